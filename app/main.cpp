@@ -1,0 +1,2 @@
+// Placeholder until the director exists.
+int main() { return 0; }

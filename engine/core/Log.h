@@ -1,0 +1,23 @@
+#pragma once
+// The engine's log sink. The engine writes through it; the game's logger
+// installs itself as the sink, and until then lines go to stderr.
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class LogLevel { Debug, Info, Warn, Error, Fatal };
+
+using LogSink = std::function<void(LogLevel, std::string_view)>;
+
+// Installs a sink (an empty one restores the stderr default); returns the previous one.
+LogSink setLogSink(LogSink sink);
+void log(LogLevel level, std::string_view message);
+
+inline void logDebug(std::string_view m) { log(LogLevel::Debug, m); }
+inline void logInfo(std::string_view m) { log(LogLevel::Info, m); }
+inline void logWarn(std::string_view m) { log(LogLevel::Warn, m); }
+inline void logError(std::string_view m) { log(LogLevel::Error, m); }
+
+}  // namespace engine

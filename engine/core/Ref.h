@@ -1,0 +1,113 @@
+#pragma once
+// Reference counting, weak liveness and the per-kind live-object count.
+//
+// Nodes are shared (a parent holds its children); other objects (modules,
+// proxies, states) have one owner but still derive from Ref so that callbacks
+// and Value objects can hold them weakly and tell when they are gone.
+// Dropping the last strong reference does not delete at once: the object goes
+// to the graveyard, which the director empties once per frame, so an object
+// released inside a callback stays valid until that callback has returned.
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Ref;
+
+// A token that outlives its Ref and tells whether the Ref still exists.
+struct RefLife {
+    Ref* object = nullptr;  // null once the Ref is destroyed
+};
+
+class Ref {
+public:
+    Ref(const Ref&) = delete;
+    Ref& operator=(const Ref&) = delete;
+
+    void retain() const { ++_refs; }
+    // Hands the object to the graveyard when the count reaches zero.
+    void release() const;
+    int referenceCount() const { return _refs; }
+
+    // Weak liveness token shared by callbacks and Value objects.
+    std::shared_ptr<RefLife> life() const { return _life; }
+
+    // The kind this object is counted under (its class's name).
+    const std::string& liveKind() const { return _kind; }
+
+protected:
+    // `kind` names the class for the live-object count ("Node", "Sprite", "BagModule").
+    explicit Ref(std::string kind);
+    virtual ~Ref();
+
+private:
+    friend class Graveyard;
+    mutable int _refs = 0;
+    std::shared_ptr<RefLife> _life;
+    std::string _kind;
+};
+
+// Objects released during a frame are freed here, at the frame's graveyard phase.
+class Graveyard {
+public:
+    // Deletes everything buried so far, including what those deletions bury.
+    static void sweep();
+    static std::size_t pending();
+    static void bury(const Ref* ref);
+};
+
+// Live-object counts per kind, for tests that assert a torn-down game leaks nothing.
+namespace live {
+std::size_t count(const std::string& kind);
+std::size_t total();
+std::vector<std::pair<std::string, std::size_t>> snapshot();  // kinds with a non-zero count
+}  // namespace live
+
+// Intrusive strong pointer.
+template <class T>
+class RefPtr {
+public:
+    RefPtr() = default;
+    RefPtr(std::nullptr_t) {}
+    RefPtr(T* p) : _p(p) { if (_p) _p->retain(); }
+    RefPtr(const RefPtr& o) : RefPtr(o._p) {}
+    RefPtr(RefPtr&& o) noexcept : _p(std::exchange(o._p, nullptr)) {}
+    template <class U>
+    RefPtr(const RefPtr<U>& o) : RefPtr(static_cast<T*>(o.get())) {}
+    ~RefPtr() { if (_p) _p->release(); }
+    RefPtr& operator=(RefPtr o) noexcept { std::swap(_p, o._p); return *this; }
+
+    T* get() const { return _p; }
+    T* operator->() const { return _p; }
+    T& operator*() const { return *_p; }
+    explicit operator bool() const { return _p != nullptr; }
+    friend bool operator==(const RefPtr& a, const RefPtr& b) { return a._p == b._p; }
+    friend bool operator==(const RefPtr& a, const T* b) { return a._p == b; }
+
+private:
+    T* _p = nullptr;
+};
+
+template <class T, class... Args>
+RefPtr<T> make(Args&&... args) {
+    return RefPtr<T>(new T(std::forward<Args>(args)...));
+}
+
+// Weak pointer built on the liveness token.
+template <class T>
+class WeakRef {
+public:
+    WeakRef() = default;
+    WeakRef(const T* p) : _life(p ? p->life() : nullptr) {}
+    T* get() const { return _life && _life->object ? static_cast<T*>(_life->object) : nullptr; }
+    RefPtr<T> lock() const { return RefPtr<T>(get()); }
+    bool expired() const { return get() == nullptr; }
+
+private:
+    std::shared_ptr<RefLife> _life;
+};
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+#pragma once
+// Value: the dynamic record of the client (protocol messages, design rows,
+// JSON, event data). A Value is a handle: scalars are stored inline, text,
+// list and map are shared, so copying a Value shares them and clone() copies
+// deep. Reads never throw and never insert: a missing field or a wrong kind
+// gives null or the default asked for.
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Callback;
+class Ref;
+struct RefLife;
+
+class Value {
+public:
+    enum class Kind { Null, Bool, Int, UInt, Real, Text, List, Map, Function, Object };
+    using Entry = std::pair<std::string, Value>;
+
+    Value() = default;
+    Value(std::nullptr_t) {}
+    Value(bool b);
+    Value(int i);
+    Value(long i);
+    Value(long long i);
+    Value(unsigned u);
+    Value(unsigned long u);
+    Value(unsigned long long u);
+    Value(double d);
+    Value(float f) : Value(static_cast<double>(f)) {}
+    Value(const char* text);
+    Value(std::string text);
+    Value(std::string_view text);
+    Value(const Callback& fn);
+    // A weak reference: reads give null once the object is gone.
+    Value(const Ref* object);
+
+    static Value list(std::initializer_list<Value> items = {});
+    static Value map(std::initializer_list<Entry> entries = {});
+    static Value listOf(std::vector<Value> items);
+    static Value bytes(const void* data, std::size_t size);
+
+    Kind kind() const { return _kind; }
+    bool isNull() const { return _kind == Kind::Null; }
+    bool isBool() const { return _kind == Kind::Bool; }
+    bool isNumber() const { return _kind == Kind::Int || _kind == Kind::UInt || _kind == Kind::Real; }
+    bool isInteger() const;  // Int, UInt, or a Real with no fraction
+    bool isText() const { return _kind == Kind::Text; }
+    bool isList() const { return _kind == Kind::List; }
+    bool isMap() const { return _kind == Kind::Map; }
+    bool isFunction() const { return _kind == Kind::Function; }
+    bool isObject() const { return _kind == Kind::Object; }
+    static const char* kindName(Kind k);
+
+    // Scalar reads; numbers convert among themselves, nothing else converts.
+    bool asBool(bool def = false) const;
+    int64_t asInt(int64_t def = 0) const;
+    uint64_t asUInt(uint64_t def = 0) const;
+    double asReal(double def = 0) const;
+    int asInt32(int def = 0) const { return static_cast<int>(asInt(def)); }
+    std::string asText(std::string_view def = {}) const;
+    const std::string& textRef() const;  // empty text unless Text
+    Callback asFunction() const;         // empty callback unless Function
+    Ref* asObject() const;               // null unless a live Object
+
+    // Map access. get() of a missing key (or on a non-map) is null.
+    Value get(std::string_view key) const;
+    Value operator[](std::string_view key) const { return get(key); }
+    Value operator[](const char* key) const { return get(key); }
+    bool has(std::string_view key) const;
+    // Writes are refused (and logged) on a frozen value or a non-map.
+    bool set(std::string_view key, Value v);
+    bool erase(std::string_view key);
+    const std::vector<Entry>& entries() const;  // insertion order; empty unless Map
+    std::vector<std::string> keys() const;
+
+    // List access, 0-based. at() out of range is null.
+    Value at(std::size_t i) const;
+    Value operator[](std::size_t i) const { return at(i); }
+    Value operator[](int i) const { return i < 0 ? Value() : at(static_cast<std::size_t>(i)); }
+    bool push(Value v);
+    bool insert(std::size_t i, Value v);
+    bool removeAt(std::size_t i);
+    bool setAt(std::size_t i, Value v);
+    const std::vector<Value>& items() const;  // empty unless List
+
+    std::size_t size() const;  // items of a list, entries of a map, bytes of a text
+    bool empty() const { return size() == 0; }
+
+    Value clone() const;  // deep copy, never frozen
+    // Makes this value and everything it reaches read-only.
+    const Value& freeze() const;
+    bool isFrozen() const;
+    // True when both handles share the same text, list or map storage.
+    bool sameStorage(const Value& other) const;
+
+    // Deep equality: 5 == 5.0, 5 != "5"; functions by identity, objects by pointer.
+    friend bool operator==(const Value& a, const Value& b);
+    friend bool operator!=(const Value& a, const Value& b) { return !(a == b); }
+
+    // JSON text out; invalid UTF-8 becomes U+FFFD. Functions and objects are null.
+    std::string toJson(bool pretty = false) const;
+    // Short description for logs.
+    std::string describe() const;
+
+    struct Storage;
+
+private:
+    Kind _kind = Kind::Null;
+    union {
+        bool b;
+        int64_t i;
+        uint64_t u;
+        double d;
+    } _s{};
+    std::shared_ptr<Storage> _p;  // text, list, map, function or object
+};
+
+// JSON text in, through a streaming (SAX) reader with caps. On any failure the
+// result is null and `why` (when given) says what went wrong; the reason is
+// also logged. Never throws.
+struct JsonLimits {
+    std::size_t maxBytes = 64u << 20;
+    std::size_t maxDepth = 512;
+};
+Value parseJson(std::string_view text, std::string* why = nullptr, const JsonLimits& limits = {});
+
+}  // namespace engine

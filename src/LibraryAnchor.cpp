@@ -1,0 +1,1 @@
+// A library whose folders hold no sources yet still needs one translation unit.
