@@ -1,0 +1,71 @@
+#pragma once
+// A WebSocket client for "ws://host:port[/path]" carrying binary messages,
+// driven from the main thread: poll() (once a frame) runs the socket's
+// pending work without blocking, and the events that work raised are then
+// delivered, in order, after the library has returned, so a handler may call
+// connect, send or close freely.
+//
+// One connection at a time: connect() drops the earlier socket, and nothing
+// of that socket is delivered from then on, even events already queued. The
+// connect and close handshakes each end within `timeout` seconds of the
+// engine clock (the library's own timer is only a backstop at twice that).
+// A fault (refused, timed out, reset, a message over the bound) ends the
+// connection with one error event and no close event; a close by either side
+// ends it with one close event.
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Clock;
+
+class WebSocketClient {
+public:
+    struct Options {
+        double timeout = 10;                        // seconds of the engine clock
+        std::size_t maxMessageBytes = 16u << 20;    // a larger incoming message is a fault
+    };
+
+    struct Handlers {
+        std::function<void()> onOpen;
+        std::function<void(const std::string& bytes)> onMessage;
+        std::function<void()> onClose;
+        std::function<void(const std::string& text)> onError;
+    };
+
+    enum class State { Idle, Connecting, Open, Closing, Closed };
+
+    explicit WebSocketClient(const Clock& clock);
+    WebSocketClient(const Clock& clock, Options options);
+    ~WebSocketClient();
+    WebSocketClient(const WebSocketClient&) = delete;
+    WebSocketClient& operator=(const WebSocketClient&) = delete;
+
+    void setHandlers(Handlers handlers);
+
+    // Starts a connection; false (logged, no event) when the address is not
+    // a "ws://" address with a host and a valid port.
+    bool connect(std::string_view url);
+    // Queues one binary message; false unless the connection is open.
+    bool send(std::string bytes);
+    // Closes by hand: queued messages go out first, then the close handshake;
+    // a close event follows. Does nothing without a connection.
+    void close();
+
+    // Runs what the socket has ready, checks the time-outs, then delivers the
+    // events raised meanwhile. A call from inside a handler does nothing.
+    void poll();
+
+    State state() const;
+    // Messages accepted by send() and not yet written to the socket.
+    std::size_t pendingWrites() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace engine
