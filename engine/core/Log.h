@@ -11,6 +11,9 @@ enum class LogLevel { Debug, Info, Warn, Error, Fatal };
 
 using LogSink = std::function<void(LogLevel, std::string_view)>;
 
+// "DEBUG", "INFO", "WARN", "ERROR", "FATAL".
+const char* logLevelName(LogLevel level);
+
 // Installs a sink (an empty one restores the stderr default); returns the previous one.
 LogSink setLogSink(LogSink sink);
 void log(LogLevel level, std::string_view message);

@@ -1,0 +1,219 @@
+#include "engine/core/Value.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "engine/core/Callback.h"
+
+#include "support/LogCapture.h"
+
+using engine::Value;
+
+namespace {
+
+TEST(ValueTest, CopiesShareContainersAndCloneCopiesDeep) {
+    Value row = Value::map({{"name", "bow"}, {"tags", Value::list({1, 2})}});
+    Value alias = row;
+    alias.set("name", "sword");
+    alias.get("tags").push(3);
+    EXPECT_EQ(row.get("name").asText(), "sword");
+    EXPECT_EQ(row.get("tags").size(), 3u);
+    EXPECT_TRUE(alias.sameStorage(row));
+
+    Value copy = row.clone();
+    EXPECT_EQ(copy, row);
+    EXPECT_FALSE(copy.sameStorage(row));
+    EXPECT_FALSE(copy.get("tags").sameStorage(row.get("tags")));
+    copy.get("tags").push(4);
+    copy.set("name", "axe");
+    EXPECT_EQ(row.get("tags").size(), 3u);
+    EXPECT_EQ(row.get("name").asText(), "sword");
+}
+
+TEST(ValueTest, CloneKeepsTheShapeOfAValueThatReachesItself) {
+    Value loop = Value::list({1});
+    loop.push(loop);
+    Value copy = loop.clone();
+    ASSERT_EQ(copy.size(), 2u);
+    EXPECT_TRUE(copy.at(1).sameStorage(copy));
+    EXPECT_FALSE(copy.sameStorage(loop));
+    EXPECT_EQ(copy, loop);
+    EXPECT_EQ(loop.toJson(), "[1,null]");
+    // Handles do not collect cycles: break them so the storage is freed.
+    loop.removeAt(1);
+    copy.removeAt(1);
+}
+
+TEST(ValueTest, FrozenValueRefusesWritesAndLogsThem) {
+    Value row = Value::map({{"id", 7}, {"drops", Value::list({"gem"})}});
+    row.freeze();
+    testsupport::LogCapture log;
+    Value alias = row;
+    EXPECT_FALSE(alias.set("id", 8));
+    EXPECT_FALSE(alias.erase("id"));
+    EXPECT_FALSE(alias.get("drops").push("coin"));
+    EXPECT_FALSE(alias.get("drops").setAt(0, "coin"));
+    EXPECT_FALSE(alias.get("drops").insert(0, "coin"));
+    EXPECT_FALSE(alias.get("drops").removeAt(0));
+    EXPECT_EQ(row, Value::map({{"id", 7}, {"drops", Value::list({"gem"})}}));
+    EXPECT_TRUE(row.get("drops").isFrozen());
+    EXPECT_TRUE(log.has("Value: set \"id\" refused on a frozen map"));
+    EXPECT_EQ(log.count("refused on a frozen list"), 4u);
+
+    Value thawed = row.clone();
+    EXPECT_FALSE(thawed.isFrozen());
+    EXPECT_FALSE(thawed.get("drops").isFrozen());
+    EXPECT_TRUE(thawed.set("id", 8));
+}
+
+TEST(ValueTest, WritesToTheWrongKindAreRefusedAndLogged) {
+    testsupport::LogCapture log;
+    Value number = 5;
+    Value list = Value::list();
+    EXPECT_FALSE(number.set("a", 1));
+    EXPECT_FALSE(number.push(1));
+    EXPECT_FALSE(list.set("a", 1));
+    EXPECT_FALSE(list.setAt(0, 1));
+    EXPECT_FALSE(list.insert(1, 1));
+    EXPECT_TRUE(list.insert(0, 1));
+    EXPECT_TRUE(log.has("Value: set \"a\" refused on a int"));
+    EXPECT_TRUE(log.has("Value: setAt past the end refused on a list"));
+    EXPECT_EQ(log.lines().size(), 5u);
+}
+
+TEST(ValueTest, ReadsOfMissingKeysAndWrongKindsGiveDefaultsWithoutInserting) {
+    Value row = Value::map({{"count", 3}, {"name", "bow"}, {"list", Value::list({1})}});
+    EXPECT_TRUE(row.get("missing").isNull());
+    EXPECT_TRUE(row["missing"]["deeper"][2].isNull());
+    EXPECT_FALSE(row.has("missing"));
+    EXPECT_EQ(row.size(), 3u);
+
+    EXPECT_EQ(row.get("name").asInt(-1), -1);
+    EXPECT_EQ(row.get("count").asText("none"), "none");
+    EXPECT_EQ(row.get("count").asBool(true), true);
+    EXPECT_EQ(row.get("list").get("x"), Value());
+    EXPECT_EQ(row.get("list").at(5), Value());
+    EXPECT_EQ(row.get("list")[-1], Value());
+    EXPECT_TRUE(row.get("name").items().empty());
+    EXPECT_TRUE(row.get("name").entries().empty());
+    EXPECT_EQ(Value().textRef(), "");
+    EXPECT_FALSE(Value(1).asFunction());
+    EXPECT_EQ(Value(1).asObject(), nullptr);
+}
+
+TEST(ValueTest, NumbersConvertAmongThemselvesOnlyWhenTheyFit) {
+    struct Case {
+        Value v;
+        int64_t asInt;
+        uint64_t asUInt;
+        double asReal;
+    };
+    const Case cases[] = {
+        {Value(5), 5, 5, 5.0},
+        {Value(-5), -5, 99, -5.0},
+        {Value(3.75), 3, 3, 3.75},
+        {Value(std::numeric_limits<uint64_t>::max()), 99, std::numeric_limits<uint64_t>::max(), 18446744073709551616.0},
+        {Value(1e300), 99, 99, 1e300},
+        {Value(std::numeric_limits<double>::quiet_NaN()), 99, 99, std::nan("")},
+        {Value("5"), 99, 99, 99},
+        {Value(true), 99, 99, 99},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.v.describe());
+        EXPECT_EQ(c.v.asInt(99), c.asInt);
+        EXPECT_EQ(c.v.asUInt(99), c.asUInt);
+        if (std::isnan(c.asReal)) {
+            EXPECT_TRUE(std::isnan(c.v.asReal(99)));
+        } else {
+            EXPECT_EQ(c.v.asReal(99), c.asReal);
+        }
+    }
+    EXPECT_TRUE(Value(2.0).isInteger());
+    EXPECT_FALSE(Value(2.5).isInteger());
+    EXPECT_FALSE(Value("2").isInteger());
+}
+
+TEST(ValueTest, EqualityIsDeepAndNumbersCompareByValue) {
+    struct Case {
+        Value a, b;
+        bool equal;
+    };
+    const Case cases[] = {
+        {Value(5), Value(5.0), true},
+        {Value(5), Value(5u), true},
+        {Value(5), Value("5"), false},
+        {Value(-1), Value(std::numeric_limits<uint64_t>::max()), false},
+        {Value(int64_t{1} << 53), Value(9007199254740992.0), true},
+        {Value((int64_t{1} << 53) + 1), Value(9007199254740992.0), false},
+        {Value(5.5), Value(5), false},
+        {Value(true), Value(1), false},
+        {Value(), Value(0), false},
+        {Value(), Value(), true},
+        {Value(""), Value(), false},
+        {Value::list({1, "a"}), Value::list({1.0, "a"}), true},
+        {Value::list({1, 2}), Value::list({2, 1}), false},
+        {Value::map({{"a", 1}, {"b", 2}}), Value::map({{"b", 2}, {"a", 1}}), true},
+        {Value::map({{"a", 1}}), Value::map({{"a", 1}, {"b", Value()}}), false},
+        {Value::map({{"a", Value::list()}}), Value::map({{"a", Value::map()}}), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.a.describe() + " vs " + c.b.describe());
+        EXPECT_EQ(c.a == c.b, c.equal);
+        EXPECT_EQ(c.b == c.a, c.equal);
+    }
+}
+
+TEST(ValueTest, MapKeepsInsertionOrderThroughGrowthAndErase) {
+    Value m = Value::map();
+    for (int i = 0; i < 100; ++i) m.set("k" + std::to_string(99 - i), i);
+    m.set("k50", -1);  // replaces in place
+    EXPECT_TRUE(m.erase("k99"));
+    EXPECT_FALSE(m.erase("k99"));
+    ASSERT_EQ(m.size(), 99u);
+    EXPECT_EQ(m.entries().front().first, "k98");
+    EXPECT_EQ(m.entries().back().first, "k0");
+    for (int i = 1; i < 100; ++i) {
+        const std::string key = "k" + std::to_string(99 - i);
+        ASSERT_TRUE(m.has(key)) << key;
+        EXPECT_EQ(m.get(key).asInt(), key == "k50" ? -1 : i);
+    }
+    while (m.size() > 3) m.erase(m.entries().front().first);
+    EXPECT_EQ(m.keys(), (std::vector<std::string>{"k2", "k1", "k0"}));
+    EXPECT_EQ(m.get("k1").asInt(), 98);
+}
+
+TEST(ValueTest, BytesThatAreNotUtf8SurviveAndBecomeReplacementCharactersInJson) {
+    const char raw[] = {'a', '\xff', '\xc3', '\xa9', '\xc3', 'b', '\0', 'c', '\xed', '\xa0', '\x80'};
+    Value text = Value::bytes(raw, sizeof raw);
+    EXPECT_EQ(text.size(), sizeof raw);
+    EXPECT_EQ(text.textRef(), std::string(raw, sizeof raw));
+    Value stored = Value::map({{"blob", text}}).clone();
+    EXPECT_EQ(stored.get("blob").textRef(), std::string(raw, sizeof raw));
+    EXPECT_EQ(text.toJson(), "\"a\xEF\xBF\xBD\xC3\xA9\xEF\xBF\xBD" "b\\u0000c\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\"");
+}
+
+TEST(ValueTest, WritesJson) {
+    struct Case {
+        Value v;
+        const char* json;
+    };
+    const Case cases[] = {
+        {Value(), "null"},
+        {Value(true), "true"},
+        {Value(std::numeric_limits<int64_t>::min()), "-9223372036854775808"},
+        {Value(std::numeric_limits<uint64_t>::max()), "18446744073709551615"},
+        {Value(0.1), "0.1"},
+        {Value(5.0), "5.0"},
+        {Value(1e300), "1e+300"},
+        {Value(std::numeric_limits<double>::infinity()), "null"},
+        {Value("q\"\\\n\t\x01/"), "\"q\\\"\\\\\\n\\t\\u0001/\""},
+        {Value::map({{"b", 1}, {"a", Value::list({Value::map(), Value::list()})}}), "{\"b\":1,\"a\":[{},[]]}"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.v.toJson(), c.json);
+    EXPECT_EQ(Value::map({{"a", Value::list({1, 2})}}).toJson(true), "{\n  \"a\": [\n    1,\n    2\n  ]\n}");
+}
+
+}  // namespace
