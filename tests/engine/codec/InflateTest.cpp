@@ -1,0 +1,56 @@
+#include "engine/codec/Inflate.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <string>
+
+using engine::codec::inflate;
+
+namespace {
+
+std::string deflated(const std::string& plain) {
+    uLongf size = compressBound(plain.size());
+    std::string out(size, '\0');
+    compress2(reinterpret_cast<Bytef*>(out.data()), &size,
+              reinterpret_cast<const Bytef*>(plain.data()), plain.size(), 9);
+    out.resize(size);
+    return out;
+}
+
+TEST(InflateTest, RoundTripsFrameAndEmptyText) {
+    const std::string frame = "-----!!---!!-------------!XX";
+    EXPECT_EQ(inflate(deflated(frame), 1024), frame);
+    EXPECT_EQ(inflate(deflated(""), 0), "");
+    std::string large(200000, 'a');
+    for (std::size_t i = 0; i < large.size(); i += 7) {
+        large[i] = static_cast<char>(i);
+    }
+    EXPECT_EQ(inflate(deflated(large), large.size()), large);
+}
+
+TEST(InflateTest, OutputOverTheCapIsRefused) {
+    const std::string bomb = deflated(std::string(10 << 20, '\0'));  // ~10 KB in, 10 MB out
+    EXPECT_FALSE(inflate(bomb, 1 << 20).has_value());
+    EXPECT_FALSE(inflate(deflated("12345"), 4).has_value());
+    EXPECT_EQ(inflate(deflated("12345"), 5), "12345");
+}
+
+TEST(InflateTest, DamagedStreamsGiveNothing) {
+    const std::string good = deflated("a frame of the game protocol, compressed");
+    std::string flipped = good;
+    flipped[good.size() - 1] ^= 1;  // the checksum
+    const std::string cases[] = {
+        "",
+        "not zlib at all",
+        good.substr(0, good.size() - 1),  // truncated
+        good.substr(0, 2),                // header only
+        good + "x",                       // trailing bytes
+        flipped,
+    };
+    for (const std::string& c : cases) {
+        EXPECT_FALSE(inflate(c, 1 << 20).has_value()) << c.size();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+#pragma once
+// A scripted HTTP/1.1 server on a free loopback port for the client's tests.
+// It never blocks: pump() accepts, reads and answers whatever is ready, and it
+// runs in the client's own frame loop, so a test stays on one thread and is
+// driven frame by frame. Each connection carries one request and is closed
+// after its reply.
+#include <poll.h>
+
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/LoopbackSocket.h"
+
+namespace testsupport {
+
+class LoopbackHttpServer {
+public:
+    struct Request {
+        std::string method;
+        std::string target;  // path and query as sent
+        std::string path;    // without the query
+        std::vector<std::pair<std::string, std::string>> headers;
+    };
+
+    struct Reply {
+        Reply(int status_ = 200, std::string body_ = "",
+              std::vector<std::pair<std::string, std::string>> headers_ = {},
+              std::size_t bytesPerPump_ = 0)
+            : status(status_), body(std::move(body_)), headers(std::move(headers_)),
+              bytesPerPump(bytesPerPump_) {}
+
+        int status;
+        std::string body;
+        std::vector<std::pair<std::string, std::string>> headers;
+        // When above 0, the body goes out at most this many bytes per pump, so
+        // the client sees it arrive in pieces.
+        std::size_t bytesPerPump;
+    };
+
+    // Answers a request, or holds it when it gives nothing (see release()).
+    using Handler = std::function<std::optional<Reply>(const Request&)>;
+
+    // Listens at once; requests for no route get a 404.
+    LoopbackHttpServer();
+    ~LoopbackHttpServer();
+    LoopbackHttpServer(const LoopbackHttpServer&) = delete;
+    LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
+
+    std::uint16_t port() const { return _port; }
+    // "http://127.0.0.1:<port>" followed by the path.
+    std::string url(const std::string& path = "/") const;
+
+    void route(const std::string& path, Reply reply);
+    void route(const std::string& path, Handler handler);
+    // Closes the listening socket and every connection.
+    void stop();
+
+    void pump();
+    // The sockets worth waiting on now (for pumpUntil).
+    void appendWaitSet(std::vector<pollfd>& fds) const;
+
+    const std::vector<Request>& requests() const { return _requests; }
+    // Requests being held, oldest first.
+    std::size_t heldCount() const;
+    // Answers the oldest held request; false when none is held or its client is gone.
+    bool release(Reply reply);
+
+private:
+    struct Connection {
+        explicit Connection(SocketFd socket) : fd(std::move(socket)) {}
+        SocketFd fd;
+        std::string in;
+        std::string out;
+        std::size_t bytesPerPump = 0;
+        bool held = false;
+        bool replied = false;
+    };
+
+    void accept();
+    bool serve(Connection& c);
+    void answer(Connection& c, const Request& request);
+    static void queueReply(Connection& c, const Reply& reply);
+
+    std::uint16_t _port = 0;  // before the listener, which sets it
+    SocketFd _listener;
+    std::map<std::string, Handler> _routes;
+    std::list<Connection> _connections;
+    std::vector<Request> _requests;
+};
+
+}  // namespace testsupport
