@@ -46,6 +46,7 @@ protected:
 private:
     friend class Graveyard;
     mutable int _refs = 0;
+    mutable bool _buried = false;  // waiting in the graveyard
     std::shared_ptr<RefLife> _life;
     std::string _kind;
 };

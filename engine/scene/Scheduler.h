@@ -4,6 +4,15 @@
 // lambdas never replace one another. An unschedule or replacement during a
 // pass takes effect in that pass; a callback may reschedule its own key.
 // Schedules run on engine time (the time scale applies) unless made unscaled.
+//
+// Timing: a schedule runs at most once per pass. An interval shorter than the
+// frame therefore runs once a frame, and the callback gets the real elapsed
+// time since its last run; the remainder past the interval carries over to
+// keep the phase, but missed runs are never caught up in a burst. Schedules
+// made during a pass first run in the next pass. Per-frame and interval
+// schedules run in one order: priority, then the order they were made (a
+// replacement counts as newly made). A schedule whose owner is gone is
+// dropped at its next turn with one log line.
 #include <cstddef>
 #include <cstdint>
 #include <limits>

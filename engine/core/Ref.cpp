@@ -1,0 +1,86 @@
+#include "engine/core/Ref.h"
+
+#include <algorithm>
+#include <map>
+
+namespace engine {
+
+namespace {
+
+// Main-thread state: references are taken and dropped by game code only.
+std::map<std::string, std::size_t>& liveCounts() {
+    static std::map<std::string, std::size_t> counts;
+    return counts;
+}
+
+std::vector<const Ref*>& buried() {
+    static std::vector<const Ref*> objects;
+    return objects;
+}
+
+}  // namespace
+
+Ref::Ref(std::string kind) : _life(std::make_shared<RefLife>()), _kind(std::move(kind)) {
+    _life->object = this;
+    ++liveCounts()[_kind];
+}
+
+Ref::~Ref() {
+    _life->object = nullptr;
+    if (_buried) {  // deleted by its owner while waiting: the graveyard must forget it
+        auto& objects = buried();
+        std::erase(objects, this);
+    }
+    auto& counts = liveCounts();
+    auto it = counts.find(_kind);
+    if (it != counts.end() && --it->second == 0) counts.erase(it);
+}
+
+void Ref::release() const {
+    if (--_refs == 0) Graveyard::bury(this);
+}
+
+void Graveyard::bury(const Ref* ref) {
+    if (!ref || ref->_buried) return;
+    ref->_buried = true;
+    buried().push_back(ref);
+}
+
+void Graveyard::sweep() {
+    auto& objects = buried();
+    while (!objects.empty()) {
+        std::vector<const Ref*> batch;
+        batch.swap(objects);
+        for (const Ref* ref : batch) {
+            ref->_buried = false;
+            // Retained again after it was buried (re-parented in the same frame): it lives on.
+            if (ref->_refs > 0) continue;
+            delete ref;
+        }
+    }
+}
+
+std::size_t Graveyard::pending() { return buried().size(); }
+
+namespace live {
+
+std::size_t count(const std::string& kind) {
+    auto& counts = liveCounts();
+    auto it = counts.find(kind);
+    return it == counts.end() ? 0 : it->second;
+}
+
+std::size_t total() {
+    std::size_t sum = 0;
+    for (const auto& [kind, n] : liveCounts()) sum += n;
+    return sum;
+}
+
+std::vector<std::pair<std::string, std::size_t>> snapshot() {
+    const auto& counts = liveCounts();
+    return {counts.begin(), counts.end()};
+}
+
+}  // namespace live
+
+}  // namespace engine

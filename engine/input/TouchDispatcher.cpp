@@ -1,0 +1,268 @@
+#include "engine/input/TouchDispatcher.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/core/ErrorBoundary.h"
+#include "engine/input/EventListenerKeyboard.h"
+#include "engine/input/EventListenerTouchAllAtOnce.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+namespace {
+
+// Drawing order of the tree: children with negative z, the node, then the rest.
+void numberInDrawOrder(Node& node, std::unordered_map<const Node*, std::size_t>& order) {
+    const auto& children = node.getChildren();
+    std::size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
+        numberInDrawOrder(*children[i], order);
+    }
+    order.emplace(&node, order.size());
+    for (; i < children.size(); ++i) numberInDrawOrder(*children[i], order);
+}
+
+const char* phaseName(TouchPhase phase) {
+    switch (phase) {
+    case TouchPhase::Began: return "touch began";
+    case TouchPhase::Moved: return "touch moved";
+    case TouchPhase::Ended: return "touch ended";
+    case TouchPhase::Cancelled: return "touch cancelled";
+    }
+    return "touch";
+}
+
+}  // namespace
+
+TouchDispatcher::TouchDispatcher(Director& director) : _director(director) {}
+
+TouchDispatcher::~TouchDispatcher() = default;
+
+void TouchDispatcher::addEventListenerWithSceneGraphPriority(const RefPtr<EventListener>& listener,
+                                                             Node* node) {
+    if (!listener || !node || listener->_registered) return;
+    listener->_node = WeakRef<Node>(node);
+    listener->_registered = true;
+    listener->_seq = _nextSeq++;
+    _listeners.push_back(listener);
+}
+
+void TouchDispatcher::removeEventListener(EventListener* listener) {
+    if (!listener || !listener->_registered) return;
+    listener->_registered = false;
+    compact();
+}
+
+void TouchDispatcher::removeListenersFor(const Node* node) {
+    if (!node) return;
+    bool any = false;
+    for (auto& l : _listeners) {
+        if (l->_registered && l->_node.get() == node) {
+            l->_registered = false;
+            any = true;
+        }
+    }
+    if (any) compact();
+}
+
+void TouchDispatcher::removeAllEventListeners() {
+    for (auto& l : _listeners) l->_registered = false;
+    compact();
+}
+
+std::size_t TouchDispatcher::listenerCount() const {
+    return std::count_if(_listeners.begin(), _listeners.end(),
+                         [](const RefPtr<EventListener>& l) { return l->_registered; });
+}
+
+void TouchDispatcher::compact() {
+    if (_dispatching) return;
+    std::erase_if(_listeners, [](const RefPtr<EventListener>& l) {
+        return !l->_registered || l->_node.expired();
+    });
+}
+
+void TouchDispatcher::queueTouches(TouchPhase phase, std::vector<TouchPoint> touches) {
+    QueuedEvent e;
+    e.phase = phase;
+    e.touches = std::move(touches);
+    _queue.push_back(std::move(e));
+}
+
+void TouchDispatcher::queueKeyReleased(KeyCode key) {
+    QueuedEvent e;
+    e.isKey = true;
+    e.key = key;
+    _queue.push_back(std::move(e));
+}
+
+void TouchDispatcher::tap(const Vec2& at, int id) {
+    queueTouches(TouchPhase::Began, {{id, at}});
+    queueTouches(TouchPhase::Ended, {{id, at}});
+}
+
+void TouchDispatcher::drag(const Vec2& from, const Vec2& to, int steps, int id) {
+    steps = std::max(1, steps);
+    queueTouches(TouchPhase::Began, {{id, from}});
+    for (int i = 1; i <= steps; ++i) {
+        queueTouches(TouchPhase::Moved, {{id, from + (to - from) * (double(i) / steps)}});
+    }
+    queueTouches(TouchPhase::Ended, {{id, to}});
+}
+
+void TouchDispatcher::pinch(const Vec2& center, double fromDistance, double toDistance, int steps) {
+    steps = std::max(1, steps);
+    auto fingers = [&](double distance) {
+        Vec2 half(distance / 2, 0);
+        return std::vector<TouchPoint>{{0, center - half}, {1, center + half}};
+    };
+    queueTouches(TouchPhase::Began, fingers(fromDistance));
+    for (int i = 1; i <= steps; ++i) {
+        queueTouches(TouchPhase::Moved,
+                     fingers(fromDistance + (toDistance - fromDistance) * (double(i) / steps)));
+    }
+    queueTouches(TouchPhase::Ended, fingers(toDistance));
+}
+
+void TouchDispatcher::dispatchQueued() {
+    // What handlers queue now waits for the next input phase.
+    std::size_t n = _queue.size();
+    for (std::size_t i = 0; i < n && !_queue.empty(); ++i) {
+        QueuedEvent e = std::move(_queue.front());
+        _queue.pop_front();
+        if (e.isKey) {
+            dispatchKey(e.key);
+        } else {
+            dispatchTouches(e.phase, e.touches);
+        }
+    }
+}
+
+std::vector<RefPtr<EventListener>> TouchDispatcher::listenersInOrder() const {
+    std::vector<RefPtr<EventListener>> result;
+    Scene* scene = _director.getRunningScene();
+    if (!scene || _listeners.empty()) return result;
+    std::unordered_map<const Node*, std::size_t> drawn;
+    numberInDrawOrder(*scene, drawn);
+    std::vector<std::pair<std::size_t, EventListener*>> ranked;
+    for (const auto& l : _listeners) {
+        if (!l->_registered || !l->_enabled) continue;
+        Node* node = l->_node.get();
+        if (!node || !node->isRunning()) continue;
+        auto it = drawn.find(node);
+        if (it != drawn.end()) ranked.emplace_back(it->second, l.get());
+    }
+    std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
+        if (a.first != b.first) return a.first > b.first;
+        return a.second->_seq < b.second->_seq;
+    });
+    result.reserve(ranked.size());
+    for (auto& [rank, l] : ranked) result.emplace_back(l);
+    return result;
+}
+
+void TouchDispatcher::dispatchTouches(TouchPhase phase, const std::vector<TouchPoint>& points) {
+    std::vector<int> ids;
+    for (const auto& p : points) {
+        auto it = _touches.find(p.id);
+        if (phase == TouchPhase::Began) {
+            if (it != _touches.end()) continue;  // that finger is already down
+            _touches.emplace(p.id, Touch(p.id, p.location));
+        } else {
+            if (it == _touches.end()) continue;
+            it->second.moveTo(p.location);
+        }
+        ids.push_back(p.id);
+    }
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    if (ids.empty()) return;
+
+    ++_dispatching;
+    const auto ordered = listenersInOrder();
+    const char* where = phaseName(phase);
+    std::vector<Touch*> unswallowed;
+
+    for (int id : ids) {
+        Touch& touch = _touches[id];
+        bool swallowed = false;
+        if (phase == TouchPhase::Began) {
+            for (const auto& l : ordered) {
+                auto* one = dynamic_cast<EventListenerTouchOneByOne*>(l.get());
+                if (!one || !one->_registered || !one->onTouchBegan) continue;
+                RefPtr<Node> node(one->getNode());
+                if (!node || !node->isVisibleInTree()) continue;
+                bool claimed = false;
+                auto began = one->onTouchBegan;  // the handler may replace itself
+                guarded(where, [&] { claimed = began(touch); });
+                if (!claimed) continue;
+                _claims[id].emplace_back(one);
+                if (one->isSwallowTouches()) {
+                    swallowed = true;
+                    break;
+                }
+            }
+        } else {
+            const auto claims = _claims[id];
+            for (const auto& l : ordered) {
+                auto* one = dynamic_cast<EventListenerTouchOneByOne*>(l.get());
+                if (!one || !one->_registered) continue;
+                bool claimer = std::any_of(claims.begin(), claims.end(),
+                                           [&](const WeakRef<EventListener>& c) { return c.get() == one; });
+                if (!claimer) continue;
+                RefPtr<Node> node(one->getNode());
+                if (!node) continue;
+                auto handler = phase == TouchPhase::Moved   ? one->onTouchMoved
+                                      : phase == TouchPhase::Ended ? one->onTouchEnded
+                                                                   : one->onTouchCancelled;
+                if (handler) guarded(where, [&] { handler(touch); });
+                if (one->isSwallowTouches()) {
+                    swallowed = true;
+                    break;
+                }
+            }
+            if (phase != TouchPhase::Moved) _claims.erase(id);
+        }
+        if (!swallowed) unswallowed.push_back(&touch);
+    }
+
+    if (!unswallowed.empty()) {
+        for (const auto& l : ordered) {
+            auto* all = dynamic_cast<EventListenerTouchAllAtOnce*>(l.get());
+            if (!all || !all->_registered) continue;
+            RefPtr<Node> node(all->getNode());
+            if (!node || !node->isVisibleInTree()) continue;
+            auto handler = phase == TouchPhase::Began   ? all->onTouchesBegan
+                                  : phase == TouchPhase::Moved ? all->onTouchesMoved
+                                  : phase == TouchPhase::Ended ? all->onTouchesEnded
+                                                               : all->onTouchesCancelled;
+            if (handler) guarded(where, [&] { handler(unswallowed); });
+        }
+    }
+
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
+        for (int id : ids) _touches.erase(id);
+    }
+    --_dispatching;
+    compact();
+}
+
+void TouchDispatcher::dispatchKey(KeyCode key) {
+    ++_dispatching;
+    for (const auto& l : listenersInOrder()) {
+        auto* keys = dynamic_cast<EventListenerKeyboard*>(l.get());
+        if (!keys || !keys->_registered || !keys->onKeyReleased) continue;
+        RefPtr<Node> node(keys->getNode());
+        if (!node) continue;
+        auto handler = keys->onKeyReleased;
+        guarded("key released", [&] { handler(key); });
+    }
+    --_dispatching;
+    compact();
+}
+
+}  // namespace engine

@@ -1,0 +1,235 @@
+#include "engine/scene/Scheduler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "engine/core/ErrorBoundary.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+// Tolerance on thresholds, so that six frames of 1/60 s reach a 0.1 s interval.
+constexpr double EPSILON = 1e-9;
+
+struct Entry {
+    Callback cb;
+    std::shared_ptr<RefLife> owner;  // null: no owner, never dropped
+    const void* ownerKey = nullptr;
+    double interval = 0;
+    double firstDelay = 0;
+    unsigned repeat = Scheduler::REPEAT_FOREVER;
+    bool paused = false;
+    bool scaled = true;
+    int priority = 0;
+    uint64_t seq = 0;
+    uint64_t bornInPass = 0;
+
+    double elapsed = 0;    // towards the next run
+    double sinceLast = 0;  // handed to the callback
+    unsigned runs = 0;
+    bool removed = false;
+};
+
+using EntryPtr = std::shared_ptr<Entry>;
+
+}  // namespace
+
+struct Scheduler::Impl {
+    std::vector<EntryPtr> order;    // by priority, then by when scheduled
+    std::vector<EntryPtr> pending;  // scheduled during a pass; merged after it
+    std::unordered_map<Callback, std::vector<EntryPtr>, Callback::Hash> byCallback;
+    struct OwnerRecord {
+        std::vector<EntryPtr> entries;
+        bool paused = false;
+    };
+    std::unordered_map<const void*, OwnerRecord> byOwner;
+    uint64_t nextSeq = 0;
+    uint64_t pass = 0;
+    bool updating = false;
+    std::size_t removedInOrder = 0;
+
+    void remove(const EntryPtr& e) {
+        if (e->removed) return;
+        e->removed = true;
+        ++removedInOrder;
+        auto c = byCallback.find(e->cb);
+        if (c != byCallback.end()) {
+            std::erase(c->second, e);
+            if (c->second.empty()) byCallback.erase(c);
+        }
+        auto o = byOwner.find(e->ownerKey);
+        if (o != byOwner.end()) {
+            std::erase(o->second.entries, e);
+            if (o->second.entries.empty()) byOwner.erase(o);
+        }
+        if (!updating && removedInOrder * 2 > order.size() + pending.size()) compact();
+    }
+
+    void compact() {
+        std::erase_if(order, [](const EntryPtr& e) { return e->removed; });
+        for (auto& e : pending) {
+            if (e->removed) continue;
+            auto at = std::upper_bound(order.begin(), order.end(), e->priority,
+                                       [](int p, const EntryPtr& x) { return p < x->priority; });
+            order.insert(at, e);
+        }
+        pending.clear();
+        removedInOrder = 0;
+    }
+
+    void add(const EntryPtr& e) {
+        byCallback[e->cb].push_back(e);
+        OwnerRecord& rec = byOwner[e->ownerKey];
+        if (rec.paused) e->paused = true;
+        rec.entries.push_back(e);
+        if (updating) {
+            pending.push_back(e);
+        } else {
+            pending.push_back(e);
+            compact();
+        }
+    }
+
+    EntryPtr find(const Callback& cb, const void* ownerKey) const {
+        auto c = byCallback.find(cb);
+        if (c == byCallback.end()) return nullptr;
+        for (const auto& e : c->second) {
+            if (e->ownerKey == ownerKey) return e;
+        }
+        return nullptr;
+    }
+};
+
+Scheduler::Scheduler() : _impl(std::make_unique<Impl>()) {}
+
+Scheduler::~Scheduler() = default;
+
+void Scheduler::schedule(const Callback& cb, const Options& opt, const Ref* owner) {
+    if (cb.empty()) return;
+    if (!cb.alive()) {
+        logWarn("schedule of " + cb.describe() + " ignored: its object is gone");
+        return;
+    }
+    Impl& m = *_impl;
+    const Ref* who = owner ? owner : cb.owner();
+    auto e = std::make_shared<Entry>();
+    e->cb = cb;
+    e->owner = who ? who->life() : nullptr;
+    e->ownerKey = e->owner.get();
+    e->interval = std::max(0.0, opt.interval);
+    e->firstDelay = opt.delay >= 0 ? opt.delay : e->interval;
+    e->repeat = opt.repeat;
+    e->paused = opt.paused;
+    e->scaled = opt.scaled;
+    e->priority = opt.priority;
+    e->seq = m.nextSeq++;
+    e->bornInPass = m.pass;
+    if (EntryPtr old = m.find(cb, e->ownerKey)) m.remove(old);
+    m.add(e);
+}
+
+void Scheduler::scheduleOnce(const Callback& cb, double delay, const Ref* owner) {
+    Options o;
+    o.repeat = 0;
+    o.delay = std::max(0.0, delay);
+    schedule(cb, o, owner);
+}
+
+void Scheduler::unschedule(const Callback& cb) {
+    auto c = _impl->byCallback.find(cb);
+    if (c == _impl->byCallback.end()) return;
+    std::vector<EntryPtr> entries = c->second;
+    for (auto& e : entries) _impl->remove(e);
+}
+
+void Scheduler::unscheduleAllFor(const Ref* owner) {
+    if (!owner) return;
+    auto o = _impl->byOwner.find(owner->life().get());
+    if (o == _impl->byOwner.end()) return;
+    std::vector<EntryPtr> entries = o->second.entries;
+    for (auto& e : entries) _impl->remove(e);
+}
+
+void Scheduler::unscheduleAll() {
+    Impl& m = *_impl;
+    for (auto& e : m.order) e->removed = true;
+    for (auto& e : m.pending) e->removed = true;
+    m.byCallback.clear();
+    m.byOwner.clear();
+    m.removedInOrder = m.order.size();
+    if (!m.updating) m.compact();
+}
+
+bool Scheduler::isScheduled(const Callback& cb) const {
+    return _impl->byCallback.count(cb) != 0;
+}
+
+void Scheduler::pauseTarget(const Ref* owner) {
+    if (!owner) return;
+    auto o = _impl->byOwner.find(owner->life().get());
+    if (o == _impl->byOwner.end()) return;
+    o->second.paused = true;
+    for (auto& e : o->second.entries) e->paused = true;
+}
+
+void Scheduler::resumeTarget(const Ref* owner) {
+    if (!owner) return;
+    auto o = _impl->byOwner.find(owner->life().get());
+    if (o == _impl->byOwner.end()) return;
+    o->second.paused = false;
+    for (auto& e : o->second.entries) e->paused = false;
+}
+
+bool Scheduler::isTargetPaused(const Ref* owner) const {
+    if (!owner) return false;
+    auto o = _impl->byOwner.find(owner->life().get());
+    return o != _impl->byOwner.end() && o->second.paused;
+}
+
+std::size_t Scheduler::count() const {
+    std::size_t n = 0;
+    for (const auto& [cb, entries] : _impl->byCallback) n += entries.size();
+    return n;
+}
+
+void Scheduler::update(double dt, double scale) {
+    Impl& m = *_impl;
+    m.updating = true;
+    ++m.pass;
+    const std::size_t n = m.order.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        EntryPtr e = m.order[i];
+        if (e->removed || e->paused || e->bornInPass == m.pass) continue;
+        if ((e->owner && !e->owner->object) || !e->cb.alive()) {
+            logWarn("schedule of " + e->cb.describe() + " dropped: its owner is gone");
+            m.remove(e);
+            continue;
+        }
+        double step = e->scaled ? dt * scale : dt;
+        e->elapsed += step;
+        e->sinceLast += step;
+        double threshold = e->runs == 0 ? e->firstDelay : e->interval;
+        if (e->elapsed + EPSILON < threshold) continue;
+
+        // Book-keeping first, so the callback may unschedule or reschedule its own key.
+        double passed = e->sinceLast;
+        e->sinceLast = 0;
+        e->elapsed -= threshold;
+        if (e->interval <= 0) {
+            e->elapsed = 0;
+        } else if (e->elapsed >= e->interval) {
+            e->elapsed = std::fmod(e->elapsed, e->interval);  // missed runs are not caught up
+        }
+        ++e->runs;
+        if (e->repeat != REPEAT_FOREVER && e->runs > e->repeat) m.remove(e);
+        Callback cb = e->cb;
+        guarded("timer", [&] { cb(Value(passed)); });
+    }
+    m.updating = false;
+    m.compact();
+}
+
+}  // namespace engine
