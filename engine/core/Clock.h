@@ -2,7 +2,8 @@
 // The injectable clock. In the client it follows real time; tests drive it
 // with Director::stepFrame(dt), which moves the monotonic and wall clocks by
 // dt and engine time by dt times the time scale. Every time-out of the client
-// (HTTP, connect, heartbeat, overlays) is measured on this clock.
+// (HTTP, connect, heartbeat, overlays) is measured on this clock. A manual
+// clock starts at wall time 2026-01-01 00:00:00 UTC, so tests repeat exactly.
 #include <cstdint>
 
 namespace engine {
