@@ -14,6 +14,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/ErrorBoundary.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Director.h"
 
 namespace engine {
 namespace {
@@ -219,6 +220,7 @@ struct WebSocketClient::Impl {
     Impl(const Clock& clock, Options options) : clock(clock), options(options) {}
 
     ~Impl() {
+        if (director) director->removePoller(pollerId);
         if (current) current->retire();
     }
 
@@ -267,7 +269,17 @@ struct WebSocketClient::Impl {
     uint64_t generation = 0;
     std::vector<Event> events;
     bool polling = false;
+    Director* director = nullptr;
+    int pollerId = 0;
 };
+
+WebSocketClient::WebSocketClient(Director& director) : WebSocketClient(director, Options{}) {}
+
+WebSocketClient::WebSocketClient(Director& director, Options options)
+    : WebSocketClient(director.getClock(), options) {
+    _impl->director = &director;
+    _impl->pollerId = director.addPoller("websocket", [this] { poll(); });
+}
 
 WebSocketClient::WebSocketClient(const Clock& clock) : WebSocketClient(clock, Options{}) {}
 

@@ -21,6 +21,7 @@
 namespace engine {
 
 class Clock;
+class Director;
 
 class WebSocketClient {
 public:
@@ -38,6 +39,11 @@ public:
 
     enum class State { Idle, Connecting, Open, Closing, Closed };
 
+    // Polled once a frame in the director's network phase; the director
+    // must outlive the client.
+    explicit WebSocketClient(Director& director);
+    WebSocketClient(Director& director, Options options);
+    // Polled by hand only, on this clock.
     explicit WebSocketClient(const Clock& clock);
     WebSocketClient(const Clock& clock, Options options);
     ~WebSocketClient();

@@ -1,0 +1,181 @@
+#include "engine/net/WebSocketClient.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Director.h"
+#include "support/FramePump.h"
+#include "support/LogCapture.h"
+#include "support/WebSocketTestServer.h"
+
+namespace {
+
+using engine::WebSocketClient;
+using testsupport::FramePump;
+using testsupport::WebSocketTestServer;
+using Step = WebSocketTestServer::Step;
+
+class WebSocketClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pump.addWaitSet([this](std::vector<pollfd>& fds) { server.appendWaitSet(fds); });
+        makeClient({});
+    }
+
+    void makeClient(WebSocketClient::Options options) {
+        client = std::make_unique<WebSocketClient>(director, options);
+        client->setHandlers({
+            [this] { events.push_back("open"); },
+            [this](const std::string& bytes) {
+                events.push_back("message " + std::to_string(bytes.size()));
+                messages.push_back(bytes);
+                if (onMessage) onMessage(bytes);
+            },
+            [this] { events.push_back("close"); },
+            [this](const std::string& text) {
+                events.push_back("error");
+                errors.push_back(text);
+            },
+        });
+    }
+
+    bool pumpUntilEvents(std::size_t count, int maxFrames = 200) {
+        return pump.pumpUntil([&] { return events.size() >= count; }, maxFrames);
+    }
+
+    engine::Director director;
+    WebSocketTestServer server{director};
+    std::unique_ptr<WebSocketClient> client;
+    FramePump pump{[this](double dt) { director.stepFrame(dt); }};
+    std::vector<std::string> events;
+    std::vector<std::string> messages;
+    std::vector<std::string> errors;
+    std::function<void(const std::string&)> onMessage;
+};
+
+std::string patternBytes(std::size_t size) {
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7919) >> 3);
+    return bytes;
+}
+
+TEST_F(WebSocketClientTest, OpensAndEchoesAOneMegabyteBinaryMessage) {
+    ASSERT_TRUE(client->connect(server.url()));
+    EXPECT_EQ(client->state(), WebSocketClient::State::Connecting);
+    ASSERT_TRUE(pumpUntilEvents(1));
+    EXPECT_EQ(events, std::vector<std::string>{"open"});
+    EXPECT_EQ(client->state(), WebSocketClient::State::Open);
+
+    std::string payload = patternBytes(1 << 20);
+    ASSERT_TRUE(client->send(payload));
+    ASSERT_TRUE(pumpUntilEvents(2, 2000));
+    EXPECT_EQ(events, (std::vector<std::string>{"open", "message 1048576"}));
+    EXPECT_TRUE(messages[0] == payload);
+    ASSERT_EQ(server.received(0).size(), 1u);
+    EXPECT_TRUE(server.received(0)[0] == payload);
+}
+
+TEST_F(WebSocketClientTest, ServerCloseEndsWithOneCloseEventAfterTheMessagesBeforeIt) {
+    server.addScript({Step::accept(), Step::send("hello"), Step::send(""), Step::close(1000)});
+    ASSERT_TRUE(client->connect(server.url()));
+    ASSERT_TRUE(pumpUntilEvents(4));
+    pump.pumpFrames(3);
+    EXPECT_EQ(events, (std::vector<std::string>{"open", "message 5", "message 0", "close"}));
+    EXPECT_EQ(messages[0], "hello");
+    EXPECT_EQ(client->state(), WebSocketClient::State::Closed);
+    EXPECT_FALSE(client->send("late"));
+}
+
+TEST_F(WebSocketClientTest, CloseByHandWritesTheQueuedMessagesFirst) {
+    server.addScript({Step::accept()});
+    ASSERT_TRUE(client->connect(server.url()));
+    ASSERT_TRUE(pumpUntilEvents(1));
+    ASSERT_TRUE(client->send("a"));
+    ASSERT_TRUE(client->send("b"));
+    client->close();
+    EXPECT_EQ(client->state(), WebSocketClient::State::Closing);
+    EXPECT_FALSE(client->send("after close"));
+    ASSERT_TRUE(pumpUntilEvents(2));
+    EXPECT_EQ(events, (std::vector<std::string>{"open", "close"}));
+    ASSERT_TRUE(pump.pumpUntil([&] { return server.finished(0); }, 200));
+    EXPECT_EQ(server.received(0), (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(server.clientClosed(0));
+}
+
+TEST_F(WebSocketClientTest, RefusedConnectionAndDeclinedHandshakeAreErrorsWithoutClose) {
+    std::uint16_t port = 0;
+    { testsupport::SocketFd probe = testsupport::listenOnLoopback(port); }  // nothing listens there now
+    ASSERT_TRUE(client->connect("ws://127.0.0.1:" + std::to_string(port)));
+    ASSERT_TRUE(pumpUntilEvents(1));
+
+    server.addScript({Step::refuse(403)});
+    ASSERT_TRUE(client->connect(server.url()));
+    ASSERT_TRUE(pumpUntilEvents(2));
+    pump.pumpFrames(3);
+
+    EXPECT_EQ(events, (std::vector<std::string>{"error", "error"}));
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0], "");
+    EXPECT_NE(errors[1], "");
+    EXPECT_EQ(client->state(), WebSocketClient::State::Closed);
+}
+
+TEST_F(WebSocketClientTest, AMessageOverTheBoundIsAFault) {
+    makeClient({.timeout = 10, .maxMessageBytes = 1024});
+    server.addScript({Step::accept(), Step::send(std::string(1024, 'x')), Step::send(std::string(1025, 'y')),
+                      Step::send("never read")});
+    ASSERT_TRUE(client->connect(server.url()));
+    ASSERT_TRUE(pumpUntilEvents(3));
+    pump.pumpFrames(3);
+    EXPECT_EQ(events, (std::vector<std::string>{"open", "message 1024", "error"}));
+    EXPECT_EQ(client->state(), WebSocketClient::State::Closed);
+}
+
+TEST_F(WebSocketClientTest, ConnectTimesOutOnTheEngineClock) {
+    server.addScript({Step::delay(60), Step::accept()});
+    ASSERT_TRUE(client->connect(server.url()));
+    pump.pumpFrames(3);
+    director.stepFrame(9.9);
+    EXPECT_TRUE(events.empty());
+    director.stepFrame(0.1);
+    EXPECT_EQ(events, std::vector<std::string>{"error"});
+    EXPECT_EQ(errors, std::vector<std::string>{"connect timed out"});
+    EXPECT_TRUE(pump.pumpUntil([&] { return server.finished(0); }, 200));
+}
+
+TEST_F(WebSocketClientTest, ReconnectDropsWhatTheStaleSocketStillHadQueued) {
+    server.addScript({Step::accept(), Step::send("a"), Step::send("b"), Step::close()});
+    server.addScript({Step::accept(), Step::echo()});
+    int reconnects = 0;
+    onMessage = [&](const std::string&) {
+        if (reconnects++ == 0) client->connect(server.url());
+    };
+    ASSERT_TRUE(client->connect(server.url()));
+    ASSERT_TRUE(pumpUntilEvents(3));
+    EXPECT_EQ(events, (std::vector<std::string>{"open", "message 1", "open"}));
+    ASSERT_TRUE(client->send("x"));
+    ASSERT_TRUE(pumpUntilEvents(4));
+    pump.pumpFrames(3);
+    EXPECT_EQ(events, (std::vector<std::string>{"open", "message 1", "open", "message 1"}));
+    EXPECT_EQ(messages, (std::vector<std::string>{"a", "x"}));
+    EXPECT_TRUE(pump.pumpUntil([&] { return server.finished(0); }, 200));
+    EXPECT_EQ(server.connectionCount(), 2u);
+}
+
+TEST_F(WebSocketClientTest, RefusesAddressesThatAreNotWebSocketAddresses) {
+    testsupport::LogCapture log;
+    for (const char* url : {"http://127.0.0.1:80", "ws://", "ws://:80", "ws://host:0", "ws://host:65536",
+                            "ws://host:8o", "ws://[::1", "wss://host:443"}) {
+        EXPECT_FALSE(client->connect(url)) << url;
+    }
+    EXPECT_EQ(log.at(engine::LogLevel::Error).size(), 8u);
+    EXPECT_EQ(client->state(), WebSocketClient::State::Idle);
+    EXPECT_FALSE(client->send("nothing open"));
+    pump.pumpFrames(1);
+    EXPECT_TRUE(events.empty());
+}
+
+}  // namespace

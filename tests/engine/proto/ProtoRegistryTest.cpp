@@ -1,0 +1,191 @@
+#include "engine/proto/ProtoRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/io/FileUtils.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+using engine::ProtoRegistry;
+using engine::Value;
+
+std::string testDescriptors() {
+    auto bytes = engine::FileUtils().readText(GC_BINARY_DIR "/generated-res/proto/TestMessages.pb");
+    return bytes ? *bytes : std::string();
+}
+
+// A length-delimited field of the protobuf wire format (field numbers < 16).
+std::string delimited(int field, const std::string& body) {
+    return std::string(1, static_cast<char>(field << 3 | 2)) + static_cast<char>(body.size()) + body;
+}
+
+// A set with one file "TestMessages.proto" that holds only a message of that name.
+std::string otherFileNamedLikeTheTestOne(const std::string& messageName) {
+    std::string file = delimited(1, "TestMessages.proto") + delimited(2, "T1") +
+                       delimited(4, delimited(1, messageName));
+    return delimited(1, file);
+}
+
+std::string bytes(std::initializer_list<int> values) {
+    std::string out;
+    for (int v : values) out += static_cast<char>(v);
+    return out;
+}
+
+class ProtoRegistryTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(registry.registerDescriptorSet(testDescriptors())); }
+
+    ProtoRegistry registry;
+};
+
+TEST_F(ProtoRegistryTest, RoundTripKeepsEveryKindExactlyAndOnlyTheFieldsGiven) {
+    const int64_t big = (int64_t{1} << 62) + 1;
+    Value item = Value::map({{"id", 7}, {"count", 2}, {"name", "弓"}});
+    Value wide = Value::map({
+        {"id", bytes({0x01, 0x00, 0xff, 0x7f, 0x80, 0x00, 0x00, 0x10})},
+        {"big", big},
+        {"blob", ""},
+        {"color", 2},
+        {"values", Value::list({1, -2, 2147483647})},
+        {"item", item},
+        {"items", Value::list({item, Value::map()})},
+        {"name", "主公"},
+        {"u32", 4294967295u},
+        {"u64", 18446744073709551615ull},
+        {"s32", -5},
+        {"s64", INT64_MIN},
+        {"f32", 3u},
+        {"sf32", -3},
+        {"sf64", INT64_MAX},
+        {"real", 0.25},
+        {"ratio", 1.5},
+        {"flag", false},
+        {"ids", Value::list({bytes({0, 0, 0, 0, 0, 0, 0, 0}), bytes({9, 9, 9, 9, 9, 9, 9, 9})})},
+        {"tags", Value::list({std::string("a\0b", 3), ""})},
+        {"createTime", -1},
+    });
+    engine::ProtoEncoded encoded = registry.encode("T1.Wide", wide);
+    ASSERT_TRUE(encoded.ok) << encoded.error;
+    engine::ProtoDecoded decoded = registry.decode("T1.Wide", encoded.bytes);
+    ASSERT_TRUE(decoded.ok) << decoded.error;
+
+    EXPECT_EQ(decoded.value, wide) << decoded.value.describe();
+    EXPECT_FALSE(decoded.value.has("rs"));
+    EXPECT_FALSE(decoded.value.has("level"));
+    EXPECT_EQ(decoded.value["big"].kind(), Value::Kind::Int);
+    EXPECT_EQ(decoded.value["big"].asInt(), big);
+    EXPECT_EQ(decoded.value["u64"].asUInt(), 18446744073709551615ull);
+    EXPECT_TRUE(decoded.value.has("blob"));
+    EXPECT_EQ(decoded.value["blob"].size(), 0u);
+    EXPECT_EQ(decoded.value["id"].size(), 8u);
+    EXPECT_FALSE(decoded.value["items"][1].has("id"));
+}
+
+TEST_F(ProtoRegistryTest, Fixed64IdsAreLittleEndianOnTheWire) {
+    engine::ProtoEncoded encoded = registry.encode("T1.Wide", Value::map({{"id", bytes({1, 2, 3, 4, 5, 6, 7, 8})}}));
+    ASSERT_TRUE(encoded.ok);
+    // Field 2, wire type 1 (64 bits), the eight bytes in the order given.
+    EXPECT_EQ(encoded.bytes, bytes({0x11, 1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+TEST_F(ProtoRegistryTest, DecodesOnlyWhatTheBytesCarryEvenWithoutARequiredField) {
+    engine::ProtoEncoded reply = registry.encode("T1.M100.S2C", Value::map({{"playerId", bytes({5, 0, 0, 0, 0, 0, 0, 0})}}));
+    ASSERT_TRUE(reply.ok);
+    engine::ProtoDecoded decoded = registry.decode("T1.M100.S2C", reply.bytes);
+    ASSERT_TRUE(decoded.ok);
+    EXPECT_EQ(decoded.value.keys(), std::vector<std::string>{"playerId"});
+
+    // The request's required `type` is missing: the message is still decoded.
+    engine::ProtoEncoded request = registry.encode("T1.M100.C2S", Value::map({{"account", "guest"}}));
+    ASSERT_TRUE(request.ok);
+    decoded = registry.decode("T1.M100.C2S", request.bytes);
+    ASSERT_TRUE(decoded.ok);
+    EXPECT_EQ(decoded.value, Value::map({{"account", "guest"}}));
+
+    decoded = registry.decode("T1.M100.S2C", "");
+    ASSERT_TRUE(decoded.ok);
+    EXPECT_TRUE(decoded.value.isMap());
+    EXPECT_EQ(decoded.value.size(), 0u);
+}
+
+TEST_F(ProtoRegistryTest, EncodingRefusesWrongTypesAndRangesWithThePathOfTheField) {
+    struct Case {
+        const char* key;
+        Value value;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {"rs", "5", "T1.Wide.rs: expected an integer, got text"},
+        {"rs", 2147483648ll, "T1.Wide.rs: out of range"},
+        {"rs", 1.5, "T1.Wide.rs: expected a whole number in range"},
+        {"u32", -1, "T1.Wide.u32: out of range"},
+        {"u64", -1.0, "T1.Wide.u64: expected a whole number in range"},
+        {"big", 9223372036854775808ull, "T1.Wide.big: out of range"},
+        {"id", "short", "T1.Wide.id: expected 8 bytes, got 5"},
+        {"id", 5, "T1.Wide.id: expected 8 bytes, got int"},
+        {"flag", 1, "T1.Wide.flag: expected a bool, got int"},
+        {"color", 7, "T1.Wide.color: not a value of T1.Color"},
+        {"name", 5, "T1.Wide.name: expected text, got int"},
+        {"ratio", 1e39, "T1.Wide.ratio: out of range"},
+        {"real", "0.5", "T1.Wide.real: expected a number, got text"},
+        {"values", 5, "T1.Wide.values: expected a list, got int"},
+        {"values", Value::list({1, "x"}), "T1.Wide.values[1]: expected an integer, got text"},
+        {"item", 5, "T1.Wide.item: expected a map, got int"},
+        {"item", Value::map({{"count", "x"}}), "T1.Wide.item.count: expected an integer, got text"},
+        {"items", Value::list({Value::map(), Value::map({{"id", true}})}),
+         "T1.Wide.items[1].id: expected an integer, got bool"},
+    };
+    for (const Case& c : cases) {
+        engine::ProtoEncoded encoded = registry.encode("T1.Wide", Value::map({{c.key, c.value}}));
+        EXPECT_FALSE(encoded.ok) << c.key;
+        EXPECT_EQ(encoded.error, c.error) << c.key;
+    }
+}
+
+TEST_F(ProtoRegistryTest, UnknownKeysAndNullsAreSkippedUnknownNamesAndBadBytesAreErrors) {
+    engine::ProtoEncoded encoded = registry.encode("T1.Wide", Value::map({{"nosuch", 1}, {"rs", Value()}}));
+    ASSERT_TRUE(encoded.ok);
+    EXPECT_EQ(encoded.bytes, "");
+    EXPECT_TRUE(registry.encode("T1.Wide", Value()).ok);
+    EXPECT_EQ(registry.encode("T1.Wide", 5).error, "T1.Wide: expected a map, got int");
+
+    EXPECT_EQ(registry.encode("T1.Nope", Value::map()).error, "unknown message T1.Nope");
+    engine::ProtoDecoded decoded = registry.decode("T1.Nope", "");
+    EXPECT_FALSE(decoded.ok);
+    EXPECT_EQ(decoded.error, "unknown message T1.Nope");
+    // A length-delimited field whose length runs past the end.
+    decoded = registry.decode("T1.Wide", bytes({0x22, 0x05, 'a'}));
+    EXPECT_FALSE(decoded.ok);
+    EXPECT_EQ(decoded.error, "T1.Wide: undecodable bytes");
+    EXPECT_TRUE(decoded.value.isNull());
+}
+
+TEST_F(ProtoRegistryTest, RegistersEachFileOnceAndTakesChangedFilesOnlyAfterAReload) {
+    EXPECT_TRUE(registry.hasFile("TestMessages.proto"));
+    EXPECT_TRUE(registry.registerDescriptorSet(testDescriptors()));
+    EXPECT_TRUE(registry.hasMessage("T1.M100.C2S"));
+
+    testsupport::LogCapture log;
+    std::string why;
+    EXPECT_FALSE(registry.registerDescriptorSet(otherFileNamedLikeTheTestOne("Other"), &why));
+    EXPECT_EQ(why, "file TestMessages.proto changed since it was registered; reload first");
+    EXPECT_FALSE(registry.registerDescriptorSet("not a descriptor set", &why));
+    EXPECT_EQ(why, "not a descriptor set");
+    EXPECT_EQ(log.at(engine::LogLevel::Error).size(), 2u);
+    EXPECT_FALSE(registry.hasMessage("T1.Other"));
+
+    registry.reload();
+    EXPECT_FALSE(registry.hasFile("TestMessages.proto"));
+    EXPECT_FALSE(registry.hasMessage("T1.Wide"));
+    EXPECT_TRUE(registry.registerDescriptorSet(otherFileNamedLikeTheTestOne("Other")));
+    EXPECT_TRUE(registry.hasMessage("T1.Other"));
+    EXPECT_TRUE(registry.decode("T1.Other", "").ok);
+}
+
+}  // namespace

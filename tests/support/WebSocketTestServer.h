@@ -1,0 +1,91 @@
+#pragma once
+// A scripted WebSocket server on a loopback port, for tests of the client
+// over real sockets. It runs on the test's thread, pumped in the director's
+// network phase of every frame (stepFrame): it accepts, reads and writes
+// without blocking and moves each connection's script on, so a test stays
+// deterministic. Delays run on the engine clock.
+//
+// Each connection plays a script of steps in order: the first connection
+// the first script, and so on, the last script repeating. Without scripts a
+// connection accepts and echoes.
+#include <poll.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/LoopbackSocket.h"
+
+namespace engine {
+class Director;
+}
+
+namespace testsupport {
+
+class WebSocketTestServer {
+public:
+    struct Step {
+        enum class Kind { Accept, Refuse, Echo, Send, Close, Delay };
+        Kind kind = Kind::Accept;
+        std::string bytes = {};  // Send: the message
+        int code = 0;       // Refuse: the HTTP status; Close: the close code
+        double seconds = 0;  // Delay
+
+        // Answers the opening handshake (waits for the client's request).
+        static Step accept() { return {.kind = Kind::Accept}; }
+        // Answers the opening handshake with an HTTP error and hangs up.
+        static Step refuse(int status = 403) { return {.kind = Kind::Refuse, .code = status}; }
+        // From here on every message received is sent back.
+        static Step echo() { return {.kind = Kind::Echo}; }
+        static Step send(std::string bytes) { return {.kind = Kind::Send, .bytes = std::move(bytes)}; }
+        // Starts the closing handshake; the socket goes once the client answers.
+        static Step close(int code = 1000) { return {.kind = Kind::Close, .code = code}; }
+        // Holds the script for this long on the engine clock.
+        static Step delay(double seconds) { return {.kind = Kind::Delay, .seconds = seconds}; }
+    };
+    using Script = std::vector<Step>;
+
+    // The director must outlive the server.
+    explicit WebSocketTestServer(engine::Director& director);
+    ~WebSocketTestServer();
+    WebSocketTestServer(const WebSocketTestServer&) = delete;
+    WebSocketTestServer& operator=(const WebSocketTestServer&) = delete;
+
+    int port() const { return _port; }
+    std::string url() const;  // "ws://127.0.0.1:<port>"
+    void addScript(Script script) { _scripts.push_back(std::move(script)); }
+
+    // One round of accepting, reading, scripts and writing (each frame runs one).
+    void pump();
+    // The sockets a frame pump waits on between frames.
+    void appendWaitSet(std::vector<pollfd>& fds) const;
+    // Stops listening and drops every connection.
+    void stop();
+
+    // What the server saw, per connection in the order they came.
+    std::size_t connectionCount() const { return _connections.size(); }
+    const std::vector<std::string>& received(std::size_t connection) const;
+    // The client closed the connection (a close frame or the TCP end).
+    bool clientClosed(std::size_t connection) const;
+    // The connection's socket is gone.
+    bool finished(std::size_t connection) const;
+
+private:
+    struct Connection;
+
+    void runScript(Connection& c);
+    void readFrames(Connection& c);
+    void onMessage(Connection& c, std::string message);
+
+    engine::Director& _director;
+    int _pollerId = 0;
+    std::uint16_t _port = 0;
+    SocketFd _listener;
+    std::vector<Script> _scripts;
+    std::vector<std::unique_ptr<Connection>> _connections;
+};
+
+}  // namespace testsupport
