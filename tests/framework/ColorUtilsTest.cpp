@@ -6,7 +6,7 @@
 
 namespace {
 
-using framework::Color3B;
+using engine::Color3B;
 using framework::ColorUtils;
 
 TEST(ColorUtils, PicksQualityColoursWithWhiteForNoneAndGreyAbove) {

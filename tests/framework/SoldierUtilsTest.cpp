@@ -4,7 +4,7 @@
 
 namespace {
 
-using framework::Color3B;
+using engine::Color3B;
 using framework::SoldierUtils;
 
 TEST(SoldierUtils, SplitsATypeIntoColourAndPlusStep) {

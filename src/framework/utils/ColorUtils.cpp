@@ -7,7 +7,7 @@ namespace framework {
 
 namespace {
 
-constexpr std::array<Color3B, 7> QUALITY_COLORS = {
+constexpr std::array<engine::Color3B, 7> QUALITY_COLORS = {
     ColorUtils::wordWhiteColor,  ColorUtils::wordGreenColor, ColorUtils::wordBlueColor,
     ColorUtils::wordPurpleColor, ColorUtils::wordOrangeColor, ColorUtils::wordRedColor,
     ColorUtils::wordGreyColor,
@@ -51,7 +51,7 @@ std::optional<std::string_view> ColorUtils::nameString(int quality) {
     return QUALITY_NAMES[static_cast<std::size_t>(quality - 1)];
 }
 
-std::optional<Color3B> ColorUtils::getColorByQuality(std::optional<int> quality) {
+std::optional<engine::Color3B> ColorUtils::getColorByQuality(std::optional<int> quality) {
     auto slot = qualitySlot(quality);
     if (!slot) return std::nullopt;
     return QUALITY_COLORS[*slot];
@@ -63,7 +63,7 @@ std::optional<std::string_view> ColorUtils::getRichColorByQuality(std::optional<
     return QUALITY_TEXTS[*slot];
 }
 
-Color3B ColorUtils::getColorByState(int state) {
+engine::Color3B ColorUtils::getColorByState(int state) {
     switch (state) {
     case 1: return {37, 239, 60};
     case 2: return {255, 189, 48};
@@ -72,12 +72,12 @@ Color3B ColorUtils::getColorByState(int state) {
     }
 }
 
-Color3B ColorUtils::getChatColorByType(int type) {
+engine::Color3B ColorUtils::getChatColorByType(int type) {
     if (type < 1 || type > 5) return QUALITY_COLORS[0];
     return QUALITY_COLORS[static_cast<std::size_t>(type - 1)];
 }
 
-Color3B ColorUtils::color16ToC3b(std::string_view text) {
+engine::Color3B ColorUtils::color16ToC3b(std::string_view text) {
     std::string digits;
     for (char c : text) {
         if (c != '#') digits += c;

@@ -18,7 +18,7 @@ constexpr std::array<TypeRow, 12> TYPES = {{
     {"紫色+2", 3, 2}, {"橙色", 4, 0},   {"橙色+1", 4, 1}, {"橙色+2", 4, 2},
 }};
 
-constexpr std::array<Color3B, 5> STEP_COLORS = {{
+constexpr std::array<engine::Color3B, 5> STEP_COLORS = {{
     {225, 225, 225}, {17, 238, 102}, {17, 156, 238}, {238, 17, 132}, {238, 225, 17},
 }};
 

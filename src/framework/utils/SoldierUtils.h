@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/utils/Color3B.h"
+#include "engine/core/Color.h"
 
 namespace framework {
 
@@ -14,7 +14,7 @@ public:
     struct Quality {
         int colorStep;  // 0 white .. 4 orange
         int plus;       // 0 to 2
-        Color3B color;
+        engine::Color3B color;
         std::string shortName;  // 白, 蓝+2
     };
 

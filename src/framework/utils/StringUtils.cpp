@@ -161,7 +161,7 @@ double StringUtils::getStringWidth(std::string_view text, double fontSize) {
     return (s.units - s.ascii) * fontSize + s.ascii * fontSize / 2;
 }
 
-StringUtils::Dimension StringUtils::calcStringDimension(std::string_view text, double fontSize, double width) {
+engine::Size StringUtils::calcStringDimension(std::string_view text, double fontSize, double width) {
     StringSize s = getStringSize(text);
     double lines = std::ceil(((s.units - s.ascii) * 2 + s.ascii) / (width / (fontSize / 2)));
     return {width, fontSize * lines};

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Geometry.h"
 #include "engine/core/Value.h"
 
 namespace framework {
@@ -55,11 +56,7 @@ public:
     static bool checkStringSize(std::string_view text, int min, int max);
     static bool checkStringValid(std::string_view text);
     static double getStringWidth(std::string_view text, double fontSize);
-    struct Dimension {
-        double width = 0;
-        double height = 0;
-    };
-    static Dimension calcStringDimension(std::string_view text, double fontSize, double width);
+    static engine::Size calcStringDimension(std::string_view text, double fontSize, double width);
     static double getHeightFromString(std::string_view text, double fontSize, double maxWidth);
     static int utfstrlen(std::string_view text);
     static int asciiLen(std::string_view text);
