@@ -1,0 +1,31 @@
+#pragma once
+// Unpacks a zip archive from outside (a downloaded patch) into a folder,
+// refusing anything that could write outside it or exhaust the disk: names
+// that normalizeRelativePath refuses, links whose target is not a plain relative path
+// below the link's own folder, entries that are neither files, folders nor
+// links, more entries or more inflated bytes than the limits, and entries
+// whose data fails its CRC. The archive is checked as a whole before the
+// first byte is written; a failure later (a bad CRC, the real inflated total)
+// may leave part of it written, so callers unpack into a staging folder.
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+struct UnpackLimits {
+    std::int64_t maxEntries = 20000;
+    std::int64_t maxInflatedBytes = std::int64_t(1) << 30;
+};
+
+struct UnpackResult {
+    bool ok = false;
+    std::string error;       // why it was refused
+    std::int64_t files = 0;  // files and links written
+};
+
+// Unpacks over what the folder holds: an existing file or link at an entry's
+// path is replaced (unlinked first, so hard links elsewhere stay untouched).
+UnpackResult unpackZip(const std::string& zipPath, const std::string& folder,
+                       const UnpackLimits& limits);
+
+}  // namespace engine
