@@ -1,0 +1,16 @@
+#pragma once
+// Every concrete action, for code that builds animations.
+#include "engine/action/BezierActions.h"
+#include "engine/action/CallFunc.h"
+#include "engine/action/DelayTime.h"
+#include "engine/action/EaseActions.h"
+#include "engine/action/FadeActions.h"
+#include "engine/action/InstantActions.h"
+#include "engine/action/MoveActions.h"
+#include "engine/action/Repeat.h"
+#include "engine/action/RotateActions.h"
+#include "engine/action/ScaleActions.h"
+#include "engine/action/Sequence.h"
+#include "engine/action/Spawn.h"
+#include "engine/action/Speed.h"
+#include "engine/action/TintTo.h"
