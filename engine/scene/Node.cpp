@@ -55,7 +55,8 @@ void Node::addChild(const RefPtr<Node>& child, int localZOrder) {
     child->_parent = this;
     if (_running) {
         child->onEnter();
-        child->onEnterTransitionDidFinish();
+        // Its enter handler may already have taken it out again.
+        if (child->_running) child->onEnterTransitionDidFinish();
     }
 }
 

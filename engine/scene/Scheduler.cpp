@@ -65,6 +65,7 @@ struct Scheduler::Impl {
             std::erase(o->second.entries, e);
             if (o->second.entries.empty()) byOwner.erase(o);
         }
+        e->cb = Callback();  // let go of what the callback holds now, not at compaction
         if (!updating && removedInOrder * 2 > order.size() + pending.size()) compact();
     }
 
@@ -224,8 +225,8 @@ void Scheduler::update(double dt, double scale) {
             e->elapsed = std::fmod(e->elapsed, e->interval);  // missed runs are not caught up
         }
         ++e->runs;
-        if (e->repeat != REPEAT_FOREVER && e->runs > e->repeat) m.remove(e);
         Callback cb = e->cb;
+        if (e->repeat != REPEAT_FOREVER && e->runs > e->repeat) m.remove(e);
         guarded("timer", [&] { cb(Value(passed)); });
     }
     m.updating = false;

@@ -1,0 +1,125 @@
+#include "engine/action/ActionManager.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+#include "support/LogCapture.h"
+#include "support/ProbeAction.h"
+
+namespace {
+
+using engine::Director;
+using engine::Node;
+using engine::RefPtr;
+using testsupport::ProbeAction;
+
+class ActionManagerTest : public ::testing::Test {
+protected:
+    ActionManagerTest() {
+        director.runWithScene(engine::Scene::create());
+        director.getRunningScene()->addChild(a);
+        director.getRunningScene()->addChild(b);
+    }
+    RefPtr<ProbeAction> run(Node* target, double duration = 1.0) {
+        auto p = engine::make<ProbeAction>(duration);
+        target->runAction(p);
+        return p;
+    }
+    void frame(double dt = 0.25) { director.stepFrame(dt); }
+    engine::ActionManager& manager() { return director.getActionManager(); }
+
+    Director director;
+    RefPtr<Node> a = Node::create();
+    RefPtr<Node> b = Node::create();
+};
+
+TEST_F(ActionManagerTest, RemovalsDuringAPassTakeEffectAtOnce) {
+    auto first = run(a.get());
+    auto sibling = run(a.get());
+    auto other = run(b.get());
+    first->onStep = [&] {
+        manager().removeAction(sibling.get());
+        manager().removeAllActionsFromTarget(b.get());
+        manager().removeAction(first.get());  // its own removal, mid-step
+    };
+    frame();
+    EXPECT_EQ(first->steps, 1);
+    EXPECT_EQ(sibling->steps, 0);
+    EXPECT_EQ(other->steps, 0);
+    EXPECT_EQ(manager().getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(first->stops, 0);  // removed, not finished
+}
+
+TEST_F(ActionManagerTest, ActionsAddedDuringAPassStartInTheNext) {
+    auto starter = run(a.get());
+    RefPtr<ProbeAction> added;
+    starter->onStep = [&] {
+        if (!added) added = run(b.get());
+    };
+    frame();
+    EXPECT_EQ(added->steps, 0);
+    frame();
+    EXPECT_EQ(added->steps, 1);
+    EXPECT_DOUBLE_EQ(added->progress, 0.25);
+}
+
+TEST_F(ActionManagerTest, AFinishedActionIsStoppedOnceAndRemoved) {
+    auto p = run(a.get(), 0.5);
+    p->setTag(9);
+    frame();
+    EXPECT_EQ(manager().getActionByTag(9, a.get()), p.get());
+    frame();
+    EXPECT_DOUBLE_EQ(p->progress, 1.0);
+    EXPECT_EQ(p->stops, 1);
+    EXPECT_EQ(manager().getActionByTag(9, a.get()), nullptr);
+    EXPECT_EQ(p->getTarget(), nullptr);
+    EXPECT_EQ(p->getOriginalTarget(), a.get());
+    frame();
+    EXPECT_EQ(p->steps, 2);
+}
+
+TEST_F(ActionManagerTest, TagsAndPausesArePerTarget) {
+    auto onA = run(a.get());
+    auto onB = run(b.get());
+    onA->setTag(1);
+    onB->setTag(1);
+    manager().pauseTarget(a.get());
+    frame();
+    EXPECT_EQ(onA->steps, 0);
+    EXPECT_EQ(onB->steps, 1);
+    EXPECT_TRUE(manager().isTargetPaused(a.get()));
+    manager().removeActionByTag(1, b.get());
+    EXPECT_EQ(manager().getNumberOfRunningActionsInTarget(a.get()), 1u);
+    EXPECT_EQ(manager().getNumberOfRunningActionsInTarget(b.get()), 0u);
+    manager().resumeTarget(a.get());
+    frame();
+    EXPECT_EQ(onA->steps, 1);
+}
+
+TEST_F(ActionManagerTest, AThrowingActionIsReportedAndRemovedWhileTheOthersGoOn) {
+    testsupport::LogCapture capture;
+    auto broken = run(a.get());
+    broken->onStep = [] { throw std::runtime_error("missing frame"); };
+    auto fine = run(b.get());
+    frame();
+    frame();
+    EXPECT_EQ(broken->steps, 1);
+    EXPECT_EQ(fine->steps, 2);
+    EXPECT_TRUE(capture.contains(engine::LogLevel::Error, "action: missing frame"));
+}
+
+TEST_F(ActionManagerTest, ActionsOfAFreedTargetAreDropped) {
+    auto p = run(a.get());
+    a->removeFromParentAndCleanup(false);  // still holds its actions, paused
+    EXPECT_EQ(manager().getNumberOfRunningActionsInTarget(a.get()), 1u);
+    a = nullptr;
+    frame();
+    EXPECT_EQ(manager().getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(engine::live::count("ProbeAction"), 1u);  // only our own reference is left
+}
+
+}  // namespace
