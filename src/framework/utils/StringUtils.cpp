@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <deque>
 
+#include "framework/utils/JsonMemo.h"
 #include "framework/utils/PlainText.h"
 
 namespace framework {
@@ -455,6 +456,13 @@ StringUtils::Parsed StringUtils::stringParse(std::string_view text) {
         }
     }
     return p;
+}
+
+Value StringUtils::jsonDecode(std::string_view text) {
+    if (JsonMemo* memo = JsonMemo::current()) return memo->decode(text);
+    Value v = engine::parseJson(text);
+    v.freeze();
+    return v;
 }
 
 std::string StringUtils::bin2hex(std::string_view bytes) {

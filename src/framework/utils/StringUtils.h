@@ -104,6 +104,11 @@ public:
     // one per character, two for one marked by a "#" before it.
     static Parsed stringParse(std::string_view text);
 
+    // The decoded value of a JSON text, frozen and shared with every other
+    // caller (through the current JsonMemo); null when the text is not JSON.
+    // A caller that changes it takes a clone().
+    static Value jsonDecode(std::string_view text);
+
     // Hex record text: each byte as two uppercase digits and a blank.
     static std::string bin2hex(std::string_view bytes);
     static std::string hex2bin(std::string_view text);
