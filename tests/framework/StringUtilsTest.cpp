@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/FileUtils.h"
+#include "engine/proto/ProtoRegistry.h"
+#include "support/LogCapture.h"
+
 namespace {
 
 using engine::Value;
@@ -271,6 +275,29 @@ TEST(StringUtils, WritesAndReadsHexRecordText) {
     for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
     EXPECT_EQ(StringUtils::hex2bin(StringUtils::bin2hex(all)), all);
     EXPECT_EQ(StringUtils::hex2bin("0a ZZ"), "0a ZZ");  // lowercase is not record text
+}
+
+}  // namespace
+
+namespace {
+
+std::string testDescriptors() {
+    auto bytes = engine::FileUtils().readText(GC_BINARY_DIR "/generated-res/proto/TestMessages.pb");
+    return bytes ? *bytes : std::string();
+}
+
+TEST(StringUtils, KeepsProtocolRecordsAsHexText) {
+    engine::ProtoRegistry registry;
+    ASSERT_TRUE(registry.registerDescriptorSet(testDescriptors()));
+    testsupport::LogCapture log;
+    Value item = Value::map({{"id", 8}, {"count", 161}});
+    std::string hex = StringUtils::protoEncode(registry, "T1.Item", item);
+    EXPECT_EQ(hex, "08 08 10 A1 01 ");
+    EXPECT_TRUE(log.contains(engine::LogLevel::Debug, "key============\t08 08 10 A1 01 "));
+    EXPECT_EQ(StringUtils::protoDecode(registry, "T1.Item", hex), item);
+
+    EXPECT_EQ(StringUtils::protoEncode(registry, "T1.Missing", item), "");
+    EXPECT_TRUE(StringUtils::protoDecode(registry, "T1.Item", "FF FF ").isNull());
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <deque>
 
+#include "engine/core/Log.h"
+#include "engine/proto/ProtoRegistry.h"
 #include "framework/utils/JsonMemo.h"
 #include "framework/utils/PlainText.h"
 
@@ -492,6 +494,26 @@ std::string StringUtils::hex2bin(std::string_view text) {
         out += text[i++];
     }
     return out;
+}
+
+std::string StringUtils::protoEncode(const engine::ProtoRegistry& registry, std::string_view messageName,
+                                     const Value& record) {
+    engine::ProtoEncoded encoded = registry.encode(messageName, record);
+    if (!encoded.ok) {
+        engine::logError("protoEncode " + std::string(messageName) + ": " + encoded.error);
+        return "";
+    }
+    std::string hex = bin2hex(encoded.bytes);
+    engine::logDebug("key============\t" + hex);
+    return hex;
+}
+
+Value StringUtils::protoDecode(const engine::ProtoRegistry& registry, std::string_view messageName,
+                               std::string_view hexText) {
+    std::string bytes = hex2bin(hexText);
+    engine::logDebug("key============\t" + bytes);
+    engine::ProtoDecoded decoded = registry.decode(messageName, bytes);
+    return decoded.ok ? decoded.value : Value();
 }
 
 }  // namespace framework

@@ -14,6 +14,10 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Value.h"
 
+namespace engine {
+class ProtoRegistry;
+}
+
 namespace framework {
 
 class StringUtils {
@@ -112,6 +116,13 @@ public:
     // Hex record text: each byte as two uppercase digits and a blank.
     static std::string bin2hex(std::string_view bytes);
     static std::string hex2bin(std::string_view text);
+    // A record as the hex record text of the named message ("" when it cannot
+    // be encoded), and back (null unless the bytes decode as that message).
+    // Chat keeps recent messages in local storage in this form.
+    static std::string protoEncode(const engine::ProtoRegistry& registry, std::string_view messageName,
+                                   const Value& record);
+    static Value protoDecode(const engine::ProtoRegistry& registry, std::string_view messageName,
+                             std::string_view hexText);
 };
 
 }  // namespace framework
