@@ -12,7 +12,8 @@ namespace {
 constexpr double MANUAL_WALL_START = 1767225600;  // 2026-01-01 00:00:00 UTC
 
 double steadySeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 double cpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
@@ -21,7 +22,9 @@ double cpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 
 Clock::Clock(Mode mode) : _mode(mode) {
     if (_mode == Mode::Real) {
-        _wallBase = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+        _wallBase =
+            std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
         _processorBase = cpuSeconds();
     } else {
         _wallBase = MANUAL_WALL_START;

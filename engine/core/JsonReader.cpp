@@ -42,7 +42,8 @@ public:
                      const nlohmann::detail::exception& error) override {
         std::string message = error.what();
         // Drop the library's "[json.exception.parse_error.101] " prefix.
-        if (const auto end = message.find("] "); message.starts_with("[json.") && end != std::string::npos) {
+        if (const auto end = message.find("] ");
+            message.starts_with("[json.") && end != std::string::npos) {
             message.erase(0, end + 2);
         }
         return fail("malformed JSON at byte " + std::to_string(position) + ": " + message);

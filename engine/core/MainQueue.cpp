@@ -10,7 +10,7 @@ void MainQueue::post(std::function<void()> task, std::string where) {
 }
 
 std::size_t MainQueue::drain() {
-    // What a task posts runs at the next drain, so a task that re-posts itself cannot stall the frame.
+    // What a task posts runs at the next drain: a task that re-posts itself cannot stall a frame.
     decltype(_tasks) batch;
     {
         std::lock_guard lock(_mutex);

@@ -22,7 +22,7 @@ const std::string EMPTY_TEXT;
 const std::vector<Value> EMPTY_ITEMS;
 const std::vector<Value::Entry> EMPTY_ENTRIES;
 
-// A refused write is a fault of the caller, never fatal: it is logged and the value stays as it was.
+// A refused write is the caller's fault, never fatal: logged, and the value stays as it was.
 bool refuse(const char* operation, const Value& target, std::string_view detail = {}) {
     std::string line = "Value: ";
     line += operation;
@@ -55,7 +55,8 @@ bool numbersEqual(const Value& a, const Value& b) {
         if (d < 0 || d >= 18446744073709551616.0) return false;
         return static_cast<uint64_t>(d) == whole.asUInt();
     }
-    if (a.kind() == b.kind()) return a.kind() == K::Int ? a.asInt() == b.asInt() : a.asUInt() == b.asUInt();
+    if (a.kind() == b.kind())
+        return a.kind() == K::Int ? a.asInt() == b.asInt() : a.asUInt() == b.asUInt();
     const Value& s = a.kind() == K::Int ? a : b;
     const Value& u = a.kind() == K::Int ? b : a;
     return s.asInt() >= 0 && static_cast<uint64_t>(s.asInt()) == u.asUInt();
@@ -72,7 +73,8 @@ Value::Value(unsigned long u) : Value(static_cast<unsigned long long>(u)) {}
 Value::Value(unsigned long long u) : _kind(Kind::UInt) { _s.u = u; }
 Value::Value(double d) : _kind(Kind::Real) { _s.d = d; }
 Value::Value(const char* text) : Value(std::string(text ? text : "")) {}
-Value::Value(std::string text) : _kind(Kind::Text), _p(std::make_shared<vs::Text>(std::move(text))) {}
+Value::Value(std::string text)
+    : _kind(Kind::Text), _p(std::make_shared<vs::Text>(std::move(text))) {}
 Value::Value(std::string_view text) : Value(std::string(text)) {}
 
 Value::Value(const Callback& fn) {

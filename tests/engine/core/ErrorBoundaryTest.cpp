@@ -10,7 +10,9 @@
 
 // External linkage and no inlining, so the frame shows up by name in a backtrace.
 namespace errorboundarytest {
-[[gnu::noinline]] void raiseGameError(const std::string& message) { throw engine::GameError(message); }
+[[gnu::noinline]] void raiseGameError(const std::string& message) {
+    throw engine::GameError(message);
+}
 [[gnu::noinline]] std::string stackFromHere() { return engine::callStack(); }
 }  // namespace errorboundarytest
 
@@ -23,10 +25,11 @@ struct Report {
 class ErrorBoundaryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        _previous = engine::setErrorReporter(
-            [this](std::string_view where, std::string_view message, std::string_view backtrace) {
-                reports.push_back({std::string(where), std::string(message), std::string(backtrace)});
-            });
+        _previous = engine::setErrorReporter([this](std::string_view where,
+                                                    std::string_view message,
+                                                    std::string_view backtrace) {
+            reports.push_back({std::string(where), std::string(message), std::string(backtrace)});
+        });
     }
     void TearDown() override { engine::setErrorReporter(std::move(_previous)); }
 
@@ -44,7 +47,8 @@ TEST_F(ErrorBoundaryTest, PassesThroughWhenNothingIsThrown) {
 }
 
 TEST_F(ErrorBoundaryTest, ReportsEveryKindOfExceptionAndGoesOn) {
-    EXPECT_FALSE(engine::guarded("listener", [] { errorboundarytest::raiseGameError("no table Hero"); }));
+    EXPECT_FALSE(
+        engine::guarded("listener", [] { errorboundarytest::raiseGameError("no table Hero"); }));
     EXPECT_FALSE(engine::guarded("action", [] { throw std::out_of_range("index 9"); }));
     EXPECT_FALSE(engine::guarded("touch", [] { throw 42; }));
     ASSERT_EQ(reports.size(), 3u);
@@ -81,7 +85,8 @@ TEST(ErrorBoundaryDefaultTest, DefaultReporterLogsOneErrorBlock) {
 }
 
 TEST(ErrorBoundaryDefaultTest, AFailingReporterFallsBackToTheLog) {
-    auto previous = engine::setErrorReporter([](auto, auto, auto) { throw std::runtime_error("hook"); });
+    auto previous =
+        engine::setErrorReporter([](auto, auto, auto) { throw std::runtime_error("hook"); });
     testsupport::LogCapture log;
     EXPECT_FALSE(engine::guarded("network", [] { throw std::runtime_error("bad frame"); }));
     engine::setErrorReporter(std::move(previous));

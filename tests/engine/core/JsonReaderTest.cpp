@@ -8,8 +8,8 @@
 #include "support/LogCapture.h"
 
 using engine::JsonLimits;
-using engine::Value;
 using engine::parseJson;
+using engine::Value;
 
 namespace {
 
@@ -57,8 +57,8 @@ TEST(JsonReaderTest, RepeatedKeyKeepsTheFirstPositionAndTheLastValue) {
 
 TEST(JsonReaderTest, MalformedTextGivesNullAndALoggedReason) {
     const char* inputs[] = {
-        "",        "{",          "[1,]",        "{\"a\" 1}",    "nul",   "[1] [2]", "{'a':1}",
-        "\"\xff\"", "[1e400, 1]", "\"\\ud800\"", "01",          "// x\n1",
+        "",        "{",        "[1,]",       "{\"a\" 1}",   "nul", "[1] [2]",
+        "{'a':1}", "\"\xff\"", "[1e400, 1]", "\"\\ud800\"", "01",  "// x\n1",
     };
     for (const char* input : inputs) {
         SCOPED_TRACE(input);

@@ -7,12 +7,18 @@
 #include <limits>
 
 #include "engine/core/Callback.h"
+#include "engine/core/Ref.h"
 
 #include "support/LogCapture.h"
 
 using engine::Value;
 
 namespace {
+
+struct Probe : engine::Ref {
+    Probe() : Ref("ValueTestProbe") {}
+    ~Probe() override = default;
+};
 
 TEST(ValueTest, CopiesShareContainersAndCloneCopiesDeep) {
     Value row = Value::map({{"name", "bow"}, {"tags", Value::list({1, 2})}});
@@ -115,7 +121,8 @@ TEST(ValueTest, NumbersConvertAmongThemselvesOnlyWhenTheyFit) {
         {Value(5), 5, 5, 5.0},
         {Value(-5), -5, 99, -5.0},
         {Value(3.75), 3, 3, 3.75},
-        {Value(std::numeric_limits<uint64_t>::max()), 99, std::numeric_limits<uint64_t>::max(), 18446744073709551616.0},
+        {Value(std::numeric_limits<uint64_t>::max()), 99, std::numeric_limits<uint64_t>::max(),
+         18446744073709551616.0},
         {Value(1e300), 99, 99, 1e300},
         {Value(std::numeric_limits<double>::quiet_NaN()), 99, 99, std::nan("")},
         {Value("5"), 99, 99, 99},
@@ -186,13 +193,16 @@ TEST(ValueTest, MapKeepsInsertionOrderThroughGrowthAndErase) {
 }
 
 TEST(ValueTest, BytesThatAreNotUtf8SurviveAndBecomeReplacementCharactersInJson) {
-    const char raw[] = {'a', '\xff', '\xc3', '\xa9', '\xc3', 'b', '\0', 'c', '\xed', '\xa0', '\x80'};
+    const char raw[] = {'a',  '\xff', '\xc3', '\xa9', '\xc3', 'b',
+                        '\0', 'c',    '\xed', '\xa0', '\x80'};
     Value text = Value::bytes(raw, sizeof raw);
     EXPECT_EQ(text.size(), sizeof raw);
     EXPECT_EQ(text.textRef(), std::string(raw, sizeof raw));
     Value stored = Value::map({{"blob", text}}).clone();
     EXPECT_EQ(stored.get("blob").textRef(), std::string(raw, sizeof raw));
-    EXPECT_EQ(text.toJson(), "\"a\xEF\xBF\xBD\xC3\xA9\xEF\xBF\xBD" "b\\u0000c\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\"");
+    EXPECT_EQ(text.toJson(),
+              "\"a\xEF\xBF\xBD\xC3\xA9\xEF\xBF\xBD"
+              "b\\u0000c\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\"");
 }
 
 TEST(ValueTest, WritesJson) {
@@ -210,10 +220,50 @@ TEST(ValueTest, WritesJson) {
         {Value(1e300), "1e+300"},
         {Value(std::numeric_limits<double>::infinity()), "null"},
         {Value("q\"\\\n\t\x01/"), "\"q\\\"\\\\\\n\\t\\u0001/\""},
-        {Value::map({{"b", 1}, {"a", Value::list({Value::map(), Value::list()})}}), "{\"b\":1,\"a\":[{},[]]}"},
+        {Value::map({{"b", 1}, {"a", Value::list({Value::map(), Value::list()})}}),
+         "{\"b\":1,\"a\":[{},[]]}"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.v.toJson(), c.json);
-    EXPECT_EQ(Value::map({{"a", Value::list({1, 2})}}).toJson(true), "{\n  \"a\": [\n    1,\n    2\n  ]\n}");
+    EXPECT_EQ(Value::map({{"a", Value::list({1, 2})}}).toJson(true),
+              "{\n  \"a\": [\n    1,\n    2\n  ]\n}");
+}
+
+TEST(ValueTest, FunctionKindHoldsACallbackAndComparesByIdentity) {
+    int calls = 0;
+    const engine::Callback fn = engine::Callback::lambda([&] { ++calls; });
+    const Value a(fn), b(fn);
+    const Value other(engine::Callback::lambda([&] { ++calls; }));
+    ASSERT_TRUE(a.isFunction());
+    a.asFunction()();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, other);
+    EXPECT_EQ(a.clone(), a);
+    EXPECT_TRUE(Value(engine::Callback()).isNull());
+    EXPECT_EQ(Value::list({a}).toJson(), "[null]");
+    EXPECT_EQ(a.describe(), "<function>");
+}
+
+TEST(ValueTest, ObjectKindIsAWeakReference) {
+    auto probe = std::make_unique<Probe>();
+    const Value a(probe.get());
+    const Value b(static_cast<const engine::Ref*>(probe.get()));
+    const Value row = Value::map({{"owner", a}});
+    ASSERT_TRUE(a.isObject());
+    EXPECT_EQ(a.asObject(), probe.get());
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(row.clone().get("owner").asObject(), probe.get());
+    EXPECT_EQ(a.describe(), "<object ValueTestProbe>");
+    EXPECT_NE(a, Value(std::make_unique<Probe>().get()));
+
+    probe.reset();
+    EXPECT_TRUE(a.isObject());
+    EXPECT_EQ(a.asObject(), nullptr);
+    EXPECT_EQ(row.get("owner").asObject(), nullptr);
+    EXPECT_EQ(a, b);  // still the same (gone) object
+    EXPECT_EQ(a.describe(), "<object gone>");
+    EXPECT_EQ(a.toJson(), "null");
+    EXPECT_TRUE(Value(static_cast<const engine::Ref*>(nullptr)).isNull());
 }
 
 }  // namespace
