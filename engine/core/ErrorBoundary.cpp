@@ -79,10 +79,19 @@ ErrorReporter setErrorReporter(ErrorReporter reporter) {
 std::string callStack(int skipFrames) {
     void* frames[MAX_FRAMES];
     const int count = ::backtrace(frames, MAX_FRAMES);
+    // Start at the caller's frame, found by its return address: sanitizers add
+    // frames of their own above it, so a fixed count would be wrong.
+    int first = 1;
+    for (int i = 0; i < count; ++i) {
+        if (frames[i] == __builtin_return_address(0)) {
+            first = i;
+            break;
+        }
+    }
+    first += skipFrames > 0 ? skipFrames : 0;
     std::unique_ptr<char*, void (*)(void*)> symbols(::backtrace_symbols(frames, count), std::free);
     std::string out;
-    // Frame 0 is this function.
-    for (int i = 1 + (skipFrames > 0 ? skipFrames : 0), n = 0; i < count; ++i, ++n) {
+    for (int i = first, n = 0; i < count; ++i, ++n) {
         out += '#';
         out += std::to_string(n);
         out += ' ';

@@ -1,7 +1,7 @@
 // JSON text -> Value through the JSON library's SAX interface. The library's
 // SAX parser keeps its own nesting on the heap, and the handler below stops it
-// at the depth cap, so no input can exhaust the stack; the size cap is checked
-// before parsing starts, which bounds the memory of the result.
+// at the depth cap, so no input can exhaust the stack. The size cap is checked
+// before parsing starts and the value cap while it runs, which bound memory.
 #include <nlohmann/json.hpp>
 
 #include <exception>
@@ -17,7 +17,7 @@ namespace {
 
 class ValueBuilder : public nlohmann::json_sax<nlohmann::json> {
 public:
-    explicit ValueBuilder(std::size_t maxDepth) : _maxDepth(maxDepth) {}
+    explicit ValueBuilder(const JsonLimits& limits) : _limits(limits) {}
 
     bool null() override { return add(Value()); }
     bool boolean(bool b) override { return add(Value(b)); }
@@ -54,8 +54,8 @@ public:
 
 private:
     bool open(Value container) {
-        if (_open.size() >= _maxDepth) {
-            return fail("JSON nested deeper than " + std::to_string(_maxDepth) + " levels");
+        if (_open.size() >= _limits.maxDepth) {
+            return fail("JSON nested deeper than " + std::to_string(_limits.maxDepth) + " levels");
         }
         if (!add(container)) return false;
         _open.push_back(std::move(container));
@@ -70,6 +70,10 @@ private:
     }
 
     bool add(Value v) {
+        if (++_values > _limits.maxValues) {
+            return fail("JSON text holds more than " + std::to_string(_limits.maxValues) +
+                        " values");
+        }
         if (_open.empty()) {
             _root = std::move(v);
         } else if (_open.back().isList()) {
@@ -85,7 +89,8 @@ private:
         return false;
     }
 
-    std::size_t _maxDepth;
+    const JsonLimits& _limits;
+    std::size_t _values = 0;
     Value _root;
     std::vector<Value> _open;
     std::vector<std::string> _keys;
@@ -107,7 +112,7 @@ Value parseJson(std::string_view text, std::string* why, const JsonLimits& limit
                       why);
     }
     try {
-        ValueBuilder builder(limits.maxDepth);
+        ValueBuilder builder(limits);
         const bool ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder,
                                                   nlohmann::json::input_format_t::json, true);
         if (!ok) {

@@ -48,15 +48,16 @@ bool numbersEqual(const Value& a, const Value& b) {
         const double d = real.asReal();
         if (!std::isfinite(d) || d != std::trunc(d)) return false;
         if (whole.kind() == K::Int) {
-            // [-2^63, 2^63) is exactly representable as double bounds.
+            // -2^63 and 2^63 are exact doubles, so these range checks are exact.
             if (d < -9223372036854775808.0 || d >= 9223372036854775808.0) return false;
             return static_cast<int64_t>(d) == whole.asInt();
         }
         if (d < 0 || d >= 18446744073709551616.0) return false;
         return static_cast<uint64_t>(d) == whole.asUInt();
     }
-    if (a.kind() == b.kind())
+    if (a.kind() == b.kind()) {
         return a.kind() == K::Int ? a.asInt() == b.asInt() : a.asUInt() == b.asUInt();
+    }
     const Value& s = a.kind() == K::Int ? a : b;
     const Value& u = a.kind() == K::Int ? b : a;
     return s.asInt() >= 0 && static_cast<uint64_t>(s.asInt()) == u.asUInt();

@@ -129,6 +129,9 @@ private:
 struct JsonLimits {
     std::size_t maxBytes = 64u << 20;
     std::size_t maxDepth = 512;
+    // Values (scalars and containers) in one text: a Value takes many times the
+    // bytes of its text ("[[],[],..."), so the size cap alone does not bound memory.
+    std::size_t maxValues = 4u << 20;
 };
 Value parseJson(std::string_view text, std::string* why = nullptr, const JsonLimits& limits = {});
 

@@ -116,4 +116,21 @@ TEST(JsonReaderTest, SizeCapIsCheckedBeforeParsing) {
     EXPECT_EQ(why, "JSON text of 5 bytes exceeds the cap of 4 bytes");
 }
 
+TEST(JsonReaderTest, ValueCapBoundsTheMemoryOfASmallTextOfManyValues) {
+    JsonLimits limits;
+    limits.maxValues = 4;
+    std::string why;
+    EXPECT_EQ(parseJson("[[],{},1]", &why, limits), Value::list({Value::list(), Value::map(), 1}));
+    EXPECT_TRUE(parseJson("[[],{},1,2]", &why, limits).isNull());
+    EXPECT_EQ(why, "JSON text holds more than 4 values");
+
+    // Far below the size cap, far above the default value cap.
+    std::string many = "[";
+    for (int i = 0; i < 5'000'000; ++i) many += "[],";
+    many += "[]]";
+    testsupport::LogCapture log;
+    EXPECT_TRUE(parseJson(many, &why).isNull());
+    EXPECT_EQ(why, "JSON text holds more than 4194304 values");
+}
+
 }  // namespace
