@@ -124,13 +124,15 @@ TEST(JsonReaderTest, ValueCapBoundsTheMemoryOfASmallTextOfManyValues) {
     EXPECT_TRUE(parseJson("[[],{},1,2]", &why, limits).isNull());
     EXPECT_EQ(why, "JSON text holds more than 4 values");
 
-    // Far below the size cap, far above the default value cap.
+    // 600 KB of small lists: the value cap stops it long before the text ends.
+    limits.maxValues = 100'000;
     std::string many = "[";
-    for (int i = 0; i < 5'000'000; ++i) many += "[],";
+    for (int i = 0; i < 200'000; ++i) many += "[],";
     many += "[]]";
     testsupport::LogCapture log;
-    EXPECT_TRUE(parseJson(many, &why).isNull());
-    EXPECT_EQ(why, "JSON text holds more than 4194304 values");
+    EXPECT_TRUE(parseJson(many, &why, limits).isNull());
+    EXPECT_EQ(why, "JSON text holds more than 100000 values");
+    EXPECT_EQ(log.texts(), std::vector<std::string>{"parseJson: " + why});
 }
 
 }  // namespace
