@@ -31,6 +31,7 @@
 namespace engine {
 
 class Action;
+class RenderContext;
 
 class Node : public Ref {
 public:
@@ -174,6 +175,15 @@ public:
     // Invisible nodes are skipped with their subtrees.
     using Visitor = std::function<void(Node& node, const AffineTransform& toWorld)>;
     void visit(const Visitor& visitor, const AffineTransform& parentToWorld = {});
+
+    // Drawing. The renderer walks visible nodes in the same order and runs no
+    // game code: beginDraw, the children with negative z, draw, the other
+    // children, endDraw. Drawable nodes override draw(); a node that clips
+    // its subtree overrides beginDraw() and endDraw(). `toWindow` maps the
+    // node's coordinates to window pixels.
+    virtual void beginDraw(RenderContext&, const AffineTransform& /*toWindow*/) {}
+    virtual void draw(RenderContext&, const AffineTransform& /*toWindow*/) {}
+    virtual void endDraw(RenderContext&) {}
 
 protected:
     explicit Node(std::string kind);

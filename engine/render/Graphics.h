@@ -1,0 +1,34 @@
+#pragma once
+// The caches the drawable nodes load from: textures, sprite frames and
+// fonts. The client (or a test) makes one next to its director; the one
+// made last and not yet destroyed is Graphics::current(), which nodes
+// such as Sprite::create(file) use.
+#include "engine/core/MainQueue.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/text/TextRasterizer.h"
+
+namespace engine {
+
+class Graphics {
+public:
+    explicit Graphics(MainQueue& mainQueue);
+    ~Graphics();
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
+
+    // The live instance; null when there is none.
+    static Graphics* current();
+
+    TextureCache& textures() { return _textures; }
+    SpriteFrameCache& spriteFrames() { return _frames; }
+    TextRasterizer& text() { return _text; }
+
+private:
+    TextureCache _textures;
+    SpriteFrameCache _frames;
+    TextRasterizer _text;
+    Graphics* _previous;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+// A backend that draws nothing and records what it was asked, for tests of
+// the vertex list and for benchmarks of the engine side of a frame.
+#include <optional>
+#include <vector>
+
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+class RecordingBackend : public RenderBackend {
+public:
+    struct Call {
+        BackendTextureId texture;
+        BlendMode blend;
+        std::optional<PixelRect> clip;
+        std::vector<RenderVertex> vertices;
+        std::vector<int> indices;
+    };
+
+    RecordingBackend(int width = 640, int height = 960) : _width(width), _height(height) {}
+
+    // Off by default so that benchmarks measure the engine, not the copies.
+    void setKeepVertices(bool keep) { _keep = keep; }
+    void resize(int width, int height) { _width = width; _height = height; }
+
+    BackendTextureId createTexture(const Image&, Sampling, PixelFormat) override { return ++_textures; }
+    void setSampling(BackendTextureId, Sampling) override {}
+    void destroyTexture(BackendTextureId) override {}
+    int outputWidth() const override { return _width; }
+    int outputHeight() const override { return _height; }
+    void beginFrame(std::uint8_t, std::uint8_t, std::uint8_t) override { calls.clear(); }
+    void setClip(const PixelRect* clip) override { _clip = clip ? std::optional(*clip) : std::nullopt; }
+    void drawTriangles(BackendTextureId texture, BlendMode blend, const RenderVertex* v, int vertexCount,
+                       const int* idx, int indexCount) override {
+        Call call{texture, blend, _clip, {}, {}};
+        if (_keep) {
+            call.vertices.assign(v, v + vertexCount);
+            call.indices.assign(idx, idx + indexCount);
+        }
+        calls.push_back(std::move(call));
+    }
+    void endFrame() override {}
+    std::optional<Image> readPixels() override { return std::nullopt; }
+
+    std::vector<Call> calls;  // of the current frame
+
+private:
+    int _width, _height;
+    bool _keep = false;
+    BackendTextureId _textures = 0;
+    std::optional<PixelRect> _clip;
+};
+
+}  // namespace engine

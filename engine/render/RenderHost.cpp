@@ -1,0 +1,39 @@
+#include "engine/render/RenderHost.h"
+
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+RenderHost::RenderHost(Director& director, RenderBackend& backend)
+    : _director(director), _backend(backend), _renderer(backend) {
+    onResize(backend.outputWidth(), backend.outputHeight());
+    _director.setRenderHook([this](Scene& scene) {
+        _renderer.render(scene, designToWindowTransform(_director));
+    });
+    if (auto* window = dynamic_cast<SdlRenderBackend*>(&backend))
+        _director.setInputSource([this, window] { window->pollEvents(*this); });
+}
+
+RenderHost::~RenderHost() {
+    _director.setRenderHook(nullptr);
+    _director.setInputSource(nullptr);
+}
+
+void RenderHost::onQuit() { _director.end(); }
+
+void RenderHost::onResize(int width, int height) {
+    _director.setFrameSize(Size(width, height));
+}
+
+void RenderHost::onPointer(Pointer phase, float x, float y) {
+    TouchPhase touch = phase == Pointer::Down ? TouchPhase::Began
+                       : phase == Pointer::Move ? TouchPhase::Moved
+                                                : TouchPhase::Ended;
+    _director.getTouchDispatcher().queueTouches(touch, {TouchPoint{0, _director.frameToDesign({x, y})}});
+}
+
+void RenderHost::onKeyReleased(KeyCode key) { _director.getTouchDispatcher().queueKeyReleased(key); }
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+// Joins a render backend to a director: the director's frame size follows
+// the output size, its render phase draws the running scene through the
+// renderer, and (with a window) window events feed its input phase: the
+// left mouse button is touch 0, Escape is the back key, closing the window
+// ends the main loop.
+#include "engine/render/Renderer.h"
+#include "engine/render/SdlRenderBackend.h"
+
+namespace engine {
+
+class Director;
+
+class RenderHost : private WindowEventSink {
+public:
+    RenderHost(Director& director, RenderBackend& backend);
+    ~RenderHost() override;
+    RenderHost(const RenderHost&) = delete;
+    RenderHost& operator=(const RenderHost&) = delete;
+
+    Renderer& renderer() { return _renderer; }
+
+private:
+    void onQuit() override;
+    void onResize(int width, int height) override;
+    void onPointer(Pointer phase, float x, float y) override;
+    void onKeyReleased(KeyCode key) override;
+
+    Director& _director;
+    RenderBackend& _backend;
+    Renderer _renderer;
+};
+
+}  // namespace engine

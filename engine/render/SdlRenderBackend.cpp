@@ -1,0 +1,239 @@
+// SDL2 video, renderer and window events; the only file that sees SDL's video headers.
+#include "engine/render/SdlRenderBackend.h"
+
+#include <SDL.h>
+
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+struct SdlRenderBackend::Impl {
+    bool headless = false;
+    bool videoInitialised = false;
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr;  // headless target
+    SDL_Renderer* renderer = nullptr;
+    std::unordered_map<BackendTextureId, SDL_Texture*> textures;
+    BackendTextureId nextId = 1;
+
+    ~Impl() {
+        for (auto& [id, texture] : textures) SDL_DestroyTexture(texture);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+        if (window) SDL_DestroyWindow(window);
+        if (videoInitialised) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    SDL_Texture* find(BackendTextureId id) const {
+        auto it = textures.find(id);
+        return it == textures.end() ? nullptr : it->second;
+    }
+};
+
+namespace {
+
+Uint32 sdlFormat(PixelFormat format) {
+    switch (format) {
+        case PixelFormat::RGBA4444: return SDL_PIXELFORMAT_RGBA4444;
+        case PixelFormat::RGB565: return SDL_PIXELFORMAT_RGB565;
+        case PixelFormat::RGB888: return SDL_PIXELFORMAT_RGB888;
+        case PixelFormat::RGBA8888: break;
+    }
+    return SDL_PIXELFORMAT_RGBA32;
+}
+
+KeyCode keyCode(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z) return static_cast<KeyCode>('A' + (key - SDLK_a));
+    if (key >= SDLK_0 && key <= SDLK_9) return static_cast<KeyCode>('0' + (key - SDLK_0));
+    switch (key) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return KeyCode::Back;
+        case SDLK_MENU: return KeyCode::Menu;
+        case SDLK_RETURN: return KeyCode::Enter;
+        case SDLK_SPACE: return KeyCode::Space;
+        default: return KeyCode::Unknown;
+    }
+}
+
+SDL_ScaleMode sdlScale(Sampling sampling) {
+    return sampling == Sampling::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+}
+
+}  // namespace
+
+SdlRenderBackend::SdlRenderBackend(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
+SdlRenderBackend::~SdlRenderBackend() = default;
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::create(const SdlBackendOptions& options,
+                                                           std::string* why) {
+    auto impl = std::make_unique<Impl>();
+    impl->headless = options.headless;
+    auto failed = [&](const char* what) {
+        if (why) *why = std::string(what) + ": " + SDL_GetError();
+        return nullptr;
+    };
+    if (options.headless) {
+        impl->surface = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32,
+                                                       SDL_PIXELFORMAT_RGBA32);
+        if (!impl->surface) return failed("no surface");
+        impl->renderer = SDL_CreateSoftwareRenderer(impl->surface);
+        if (!impl->renderer) return failed("no software renderer");
+    } else {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return failed("no video");
+        impl->videoInitialised = true;
+        impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                                        SDL_WINDOW_RESIZABLE);
+        if (!impl->window) return failed("no window");
+        Uint32 flags = options.accelerated ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE;
+        if (options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+        impl->renderer = SDL_CreateRenderer(impl->window, -1, flags);
+        if (!impl->renderer && options.accelerated)
+            impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+        if (!impl->renderer) return failed("no renderer");
+    }
+    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(std::move(impl)));
+}
+
+BackendTextureId SdlRenderBackend::createTexture(const Image& image, Sampling sampling,
+                                                 PixelFormat format) {
+    if (image.empty()) return 0;
+    Uint32 wanted = sdlFormat(format);
+    SDL_Texture* texture = SDL_CreateTexture(_impl->renderer, wanted, SDL_TEXTUREACCESS_STATIC,
+                                             image.width, image.height);
+    if (!texture && wanted != SDL_PIXELFORMAT_RGBA32) {
+        wanted = SDL_PIXELFORMAT_RGBA32;
+        texture = SDL_CreateTexture(_impl->renderer, wanted, SDL_TEXTUREACCESS_STATIC, image.width,
+                                    image.height);
+    }
+    if (!texture) return 0;
+    if (wanted == SDL_PIXELFORMAT_RGBA32) {
+        SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
+    } else {
+        int bytes = SDL_BYTESPERPIXEL(wanted);
+        std::vector<std::uint8_t> converted(static_cast<std::size_t>(image.width) * image.height * bytes);
+        SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
+                          image.width * 4, wanted, converted.data(), image.width * bytes);
+        SDL_UpdateTexture(texture, nullptr, converted.data(), image.width * bytes);
+    }
+    SDL_SetTextureScaleMode(texture, sdlScale(sampling));
+    BackendTextureId id = _impl->nextId++;
+    _impl->textures[id] = texture;
+    return id;
+}
+
+void SdlRenderBackend::setSampling(BackendTextureId id, Sampling sampling) {
+    if (SDL_Texture* texture = _impl->find(id)) SDL_SetTextureScaleMode(texture, sdlScale(sampling));
+}
+
+void SdlRenderBackend::destroyTexture(BackendTextureId id) {
+    auto it = _impl->textures.find(id);
+    if (it == _impl->textures.end()) return;
+    SDL_DestroyTexture(it->second);
+    _impl->textures.erase(it);
+}
+
+int SdlRenderBackend::outputWidth() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_impl->renderer, &w, &h);
+    return w;
+}
+
+int SdlRenderBackend::outputHeight() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_impl->renderer, &w, &h);
+    return h;
+}
+
+void SdlRenderBackend::beginFrame(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    SDL_RenderSetClipRect(_impl->renderer, nullptr);
+    SDL_SetRenderDrawColor(_impl->renderer, r, g, b, 255);
+    SDL_RenderClear(_impl->renderer);
+}
+
+void SdlRenderBackend::setClip(const PixelRect* clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(_impl->renderer, nullptr);
+        return;
+    }
+    SDL_Rect rect{clip->x, clip->y, clip->w, clip->h};
+    SDL_RenderSetClipRect(_impl->renderer, &rect);
+}
+
+void SdlRenderBackend::drawTriangles(BackendTextureId id, BlendMode blend,
+                                     const RenderVertex* vertices, int vertexCount,
+                                     const int* indices, int indexCount) {
+    SDL_Texture* texture = _impl->find(id);
+    if (!texture || vertexCount <= 0 || indexCount <= 0) return;
+    SDL_SetTextureBlendMode(texture, blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
+                                                                   : SDL_BLENDMODE_BLEND);
+    static_assert(sizeof(RenderVertex) == sizeof(SDL_Vertex));
+    const auto* base = reinterpret_cast<const std::uint8_t*>(vertices);
+    SDL_RenderGeometryRaw(_impl->renderer, texture, reinterpret_cast<const float*>(base),
+                          sizeof(RenderVertex),
+                          reinterpret_cast<const SDL_Color*>(base + offsetof(RenderVertex, r)),
+                          sizeof(RenderVertex),
+                          reinterpret_cast<const float*>(base + offsetof(RenderVertex, u)),
+                          sizeof(RenderVertex), vertexCount, indices, indexCount, sizeof(int));
+}
+
+void SdlRenderBackend::endFrame() {
+    SDL_RenderPresent(_impl->renderer);
+}
+
+std::optional<Image> SdlRenderBackend::readPixels() {
+    Image image(outputWidth(), outputHeight());
+    if (image.empty()) return std::nullopt;
+    SDL_RenderSetClipRect(_impl->renderer, nullptr);
+    if (SDL_RenderReadPixels(_impl->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
+                             image.width * 4) != 0)
+        return std::nullopt;
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+    return image;
+}
+
+void SdlRenderBackend::pollEvents(WindowEventSink& sink) {
+    if (_impl->headless) return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT: sink.onQuit(); break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    sink.onResize(outputWidth(), outputHeight());
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button == SDL_BUTTON_LEFT)
+                    sink.onPointer(WindowEventSink::Pointer::Down, static_cast<float>(event.button.x),
+                                   static_cast<float>(event.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                if (event.motion.state & SDL_BUTTON_LMASK)
+                    sink.onPointer(WindowEventSink::Pointer::Move, static_cast<float>(event.motion.x),
+                                   static_cast<float>(event.motion.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT)
+                    sink.onPointer(WindowEventSink::Pointer::Up, static_cast<float>(event.button.x),
+                                   static_cast<float>(event.button.y));
+                break;
+            case SDL_KEYUP:
+                if (KeyCode key = keyCode(event.key.keysym.sym); key != KeyCode::Unknown)
+                    sink.onKeyReleased(key);
+                break;
+            default: break;
+        }
+    }
+}
+
+bool SdlRenderBackend::headless() const { return _impl->headless; }
+
+std::string SdlRenderBackend::rendererName() const {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(_impl->renderer, &info);
+    return info.name ? info.name : "";
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// A texture: an image kept on the CPU (masks and baked effects read it) and
+// uploaded lazily to whichever backend draws it first.
+#include <memory>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+struct TextureOptions {
+    Sampling sampling = Sampling::Linear;
+    // The file stores premultiplied colour; it is turned back into straight
+    // alpha at load, since the renderer blends straight alpha only.
+    bool premultipliedAlpha = false;
+};
+
+class Texture : public Ref {
+public:
+    static RefPtr<Texture> create(Image image, const TextureOptions& options = {},
+                                  PixelFormat format = PixelFormat::RGBA8888, std::string key = {});
+    ~Texture() override;
+
+    int width() const { return _image.width; }
+    int height() const { return _image.height; }
+    const Image& image() const { return _image; }
+    // The cache key (the path it was loaded from), empty for made textures.
+    const std::string& key() const { return _key; }
+
+    Sampling sampling() const { return _sampling; }
+    void setSampling(Sampling sampling);
+    bool hasPremultipliedAlpha() const { return _premultiplied; }
+    PixelFormat pixelFormat() const { return _format; }
+
+    // The backend's id for this texture, uploading it on first use.
+    BackendTextureId bind(RenderBackend& backend);
+
+private:
+    Texture(Image image, const TextureOptions& options, PixelFormat format, std::string key);
+    void dropUpload();
+
+    Image _image;
+    std::string _key;
+    Sampling _sampling;
+    bool _premultiplied;
+    PixelFormat _format;
+    RenderBackend* _backend = nullptr;
+    std::weak_ptr<void> _backendLife;
+    BackendTextureId _id = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,218 @@
+#include "engine/render/TextureCache.h"
+
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/render/FileBytes.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view COMPRESSED_SUFFIX = ".pvr.ccz";
+
+bool endsWith(std::string_view s, std::string_view suffix) {
+    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+std::optional<Image> loadImageFile(const std::string& file, std::string* why) {
+    if (endsWith(file, COMPRESSED_SUFFIX)) {
+        *why = "compressed textures (.pvr.ccz) are not supported";
+        return std::nullopt;
+    }
+    auto bytes = readFileBytes(file);
+    if (!bytes) {
+        *why = "file not found";
+        return std::nullopt;
+    }
+    return decodeImage(*bytes, why);
+}
+
+Image framedBox() {
+    constexpr int SIDE = 32;
+    Image box(SIDE, SIDE);
+    for (int y = 0; y < SIDE; ++y)
+        for (int x = 0; x < SIDE; ++x) {
+            bool edge = x < 2 || y < 2 || x >= SIDE - 2 || y >= SIDE - 2;
+            bool diagonal = x == y || x == SIDE - 1 - y;
+            std::uint8_t* p = box.pixel(x, y);
+            p[0] = 255;
+            p[1] = 0;
+            p[2] = 255;
+            p[3] = edge || diagonal ? 255 : 64;
+        }
+    return box;
+}
+
+}  // namespace
+
+struct TextureCache::State {
+    struct Job {
+        std::string key;
+        std::string file;
+        TextureOptions options;
+    };
+    struct Waiting {
+        std::vector<Callback> callbacks;
+        TextureOptions options;
+    };
+
+    explicit State(MainQueue& q) : mainQueue(q) {}
+
+    MainQueue& mainQueue;
+    PathResolver resolver = [](const std::string& name) { return name; };
+    std::map<std::string, RefPtr<Texture>> textures;
+    std::map<std::string, Waiting> waiting;  // path -> callers of a decode in flight
+    std::set<std::string> reported;          // failing paths already logged
+    PixelFormat defaultFormat = PixelFormat::RGBA8888;
+    RefPtr<Texture> placeholder;
+
+    // Worker side.
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable idle;
+    std::deque<Job> jobs;
+    bool busy = false;
+    bool stopping = false;
+    std::thread worker;
+
+    void report(const std::string& path, const std::string& why) {
+        if (reported.insert(path).second) logError("texture \"" + path + "\" not loaded: " + why);
+    }
+
+    RefPtr<Texture> store(const std::string& key, Image image, const TextureOptions& options) {
+        auto texture = Texture::create(std::move(image), options, defaultFormat, key);
+        textures[key] = texture;
+        return texture;
+    }
+
+    void finish(const std::string& key, std::optional<Image> image, const std::string& why) {
+        auto it = waiting.find(key);
+        if (it == waiting.end()) return;
+        Waiting w = std::move(it->second);
+        waiting.erase(it);
+        RefPtr<Texture> texture;
+        if (image) texture = store(key, std::move(*image), w.options);
+        else report(key, why);
+        for (const Callback& cb : w.callbacks) cb(texture ? Value(texture.get()) : Value());
+    }
+
+    void run(std::weak_ptr<State> weakSelf) {
+        for (;;) {
+            Job job;
+            {
+                std::unique_lock lock(mutex);
+                wake.wait(lock, [&] { return stopping || !jobs.empty(); });
+                if (stopping) return;
+                job = std::move(jobs.front());
+                jobs.pop_front();
+                busy = true;
+            }
+            auto why = std::make_shared<std::string>();
+            auto image = std::make_shared<std::optional<Image>>(loadImageFile(job.file, why.get()));
+            mainQueue.post(
+                [weakSelf, key = job.key, image, why] {
+                    if (auto self = weakSelf.lock()) self->finish(key, std::move(*image), *why);
+                },
+                "texture-async");
+            {
+                std::lock_guard lock(mutex);
+                busy = false;
+            }
+            idle.notify_all();
+        }
+    }
+};
+
+TextureCache::TextureCache(MainQueue& mainQueue) : _state(std::make_shared<State>(mainQueue)) {}
+
+TextureCache::~TextureCache() {
+    {
+        std::lock_guard lock(_state->mutex);
+        _state->stopping = true;
+    }
+    _state->wake.notify_all();
+    if (_state->worker.joinable()) _state->worker.join();
+}
+
+void TextureCache::setPathResolver(PathResolver resolver) { _state->resolver = std::move(resolver); }
+
+std::string TextureCache::resolvePath(const std::string& name) const { return _state->resolver(name); }
+
+RefPtr<Texture> TextureCache::addImage(const std::string& path, const TextureOptions& options) {
+    if (auto found = getTextureForKey(path)) return found;
+    std::string why;
+    auto image = loadImageFile(_state->resolver(path), &why);
+    if (!image) {
+        _state->report(path, why);
+        return nullptr;
+    }
+    return _state->store(path, std::move(*image), options);
+}
+
+void TextureCache::addImageAsync(const std::string& path, Callback done, const TextureOptions& options) {
+    State& s = *_state;
+    if (auto found = getTextureForKey(path)) {
+        s.mainQueue.post([done, found] { done(Value(found.get())); }, "texture-async");
+        return;
+    }
+    auto [it, fresh] = s.waiting.try_emplace(path);
+    it->second.callbacks.push_back(std::move(done));
+    if (!fresh) return;
+    it->second.options = options;
+    {
+        std::lock_guard lock(s.mutex);
+        s.jobs.push_back({path, s.resolver(path), options});
+        if (!s.worker.joinable())
+            s.worker = std::thread([&s, weak = std::weak_ptr<State>(_state)] { s.run(weak); });
+    }
+    s.wake.notify_one();
+}
+
+RefPtr<Texture> TextureCache::addImage(const std::string& key, Image image,
+                                       const TextureOptions& options) {
+    return _state->store(key, std::move(image), options);
+}
+
+RefPtr<Texture> TextureCache::getTextureForKey(const std::string& path) const {
+    auto it = _state->textures.find(path);
+    return it == _state->textures.end() ? nullptr : it->second;
+}
+
+void TextureCache::removeTexture(const Texture* texture) {
+    for (auto it = _state->textures.begin(); it != _state->textures.end(); ++it)
+        if (it->second.get() == texture) {
+            _state->textures.erase(it);
+            return;
+        }
+}
+
+void TextureCache::removeTextureForKey(const std::string& path) { _state->textures.erase(path); }
+
+void TextureCache::removeAllTextures() {
+    _state->textures.clear();
+    _state->reported.clear();
+}
+
+std::size_t TextureCache::count() const { return _state->textures.size(); }
+
+void TextureCache::setDefaultPixelFormat(PixelFormat format) { _state->defaultFormat = format; }
+PixelFormat TextureCache::defaultPixelFormat() const { return _state->defaultFormat; }
+
+RefPtr<Texture> TextureCache::placeholder() {
+    if (!_state->placeholder)
+        _state->placeholder = Texture::create(framedBox(), {Sampling::Nearest, false});
+    return _state->placeholder;
+}
+
+void TextureCache::waitForPending() {
+    std::unique_lock lock(_state->mutex);
+    _state->idle.wait(lock, [&] { return _state->jobs.empty() && !_state->busy; });
+}
+
+}  // namespace engine

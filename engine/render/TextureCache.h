@@ -1,0 +1,63 @@
+#pragma once
+// Textures by path. Loads synchronously or decodes on a worker thread and
+// completes through the main-thread queue; a missing or undecodable file
+// completes too, as a failure. Every failing path is logged once; callers
+// draw the placeholder (a framed box) in its place.
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Callback.h"
+#include "engine/core/MainQueue.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class TextureCache {
+public:
+    // Maps a name to the file to read (search paths); identity by default.
+    using PathResolver = std::function<std::string(const std::string& name)>;
+
+    explicit TextureCache(MainQueue& mainQueue);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    void setPathResolver(PathResolver resolver);
+    std::string resolvePath(const std::string& name) const;
+
+    // The cached texture, else loads it now; null when it cannot be loaded.
+    RefPtr<Texture> addImage(const std::string& path, const TextureOptions& options = {});
+    // Decodes off the main thread. `done` runs on the main thread with the
+    // texture as its argument (an object Value), or null on failure. A path
+    // already cached completes at the next drain too, never inside this call.
+    void addImageAsync(const std::string& path, Callback done, const TextureOptions& options = {});
+    // Caches an image made in memory under a key of the caller's choosing.
+    RefPtr<Texture> addImage(const std::string& key, Image image, const TextureOptions& options = {});
+
+    RefPtr<Texture> getTextureForKey(const std::string& path) const;
+    void removeTexture(const Texture* texture);
+    void removeTextureForKey(const std::string& path);
+    void removeAllTextures();
+    std::size_t count() const;
+
+    // The format new textures are stored in (a hint the backend may not honour).
+    void setDefaultPixelFormat(PixelFormat format);
+    PixelFormat defaultPixelFormat() const;
+
+    // The framed box drawn where an image is missing.
+    RefPtr<Texture> placeholder();
+
+    // Blocks until every asynchronous decode has finished and posted its
+    // completion (loading screens and tests; the completions still run at
+    // the next drain of the main-thread queue).
+    void waitForPending();
+
+    struct State;
+
+private:
+    std::shared_ptr<State> _state;
+};
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+// Text to pixels: fonts by name or file, one open font per (file, face,
+// size, outline), line breaking within a width (at spaces, and between any
+// two characters of Chinese text), alignment, shadow and outline. The
+// result is an image in the text colour, ready to be a texture.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+enum class TextHAlign { Left, Center, Right };
+enum class TextVAlign { Top, Center, Bottom };
+
+struct TextStyle {
+    std::string font;  // a registered name, a font file, or a family fontconfig knows; empty: default
+    int size = 24;
+    Color4B color;
+    float maxWidth = 0;    // 0: no wrapping
+    float boxWidth = 0;    // 0: the measured size
+    float boxHeight = 0;
+    TextHAlign hAlign = TextHAlign::Left;
+    TextVAlign vAlign = TextVAlign::Top;
+    bool shadow = false;
+    Color4B shadowColor{0, 0, 0, 255};
+    float shadowDx = 2, shadowDy = -2;  // y up, as on screen
+    int outline = 0;  // pixels; 0 is none
+    Color4B outlineColor{0, 0, 0, 255};
+};
+
+struct RenderedText {
+    Image image;
+    int lines = 0;
+};
+
+struct FontFile {
+    std::string path;
+    int face = 0;
+};
+
+class TextRasterizer {
+public:
+    TextRasterizer();
+    ~TextRasterizer();
+    TextRasterizer(const TextRasterizer&) = delete;
+    TextRasterizer& operator=(const TextRasterizer&) = delete;
+
+    // The game's font factory registers its fonts under names.
+    void registerFont(const std::string& name, const FontFile& file);
+    bool isRegistered(const std::string& name) const;
+    // The font used when a style names none or names one that cannot be found:
+    // a setting, else the CJK font fontconfig finds.
+    void setDefaultFont(const FontFile& file);
+    const FontFile& defaultFont() const;
+
+    // Where a style's font resolves to; a font that cannot be found logs one
+    // line and falls back to the default font.
+    FontFile resolve(const std::string& font);
+
+    // Null image when no font at all can be opened (the caller draws the placeholder).
+    RenderedText render(const std::string& utf8, const TextStyle& style);
+    // How many fonts are open (one per file, face, size and outline).
+    std::size_t openFonts() const;
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace engine

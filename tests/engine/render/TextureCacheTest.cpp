@@ -1,0 +1,152 @@
+#include "engine/render/TextureCache.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/render/Image.h"
+#include "support/HeadlessRender.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
+namespace engine {
+namespace {
+
+using testsupport::LogCapture;
+
+class TextureCacheTest : public ::testing::Test {
+protected:
+    TextureCacheTest() {
+        testsupport::writePng(testsupport::solidImage(4, 2, {255, 0, 0, 255}), folder.file("red.png"));
+    }
+
+    void writeBytes(const std::string& name, const std::string& bytes) {
+        std::ofstream(folder.file(name), std::ios::binary) << bytes;
+    }
+    std::string pngBytes() {
+        std::ifstream in(folder.file("red.png"), std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    Value asyncResult(const std::string& path) {
+        Value result = Value("not called");
+        cache.addImageAsync(path, Callback::lambda([&](const Value& v) { result = v; }));
+        EXPECT_EQ(result, Value("not called"));  // never inside the call
+        cache.waitForPending();
+        queue.drain();
+        return result;
+    }
+
+    testsupport::TempFolder folder;
+    MainQueue queue;
+    TextureCache cache{queue};
+};
+
+TEST_F(TextureCacheTest, LoadsOnceAndHandsOutTheCachedTexture) {
+    RefPtr<Texture> first = cache.addImage(folder.file("red.png"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->width(), 4);
+    EXPECT_EQ(first->height(), 2);
+    EXPECT_EQ(first->image().pixel(1, 1)[0], 255);
+    EXPECT_EQ(cache.addImage(folder.file("red.png")), first);
+    EXPECT_EQ(cache.getTextureForKey(folder.file("red.png")), first);
+    EXPECT_EQ(cache.count(), 1u);
+}
+
+TEST_F(TextureCacheTest, RemovesOneOrAll) {
+    auto a = cache.addImage(folder.file("red.png"));
+    cache.addImage("made", testsupport::solidImage(1, 1, {}));
+    cache.removeTexture(a.get());
+    EXPECT_FALSE(cache.getTextureForKey(folder.file("red.png")));
+    EXPECT_TRUE(cache.getTextureForKey("made"));
+    cache.removeTextureForKey("made");
+    EXPECT_EQ(cache.count(), 0u);
+    cache.addImage(folder.file("red.png"));
+    cache.addImage("made", testsupport::solidImage(1, 1, {}));
+    cache.removeAllTextures();
+    EXPECT_EQ(cache.count(), 0u);
+}
+
+struct BadFile {
+    const char* name;
+    std::function<std::string(const std::string& png)> bytes;
+    const char* reason;
+};
+
+std::string withSize(std::string png, std::uint32_t w, std::uint32_t h) {
+    for (int i = 0; i < 4; ++i) {
+        png[16 + i] = static_cast<char>((w >> (24 - 8 * i)) & 0xFF);
+        png[20 + i] = static_cast<char>((h >> (24 - 8 * i)) & 0xFF);
+    }
+    return png;
+}
+
+TEST_F(TextureCacheTest, BadFilesFailWithOneLoggedReasonEach) {
+    const BadFile cases[] = {
+        {"truncated.png", [](const std::string& png) { return png.substr(0, png.size() / 2); },
+         "decoding failed"},
+        {"huge.png", [](const std::string& png) { return withSize(png, 30000, 30000); },
+         "declared size 30000x30000 is refused"},
+        {"header-only.png", [](const std::string& png) { return png.substr(0, 20); }, "PNG header cut short"},
+        {"text.png", [](const std::string&) { return std::string("hello"); }, "unknown image format"},
+        {"atlas.pvr.ccz", [](const std::string& png) { return png; },
+         "compressed textures (.pvr.ccz) are not supported"},
+    };
+    for (const BadFile& c : cases) {
+        writeBytes(c.name, c.bytes(pngBytes()));
+        LogCapture log;
+        EXPECT_FALSE(cache.addImage(folder.file(c.name))) << c.name;
+        EXPECT_FALSE(cache.addImage(folder.file(c.name))) << c.name;
+        ASSERT_EQ(log.lines().size(), 1u) << c.name;  // once per path
+        EXPECT_NE(log.lines()[0].text.find(c.reason), std::string::npos) << log.lines()[0].text;
+    }
+    LogCapture log;
+    EXPECT_FALSE(cache.addImage(folder.file("missing.png")));
+    EXPECT_TRUE(log.contains(LogLevel::Error, "file not found"));
+    EXPECT_EQ(cache.count(), 0u);
+}
+
+TEST_F(TextureCacheTest, AsyncLoadsCompleteOnTheMainQueueAndFailuresComplete) {
+    Value ok = asyncResult(folder.file("red.png"));
+    ASSERT_TRUE(ok.isObject());
+    auto* texture = static_cast<Texture*>(ok.asObject());
+    EXPECT_EQ(texture->width(), 4);
+    EXPECT_EQ(cache.getTextureForKey(folder.file("red.png")).get(), texture);
+    EXPECT_TRUE(asyncResult(folder.file("red.png")).isObject());  // cached: still completes later
+
+    LogCapture log;
+    EXPECT_TRUE(asyncResult(folder.file("missing.png")).isNull());
+    EXPECT_TRUE(log.contains(LogLevel::Error, "missing.png"));
+}
+
+TEST_F(TextureCacheTest, AsyncRequestsForOnePathShareOneDecode) {
+    int calls = 0;
+    for (int i = 0; i < 3; ++i)
+        cache.addImageAsync(folder.file("red.png"), Callback::lambda([&](const Value& v) {
+                                EXPECT_TRUE(v.isObject());
+                                ++calls;
+                            }));
+    cache.waitForPending();
+    EXPECT_EQ(queue.drain(), 1u);
+    EXPECT_EQ(calls, 3);
+}
+
+TEST_F(TextureCacheTest, PremultipliedImagesAreTurnedBackIntoStraightAlpha) {
+    testsupport::writePng(testsupport::solidImage(1, 1, {100, 50, 0, 128}), folder.file("pm.png"));
+    auto texture = cache.addImage(folder.file("pm.png"), {Sampling::Nearest, true});
+    ASSERT_TRUE(texture);
+    EXPECT_TRUE(texture->hasPremultipliedAlpha());
+    EXPECT_EQ(texture->sampling(), Sampling::Nearest);
+    const std::uint8_t* p = texture->image().pixel(0, 0);
+    EXPECT_EQ(p[0], 199);
+    EXPECT_EQ(p[1], 100);
+    EXPECT_EQ(p[3], 128);
+}
+
+TEST_F(TextureCacheTest, DefaultPixelFormatAppliesToTexturesLoadedAfterwards) {
+    cache.setDefaultPixelFormat(PixelFormat::RGBA4444);
+    auto texture = cache.addImage(folder.file("red.png"));
+    EXPECT_EQ(texture->pixelFormat(), PixelFormat::RGBA4444);
+}
+
+}  // namespace
+}  // namespace engine
