@@ -1,17 +1,24 @@
+// The descriptors live in libprotobuf's pool; the wire format is written and
+// read straight from a schema derived from them, with libprotobuf's coded
+// stream for input. Going through dynamic messages and reflection instead took
+// four times as long for a typical message, most of it in reflection.
 #include "engine/proto/ProtoRegistry.h"
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/descriptor.pb.h>
-#include <google/protobuf/dynamic_message.h>
-#include <google/protobuf/message.h>
+#include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/stubs/logging.h>
+#include <google/protobuf/wire_format_lite.h>
 
+#include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Log.h"
 
@@ -20,6 +27,8 @@ namespace {
 
 namespace pb = google::protobuf;
 using Field = pb::FieldDescriptor;
+using pb::internal::WireFormatLite;
+using WireType = WireFormatLite::WireType;
 
 void routeProtobufLog(pb::LogLevel level, const char* file, int line, const std::string& message) {
     LogLevel ours = LogLevel::Error;
@@ -107,64 +116,130 @@ bool readUnsigned(const Value& v, uint64_t hi, uint64_t& out, Fault& fault) {
     return true;
 }
 
-uint64_t fromLittleEndian(const std::string& bytes) {
-    uint64_t x = 0;
-    for (int i = 7; i >= 0; --i) x = (x << 8) | static_cast<unsigned char>(bytes[i]);
-    return x;
+// What encoding and decoding need of one field, looked up once per message type.
+struct MessageSchema;
+struct FieldSchema {
+    const Field* descriptor = nullptr;
+    std::string name;
+    uint32_t number = 0;
+    Field::Type type = Field::TYPE_INT32;
+    bool repeated = false;
+    bool packed = false;
+    bool closedEnum = false;  // proto2: numbers outside the enum are refused / dropped
+    WireType wire = WireFormatLite::WIRETYPE_VARINT;
+    std::string tag;        // the key of one element
+    std::string packedTag;  // the key of a packed run
+    const MessageSchema* message = nullptr;
+};
+
+struct MessageSchema {
+    std::string fullName;
+    std::vector<FieldSchema> fields;  // by number
+    std::unordered_map<std::string_view, const FieldSchema*> byName;
+    std::vector<const FieldSchema*> byNumber;  // dense up to the largest small number
+
+    const FieldSchema* field(uint32_t number) const {
+        if (number < byNumber.size()) return byNumber[number];
+        auto it = std::lower_bound(fields.begin(), fields.end(), number,
+                                   [](const FieldSchema& f, uint32_t n) { return f.number < n; });
+        return it != fields.end() && it->number == number ? &*it : nullptr;
+    }
+};
+
+void putVarint(std::string& out, uint64_t v) {
+    while (v >= 0x80) {
+        out += static_cast<char>(v | 0x80);
+        v >>= 7;
+    }
+    out += static_cast<char>(v);
 }
 
-Value toLittleEndian(uint64_t x) {
-    char bytes[8];
-    for (int i = 0; i < 8; ++i) bytes[i] = static_cast<char>(x >> (8 * i));
-    return Value::bytes(bytes, sizeof bytes);
+void putFixed32(std::string& out, uint32_t v) {
+    char b[4];
+    for (int i = 0; i < 4; ++i) b[i] = static_cast<char>(v >> (8 * i));
+    out.append(b, 4);
 }
 
-bool encodeMessage(pb::Message& message, const Value& fields, Fault& fault);
+void putFixed64(std::string& out, uint64_t v) {
+    char b[8];
+    for (int i = 0; i < 8; ++i) b[i] = static_cast<char>(v >> (8 * i));
+    out.append(b, 8);
+}
 
-// Sets a singular field, or appends to a repeated one when `add`.
-bool storeOne(pb::Message& m, const pb::Reflection& r, const Field* f, const Value& v, bool add,
-              Fault& fault) {
-    switch (f->cpp_type()) {
-        case Field::CPPTYPE_INT32: {
-            int64_t x;
-            if (!readSigned(v, INT32_MIN, INT32_MAX, x, fault)) return false;
-            add ? r.AddInt32(&m, f, static_cast<int32_t>(x)) : r.SetInt32(&m, f, static_cast<int32_t>(x));
+// Puts the length of what was written since `from` in front of it.
+void prefixLength(std::string& out, std::size_t from) {
+    std::string length;
+    putVarint(length, out.size() - from);
+    out.insert(from, length);
+}
+
+bool isPackable(Field::Type t) {
+    return t != Field::TYPE_STRING && t != Field::TYPE_BYTES && t != Field::TYPE_MESSAGE &&
+           t != Field::TYPE_GROUP;
+}
+
+// As deep as protobuf's parsers read; it also stops a map that contains itself.
+constexpr int MAX_DEPTH = 100;
+
+bool encodeMessage(std::string& out, const MessageSchema& schema, const Value& fields, int depth, Fault& fault);
+
+// Writes one value of the field, without its key.
+bool encodeOne(std::string& out, const FieldSchema& f, const Value& v, int depth, Fault& fault) {
+    int64_t i = 0;
+    uint64_t u = 0;
+    switch (f.type) {
+        case Field::TYPE_INT32:
+            if (!readSigned(v, INT32_MIN, INT32_MAX, i, fault)) return false;
+            putVarint(out, static_cast<uint64_t>(i));
             return true;
-        }
-        case Field::CPPTYPE_INT64: {
-            int64_t x;
-            if (!readSigned(v, INT64_MIN, INT64_MAX, x, fault)) return false;
-            add ? r.AddInt64(&m, f, x) : r.SetInt64(&m, f, x);
+        case Field::TYPE_INT64:
+            if (!readSigned(v, INT64_MIN, INT64_MAX, i, fault)) return false;
+            putVarint(out, static_cast<uint64_t>(i));
             return true;
-        }
-        case Field::CPPTYPE_UINT32: {
-            uint64_t x;
-            if (!readUnsigned(v, UINT32_MAX, x, fault)) return false;
-            add ? r.AddUInt32(&m, f, static_cast<uint32_t>(x)) : r.SetUInt32(&m, f, static_cast<uint32_t>(x));
+        case Field::TYPE_SINT32:
+            if (!readSigned(v, INT32_MIN, INT32_MAX, i, fault)) return false;
+            putVarint(out, WireFormatLite::ZigZagEncode32(static_cast<int32_t>(i)));
             return true;
-        }
-        case Field::CPPTYPE_UINT64: {
-            uint64_t x;
-            if (f->type() == Field::TYPE_FIXED64) {
-                if (!v.isText() || v.size() != 8) {
-                    fault.what = "expected 8 bytes" + (v.isText() ? ", got " + std::to_string(v.size()) : got(v));
-                    return false;
-                }
-                x = fromLittleEndian(v.textRef());
-            } else if (!readUnsigned(v, UINT64_MAX, x, fault)) {
+        case Field::TYPE_SINT64:
+            if (!readSigned(v, INT64_MIN, INT64_MAX, i, fault)) return false;
+            putVarint(out, WireFormatLite::ZigZagEncode64(i));
+            return true;
+        case Field::TYPE_SFIXED32:
+            if (!readSigned(v, INT32_MIN, INT32_MAX, i, fault)) return false;
+            putFixed32(out, static_cast<uint32_t>(i));
+            return true;
+        case Field::TYPE_SFIXED64:
+            if (!readSigned(v, INT64_MIN, INT64_MAX, i, fault)) return false;
+            putFixed64(out, static_cast<uint64_t>(i));
+            return true;
+        case Field::TYPE_UINT32:
+            if (!readUnsigned(v, UINT32_MAX, u, fault)) return false;
+            putVarint(out, u);
+            return true;
+        case Field::TYPE_UINT64:
+            if (!readUnsigned(v, UINT64_MAX, u, fault)) return false;
+            putVarint(out, u);
+            return true;
+        case Field::TYPE_FIXED32:
+            if (!readUnsigned(v, UINT32_MAX, u, fault)) return false;
+            putFixed32(out, static_cast<uint32_t>(u));
+            return true;
+        case Field::TYPE_FIXED64:
+            // The id's bytes are already in wire order.
+            if (!v.isText() || v.size() != 8) {
+                fault.what = "expected 8 bytes" + (v.isText() ? ", got " + std::to_string(v.size()) : got(v));
                 return false;
             }
-            add ? r.AddUInt64(&m, f, x) : r.SetUInt64(&m, f, x);
+            out += v.textRef();
             return true;
-        }
-        case Field::CPPTYPE_DOUBLE:
+        case Field::TYPE_DOUBLE:
             if (!v.isNumber()) {
                 fault.what = "expected a number" + got(v);
                 return false;
             }
-            add ? r.AddDouble(&m, f, v.asReal()) : r.SetDouble(&m, f, v.asReal());
+            putFixed64(out, std::bit_cast<uint64_t>(v.asReal()));
             return true;
-        case Field::CPPTYPE_FLOAT: {
+        case Field::TYPE_FLOAT: {
             if (!v.isNumber()) {
                 fault.what = "expected a number" + got(v);
                 return false;
@@ -174,135 +249,311 @@ bool storeOne(pb::Message& m, const pb::Reflection& r, const Field* f, const Val
                 fault.what = "out of range";
                 return false;
             }
-            add ? r.AddFloat(&m, f, static_cast<float>(d)) : r.SetFloat(&m, f, static_cast<float>(d));
+            putFixed32(out, std::bit_cast<uint32_t>(static_cast<float>(d)));
             return true;
         }
-        case Field::CPPTYPE_BOOL:
+        case Field::TYPE_BOOL:
             if (!v.isBool()) {
                 fault.what = "expected a bool" + got(v);
                 return false;
             }
-            add ? r.AddBool(&m, f, v.asBool()) : r.SetBool(&m, f, v.asBool());
+            out += static_cast<char>(v.asBool() ? 1 : 0);
             return true;
-        case Field::CPPTYPE_ENUM: {
-            int64_t x;
-            if (!readSigned(v, INT32_MIN, INT32_MAX, x, fault)) return false;
-            if (!f->enum_type()->FindValueByNumber(static_cast<int>(x))) {
-                fault.what = "not a value of " + f->enum_type()->full_name();
+        case Field::TYPE_ENUM:
+            if (!readSigned(v, INT32_MIN, INT32_MAX, i, fault)) return false;
+            if (f.closedEnum && !f.descriptor->enum_type()->FindValueByNumber(static_cast<int>(i))) {
+                fault.what = "not a value of " + f.descriptor->enum_type()->full_name();
                 return false;
             }
-            add ? r.AddEnumValue(&m, f, static_cast<int>(x)) : r.SetEnumValue(&m, f, static_cast<int>(x));
+            putVarint(out, static_cast<uint64_t>(i));
             return true;
-        }
-        case Field::CPPTYPE_STRING:
+        case Field::TYPE_STRING:
+        case Field::TYPE_BYTES:
             if (!v.isText()) {
                 fault.what = "expected text" + got(v);
                 return false;
             }
-            add ? r.AddString(&m, f, v.textRef()) : r.SetString(&m, f, v.textRef());
+            putVarint(out, v.size());
+            out += v.textRef();
             return true;
-        case Field::CPPTYPE_MESSAGE:
-            return encodeMessage(add ? *r.AddMessage(&m, f) : *r.MutableMessage(&m, f), v, fault);
+        case Field::TYPE_MESSAGE: {
+            std::size_t from = out.size();
+            if (!encodeMessage(out, *f.message, v, depth + 1, fault)) return false;
+            prefixLength(out, from);
+            return true;
+        }
+        case Field::TYPE_GROUP: break;
     }
     fault.what = "unsupported field type";
     return false;
 }
 
-bool encodeMessage(pb::Message& message, const Value& fields, Fault& fault) {
+bool encodeField(std::string& out, const FieldSchema& f, const Value& v, int depth, Fault& fault) {
+    if (!f.repeated) {
+        out += f.tag;
+        if (encodeOne(out, f, v, depth, fault)) return true;
+        fault.path = f.name + (fault.path.empty() || fault.path[0] == '[' ? "" : ".") + fault.path;
+        return false;
+    }
+    if (!v.isList()) {
+        fault = {f.name, "expected a list" + got(v)};
+        return false;
+    }
+    const auto& items = v.items();
+    if (items.empty()) return true;
+    std::size_t from = 0;
+    if (f.packed) {
+        out += f.packedTag;
+        from = out.size();
+    }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!f.packed) out += f.tag;
+        if (encodeOne(out, f, items[i], depth, fault)) continue;
+        std::string tail = fault.path.empty() ? "" : "." + fault.path;
+        fault.path = f.name + "[" + std::to_string(i) + "]" + tail;
+        return false;
+    }
+    if (f.packed) prefixLength(out, from);
+    return true;
+}
+
+// Fields go out in number order whatever the map's order, as protoc's classes write them.
+bool encodeMessage(std::string& out, const MessageSchema& schema, const Value& fields, int depth, Fault& fault) {
     if (fields.isNull()) return true;
     if (!fields.isMap()) {
         fault.what = "expected a map" + got(fields);
         return false;
     }
-    const pb::Descriptor* type = message.GetDescriptor();
-    const pb::Reflection& r = *message.GetReflection();
+    if (depth > MAX_DEPTH) {
+        fault.what = "nested deeper than " + std::to_string(MAX_DEPTH) + " messages";
+        return false;
+    }
+    std::vector<std::pair<const FieldSchema*, const Value*>> present;
+    present.reserve(fields.size());
+    bool ordered = true;
     for (const auto& [key, v] : fields.entries()) {
-        const Field* f = type->FindFieldByName(key);
-        if (!f || v.isNull()) continue;
-        if (!f->is_repeated()) {
-            if (storeOne(message, r, f, v, false, fault)) continue;
-            fault.path = key + (fault.path.empty() || fault.path[0] == '[' ? "" : ".") + fault.path;
-            return false;
-        }
-        if (!v.isList()) {
-            fault = {key, "expected a list" + got(v)};
-            return false;
-        }
-        const auto& items = v.items();
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            if (storeOne(message, r, f, items[i], true, fault)) continue;
-            std::string tail = fault.path.empty() ? "" : "." + fault.path;
-            fault.path = key + "[" + std::to_string(i) + "]" + tail;
-            return false;
-        }
+        auto it = schema.byName.find(key);
+        if (it == schema.byName.end() || v.isNull()) continue;
+        if (!present.empty() && present.back().first->number > it->second->number) ordered = false;
+        present.emplace_back(it->second, &v);
+    }
+    if (!ordered) {
+        std::sort(present.begin(), present.end(),
+                  [](const auto& a, const auto& b) { return a.first->number < b.first->number; });
+    }
+    for (const auto& [f, v] : present) {
+        if (!encodeField(out, *f, *v, depth, fault)) return false;
     }
     return true;
 }
 
-Value decodeOne(const pb::Message& m, const pb::Reflection& r, const Field* f, int index);
+using Input = pb::io::CodedInputStream;
 
-Value decodeMessage(const pb::Message& message) {
-    const pb::Reflection& r = *message.GetReflection();
-    std::vector<const Field*> present;
-    r.ListFields(message, &present);
-    Value out = Value::map();
-    for (const Field* f : present) {
-        if (!f->is_repeated()) {
-            out.set(f->name(), decodeOne(message, r, f, -1));
-            continue;
+bool decodeMessage(Input& in, const MessageSchema& schema, Value& out);
+
+// Reads one value of the field; an enum number outside a closed enum leaves `v` null.
+bool decodeOne(Input& in, const FieldSchema& f, Value& v) {
+    uint32_t u32 = 0;
+    uint64_t u64 = 0;
+    switch (f.type) {
+        case Field::TYPE_INT32:
+            if (!in.ReadVarint32(&u32)) return false;
+            v = Value(static_cast<int32_t>(u32));
+            return true;
+        case Field::TYPE_INT64:
+            if (!in.ReadVarint64(&u64)) return false;
+            v = Value(static_cast<long long>(u64));
+            return true;
+        case Field::TYPE_UINT32:
+            if (!in.ReadVarint32(&u32)) return false;
+            v = Value(u32);
+            return true;
+        case Field::TYPE_UINT64:
+            if (!in.ReadVarint64(&u64)) return false;
+            v = Value(static_cast<unsigned long long>(u64));
+            return true;
+        case Field::TYPE_SINT32:
+            if (!in.ReadVarint32(&u32)) return false;
+            v = Value(WireFormatLite::ZigZagDecode32(u32));
+            return true;
+        case Field::TYPE_SINT64:
+            if (!in.ReadVarint64(&u64)) return false;
+            v = Value(static_cast<long long>(WireFormatLite::ZigZagDecode64(u64)));
+            return true;
+        case Field::TYPE_FIXED32:
+            if (!in.ReadLittleEndian32(&u32)) return false;
+            v = Value(u32);
+            return true;
+        case Field::TYPE_SFIXED32:
+            if (!in.ReadLittleEndian32(&u32)) return false;
+            v = Value(static_cast<int32_t>(u32));
+            return true;
+        case Field::TYPE_FIXED64: {
+            std::string id;
+            if (!in.ReadString(&id, 8)) return false;
+            v = Value(std::move(id));
+            return true;
         }
-        int n = r.FieldSize(message, f);
-        std::vector<Value> items;
-        items.reserve(static_cast<std::size_t>(n));
-        for (int i = 0; i < n; ++i) items.push_back(decodeOne(message, r, f, i));
-        out.set(f->name(), Value::listOf(std::move(items)));
+        case Field::TYPE_SFIXED64:
+            if (!in.ReadLittleEndian64(&u64)) return false;
+            v = Value(static_cast<long long>(u64));
+            return true;
+        case Field::TYPE_DOUBLE:
+            if (!in.ReadLittleEndian64(&u64)) return false;
+            v = Value(std::bit_cast<double>(u64));
+            return true;
+        case Field::TYPE_FLOAT:
+            if (!in.ReadLittleEndian32(&u32)) return false;
+            v = Value(std::bit_cast<float>(u32));
+            return true;
+        case Field::TYPE_BOOL:
+            if (!in.ReadVarint64(&u64)) return false;
+            v = Value(u64 != 0);
+            return true;
+        case Field::TYPE_ENUM:
+            if (!in.ReadVarint32(&u32)) return false;
+            if (f.closedEnum && !f.descriptor->enum_type()->FindValueByNumber(static_cast<int32_t>(u32))) {
+                v = Value();
+            } else {
+                v = Value(static_cast<int32_t>(u32));
+            }
+            return true;
+        case Field::TYPE_STRING:
+        case Field::TYPE_BYTES: {
+            std::string text;
+            if (!in.ReadVarint32(&u32) || u32 > INT_MAX || !in.ReadString(&text, static_cast<int>(u32))) return false;
+            v = Value(std::move(text));
+            return true;
+        }
+        case Field::TYPE_MESSAGE: {
+            // A message given twice merges into the first, as protobuf's parsers do.
+            if (!v.isMap()) v = Value::map();
+            if (!in.ReadVarint32(&u32) || u32 > INT_MAX || !in.IncrementRecursionDepth()) return false;
+            Input::Limit limit = in.PushLimit(static_cast<int>(u32));
+            bool ok = decodeMessage(in, *f.message, v) && in.ConsumedEntireMessage();
+            in.PopLimit(limit);
+            in.DecrementRecursionDepth();
+            return ok;
+        }
+        case Field::TYPE_GROUP: break;
     }
-    return out;
+    return false;
 }
 
-// The singular field when index < 0, else one element of the repeated field.
-Value decodeOne(const pb::Message& m, const pb::Reflection& r, const Field* f, int i) {
-    bool one = i < 0;
-    switch (f->cpp_type()) {
-        case Field::CPPTYPE_INT32: return Value(one ? r.GetInt32(m, f) : r.GetRepeatedInt32(m, f, i));
-        case Field::CPPTYPE_INT64:
-            return Value(static_cast<long long>(one ? r.GetInt64(m, f) : r.GetRepeatedInt64(m, f, i)));
-        case Field::CPPTYPE_UINT32: return Value(one ? r.GetUInt32(m, f) : r.GetRepeatedUInt32(m, f, i));
-        case Field::CPPTYPE_UINT64: {
-            uint64_t x = one ? r.GetUInt64(m, f) : r.GetRepeatedUInt64(m, f, i);
-            if (f->type() == Field::TYPE_FIXED64) return toLittleEndian(x);
-            return Value(static_cast<unsigned long long>(x));
+bool decodeMessage(Input& in, const MessageSchema& schema, Value& out) {
+    // The lists of repeated fields met so far (shared with the map's entries).
+    std::vector<std::pair<const FieldSchema*, Value>> lists;
+    for (uint32_t tag = in.ReadTag(); tag != 0; tag = in.ReadTag()) {
+        uint32_t number = WireFormatLite::GetTagFieldNumber(tag);
+        WireType wire = WireFormatLite::GetTagWireType(tag);
+        if (number == 0) return false;
+        const FieldSchema* f = schema.field(number);
+        bool packedRun = f && f->repeated && isPackable(f->type) &&
+                         wire == WireFormatLite::WIRETYPE_LENGTH_DELIMITED;
+        if (!f || f->type == Field::TYPE_GROUP || (wire != f->wire && !packedRun)) {
+            // Unknown, or not the wire type of its field: skipped, as unknown fields are.
+            if (!WireFormatLite::SkipField(&in, tag)) return false;
+            continue;
         }
-        case Field::CPPTYPE_DOUBLE: return Value(one ? r.GetDouble(m, f) : r.GetRepeatedDouble(m, f, i));
-        case Field::CPPTYPE_FLOAT: return Value(one ? r.GetFloat(m, f) : r.GetRepeatedFloat(m, f, i));
-        case Field::CPPTYPE_BOOL: return Value(one ? r.GetBool(m, f) : r.GetRepeatedBool(m, f, i));
-        case Field::CPPTYPE_ENUM: return Value(one ? r.GetEnumValue(m, f) : r.GetRepeatedEnumValue(m, f, i));
-        case Field::CPPTYPE_STRING: return Value(one ? r.GetString(m, f) : r.GetRepeatedString(m, f, i));
-        case Field::CPPTYPE_MESSAGE:
-            return decodeMessage(one ? r.GetMessage(m, f) : r.GetRepeatedMessage(m, f, i));
+        if (!f->repeated) {
+            Value v;
+            if (f->type == Field::TYPE_MESSAGE) v = out.get(f->name);
+            if (!decodeOne(in, *f, v)) return false;
+            if (!v.isNull()) out.set(f->name, std::move(v));
+            continue;
+        }
+        Value* list = nullptr;
+        for (auto& [seen, items] : lists) {
+            if (seen == f) list = &items;
+        }
+        if (!list) {
+            list = &lists.emplace_back(f, Value::list()).second;
+            out.set(f->name, *list);
+        }
+        auto readElement = [&] {
+            Value v;
+            if (!decodeOne(in, *f, v)) return false;
+            if (!v.isNull()) list->push(std::move(v));
+            return true;
+        };
+        if (!packedRun) {
+            if (!readElement()) return false;
+            continue;
+        }
+        uint32_t length = 0;
+        if (!in.ReadVarint32(&length) || length > INT_MAX) return false;
+        Input::Limit limit = in.PushLimit(static_cast<int>(length));
+        while (in.BytesUntilLimit() > 0) {
+            if (!readElement()) return false;
+        }
+        in.PopLimit(limit);
     }
-    return Value();
+    return in.ConsumedEntireMessage();
 }
 
 }  // namespace
 
 struct ProtoRegistry::Impl {
     std::unique_ptr<pb::DescriptorPool> pool;
-    std::unique_ptr<pb::DynamicMessageFactory> factory;  // after the pool: goes first
     // Each registered file as it was given, to tell a repeat from a change.
     std::unordered_map<std::string, std::string> files;
+    // Schemas of the message types used so far; they point into the pool.
+    std::unordered_map<const pb::Descriptor*, std::unique_ptr<MessageSchema>> schemas;
+    std::unordered_map<std::string, const MessageSchema*> byFullName;
 
     void fresh() {
-        factory.reset();
-        pool = std::make_unique<pb::DescriptorPool>();
-        factory = std::make_unique<pb::DynamicMessageFactory>(pool.get());
+        byFullName.clear();
+        schemas.clear();
         files.clear();
+        pool = std::make_unique<pb::DescriptorPool>();
     }
 
-    std::unique_ptr<pb::Message> make(std::string_view fullName) const {
-        const pb::Descriptor* type = pool->FindMessageTypeByName(std::string(fullName));
+    const MessageSchema* find(std::string_view fullName) {
+        std::string key(fullName);
+        auto known = byFullName.find(key);
+        if (known != byFullName.end()) return known->second;
+        const pb::Descriptor* type = pool->FindMessageTypeByName(key);
         if (!type) return nullptr;
-        return std::unique_ptr<pb::Message>(factory->GetPrototype(type)->New());
+        const MessageSchema* schema = &schemaOf(type);
+        byFullName.emplace(std::move(key), schema);
+        return schema;
+    }
+
+    // Made before its fields are filled, so a type that contains itself finds itself.
+    const MessageSchema& schemaOf(const pb::Descriptor* type) {
+        auto known = schemas.find(type);
+        if (known != schemas.end()) return *known->second;
+        auto& schema = *schemas.emplace(type, std::make_unique<MessageSchema>()).first->second;
+        schema.fullName = type->full_name();
+        schema.fields.resize(static_cast<std::size_t>(type->field_count()));
+        for (int i = 0; i < type->field_count(); ++i) {
+            const Field* fd = type->field(i);
+            FieldSchema& f = schema.fields[static_cast<std::size_t>(i)];
+            f.descriptor = fd;
+            f.name = fd->name();
+            f.number = static_cast<uint32_t>(fd->number());
+            f.type = fd->type();
+            f.repeated = fd->is_repeated();
+            f.packed = fd->is_packed();
+            f.closedEnum = fd->enum_type() && fd->enum_type()->file()->syntax() == pb::FileDescriptor::SYNTAX_PROTO2;
+            f.wire = WireFormatLite::WireTypeForFieldType(static_cast<WireFormatLite::FieldType>(fd->type()));
+            putVarint(f.tag, WireFormatLite::MakeTag(fd->number(), f.wire));
+            putVarint(f.packedTag, WireFormatLite::MakeTag(fd->number(), WireFormatLite::WIRETYPE_LENGTH_DELIMITED));
+        }
+        std::sort(schema.fields.begin(), schema.fields.end(),
+                  [](const FieldSchema& a, const FieldSchema& b) { return a.number < b.number; });
+        constexpr uint32_t DENSE_NUMBERS = 256;
+        for (FieldSchema& f : schema.fields) {
+            schema.byName.emplace(f.name, &f);
+            if (f.number < DENSE_NUMBERS) {
+                if (schema.byNumber.size() <= f.number) schema.byNumber.resize(f.number + 1);
+                schema.byNumber[f.number] = &f;
+            }
+        }
+        for (FieldSchema& f : schema.fields) {
+            if (f.type == Field::TYPE_MESSAGE) f.message = &schemaOf(f.descriptor->message_type());
+        }
+        return schema;
     }
 };
 
@@ -354,19 +605,16 @@ void ProtoRegistry::reload() { _impl->fresh(); }
 
 ProtoEncoded ProtoRegistry::encode(std::string_view fullName, const Value& fields) const {
     ProtoEncoded result;
-    std::unique_ptr<pb::Message> message = _impl->make(fullName);
-    if (!message) {
+    const MessageSchema* schema = _impl->find(fullName);
+    if (!schema) {
         result.error = "unknown message " + std::string(fullName);
         return result;
     }
+    // Required fields are not checked: whether one may be missing is the peer's to judge.
     Fault fault;
-    if (!encodeMessage(*message, fields, fault)) {
+    if (!encodeMessage(result.bytes, *schema, fields, 0, fault)) {
+        result.bytes.clear();
         result.error = std::string(fullName) + (fault.path.empty() ? "" : "." + fault.path) + ": " + fault.what;
-        return result;
-    }
-    // Partial: a missing required field is the peer's to judge, as on decoding.
-    if (!message->SerializePartialToString(&result.bytes)) {
-        result.error = std::string(fullName) + ": does not serialize";
         return result;
     }
     result.ok = true;
@@ -375,17 +623,22 @@ ProtoEncoded ProtoRegistry::encode(std::string_view fullName, const Value& field
 
 ProtoDecoded ProtoRegistry::decode(std::string_view fullName, std::string_view bytes) const {
     ProtoDecoded result;
-    std::unique_ptr<pb::Message> message = _impl->make(fullName);
-    if (!message) {
+    const MessageSchema* schema = _impl->find(fullName);
+    if (!schema) {
         result.error = "unknown message " + std::string(fullName);
         return result;
     }
-    if (bytes.size() > INT_MAX ||
-        !message->ParsePartialFromArray(bytes.data(), static_cast<int>(bytes.size()))) {
+    Value fields = Value::map();
+    bool ok = false;
+    if (bytes.size() <= INT_MAX) {
+        Input in(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int>(bytes.size()));
+        ok = decodeMessage(in, *schema, fields);
+    }
+    if (!ok) {
         result.error = std::string(fullName) + ": undecodable bytes";
         return result;
     }
-    result.value = decodeMessage(*message);
+    result.value = std::move(fields);
     result.ok = true;
     return result;
 }

@@ -47,8 +47,8 @@ public:
     bool hasFile(std::string_view protoFileName) const;
     bool hasMessage(std::string_view fullName) const;
 
-    // Drops every registered file: a fresh pool and message factory, for a
-    // hot update whose descriptors changed.
+    // Drops every registered file and what was derived from them: a fresh
+    // pool, for a hot update whose descriptors changed.
     void reload();
 
     ProtoEncoded encode(std::string_view fullName, const Value& fields) const;

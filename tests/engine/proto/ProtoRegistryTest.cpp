@@ -87,11 +87,81 @@ TEST_F(ProtoRegistryTest, RoundTripKeepsEveryKindExactlyAndOnlyTheFieldsGiven) {
     EXPECT_FALSE(decoded.value["items"][1].has("id"));
 }
 
-TEST_F(ProtoRegistryTest, Fixed64IdsAreLittleEndianOnTheWire) {
-    engine::ProtoEncoded encoded = registry.encode("T1.Wide", Value::map({{"id", bytes({1, 2, 3, 4, 5, 6, 7, 8})}}));
-    ASSERT_TRUE(encoded.ok);
-    // Field 2, wire type 1 (64 bits), the eight bytes in the order given.
-    EXPECT_EQ(encoded.bytes, bytes({0x11, 1, 2, 3, 4, 5, 6, 7, 8}));
+TEST_F(ProtoRegistryTest, WritesFieldsInNumberOrderAndFixed64IdsLittleEndian) {
+    struct Case {
+        Value fields;
+        std::string wire;
+    };
+    const std::vector<Case> cases = {
+        // Field 2, wire type 1 (64 bits), the eight bytes in the order given.
+        {Value::map({{"id", bytes({1, 2, 3, 4, 5, 6, 7, 8})}}), bytes({0x11, 1, 2, 3, 4, 5, 6, 7, 8})},
+        {Value::map({{"name", "a"}, {"rs", 1}}), bytes({0x08, 0x01, 0x4a, 0x01, 'a'})},
+        {Value::map({{"rs", -1}}), bytes({0x08, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x01})},
+        {Value::map({{"s32", -1}, {"values", Value::list()}}), bytes({0x60, 0x01})},
+        {Value::map({{"item", Value::map({{"id", 1}})}}), bytes({0x3a, 0x02, 0x08, 0x01})},
+    };
+    for (const Case& c : cases) {
+        engine::ProtoEncoded encoded = registry.encode("T1.Wide", c.fields);
+        ASSERT_TRUE(encoded.ok) << encoded.error;
+        EXPECT_EQ(encoded.bytes, c.wire) << c.fields.describe();
+    }
+}
+
+TEST_F(ProtoRegistryTest, DecodesWhatOtherWritersMayProduce) {
+    struct Case {
+        const char* what;
+        std::string wire;
+        Value expected;
+    };
+    const std::vector<Case> cases = {
+        {"packed repeated", bytes({0x32, 0x03, 1, 2, 3}), Value::map({{"values", Value::list({1, 2, 3})}})},
+        {"packed and unpacked mixed", bytes({0x30, 0x09, 0x32, 0x01, 0x05}),
+         Value::map({{"values", Value::list({9, 5})}})},
+        {"unknown field", bytes({0x98, 0x06, 0x01}), Value::map()},
+        {"wrong wire type", bytes({0x0d, 1, 0, 0, 0}), Value::map()},
+        {"scalar twice", bytes({0x08, 0x01, 0x08, 0x02}), Value::map({{"rs", 2}})},
+        {"message twice merges", bytes({0x3a, 0x02, 0x08, 0x01, 0x3a, 0x02, 0x10, 0x02}),
+         Value::map({{"item", Value::map({{"id", 1}, {"count", 2}})}})},
+        {"number outside the enum", bytes({0x28, 0x07}), Value::map()},
+        {"ten-byte negative int32", bytes({0x08, 0xfe, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x01}),
+         Value::map({{"rs", -2}})},
+    };
+    for (const Case& c : cases) {
+        engine::ProtoDecoded decoded = registry.decode("T1.Wide", c.wire);
+        ASSERT_TRUE(decoded.ok) << c.what;
+        EXPECT_EQ(decoded.value, c.expected) << c.what << ": " << decoded.value.describe();
+    }
+}
+
+TEST_F(ProtoRegistryTest, NestingPastTheRecursionLimitIsRefusedBothWays) {
+    auto nested = [](int depth) {
+        std::string tree;
+        for (int i = 0; i < depth; ++i) {
+            std::string length;
+            for (std::size_t n = tree.size(); ; n >>= 7) {
+                length += static_cast<char>((n & 0x7f) | (n >= 0x80 ? 0x80 : 0));
+                if (n < 0x80) break;
+            }
+            tree = "\x12" + length + tree;
+        }
+        return tree;
+    };
+    engine::ProtoDecoded shallow = registry.decode("T1.Tree", nested(90));
+    ASSERT_TRUE(shallow.ok);
+    EXPECT_EQ(shallow.value["children"][0]["children"].size(), 1u);
+    EXPECT_TRUE(registry.encode("T1.Tree", shallow.value).ok);
+
+    engine::ProtoDecoded deep = registry.decode("T1.Tree", nested(5000));
+    EXPECT_FALSE(deep.ok);
+    EXPECT_EQ(deep.error, "T1.Tree: undecodable bytes");
+
+    // A tree that contains itself is refused, not followed for ever.
+    Value loop = Value::map({{"value", 1}});
+    loop.set("children", Value::list({loop}));
+    engine::ProtoEncoded encoded = registry.encode("T1.Tree", loop);
+    EXPECT_FALSE(encoded.ok);
+    EXPECT_NE(encoded.error.find(": nested deeper than 100 messages"), std::string::npos) << encoded.error;
+    loop.erase("children");
 }
 
 TEST_F(ProtoRegistryTest, DecodesOnlyWhatTheBytesCarryEvenWithoutARequiredField) {
