@@ -13,7 +13,7 @@ namespace {
 
 std::vector<std::string> keysOf(int n) {
     std::vector<std::string> keys;
-    for (int i = 0; i < n; ++i) keys.push_back("field_" + std::to_string(i));
+    for (int i = 0; i < n; ++i) keys.push_back(std::string("field_").append(std::to_string(i)));
     return keys;
 }
 
@@ -46,9 +46,11 @@ std::string tableJson() {
     for (int r = 0; r < 2000; ++r) {
         Value row = Value::map();
         for (int f = 0; f < 10; ++f) {
-            const std::string key = "f" + std::to_string(f);
+            const std::string key = 'f' + std::to_string(f);
             if (f % 3 == 0) {
-                row.set(key, "name \xE4\xB8\xAD " + std::to_string(r));
+                std::string name = "name \xE4\xB8\xAD ";
+                name += std::to_string(r);
+                row.set(key, std::move(name));
             } else if (f % 3 == 1) {
                 row.set(key, r * 31 + f);
             } else {
