@@ -1,0 +1,44 @@
+#pragma once
+// Soldier attribute numbers (also the player's bonuses to them) and soldier
+// types. The rates 11 to 20 and 22 are in ten-thousandths. Cavalry (type 1)
+// takes the second type-bonus pair (15, 16), infantry (type 2) the first.
+namespace game::SoldierDefine {
+
+inline constexpr int POWER_hpMax = 1;
+inline constexpr int POWER_hp = 2;
+inline constexpr int POWER_atk = 3;
+inline constexpr int POWER_hitRate = 4;
+inline constexpr int POWER_dodgeRate = 5;
+inline constexpr int POWER_critRate = 6;
+inline constexpr int POWER_defRate = 7;
+inline constexpr int POWER_wreck = 8;
+inline constexpr int POWER_defend = 9;
+inline constexpr int POWER_initiative = 10;
+inline constexpr int POWER_hpMaxRate = 11;
+inline constexpr int POWER_atkRate = 12;
+inline constexpr int POWER_infantryHpMax = 13;
+inline constexpr int POWER_infantryAtk = 14;
+inline constexpr int POWER_cavalryHpMax = 15;
+inline constexpr int POWER_cavalryAtk = 16;
+inline constexpr int POWER_pikemanHpMax = 17;
+inline constexpr int POWER_pikemanAtk = 18;
+inline constexpr int POWER_archerHpMax = 19;
+inline constexpr int POWER_archerHpatk = 20;
+inline constexpr int POWER_load = 21;
+inline constexpr int POWER_loadRate = 22;
+inline constexpr int POWER_speedRate = 23;
+inline constexpr int POWER_pveDamAdd = 24;
+inline constexpr int POWER_pveDamDer = 25;
+inline constexpr int POWER_pvpDamAdd = 26;
+inline constexpr int POWER_pvpDamDer = 27;
+inline constexpr int POWER_damadd = 28;
+inline constexpr int POWER_damder = 29;
+// Attribute loops run from POWER_hpMax to TOTAL_FIGHT_POWER inclusive.
+inline constexpr int TOTAL_FIGHT_POWER = 29;
+
+inline constexpr int SOLDIER_TYPE_CAVALRY = 1;
+inline constexpr int SOLDIER_TYPE_INFANTRY = 2;
+inline constexpr int SOLDIER_TYPE_PIKEMAN = 3;
+inline constexpr int SOLDIER_TYPE_ARCHER = 4;
+
+}  // namespace game::SoldierDefine

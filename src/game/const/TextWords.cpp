@@ -1,0 +1,75 @@
+#include "game/const/TextWords.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace game::TextWords {
+
+namespace {
+
+using Text = std::pair<int, std::string_view>;
+
+// Sorted by id, so a lookup is a binary search.
+constexpr std::array TEXTS = {
+    Text{1, ""},
+    Text{11, "你的账号在异地登陆，请重新登陆！"},
+    Text{12, "你已被强制踢下线！"},
+    Text{13, "提示：主公，您当前网络不稳定，已断开，请重新连接。"},
+    Text{20, "天下大乱，群雄并起。"},
+    Text{21, "烽火连天，百姓流离失所。"},
+    Text{22, "乱世之中，一位年轻的主公挺身而出。"},
+    Text{23, "他招兵买马，筑城屯粮。"},
+    Text{24, "四方豪杰，纷纷前来投奔。"},
+    Text{25, "一统天下的大业，就从这座小城开始。"},
+    Text{26, "主公，请下令吧！"},
+    Text{100, "确定"},
+    Text{101, "取消"},
+    Text{102, "这操作好像有点不对劲~"},
+    Text{103, "数量:%d"},
+    Text{104, "使用"},
+    Text{105, "购买使用"},
+    Text{106, "提示：购买需要花费%d元宝，是否继续？"},
+    Text{107, "经验 +%d"},
+    Text{108, "战斗力 %d"},
+    Text{109, "搜索"},
+    Text{110, "名称在4到12个英文之间,中文算两个英文"},
+    Text{111, "驻军"},
+    Text{112, "新手礼包"},
+    Text{113, "提示：完成新手引导，可以获得新手大礼包。你确定要退出吗？"},
+    Text{114, "正在热更新->%s 文件：%.2fM 进度:%2d%%"},
+    Text{115, "努力获取网络数据"},
+    Text{116, "%s"},
+    Text{117, "服务器正在维护中，请稍后重登！"},
+    Text{118, "正在努力请求服务器列表数据，稍等片刻！"},
+    Text{119, "服务器将于%s开服，敬请期待!"},
+    Text{120, "成功购买%s"},
+    Text{121, "驻"},
+    Text{122, "系统信息"},
+    Text{201, "登录异常，请重新登录"},
+    Text{202, "请输入账号名:"},
+    Text{203, "请输入2-6个字"},
+    Text{204, "请输入角色名称"},
+    Text{205, "输入角色名称非法，请重新输入！"},
+    Text{338, "恭喜获得"},
+    Text{812, "司令部"},
+    Text{821, "军事大厅尚未开放，敬请期待！"},
+    Text{280139, "您还没有加入军团"},
+    Text{330005, "下轮日期：%s"},
+};
+
+// Ascending and unique.
+static_assert(std::adjacent_find(TEXTS.begin(), TEXTS.end(), [](const Text& a, const Text& b) {
+                  return a.first >= b.first;
+              }) == TEXTS.end());
+
+}  // namespace
+
+std::optional<std::string_view> getTextWord(int id) {
+    auto it = std::lower_bound(TEXTS.begin(), TEXTS.end(), id,
+                               [](const Text& t, int wanted) { return t.first < wanted; });
+    if (it == TEXTS.end() || it->first != id) return std::nullopt;
+    return it->second;
+}
+
+}  // namespace game::TextWords
