@@ -35,13 +35,13 @@ TEST(ErrorCodeDefine, NamesTheFailuresOfEachCommandAsListed) {
         return s;
     };
     EXPECT_EQ(failures, (std::map<std::string, std::set<int>>{{"100001", range(1, 11)},
-                                                             {"100003", range(1, 3)},
-                                                             {"100004", {1, 2, 3, 4, 8}},
-                                                             {"100005", range(1, 2)},
-                                                             {"100006", range(1, 28)},
-                                                             {"100011", {1}},
-                                                             {"100012", {1}},
-                                                             {"340000", {2}}}));
+                                                              {"100003", range(1, 3)},
+                                                              {"100004", {1, 2, 3, 4, 8}},
+                                                              {"100005", range(1, 2)},
+                                                              {"100006", range(1, 28)},
+                                                              {"100011", {1}},
+                                                              {"100012", {1}},
+                                                              {"340000", {2}}}));
     EXPECT_EQ(game::ErrorCodeDefine::M100001_6, -6);
     EXPECT_EQ(game::ErrorCodeDefine::M100006_4, -4);
     EXPECT_EQ(game::ErrorCodeDefine::M340000_2, -2);

@@ -1,0 +1,17 @@
+#pragma once
+// The design tables as shipped under res/, read through a search path the way
+// the client reads them.
+#include <memory>
+
+#include "engine/io/FileUtils.h"
+#include "game/manager/ConfigDataManager.h"
+
+namespace testsupport {
+
+inline game::ConfigTableSource shippedTables() {
+    auto files = std::make_shared<engine::FileUtils>();
+    files->addSearchPath(std::string(GC_SOURCE_DIR) + "/res");
+    return [files](std::string_view name) { return game::tablesOnSearchPath(*files)(name); };
+}
+
+}  // namespace testsupport
