@@ -8,6 +8,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/ErrorBoundary.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Director.h"
 
 namespace engine {
 
@@ -71,7 +72,15 @@ HttpClient::HttpClient(const Clock& clock) : _clock(clock) {
     _multi = curl_multi_init();
 }
 
+HttpClient::HttpClient(Director& director) : HttpClient(director.getClock()) {
+    _director = &director;
+    _pollerId = director.addPoller("http", [this] { poll(); });
+}
+
 HttpClient::~HttpClient() {
+    if (_director) {
+        _director->removePoller(_pollerId);
+    }
     for (auto& [id, transfer] : _transfers) {
         detach(*transfer);
     }

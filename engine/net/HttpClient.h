@@ -19,6 +19,7 @@
 namespace engine {
 
 class Clock;
+class Director;
 
 enum class HttpOutcome { Success, Failure, TimedOut };
 
@@ -50,6 +51,10 @@ public:
     // Bytes received so far and the expected total (-1 while unknown).
     using ProgressHandler = std::function<void(std::int64_t received, std::int64_t total)>;
 
+    // Polled once a frame in the director's network phase; the director
+    // must outlive the client.
+    explicit HttpClient(Director& director);
+    // Polled by hand only, on this clock.
     explicit HttpClient(const Clock& clock);
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
@@ -79,6 +84,8 @@ private:
     void detach(Transfer& transfer);
 
     const Clock& _clock;
+    Director* _director = nullptr;
+    int _pollerId = 0;
     void* _multi = nullptr;
     HttpRequestId _nextId = 1;
     bool _polling = false;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/Director.h"
+
 namespace testsupport {
 
 namespace {
@@ -49,9 +51,15 @@ std::optional<LoopbackHttpServer::Request> parseHead(const std::string& head) {
 
 }  // namespace
 
-LoopbackHttpServer::LoopbackHttpServer() : _listener(listenOnLoopback(_port)) {}
+LoopbackHttpServer::LoopbackHttpServer(engine::Director& director)
+    : _director(director), _listener(listenOnLoopback(_port)) {
+    _pollerId = director.addPoller("loopback http server", [this] { pump(); });
+}
 
-LoopbackHttpServer::~LoopbackHttpServer() { stop(); }
+LoopbackHttpServer::~LoopbackHttpServer() {
+    _director.removePoller(_pollerId);
+    stop();
+}
 
 std::string LoopbackHttpServer::url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(_port) + path;

@@ -1,9 +1,9 @@
 #pragma once
 // A scripted HTTP/1.1 server on a free loopback port for the client's tests.
-// It never blocks: pump() accepts, reads and answers whatever is ready, and it
-// runs in the client's own frame loop, so a test stays on one thread and is
-// driven frame by frame. Each connection carries one request and is closed
-// after its reply.
+// It never blocks: pump() accepts, reads and answers whatever is ready, once
+// a frame in the director's network phase (stepFrame), so a test stays on one
+// thread and is driven frame by frame. Each connection carries one request
+// and is closed after its reply.
 #include <poll.h>
 
 #include <cstdint>
@@ -16,6 +16,10 @@
 #include <vector>
 
 #include "support/LoopbackSocket.h"
+
+namespace engine {
+class Director;
+}
 
 namespace testsupport {
 
@@ -46,8 +50,9 @@ public:
     // Answers a request, or holds it when it gives nothing (see release()).
     using Handler = std::function<std::optional<Reply>(const Request&)>;
 
-    // Listens at once; requests for no route get a 404.
-    LoopbackHttpServer();
+    // Listens at once; requests for no route get a 404. The director must
+    // outlive the server.
+    explicit LoopbackHttpServer(engine::Director& director);
     ~LoopbackHttpServer();
     LoopbackHttpServer(const LoopbackHttpServer&) = delete;
     LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
@@ -61,6 +66,7 @@ public:
     // Closes the listening socket and every connection.
     void stop();
 
+    // One round of accepting, reading and writing (each frame runs one).
     void pump();
     // The sockets worth waiting on now (for pumpUntil).
     void appendWaitSet(std::vector<pollfd>& fds) const;
@@ -87,6 +93,8 @@ private:
     void answer(Connection& c, const Request& request);
     static void queueReply(Connection& c, const Reply& reply);
 
+    engine::Director& _director;
+    int _pollerId = 0;
     std::uint16_t _port = 0;  // before the listener, which sets it
     SocketFd _listener;
     std::map<std::string, Handler> _routes;

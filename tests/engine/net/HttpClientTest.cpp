@@ -5,11 +5,10 @@
 
 #include <netinet/in.h>
 
-#include "engine/core/Clock.h"
+#include "engine/scene/Director.h"
 #include "support/FramePump.h"
 #include "support/LoopbackHttpServer.h"
 
-using engine::Clock;
 using engine::HttpClient;
 using engine::HttpOutcome;
 using engine::HttpRequest;
@@ -41,14 +40,10 @@ protected:
         return pump.pumpUntil([this] { return !outcomes.empty(); }, maxFrames);
     }
 
-    Clock clock{Clock::Mode::Manual};
-    HttpClient http{clock};
-    LoopbackHttpServer server;
-    FramePump pump{[this](double dt) {
-        clock.advance(dt);
-        server.pump();
-        http.poll();
-    }};
+    engine::Director director;
+    HttpClient http{director};
+    LoopbackHttpServer server{director};
+    FramePump pump{[this](double dt) { director.stepFrame(dt); }};
     std::vector<HttpResponse> outcomes;
 };
 

@@ -7,8 +7,8 @@
 #include <map>
 
 #include "engine/codec/Md5.h"
-#include "engine/core/Clock.h"
 #include "engine/core/MainQueue.h"
+#include "engine/scene/Director.h"
 #include "support/FramePump.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackHttpServer.h"
@@ -66,16 +66,11 @@ protected:
 
     testsupport::LogCapture log;
     testsupport::TempFolder temp;
-    engine::Clock clock{engine::Clock::Mode::Manual};
-    engine::HttpClient http{clock};
-    engine::MainQueue queue;
-    testsupport::LoopbackHttpServer server;
-    testsupport::FramePump pump{[this](double dt) {
-        clock.advance(dt);
-        server.pump();
-        http.poll();
-        queue.drain();
-    }};
+    engine::Director director;
+    engine::HttpClient http{director};
+    engine::MainQueue& queue = director.getMainQueue();
+    testsupport::LoopbackHttpServer server{director};
+    testsupport::FramePump pump{[this](double dt) { director.stepFrame(dt); }};
     PatchDownloader downloader{http, queue, server.url("/package.zip"), server.url("/version.lua"),
                                temp.file("tmpdir4")};
     std::vector<int> progress;
