@@ -286,6 +286,34 @@ std::string testDescriptors() {
     return bytes ? *bytes : std::string();
 }
 
+TEST(StringUtils, ReadsEmotionNumbers) {
+    struct Case {
+        const char* text;
+        bool found;
+        std::optional<double> n;
+    };
+    const Case cases[] = {
+        {"emotions3", true, 3},   {"emotions10", true, 10}, {"emotions12", false, 12},
+        {"emotions0", false, 0},  {"emotionsx", false, std::nullopt}, {"hello", false, std::nullopt},
+        {"emotions", false, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        StringUtils::EmotionNumber e = StringUtils::isEmotion(c.text, 10);
+        EXPECT_EQ(e.found, c.found) << c.text;
+        EXPECT_EQ(e.n, c.n) << c.text;
+    }
+}
+
+TEST(StringUtils, PrintsTheIndexesOfAList) {
+    testsupport::LogCapture log;
+    StringUtils::printKey(Value::map({{"a", 1}}));
+    StringUtils::printKey(Value::list());
+    EXPECT_TRUE(log.lines().empty());
+    StringUtils::printKey(Value::list({"x", "y"}));
+    EXPECT_EQ(log.at(engine::LogLevel::Debug),
+              (std::vector<std::string>{"0======================", "1======================"}));
+}
+
 TEST(StringUtils, KeepsProtocolRecordsAsHexText) {
     engine::ProtoRegistry registry;
     ASSERT_TRUE(registry.registerDescriptorSet(testDescriptors()));

@@ -460,11 +460,31 @@ StringUtils::Parsed StringUtils::stringParse(std::string_view text) {
     return p;
 }
 
+StringUtils::EmotionNumber StringUtils::isEmotion(std::string_view text, double max) {
+    static constexpr std::string_view WORD = "emotions";
+    if (text.find(WORD) == std::string_view::npos) return {};
+    std::string rest;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.substr(i, WORD.size()) == WORD) {
+            i += WORD.size();
+        } else {
+            rest += text[i++];
+        }
+    }
+    std::optional<double> n = readNumber(Value(rest));
+    return {n && *n > 0 && *n <= max, n};
+}
+
 Value StringUtils::jsonDecode(std::string_view text) {
     if (JsonMemo* memo = JsonMemo::current()) return memo->decode(text);
     Value v = engine::parseJson(text);
     v.freeze();
     return v;
+}
+
+void StringUtils::printKey(const Value& t) {
+    if (!t.isList()) return;
+    for (std::size_t i = 0; i < t.size(); ++i) engine::logDebug(std::to_string(i) + "======================");
 }
 
 std::string StringUtils::bin2hex(std::string_view bytes) {

@@ -108,10 +108,22 @@ public:
     // one per character, two for one marked by a "#" before it.
     static Parsed stringParse(std::string_view text);
 
+    // A text holding "emotions": every "emotions" removed, the rest read as a
+    // number n; found when 0 < n <= max. Without "emotions": not found, no n.
+    struct EmotionNumber {
+        bool found = false;
+        std::optional<double> n;
+    };
+    static EmotionNumber isEmotion(std::string_view text, double max);
+
     // The decoded value of a JSON text, frozen and shared with every other
     // caller (through the current JsonMemo); null when the text is not JSON.
     // A caller that changes it takes a clone().
     static Value jsonDecode(std::string_view text);
+
+    // Debugging aid: logs each index of a non-empty list followed by
+    // "======================"; anything else logs nothing.
+    static void printKey(const Value& t);
 
     // Hex record text: each byte as two uppercase digits and a blank.
     static std::string bin2hex(std::string_view bytes);
