@@ -30,15 +30,16 @@ struct KeyValueStore::Db {
 
 KeyValueStore::KeyValueStore(std::string path) : _path(std::move(path)) {
     auto db = std::make_unique<Db>();
-    int rc = sqlite3_open_v2(_path.c_str(), &db->handle,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+    int rc =
+        sqlite3_open_v2(_path.c_str(), &db->handle,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     // A full sync on every commit: commits happen only at flush(), and a flushed
     // value must survive a crash of the process or the machine.
     bool ready = rc == SQLITE_OK && db->exec("PRAGMA journal_mode=WAL") &&
                  db->exec("PRAGMA synchronous=FULL") &&
-                 db->exec("CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, value BLOB NOT NULL)"
-                          " WITHOUT ROWID") &&
+                 db->exec(
+                     "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, value BLOB NOT NULL)"
+                     " WITHOUT ROWID") &&
                  sqlite3_prepare_v2(db->handle, "SELECT value FROM kv WHERE key = ?1", -1,
                                     &db->select, nullptr) == SQLITE_OK &&
                  sqlite3_prepare_v2(db->handle,

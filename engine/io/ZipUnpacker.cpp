@@ -162,8 +162,8 @@ public:
             fs::create_symlink(linkTarget, target, ec);
             return ec ? "cannot create the link " + e.path : "";
         }
-        Descriptor out{::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                              0644)};
+        Descriptor out{
+            ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644)};
         if (out.fd < 0) {
             return "cannot write " + e.path;
         }

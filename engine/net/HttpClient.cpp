@@ -88,6 +88,9 @@ HttpClient::~HttpClient() {
 }
 
 std::string HttpClient::percentEncode(std::string_view text) {
+    if (text.empty()) {
+        return "";  // a length of 0 would make curl measure the text itself
+    }
     char* escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
     std::string result = escaped ? escaped : "";
     curl_free(escaped);
@@ -156,31 +159,31 @@ HttpRequestId HttpClient::get(HttpRequest request, DoneHandler onDone, ProgressH
     // Called once the connection stands, before the request goes out: from then
     // on only the total time-out applies.
     curl_easy_setopt(e, CURLOPT_PREREQDATA, &t);
-    curl_easy_setopt(e, CURLOPT_PREREQFUNCTION,
-                     +[](void* data, char*, char*, int, int) -> int {
-                         static_cast<Transfer*>(data)->connected = true;
-                         return CURL_PREREQFUNC_OK;
-                     });
+    curl_easy_setopt(
+        e, CURLOPT_PREREQFUNCTION, +[](void* data, char*, char*, int, int) -> int {
+            static_cast<Transfer*>(data)->connected = true;
+            return CURL_PREREQFUNC_OK;
+        });
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION,
-                     +[](char* data, size_t size, size_t count, void* user) -> size_t {
-                         auto* tr = static_cast<Transfer*>(user);
-                         std::size_t n = size * count;
-                         if (tr->received + static_cast<std::int64_t>(n) > tr->request.maxBodyBytes) {
-                             tr->tooLarge = true;
-                             return 0;
-                         }
-                         if (tr->file) {
-                             if (std::fwrite(data, 1, n, tr->file) != n) {
-                                 tr->writeFailed = true;
-                                 return 0;
-                             }
-                         } else {
-                             tr->body.append(data, n);
-                         }
-                         tr->received += static_cast<std::int64_t>(n);
-                         return n;
-                     });
+    curl_easy_setopt(
+        e, CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t count, void* user) -> size_t {
+            auto* tr = static_cast<Transfer*>(user);
+            std::size_t n = size * count;
+            if (tr->received + static_cast<std::int64_t>(n) > tr->request.maxBodyBytes) {
+                tr->tooLarge = true;
+                return 0;
+            }
+            if (tr->file) {
+                if (std::fwrite(data, 1, n, tr->file) != n) {
+                    tr->writeFailed = true;
+                    return 0;
+                }
+            } else {
+                tr->body.append(data, n);
+            }
+            tr->received += static_cast<std::int64_t>(n);
+            return n;
+        });
     if (curl_multi_add_handle(multiOf(_multi), e) != CURLM_OK) {
         t.earlyFailure = "cannot start the transfer";
         return t.id;

@@ -25,18 +25,18 @@ enum class HttpOutcome { Success, Failure, TimedOut };
 
 struct HttpResponse {
     HttpOutcome outcome = HttpOutcome::Failure;
-    long status = 0;          // the reply's status; 0 when none came
-    std::string body;         // empty when the body went to a file
-    std::string error;        // why it failed or timed out
-    bool tooLarge = false;    // the body passed the request's cap
+    long status = 0;        // the reply's status; 0 when none came
+    std::string body;       // empty when the body went to a file
+    std::string error;      // why it failed or timed out
+    bool tooLarge = false;  // the body passed the request's cap
 };
 
 struct HttpRequest {
     std::string url;
     // Appended as a query string, names and values percent-encoded, in this order.
     std::vector<std::pair<std::string, std::string>> params;
-    double connectTimeout = 10;  // seconds until the connection stands
-    double totalTimeout = 10;    // seconds for the whole request; 0 for none
+    double connectTimeout = 10;    // seconds until the connection stands
+    double totalTimeout = 10;      // seconds for the whole request; 0 for none
     bool followRedirects = false;  // to http and https addresses only, at most 5
     std::int64_t maxBodyBytes = 16 << 20;
     // When set, the body is written to this file (created or truncated) instead.

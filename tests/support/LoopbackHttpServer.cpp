@@ -10,12 +10,12 @@ namespace {
 
 const char* reasonOf(int status) {
     switch (status) {
-    case 200: return "OK";
-    case 301: return "Moved Permanently";
-    case 302: return "Found";
-    case 404: return "Not Found";
-    case 500: return "Internal Server Error";
-    default: return "Status";
+        case 200: return "OK";
+        case 301: return "Moved Permanently";
+        case 302: return "Found";
+        case 404: return "Not Found";
+        case 500: return "Internal Server Error";
+        default: return "Status";
     }
 }
 
@@ -126,8 +126,9 @@ bool LoopbackHttpServer::serve(Connection& c) {
 
 void LoopbackHttpServer::answer(Connection& c, const Request& request) {
     auto it = _routes.find(request.path);
-    std::optional<Reply> reply =
-        it == _routes.end() ? std::optional<Reply>(Reply{404, "no such path"}) : it->second(request);
+    std::optional<Reply> reply = it == _routes.end()
+                                     ? std::optional<Reply>(Reply{404, "no such path"})
+                                     : it->second(request);
     if (!reply) {
         c.held = true;
         return;
@@ -159,8 +160,8 @@ void LoopbackHttpServer::appendWaitSet(std::vector<pollfd>& fds) const {
 }
 
 std::size_t LoopbackHttpServer::heldCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(_connections.begin(), _connections.end(), [](const Connection& c) { return c.held; }));
+    return static_cast<std::size_t>(std::count_if(_connections.begin(), _connections.end(),
+                                                  [](const Connection& c) { return c.held; }));
 }
 
 bool LoopbackHttpServer::release(Reply reply) {

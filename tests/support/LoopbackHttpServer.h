@@ -36,7 +36,9 @@ public:
         Reply(int status_ = 200, std::string body_ = "",
               std::vector<std::pair<std::string, std::string>> headers_ = {},
               std::size_t bytesPerPump_ = 0)
-            : status(status_), body(std::move(body_)), headers(std::move(headers_)),
+            : status(status_),
+              body(std::move(body_)),
+              headers(std::move(headers_)),
               bytesPerPump(bytesPerPump_) {}
 
         int status;

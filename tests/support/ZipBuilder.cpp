@@ -42,7 +42,8 @@ std::string ZipBuilder::bytes() const {
             index = zip_dir_add(archive, e.name.c_str(), ZIP_FL_ENC_UTF_8);
         } else {
             zip_source_t* data = zip_source_buffer(archive, e.data.data(), e.data.size(), 0);
-            index = zip_file_add(archive, e.name.c_str(), data, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+            index =
+                zip_file_add(archive, e.name.c_str(), data, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
         }
         if (index < 0) {
             throw std::runtime_error("cannot add " + e.name + ": " + zip_strerror(archive));

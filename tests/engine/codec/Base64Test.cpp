@@ -12,12 +12,8 @@ TEST(Base64Test, EncodesAndDecodesEveryPaddingLength) {
         std::string bytes;
         std::string text;
     } cases[] = {
-        {"", ""},
-        {"f", "Zg=="},
-        {"fo", "Zm8="},
-        {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="},
-        {std::string("\0\xff\xfe", 3), "AP/+"},
+        {"", ""},        {"f", "Zg=="},        {"fo", "Zm8="},
+        {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {std::string("\0\xff\xfe", 3), "AP/+"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(base64Encode(c.bytes), c.text);
@@ -26,7 +22,8 @@ TEST(Base64Test, EncodesAndDecodesEveryPaddingLength) {
 }
 
 TEST(Base64Test, MalformedTextGivesNothing) {
-    for (const char* text : {"Zg=", "Zg", "Z===", "Zm9v!A==", "Zg==Zg==", "=Zg=", "Zm9v\nYg==", "===="}) {
+    for (const char* text :
+         {"Zg=", "Zg", "Z===", "Zm9v!A==", "Zg==Zg==", "=Zg=", "Zm9v\nYg==", "===="}) {
         EXPECT_FALSE(base64Decode(text).has_value()) << text;
     }
 }

@@ -61,9 +61,8 @@ TEST(KeyValueStoreTest, IntegerReadsTheDecimalTextOnly) {
         const char* text;
         int64_t expected;
     } cases[] = {
-        {"12", 12},     {"-3", -3}, {"9223372036854775807", INT64_MAX},
-        {"", 99},       {"12a", 99}, {" 12", 99},
-        {"1.5", 99},    {"99999999999999999999", 99},
+        {"12", 12},  {"-3", -3},  {"9223372036854775807", INT64_MAX}, {"", 99}, {"12a", 99},
+        {" 12", 99}, {"1.5", 99}, {"99999999999999999999", 99},
     };
     for (const auto& c : cases) {
         store.setString("k", c.text);

@@ -27,7 +27,8 @@ protected:
 
     // Sends a GET and records its outcomes.
     engine::HttpRequestId send(HttpRequest request) {
-        return http.get(std::move(request), [this](const HttpResponse& r) { outcomes.push_back(r); });
+        return http.get(std::move(request),
+                        [this](const HttpResponse& r) { outcomes.push_back(r); });
     }
     HttpRequest to(const std::string& path, double timeout = 1) {
         HttpRequest request;
@@ -119,7 +120,8 @@ TEST_F(HttpClientTest, ConnectTimeOutRunsOnTheEngineClock) {
 }
 
 TEST_F(HttpClientTest, TimeOutIsTheOnlyOutcomeAndALateReplyIsDropped) {
-    server.route("/slow", [](const LoopbackHttpServer::Request&) { return std::optional<Reply>(); });
+    server.route("/slow",
+                 [](const LoopbackHttpServer::Request&) { return std::optional<Reply>(); });
     send(to("/slow", 1));
     ASSERT_TRUE(pump.pumpUntil([&] { return server.heldCount() == 1; }, 30));
     pump.pumpFrames(50);
@@ -135,7 +137,8 @@ TEST_F(HttpClientTest, TimeOutIsTheOnlyOutcomeAndALateReplyIsDropped) {
 }
 
 TEST_F(HttpClientTest, CancelledRequestGetsNoOutcome) {
-    server.route("/slow", [](const LoopbackHttpServer::Request&) { return std::optional<Reply>(); });
+    server.route("/slow",
+                 [](const LoopbackHttpServer::Request&) { return std::optional<Reply>(); });
     server.route("/fast", Reply{200, "fast"});
     auto slow = send(to("/slow", 1));
     ASSERT_TRUE(pump.pumpUntil([&] { return server.heldCount() == 1; }, 30));
@@ -151,7 +154,8 @@ TEST_F(HttpClientTest, CancelledRequestGetsNoOutcome) {
 TEST_F(HttpClientTest, HandlersMayCancelAndSendAgain) {
     server.route("/a", Reply{200, "a"});
     server.route("/b", Reply{200, "b"});
-    server.route("/held", [](const LoopbackHttpServer::Request&) { return std::optional<Reply>(); });
+    server.route("/held",
+                 [](const LoopbackHttpServer::Request&) { return std::optional<Reply>(); });
     std::vector<std::string> bodies;
     auto held = http.get(to("/held"), [&](const HttpResponse&) { bodies.push_back("held"); });
     ASSERT_TRUE(pump.pumpUntil([&] { return server.heldCount() == 1; }, 30));

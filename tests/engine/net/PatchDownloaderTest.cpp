@@ -173,7 +173,8 @@ struct RefusedCase {
     PatchDownloader::Limits limits = {};
 };
 
-PatchDownloader::Limits withLimits(std::int64_t download, std::int64_t entries, std::int64_t inflated) {
+PatchDownloader::Limits withLimits(std::int64_t download, std::int64_t entries,
+                                   std::int64_t inflated) {
     PatchDownloader::Limits limits;
     limits.maxDownloadBytes = download;
     limits.unpack.maxEntries = entries;
@@ -191,7 +192,9 @@ TEST_F(PatchDownloaderTest, RefusedPackagesLeaveFolderAndRecordAsTheyWere) {
     const auto before = snapshot(temp.path());
 
     const std::string payload = "a stored payload that will be damaged";
-    auto first = [](ZipBuilder z) { return z.file("src/first.lua", "written before the bad entry"); };
+    auto first = [](ZipBuilder z) {
+        return z.file("src/first.lua", "written before the bad entry");
+    };
     const RefusedCase cases[] = {
         {"parent segment", [&] { return first(ZipBuilder()).file("../x", "x").bytes(); },
          Code::Uncompress},
@@ -201,19 +204,34 @@ TEST_F(PatchDownloaderTest, RefusedPackagesLeaveFolderAndRecordAsTheyWere) {
          Code::Uncompress},
         {"backslash path", [&] { return first(ZipBuilder()).file("..\\..\\evil", "x").bytes(); },
          Code::Uncompress},
-        {"link leading out", [&] { return first(ZipBuilder()).link("res/out", "../../..").bytes(); },
-         Code::Uncompress},
+        {"link leading out",
+         [&] { return first(ZipBuilder()).link("res/out", "../../..").bytes(); }, Code::Uncompress},
         {"absolute link", [&] { return first(ZipBuilder()).link("res/etc", "/etc").bytes(); },
          Code::Uncompress},
         {"bad crc",
-         [&] { return testsupport::damageData(first(ZipBuilder()).storedFile("res/d.txt", payload).bytes(), payload); },
+         [&] {
+             return testsupport::damageData(
+                 first(ZipBuilder()).storedFile("res/d.txt", payload).bytes(), payload);
+         },
          Code::Uncompress},
         {"truncated file",
-         [&] { std::string z = goodPackage(); return z.substr(0, z.size() / 2); }, Code::Uncompress},
+         [&] {
+             std::string z = goodPackage();
+             return z.substr(0, z.size() / 2);
+         },
+         Code::Uncompress},
         {"not a zip", [] { return std::string("<html>not found</html>"); }, Code::Uncompress},
-        {"wrong digest", [&] { return goodPackage(); }, Code::Digest, engine::codec::md5Hex("other")},
+        {"wrong digest", [&] { return goodPackage(); }, Code::Digest,
+         engine::codec::md5Hex("other")},
         {"more entries than the cap",
-         [&] { return ZipBuilder().file("a", "1").file("b", "2").file("c", "3").file("d", "4").bytes(); },
+         [&] {
+             return ZipBuilder()
+                 .file("a", "1")
+                 .file("b", "2")
+                 .file("c", "3")
+                 .file("d", "4")
+                 .bytes();
+         },
          Code::Uncompress, "", withLimits(1 << 20, 3, 1 << 20)},
         {"more inflated bytes than the cap",
          [&] { return ZipBuilder().file("zeros.bin", std::string(5000, '\0')).bytes(); },
