@@ -51,7 +51,8 @@ bool DesktopHost::applyDeviceOverride(Value& overrides, std::string_view keyEqua
     auto eq = keyEqualsValue.find('=');
     if (eq == std::string_view::npos || eq == 0) return false;
     if (!overrides.isMap()) overrides = Value::map();
-    return overrides.set(keyEqualsValue.substr(0, eq), overrideValue(keyEqualsValue.substr(eq + 1)));
+    return overrides.set(keyEqualsValue.substr(0, eq),
+                         overrideValue(keyEqualsValue.substr(eq + 1)));
 }
 
 BridgeResult DesktopHost::callStaticMethod(std::string_view, std::string_view, const Value&,

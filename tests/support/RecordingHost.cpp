@@ -36,8 +36,8 @@ engine::BridgeResult RecordingHost::callStaticMethod(std::string_view className,
                                                      std::string_view method,
                                                      const engine::Value& args,
                                                      std::string_view signature) {
-    _calls.push_back({"static", std::string(className), std::string(method),
-                      std::string(signature), args});
+    _calls.push_back(
+        {"static", std::string(className), std::string(method), std::string(signature), args});
     return scripted(method);
 }
 

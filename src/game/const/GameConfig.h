@@ -1,0 +1,90 @@
+#pragma once
+// The run-time settings and login state, with their defaults. One record per
+// services context; the shell fills it from the device information and the
+// login, the network and the countdowns keep it current.
+#include <cstdint>
+#include <string>
+
+namespace game {
+
+// Battle kinds sent with battle requests.
+struct BattleType {
+    static constexpr int level = 1;
+    static constexpr int explore = 2;
+    static constexpr int arena = 3;
+    static constexpr int world = 4;
+    static constexpr int world_def = 5;
+    static constexpr int legion = 6;
+    static constexpr int world_boss = 7;
+};
+
+// Build settings the admin centre and the store agree on with the client.
+struct GameBuildSettings {
+    std::string gameId = "1";
+    std::string admincenter_api_url = "http://127.0.0.1:8000/qmar/";
+    std::string myAppId;
+};
+
+struct GameConfig {
+    // `deviceNow`: the device clock in whole seconds when the record is made;
+    // `targetPlatform`: the engine's platform code.
+    GameConfig(int64_t deviceNow, std::string targetPlatform,
+               const GameBuildSettings& settings = GameBuildSettings());
+
+    using battleType = BattleType;
+
+    std::string server;
+    int port = 8080;
+    std::string serverId;
+    std::string serverName;
+    int serverState = 1;
+    std::string accountName;
+    std::string sceneAccountName;
+    int64_t userId = 0;
+    bool isConnected = false;
+    bool isLoginSucess = false;
+    bool isOtherLogin = false;
+    bool isNewPlayer = false;
+    int64_t lastHeartbeatTime;
+    int64_t enterBackgroundTime = -1;  // -1: never in the background
+    int64_t curSendNetNum = 0;
+    std::string actorid = "00000000";  // 8 raw bytes
+    std::string actorName;
+    int level = 0;
+    int vipLevel = 0;
+    // Seconds of server time; countdown ticks at a changed time scale add fractions.
+    double serverTime;
+    int64_t startGameTime = 0;
+    int64_t registerOverTime = 0;
+    bool is_request = true;
+    std::string targetPlatform;
+    std::string osName;
+    int frameRate = 60;
+    double frequency = 1.0 / 60;
+    int packageInfo = 1;
+    int64_t platformChanleId = -1;
+    int64_t channelId = 0;
+    int64_t localVersion = 0;
+    std::string version = "0.0";
+    std::string clientVersion = "0.0";
+    std::string gameId;
+    int isTest = 2;
+    bool isOpenCharge = true;
+    bool isFullPackage = true;
+    bool isTriggerGuide = true;
+    bool autoLoginDebug = false;
+    std::string admincenter_api_url;
+    std::string version_head_url;
+    std::string cdn_host;
+    std::string version_url;
+    std::string server_list_url;
+    std::string payCallbackURL;
+    std::string statistics_url;
+    std::string myAppId;
+    int64_t chargePlatId = 0;
+    int chargeTypeNormal = 0;
+    std::string isAutoBattle = "isAutoBattle";
+    std::string isAutoExperience = "isAutoExperience";
+};
+
+}  // namespace game

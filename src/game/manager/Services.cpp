@@ -1,0 +1,29 @@
+#include "game/manager/Services.h"
+
+#include "game/const/ScriptVersion.h"
+
+namespace game {
+
+Services::Services(engine::Clock& clock, engine::Scheduler& scheduler, engine::Host& host,
+                   engine::FileUtils& files, const GameBuildSettings& settings)
+    : _clock(clock),
+      _scheduler(scheduler),
+      _host(host),
+      _files(files),
+      _appFileUtils(host, files, SCRIPT_VERSION),
+      _appUtils(host),
+      _logger(std::make_unique<framework::Logger>(_appFileUtils.getWritablePath(), clock, host)),
+      _gameConfig(clock.wallSeconds(), engine::platformName(host.platform()), settings),
+      _store(std::make_unique<engine::KeyValueStore>(_appFileUtils.getWritablePath() + "game.db")),
+      _timerManager(scheduler),
+      _countDownManager(engine::make<CountDownManager>(_timerManager, _gameConfig, clock)),
+      _localDB(*_store, _gameConfig) {
+    if (!host.isDevelopmentPlatform()) _logger->setLevel("ERROR");
+}
+
+Services::~Services() {
+    _countDownManager->finalize();
+    _timerManager.finalize();
+}
+
+}  // namespace game

@@ -1,0 +1,65 @@
+#pragma once
+// The services context: what the client has before a Game exists, built in
+// the framework's order (writable folder and native bridge, then the logger
+// in that folder, then the run-time settings, the store, the timers and the
+// countdowns, and the local store). A test fixture builds one on its own over
+// a clock, a scheduler, a host and the file utilities.
+//
+// Off the development platform the logger is set to ERROR right away, so a
+// phone's log begins with the WARN line of that change.
+#include <memory>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Ref.h"
+#include "engine/host/Host.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/KeyValueStore.h"
+#include "engine/scene/Scheduler.h"
+#include "framework/log/Logger.h"
+#include "framework/platform/AppFileUtils.h"
+#include "framework/platform/AppUtils.h"
+#include "game/const/GameConfig.h"
+#include "game/manager/CountDownManager.h"
+#include "game/manager/LocalDBManager.h"
+#include "game/manager/TimerManager.h"
+
+namespace game {
+
+class Services {
+public:
+    Services(engine::Clock& clock, engine::Scheduler& scheduler, engine::Host& host,
+             engine::FileUtils& files, const GameBuildSettings& settings = GameBuildSettings());
+    ~Services();
+    Services(const Services&) = delete;
+    Services& operator=(const Services&) = delete;
+
+    engine::Clock& clock() { return _clock; }
+    engine::Scheduler& scheduler() { return _scheduler; }
+    engine::Host& host() { return _host; }
+    engine::FileUtils& files() { return _files; }
+
+    framework::AppFileUtils& appFileUtils() { return _appFileUtils; }
+    framework::AppUtils& appUtils() { return _appUtils; }
+    framework::Logger& logger() { return *_logger; }
+    GameConfig& gameConfig() { return _gameConfig; }
+    engine::KeyValueStore& store() { return *_store; }
+    TimerManager& timerManager() { return _timerManager; }
+    CountDownManager& countDownManager() { return *_countDownManager; }
+    LocalDBManager& localDB() { return _localDB; }
+
+private:
+    engine::Clock& _clock;
+    engine::Scheduler& _scheduler;
+    engine::Host& _host;
+    engine::FileUtils& _files;
+    framework::AppFileUtils _appFileUtils;
+    framework::AppUtils _appUtils;
+    std::unique_ptr<framework::Logger> _logger;
+    GameConfig _gameConfig;
+    std::unique_ptr<engine::KeyValueStore> _store;
+    TimerManager _timerManager;
+    engine::RefPtr<CountDownManager> _countDownManager;
+    LocalDBManager _localDB;
+};
+
+}  // namespace game

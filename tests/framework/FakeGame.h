@@ -1,0 +1,69 @@
+#pragma once
+// Stand-ins for the shell's game object, network channel and game state, as
+// far as the framework's base classes use them: the channel and the state
+// record what they were asked to do.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Value.h"
+#include "framework/module/BasicProxy.h"
+#include "framework/module/GameInterface.h"
+#include "framework/module/GameStateInterface.h"
+#include "framework/module/NetChannelInterface.h"
+#include "game/manager/Services.h"
+
+namespace frameworktest {
+
+class FakeChannel : public framework::NetChannelInterface {
+public:
+    void onSend(const engine::Value& request) override { sent.push_back(request); }
+    void errorCodeHandler(int64_t cmdId, const engine::Value& record) override {
+        errorCodes.push_back(std::to_string(cmdId) + " " + record.toJson());
+    }
+    std::vector<engine::Value> sent;
+    std::vector<std::string> errorCodes;
+};
+
+class FakeState : public framework::GameStateInterface {
+public:
+    void showSysMessage(const std::string& content, const engine::Value&, int) override {
+        calls.push_back("showSysMessage " + content);
+    }
+    void showLoading(const std::string& text, const engine::Value&) override {
+        calls.push_back("showLoading " + text);
+    }
+    void hideLoading(const engine::Callback&) override { calls.push_back("hideLoading"); }
+    void showMessageBox(const std::string& content, const engine::Callback&,
+                        const engine::Callback&, const std::string&, const std::string&) override {
+        calls.push_back("showMessageBox " + content);
+    }
+    engine::Node* getLayer(const std::string&) override { return nullptr; }
+    bool isModuleShow(const std::string& name) const override { return name == shownModule; }
+    std::string getCurShowModuleName() const override { return shownModule; }
+
+    std::vector<std::string> calls;
+    std::string shownModule;
+};
+
+class FakeGame : public framework::GameInterface {
+public:
+    explicit FakeGame(game::Services& services) : _services(services) {}
+
+    framework::GameStateInterface* getCurState() override { return &state; }
+    framework::NetChannelInterface* getNetChannel() override { return &channel; }
+    framework::BasicProxy* getProxy(const std::string& key) override {
+        auto it = proxies.find(key);
+        return it == proxies.end() ? nullptr : it->second;
+    }
+    game::Services& services() override { return _services; }
+
+    FakeChannel channel;
+    FakeState state;
+    std::map<std::string, framework::BasicProxy*> proxies;
+
+private:
+    game::Services& _services;
+};
+
+}  // namespace frameworktest
