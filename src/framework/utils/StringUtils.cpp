@@ -11,6 +11,7 @@
 #include "engine/proto/ProtoRegistry.h"
 #include "framework/utils/JsonMemo.h"
 #include "framework/utils/PlainText.h"
+#include "game/manager/ConfigDataManager.h"
 
 namespace framework {
 
@@ -57,6 +58,26 @@ std::optional<Unit> unitOf(double n) {
     if (n > 999999) return Unit{1000000, "M"};
     if (n > 999) return Unit{1000, "K"};
     return std::nullopt;
+}
+
+struct FaceCode {
+    std::string code;
+    int64_t iconID;
+};
+
+std::vector<FaceCode> faceCodes(game::ConfigDataManager& config) {
+    std::vector<FaceCode> faces;
+    for (const game::ConfigRow& row : config.getConfigDataBySortId("ChatFaceConfig")) {
+        std::string code = row.getText("faceinstead");
+        if (!code.empty()) faces.push_back({std::move(code), row.getInt("iconID")});
+    }
+    return faces;
+}
+
+std::size_t occurrences(std::string_view text, std::string_view code) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(code); at != std::string_view::npos; at = text.find(code, at + code.size())) ++n;
+    return n;
 }
 
 int hexValue(char c) {
@@ -458,6 +479,33 @@ StringUtils::Parsed StringUtils::stringParse(std::string_view text) {
         }
     }
     return p;
+}
+
+std::string StringUtils::formatMsgForEmotion(game::ConfigDataManager& config, std::string_view msg) {
+    std::string out(msg);
+    for (const FaceCode& face : faceCodes(config)) {
+        const std::string tag = "<img src=\"bg/face/face_" + std::to_string(face.iconID) + ".png\" />";
+        for (std::size_t at = out.find(face.code); at != std::string::npos; at = out.find(face.code, at + tag.size())) {
+            out.replace(at, face.code.size(), tag);
+        }
+    }
+    return out;
+}
+
+std::pair<bool, std::string> StringUtils::getEmotionUrl(game::ConfigDataManager& config, std::string_view msg) {
+    std::pair<bool, std::string> found{false, ""};
+    for (const FaceCode& face : faceCodes(config)) {
+        if (msg.find(face.code) != std::string_view::npos) {
+            found = {true, "images/faceIcon/face_" + std::to_string(face.iconID) + ".png"};
+        }
+    }
+    return found;
+}
+
+int StringUtils::getEmotionCount(game::ConfigDataManager& config, std::string_view msg) {
+    std::size_t n = 0;
+    for (const FaceCode& face : faceCodes(config)) n += occurrences(msg, face.code);
+    return static_cast<int>(n);
 }
 
 StringUtils::EmotionNumber StringUtils::isEmotion(std::string_view text, double max) {

@@ -18,6 +18,10 @@ namespace engine {
 class ProtoRegistry;
 }
 
+namespace game {
+class ConfigDataManager;
+}
+
 namespace framework {
 
 class StringUtils {
@@ -107,6 +111,14 @@ public:
     // Cuts "[...]" segments out of a text and leaves blanks in their place:
     // one per character, two for one marked by a "#" before it.
     static Parsed stringParse(std::string_view text);
+
+    // Chat emoticon codes ("#笑"), the rows of ChatFaceConfig in ascending ID.
+    // Every code becomes <img src="bg/face/face_<iconID>.png" />.
+    static std::string formatMsgForEmotion(game::ConfigDataManager& config, std::string_view msg);
+    // Whether a code occurs, and "images/faceIcon/face_<iconID>.png" of the
+    // highest ID that does; (false, "") when none.
+    static std::pair<bool, std::string> getEmotionUrl(game::ConfigDataManager& config, std::string_view msg);
+    static int getEmotionCount(game::ConfigDataManager& config, std::string_view msg);
 
     // A text holding "emotions": every "emotions" removed, the rest read as a
     // number n; found when 0 < n <= max. Without "emotions": not found, no n.
