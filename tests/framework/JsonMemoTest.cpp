@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ServicesFixture.h"
 #include "framework/utils/StringUtils.h"
 #include "support/LogCapture.h"
 
@@ -56,6 +57,19 @@ TEST(JsonMemo, WithoutAMemoEachDecodeIsFrozenToo) {
     ASSERT_EQ(JsonMemo::current(), nullptr);
     Value v = StringUtils::jsonDecode("[1]");
     EXPECT_TRUE(v.isFrozen());
+}
+
+class JsonMemoOfServices : public frameworktest::ServicesFixture {};
+
+TEST_F(JsonMemoOfServices, EachServicesContextSharesItsOwnMemo) {
+    game::Services& first = makeServices();
+    Value a = StringUtils::jsonDecode("[401,1,2]");
+    EXPECT_TRUE(a.sameStorage(StringUtils::jsonDecode("[401,1,2]")));
+    EXPECT_EQ(first.jsonMemo().size(), 1u);
+    services.reset();
+    game::Services& rebuilt = makeServices();
+    EXPECT_FALSE(a.sameStorage(StringUtils::jsonDecode("[401,1,2]")));
+    EXPECT_EQ(rebuilt.jsonMemo().size(), 1u);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "framework/log/Logger.h"
 #include "framework/platform/AppFileUtils.h"
 #include "framework/platform/AppUtils.h"
+#include "framework/utils/JsonMemo.h"
 #include "game/const/GameConfig.h"
 #include "game/manager/CountDownManager.h"
 #include "game/manager/LocalDBManager.h"
@@ -46,6 +47,8 @@ public:
     TimerManager& timerManager() { return _timerManager; }
     CountDownManager& countDownManager() { return *_countDownManager; }
     LocalDBManager& localDB() { return _localDB; }
+    // The JSON cell memo of this context, current while it lives.
+    framework::JsonMemo& jsonMemo() { return _jsonMemo; }
 
 private:
     engine::Clock& _clock;
@@ -60,6 +63,7 @@ private:
     TimerManager _timerManager;
     engine::RefPtr<CountDownManager> _countDownManager;
     LocalDBManager _localDB;
+    framework::JsonMemo _jsonMemo;
 };
 
 }  // namespace game
