@@ -65,6 +65,7 @@ struct WebSocketTestServer::Connection {
     std::string out;
     bool requestSeen = false;
     std::string key;
+    std::string target;
     bool open = false;
     bool echo = false;
     bool closeSent = false;
@@ -102,12 +103,15 @@ void WebSocketTestServer::pump() {
             std::size_t end = c.in.find("\r\n\r\n");
             if (end != std::string::npos) {
                 c.key = headerValue(c.in.substr(0, end + 2), "Sec-WebSocket-Key");
+                std::size_t from = c.in.find(' ') + 1;
+                c.target = c.in.substr(from, c.in.find(' ', from) - from);
                 c.in.erase(0, end + 4);
                 c.requestSeen = true;
             }
         }
-        if (c.open) readFrames(c);
         runScript(c);
+        bool stalled = c.next < c.script.size() && c.script[c.next].kind == Step::Kind::Delay;
+        if (c.open && !stalled) readFrames(c);
         if (alive) alive = writeAvailable(c.socket.get(), c.out);
         if (!alive) {
             c.clientClosed = true;
@@ -221,6 +225,10 @@ void WebSocketTestServer::stop() {
 const std::vector<std::string>& WebSocketTestServer::received(std::size_t connection) const {
     static const std::vector<std::string> none;
     return connection < _connections.size() ? _connections[connection]->received : none;
+}
+
+std::string WebSocketTestServer::target(std::size_t connection) const {
+    return connection < _connections.size() ? _connections[connection]->target : std::string();
 }
 
 bool WebSocketTestServer::clientClosed(std::size_t connection) const {

@@ -43,7 +43,8 @@ public:
         static Step send(std::string bytes) { return {.kind = Kind::Send, .bytes = std::move(bytes)}; }
         // Starts the closing handshake; the socket goes once the client answers.
         static Step close(int code = 1000) { return {.kind = Kind::Close, .code = code}; }
-        // Holds the script for this long on the engine clock.
+        // Holds the script for this long on the engine clock; meanwhile the
+        // connection's incoming frames wait unread (a stalled peer).
         static Step delay(double seconds) { return {.kind = Kind::Delay, .seconds = seconds}; }
     };
     using Script = std::vector<Step>;
@@ -68,6 +69,8 @@ public:
     // What the server saw, per connection in the order they came.
     std::size_t connectionCount() const { return _connections.size(); }
     const std::vector<std::string>& received(std::size_t connection) const;
+    // The request target of the opening handshake ("/" mostly).
+    std::string target(std::size_t connection) const;
     // The client closed the connection (a close frame or the TCP end).
     bool clientClosed(std::size_t connection) const;
     // The connection's socket is gone.

@@ -78,6 +78,13 @@ TEST_F(WebSocketClientTest, OpensAndEchoesAOneMegabyteBinaryMessage) {
     EXPECT_TRUE(server.received(0)[0] == payload);
 }
 
+TEST_F(WebSocketClientTest, ResolvesAHostNameAndSendsThePath) {
+    ASSERT_TRUE(client->connect("ws://localhost:" + std::to_string(server.port()) + "/game"));
+    ASSERT_TRUE(pumpUntilEvents(1, 600));
+    ASSERT_EQ(events, std::vector<std::string>{"open"});
+    EXPECT_EQ(server.target(0), "/game");
+}
+
 TEST_F(WebSocketClientTest, ServerCloseEndsWithOneCloseEventAfterTheMessagesBeforeIt) {
     server.addScript({Step::accept(), Step::send("hello"), Step::send(""), Step::close(1000)});
     ASSERT_TRUE(client->connect(server.url()));
@@ -143,6 +150,20 @@ TEST_F(WebSocketClientTest, ConnectTimesOutOnTheEngineClock) {
     director.stepFrame(0.1);
     EXPECT_EQ(events, std::vector<std::string>{"error"});
     EXPECT_EQ(errors, std::vector<std::string>{"connect timed out"});
+    EXPECT_TRUE(pump.pumpUntil([&] { return server.finished(0); }, 200));
+}
+
+TEST_F(WebSocketClientTest, CloseEndsOnTheEngineClockWhenThePeerNeverAnswers) {
+    server.addScript({Step::accept(), Step::delay(60)});
+    ASSERT_TRUE(client->connect(server.url()));
+    ASSERT_TRUE(pumpUntilEvents(1));
+    client->close();
+    pump.pumpFrames(3);
+    director.stepFrame(9.9);
+    EXPECT_EQ(events, std::vector<std::string>{"open"});
+    director.stepFrame(0.1);
+    EXPECT_EQ(events, (std::vector<std::string>{"open", "close"}));
+    EXPECT_EQ(client->state(), WebSocketClient::State::Closed);
     EXPECT_TRUE(pump.pumpUntil([&] { return server.finished(0); }, 200));
 }
 
