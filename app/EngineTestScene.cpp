@@ -4,6 +4,7 @@
 #include "engine/draw/LayerColor.h"
 #include "engine/draw/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/text/Label.h"
 
 namespace app {
 namespace {
@@ -50,6 +51,16 @@ RefPtr<Scene> makeEngineTestScene() {
     pulse->runAction(RepeatForever::create(
         Sequence::create(ScaleTo::create(0.6, 2), ScaleTo::create(0.6, 1))));
     scene->addChild(pulse);
+    auto title = Label::create("引擎测试场景  Engine test scene", "", 30);
+    title->setPosition(320, 900);
+    title->enableShadow();
+    scene->addChild(title);
+    auto note = Label::create("文字可以在给定的宽度内自动换行，英文 words wrap at spaces.", "", 22);
+    note->setMaxLineWidth(420);
+    note->setTextColor({200, 220, 255, 255});
+    note->enableOutline({0, 0, 0, 255}, 1);
+    note->setPosition(320, 620);
+    scene->addChild(note);
     return scene;
 }
 

@@ -1,8 +1,10 @@
 #include "engine/render/RenderHost.h"
 
 #include "engine/input/TouchDispatcher.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Label.h"
 
 namespace engine {
 
@@ -14,6 +16,20 @@ RenderHost::RenderHost(Director& director, RenderBackend& backend)
     });
     if (auto* window = dynamic_cast<SdlRenderBackend*>(&backend))
         _director.setInputSource([this, window] { window->pollEvents(*this); });
+    if (Graphics::current()) {
+        auto line = Label::create("", "", 18);
+        line->setAnchorPoint({0, 0});
+        line->enableShadow();
+        _statsLine = line;
+        placeStatsLine();
+        _renderer.setStatsOverlay(line, [](Node& label, const std::string& text) {
+            static_cast<Label&>(label).setString(text);
+        });
+    }
+}
+
+void RenderHost::placeStatsLine() {
+    if (_statsLine) _statsLine->setPosition(_director.getVisibleOrigin() + Vec2(6, 6));
 }
 
 RenderHost::~RenderHost() {
@@ -25,6 +41,7 @@ void RenderHost::onQuit() { _director.end(); }
 
 void RenderHost::onResize(int width, int height) {
     _director.setFrameSize(Size(width, height));
+    placeStatsLine();
 }
 
 void RenderHost::onPointer(Pointer phase, float x, float y) {

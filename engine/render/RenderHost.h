@@ -3,7 +3,8 @@
 // the output size, its render phase draws the running scene through the
 // renderer, and (with a window) window events feed its input phase: the
 // left mouse button is touch 0, Escape is the back key, closing the window
-// ends the main loop.
+// ends the main loop. With a graphics context it also makes the frame-
+// statistics line (off until Renderer::setStatsOverlayVisible).
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlRenderBackend.h"
 
@@ -25,10 +26,12 @@ private:
     void onResize(int width, int height) override;
     void onPointer(Pointer phase, float x, float y) override;
     void onKeyReleased(KeyCode key) override;
+    void placeStatsLine();
 
     Director& _director;
     RenderBackend& _backend;
     Renderer _renderer;
+    RefPtr<Node> _statsLine;  // the frame-statistics overlay, at the visible bottom-left
 };
 
 }  // namespace engine

@@ -108,7 +108,8 @@ void Renderer::setStatsOverlay(RefPtr<Node> overlay,
 void Renderer::updateOverlay() {
     auto now = std::chrono::steady_clock::now();
     double seconds = std::chrono::duration<double>(now - _overlaySince).count();
-    if (seconds < 0.5 && _overlayFrames > 0) return;
+    // Twice a second, or every 30 frames when frames come faster than real time (headless).
+    if (_overlayFrames == 0 || (seconds < 0.5 && _overlayFrames < 30)) return;
     char line[128];
     std::snprintf(line, sizeof line, "%.1f fps  %.2f ms  %d draws  %d quads",
                   seconds > 0 ? _overlayFrames / seconds : 0.0,

@@ -1,0 +1,56 @@
+#pragma once
+// A line or block of text drawn from a TTF font: size, colour, shadow,
+// outline, a width limit with word wrap (Chinese text breaks between any two
+// characters), horizontal and vertical alignment within given dimensions.
+// The text is rendered into a texture of its own whenever it changes, so
+// the measured size is known at once.
+#include <string>
+
+#include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
+#include "engine/text/TextRasterizer.h"
+
+namespace engine {
+
+class Label : public Node {
+public:
+    // `font`: a registered name, a font file or a family; empty for the default font.
+    static RefPtr<Label> create(const std::string& text, const std::string& font = {}, int size = 24);
+    static RefPtr<Label> create(const std::string& text, const std::string& font, int size,
+                                const Size& dimensions, TextHAlign hAlign = TextHAlign::Left,
+                                TextVAlign vAlign = TextVAlign::Top);
+
+    void setString(const std::string& text);
+    const std::string& getString() const { return _text; }
+    void setFont(const std::string& font);
+    void setFontSize(int size);
+    int getFontSize() const { return _style.size; }
+    void setTextColor(const Color4B& color);
+    const Color4B& getTextColor() const { return _style.color; }
+    // Offset in design units, y up.
+    void enableShadow(const Color4B& color = {0, 0, 0, 255}, const Size& offset = {2, -2});
+    void enableOutline(const Color4B& color, int size = 1);
+    void disableEffect();
+    // Wraps at this width; 0 never wraps.
+    void setMaxLineWidth(double width);
+    double getMaxLineWidth() const { return _style.maxWidth; }
+    // A box of this size (0 for a side means the text's own size); the text
+    // is aligned inside it and wraps at its width.
+    void setDimensions(double width, double height);
+    void setAlignment(TextHAlign h, TextVAlign v = TextVAlign::Top);
+    int getStringNumLines() const { return _lines; }
+
+    void draw(RenderContext& context, const AffineTransform& toWindow) override;
+
+private:
+    Label(const std::string& text, const std::string& font, int size);
+    void rebuild();
+
+    std::string _text;
+    TextStyle _style;
+    RefPtr<Texture> _texture;
+    int _lines = 0;
+    bool _placeholder = false;
+};
+
+}  // namespace engine
