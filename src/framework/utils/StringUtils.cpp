@@ -6,12 +6,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <memory>
 
 #include "engine/core/Log.h"
 #include "engine/proto/ProtoRegistry.h"
 #include "framework/utils/JsonMemo.h"
 #include "framework/utils/PlainText.h"
 #include "game/manager/ConfigDataManager.h"
+#include "game/manager/TimerManager.h"
 
 namespace framework {
 
@@ -78,6 +80,28 @@ std::size_t occurrences(std::string_view text, std::string_view code) {
     std::size_t n = 0;
     for (std::size_t at = text.find(code); at != std::string_view::npos; at = text.find(code, at + code.size())) ++n;
     return n;
+}
+
+struct CountUp {
+    engine::Callback setText;
+    double value;
+    double step;
+    int stepsLeft;
+    double target;
+    int64_t intervalMs;
+    std::string suffix;
+};
+
+void countUpTick(game::TimerManager& timers, const std::shared_ptr<CountUp>& c) {
+    if (c->stepsLeft <= 0) {
+        c->setText(Value(plainNumberText(c->target) + c->suffix));
+        return;
+    }
+    c->value += c->step;
+    c->setText(Value(plainNumberText(c->value) + c->suffix));
+    --c->stepsLeft;
+    timers.addOnce(c->intervalMs, engine::Callback::lambda([&timers, c] { countUpTick(timers, c); }),
+                   c->setText.owner());
 }
 
 int hexValue(char c) {
@@ -528,6 +552,13 @@ Value StringUtils::jsonDecode(std::string_view text) {
     Value v = engine::parseJson(text);
     v.freeze();
     return v;
+}
+
+void StringUtils::rollToTargetNum(game::TimerManager& timers, const engine::Callback& setText, double target,
+                                  double start, int steps, int64_t intervalMs, std::string suffix) {
+    double step = steps > 0 ? std::floor((target - start) / steps) : 0;
+    auto c = std::make_shared<CountUp>(CountUp{setText, start, step, steps, target, intervalMs, std::move(suffix)});
+    countUpTick(timers, c);
 }
 
 void StringUtils::printKey(const Value& t) {

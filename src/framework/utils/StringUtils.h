@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Value.h"
 
@@ -20,6 +21,7 @@ class ProtoRegistry;
 
 namespace game {
 class ConfigDataManager;
+class TimerManager;
 }
 
 namespace framework {
@@ -132,6 +134,15 @@ public:
     // caller (through the current JsonMemo); null when the text is not JSON.
     // A caller that changes it takes a clone().
     static Value jsonDecode(std::string_view text);
+
+    // Counts a label up (or down) from start to target: the first of `steps`
+    // steps of floor((target - start) / steps) shows at once, each next one
+    // `intervalMs` later, then the target itself. `setText` receives the text
+    // (the number as plain number text and the suffix); its owner, the label,
+    // owns the ticks, so a label that goes away stops its count-up.
+    static void rollToTargetNum(game::TimerManager& timers, const engine::Callback& setText, double target,
+                                double start = 0, int steps = 10, int64_t intervalMs = 20,
+                                std::string suffix = "");
 
     // Debugging aid: logs each index of a non-empty list followed by
     // "======================"; anything else logs nothing.
