@@ -1,6 +1,7 @@
 #include "engine/core/Ref.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 
 namespace engine {
@@ -15,6 +16,10 @@ std::map<std::string, std::size_t>& liveCounts() {
 
 std::vector<const Ref*>& buried() {
     static std::vector<const Ref*> objects;
+    // What is still buried when the process ends (no director swept it) is freed
+    // then; registered after `objects` exists, so it runs before that goes.
+    static const bool sweepAtExit = std::atexit([] { Graveyard::sweep(); }) == 0;
+    (void)sweepAtExit;
     return objects;
 }
 

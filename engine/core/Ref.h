@@ -7,6 +7,8 @@
 // Dropping the last strong reference does not delete at once: the object goes
 // to the graveyard, which the director empties once per frame, so an object
 // released inside a callback stays valid until that callback has returned.
+// Counts are not atomic: references are taken and dropped on the main thread
+// only (a worker hands its result to the MainQueue, not a RefPtr).
 #include <cstddef>
 #include <memory>
 #include <string>
