@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "FakeRole.h"
+#include "ServicesFixture.h"
 #include "ShippedTables.h"
 #include "engine/core/ErrorBoundary.h"
 #include "game/manager/ConfigDataManager.h"
@@ -286,6 +289,22 @@ TEST_F(ConfigDataManagerShipped, NamesAndCodesChargeProducts) {
               "QMAR_GOLD_6,QMAR_GOLD_98,QMAR_CARD_30");
     EXPECT_EQ(config.getChargeProductGroup("ios", "QMAR"), std::nullopt);
     EXPECT_EQ(config.getChargeProductGroup("wp", "QMAR"), std::nullopt);
+}
+
+// ---- the services context's design data, through the search path ----
+
+class ConfigDataManagerServices : public frameworktest::ServicesFixture {};
+
+TEST_F(ConfigDataManagerServices, ReadsTablesThroughTheSearchPathPatchFolderFirst) {
+    std::filesystem::create_directories(temp.path() / "patch/excelConfig");
+    std::ofstream(temp.file("patch/excelConfig/ChatFaceConfig.json"))
+        << R"({"columns": ["ID", "faceinstead"], "rows": [[1, 1, "#补丁"]]})";
+    files.addSearchPath(std::string(GC_SOURCE_DIR) + "/res");
+    files.addSearchPath(temp.file("patch"), true);
+    game::Services& services = makeServices();
+    EXPECT_EQ(services.configData().getConfigById("ChatFaceConfig", 1)["faceinstead"],
+              Value("#补丁"));
+    EXPECT_EQ(services.configData().getConfigById("ItemConfig", 2048)["name"], Value("战争宝箱"));
 }
 
 }  // namespace

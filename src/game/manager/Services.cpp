@@ -17,7 +17,8 @@ Services::Services(engine::Clock& clock, engine::Scheduler& scheduler, engine::H
       _store(std::make_unique<engine::KeyValueStore>(_appFileUtils.getWritablePath() + "game.db")),
       _timerManager(scheduler),
       _countDownManager(engine::make<CountDownManager>(_timerManager, _gameConfig, clock)),
-      _localDB(*_store, _gameConfig) {
+      _localDB(*_store, _gameConfig),
+      _configData(tablesOnSearchPath(files)) {
     if (!host.isDevelopmentPlatform()) _logger->setLevel("ERROR");
 }
 

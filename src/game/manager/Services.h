@@ -20,6 +20,7 @@
 #include "framework/platform/AppUtils.h"
 #include "framework/utils/JsonMemo.h"
 #include "game/const/GameConfig.h"
+#include "game/manager/ConfigDataManager.h"
 #include "game/manager/CountDownManager.h"
 #include "game/manager/LocalDBManager.h"
 #include "game/manager/TimerManager.h"
@@ -49,6 +50,8 @@ public:
     LocalDBManager& localDB() { return _localDB; }
     // The JSON cell memo of this context, current while it lives.
     framework::JsonMemo& jsonMemo() { return _jsonMemo; }
+    // The design tables, read through the files' search path.
+    ConfigDataManager& configData() { return _configData; }
 
 private:
     engine::Clock& _clock;
@@ -64,6 +67,7 @@ private:
     engine::RefPtr<CountDownManager> _countDownManager;
     LocalDBManager _localDB;
     framework::JsonMemo _jsonMemo;
+    ConfigDataManager _configData;
 };
 
 }  // namespace game
