@@ -13,7 +13,8 @@ using game::AppEvent;
 TEST(AppEvent, EventNamesAreUniqueWithinTheirGroup) {
     std::map<std::string_view, std::set<std::string_view>> byGroup;
     for (const auto& name : game::APP_EVENT_NAMES) {
-        EXPECT_TRUE(byGroup[name.group].insert(name.event).second) << name.group << " / " << name.event;
+        EXPECT_TRUE(byGroup[name.group].insert(name.event).second)
+            << name.group << " / " << name.event;
     }
     std::set<std::string_view> groups(game::APP_SHELL_GROUPS.begin(), game::APP_SHELL_GROUPS.end());
     EXPECT_EQ(groups.size(), game::APP_SHELL_GROUPS.size());

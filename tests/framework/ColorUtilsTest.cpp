@@ -52,12 +52,8 @@ TEST(ColorUtils, ReadsColourTexts) {
         Color3B color;
     };
     const Case cases[] = {
-        {"#25ef3c", {37, 239, 60}},
-        {"25ef3c", {37, 239, 60}},
-        {"#FFEB9B17", {255, 235, 155}},
-        {"#ff1212", {255, 18, 18}},
-        {"##6f#0b06", {111, 11, 6}},
-        {"#12", {18, 0, 0}},
+        {"#25ef3c", {37, 239, 60}}, {"25ef3c", {37, 239, 60}},   {"#FFEB9B17", {255, 235, 155}},
+        {"#ff1212", {255, 18, 18}}, {"##6f#0b06", {111, 11, 6}}, {"#12", {18, 0, 0}},
         {"#zz0000", {0, 0, 0}},
     };
     for (const auto& c : cases) EXPECT_EQ(ColorUtils::color16ToC3b(c.text), c.color) << c.text;

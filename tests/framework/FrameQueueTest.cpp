@@ -22,7 +22,8 @@ protected:
     static constexpr double FRAME = 0.1;
 
     Callback record(std::string name) {
-        return Callback::lambda([this, name](const Value& args) { ran.emplace_back(name + args.asText(), now); });
+        return Callback::lambda(
+            [this, name](const Value& args) { ran.emplace_back(name + args.asText(), now); });
     }
     // Steps frames until `until` seconds.
     void runUntil(double until) {
@@ -37,7 +38,9 @@ protected:
     std::vector<std::pair<std::string, double>> ran;
 };
 
-MATCHER_P2(RanAt, name, time, "") { return arg.first == name && std::abs(arg.second - time) < 1e-6; }
+MATCHER_P2(RanAt, name, time, "") {
+    return arg.first == name && std::abs(arg.second - time) < 1e-6;
+}
 
 TEST_F(FrameQueueTest, CallsPushedTogetherRunOneDelayApart) {
     FrameQueue queue(scheduler, 0.5);
@@ -102,7 +105,8 @@ TEST_F(FrameQueueTest, ArgumentsArePassedAsGiven) {
     FrameQueue queue(scheduler, 0.3);
     queue.push(record("one:"), Value("x"));
     Value got;
-    queue.pushParams(Callback::lambda([&](const Value& args) { got = args; }), {Value(1), Value("two")});
+    queue.pushParams(Callback::lambda([&](const Value& args) { got = args; }),
+                     {Value(1), Value("two")});
     runUntil(0.3);
     EXPECT_EQ(ran[0].first, "one:x");
     EXPECT_EQ(got, Value::list({1, "two"}));

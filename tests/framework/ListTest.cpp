@@ -68,7 +68,8 @@ TEST(List, MergesListsAndPlainSequences) {
     l.merge(listOf({"b", "c"}));
     l.mergeTable({"d", "e"});
     l.merge(l);
-    EXPECT_EQ(l.getTable(), (std::vector<std::string>{"a", "b", "c", "d", "e", "a", "b", "c", "d", "e"}));
+    EXPECT_EQ(l.getTable(),
+              (std::vector<std::string>{"a", "b", "c", "d", "e", "a", "b", "c", "d", "e"}));
     auto pairs = l.indexedPairs();
     ASSERT_EQ(pairs.size(), 10u);
     EXPECT_EQ(pairs[1], (std::pair<int, std::string>{2, "b"}));

@@ -32,7 +32,7 @@ TEST_F(MotionTest, StopsWithinReachOrOncePastTheDestination) {
     struct Case {
         const char* what;
         Vec2 destination;
-        double speed;      // per frame: speed / 30
+        double speed;  // per frame: speed / 30
         double timeScale;
         double stopX;
         int frames;

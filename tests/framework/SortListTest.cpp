@@ -14,7 +14,8 @@ Value rec(double v, const char* tag = "") { return Value::map({{"v", v}, {"tag",
 
 std::vector<std::string> tagsAndKeys(const SortList& list) {
     std::vector<std::string> out;
-    for (const Value& e : list.getList()) out.push_back(std::to_string(e["v"].asInt()) + e["tag"].asText());
+    for (const Value& e : list.getList())
+        out.push_back(std::to_string(e["v"].asInt()) + e["tag"].asText());
     return out;
 }
 
@@ -33,13 +34,37 @@ struct SortCase {
 
 TEST(SortList, KeepsTheBestInOrderWithEarlierArrivalsAheadOfEqualKeys) {
     const SortCase cases[] = {
-        {"descending top 3", 3, 1, {{5, ""}, {7, "a"}, {7, "b"}, {1, ""}, {9, ""}}, {"9", "7a", "7b"}},
-        {"full, newcomer equal to the last is refused (order 1)", 2, 1, {{6, ""}, {4, "a"}, {4, "b"}}, {"6", "4a"}},
+        {"descending top 3",
+         3,
+         1,
+         {{5, ""}, {7, "a"}, {7, "b"}, {1, ""}, {9, ""}},
+         {"9", "7a", "7b"}},
+        {"full, newcomer equal to the last is refused (order 1)",
+         2,
+         1,
+         {{6, ""}, {4, "a"}, {4, "b"}},
+         {"6", "4a"}},
         {"full, newcomer below the last is refused", 2, 1, {{6, ""}, {4, ""}, {3, ""}}, {"6", "4"}},
-        {"full, newcomer equal to the last is refused (order 2)", 2, 2, {{1, ""}, {4, "a"}, {4, "b"}}, {"1", "4a"}},
-        {"ascending takes a smaller newcomer and drops the largest", 2, 2, {{1, ""}, {4, ""}, {3, ""}}, {"1", "3"}},
-        {"a newcomer between two held keys goes between them", 4, 1, {{9, ""}, {3, ""}, {5, ""}}, {"9", "5", "3"}},
-        {"ascending order of arrival", 3, 2, {{5, ""}, {2, ""}, {8, ""}, {2, "b"}}, {"2", "2b", "5"}},
+        {"full, newcomer equal to the last is refused (order 2)",
+         2,
+         2,
+         {{1, ""}, {4, "a"}, {4, "b"}},
+         {"1", "4a"}},
+        {"ascending takes a smaller newcomer and drops the largest",
+         2,
+         2,
+         {{1, ""}, {4, ""}, {3, ""}},
+         {"1", "3"}},
+        {"a newcomer between two held keys goes between them",
+         4,
+         1,
+         {{9, ""}, {3, ""}, {5, ""}},
+         {"9", "5", "3"}},
+        {"ascending order of arrival",
+         3,
+         2,
+         {{5, ""}, {2, ""}, {8, ""}, {2, "b"}},
+         {"2", "2b", "5"}},
         {"capacity 1", 1, 1, {{2, ""}, {3, ""}, {3, "b"}, {1, ""}}, {"3"}},
     };
     for (const auto& c : cases) {

@@ -65,7 +65,8 @@ TEST_F(StringUtilsRoll, CountsDownAndHoldsAnEqualTarget) {
     runMs(300);
     std::vector<std::string> downTexts;
     for (const auto& s : down.shown) downTexts.push_back(s.first);
-    EXPECT_EQ(downTexts, (std::vector<std::string>{"-1", "-2", "-3", "-4", "-5", "-6", "-7", "-8", "-9", "-10", "-5"}));
+    EXPECT_EQ(downTexts, (std::vector<std::string>{"-1", "-2", "-3", "-4", "-5", "-6", "-7", "-8",
+                                                   "-9", "-10", "-5"}));
     ASSERT_EQ(same.shown.size(), 11u);
     for (std::size_t i = 0; i < 10; ++i) EXPECT_EQ(same.shown[i].first, "7");
     EXPECT_EQ(same.shown[10].first, "7");

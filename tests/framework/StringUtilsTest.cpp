@@ -19,7 +19,8 @@ using Strings = std::vector<std::string>;
 // The eight bytes of a 64-bit id as the protocol delivers them.
 std::string idBytes(uint64_t id) {
     std::string s(8, '\0');
-    for (int i = 0; i < 8; ++i) s[static_cast<std::size_t>(i)] = static_cast<char>((id >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 8; ++i)
+        s[static_cast<std::size_t>(i)] = static_cast<char>((id >> (8 * i)) & 0xFF);
     return s;
 }
 
@@ -139,7 +140,8 @@ TEST(StringUtils, MeasuresWideCharactersAsTwoAscii) {
         EXPECT_EQ(StringUtils::checkStringSize(c.text, 4, 12), c.roleName) << c.text;
     }
     EXPECT_EQ(StringUtils::getStringWidth("ab一", 20), 40);
-    EXPECT_EQ(StringUtils::calcStringDimension("一二三ab", 20, 40).height, 40);  // 8 half-widths, 4 per line
+    EXPECT_EQ(StringUtils::calcStringDimension("一二三ab", 20, 40).height,
+              40);  // 8 half-widths, 4 per line
     EXPECT_EQ(StringUtils::utfstrlen("a一\xC3\xA9"), 3);
     EXPECT_EQ(StringUtils::utf8Len("abc一"), 3);
     EXPECT_EQ(StringUtils::coutStrWidth("a一"), 41);
@@ -155,8 +157,10 @@ TEST(StringUtils, MeasuresHeightByWrappedLines) {
     // Wide characters of 20 in a width of 100: the sixth does not fit, starts
     // the second line at x = 20, and four more fit beside it; the eleventh
     // starts a third line.
-    EXPECT_DOUBLE_EQ(StringUtils::getHeightFromString("一二三四五六七八九十", 20, 100), 2 * 20 * 1.2);
-    EXPECT_DOUBLE_EQ(StringUtils::getHeightFromString("一二三四五六七八九十一", 20, 100), 3 * 20 * 1.2);
+    EXPECT_DOUBLE_EQ(StringUtils::getHeightFromString("一二三四五六七八九十", 20, 100),
+                     2 * 20 * 1.2);
+    EXPECT_DOUBLE_EQ(StringUtils::getHeightFromString("一二三四五六七八九十一", 20, 100),
+                     3 * 20 * 1.2);
     EXPECT_DOUBLE_EQ(StringUtils::getHeightFromString("ab\ncd", 20, 100), 2 * 20 * 1.2);
 }
 
@@ -167,7 +171,8 @@ TEST(StringUtils, SplitsText) {
     EXPECT_EQ(StringUtils::split("a--b", "--"), (Strings{"a", "b"}));
     EXPECT_EQ(StringUtils::split("a.b", "."), (Strings{"a", "b"}));  // plain text, not a pattern
     EXPECT_EQ(StringUtils::split("a", ""), std::nullopt);
-    EXPECT_EQ(StringUtils::split("x,y", ",", [](std::string f) { return f + "!"; }), (Strings{"x!", "y!"}));
+    EXPECT_EQ(StringUtils::split("x,y", ",", [](std::string f) { return f + "!"; }),
+              (Strings{"x!", "y!"}));
 
     EXPECT_EQ(StringUtils::splitString("a,,b", ","), (Strings{"a", "b"}));
     EXPECT_EQ(StringUtils::splitString("", ","), Strings{});
@@ -180,7 +185,8 @@ TEST(StringUtils, SplitsText) {
     EXPECT_EQ(StringUtils::splitUtf8String(",a,,b", ","), (Strings{"", "a", "", "b"}));
     EXPECT_EQ(StringUtils::splitUtf8String("a,", ","), (Strings{"a", ""}));
     EXPECT_EQ(StringUtils::splitUtf8String("甲，乙", "，"), (Strings{"甲", "乙"}));
-    EXPECT_EQ(StringUtils::splitUtf8String("\xF0\x9F\x98\x80x", ""), (Strings{"\xF0\x9F\x98\x80", "x", ""}));
+    EXPECT_EQ(StringUtils::splitUtf8String("\xF0\x9F\x98\x80x", ""),
+              (Strings{"\xF0\x9F\x98\x80", "x", ""}));
     // A character cut short at the end stays one entry.
     EXPECT_EQ(StringUtils::splitUtf8String("a\xE4\xB8", ""), (Strings{"a", "\xE4\xB8", ""}));
 
@@ -220,10 +226,8 @@ TEST(StringUtils, ShortensNamesAndContent) {
         const char* full;
     };
     const Case cases[] = {
-        {"一二三四五六七八", "一二三四五六七八"},
-        {"一二三四五六七八九", "一二三四五六七八..."},
-        {"abcdefghijklmnop", "abcdefghijklmnop"},
-        {"abcdefghijklmnopq", "abcdefghijklmnop..."},
+        {"一二三四五六七八", "一二三四五六七八"}, {"一二三四五六七八九", "一二三四五六七八..."},
+        {"abcdefghijklmnop", "abcdefghijklmnop"}, {"abcdefghijklmnopq", "abcdefghijklmnop..."},
         {"abcde一二三四", "abcde一二三四"},
     };
     for (const auto& c : cases) EXPECT_EQ(StringUtils::getFullName(c.name), c.full) << c.name;
@@ -249,10 +253,12 @@ TEST(StringUtils, PadsRichTextLinesToTheLineWidth) {
 
 TEST(StringUtils, BuildsMarkupAndFillsPlaceholders) {
     Value lines = Value::list({
-        Value::list({Value::map({{"content", "甲"}}), Value::map({{"content", "乙"}, {"foneSize", 18}, {"color", "#ff0000"}})}),
+        Value::list({Value::map({{"content", "甲"}}),
+                     Value::map({{"content", "乙"}, {"foneSize", 18}, {"color", "#ff0000"}})}),
     });
     EXPECT_EQ(StringUtils::getHtmlByLines(lines),
-              "<font face=\"fn22\" color = \"#ffffff\">甲</font><font face=\"fn18\" color = \"#ff0000\">乙<br/></font>");
+              "<font face=\"fn22\" color = \"#ffffff\">甲</font><font face=\"fn18\" color = "
+              "\"#ff0000\">乙<br/></font>");
     EXPECT_EQ(StringUtils::getSymmetricStr("攻击+#10#%", 3), "攻击+30%");
     EXPECT_EQ(StringUtils::getSymmetricStr("#2#与#2#和#1.5#", 2), "4与4和3");
     EXPECT_EQ(StringUtils::getSymmetricStr("#x#", 2), "#x#");
@@ -293,8 +299,12 @@ TEST(StringUtils, ReadsEmotionNumbers) {
         std::optional<double> n;
     };
     const Case cases[] = {
-        {"emotions3", true, 3},   {"emotions10", true, 10}, {"emotions12", false, 12},
-        {"emotions0", false, 0},  {"emotionsx", false, std::nullopt}, {"hello", false, std::nullopt},
+        {"emotions3", true, 3},
+        {"emotions10", true, 10},
+        {"emotions12", false, 12},
+        {"emotions0", false, 0},
+        {"emotionsx", false, std::nullopt},
+        {"hello", false, std::nullopt},
         {"emotions", false, std::nullopt},
     };
     for (const auto& c : cases) {

@@ -97,7 +97,8 @@ TEST(TableUtils, MapsWalksAndFiltersInPlace) {
 
     // A list keeps its places: a filtered element leaves a null behind.
     Value list = ints({1, 2, 3});
-    TableUtils::filter(list, [](const Value& v, const Value&) { return v.asInt() == 2 ? Value() : Value(true); });
+    TableUtils::filter(
+        list, [](const Value& v, const Value&) { return v.asInt() == 2 ? Value() : Value(true); });
     EXPECT_EQ(list, Value::list({1, nullptr, 3}));
 }
 
@@ -109,7 +110,8 @@ TEST(TableUtils, UniqueKeepsTheFirstMet) {
 }
 
 // The textbook form of the sort, recursing on both sides, as the order to match.
-void recursiveQuicksort(std::vector<Value>& l, std::ptrdiff_t lo, std::ptrdiff_t hi, const TableUtils::Less& less) {
+void recursiveQuicksort(std::vector<Value>& l, std::ptrdiff_t lo, std::ptrdiff_t hi,
+                        const TableUtils::Less& less) {
     if (lo >= hi) return;
     std::swap(l[static_cast<std::size_t>(lo)], l[static_cast<std::size_t>(hi)]);
     std::ptrdiff_t store = lo;
@@ -123,12 +125,15 @@ void recursiveQuicksort(std::vector<Value>& l, std::ptrdiff_t lo, std::ptrdiff_t
     recursiveQuicksort(l, store + 1, hi, less);
 }
 
-TableUtils::Less byKey = [](const Value& a, const Value& b) { return a["k"].asInt() < b["k"].asInt(); };
+TableUtils::Less byKey = [](const Value& a, const Value& b) {
+    return a["k"].asInt() < b["k"].asInt();
+};
 
 TEST(TableUtils, QuicksortGivesTheOrderOfThePlainRecursiveSort) {
     std::mt19937 random(7);
     Value list = Value::list();
-    for (int i = 0; i < 300; ++i) list.push(Value::map({{"k", static_cast<int>(random() % 20)}, {"tag", i}}));
+    for (int i = 0; i < 300; ++i)
+        list.push(Value::map({{"k", static_cast<int>(random() % 20)}, {"tag", i}}));
     std::vector<Value> expected = list.items();
     recursiveQuicksort(expected, 0, 299, byKey);
 
@@ -138,7 +143,8 @@ TEST(TableUtils, QuicksortGivesTheOrderOfThePlainRecursiveSort) {
 
     // A partial range leaves the rest alone.
     Value part = ints({5, 4, 3, 2, 1});
-    TableUtils::quicksort(part, 1, 3, [](const Value& a, const Value& b) { return a.asInt() < b.asInt(); });
+    TableUtils::quicksort(part, 1, 3,
+                          [](const Value& a, const Value& b) { return a.asInt() < b.asInt(); });
     EXPECT_EQ(part, ints({5, 2, 3, 4, 1}));
 }
 
@@ -147,7 +153,8 @@ void* sortSortedItems(void* out) {
     for (int i = 0; i < 5000; ++i) list.push(Value::map({{"k", i}}));
     TableUtils::quicksort(list, 0, 4999, byKey);
     bool ordered = list.size() == 5000;
-    for (std::size_t i = 0; ordered && i < 5000; ++i) ordered = list.at(i)["k"].asInt() == static_cast<int64_t>(i);
+    for (std::size_t i = 0; ordered && i < 5000; ++i)
+        ordered = list.at(i)["k"].asInt() == static_cast<int64_t>(i);
     *static_cast<bool*>(out) = ordered;
     return nullptr;
 }

@@ -43,7 +43,8 @@ TEST_F(TimeUtilsTest, FormatsDurations) {
         {3725, "01:02:05", "62:05", "1h2m5s", "1h2m", "1h2m", "1小时2分钟", "1小时2分钟"},
         {86400, "24:00:00", "1440:00", "24h0m0s", "24h0m", "1d0h", "1天0分钟", "24小时0分钟"},
         {90061, "25:01:01", "1501:01", "25h1m1s", "25h1m", "1d1h", "1天1小时1分钟", "25小时1分钟"},
-        {360000, "100:00:00", "6000:00", "100h0m0s", "100h0m", "4d4h", "4天4小时0分钟", "100小时0分钟"},
+        {360000, "100:00:00", "6000:00", "100h0m0s", "100h0m", "4d4h", "4天4小时0分钟",
+         "100小时0分钟"},
         {90.5, "00:01:30.5", "01:30.5", "0h1m30.5s", "1m30.5s", "1m30.5s", "1分钟", "1分钟30.5秒"},
         {-5, "0-1:59:55", "0-1:55", "-1h59m55s", "59m55s", "59m55s", "23小时59分钟", "59分钟55秒"},
     };
@@ -59,7 +60,8 @@ TEST_F(TimeUtilsTest, FormatsDurations) {
 }
 
 TEST_F(TimeUtilsTest, SplitsDurationsIntoFields) {
-    EXPECT_EQ(TimeUtils::getStandardFormatTimeString5(90061), (std::array<std::string, 3>{"25", "01", "01"}));
+    EXPECT_EQ(TimeUtils::getStandardFormatTimeString5(90061),
+              (std::array<std::string, 3>{"25", "01", "01"}));
     EXPECT_EQ(TimeUtils::getStandardFormatTimeString3(90061), (std::array<double, 4>{1, 1, 1, 1}));
     EXPECT_EQ(TimeUtils::getStandardFormatTimeString3(125), (std::array<double, 4>{0, 0, 2, 5}));
     EXPECT_EQ(TimeUtils::getStandardFormatTimeString3(-5), (std::array<double, 4>{-1, 23, 59, 55}));
@@ -96,9 +98,10 @@ TEST_F(TimeUtilsTest, NamesElapsedTime) {
         const char* text;
     };
     const Case cases[] = {
-        {0, "刚刚"},          {59, "刚刚"},          {60, "1分钟前"},          {3599, "59分钟前"},
-        {3600, "1小时前"},    {86399, "23小时前"},   {86400, "1天前"},          {30 * 86400, "30天前"},
-        {31 * 86400 - 1, "30天前"}, {31 * 86400, "很久"},
+        {0, "刚刚"},          {59, "刚刚"},           {60, "1分钟前"},
+        {3599, "59分钟前"},   {3600, "1小时前"},      {86399, "23小时前"},
+        {86400, "1天前"},     {30 * 86400, "30天前"}, {31 * 86400 - 1, "30天前"},
+        {31 * 86400, "很久"},
     };
     for (const auto& c : cases) EXPECT_EQ(TimeUtils::getOfflineTime(c.s), c.text) << c.s;
 }

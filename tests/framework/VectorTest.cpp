@@ -43,7 +43,7 @@ TEST(Vector, PositionsCountFromOneAndOutOfRangeChangesNothing) {
 TEST(Vector, WalkVisitsWhatWasThereWhenItBegan) {
     Vector<std::string> v = abc();
     std::vector<std::string> seen;
-    v.foreach([&](int p, const std::string& e) {
+    v.foreach ([&](int p, const std::string& e) {
         if (p == 1) {
             v.erase(1);
             v.push_back("late");
@@ -59,11 +59,11 @@ TEST(Vector, WalkStopsOnlyOnFalse) {
     Vector<int> v;
     for (int i = 1; i <= 4; ++i) v.push_back(i);
     int calls = 0;
-    v.foreach([&](int p, int) { return ++calls, p != 2; });
+    v.foreach ([&](int p, int) { return ++calls, p != 2; });
     EXPECT_EQ(calls, 2);
 
     calls = 0;
-    v.foreach([&](int p, int) -> Value {
+    v.foreach ([&](int p, int) -> Value {
         ++calls;
         return p == 1 ? Value() : Value(0);  // null and 0 are not false
     });

@@ -22,15 +22,18 @@ TEST(ByteArray, WritesBigEndian) {
     };
     const Case cases[] = {
         {"writeInt 1", [](ByteArray& b) { b.writeInt(1); }, bytes({0, 0, 0, 1})},
-        {"writeInt max", [](ByteArray& b) { b.writeInt(4294967295u); }, bytes({0xFF, 0xFF, 0xFF, 0xFF})},
+        {"writeInt max", [](ByteArray& b) { b.writeInt(4294967295u); },
+         bytes({0xFF, 0xFF, 0xFF, 0xFF})},
         {"writeInt mixed", [](ByteArray& b) { b.writeInt(0x01020304); }, bytes({1, 2, 3, 4})},
         {"writeShort 258", [](ByteArray& b) { b.writeShort(258); }, bytes({1, 2})},
         {"writeByte 255", [](ByteArray& b) { b.writeByte(255); }, bytes({0xFF})},
-        {"a frame head", [](ByteArray& b) {
+        {"a frame head",
+         [](ByteArray& b) {
              b.writeShort(3);
              b.writeInt(20000);
              b.writeBytes("ab");
-         }, bytes({0, 3, 0, 0, 0x4E, 0x20, 'a', 'b'})},
+         },
+         bytes({0, 3, 0, 0, 0x4E, 0x20, 'a', 'b'})},
     };
     for (const auto& c : cases) {
         ByteArray b;
@@ -75,8 +78,10 @@ TEST(ByteArray, ReadPastTheEndReturnsWhatIsThereAndMarksTheBuffer) {
     };
     const Case cases[] = {
         {"readByte on empty", "", [](ByteArray& b) -> unsigned { return b.readByte(); }, 0},
-        {"readShort on one byte", bytes({9}), [](ByteArray& b) -> unsigned { return b.readShort(); }, 0},
-        {"readInt on three bytes", bytes({1, 2, 3}), [](ByteArray& b) -> unsigned { return b.readInt(); }, 0},
+        {"readShort on one byte", bytes({9}),
+         [](ByteArray& b) -> unsigned { return b.readShort(); }, 0},
+        {"readInt on three bytes", bytes({1, 2, 3}),
+         [](ByteArray& b) -> unsigned { return b.readInt(); }, 0},
         {"readBytes(8) on three bytes", "abc",
          [](ByteArray& b) -> unsigned { return static_cast<unsigned>(b.readBytes(8).size()); }, 3},
     };

@@ -80,7 +80,8 @@ public:
     std::vector<std::pair<int, T>> indexedPairs() const {
         std::vector<std::pair<int, T>> pairs;
         pairs.reserve(m_list.size());
-        for (std::size_t i = 0; i < m_list.size(); ++i) pairs.emplace_back(static_cast<int>(i + 1), m_list[i]);
+        for (std::size_t i = 0; i < m_list.size(); ++i)
+            pairs.emplace_back(static_cast<int>(i + 1), m_list[i]);
         return pairs;
     }
     int getIndex(const T& e) const {

@@ -49,7 +49,7 @@ public:
     // A call that returns exactly false (a bool, or a Value holding false)
     // stops the walk.
     template <class F>
-    void foreach(F&& fn) const {
+    void foreach (F&& fn) const {
         if (_vector.empty()) return;
         const std::vector<T> snapshot = _vector;
         for (std::size_t i = 0; i < snapshot.size(); ++i) {

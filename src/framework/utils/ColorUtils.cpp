@@ -8,13 +8,13 @@ namespace framework {
 namespace {
 
 constexpr std::array<engine::Color3B, 7> QUALITY_COLORS = {
-    ColorUtils::wordWhiteColor,  ColorUtils::wordGreenColor, ColorUtils::wordBlueColor,
+    ColorUtils::wordWhiteColor,  ColorUtils::wordGreenColor,  ColorUtils::wordBlueColor,
     ColorUtils::wordPurpleColor, ColorUtils::wordOrangeColor, ColorUtils::wordRedColor,
     ColorUtils::wordGreyColor,
 };
 
 constexpr std::array<std::string_view, 7> QUALITY_TEXTS = {
-    ColorUtils::wordWhiteColor16,  ColorUtils::wordGreenColor16, ColorUtils::wordBlueColor16,
+    ColorUtils::wordWhiteColor16,  ColorUtils::wordGreenColor16,  ColorUtils::wordBlueColor16,
     ColorUtils::wordPurpleColor16, ColorUtils::wordOrangeColor16, ColorUtils::wordRedColor16,
     ColorUtils::wordGreyColor16,
 };
@@ -65,10 +65,10 @@ std::optional<std::string_view> ColorUtils::getRichColorByQuality(std::optional<
 
 engine::Color3B ColorUtils::getColorByState(int state) {
     switch (state) {
-    case 1: return {37, 239, 60};
-    case 2: return {255, 189, 48};
-    case 4: return {255, 236, 23};
-    default: return {243, 14, 14};
+        case 1: return {37, 239, 60};
+        case 2: return {255, 189, 48};
+        case 4: return {255, 236, 23};
+        default: return {243, 14, 14};
     }
 }
 
@@ -87,10 +87,10 @@ engine::Color3B ColorUtils::color16ToC3b(std::string_view text) {
 
 std::optional<std::string_view> ColorUtils::getFrameNameByQuality(int quality) {
     switch (quality) {
-    case 3: return "Item_blue";
-    case 4: return "Item_purple";
-    case 5: return "Item_orange";
-    default: return std::nullopt;
+        case 3: return "Item_blue";
+        case 4: return "Item_purple";
+        case 5: return "Item_orange";
+        default: return std::nullopt;
     }
 }
 

@@ -67,8 +67,10 @@ public:
 
     // No quality: white; above 7: grey; 1 to 7 the table; anything else (0,
     // negatives) nothing.
-    static std::optional<engine::Color3B> getColorByQuality(std::optional<int> quality = std::nullopt);
-    static std::optional<std::string_view> getRichColorByQuality(std::optional<int> quality = std::nullopt);
+    static std::optional<engine::Color3B> getColorByQuality(
+        std::optional<int> quality = std::nullopt);
+    static std::optional<std::string_view> getRichColorByQuality(
+        std::optional<int> quality = std::nullopt);
     // 1 green, 2 orange, 4 yellow, anything else red.
     static engine::Color3B getColorByState(int state);
     // Channel types 1 to 5 take the quality colours 1 to 5; others white.

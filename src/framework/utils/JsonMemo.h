@@ -32,7 +32,9 @@ public:
 private:
     struct TextHash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>()(s);
+        }
     };
 
     std::unordered_map<std::string, engine::Value, TextHash, std::equal_to<>> _tempMap;

@@ -1,8 +1,8 @@
 #include "framework/utils/PlainText.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <cctype>
 #include <cstdlib>
 
 namespace framework {
@@ -21,21 +21,21 @@ std::string plainNumberText(double n) {
 
 std::string plainNumberText(const engine::Value& n) {
     switch (n.kind()) {
-    case engine::Value::Kind::Int: return std::to_string(n.asInt());
-    case engine::Value::Kind::UInt: return std::to_string(n.asUInt());
-    default: return plainNumberText(n.asReal());
+        case engine::Value::Kind::Int: return std::to_string(n.asInt());
+        case engine::Value::Kind::UInt: return std::to_string(n.asUInt());
+        default: return plainNumberText(n.asReal());
     }
 }
 
 std::string plainText(const engine::Value& v) {
     switch (v.kind()) {
-    case engine::Value::Kind::Null: return "nil";
-    case engine::Value::Kind::Bool: return v.asBool() ? "true" : "false";
-    case engine::Value::Kind::Int:
-    case engine::Value::Kind::UInt:
-    case engine::Value::Kind::Real: return plainNumberText(v);
-    case engine::Value::Kind::Text: return v.textRef();
-    default: return v.describe();
+        case engine::Value::Kind::Null: return "nil";
+        case engine::Value::Kind::Bool: return v.asBool() ? "true" : "false";
+        case engine::Value::Kind::Int:
+        case engine::Value::Kind::UInt:
+        case engine::Value::Kind::Real: return plainNumberText(v);
+        case engine::Value::Kind::Text: return v.textRef();
+        default: return v.describe();
     }
 }
 
@@ -45,7 +45,8 @@ std::optional<double> readNumber(const engine::Value& v) {
     const std::string& text = v.textRef();
     char* end = nullptr;
     double d = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size() || std::isspace(static_cast<unsigned char>(text.front()))) return std::nullopt;
+    if (end != text.c_str() + text.size() || std::isspace(static_cast<unsigned char>(text.front())))
+        return std::nullopt;
     return d;
 }
 

@@ -57,11 +57,13 @@ bool integerOf(const Value& v, std::size_t index, long long& out, std::string& w
         return true;
     }
     if (v.kind() == Value::Kind::UInt) {
-        out = static_cast<long long>(v.asUInt());  // two's complement, as the 64-bit integer it holds
+        out =
+            static_cast<long long>(v.asUInt());  // two's complement, as the 64-bit integer it holds
         return true;
     }
     double d = v.asReal();
-    if (!std::isfinite(d) || d != std::floor(d) || d < -9223372036854775808.0 || d >= 9223372036854775808.0) {
+    if (!std::isfinite(d) || d != std::floor(d) || d < -9223372036854775808.0 ||
+        d >= 9223372036854775808.0) {
         why = argError(index, "number has no integer representation");
         return false;
     }
@@ -115,7 +117,9 @@ std::optional<std::string> formatPrintf(std::string_view fmt, const std::vector<
         }
         char conv = fmt[i++];
         std::string_view whole = fmt.substr(start, i - start);
-        if (tooLong) return fail("invalid conversion '" + std::string(whole) + "' to 'format' (width or precision too long)");
+        if (tooLong)
+            return fail("invalid conversion '" + std::string(whole) +
+                        "' to 'format' (width or precision too long)");
 
         std::size_t argNumber = next + 1;
         if (std::string_view("diouxXceEfFgGaAs").find(conv) == std::string_view::npos ||
@@ -126,45 +130,45 @@ std::optional<std::string> formatPrintf(std::string_view fmt, const std::vector<
         const Value& arg = args[next++];
 
         switch (conv) {
-        case 'd':
-        case 'i': {
-            long long n = 0;
-            if (!integerOf(arg, argNumber, n, error)) return fail(error);
-            out += snprintfOne(spec + "lld", n);
-            break;
-        }
-        case 'o':
-        case 'u':
-        case 'x':
-        case 'X': {
-            long long n = 0;
-            if (!integerOf(arg, argNumber, n, error)) return fail(error);
-            out += snprintfOne(spec + "ll" + conv, static_cast<unsigned long long>(n));
-            break;
-        }
-        case 'c': {
-            long long n = 0;
-            if (!integerOf(arg, argNumber, n, error)) return fail(error);
-            out += snprintfOne(spec + 'c', static_cast<int>(static_cast<unsigned char>(n)));
-            break;
-        }
-        case 's': {
-            std::string text = plainText(arg);
-            // Without width or precision the text goes in whole, bytes 0 included.
-            if (spec == "%") {
-                out += text;
-            } else {
-                out += snprintfOne(spec + 's', text.c_str());
+            case 'd':
+            case 'i': {
+                long long n = 0;
+                if (!integerOf(arg, argNumber, n, error)) return fail(error);
+                out += snprintfOne(spec + "lld", n);
+                break;
             }
-            break;
-        }
-        default: {  // e E f F g G a A
-            if (!arg.isNumber()) {
-                return fail(numberExpected(argNumber, arg));
+            case 'o':
+            case 'u':
+            case 'x':
+            case 'X': {
+                long long n = 0;
+                if (!integerOf(arg, argNumber, n, error)) return fail(error);
+                out += snprintfOne(spec + "ll" + conv, static_cast<unsigned long long>(n));
+                break;
             }
-            out += snprintfOne(spec + conv, arg.asReal());
-            break;
-        }
+            case 'c': {
+                long long n = 0;
+                if (!integerOf(arg, argNumber, n, error)) return fail(error);
+                out += snprintfOne(spec + 'c', static_cast<int>(static_cast<unsigned char>(n)));
+                break;
+            }
+            case 's': {
+                std::string text = plainText(arg);
+                // Without width or precision the text goes in whole, bytes 0 included.
+                if (spec == "%") {
+                    out += text;
+                } else {
+                    out += snprintfOne(spec + 's', text.c_str());
+                }
+                break;
+            }
+            default: {  // e E f F g G a A
+                if (!arg.isNumber()) {
+                    return fail(numberExpected(argNumber, arg));
+                }
+                out += snprintfOne(spec + conv, arg.asReal());
+                break;
+            }
         }
     }
     return out;

@@ -41,7 +41,9 @@ std::vector<std::string_view> characters(std::string_view text) {
     return out;
 }
 
-bool isAscii(std::string_view ch) { return !ch.empty() && static_cast<unsigned char>(ch[0]) <= 0x7F; }
+bool isAscii(std::string_view ch) {
+    return !ch.empty() && static_cast<unsigned char>(ch[0]) <= 0x7F;
+}
 
 std::string printf1(const char* fmt, double v) {
     char buf[64];
@@ -78,7 +80,9 @@ std::vector<FaceCode> faceCodes(game::ConfigDataManager& config) {
 
 std::size_t occurrences(std::string_view text, std::string_view code) {
     std::size_t n = 0;
-    for (std::size_t at = text.find(code); at != std::string_view::npos; at = text.find(code, at + code.size())) ++n;
+    for (std::size_t at = text.find(code); at != std::string_view::npos;
+         at = text.find(code, at + code.size()))
+        ++n;
     return n;
 }
 
@@ -100,7 +104,8 @@ void countUpTick(game::TimerManager& timers, const std::shared_ptr<CountUp>& c) 
     c->value += c->step;
     c->setText(Value(plainNumberText(c->value) + c->suffix));
     --c->stepsLeft;
-    timers.addOnce(c->intervalMs, engine::Callback::lambda([&timers, c] { countUpTick(timers, c); }),
+    timers.addOnce(c->intervalMs,
+                   engine::Callback::lambda([&timers, c] { countUpTick(timers, c); }),
                    c->setText.owner());
 }
 
@@ -113,7 +118,9 @@ int hexValue(char c) {
 }  // namespace
 
 StringUtils::Fixed64Atom StringUtils::fined64ToAtom(std::string_view id) {
-    auto byte = [&](std::size_t i) -> uint32_t { return i < id.size() ? static_cast<unsigned char>(id[i]) : 0u; };
+    auto byte = [&](std::size_t i) -> uint32_t {
+        return i < id.size() ? static_cast<unsigned char>(id[i]) : 0u;
+    };
     Fixed64Atom atom;
     atom.high = byte(7) << 24 | byte(6) << 16 | byte(5) << 8 | byte(4);
     atom.low = byte(3) << 24 | byte(2) << 16 | byte(1) << 8 | byte(0);
@@ -209,7 +216,8 @@ double StringUtils::getStringWidth(std::string_view text, double fontSize) {
     return (s.units - s.ascii) * fontSize + s.ascii * fontSize / 2;
 }
 
-engine::Size StringUtils::calcStringDimension(std::string_view text, double fontSize, double width) {
+engine::Size StringUtils::calcStringDimension(std::string_view text, double fontSize,
+                                              double width) {
     StringSize s = getStringSize(text);
     double lines = std::ceil(((s.units - s.ascii) * 2 + s.ascii) / (width / (fontSize / 2)));
     return {width, fontSize * lines};
@@ -240,8 +248,8 @@ int StringUtils::utfstrlen(std::string_view text) {
 }
 
 int StringUtils::asciiLen(std::string_view text) {
-    return static_cast<int>(std::count_if(text.begin(), text.end(),
-                                          [](char c) { return static_cast<unsigned char>(c) <= 0x7F; }));
+    return static_cast<int>(std::count_if(
+        text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x7F; }));
 }
 
 int StringUtils::utf8Len(std::string_view text) {
@@ -267,14 +275,16 @@ bool StringUtils::isUtf8Word(std::string_view ch) {
     return !ch.empty() && static_cast<unsigned char>(ch[0]) > 127;
 }
 
-std::optional<std::vector<std::string>> StringUtils::split(std::string_view text, std::string_view sep,
-                                                           const std::function<std::string(std::string)>& fn) {
+std::optional<std::vector<std::string>> StringUtils::split(
+    std::string_view text, std::string_view sep,
+    const std::function<std::string(std::string)>& fn) {
     if (sep.empty()) return std::nullopt;
     std::vector<std::string> fields;
     std::size_t start = 0;
     while (true) {
         std::size_t at = text.find(sep, start);
-        std::string field(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        std::string field(
+            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
         fields.push_back(fn ? fn(std::move(field)) : std::move(field));
         if (at == std::string_view::npos) break;
         start = at + sep.size();
@@ -337,7 +347,8 @@ std::string StringUtils::getStringOutline(std::string_view text) {
     return out;
 }
 
-std::pair<std::string, int> StringUtils::getStringAddBackEnterAndLine(std::string_view text, int perLine) {
+std::pair<std::string, int> StringUtils::getStringAddBackEnterAndLine(std::string_view text,
+                                                                      int perLine) {
     std::string out;
     int lines = 1;
     bool firstLine = true;
@@ -375,8 +386,10 @@ std::pair<std::string, int> StringUtils::getVerticalString(std::string_view text
     return getStringAddBackEnterAndLine(text, 1);
 }
 
-std::pair<std::string, double> StringUtils::getFullSpaceToRichElement(std::string_view text, double fontSize,
-                                                                      double lineWidth, double startX) {
+std::pair<std::string, double> StringUtils::getFullSpaceToRichElement(std::string_view text,
+                                                                      double fontSize,
+                                                                      double lineWidth,
+                                                                      double startX) {
     static constexpr std::string_view IDEOGRAPHIC_SPACE = "\xE3\x80\x80";
     std::vector<std::string> lines = splitUtf8String(text, "\n");
     const bool several = lines.size() > 1;
@@ -435,8 +448,9 @@ std::string StringUtils::getHtmlByLines(const Value& lines) {
             const Value& e = elements[i];
             Value size = e.get("foneSize");
             Value color = e.get("color");
-            out += "<font face=\"fn" + (size.isNull() ? std::string("22") : plainText(size)) + "\" color = \"" +
-                   (color.isNull() ? std::string("#ffffff") : plainText(color)) + "\">" + plainText(e.get("content")) +
+            out += "<font face=\"fn" + (size.isNull() ? std::string("22") : plainText(size)) +
+                   "\" color = \"" + (color.isNull() ? std::string("#ffffff") : plainText(color)) +
+                   "\">" + plainText(e.get("content")) +
                    (i + 1 == elements.size() ? "<br/></font>" : "</font>");
         }
     }
@@ -458,7 +472,8 @@ std::string StringUtils::getSymmetricStr(std::string_view text, double factor) {
         std::optional<double> n = readNumber(Value(m.substr(1, m.size() - 2)));
         if (!n) continue;  // not a number: the placeholder stays
         std::string product = plainNumberText(*n * factor);
-        for (std::size_t at = out.find(m); at != std::string::npos; at = out.find(m, at + product.size())) {
+        for (std::size_t at = out.find(m); at != std::string::npos;
+             at = out.find(m, at + product.size())) {
             out.replace(at, m.size(), product);
         }
     }
@@ -505,18 +520,22 @@ StringUtils::Parsed StringUtils::stringParse(std::string_view text) {
     return p;
 }
 
-std::string StringUtils::formatMsgForEmotion(game::ConfigDataManager& config, std::string_view msg) {
+std::string StringUtils::formatMsgForEmotion(game::ConfigDataManager& config,
+                                             std::string_view msg) {
     std::string out(msg);
     for (const FaceCode& face : faceCodes(config)) {
-        const std::string tag = "<img src=\"bg/face/face_" + std::to_string(face.iconID) + ".png\" />";
-        for (std::size_t at = out.find(face.code); at != std::string::npos; at = out.find(face.code, at + tag.size())) {
+        const std::string tag =
+            "<img src=\"bg/face/face_" + std::to_string(face.iconID) + ".png\" />";
+        for (std::size_t at = out.find(face.code); at != std::string::npos;
+             at = out.find(face.code, at + tag.size())) {
             out.replace(at, face.code.size(), tag);
         }
     }
     return out;
 }
 
-std::pair<bool, std::string> StringUtils::getEmotionUrl(game::ConfigDataManager& config, std::string_view msg) {
+std::pair<bool, std::string> StringUtils::getEmotionUrl(game::ConfigDataManager& config,
+                                                        std::string_view msg) {
     std::pair<bool, std::string> found{false, ""};
     for (const FaceCode& face : faceCodes(config)) {
         if (msg.find(face.code) != std::string_view::npos) {
@@ -554,16 +573,19 @@ Value StringUtils::jsonDecode(std::string_view text) {
     return v;
 }
 
-void StringUtils::rollToTargetNum(game::TimerManager& timers, const engine::Callback& setText, double target,
-                                  double start, int steps, int64_t intervalMs, std::string suffix) {
+void StringUtils::rollToTargetNum(game::TimerManager& timers, const engine::Callback& setText,
+                                  double target, double start, int steps, int64_t intervalMs,
+                                  std::string suffix) {
     double step = steps > 0 ? std::floor((target - start) / steps) : 0;
-    auto c = std::make_shared<CountUp>(CountUp{setText, start, step, steps, target, intervalMs, std::move(suffix)});
+    auto c = std::make_shared<CountUp>(
+        CountUp{setText, start, step, steps, target, intervalMs, std::move(suffix)});
     countUpTick(timers, c);
 }
 
 void StringUtils::printKey(const Value& t) {
     if (!t.isList()) return;
-    for (std::size_t i = 0; i < t.size(); ++i) engine::logDebug(std::to_string(i) + "======================");
+    for (std::size_t i = 0; i < t.size(); ++i)
+        engine::logDebug(std::to_string(i) + "======================");
 }
 
 std::string StringUtils::bin2hex(std::string_view bytes) {
@@ -595,8 +617,8 @@ std::string StringUtils::hex2bin(std::string_view text) {
     return out;
 }
 
-std::string StringUtils::protoEncode(const engine::ProtoRegistry& registry, std::string_view messageName,
-                                     const Value& record) {
+std::string StringUtils::protoEncode(const engine::ProtoRegistry& registry,
+                                     std::string_view messageName, const Value& record) {
     engine::ProtoEncoded encoded = registry.encode(messageName, record);
     if (!encoded.ok) {
         engine::logError("protoEncode " + std::string(messageName) + ": " + encoded.error);

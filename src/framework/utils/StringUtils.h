@@ -22,7 +22,7 @@ class ProtoRegistry;
 namespace game {
 class ConfigDataManager;
 class TimerManager;
-}
+}  // namespace game
 
 namespace framework {
 
@@ -76,8 +76,9 @@ public:
 
     // Splitting.
     // Cuts at every occurrence of sep, empty fields kept; an empty sep gives nothing.
-    static std::optional<std::vector<std::string>> split(std::string_view text, std::string_view sep,
-                                                         const std::function<std::string(std::string)>& fn = {});
+    static std::optional<std::vector<std::string>> split(
+        std::string_view text, std::string_view sep,
+        const std::function<std::string(std::string)>& fn = {});
     // Runs of bytes that are none of the bytes of sep; empty fields dropped.
     static std::vector<std::string> splitString(std::string_view text, std::string_view sep = "\t");
     // By characters: with "" every character and one empty entry after the
@@ -90,12 +91,15 @@ public:
     // Wrapping and shortening.
     static std::string getStringAddBackEnter(std::string_view text, int perLine = 20);
     // The wrapped text and its number of lines.
-    static std::pair<std::string, int> getStringAddBackEnterAndLine(std::string_view text, int perLine = 20);
+    static std::pair<std::string, int> getStringAddBackEnterAndLine(std::string_view text,
+                                                                    int perLine = 20);
     static std::pair<std::string, int> getVerticalString(std::string_view text);
     // Pads the lines of a text with ideographic spaces so that each ends at
     // the line width; gives the text and the x where it ends.
-    static std::pair<std::string, double> getFullSpaceToRichElement(std::string_view text, double fontSize,
-                                                                    double lineWidth, double startX);
+    static std::pair<std::string, double> getFullSpaceToRichElement(std::string_view text,
+                                                                    double fontSize,
+                                                                    double lineWidth,
+                                                                    double startX);
     static std::string getFullName(std::string_view name);
     static std::string formatShortContent(std::string_view text, double n);
 
@@ -119,7 +123,8 @@ public:
     static std::string formatMsgForEmotion(game::ConfigDataManager& config, std::string_view msg);
     // Whether a code occurs, and "images/faceIcon/face_<iconID>.png" of the
     // highest ID that does; (false, "") when none.
-    static std::pair<bool, std::string> getEmotionUrl(game::ConfigDataManager& config, std::string_view msg);
+    static std::pair<bool, std::string> getEmotionUrl(game::ConfigDataManager& config,
+                                                      std::string_view msg);
     static int getEmotionCount(game::ConfigDataManager& config, std::string_view msg);
 
     // A text holding "emotions": every "emotions" removed, the rest read as a
@@ -140,9 +145,9 @@ public:
     // `intervalMs` later, then the target itself. `setText` receives the text
     // (the number as plain number text and the suffix); its owner, the label,
     // owns the ticks, so a label that goes away stops its count-up.
-    static void rollToTargetNum(game::TimerManager& timers, const engine::Callback& setText, double target,
-                                double start = 0, int steps = 10, int64_t intervalMs = 20,
-                                std::string suffix = "");
+    static void rollToTargetNum(game::TimerManager& timers, const engine::Callback& setText,
+                                double target, double start = 0, int steps = 10,
+                                int64_t intervalMs = 20, std::string suffix = "");
 
     // Debugging aid: logs each index of a non-empty list followed by
     // "======================"; anything else logs nothing.
@@ -154,8 +159,8 @@ public:
     // A record as the hex record text of the named message ("" when it cannot
     // be encoded), and back (null unless the bytes decode as that message).
     // Chat keeps recent messages in local storage in this form.
-    static std::string protoEncode(const engine::ProtoRegistry& registry, std::string_view messageName,
-                                   const Value& record);
+    static std::string protoEncode(const engine::ProtoRegistry& registry,
+                                   std::string_view messageName, const Value& record);
     static Value protoDecode(const engine::ProtoRegistry& registry, std::string_view messageName,
                              std::string_view hexText);
 };

@@ -45,7 +45,8 @@ int64_t TableUtils::indexOf(const Value& t, const Value& v) {
     return found;
 }
 
-std::optional<std::size_t> TableUtils::indexofList(const Value& list, const Value& v, std::size_t from) {
+std::optional<std::size_t> TableUtils::indexofList(const Value& list, const Value& v,
+                                                   std::size_t from) {
     const auto& items = list.items();
     for (std::size_t i = from; i < items.size(); ++i) {
         if (sameElement(items[i], v)) return i;
@@ -173,7 +174,8 @@ void TableUtils::quicksort(Value list, std::ptrdiff_t lo, std::ptrdiff_t hi, con
     std::vector<Value> items = list.items();
     if (lo < 0 || hi >= static_cast<std::ptrdiff_t>(items.size())) return;
     quicksort(items, lo, hi, less);
-    for (std::ptrdiff_t i = lo; i <= hi; ++i) list.setAt(static_cast<std::size_t>(i), items[static_cast<std::size_t>(i)]);
+    for (std::ptrdiff_t i = lo; i <= hi; ++i)
+        list.setAt(static_cast<std::size_t>(i), items[static_cast<std::size_t>(i)]);
 }
 
 Value TableUtils::map2list(const Value& t, bool) { return values(t); }
@@ -210,7 +212,8 @@ struct TreePrinter {
                 std::string childPath = path + "." + key;
                 seen.emplace_back(v, childPath);
                 bool more = i + 1 < entries.size();
-                std::string childIndent = indent + (more ? "|" : " ") + std::string(key.size(), ' ');
+                std::string childIndent =
+                    indent + (more ? "|" : " ") + std::string(key.size(), ' ');
                 out += linesOf(v, childPath, childIndent);
             }
         }

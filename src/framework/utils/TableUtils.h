@@ -28,7 +28,8 @@ public:
     // The place of the first entry equal to v in walking order; -1 when none.
     static int64_t indexOf(const Value& t, const Value& v);
     // The first index from `from` on holding v; nothing when none.
-    static std::optional<std::size_t> indexofList(const Value& list, const Value& v, std::size_t from = 0);
+    static std::optional<std::size_t> indexofList(const Value& list, const Value& v,
+                                                  std::size_t from = 0);
     // The first key (index or map key) whose value equals v; null when none.
     static Value keyof(const Value& t, const Value& v);
     static bool isIntersect(const Value& a, const Value& b);
@@ -71,7 +72,8 @@ public:
             std::ptrdiff_t store = lo;
             for (std::ptrdiff_t i = lo; i < hi; ++i) {
                 if (less(list[static_cast<std::size_t>(i)], pivot)) {
-                    std::swap(list[static_cast<std::size_t>(i)], list[static_cast<std::size_t>(store)]);
+                    std::swap(list[static_cast<std::size_t>(i)],
+                              list[static_cast<std::size_t>(store)]);
                     ++store;
                 }
             }

@@ -115,7 +115,8 @@ std::string TimeUtils::setTimestampToString(int64_t ts) {
 std::string TimeUtils::setTimestampToString2(int64_t ts) {
     if (ts <= 0) return "0";
     std::tm tm = localTime(ts);
-    return printed("%d/%d %02d:%02d:%02d", tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
+    return printed("%d/%d %02d:%02d:%02d", tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
+                   tm.tm_sec);
 }
 
 std::string TimeUtils::setTimestampToString3(int64_t ts) {
@@ -147,7 +148,9 @@ std::string TimeUtils::getCurDateStr(int64_t now) {
     return out;
 }
 
-std::array<std::string, 6> TimeUtils::getDateFromCurrentTime(int64_t now) { return dateFields(now); }
+std::array<std::string, 6> TimeUtils::getDateFromCurrentTime(int64_t now) {
+    return dateFields(now);
+}
 
 std::string TimeUtils::getDateStrFromCurTime(int64_t now) {
     auto f = dateFields(now);
@@ -169,6 +172,8 @@ std::string TimeUtils::getOfflineTime(double s) {
 
 double TimeUtils::getTimeCost(double s) { return std::ceil(s / 60); }
 
-double TimeUtils::getTimeBySpeedRate(double t, double rate) { return std::ceil(t / (1 + rate / 100)); }
+double TimeUtils::getTimeBySpeedRate(double t, double rate) {
+    return std::ceil(t / (1 + rate / 100));
+}
 
 }  // namespace framework

@@ -17,10 +17,12 @@ public:
     static std::string getStandardFormatTimeString(double t);   // 01:02:05, hours unbounded
     static std::string getStandardFormatTimeString4(double t);  // 62:05, minutes unbounded
     static std::array<std::string, 3> getStandardFormatTimeString5(double t);  // "01", "02", "05"
-    static std::array<double, 4> getStandardFormatTimeString3(double t);       // days, hours, minutes, seconds
-    static std::string getStandardFormatTimeString6(double t, bool shortForm = false);  // 1h2m5s / 1h2m
-    static std::string getStandardFormatTimeString8(double t);  // 1d1h / 1h2m / 2m5s
-    static std::string getStandardFormatTimeString2(double t);  // 1天1小时1分钟
+    static std::array<double, 4> getStandardFormatTimeString3(
+        double t);  // days, hours, minutes, seconds
+    static std::string getStandardFormatTimeString6(double t,
+                                                    bool shortForm = false);  // 1h2m5s / 1h2m
+    static std::string getStandardFormatTimeString8(double t);                // 1d1h / 1h2m / 2m5s
+    static std::string getStandardFormatTimeString2(double t);                // 1天1小时1分钟
     static std::string getStandardFormatTimeString7(double t);  // 1小时2分钟 / 2分钟5秒
 
     // Timestamps (seconds since the epoch) in local time. The

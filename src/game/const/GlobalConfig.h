@@ -82,7 +82,8 @@ struct GlobalConfig {
     };
     static constexpr double worldMapScale = 0.9;
     static constexpr double worldMapBuildScale = 0.65;
-    static constexpr std::array<LevelScale, 2> worldMapResScaleConf{{{1, 29, 0.35}, {30, 60, 0.45}}};
+    static constexpr std::array<LevelScale, 2> worldMapResScaleConf{
+        {{1, 29, 0.35}, {30, 60, 0.45}}};
     static constexpr engine::Vec2 WorldResTitlePos{0, 100};
     static constexpr engine::Vec2 WorldPlayerTitlePos{0, 70};
     // By resource type 1 to 5.
@@ -129,7 +130,7 @@ struct GlobalConfig {
     // Ambient effects at marker nodes of the city layout.
     struct AmbientEffect {
         std::string_view effectName;
-        std::string_view pos;          // the marker's name
+        std::string_view pos;         // the marker's name
         std::optional<double> scale;  // none given: the effect's own
     };
     static constexpr std::array<AmbientEffect, 10> MainSceneEffectPos{{
@@ -221,20 +222,26 @@ struct GlobalConfig {
         Range movT;
     };
     // By building type.
-    static constexpr std::array<Keyed<int, BuildAction>, 1> buildAction{{{22, {1, {-5, 0}, {1.5, 1.5}}}}};
+    static constexpr std::array<Keyed<int, BuildAction>, 1> buildAction{
+        {{22, {1, {-5, 0}, {1.5, 1.5}}}}};
 
     // Frame animations preloaded when the scene is entered ("effect/frame/<name>.plist").
     static constexpr std::array<Keyed<int, std::string_view>, 29> ScenePreEffects{{
-        {1, "rpg-levelup"},       {6, "rpg-Running-water"}, {8, "rpg-drainage"},
-        {9, "rpg-a-horizontal-plane"}, {11, "rpg-the-sun"}, {13, "rpg-generals"},
-        {14, "rpg-gear"},         {15, "rpg-tap"},          {16, "rpg-gears"},
-        {17, "rpg-light"},        {18, "rpg-the-fire"},     {19, "rpg-the-ball"},
-        {20, "rpg-water-wheel"},  {21, "rpg-gossip"},       {22, "rpg-lava"},
-        {23, "rpg-the-flags"},    {26, "rpg-smoke"},        {27, "rpg-the-flagss"},
-        {28, "rpg-the-eagle"},    {29, "rpg-the-eagles"},   {30, "rpg-marinesxil"},
-        {33, "rpg-green"},        {34, "rpg-orange"},       {35, "rpg-blue"},
-        {36, "rpg-purple"},       {37, "rpg-Acompass"},     {38, "rpg-the-marines"},
-        {39, "rpg-the-soldiers"}, {40, "rpg-The-waterfall"},
+        {1, "rpg-levelup"},        {6, "rpg-Running-water"},
+        {8, "rpg-drainage"},       {9, "rpg-a-horizontal-plane"},
+        {11, "rpg-the-sun"},       {13, "rpg-generals"},
+        {14, "rpg-gear"},          {15, "rpg-tap"},
+        {16, "rpg-gears"},         {17, "rpg-light"},
+        {18, "rpg-the-fire"},      {19, "rpg-the-ball"},
+        {20, "rpg-water-wheel"},   {21, "rpg-gossip"},
+        {22, "rpg-lava"},          {23, "rpg-the-flags"},
+        {26, "rpg-smoke"},         {27, "rpg-the-flagss"},
+        {28, "rpg-the-eagle"},     {29, "rpg-the-eagles"},
+        {30, "rpg-marinesxil"},    {33, "rpg-green"},
+        {34, "rpg-orange"},        {35, "rpg-blue"},
+        {36, "rpg-purple"},        {37, "rpg-Acompass"},
+        {38, "rpg-the-marines"},   {39, "rpg-the-soldiers"},
+        {40, "rpg-The-waterfall"},
     }};
 
     // Scene codes sent with the system's scene request: 1 the world boss, 2 the legion melee.
