@@ -226,11 +226,12 @@ UnpackResult unpackZip(const std::string& zipPath, const std::string& folder,
             return refused("entry " + name + " is encrypted");
         }
         if (st.valid & ZIP_STAT_SIZE) {
-            declared += static_cast<std::int64_t>(std::min<zip_uint64_t>(st.size, INT64_MAX / 2));
-            if (declared > limits.maxInflatedBytes) {
+            const auto room = static_cast<zip_uint64_t>(limits.maxInflatedBytes - declared);
+            if (st.size > room) {
                 return refused("more than " + std::to_string(limits.maxInflatedBytes) +
                                " inflated bytes");
             }
+            declared += static_cast<std::int64_t>(st.size);
         }
         entries.push_back({index, name, *path, *kind});
     }
