@@ -8,12 +8,9 @@ namespace engine {
 
 const char* platformName(Platform p) {
     switch (p) {
-        case Platform::Desktop:
-            return "desktop";
-        case Platform::Android:
-            return "android";
-        case Platform::Ios:
-            return "ios";
+        case Platform::Desktop: return "desktop";
+        case Platform::Android: return "android";
+        case Platform::Ios: return "ios";
     }
     return "desktop";
 }

@@ -96,4 +96,21 @@ TEST_F(LocalDBManagerTest, JoiningWithoutSeparatorsLetsScopesCollide) {
     EXPECT_EQ(db.getValueForKey("firstLogin"), "true");
 }
 
+TEST_F(LocalDBManagerTest, ProtocolRecordsRoundTripThroughAFile) {
+    engine::ProtoRegistry registry;
+    auto descriptors = files.readText(GC_BINARY_DIR "/generated-res/proto/TestMessages.pb");
+    ASSERT_TRUE(descriptors && registry.registerDescriptorSet(*descriptors));
+    const std::string path = temp.file("item.bin");
+    const Value item = Value::map({{"id", 7}, {"name", "盾"}});
+
+    auto bytes = db.writeProtobuf(path, "T1.Item", item, registry);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(db.readProtobuf(path, "T1.Item", registry), item);
+
+    EXPECT_EQ(db.readProtobuf(temp.file("missing.bin"), "T1.Item", registry), std::nullopt);
+    EXPECT_EQ(db.writeProtobuf(path, "T1.Item", Value::map({{"id", "seven"}}), registry),
+              std::nullopt);
+    EXPECT_EQ(db.readProtobuf(path, "T1.Item", registry), item) << "a failed write keeps the file";
+}
+
 }  // namespace

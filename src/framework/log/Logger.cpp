@@ -50,16 +50,11 @@ Logger* Logger::current() { return g_current; }
 
 const char* Logger::levelName(engine::LogLevel level) {
     switch (level) {
-        case engine::LogLevel::Debug:
-            return "DEBUG";
-        case engine::LogLevel::Info:
-            return "INFO";
-        case engine::LogLevel::Warn:
-            return "WARN";
-        case engine::LogLevel::Error:
-            return "ERROR";
-        case engine::LogLevel::Fatal:
-            return "FATAL";
+        case engine::LogLevel::Debug: return "DEBUG";
+        case engine::LogLevel::Info: return "INFO";
+        case engine::LogLevel::Warn: return "WARN";
+        case engine::LogLevel::Error: return "ERROR";
+        case engine::LogLevel::Fatal: return "FATAL";
     }
     return "DEBUG";
 }
@@ -100,8 +95,6 @@ namespace logger::detail {
 
 void emit(engine::LogLevel level, std::string_view format, const std::vector<engine::Value>& args,
           bool hasArgs) {
-    Logger* current = Logger::current();
-    if (current && !current->enabled(level)) return;
     if (!hasArgs) {
         engine::log(level, format);
         return;

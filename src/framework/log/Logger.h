@@ -62,35 +62,52 @@ private:
 
 namespace logger {
 namespace detail {
+// Below the level nothing is built, not even the list of values.
+inline bool passes(engine::LogLevel level) {
+    Logger* current = Logger::current();
+    return !current || current->enabled(level);
+}
 void emit(engine::LogLevel level, std::string_view format, const std::vector<engine::Value>& args,
           bool hasArgs);
-}
+}  // namespace detail
 
 template <class... A>
 void debug(std::string_view format, const A&... args) {
-    detail::emit(engine::LogLevel::Debug, format, {engine::Value(args)...}, sizeof...(A) > 0);
+    if (detail::passes(engine::LogLevel::Debug)) {
+        detail::emit(engine::LogLevel::Debug, format, {engine::Value(args)...}, sizeof...(A) > 0);
+    }
 }
 template <class... A>
 void info(std::string_view format, const A&... args) {
-    detail::emit(engine::LogLevel::Info, format, {engine::Value(args)...}, sizeof...(A) > 0);
+    if (detail::passes(engine::LogLevel::Info)) {
+        detail::emit(engine::LogLevel::Info, format, {engine::Value(args)...}, sizeof...(A) > 0);
+    }
 }
 template <class... A>
 void warn(std::string_view format, const A&... args) {
-    detail::emit(engine::LogLevel::Warn, format, {engine::Value(args)...}, sizeof...(A) > 0);
+    if (detail::passes(engine::LogLevel::Warn)) {
+        detail::emit(engine::LogLevel::Warn, format, {engine::Value(args)...}, sizeof...(A) > 0);
+    }
 }
 template <class... A>
 void error(std::string_view format, const A&... args) {
-    detail::emit(engine::LogLevel::Error, format, {engine::Value(args)...}, sizeof...(A) > 0);
+    if (detail::passes(engine::LogLevel::Error)) {
+        detail::emit(engine::LogLevel::Error, format, {engine::Value(args)...}, sizeof...(A) > 0);
+    }
 }
 template <class... A>
 void fatal(std::string_view format, const A&... args) {
-    detail::emit(engine::LogLevel::Fatal, format, {engine::Value(args)...}, sizeof...(A) > 0);
+    if (detail::passes(engine::LogLevel::Fatal)) {
+        detail::emit(engine::LogLevel::Fatal, format, {engine::Value(args)...}, sizeof...(A) > 0);
+    }
 }
 // A level named at the call; a name that is not a level throws engine::GameError.
 template <class... A>
 void log(std::string_view levelName, std::string_view format, const A&... args) {
-    detail::emit(Logger::levelFromName(levelName), format, {engine::Value(args)...},
-                 sizeof...(A) > 0);
+    const engine::LogLevel level = Logger::levelFromName(levelName);
+    if (detail::passes(level)) {
+        detail::emit(level, format, {engine::Value(args)...}, sizeof...(A) > 0);
+    }
 }
 }  // namespace logger
 

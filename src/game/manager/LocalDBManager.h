@@ -14,6 +14,7 @@
 
 #include "engine/core/Value.h"
 #include "engine/io/KeyValueStore.h"
+#include "engine/proto/ProtoRegistry.h"
 #include "game/const/GameConfig.h"
 
 namespace game {
@@ -31,6 +32,18 @@ public:
     // the server-and-account scope, which setValueForKey never writes.
     std::optional<std::string> getValueForKey(const std::string& key, bool global = false,
                                               bool byAccount = false) const;
+
+    // Developer tools: a record encoded as the named protocol message and
+    // written to a file (the bytes, or nothing when it does not encode or the
+    // file cannot be written), and read back (nothing when the file cannot be
+    // read or does not decode).
+    std::optional<std::string> writeProtobuf(const std::string& path,
+                                             const std::string& messageName,
+                                             const engine::Value& record,
+                                             const engine::ProtoRegistry& registry) const;
+    std::optional<engine::Value> readProtobuf(const std::string& path,
+                                              const std::string& messageName,
+                                              const engine::ProtoRegistry& registry) const;
 
     // The key as it is stored.
     std::string storedKey(const std::string& key, bool global, bool byAccount) const;
