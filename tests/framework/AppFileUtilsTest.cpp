@@ -123,7 +123,7 @@ std::vector<std::string> inWritable(const std::string& w) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, AppFileUtilsSearchTest,
+    AppFileUtilsTest, AppFileUtilsSearchTest,
     ::testing::Values(
         SearchCase{"IosWithCreateDownloadDir", Platform::Ios, false, true, downloaded},
         SearchCase{"IosWithout", Platform::Ios, false, false, unchanged},
@@ -143,9 +143,9 @@ TEST_F(AppFileUtilsTest, TheDownloadFolderIsAskedForByTheVersionsName) {
     EXPECT_EQ(calls[0].args.asText(), "tmpdir4");
 }
 
-class AppFileUtilsLogTest : public frameworktest::ServicesFixture {};
+class AppFileUtilsTestWithServices : public frameworktest::ServicesFixture {};
 
-TEST_F(AppFileUtilsLogTest, TheLogFileLiesInTheExternalGameFolder) {
+TEST_F(AppFileUtilsTestWithServices, TheLogFileLiesInTheExternalGameFolder) {
     testsupport::TempFolder storage;
     std::filesystem::create_directory(storage.path() / "gameClient");
     host.setPlatform(Platform::Android);

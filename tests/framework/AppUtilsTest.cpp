@@ -56,7 +56,7 @@ TEST_P(AppUtilsCallTest, EachPlatformMakesItsOwnBridgeCall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, AppUtilsCallTest,
+    AppUtilsTest, AppUtilsCallTest,
     ::testing::Values(
         CallCase{"restartApp", [](AppUtils& a) { a.restartApp(); },
                  R"(static restartApplication (Ljava/lang/String;)Z ["restart"])", ""},

@@ -81,7 +81,7 @@ TEST_P(EventDispatcherChangeTest, DispatchWorksOnACopy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, EventDispatcherChangeTest,
+    EventDispatcherTest, EventDispatcherChangeTest,
     ::testing::Values(DispatchCase{"FirstRemovesSecond",
                                    [](EventDispatcherTest& t) {
                                        static_cast<EventDispatcherChangeTest&>(t).remove("L2");

@@ -112,7 +112,7 @@ void removeFrom(MsgCenterTest& t, framework::MsgCenter& c, const char* n) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, MsgCenterChangeTest,
+    MsgCenterTest, MsgCenterChangeTest,
     ::testing::Values(
         ChangeCase{"L1RemovesItself",
                    [](MsgCenterTest& t, framework::MsgCenter& c) { removeFrom(t, c, "L1"); },
