@@ -1,7 +1,11 @@
 #include "EngineTestScene.h"
 
 #include "engine/action/Actions.h"
+#include "engine/draw/ClippingNode.h"
+#include "engine/draw/DrawNode.h"
 #include "engine/draw/LayerColor.h"
+#include "engine/draw/ProgressTimer.h"
+#include "engine/draw/Scale9Sprite.h"
 #include "engine/draw/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Label.h"
@@ -61,6 +65,27 @@ RefPtr<Scene> makeEngineTestScene() {
     note->enableOutline({0, 0, 0, 255}, 1);
     note->setPosition(320, 620);
     scene->addChild(note);
+
+    auto panel = Scale9Sprite::createWithSpriteFrame(SpriteFrame::create(tile({90, 110, 160})),
+                                                     Rect(8, 8, 48, 48));
+    panel->setPreferredSize(Size(260, 120));
+    panel->setPosition(180, 120);
+    scene->addChild(panel);
+    auto timer = ProgressTimer::create(Sprite::createWithTexture(tile({120, 200, 240})));
+    timer->setPosition(480, 120);
+    timer->setScale(1.5);
+    timer->runAction(RepeatForever::create(ProgressFromTo::create(3, 0, 100)));
+    scene->addChild(timer);
+
+    // A spotlight: the darkened screen with a moving hole cut by a stencil.
+    auto spot = DrawNode::create();
+    spot->drawDot({0, 0}, 70, Color4F(1, 1, 1, 1));
+    spot->setPosition(480, 480);
+    spot->runAction(RepeatForever::create(Sequence::create(MoveBy::create(2, {0, 200}), MoveBy::create(2, {0, -200}))));
+    auto dim = ClippingNode::create(spot);
+    dim->setInverted(true);
+    dim->addChild(LayerColor::create({0, 0, 0, 110}, 640, 960));
+    scene->addChild(dim);
     return scene;
 }
 

@@ -1,0 +1,56 @@
+#pragma once
+// Limits drawing of its children: to a rectangle of its own coordinates
+// (a scissor), or to a stencil, a node (not a child) whose drawn pixels,
+// with alpha above the threshold, let the children show; inverted, they cut
+// a hole instead (the tutorial's full-screen mask). The stencil's mask is
+// built on the CPU and kept until the stencil or the window changes.
+#include <cstdint>
+#include <optional>
+
+#include "engine/render/VertexBatcher.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class ClippingNode : public Node {
+public:
+    static RefPtr<ClippingNode> create();
+    static RefPtr<ClippingNode> create(RefPtr<Node> stencil);
+
+    // Rectangle mode; the rectangle is in this node's coordinates.
+    void setClippingRegion(const Rect& rect) { _rect = rect; }
+    void clearClippingRegion() { _rect.reset(); }
+
+    // Stencil mode (the stencil is placed in this node's coordinates).
+    void setStencil(RefPtr<Node> stencil);
+    Node* getStencil() const { return _stencil.get(); }
+    void setAlphaThreshold(float threshold) { _threshold = threshold; }
+    float getAlphaThreshold() const { return _threshold; }
+    void setInverted(bool inverted) { _inverted = inverted; }
+    bool isInverted() const { return _inverted; }
+
+    // How many times the mask has been rasterised (it is cached between frames).
+    int maskBuilds() const { return _maskBuilds; }
+
+    // The stencil enters and leaves the running scene with this node, so its actions run.
+    void onEnter() override;
+    void onExit() override;
+    void cleanup() override;
+
+    void beginDraw(RenderContext& context, const AffineTransform& toWindow) override;
+    void endDraw(RenderContext& context) override;
+
+private:
+    ClippingNode() : Node("ClippingNode") {}
+
+    std::optional<Rect> _rect;
+    RefPtr<Node> _stencil;
+    float _threshold = 1;
+    bool _inverted = false;
+    bool _pushed = false;
+    std::uint64_t _maskKey = 0;
+    ClipRegion _mask;
+    int _maskBuilds = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+// Masks built on the CPU, so that stencil clipping works on every renderer
+// (the software one included) with nothing but scissor rectangles: the
+// stencil's triangles are rasterised into a coverage bitmap at window
+// resolution, and the covered pixels are cut into rectangles, rows with the
+// same runs merged.
+#include "engine/render/VertexBatcher.h"
+
+namespace engine {
+
+// A pixel belongs to the mask when a triangle covers its centre and, with
+// `alphaThreshold` below 1, the stencil's alpha there is above the threshold
+// (at 1 or more the shape alone counts). `inverted` keeps the other pixels.
+ClipRegion rasterizeStencil(const CapturedTriangles& stencil, int width, int height,
+                            float alphaThreshold, bool inverted);
+
+}  // namespace engine

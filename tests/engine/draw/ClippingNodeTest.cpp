@@ -1,0 +1,115 @@
+#include "engine/draw/ClippingNode.h"
+
+#include "engine/action/MoveActions.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/draw/DrawNode.h"
+#include "engine/draw/LayerColor.h"
+#include "engine/draw/Sprite.h"
+#include "support/HeadlessRender.h"
+
+namespace engine {
+namespace {
+
+using testsupport::pixelNear;
+
+const Color4B BLACK{0, 0, 0, 255};
+const Color4B RED{255, 0, 0, 255};
+
+class ClippingNodeTest : public ::testing::Test {
+protected:
+    RefPtr<ClippingNode> clipperOfRedScreen(RefPtr<Node> stencil = nullptr) {
+        auto clip = stencil ? ClippingNode::create(stencil) : ClippingNode::create();
+        clip->addChild(LayerColor::create(RED));
+        r.scene->addChild(clip);
+        return clip;
+    }
+    RefPtr<DrawNode> disc(const Vec2& at, double radius) {
+        auto d = DrawNode::create();
+        d->drawDot(at, radius, Color4F(1, 1, 1, 1));
+        return d;
+    }
+    testsupport::HeadlessRender r;
+};
+
+TEST_F(ClippingNodeTest, ARectangleClipsItsSubtreeAndNestedClipsIntersect) {
+    auto clip = clipperOfRedScreen();
+    clip->setClippingRegion(Rect(100, 100, 200, 200));
+    clip->setPosition(50, 0);  // the region moves with the node: x 150..350
+    Image frame = r.render("clip-rect");
+    EXPECT_TRUE(pixelNear(frame, 160, 960 - 110, RED));
+    EXPECT_TRUE(pixelNear(frame, 340, 960 - 290, RED));
+    EXPECT_TRUE(pixelNear(frame, 140, 960 - 200, BLACK));
+    EXPECT_TRUE(pixelNear(frame, 360, 960 - 200, BLACK));
+
+    auto inner = ClippingNode::create();
+    inner->setClippingRegion(Rect(0, 0, 200, 960));  // x 150..250 once both apply
+    auto child = LayerColor::create({0, 0, 255, 255});
+    inner->addChild(child);
+    clip->addChild(inner);
+    frame = r.render("clip-rect-nested");
+    EXPECT_TRUE(pixelNear(frame, 200, 960 - 200, {0, 0, 255, 255}));
+    EXPECT_TRUE(pixelNear(frame, 300, 960 - 200, RED));
+    EXPECT_TRUE(pixelNear(frame, 200, 960 - 320, BLACK));
+}
+
+TEST_F(ClippingNodeTest, AStencilLetsItsChildrenShowOnlyWhereItIsDrawn) {
+    auto clip = clipperOfRedScreen(disc({320, 480}, 100));
+    Image frame = r.render("clip-stencil");
+    EXPECT_TRUE(pixelNear(frame, 320, 480, RED));
+    EXPECT_TRUE(pixelNear(frame, 320 + 90, 480, RED));
+    EXPECT_TRUE(pixelNear(frame, 320 + 75, 480 - 75, BLACK));  // outside the circle, inside its box
+    EXPECT_TRUE(pixelNear(frame, 20, 20, BLACK));
+}
+
+TEST_F(ClippingNodeTest, AnInvertedStencilCutsAHoleAndItsMaskIsCached) {
+    auto clip = clipperOfRedScreen(disc({320, 480}, 100));
+    clip->setInverted(true);
+    Image frame = r.render("clip-inverted-hole");
+    EXPECT_TRUE(pixelNear(frame, 320, 480, BLACK));
+    EXPECT_TRUE(pixelNear(frame, 320 + 75, 480 - 75, RED));
+    EXPECT_TRUE(pixelNear(frame, 20, 20, RED));
+    r.render("clip-inverted-hole-again");
+    EXPECT_EQ(clip->maskBuilds(), 1);
+    clip->getStencil()->setPosition(-200, 0);
+    frame = r.render("clip-inverted-hole-moved");
+    EXPECT_EQ(clip->maskBuilds(), 2);
+    EXPECT_TRUE(pixelNear(frame, 120, 480, BLACK));
+    EXPECT_TRUE(pixelNear(frame, 320, 480, RED));
+}
+
+TEST_F(ClippingNodeTest, TheStencilRunsItsActionsWhileTheClippingNodeIsOnScreen) {
+    auto stencil = disc({320, 480}, 50);
+    auto clip = clipperOfRedScreen(stencil);
+    stencil->runAction(MoveBy::create(1, {100, 0}));
+    r.director.stepFrame(1);
+    EXPECT_DOUBLE_EQ(stencil->getPositionX(), 100);
+    Image frame = r.render("clip-stencil-moved");
+    EXPECT_TRUE(pixelNear(frame, 420, 480, RED));
+    EXPECT_TRUE(pixelNear(frame, 320, 480, BLACK));
+    clip->removeFromParent();
+    EXPECT_FALSE(stencil->isRunning());
+}
+
+TEST_F(ClippingNodeTest, TheAlphaThresholdDecidesWhichStencilPixelsCount) {
+    // Left half transparent, right half opaque.
+    Image image(100, 100);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 50; x < 100; ++x) image.pixel(x, y)[3] = 255;
+    auto stencil = Sprite::createWithTexture(Texture::create(std::move(image)));
+    stencil->setPosition(320, 480);  // spans x 270..370
+    auto clip = clipperOfRedScreen(stencil);
+    clip->setAlphaThreshold(1);  // the shape alone
+    Image frame = r.render("clip-threshold-shape");
+    EXPECT_TRUE(pixelNear(frame, 280, 480, RED));
+    EXPECT_TRUE(pixelNear(frame, 360, 480, RED));
+    clip->setAlphaThreshold(0.5f);
+    frame = r.render("clip-threshold-half");
+    EXPECT_TRUE(pixelNear(frame, 280, 480, BLACK));
+    EXPECT_TRUE(pixelNear(frame, 360, 480, RED));
+    EXPECT_TRUE(pixelNear(frame, 380, 480, BLACK));
+}
+
+}  // namespace
+}  // namespace engine

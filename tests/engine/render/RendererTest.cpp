@@ -1,0 +1,132 @@
+// One frame with every kind of drawable at once, as a screen puts them
+// together: sprites, a nine-slice panel, Chinese and Latin labels, a clipped
+// subtree, the tutorial's inverted stencil hole and a radial progress timer.
+#include "engine/render/Renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/draw/ClippingNode.h"
+#include "engine/draw/DrawNode.h"
+#include "engine/draw/LayerColor.h"
+#include "engine/draw/ProgressTimer.h"
+#include "engine/draw/Scale9Sprite.h"
+#include "engine/draw/Sprite.h"
+#include "engine/render/RecordingBackend.h"
+#include "engine/text/Label.h"
+#include "support/HeadlessRender.h"
+
+namespace engine {
+namespace {
+
+using testsupport::pixelNear;
+
+const Color4B GREEN{0, 200, 0, 255};
+const Color4B YELLOW{255, 255, 0, 255};
+
+RefPtr<Texture> solid(const Color4B& c, int side) { return Texture::create(testsupport::solidImage(side, side, c)); }
+
+TEST(RendererTest, DrawsAScreenWithEveryKindOfNode) {
+    testsupport::HeadlessRender r;
+    r.scene->addChild(LayerColor::create({40, 40, 80, 255}));
+
+    auto sprite = Sprite::createWithTexture(solid(YELLOW, 60));
+    sprite->setPosition(80, 880);
+    r.scene->addChild(sprite);
+
+    Image framed = testsupport::solidImage(30, 30, {255, 255, 255, 255});
+    for (int y = 10; y < 20; ++y)
+        for (int x = 10; x < 20; ++x) framed.pixel(x, y)[2] = 0;
+    auto panel = Scale9Sprite::createWithSpriteFrame(SpriteFrame::create(Texture::create(std::move(framed))),
+                                                     Rect(10, 10, 10, 10));
+    panel->setPreferredSize(Size(300, 120));
+    panel->setPosition(400, 860);
+    r.scene->addChild(panel);
+
+    auto chinese = Label::create("中文标签", "", 32);
+    chinese->setPosition(320, 700);
+    auto latin = Label::create("Latin label", "", 32);
+    latin->setPosition(320, 650);
+    r.scene->addChild(chinese);
+    r.scene->addChild(latin);
+
+    auto clip = ClippingNode::create();
+    clip->setClippingRegion(Rect(40, 400, 200, 150));
+    auto wide = Sprite::createWithTexture(solid(GREEN, 10));
+    wide->setScale(60);  // far larger than the clip
+    wide->setPosition(140, 475);
+    clip->addChild(wide);
+    r.scene->addChild(clip);
+
+    auto timer = ProgressTimer::create(Sprite::createWithTexture(solid(YELLOW, 160)));
+    timer->setPosition(480, 475);
+    timer->setPercentage(25);
+    r.scene->addChild(timer);
+
+    auto hole = DrawNode::create();
+    hole->drawDot({320, 200}, 80, Color4F(1, 1, 1, 1));
+    auto mask = ClippingNode::create(hole);
+    mask->setInverted(true);
+    mask->addChild(LayerColor::create({0, 0, 0, 180}, 640, 400));
+    r.scene->addChild(mask);
+
+    Image frame = r.render("renderer-showcase");
+    auto at = [&](double x, double y) { return std::pair<int, int>(int(x), int(960 - y)); };
+    auto [sx, sy] = at(80, 880);
+    EXPECT_TRUE(pixelNear(frame, sx, sy, YELLOW));
+    auto [px, py] = at(400, 860);
+    EXPECT_TRUE(pixelNear(frame, px, py, {255, 255, 0, 255}));           // panel middle (blue removed)
+    EXPECT_TRUE(pixelNear(frame, px - 145, py, {255, 255, 255, 255}));   // its left cap
+    auto [cx, cy] = at(140, 475);
+    EXPECT_TRUE(pixelNear(frame, cx, cy, GREEN));
+    auto [ox, oy] = at(30, 475);
+    EXPECT_TRUE(pixelNear(frame, ox, oy, {40, 40, 80, 255}));  // the big sprite is cut off here
+    auto [tx, ty] = at(480 + 40, 475 + 40);
+    EXPECT_TRUE(pixelNear(frame, tx, ty, YELLOW));  // the first quarter of the sweep
+    auto [ux, uy] = at(480 - 40, 475 - 40);
+    EXPECT_TRUE(pixelNear(frame, ux, uy, {40, 40, 80, 255}));
+    auto [hx, hy] = at(320, 200);
+    EXPECT_TRUE(pixelNear(frame, hx, hy, {40, 40, 80, 255}));  // the hole shows the screen
+    auto [dx, dy] = at(40, 40);
+    EXPECT_TRUE(pixelNear(frame, dx, dy, {11, 11, 23, 255}, 8));  // darkened around it
+    int ink = 0;
+    for (int y = 960 - 720; y < 960 - 630; ++y)
+        for (int x = 200; x < 440; ++x) ink += frame.pixel(x, y)[0] > 200 && frame.pixel(x, y)[2] > 200;
+    EXPECT_GT(ink, 300);  // both labels drew text
+}
+
+// The vertex list itself, through a backend that only records.
+TEST(RendererTest, CountsOneDrawCallPerRunOfOneTextureAndOnePerClipRectangle) {
+    Director director;
+    auto scene = Scene::create();
+    auto page = solid(YELLOW, 8);
+    for (int i = 0; i < 4; ++i) {
+        auto s = Sprite::createWithTexture(page);
+        s->setPosition(20 + 20 * i, 20);
+        scene->addChild(s);
+    }
+    RecordingBackend backend;
+    Renderer renderer(backend);
+    renderer.render(*scene, designToWindowTransform(director));
+    EXPECT_EQ(renderer.lastFrameStats().drawCalls, 1);
+    EXPECT_EQ(renderer.lastFrameStats().quads, 4);
+    ASSERT_EQ(backend.calls.size(), 1u);
+    EXPECT_FALSE(backend.calls[0].clip);
+
+    auto clip = ClippingNode::create();
+    auto bar = DrawNode::create();
+    bar->drawSolidRect({0, 0}, {100, 10}, Color4F(1, 1, 1, 1));
+    bar->drawSolidRect({0, 20}, {50, 30}, Color4F(1, 1, 1, 1));
+    clip->setStencil(bar);  // two rectangles of different widths
+    auto s = Sprite::createWithTexture(page);
+    clip->addChild(s);
+    scene->addChild(clip);
+    renderer.render(*scene, designToWindowTransform(director));
+    EXPECT_EQ(renderer.lastFrameStats().drawCalls, 3);  // the four sprites, then one per mask rectangle
+    ASSERT_EQ(backend.calls.size(), 3u);
+    ASSERT_TRUE(backend.calls[1].clip);
+    EXPECT_EQ(*backend.calls[1].clip, (PixelRect{0, 930, 50, 10}));
+    EXPECT_EQ(*backend.calls[2].clip, (PixelRect{0, 950, 100, 10}));
+}
+
+}  // namespace
+}  // namespace engine
