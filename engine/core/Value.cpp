@@ -31,8 +31,8 @@ bool refuse(const char* operation, const Value& target, std::string_view detail 
         line += detail;
         line += '"';
     }
-    line += " refused on ";
-    line += target.isFrozen() ? "a frozen " : "a ";
+    line += " refused: ";
+    if (target.isFrozen()) line += "frozen ";
     line += Value::kindName(target.kind());
     logWarn(line);
     return false;

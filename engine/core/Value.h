@@ -97,6 +97,7 @@ public:
     Value clone() const;  // deep copy, never frozen
     // Makes this value and everything it reaches read-only.
     const Value& freeze() const;
+    // True for a frozen text, list or map; scalars are inline and never written, so always false.
     bool isFrozen() const;
     // True when both handles share the same text, list or map storage.
     bool sameStorage(const Value& other) const;

@@ -66,8 +66,8 @@ TEST(ValueTest, FrozenValueRefusesWritesAndLogsThem) {
     EXPECT_FALSE(alias.get("drops").removeAt(0));
     EXPECT_EQ(row, Value::map({{"id", 7}, {"drops", Value::list({"gem"})}}));
     EXPECT_TRUE(row.get("drops").isFrozen());
-    EXPECT_TRUE(log.has("Value: set \"id\" refused on a frozen map"));
-    EXPECT_EQ(log.count("refused on a frozen list"), 4u);
+    EXPECT_TRUE(log.has("Value: set \"id\" refused: frozen map"));
+    EXPECT_EQ(log.count("refused: frozen list"), 4u);
 
     Value thawed = row.clone();
     EXPECT_FALSE(thawed.isFrozen());
@@ -85,8 +85,8 @@ TEST(ValueTest, WritesToTheWrongKindAreRefusedAndLogged) {
     EXPECT_FALSE(list.setAt(0, 1));
     EXPECT_FALSE(list.insert(1, 1));
     EXPECT_TRUE(list.insert(0, 1));
-    EXPECT_TRUE(log.has("Value: set \"a\" refused on a int"));
-    EXPECT_TRUE(log.has("Value: setAt past the end refused on a list"));
+    EXPECT_TRUE(log.has("Value: set \"a\" refused: int"));
+    EXPECT_TRUE(log.has("Value: setAt past the end refused: list"));
     EXPECT_EQ(log.lines().size(), 5u);
 }
 
