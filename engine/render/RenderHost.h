@@ -29,7 +29,7 @@ private:
     void placeStatsLine();
 
     Director& _director;
-    RenderBackend& _backend;
+    [[maybe_unused]] RenderBackend& _backend;
     Renderer _renderer;
     RefPtr<Node> _statsLine;  // the frame-statistics overlay, at the visible bottom-left
 };
