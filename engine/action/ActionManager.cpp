@@ -5,6 +5,7 @@
 
 #include "engine/action/Action.h"
 #include "engine/core/ErrorBoundary.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -66,6 +67,15 @@ ActionManager::~ActionManager() = default;
 void ActionManager::addAction(const RefPtr<Action>& action, Node* target, bool paused) {
     if (!action || !target) return;
     Impl& m = *_impl;
+    if (Element* running = m.find(action->getOriginalTarget())) {
+        for (const Slot& s : running->slots) {
+            if (s.action == action) {
+                logError("an action already running on " + running->target->getDescription() +
+                         " was not started again: clone it for another run");
+                return;
+            }
+        }
+    }
     auto it = m.index.find(target->life().get());
     Element* e;
     if (it == m.index.end()) {

@@ -82,6 +82,17 @@ TEST_F(ActionManagerTest, AFinishedActionIsStoppedOnceAndRemoved) {
     EXPECT_EQ(p->steps, 2);
 }
 
+TEST_F(ActionManagerTest, ARunningActionIsNotStartedTwice) {
+    testsupport::LogCapture capture;
+    auto p = run(a.get());
+    b->runAction(p);
+    a->runAction(p);
+    frame();
+    EXPECT_EQ(p->steps, 1);
+    EXPECT_EQ(p->getTarget(), a.get());
+    EXPECT_EQ(capture.at(engine::LogLevel::Error).size(), 2u);
+}
+
 TEST_F(ActionManagerTest, TagsAndPausesArePerTarget) {
     auto onA = run(a.get());
     auto onB = run(b.get());
