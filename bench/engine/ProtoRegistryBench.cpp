@@ -16,6 +16,7 @@ namespace {
 using engine::Value;
 
 const std::string ID("\x01\x02\x03\x04\x05\x06\x07\x08", 8);
+const std::string TAGS[] = {"a", "bb"};
 
 Value wideValue() {
     Value item = Value::map({{"id", 11}, {"count", 3}, {"name", "sword"}});
@@ -40,7 +41,7 @@ Value wideValue() {
         {"ratio", 0.5},
         {"flag", true},
         {"ids", Value::list({ID, ID})},
-        {"tags", Value::list({"a", "bb"})},
+        {"tags", Value::list({TAGS[0], TAGS[1]})},
         {"level", 30},
         {"exp", 123456},
         {"gold", 999999},
@@ -81,8 +82,7 @@ void fillWide(T1::Wide& m) {
     m.set_flag(true);
     m.add_ids(0x0807060504030201ull);
     m.add_ids(0x0807060504030201ull);
-    m.add_tags("a");
-    m.add_tags("bb");
+    for (const std::string& tag : TAGS) m.add_tags(tag);
     m.set_level(30);
     m.set_exp(123456);
     m.set_gold(999999);
