@@ -3,6 +3,7 @@
 // services context; the shell fills it from the device information and the
 // login, the network and the countdowns keep it current.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace game {
@@ -46,7 +47,8 @@ struct GameConfig {
     bool isOtherLogin = false;
     bool isNewPlayer = false;
     int64_t lastHeartbeatTime;
-    int64_t enterBackgroundTime = -1;  // -1: never in the background
+    // Absent until the app first goes to the background.
+    std::optional<int64_t> enterBackgroundTime;
     int64_t curSendNetNum = 0;
     std::string actorid = "00000000";  // 8 raw bytes
     std::string actorName;
