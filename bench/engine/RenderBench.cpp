@@ -112,6 +112,7 @@ void BM_FrameRawSdl(benchmark::State& state) {
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, PAGE, PAGE);
     SDL_UpdateTexture(texture, nullptr, page.rgba.data(), PAGE * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);  // as the engine samples by default
     std::vector<SDL_Rect> src, dst;
     for (int i = 0; i < SPRITES; ++i) {
         Rect r = cellRect(i);

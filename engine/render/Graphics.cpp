@@ -15,4 +15,13 @@ Graphics::~Graphics() {
 
 Graphics* Graphics::current() { return g_current; }
 
+void Graphics::setFileUtils(const FileUtils& files) {
+    auto resolve = [&files](const std::string& name) {
+        std::string path = files.fullPathForName(name);
+        return path.empty() ? name : path;
+    };
+    _textures.setPathResolver(resolve);
+    _text.setPathResolver(resolve);
+}
+
 }  // namespace engine

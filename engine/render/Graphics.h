@@ -4,6 +4,7 @@
 // made last and not yet destroyed is Graphics::current(), which nodes
 // such as Sprite::create(file) use.
 #include "engine/core/MainQueue.h"
+#include "engine/io/FileUtils.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/text/TextRasterizer.h"
@@ -19,6 +20,10 @@ public:
 
     // The live instance; null when there is none.
     static Graphics* current();
+
+    // Image, frame-list and font names resolve through these search paths
+    // (by default a name is a path as it stands). The files must outlive this.
+    void setFileUtils(const FileUtils& files);
 
     TextureCache& textures() { return _textures; }
     SpriteFrameCache& spriteFrames() { return _frames; }

@@ -23,15 +23,15 @@ bool fileExists(const std::string& path) { return !path.empty() && std::ifstream
 
 // A family fontconfig knows, or nothing: its best match for an unknown
 // family is some other font, which must not pass for the one asked.
-std::optional<FontFile> findFamily(const std::string& family, const char* lang) {
-    if (!FcInit()) return std::nullopt;
+std::optional<FontFile> findFamily(FcConfig* config, const std::string& family, const char* lang) {
+    if (!config) return std::nullopt;
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     if (lang) FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(lang));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(config, pattern, &result);
     FcPatternDestroy(pattern);
     if (!match) return std::nullopt;
     std::optional<FontFile> found;
@@ -101,15 +101,20 @@ void blendOver(Image& dst, int dx, int dy, SDL_Surface* coverage, Color4B color)
 
 struct TextRasterizer::Impl {
     bool ttfReady = false;
+    // A configuration of our own rather than fontconfig's global one, so that
+    // everything it holds goes with the rasterizer.
+    FcConfig* fontconfig = FcInitLoadConfigAndFonts();
     std::map<std::string, FontFile> registered;
     FontFile defaultFont;
     std::map<std::tuple<std::string, int, int, int>, TTF_Font*> fonts;
     std::set<std::string> reported;
+    std::function<std::string(const std::string&)> resolver = [](const std::string& name) { return name; };
 
     ~Impl() {
         for (auto& [key, font] : fonts)
             if (font) TTF_CloseFont(font);
         if (ttfReady) TTF_Quit();
+        if (fontconfig) FcConfigDestroy(fontconfig);
     }
 
     TTF_Font* open(const FontFile& file, int size, int outline) {
@@ -128,7 +133,7 @@ struct TextRasterizer::Impl {
 TextRasterizer::TextRasterizer() : _impl(std::make_unique<Impl>()) {
     _impl->ttfReady = TTF_Init() == 0;
     if (!_impl->ttfReady) logError(std::string("text rendering unavailable: ") + TTF_GetError());
-    if (auto found = findFamily(DEFAULT_FAMILY, "zh-cn")) _impl->defaultFont = *found;
+    if (auto found = findFamily(_impl->fontconfig, DEFAULT_FAMILY, "zh-cn")) _impl->defaultFont = *found;
     else logWarn("the default Chinese font \"" + std::string(DEFAULT_FAMILY) + "\" is not installed");
 }
 
@@ -142,14 +147,18 @@ bool TextRasterizer::isRegistered(const std::string& name) const {
     return _impl->registered.count(name) != 0;
 }
 
+void TextRasterizer::setPathResolver(std::function<std::string(const std::string&)> resolver) {
+    _impl->resolver = std::move(resolver);
+}
+
 void TextRasterizer::setDefaultFont(const FontFile& file) { _impl->defaultFont = file; }
 const FontFile& TextRasterizer::defaultFont() const { return _impl->defaultFont; }
 
 FontFile TextRasterizer::resolve(const std::string& font) {
     if (font.empty()) return _impl->defaultFont;
     if (auto it = _impl->registered.find(font); it != _impl->registered.end()) return it->second;
-    if (fileExists(font)) return FontFile{font, 0};
-    if (auto found = findFamily(font, nullptr)) return *found;
+    if (std::string path = _impl->resolver(font); fileExists(path)) return FontFile{path, 0};
+    if (auto found = findFamily(_impl->fontconfig, font, nullptr)) return *found;
     if (_impl->reported.insert(font).second)
         logWarn("font \"" + font + "\" not found, using \"" + _impl->defaultFont.path + "\"");
     return _impl->defaultFont;

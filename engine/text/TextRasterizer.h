@@ -4,6 +4,7 @@
 // two characters of Chinese text), alignment, shadow and outline. The
 // result is an image in the text colour, ready to be a texture.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,9 @@ public:
     ~TextRasterizer();
     TextRasterizer(const TextRasterizer&) = delete;
     TextRasterizer& operator=(const TextRasterizer&) = delete;
+
+    // Maps a font file name to the file to open (search paths); identity by default.
+    void setPathResolver(std::function<std::string(const std::string&)> resolver);
 
     // The game's font factory registers its fonts under names.
     void registerFont(const std::string& name, const FontFile& file);
