@@ -34,12 +34,15 @@ void BM_WebSocketRoundTrip100Bytes(benchmark::State& state) {
         auto start = std::chrono::steady_clock::now();
         int expected = echoes + 1;
         client.send(message);
-        while (echoes < expected && client.state() == engine::WebSocketClient::State::Open) director.stepFrame(0);
+        while (echoes < expected && client.state() == engine::WebSocketClient::State::Open)
+            director.stepFrame(0);
         if (echoes < expected) {
             state.SkipWithError("connection lost");
             return;
         }
-        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        micros.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                .count());
     }
     std::sort(micros.begin(), micros.end());
     state.counters["median_us"] = micros[micros.size() / 2];

@@ -152,7 +152,8 @@ struct WebSocketClient::Impl {
 
         void onRead(ErrorCode ec) {
             if (done) return;
-            if (ec == websocket::error::closed || (ec && state == State::Closing)) return finish(Event::Kind::Close);
+            if (ec == websocket::error::closed || (ec && state == State::Closing))
+                return finish(Event::Kind::Close);
             if (ec) return fail(ec.message());
             owner.raise(Event::Kind::Message, generation, beast::buffers_to_string(inbox.data()));
             inbox.consume(inbox.size());

@@ -26,8 +26,8 @@ class Director;
 class WebSocketClient {
 public:
     struct Options {
-        double timeout = 10;                        // seconds of the engine clock
-        std::size_t maxMessageBytes = 16u << 20;    // a larger incoming message is a fault
+        double timeout = 10;                      // seconds of the engine clock
+        std::size_t maxMessageBytes = 16u << 20;  // a larger incoming message is a fault
     };
 
     struct Handlers {

@@ -38,7 +38,8 @@ void routeProtobufLog(pb::LogLevel level, const char* file, int line, const std:
         case pb::LOGLEVEL_ERROR: ours = LogLevel::Error; break;
         case pb::LOGLEVEL_FATAL: ours = LogLevel::Fatal; break;
     }
-    log(ours, "protobuf " + std::string(file ? file : "?") + ":" + std::to_string(line) + ": " + message);
+    log(ours,
+        "protobuf " + std::string(file ? file : "?") + ":" + std::to_string(line) + ": " + message);
 }
 
 class CollectErrors : public pb::DescriptorPool::ErrorCollector {
@@ -181,7 +182,8 @@ bool isPackable(Field::Type t) {
 // As deep as protobuf's parsers read; it also stops a map that contains itself.
 constexpr int MAX_DEPTH = 100;
 
-bool encodeMessage(std::string& out, const MessageSchema& schema, const Value& fields, int depth, Fault& fault);
+bool encodeMessage(std::string& out, const MessageSchema& schema, const Value& fields, int depth,
+                   Fault& fault);
 
 // Writes one value of the field, without its key.
 bool encodeOne(std::string& out, const FieldSchema& f, const Value& v, int depth, Fault& fault) {
@@ -227,7 +229,8 @@ bool encodeOne(std::string& out, const FieldSchema& f, const Value& v, int depth
         case Field::TYPE_FIXED64:
             // The id's bytes are already in wire order.
             if (!v.isText() || v.size() != 8) {
-                fault.what = "expected 8 bytes" + (v.isText() ? ", got " + std::to_string(v.size()) : got(v));
+                fault.what = "expected 8 bytes" +
+                             (v.isText() ? ", got " + std::to_string(v.size()) : got(v));
                 return false;
             }
             out += v.textRef();
@@ -261,7 +264,8 @@ bool encodeOne(std::string& out, const FieldSchema& f, const Value& v, int depth
             return true;
         case Field::TYPE_ENUM:
             if (!readSigned(v, INT32_MIN, INT32_MAX, i, fault)) return false;
-            if (f.closedEnum && !f.descriptor->enum_type()->FindValueByNumber(static_cast<int>(i))) {
+            if (f.closedEnum &&
+                !f.descriptor->enum_type()->FindValueByNumber(static_cast<int>(i))) {
                 fault.what = "not a value of " + f.descriptor->enum_type()->full_name();
                 return false;
             }
@@ -318,7 +322,8 @@ bool encodeField(std::string& out, const FieldSchema& f, const Value& v, int dep
 }
 
 // Fields go out in number order whatever the map's order, as protoc's classes write them.
-bool encodeMessage(std::string& out, const MessageSchema& schema, const Value& fields, int depth, Fault& fault) {
+bool encodeMessage(std::string& out, const MessageSchema& schema, const Value& fields, int depth,
+                   Fault& fault) {
     if (fields.isNull()) return true;
     if (!fields.isMap()) {
         fault.what = "expected a map" + got(fields);
@@ -412,7 +417,8 @@ bool decodeOne(Input& in, const FieldSchema& f, Value& v) {
             return true;
         case Field::TYPE_ENUM:
             if (!in.ReadVarint32(&u32)) return false;
-            if (f.closedEnum && !f.descriptor->enum_type()->FindValueByNumber(static_cast<int32_t>(u32))) {
+            if (f.closedEnum &&
+                !f.descriptor->enum_type()->FindValueByNumber(static_cast<int32_t>(u32))) {
                 v = Value();
             } else {
                 v = Value(static_cast<int32_t>(u32));
@@ -421,14 +427,17 @@ bool decodeOne(Input& in, const FieldSchema& f, Value& v) {
         case Field::TYPE_STRING:
         case Field::TYPE_BYTES: {
             std::string text;
-            if (!in.ReadVarint32(&u32) || u32 > INT_MAX || !in.ReadString(&text, static_cast<int>(u32))) return false;
+            if (!in.ReadVarint32(&u32) || u32 > INT_MAX ||
+                !in.ReadString(&text, static_cast<int>(u32)))
+                return false;
             v = Value(std::move(text));
             return true;
         }
         case Field::TYPE_MESSAGE: {
             // A message given twice merges into the first, as protobuf's parsers do.
             if (!v.isMap()) v = Value::map();
-            if (!in.ReadVarint32(&u32) || u32 > INT_MAX || !in.IncrementRecursionDepth()) return false;
+            if (!in.ReadVarint32(&u32) || u32 > INT_MAX || !in.IncrementRecursionDepth())
+                return false;
             Input::Limit limit = in.PushLimit(static_cast<int>(u32));
             bool ok = decodeMessage(in, *f.message, v) && in.ConsumedEntireMessage();
             in.PopLimit(limit);
@@ -535,10 +544,13 @@ struct ProtoRegistry::Impl {
             f.type = fd->type();
             f.repeated = fd->is_repeated();
             f.packed = fd->is_packed();
-            f.closedEnum = fd->enum_type() && fd->enum_type()->file()->syntax() == pb::FileDescriptor::SYNTAX_PROTO2;
-            f.wire = WireFormatLite::WireTypeForFieldType(static_cast<WireFormatLite::FieldType>(fd->type()));
+            f.closedEnum = fd->enum_type() &&
+                           fd->enum_type()->file()->syntax() == pb::FileDescriptor::SYNTAX_PROTO2;
+            f.wire = WireFormatLite::WireTypeForFieldType(
+                static_cast<WireFormatLite::FieldType>(fd->type()));
             putVarint(f.tag, WireFormatLite::MakeTag(fd->number(), f.wire));
-            putVarint(f.packedTag, WireFormatLite::MakeTag(fd->number(), WireFormatLite::WIRETYPE_LENGTH_DELIMITED));
+            putVarint(f.packedTag, WireFormatLite::MakeTag(
+                                       fd->number(), WireFormatLite::WIRETYPE_LENGTH_DELIMITED));
         }
         std::sort(schema.fields.begin(), schema.fields.end(),
                   [](const FieldSchema& a, const FieldSchema& b) { return a.number < b.number; });
@@ -614,7 +626,8 @@ ProtoEncoded ProtoRegistry::encode(std::string_view fullName, const Value& field
     Fault fault;
     if (!encodeMessage(result.bytes, *schema, fields, 0, fault)) {
         result.bytes.clear();
-        result.error = std::string(fullName) + (fault.path.empty() ? "" : "." + fault.path) + ": " + fault.what;
+        result.error = std::string(fullName) + (fault.path.empty() ? "" : "." + fault.path) + ": " +
+                       fault.what;
         return result;
     }
     result.ok = true;

@@ -85,7 +85,8 @@ WebSocketTestServer::~WebSocketTestServer() { _director.removePoller(_pollerId);
 std::string WebSocketTestServer::url() const { return "ws://127.0.0.1:" + std::to_string(port()); }
 
 void WebSocketTestServer::pump() {
-    for (SocketFd s = acceptPending(_listener.get()); s.valid(); s = acceptPending(_listener.get())) {
+    for (SocketFd s = acceptPending(_listener.get()); s.valid();
+         s = acceptPending(_listener.get())) {
         auto c = std::make_unique<Connection>();
         c->socket = std::move(s);
         if (_scripts.empty()) {
@@ -128,9 +129,10 @@ void WebSocketTestServer::runScript(Connection& c) {
         switch (step.kind) {
             case Step::Kind::Accept:
                 if (!c.requestSeen) return;
-                c.out += "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\n"
-                         "Connection: Upgrade\r\nSec-WebSocket-Accept: " +
-                         acceptKey(c.key) + "\r\n\r\n";
+                c.out +=
+                    "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\n"
+                    "Connection: Upgrade\r\nSec-WebSocket-Accept: " +
+                    acceptKey(c.key) + "\r\n\r\n";
                 c.open = true;
                 break;
             case Step::Kind::Refuse:

@@ -31,8 +31,8 @@ public:
         enum class Kind { Accept, Refuse, Echo, Send, Close, Delay };
         Kind kind = Kind::Accept;
         std::string bytes = {};  // Send: the message
-        int code = 0;       // Refuse: the HTTP status; Close: the close code
-        double seconds = 0;  // Delay
+        int code = 0;            // Refuse: the HTTP status; Close: the close code
+        double seconds = 0;      // Delay
 
         // Answers the opening handshake (waits for the client's request).
         static Step accept() { return {.kind = Kind::Accept}; }
@@ -40,7 +40,9 @@ public:
         static Step refuse(int status = 403) { return {.kind = Kind::Refuse, .code = status}; }
         // From here on every message received is sent back.
         static Step echo() { return {.kind = Kind::Echo}; }
-        static Step send(std::string bytes) { return {.kind = Kind::Send, .bytes = std::move(bytes)}; }
+        static Step send(std::string bytes) {
+            return {.kind = Kind::Send, .bytes = std::move(bytes)};
+        }
         // Starts the closing handshake; the socket goes once the client answers.
         static Step close(int code = 1000) { return {.kind = Kind::Close, .code = code}; }
         // Holds the script for this long on the engine clock; meanwhile the

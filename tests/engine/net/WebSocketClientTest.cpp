@@ -114,7 +114,9 @@ TEST_F(WebSocketClientTest, CloseByHandWritesTheQueuedMessagesFirst) {
 
 TEST_F(WebSocketClientTest, RefusedConnectionAndDeclinedHandshakeAreErrorsWithoutClose) {
     std::uint16_t port = 0;
-    { testsupport::SocketFd probe = testsupport::listenOnLoopback(port); }  // nothing listens there now
+    {
+        testsupport::SocketFd probe = testsupport::listenOnLoopback(port);
+    }  // nothing listens there now
     ASSERT_TRUE(client->connect("ws://127.0.0.1:" + std::to_string(port)));
     ASSERT_TRUE(pumpUntilEvents(1));
 
@@ -132,8 +134,8 @@ TEST_F(WebSocketClientTest, RefusedConnectionAndDeclinedHandshakeAreErrorsWithou
 
 TEST_F(WebSocketClientTest, AMessageOverTheBoundIsAFault) {
     makeClient({.timeout = 10, .maxMessageBytes = 1024});
-    server.addScript({Step::accept(), Step::send(std::string(1024, 'x')), Step::send(std::string(1025, 'y')),
-                      Step::send("never read")});
+    server.addScript({Step::accept(), Step::send(std::string(1024, 'x')),
+                      Step::send(std::string(1025, 'y')), Step::send("never read")});
     ASSERT_TRUE(client->connect(server.url()));
     ASSERT_TRUE(pumpUntilEvents(3));
     pump.pumpFrames(3);
@@ -188,8 +190,8 @@ TEST_F(WebSocketClientTest, ReconnectDropsWhatTheStaleSocketStillHadQueued) {
 
 TEST_F(WebSocketClientTest, RefusesAddressesThatAreNotWebSocketAddresses) {
     testsupport::LogCapture log;
-    for (const char* url : {"http://127.0.0.1:80", "ws://", "ws://:80", "ws://host:0", "ws://host:65536",
-                            "ws://host:8o", "ws://[::1", "wss://host:443"}) {
+    for (const char* url : {"http://127.0.0.1:80", "ws://", "ws://:80", "ws://host:0",
+                            "ws://host:65536", "ws://host:8o", "ws://[::1", "wss://host:443"}) {
         EXPECT_FALSE(client->connect(url)) << url;
     }
     EXPECT_EQ(log.at(engine::LogLevel::Error).size(), 8u);

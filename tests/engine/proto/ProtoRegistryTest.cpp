@@ -21,7 +21,8 @@ std::string testDescriptors() {
 
 // A length-delimited field of the protobuf wire format (field numbers < 16).
 std::string delimited(int field, const std::string& body) {
-    return std::string(1, static_cast<char>(field << 3 | 2)) + static_cast<char>(body.size()) + body;
+    return std::string(1, static_cast<char>(field << 3 | 2)) + static_cast<char>(body.size()) +
+           body;
 }
 
 // A set with one file "TestMessages.proto" that holds only a message of that name.
@@ -94,9 +95,11 @@ TEST_F(ProtoRegistryTest, WritesFieldsInNumberOrderAndFixed64IdsLittleEndian) {
     };
     const std::vector<Case> cases = {
         // Field 2, wire type 1 (64 bits), the eight bytes in the order given.
-        {Value::map({{"id", bytes({1, 2, 3, 4, 5, 6, 7, 8})}}), bytes({0x11, 1, 2, 3, 4, 5, 6, 7, 8})},
+        {Value::map({{"id", bytes({1, 2, 3, 4, 5, 6, 7, 8})}}),
+         bytes({0x11, 1, 2, 3, 4, 5, 6, 7, 8})},
         {Value::map({{"name", "a"}, {"rs", 1}}), bytes({0x08, 0x01, 0x4a, 0x01, 'a'})},
-        {Value::map({{"rs", -1}}), bytes({0x08, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x01})},
+        {Value::map({{"rs", -1}}),
+         bytes({0x08, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x01})},
         {Value::map({{"s32", -1}, {"values", Value::list()}}), bytes({0x60, 0x01})},
         {Value::map({{"item", Value::map({{"id", 1}})}}), bytes({0x3a, 0x02, 0x08, 0x01})},
     };
@@ -114,7 +117,8 @@ TEST_F(ProtoRegistryTest, DecodesWhatOtherWritersMayProduce) {
         Value expected;
     };
     const std::vector<Case> cases = {
-        {"packed repeated", bytes({0x32, 0x03, 1, 2, 3}), Value::map({{"values", Value::list({1, 2, 3})}})},
+        {"packed repeated", bytes({0x32, 0x03, 1, 2, 3}),
+         Value::map({{"values", Value::list({1, 2, 3})}})},
         {"packed and unpacked mixed", bytes({0x30, 0x09, 0x32, 0x01, 0x05}),
          Value::map({{"values", Value::list({9, 5})}})},
         {"unknown field", bytes({0x98, 0x06, 0x01}), Value::map()},
@@ -123,7 +127,8 @@ TEST_F(ProtoRegistryTest, DecodesWhatOtherWritersMayProduce) {
         {"message twice merges", bytes({0x3a, 0x02, 0x08, 0x01, 0x3a, 0x02, 0x10, 0x02}),
          Value::map({{"item", Value::map({{"id", 1}, {"count", 2}})}})},
         {"number outside the enum", bytes({0x28, 0x07}), Value::map()},
-        {"ten-byte negative int32", bytes({0x08, 0xfe, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x01}),
+        {"ten-byte negative int32",
+         bytes({0x08, 0xfe, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x01}),
          Value::map({{"rs", -2}})},
     };
     for (const Case& c : cases) {
@@ -138,7 +143,7 @@ TEST_F(ProtoRegistryTest, NestingPastTheRecursionLimitIsRefusedBothWays) {
         std::string tree;
         for (int i = 0; i < depth; ++i) {
             std::string length;
-            for (std::size_t n = tree.size(); ; n >>= 7) {
+            for (std::size_t n = tree.size();; n >>= 7) {
                 length += static_cast<char>((n & 0x7f) | (n >= 0x80 ? 0x80 : 0));
                 if (n < 0x80) break;
             }
@@ -160,19 +165,22 @@ TEST_F(ProtoRegistryTest, NestingPastTheRecursionLimitIsRefusedBothWays) {
     loop.set("children", Value::list({loop}));
     engine::ProtoEncoded encoded = registry.encode("T1.Tree", loop);
     EXPECT_FALSE(encoded.ok);
-    EXPECT_NE(encoded.error.find(": nested deeper than 100 messages"), std::string::npos) << encoded.error;
+    EXPECT_NE(encoded.error.find(": nested deeper than 100 messages"), std::string::npos)
+        << encoded.error;
     loop.erase("children");
 }
 
 TEST_F(ProtoRegistryTest, DecodesOnlyWhatTheBytesCarryEvenWithoutARequiredField) {
-    engine::ProtoEncoded reply = registry.encode("T1.M100.S2C", Value::map({{"playerId", bytes({5, 0, 0, 0, 0, 0, 0, 0})}}));
+    engine::ProtoEncoded reply =
+        registry.encode("T1.M100.S2C", Value::map({{"playerId", bytes({5, 0, 0, 0, 0, 0, 0, 0})}}));
     ASSERT_TRUE(reply.ok);
     engine::ProtoDecoded decoded = registry.decode("T1.M100.S2C", reply.bytes);
     ASSERT_TRUE(decoded.ok);
     EXPECT_EQ(decoded.value.keys(), std::vector<std::string>{"playerId"});
 
     // The request's required `type` is missing: the message is still decoded.
-    engine::ProtoEncoded request = registry.encode("T1.M100.C2S", Value::map({{"account", "guest"}}));
+    engine::ProtoEncoded request =
+        registry.encode("T1.M100.C2S", Value::map({{"account", "guest"}}));
     ASSERT_TRUE(request.ok);
     decoded = registry.decode("T1.M100.C2S", request.bytes);
     ASSERT_TRUE(decoded.ok);
@@ -219,7 +227,8 @@ TEST_F(ProtoRegistryTest, EncodingRefusesWrongTypesAndRangesWithThePathOfTheFiel
 }
 
 TEST_F(ProtoRegistryTest, UnknownKeysAndNullsAreSkippedUnknownNamesAndBadBytesAreErrors) {
-    engine::ProtoEncoded encoded = registry.encode("T1.Wide", Value::map({{"nosuch", 1}, {"rs", Value()}}));
+    engine::ProtoEncoded encoded =
+        registry.encode("T1.Wide", Value::map({{"nosuch", 1}, {"rs", Value()}}));
     ASSERT_TRUE(encoded.ok);
     EXPECT_EQ(encoded.bytes, "");
     EXPECT_TRUE(registry.encode("T1.Wide", Value()).ok);
