@@ -45,15 +45,15 @@ RefPtr<Scene> makeEngineTestScene() {
     }
     auto mover = Sprite::createWithTexture(tile({80, 200, 120}));
     mover->setPosition(100, 480);
-    mover->runAction(RepeatForever::create(Sequence::create(
-        EaseSineInOut::create(MoveTo::create(1.5, {540, 480})),
-        EaseSineInOut::create(MoveTo::create(1.5, {100, 480})))));
+    mover->runAction(RepeatForever::create(
+        Sequence::create(EaseSineInOut::create(MoveTo::create(1.5, {540, 480})),
+                         EaseSineInOut::create(MoveTo::create(1.5, {100, 480})))));
     scene->addChild(mover);
     auto pulse = Sprite::createWithTexture(tile({200, 80, 80}));
     pulse->setPosition(320, 240);
     pulse->setBlendMode(BlendMode::Additive);
-    pulse->runAction(RepeatForever::create(
-        Sequence::create(ScaleTo::create(0.6, 2), ScaleTo::create(0.6, 1))));
+    pulse->runAction(
+        RepeatForever::create(Sequence::create(ScaleTo::create(0.6, 2), ScaleTo::create(0.6, 1))));
     scene->addChild(pulse);
     auto title = Label::create("引擎测试场景  Engine test scene", "", 30);
     title->setPosition(320, 900);
@@ -81,7 +81,8 @@ RefPtr<Scene> makeEngineTestScene() {
     auto spot = DrawNode::create();
     spot->drawDot({0, 0}, 70, Color4F(1, 1, 1, 1));
     spot->setPosition(480, 480);
-    spot->runAction(RepeatForever::create(Sequence::create(MoveBy::create(2, {0, 200}), MoveBy::create(2, {0, -200}))));
+    spot->runAction(RepeatForever::create(
+        Sequence::create(MoveBy::create(2, {0, 200}), MoveBy::create(2, {0, -200}))));
     auto dim = ClippingNode::create(spot);
     dim->setInverted(true);
     dim->addChild(LayerColor::create({0, 0, 0, 110}, 640, 960));

@@ -28,11 +28,16 @@ struct Options {
 bool parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--headless") o.headless = true;
-        else if (a == "--software") o.software = true;
-        else if (a == "--stats") o.stats = true;
-        else if (a == "--frames" && i + 1 < argc) o.frames = std::strtoul(argv[++i], nullptr, 10);
-        else if (a == "--screenshot" && i + 1 < argc) o.screenshot = argv[++i];
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--software")
+            o.software = true;
+        else if (a == "--stats")
+            o.stats = true;
+        else if (a == "--frames" && i + 1 < argc)
+            o.frames = std::strtoul(argv[++i], nullptr, 10);
+        else if (a == "--screenshot" && i + 1 < argc)
+            o.screenshot = argv[++i];
         else {
             std::fprintf(stderr,
                          "usage: gameclient [--headless] [--software] [--stats] [--frames N] "
@@ -51,7 +56,8 @@ int main(int argc, char** argv) {
     if (!parse(argc, argv, options)) return 2;
 
     // Headless frames follow the frame interval, not the wall clock.
-    engine::Director director(options.headless ? engine::Clock::Mode::Manual : engine::Clock::Mode::Real);
+    engine::Director director(options.headless ? engine::Clock::Mode::Manual
+                                               : engine::Clock::Mode::Real);
     engine::Graphics graphics(director.getMainQueue());
     engine::SdlBackendOptions backendOptions;
     backendOptions.headless = options.headless;

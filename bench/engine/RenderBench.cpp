@@ -48,7 +48,8 @@ RefPtr<Scene> spriteScene(bool texturePerSprite) {
         RefPtr<Sprite> s;
         if (texturePerSprite) {
             Image own(CELL, CELL);
-            for (std::size_t k = 0; k < own.rgba.size(); ++k) own.rgba[k] = static_cast<std::uint8_t>(i + k);
+            for (std::size_t k = 0; k < own.rgba.size(); ++k)
+                own.rgba[k] = static_cast<std::uint8_t>(i + k);
             s = Sprite::createWithTexture(Texture::create(std::move(own)));
         } else {
             s = Sprite::createWithTexture(page, cellRect(i));
@@ -79,8 +80,10 @@ std::unique_ptr<SdlRenderBackend> accelerated(benchmark::State& state) {
     options.accelerated = true;
     std::string why;
     auto backend = SdlRenderBackend::create(options, &why);
-    if (!backend) state.SkipWithError(("no accelerated window: " + why).c_str());
-    else state.SetLabel(backend->rendererName());
+    if (!backend)
+        state.SkipWithError(("no accelerated window: " + why).c_str());
+    else
+        state.SetLabel(backend->rendererName());
     return backend;
 }
 

@@ -15,7 +15,8 @@ public:
     void update(double t) override;
 
 private:
-    explicit CallFunc(Callback callback) : ActionInstant("CallFunc"), _callback(std::move(callback)) {}
+    explicit CallFunc(Callback callback)
+        : ActionInstant("CallFunc"), _callback(std::move(callback)) {}
 
     Callback _callback;
 };

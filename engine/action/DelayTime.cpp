@@ -2,7 +2,9 @@
 
 namespace engine {
 
-RefPtr<DelayTime> DelayTime::create(double duration) { return RefPtr<DelayTime>(new DelayTime(duration)); }
+RefPtr<DelayTime> DelayTime::create(double duration) {
+    return RefPtr<DelayTime>(new DelayTime(duration));
+}
 
 RefPtr<Action> DelayTime::clone() const { return create(_duration); }
 

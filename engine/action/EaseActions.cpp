@@ -19,20 +19,18 @@ void ActionEase::stop() {
 
 void ActionEase::update(double t) { _inner->update(ease(t)); }
 
-#define ENGINE_EASE_RATE_IMPL(Name, curve)                                        \
-    RefPtr<Name> Name::create(RefPtr<ActionInterval> inner, double rate) {        \
-        return RefPtr<Name>(new Name(std::move(inner), rate));                    \
-    }                                                                             \
+#define ENGINE_EASE_RATE_IMPL(Name, curve)                                         \
+    RefPtr<Name> Name::create(RefPtr<ActionInterval> inner, double rate) {         \
+        return RefPtr<Name>(new Name(std::move(inner), rate));                     \
+    }                                                                              \
     RefPtr<Action> Name::clone() const { return create(cloneAs(*_inner), _rate); } \
-    double Name::ease(double t) const {                                           \
-        return tween::curve(t, _rate);    \
-    }
+    double Name::ease(double t) const { return tween::curve(t, _rate); }
 
-#define ENGINE_EASE_IMPL(Name, curve)                                                    \
-    RefPtr<Name> Name::create(RefPtr<ActionInterval> inner) {                            \
-        return RefPtr<Name>(new Name(std::move(inner)));                                 \
-    }                                                                                    \
-    RefPtr<Action> Name::clone() const { return create(cloneAs(*_inner)); }              \
+#define ENGINE_EASE_IMPL(Name, curve)                                       \
+    RefPtr<Name> Name::create(RefPtr<ActionInterval> inner) {               \
+        return RefPtr<Name>(new Name(std::move(inner)));                    \
+    }                                                                       \
+    RefPtr<Action> Name::clone() const { return create(cloneAs(*_inner)); } \
     double Name::ease(double t) const { return tween::curve(t); }
 
 ENGINE_EASE_RATE_IMPL(EaseIn, easeIn)

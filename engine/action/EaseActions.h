@@ -30,32 +30,31 @@ protected:
     double _rate;
 };
 
-#define ENGINE_EASE_RATE(Name)                                                   \
-    class Name : public EaseRateAction {                                         \
-    public:                                                                      \
-        static RefPtr<Name> create(RefPtr<ActionInterval> inner, double rate);   \
-        RefPtr<Action> clone() const override;                                   \
-                                                                                 \
-    protected:                                                                   \
-        double ease(double t) const override;                                    \
-                                                                                 \
-    private:                                                                     \
-        Name(RefPtr<ActionInterval> inner, double rate)                          \
-            : EaseRateAction(#Name, std::move(inner), rate) {}                   \
+#define ENGINE_EASE_RATE(Name)                                                 \
+    class Name : public EaseRateAction {                                       \
+    public:                                                                    \
+        static RefPtr<Name> create(RefPtr<ActionInterval> inner, double rate); \
+        RefPtr<Action> clone() const override;                                 \
+                                                                               \
+    protected:                                                                 \
+        double ease(double t) const override;                                  \
+                                                                               \
+    private:                                                                   \
+        Name(RefPtr<ActionInterval> inner, double rate)                        \
+            : EaseRateAction(#Name, std::move(inner), rate) {}                 \
     };
 
-#define ENGINE_EASE(Name)                                          \
-    class Name : public ActionEase {                               \
-    public:                                                        \
-        static RefPtr<Name> create(RefPtr<ActionInterval> inner);  \
-        RefPtr<Action> clone() const override;                     \
-                                                                   \
-    protected:                                                     \
-        double ease(double t) const override;                      \
-                                                                   \
-    private:                                                       \
-        explicit Name(RefPtr<ActionInterval> inner)                \
-            : ActionEase(#Name, std::move(inner)) {}               \
+#define ENGINE_EASE(Name)                                                                    \
+    class Name : public ActionEase {                                                         \
+    public:                                                                                  \
+        static RefPtr<Name> create(RefPtr<ActionInterval> inner);                            \
+        RefPtr<Action> clone() const override;                                               \
+                                                                                             \
+    protected:                                                                               \
+        double ease(double t) const override;                                                \
+                                                                                             \
+    private:                                                                                 \
+        explicit Name(RefPtr<ActionInterval> inner) : ActionEase(#Name, std::move(inner)) {} \
     };
 
 ENGINE_EASE_RATE(EaseIn)

@@ -31,7 +31,8 @@ RefPtr<MoveTo> MoveTo::create(double duration, const Vec2& position) {
     return RefPtr<MoveTo>(new MoveTo(duration, position));
 }
 
-MoveTo::MoveTo(double duration, const Vec2& position) : MoveBy("MoveTo", duration, {}), _end(position) {}
+MoveTo::MoveTo(double duration, const Vec2& position)
+    : MoveBy("MoveTo", duration, {}), _end(position) {}
 
 RefPtr<Action> MoveTo::clone() const { return create(_duration, _end); }
 

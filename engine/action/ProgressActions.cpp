@@ -4,8 +4,10 @@
 
 namespace engine {
 
-RefPtr<ProgressFromTo> ProgressFromTo::create(double duration, double fromPercentage, double toPercentage) {
-    return RefPtr<ProgressFromTo>(new ProgressFromTo("ProgressFromTo", duration, fromPercentage, toPercentage));
+RefPtr<ProgressFromTo> ProgressFromTo::create(double duration, double fromPercentage,
+                                              double toPercentage) {
+    return RefPtr<ProgressFromTo>(
+        new ProgressFromTo("ProgressFromTo", duration, fromPercentage, toPercentage));
 }
 
 ProgressFromTo::ProgressFromTo(std::string kind, double duration, double from, double to)
@@ -14,7 +16,8 @@ ProgressFromTo::ProgressFromTo(std::string kind, double duration, double from, d
 RefPtr<Action> ProgressFromTo::clone() const { return create(_duration, _from, _to); }
 
 void ProgressFromTo::update(double t) {
-    if (auto* timer = dynamic_cast<ProgressTimer*>(_target)) timer->setPercentage(_from + (_to - _from) * t);
+    if (auto* timer = dynamic_cast<ProgressTimer*>(_target))
+        timer->setPercentage(_from + (_to - _from) * t);
 }
 
 RefPtr<ProgressTo> ProgressTo::create(double duration, double percentage) {

@@ -7,7 +7,8 @@ namespace engine {
 
 class ProgressFromTo : public ActionInterval {
 public:
-    static RefPtr<ProgressFromTo> create(double duration, double fromPercentage, double toPercentage);
+    static RefPtr<ProgressFromTo> create(double duration, double fromPercentage,
+                                         double toPercentage);
     RefPtr<Action> clone() const override;
     void update(double t) override;
 
@@ -24,7 +25,8 @@ public:
     void startWithTarget(Node* target) override;
 
 private:
-    ProgressTo(double duration, double percentage) : ProgressFromTo("ProgressTo", duration, 0, percentage) {}
+    ProgressTo(double duration, double percentage)
+        : ProgressFromTo("ProgressTo", duration, 0, percentage) {}
 };
 
 }  // namespace engine

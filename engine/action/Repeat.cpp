@@ -9,7 +9,9 @@ RefPtr<Repeat> Repeat::create(RefPtr<FiniteTimeAction> action, unsigned times) {
 }
 
 Repeat::Repeat(RefPtr<FiniteTimeAction> action, unsigned times)
-    : ActionInterval("Repeat", action->getDuration() * times), _inner(std::move(action)), _times(times) {}
+    : ActionInterval("Repeat", action->getDuration() * times),
+      _inner(std::move(action)),
+      _times(times) {}
 
 RefPtr<Action> Repeat::clone() const { return create(cloneAs(*_inner), _times); }
 

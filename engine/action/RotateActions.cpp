@@ -10,7 +10,8 @@ RefPtr<RotateTo> RotateTo::create(double duration, double degrees) {
     return RefPtr<RotateTo>(new RotateTo(duration, degrees));
 }
 
-RotateTo::RotateTo(double duration, double degrees) : ActionInterval("RotateTo", duration), _end(degrees) {}
+RotateTo::RotateTo(double duration, double degrees)
+    : ActionInterval("RotateTo", duration), _end(degrees) {}
 
 RefPtr<Action> RotateTo::clone() const { return create(_duration, _end); }
 
@@ -30,7 +31,8 @@ RefPtr<RotateBy> RotateBy::create(double duration, double degrees) {
     return RefPtr<RotateBy>(new RotateBy(duration, degrees));
 }
 
-RotateBy::RotateBy(double duration, double degrees) : ActionInterval("RotateBy", duration), _delta(degrees) {}
+RotateBy::RotateBy(double duration, double degrees)
+    : ActionInterval("RotateBy", duration), _delta(degrees) {}
 
 RefPtr<Action> RotateBy::clone() const { return create(_duration, _delta); }
 

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-RefPtr<ScaleTo> ScaleTo::create(double duration, double scale) { return create(duration, scale, scale); }
+RefPtr<ScaleTo> ScaleTo::create(double duration, double scale) {
+    return create(duration, scale, scale);
+}
 
 RefPtr<ScaleTo> ScaleTo::create(double duration, double scaleX, double scaleY) {
     return RefPtr<ScaleTo>(new ScaleTo("ScaleTo", duration, scaleX, scaleY));
@@ -22,10 +24,13 @@ void ScaleTo::startWithTarget(Node* target) {
 }
 
 void ScaleTo::update(double t) {
-    if (_target) _target->setScale(_startX + (_endX - _startX) * t, _startY + (_endY - _startY) * t);
+    if (_target)
+        _target->setScale(_startX + (_endX - _startX) * t, _startY + (_endY - _startY) * t);
 }
 
-RefPtr<ScaleBy> ScaleBy::create(double duration, double factor) { return create(duration, factor, factor); }
+RefPtr<ScaleBy> ScaleBy::create(double duration, double factor) {
+    return create(duration, factor, factor);
+}
 
 RefPtr<ScaleBy> ScaleBy::create(double duration, double factorX, double factorY) {
     return RefPtr<ScaleBy>(new ScaleBy(duration, factorX, factorY));

@@ -10,7 +10,8 @@ RefPtr<TintTo> TintTo::create(double duration, const Color3B& color) {
     return RefPtr<TintTo>(new TintTo(duration, color));
 }
 
-TintTo::TintTo(double duration, const Color3B& color) : ActionInterval("TintTo", duration), _to(color) {}
+TintTo::TintTo(double duration, const Color3B& color)
+    : ActionInterval("TintTo", duration), _to(color) {}
 
 RefPtr<Action> TintTo::clone() const { return create(_duration, _to); }
 

@@ -21,8 +21,10 @@ Value read(const pugi::xml_node& node, int depth, std::string* why) {
         std::string key;
         for (pugi::xml_node child : node.children()) {
             if (child.type() != pugi::node_element) continue;
-            if (std::string_view(child.name()) == "key") key = child.text().as_string();
-            else map.set(key, read(child, depth + 1, why));
+            if (std::string_view(child.name()) == "key")
+                key = child.text().as_string();
+            else
+                map.set(key, read(child, depth + 1, why));
         }
         return map;
     }
@@ -32,7 +34,8 @@ Value read(const pugi::xml_node& node, int depth, std::string* why) {
             if (child.type() == pugi::node_element) list.push(read(child, depth + 1, why));
         return list;
     }
-    if (name == "integer") return Value(static_cast<long long>(std::strtoll(node.text().as_string(), nullptr, 10)));
+    if (name == "integer")
+        return Value(static_cast<long long>(std::strtoll(node.text().as_string(), nullptr, 10)));
     if (name == "real") return Value(std::strtod(node.text().as_string(), nullptr));
     if (name == "true") return Value(true);
     if (name == "false") return Value(false);

@@ -18,7 +18,9 @@ struct MaskKey {
         for (std::size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
     }
     template <class T>
-    void add(const T& v) { add(&v, sizeof v); }
+    void add(const T& v) {
+        add(&v, sizeof v);
+    }
 };
 
 }  // namespace
@@ -57,8 +59,10 @@ void ClippingNode::beginDraw(RenderContext& context, const AffineTransform& toWi
     _pushed = false;
     if (_rect) {
         Rect r = toWindow.apply(*_rect);
-        int x0 = static_cast<int>(std::floor(r.getMinX() + 0.5)), y0 = static_cast<int>(std::floor(r.getMinY() + 0.5));
-        int x1 = static_cast<int>(std::floor(r.getMaxX() + 0.5)), y1 = static_cast<int>(std::floor(r.getMaxY() + 0.5));
+        int x0 = static_cast<int>(std::floor(r.getMinX() + 0.5)),
+            y0 = static_cast<int>(std::floor(r.getMinY() + 0.5));
+        int x1 = static_cast<int>(std::floor(r.getMaxX() + 0.5)),
+            y1 = static_cast<int>(std::floor(r.getMaxY() + 0.5));
         context.pushClip({PixelRect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)}});
         _pushed = true;
         return;

@@ -13,12 +13,15 @@ RefPtr<ProgressTimer> ProgressTimer::create(RefPtr<Sprite> sprite) {
     return RefPtr<ProgressTimer>(new ProgressTimer(std::move(sprite)));
 }
 
-ProgressTimer::ProgressTimer(RefPtr<Sprite> sprite) : Node("ProgressTimer"), _sprite(std::move(sprite)) {
+ProgressTimer::ProgressTimer(RefPtr<Sprite> sprite)
+    : Node("ProgressTimer"), _sprite(std::move(sprite)) {
     setAnchorPoint({0.5, 0.5});
     if (_sprite) setContentSize(_sprite->getContentSize());
 }
 
-void ProgressTimer::setPercentage(double percentage) { _percentage = std::clamp(percentage, 0.0, 100.0); }
+void ProgressTimer::setPercentage(double percentage) {
+    _percentage = std::clamp(percentage, 0.0, 100.0);
+}
 
 void ProgressTimer::setMidpoint(const Vec2& m) {
     _midpoint = {std::clamp(m.x, 0.0, 1.0), std::clamp(m.y, 0.0, 1.0)};
@@ -26,8 +29,10 @@ void ProgressTimer::setMidpoint(const Vec2& m) {
 
 void ProgressTimer::draw(RenderContext& context, const AffineTransform& toWindow) {
     if (!_sprite || !_sprite->getSpriteFrame() || _percentage <= 0) return;
-    if (_type == Type::Bar) drawBar(context, toWindow);
-    else drawRadial(context, toWindow);
+    if (_type == Type::Bar)
+        drawBar(context, toWindow);
+    else
+        drawRadial(context, toWindow);
 }
 
 void ProgressTimer::drawBar(RenderContext& context, const AffineTransform& toWindow) {
@@ -36,10 +41,22 @@ void ProgressTimer::drawBar(RenderContext& context, const AffineTransform& toWin
               (1 - _barChangeRate.y + alpha * _barChangeRate.y) / 2);
     Vec2 lo = _midpoint - half, hi = _midpoint + half;
     // Slide the shown part back inside the sprite.
-    if (lo.x < 0) { hi.x -= lo.x; lo.x = 0; }
-    if (hi.x > 1) { lo.x -= hi.x - 1; hi.x = 1; }
-    if (lo.y < 0) { hi.y -= lo.y; lo.y = 0; }
-    if (hi.y > 1) { lo.y -= hi.y - 1; hi.y = 1; }
+    if (lo.x < 0) {
+        hi.x -= lo.x;
+        lo.x = 0;
+    }
+    if (hi.x > 1) {
+        lo.x -= hi.x - 1;
+        hi.x = 1;
+    }
+    if (lo.y < 0) {
+        hi.y -= lo.y;
+        lo.y = 0;
+    }
+    if (hi.y > 1) {
+        lo.y -= hi.y - 1;
+        hi.y = 1;
+    }
     const SpriteFrame& f = *_sprite->getSpriteFrame();
     TextureRegion region{f.getTexture(), f.getRect(), f.isRotated()};
     const Size& size = getContentSize();
@@ -48,7 +65,8 @@ void ProgressTimer::drawBar(RenderContext& context, const AffineTransform& toWin
     context.quad(f.getTexture(), _sprite->getBlendMode(), toWindow,
                  Rect(lo.x * size.width, lo.y * size.height, (hi.x - lo.x) * size.width,
                       (hi.y - lo.y) * size.height),
-                 region.quad(part), context.vertexColor(_sprite->getColor(), _sprite->getOpacity()));
+                 region.quad(part),
+                 context.vertexColor(_sprite->getColor(), _sprite->getOpacity()));
 }
 
 void ProgressTimer::drawRadial(RenderContext& context, const AffineTransform& toWindow) {
@@ -72,8 +90,10 @@ void ProgressTimer::drawRadial(RenderContext& context, const AffineTransform& to
     };
     std::vector<Vec2> outline{boundaryAt(0)};
     std::vector<std::pair<double, Vec2>> corners;
-    for (Vec2 c : {Vec2(1, 1), Vec2(1, 0), Vec2(0, 0), Vec2(0, 1)}) corners.emplace_back(angleOf(c), c);
-    std::sort(corners.begin(), corners.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (Vec2 c : {Vec2(1, 1), Vec2(1, 0), Vec2(0, 0), Vec2(0, 1)})
+        corners.emplace_back(angleOf(c), c);
+    std::sort(corners.begin(), corners.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [a, c] : corners)
         if (a > 0 && a < sweep) outline.push_back(c);
     outline.push_back(boundaryAt(std::min(sweep, TAU)));
@@ -89,9 +109,11 @@ void ProgressTimer::drawRadial(RenderContext& context, const AffineTransform& to
         uvs.push_back(region.uvAt(p.x * iw, (1 - p.y) * ih));
     }
     std::vector<int> indices;
-    for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+    for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i)
+        indices.insert(indices.end(), {0, i, i + 1});
     Color4B color = context.vertexColor(_sprite->getColor(), _sprite->getOpacity());
-    context.triangles(f.getTexture(), _sprite->getBlendMode(), toWindow, points, uvs, {color}, indices);
+    context.triangles(f.getTexture(), _sprite->getBlendMode(), toWindow, points, uvs, {color},
+                      indices);
 }
 
 }  // namespace engine

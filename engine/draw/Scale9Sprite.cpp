@@ -19,17 +19,20 @@ RefPtr<SpriteFrame> placeholderFrame() {
 RefPtr<Scale9Sprite> Scale9Sprite::create(const std::string& file, const Rect& capInsets) {
     Graphics* g = Graphics::current();
     RefPtr<Texture> texture = g ? g->textures().addImage(file) : nullptr;
-    if (!texture) return RefPtr<Scale9Sprite>(new Scale9Sprite(placeholderFrame(), true, capInsets));
+    if (!texture)
+        return RefPtr<Scale9Sprite>(new Scale9Sprite(placeholderFrame(), true, capInsets));
     return createWithSpriteFrame(SpriteFrame::create(texture), capInsets);
 }
 
-RefPtr<Scale9Sprite> Scale9Sprite::createWithSpriteFrame(RefPtr<SpriteFrame> frame, const Rect& capInsets) {
+RefPtr<Scale9Sprite> Scale9Sprite::createWithSpriteFrame(RefPtr<SpriteFrame> frame,
+                                                         const Rect& capInsets) {
     bool placeholder = !frame || frame->isPlaceholder();
     if (!frame) frame = placeholderFrame();
     return RefPtr<Scale9Sprite>(new Scale9Sprite(std::move(frame), placeholder, capInsets));
 }
 
-RefPtr<Scale9Sprite> Scale9Sprite::createWithSpriteFrameName(const std::string& name, const Rect& capInsets) {
+RefPtr<Scale9Sprite> Scale9Sprite::createWithSpriteFrameName(const std::string& name,
+                                                             const Rect& capInsets) {
     Graphics* g = Graphics::current();
     RefPtr<SpriteFrame> frame = g ? g->spriteFrames().getSpriteFrameByName(name) : nullptr;
     if (!frame) logError("sprite frame \"" + name + "\" not found");
@@ -48,7 +51,8 @@ void Scale9Sprite::draw(RenderContext& context, const AffineTransform& toWindow)
     TextureRegion region{_frame->getTexture(), _frame->getRect(), _frame->isRotated()};
     double imgW = region.rect.size.width, imgH = region.rect.size.height;
     Rect c = _insets;
-    if (c.size.width <= 0 || c.size.height <= 0 || _placeholder) c = Rect(imgW / 3, imgH / 3, imgW / 3, imgH / 3);
+    if (c.size.width <= 0 || c.size.height <= 0 || _placeholder)
+        c = Rect(imgW / 3, imgH / 3, imgW / 3, imgH / 3);
     // Source columns and rows in image pixels (rows from the top).
     double srcX[4] = {0, c.origin.x, c.origin.x + c.size.width, imgW};
     double srcY[4] = {0, c.origin.y, c.origin.y + c.size.height, imgH};
@@ -62,7 +66,8 @@ void Scale9Sprite::draw(RenderContext& context, const AffineTransform& toWindow)
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             double w = dstX[col + 1] - dstX[col], h = dstTop[row] - dstTop[row + 1];
-            if (w <= 0 || h <= 0 || srcX[col + 1] <= srcX[col] || srcY[row + 1] <= srcY[row]) continue;
+            if (w <= 0 || h <= 0 || srcX[col + 1] <= srcX[col] || srcY[row + 1] <= srcY[row])
+                continue;
             Rect part(srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]);
             context.quad(_frame->getTexture(), BlendMode::Normal, toWindow,
                          Rect(dstX[col], dstTop[row + 1], w, h), region.quad(part), color);

@@ -14,8 +14,10 @@ public:
     // Cap insets: the centre part, in image pixels from the image's top-left.
     // An empty rectangle takes the middle third each way.
     static RefPtr<Scale9Sprite> create(const std::string& file, const Rect& capInsets = {});
-    static RefPtr<Scale9Sprite> createWithSpriteFrame(RefPtr<SpriteFrame> frame, const Rect& capInsets = {});
-    static RefPtr<Scale9Sprite> createWithSpriteFrameName(const std::string& name, const Rect& capInsets = {});
+    static RefPtr<Scale9Sprite> createWithSpriteFrame(RefPtr<SpriteFrame> frame,
+                                                      const Rect& capInsets = {});
+    static RefPtr<Scale9Sprite> createWithSpriteFrameName(const std::string& name,
+                                                          const Rect& capInsets = {});
 
     void setCapInsets(const Rect& insets) { _insets = insets; }
     const Rect& getCapInsets() const { return _insets; }

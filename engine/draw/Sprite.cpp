@@ -56,8 +56,8 @@ void Sprite::usePlaceholder(const Size& size) {
     _placeholder = true;
     _baked = nullptr;
     Size shown = size.width > 0 && size.height > 0 ? size
-                 : box ? Size(box->width(), box->height())
-                       : Size();
+                 : box                             ? Size(box->width(), box->height())
+                                                   : Size();
     setContentSize(shown);
 }
 
@@ -110,7 +110,8 @@ void Sprite::setEffect(const SpriteEffect& effect) {
 void Sprite::rebake() {
     _baked = nullptr;
     _bakedGrowth = 0;
-    if (_frame && !_placeholder) _baked = bakeEffect(*_frame, _effect, textureCache(), &_bakedGrowth);
+    if (_frame && !_placeholder)
+        _baked = bakeEffect(*_frame, _effect, textureCache(), &_bakedGrowth);
 }
 
 void Sprite::draw(RenderContext& context, const AffineTransform& toWindow) {

@@ -17,7 +17,8 @@ public:
     // From an image file through the texture cache of Graphics::current().
     static RefPtr<Sprite> create(const std::string& file);
     static RefPtr<Sprite> createWithTexture(RefPtr<Texture> texture);
-    static RefPtr<Sprite> createWithTexture(RefPtr<Texture> texture, const Rect& rect, bool rotated = false);
+    static RefPtr<Sprite> createWithTexture(RefPtr<Texture> texture, const Rect& rect,
+                                            bool rotated = false);
     static RefPtr<Sprite> createWithSpriteFrame(RefPtr<SpriteFrame> frame);
     // From the sprite frame cache; an unknown name draws the placeholder.
     static RefPtr<Sprite> createWithSpriteFrameName(const std::string& name);

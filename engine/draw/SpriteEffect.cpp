@@ -13,8 +13,10 @@ namespace {
 Image uprightCopy(const SpriteFrame& frame) {
     const Image& page = frame.getTexture()->image();
     const Rect& r = frame.getRect();
-    int w = static_cast<int>(std::lround(r.size.width)), h = static_cast<int>(std::lround(r.size.height));
-    int rx = static_cast<int>(std::lround(r.origin.x)), ry = static_cast<int>(std::lround(r.origin.y));
+    int w = static_cast<int>(std::lround(r.size.width)),
+        h = static_cast<int>(std::lround(r.size.height));
+    int rx = static_cast<int>(std::lround(r.origin.x)),
+        ry = static_cast<int>(std::lround(r.origin.y));
     Image out(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -37,8 +39,8 @@ std::string effectKey(const SpriteFrame& frame, const SpriteEffect& e) {
                       r.size.height, frame.isRotated() ? "r" : "");
     else
         std::snprintf(buf, sizeof buf, "#brightness(%g,%g,%g,%g)@%g,%g,%g,%g%s", e.factors[0],
-                      e.factors[1], e.factors[2], e.factors[3], r.origin.x, r.origin.y, r.size.width,
-                      r.size.height, frame.isRotated() ? "r" : "");
+                      e.factors[1], e.factors[2], e.factors[3], r.origin.x, r.origin.y,
+                      r.size.width, r.size.height, frame.isRotated() ? "r" : "");
     return frame.getTexture()->key() + buf;
 }
 
@@ -55,12 +57,12 @@ RefPtr<SpriteFrame> bakeEffect(const SpriteFrame& source, const SpriteEffect& ef
     std::string key = cacheable ? effectKey(source, effect) : std::string();
     RefPtr<Texture> baked = cacheable ? cache->getTextureForKey(key) : nullptr;
     if (!baked) {
-        Image image = effect.kind == SpriteEffect::Kind::Outline
-                          ? bakeOutline(upright, {0, 0, upright.width, upright.height},
-                                        effect.outlineColor.r, effect.outlineColor.g,
-                                        effect.outlineColor.b, radius)
-                          : bakeBrightness(upright, effect.factors[0], effect.factors[1],
-                                           effect.factors[2], effect.factors[3]);
+        Image image =
+            effect.kind == SpriteEffect::Kind::Outline
+                ? bakeOutline(upright, {0, 0, upright.width, upright.height}, effect.outlineColor.r,
+                              effect.outlineColor.g, effect.outlineColor.b, radius)
+                : bakeBrightness(upright, effect.factors[0], effect.factors[1], effect.factors[2],
+                                 effect.factors[3]);
         TextureOptions options{source.getTexture()->sampling(), false};
         baked = cacheable ? cache->addImage(key, std::move(image), options)
                           : Texture::create(std::move(image), options);

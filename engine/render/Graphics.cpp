@@ -5,7 +5,8 @@ namespace {
 Graphics* g_current = nullptr;
 }  // namespace
 
-Graphics::Graphics(MainQueue& mainQueue) : _textures(mainQueue), _frames(_textures), _previous(g_current) {
+Graphics::Graphics(MainQueue& mainQueue)
+    : _textures(mainQueue), _frames(_textures), _previous(g_current) {
     g_current = this;
 }
 

@@ -42,7 +42,8 @@ Image bakeOutline(const Image& source, const PixelRect& region, std::uint8_t r, 
             const std::uint8_t ring3[3] = {r, g, b};
             for (int c = 0; c < 3; ++c) {
                 unsigned sc = s ? s[c] : 0;
-                p[c] = static_cast<std::uint8_t>((sc * sa + ring3[c] * ring * (255 - sa) / 255) / oa);
+                p[c] =
+                    static_cast<std::uint8_t>((sc * sa + ring3[c] * ring * (255 - sa) / 255) / oa);
             }
             p[3] = static_cast<std::uint8_t>(oa);
         }

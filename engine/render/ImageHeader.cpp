@@ -9,11 +9,15 @@ namespace engine {
 namespace {
 
 std::uint32_t be32(std::string_view b, std::size_t at) {
-    auto u = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + i])); };
+    auto u = [&](std::size_t i) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + i]));
+    };
     return (u(0) << 24) | (u(1) << 16) | (u(2) << 8) | u(3);
 }
 std::uint32_t be16(std::string_view b, std::size_t at) {
-    auto u = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + i])); };
+    auto u = [&](std::size_t i) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + i]));
+    };
     return (u(0) << 8) | u(1);
 }
 std::uint32_t le(std::string_view b, std::size_t at, int bytes) {
@@ -38,10 +42,13 @@ std::optional<ImageHeader> jpeg(std::string_view b, std::string* why) {
     while (at + 4 <= b.size()) {
         if (static_cast<unsigned char>(b[at]) != 0xFF) return fail(why, "JPEG marker expected");
         unsigned marker = static_cast<unsigned char>(b[at + 1]);
-        if (marker == 0xFF) { ++at; continue; }
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }
         std::uint32_t length = be16(b, at + 2);
-        bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
-                     marker != 0xCC;
+        bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frame) {
             if (at + 9 > b.size()) break;
             return ImageHeader{ImageHeader::Format::Jpeg, static_cast<int>(be16(b, at + 7)),

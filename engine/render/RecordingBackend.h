@@ -22,17 +22,24 @@ public:
 
     // Off by default so that benchmarks measure the engine, not the copies.
     void setKeepVertices(bool keep) { _keep = keep; }
-    void resize(int width, int height) { _width = width; _height = height; }
+    void resize(int width, int height) {
+        _width = width;
+        _height = height;
+    }
 
-    BackendTextureId createTexture(const Image&, Sampling, PixelFormat) override { return ++_textures; }
+    BackendTextureId createTexture(const Image&, Sampling, PixelFormat) override {
+        return ++_textures;
+    }
     void setSampling(BackendTextureId, Sampling) override {}
     void destroyTexture(BackendTextureId) override {}
     int outputWidth() const override { return _width; }
     int outputHeight() const override { return _height; }
     void beginFrame(std::uint8_t, std::uint8_t, std::uint8_t) override { calls.clear(); }
-    void setClip(const PixelRect* clip) override { _clip = clip ? std::optional(*clip) : std::nullopt; }
-    void drawTriangles(BackendTextureId texture, BlendMode blend, const RenderVertex* v, int vertexCount,
-                       const int* idx, int indexCount) override {
+    void setClip(const PixelRect* clip) override {
+        _clip = clip ? std::optional(*clip) : std::nullopt;
+    }
+    void drawTriangles(BackendTextureId texture, BlendMode blend, const RenderVertex* v,
+                       int vertexCount, const int* idx, int indexCount) override {
         Call call{texture, blend, _clip, {}, {}};
         if (_keep) {
             call.vertices.assign(v, v + vertexCount);

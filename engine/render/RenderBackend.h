@@ -46,8 +46,9 @@ public:
     // Scissor in window pixels; null draws everywhere.
     virtual void setClip(const PixelRect* clip) = 0;
     // One draw call: triangles (three indices each) from one texture.
-    virtual void drawTriangles(BackendTextureId texture, BlendMode blend, const RenderVertex* vertices,
-                               int vertexCount, const int* indices, int indexCount) = 0;
+    virtual void drawTriangles(BackendTextureId texture, BlendMode blend,
+                               const RenderVertex* vertices, int vertexCount, const int* indices,
+                               int indexCount) = 0;
     virtual void endFrame() = 0;
 
     // The frame drawn so far, as an image; null when it cannot be read.

@@ -9,9 +9,16 @@
 namespace engine {
 namespace {
 
-RenderVertex vertexAt(const AffineTransform& t, double x, double y, const Color4B& c, float u, float v) {
-    return {static_cast<float>(t.a * x + t.c * y + t.tx), static_cast<float>(t.b * x + t.d * y + t.ty),
-            c.r, c.g, c.b, c.a, u, v};
+RenderVertex vertexAt(const AffineTransform& t, double x, double y, const Color4B& c, float u,
+                      float v) {
+    return {static_cast<float>(t.a * x + t.c * y + t.tx),
+            static_cast<float>(t.b * x + t.d * y + t.ty),
+            c.r,
+            c.g,
+            c.b,
+            c.a,
+            u,
+            v};
 }
 
 std::optional<PixelRect> intersect(const PixelRect& a, const PixelRect& b) {
@@ -85,7 +92,8 @@ void RenderContext::quad(Texture* texture, BlendMode blend, const AffineTransfor
     _batcher.addQuad(texture, blend, corners);
 }
 
-void RenderContext::solidQuad(const AffineTransform& t, const Rect& r, const Color4B& c, BlendMode blend) {
+void RenderContext::solidQuad(const AffineTransform& t, const Rect& r, const Color4B& c,
+                              BlendMode blend) {
     quad(_white, blend, t, r, {{0.5f, 0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f, 0.5f}}, c);
 }
 

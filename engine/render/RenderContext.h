@@ -46,7 +46,8 @@ public:
 
     std::uint8_t opacity() const { return _opacity; }
     const Color3B& color() const { return _color; }
-    // The colour a plain drawable tints its vertices with: colour x `tint`, alpha opacity x `alpha`.
+    // The colour a plain drawable tints its vertices with: colour x `tint`, alpha opacity x
+    // `alpha`.
     Color4B vertexColor(const Color3B& tint = Color3B::white(), std::uint8_t alpha = 255) const;
 
     // A rectangle of the node (x, y, w, h in its own coordinates, y up).

@@ -11,9 +11,8 @@ namespace engine {
 RenderHost::RenderHost(Director& director, RenderBackend& backend)
     : _director(director), _backend(backend), _renderer(backend) {
     onResize(backend.outputWidth(), backend.outputHeight());
-    _director.setRenderHook([this](Scene& scene) {
-        _renderer.render(scene, designToWindowTransform(_director));
-    });
+    _director.setRenderHook(
+        [this](Scene& scene) { _renderer.render(scene, designToWindowTransform(_director)); });
     if (auto* window = dynamic_cast<SdlRenderBackend*>(&backend))
         _director.setInputSource([this, window] { window->pollEvents(*this); });
     if (Graphics::current()) {
@@ -45,12 +44,15 @@ void RenderHost::onResize(int width, int height) {
 }
 
 void RenderHost::onPointer(Pointer phase, float x, float y) {
-    TouchPhase touch = phase == Pointer::Down ? TouchPhase::Began
+    TouchPhase touch = phase == Pointer::Down   ? TouchPhase::Began
                        : phase == Pointer::Move ? TouchPhase::Moved
                                                 : TouchPhase::Ended;
-    _director.getTouchDispatcher().queueTouches(touch, {TouchPoint{0, _director.frameToDesign({x, y})}});
+    _director.getTouchDispatcher().queueTouches(touch,
+                                                {TouchPoint{0, _director.frameToDesign({x, y})}});
 }
 
-void RenderHost::onKeyReleased(KeyCode key) { _director.getTouchDispatcher().queueKeyReleased(key); }
+void RenderHost::onKeyReleased(KeyCode key) {
+    _director.getTouchDispatcher().queueKeyReleased(key);
+}
 
 }  // namespace engine

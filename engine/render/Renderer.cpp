@@ -38,7 +38,8 @@ void Renderer::walk(RenderContext& context, Node& node, const AffineTransform& p
                     bool cascadeColor) {
     if (!node.isVisible()) return;
     AffineTransform toWindow = node.getNodeToParentTransform().concat(parentToWindow);
-    std::uint8_t opacity = cascadeOpacity ? mul(node.getOpacity(), parentOpacity) : node.getOpacity();
+    std::uint8_t opacity =
+        cascadeOpacity ? mul(node.getOpacity(), parentOpacity) : node.getOpacity();
     const Color3B& own = node.getColor();
     Color3B color = cascadeColor ? Color3B(mul(own.r, parentColor.r), mul(own.g, parentColor.g),
                                            mul(own.b, parentColor.b))
@@ -80,11 +81,14 @@ void Renderer::render(Node& root, const AffineTransform& designToWindow) {
         _pendingScreenshot.clear();
         auto image = _backend.readPixels();
         std::string why = "the frame cannot be read";
-        if (!image || !savePng(*image, path, &why)) logError("screenshot \"" + path + "\" not saved: " + why);
+        if (!image || !savePng(*image, path, &why))
+            logError("screenshot \"" + path + "\" not saved: " + why);
     }
     _backend.endFrame();
     ++_overlayFrames;
-    _overlayCpuMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    _overlayCpuMs +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+            .count();
 }
 
 bool Renderer::saveScreenshot(const std::string& path) {
@@ -113,7 +117,8 @@ void Renderer::updateOverlay() {
     char line[128];
     std::snprintf(line, sizeof line, "%.1f fps  %.2f ms  %d draws  %d quads",
                   seconds > 0 ? _overlayFrames / seconds : 0.0,
-                  _overlayFrames ? _overlayCpuMs / _overlayFrames : 0.0, _stats.drawCalls, _stats.quads);
+                  _overlayFrames ? _overlayCpuMs / _overlayFrames : 0.0, _stats.drawCalls,
+                  _stats.quads);
     if (_overlayText) _overlayText(*_overlay, line);
     _overlaySince = now;
     _overlayFrames = 0;

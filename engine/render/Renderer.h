@@ -47,7 +47,8 @@ public:
 
     // A line of frame statistics drawn over the scene (the overlay node is
     // given by whoever can make text; the renderer updates it twice a second).
-    void setStatsOverlay(RefPtr<Node> overlay, std::function<void(Node&, const std::string&)> setText);
+    void setStatsOverlay(RefPtr<Node> overlay,
+                         std::function<void(Node&, const std::string&)> setText);
     void setStatsOverlayVisible(bool visible) { _overlayVisible = visible; }
     bool isStatsOverlayVisible() const { return _overlayVisible; }
 

@@ -36,10 +36,14 @@ namespace {
 
 Uint32 sdlFormat(PixelFormat format) {
     switch (format) {
-        case PixelFormat::RGBA4444: return SDL_PIXELFORMAT_RGBA4444;
-        case PixelFormat::RGB565: return SDL_PIXELFORMAT_RGB565;
-        case PixelFormat::RGB888: return SDL_PIXELFORMAT_RGB888;
-        case PixelFormat::RGBA8888: break;
+        case PixelFormat::RGBA4444:
+            return SDL_PIXELFORMAT_RGBA4444;
+        case PixelFormat::RGB565:
+            return SDL_PIXELFORMAT_RGB565;
+        case PixelFormat::RGB888:
+            return SDL_PIXELFORMAT_RGB888;
+        case PixelFormat::RGBA8888:
+            break;
     }
     return SDL_PIXELFORMAT_RGBA32;
 }
@@ -49,11 +53,16 @@ KeyCode keyCode(SDL_Keycode key) {
     if (key >= SDLK_0 && key <= SDLK_9) return static_cast<KeyCode>('0' + (key - SDLK_0));
     switch (key) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return KeyCode::Back;
-        case SDLK_MENU: return KeyCode::Menu;
-        case SDLK_RETURN: return KeyCode::Enter;
-        case SDLK_SPACE: return KeyCode::Space;
-        default: return KeyCode::Unknown;
+        case SDLK_AC_BACK:
+            return KeyCode::Back;
+        case SDLK_MENU:
+            return KeyCode::Menu;
+        case SDLK_RETURN:
+            return KeyCode::Enter;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        default:
+            return KeyCode::Unknown;
     }
 }
 
@@ -83,9 +92,9 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::create(const SdlBackendOptio
     } else {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return failed("no video");
         impl->videoInitialised = true;
-        impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                        SDL_WINDOWPOS_CENTERED, options.width, options.height,
-                                        SDL_WINDOW_RESIZABLE);
+        impl->window =
+            SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.width, options.height, SDL_WINDOW_RESIZABLE);
         if (!impl->window) return failed("no window");
         Uint32 flags = options.accelerated ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE;
         if (options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
@@ -113,7 +122,8 @@ BackendTextureId SdlRenderBackend::createTexture(const Image& image, Sampling sa
         SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
     } else {
         int bytes = SDL_BYTESPERPIXEL(wanted);
-        std::vector<std::uint8_t> converted(static_cast<std::size_t>(image.width) * image.height * bytes);
+        std::vector<std::uint8_t> converted(static_cast<std::size_t>(image.width) * image.height *
+                                            bytes);
         SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
                           image.width * 4, wanted, converted.data(), image.width * bytes);
         SDL_UpdateTexture(texture, nullptr, converted.data(), image.width * bytes);
@@ -125,7 +135,8 @@ BackendTextureId SdlRenderBackend::createTexture(const Image& image, Sampling sa
 }
 
 void SdlRenderBackend::setSampling(BackendTextureId id, Sampling sampling) {
-    if (SDL_Texture* texture = _impl->find(id)) SDL_SetTextureScaleMode(texture, sdlScale(sampling));
+    if (SDL_Texture* texture = _impl->find(id))
+        SDL_SetTextureScaleMode(texture, sdlScale(sampling));
 }
 
 void SdlRenderBackend::destroyTexture(BackendTextureId id) {
@@ -167,21 +178,18 @@ void SdlRenderBackend::drawTriangles(BackendTextureId id, BlendMode blend,
                                      const int* indices, int indexCount) {
     SDL_Texture* texture = _impl->find(id);
     if (!texture || vertexCount <= 0 || indexCount <= 0) return;
-    SDL_SetTextureBlendMode(texture, blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
-                                                                   : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture,
+                            blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     static_assert(sizeof(RenderVertex) == sizeof(SDL_Vertex));
     const auto* base = reinterpret_cast<const std::uint8_t*>(vertices);
-    SDL_RenderGeometryRaw(_impl->renderer, texture, reinterpret_cast<const float*>(base),
-                          sizeof(RenderVertex),
-                          reinterpret_cast<const SDL_Color*>(base + offsetof(RenderVertex, r)),
-                          sizeof(RenderVertex),
-                          reinterpret_cast<const float*>(base + offsetof(RenderVertex, u)),
-                          sizeof(RenderVertex), vertexCount, indices, indexCount, sizeof(int));
+    SDL_RenderGeometryRaw(
+        _impl->renderer, texture, reinterpret_cast<const float*>(base), sizeof(RenderVertex),
+        reinterpret_cast<const SDL_Color*>(base + offsetof(RenderVertex, r)), sizeof(RenderVertex),
+        reinterpret_cast<const float*>(base + offsetof(RenderVertex, u)), sizeof(RenderVertex),
+        vertexCount, indices, indexCount, sizeof(int));
 }
 
-void SdlRenderBackend::endFrame() {
-    SDL_RenderPresent(_impl->renderer);
-}
+void SdlRenderBackend::endFrame() { SDL_RenderPresent(_impl->renderer); }
 
 std::optional<Image> SdlRenderBackend::readPixels() {
     Image image(outputWidth(), outputHeight());
@@ -199,19 +207,23 @@ void SdlRenderBackend::pollEvents(WindowEventSink& sink) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
-            case SDL_QUIT: sink.onQuit(); break;
+            case SDL_QUIT:
+                sink.onQuit();
+                break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     sink.onResize(outputWidth(), outputHeight());
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.button == SDL_BUTTON_LEFT)
-                    sink.onPointer(WindowEventSink::Pointer::Down, static_cast<float>(event.button.x),
+                    sink.onPointer(WindowEventSink::Pointer::Down,
+                                   static_cast<float>(event.button.x),
                                    static_cast<float>(event.button.y));
                 break;
             case SDL_MOUSEMOTION:
                 if (event.motion.state & SDL_BUTTON_LMASK)
-                    sink.onPointer(WindowEventSink::Pointer::Move, static_cast<float>(event.motion.x),
+                    sink.onPointer(WindowEventSink::Pointer::Move,
+                                   static_cast<float>(event.motion.x),
                                    static_cast<float>(event.motion.y));
                 break;
             case SDL_MOUSEBUTTONUP:
@@ -223,7 +235,8 @@ void SdlRenderBackend::pollEvents(WindowEventSink& sink) {
                 if (KeyCode key = keyCode(event.key.keysym.sym); key != KeyCode::Unknown)
                     sink.onKeyReleased(key);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 }

@@ -34,10 +34,12 @@ public:
 class SdlRenderBackend : public RenderBackend {
 public:
     // Null with `why` set when SDL cannot give a window or a renderer.
-    static std::unique_ptr<SdlRenderBackend> create(const SdlBackendOptions& options, std::string* why);
+    static std::unique_ptr<SdlRenderBackend> create(const SdlBackendOptions& options,
+                                                    std::string* why);
     ~SdlRenderBackend() override;
 
-    BackendTextureId createTexture(const Image& image, Sampling sampling, PixelFormat format) override;
+    BackendTextureId createTexture(const Image& image, Sampling sampling,
+                                   PixelFormat format) override;
     void setSampling(BackendTextureId texture, Sampling sampling) override;
     void destroyTexture(BackendTextureId texture) override;
     int outputWidth() const override;

@@ -4,7 +4,8 @@ namespace engine {
 
 RefPtr<SpriteFrame> SpriteFrame::create(RefPtr<Texture> texture, const Rect& rect, bool rotated,
                                         const Vec2& offset, const Size& originalSize) {
-    return RefPtr<SpriteFrame>(new SpriteFrame(std::move(texture), rect, rotated, offset, originalSize));
+    return RefPtr<SpriteFrame>(
+        new SpriteFrame(std::move(texture), rect, rotated, offset, originalSize));
 }
 
 RefPtr<SpriteFrame> SpriteFrame::create(RefPtr<Texture> texture) {
@@ -12,8 +13,8 @@ RefPtr<SpriteFrame> SpriteFrame::create(RefPtr<Texture> texture) {
     return create(std::move(texture), rect);
 }
 
-SpriteFrame::SpriteFrame(RefPtr<Texture> texture, const Rect& rect, bool rotated, const Vec2& offset,
-                         const Size& originalSize)
+SpriteFrame::SpriteFrame(RefPtr<Texture> texture, const Rect& rect, bool rotated,
+                         const Vec2& offset, const Size& originalSize)
     : Ref("SpriteFrame"),
       _texture(std::move(texture)),
       _rect(rect),

@@ -11,8 +11,9 @@ namespace engine {
 
 class SpriteFrame : public Ref {
 public:
-    static RefPtr<SpriteFrame> create(RefPtr<Texture> texture, const Rect& rect, bool rotated = false,
-                                      const Vec2& offset = {}, const Size& originalSize = {});
+    static RefPtr<SpriteFrame> create(RefPtr<Texture> texture, const Rect& rect,
+                                      bool rotated = false, const Vec2& offset = {},
+                                      const Size& originalSize = {});
     // The whole texture.
     static RefPtr<SpriteFrame> create(RefPtr<Texture> texture);
 

@@ -18,7 +18,10 @@ std::vector<double> numbersIn(const std::string& text) {
         if ((*p >= '0' && *p <= '9') || *p == '-' || *p == '+' || *p == '.') {
             char* end = nullptr;
             double v = std::strtod(p, &end);
-            if (end == p) { ++p; continue; }
+            if (end == p) {
+                ++p;
+                continue;
+            }
             out.push_back(v);
             p = end;
         } else {
@@ -45,7 +48,8 @@ struct FrameFields {
 FrameFields readFrame(const Value& f) {
     FrameFields out;
     if (f.has("x")) {
-        out.rect = Rect(f["x"].asReal(), f["y"].asReal(), f["width"].asReal(), f["height"].asReal());
+        out.rect =
+            Rect(f["x"].asReal(), f["y"].asReal(), f["width"].asReal(), f["height"].asReal());
         out.offset = Vec2(f["offsetX"].asReal(), f["offsetY"].asReal());
         out.source = Size(f["originalWidth"].asReal(), f["originalHeight"].asReal());
         return out;
@@ -65,7 +69,9 @@ FrameFields readFrame(const Value& f) {
 
 SpriteFrameCache::SpriteFrameCache(TextureCache& textures) : _textures(textures) {}
 
-bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) { return load(plist, nullptr); }
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
+    return load(plist, nullptr);
+}
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& page) {
     return load(plist, &page);
@@ -101,7 +107,8 @@ bool SpriteFrameCache::load(const std::string& plist, const std::string* pageGiv
     RefPtr<Texture> texture = _textures.addImage(page);
     bool missing = !texture;
     if (missing) {
-        logError("frame list \"" + plist + "\" names a page that cannot be loaded: \"" + page + "\"");
+        logError("frame list \"" + plist + "\" names a page that cannot be loaded: \"" + page +
+                 "\"");
         texture = _textures.placeholder();
     }
     auto& names = _framesOfFile[plist];
@@ -109,8 +116,8 @@ bool SpriteFrameCache::load(const std::string& plist, const std::string* pageGiv
         FrameFields f = readFrame(fields);
         RefPtr<SpriteFrame> frame;
         if (missing) {
-            frame = SpriteFrame::create(texture, Rect(0, 0, texture->width(), texture->height()), false,
-                                        Vec2(), f.source.width > 0 ? f.source : f.rect.size);
+            frame = SpriteFrame::create(texture, Rect(0, 0, texture->width(), texture->height()),
+                                        false, Vec2(), f.source.width > 0 ? f.source : f.rect.size);
             frame->markPlaceholder();
         } else {
             frame = SpriteFrame::create(texture, f.rect, f.rotated, f.offset, f.source);

@@ -18,7 +18,8 @@ float alphaAt(const Texture* texture, float u, float v) {
 }
 
 void fillTriangle(std::vector<std::uint8_t>& mask, int width, int height, const RenderVertex& a,
-                  const RenderVertex& b, const RenderVertex& c, const Texture* texture, float threshold) {
+                  const RenderVertex& b, const RenderVertex& c, const Texture* texture,
+                  float threshold) {
     float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
     if (area == 0) return;
     int x0 = std::max(0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
@@ -53,8 +54,8 @@ ClipRegion rasterizeStencil(const CapturedTriangles& stencil, int width, int hei
     for (const auto& part : stencil.parts)
         for (std::size_t i = part.firstIndex; i + 3 <= part.firstIndex + part.indexCount; i += 3)
             fillTriangle(mask, width, height, stencil.vertices[stencil.indices[i]],
-                         stencil.vertices[stencil.indices[i + 1]], stencil.vertices[stencil.indices[i + 2]],
-                         part.texture, alphaThreshold);
+                         stencil.vertices[stencil.indices[i + 1]],
+                         stencil.vertices[stencil.indices[i + 2]], part.texture, alphaThreshold);
     std::uint8_t keep = inverted ? 0 : 1;
 
     // Runs of each row; a row with the same runs as the one above extends its rectangles.
@@ -65,7 +66,10 @@ ClipRegion rasterizeStencil(const CapturedTriangles& stencil, int width, int hei
         if (y < height) {
             const std::uint8_t* row = &mask[static_cast<std::size_t>(y) * width];
             for (int x = 0; x < width;) {
-                if (row[x] != keep) { ++x; continue; }
+                if (row[x] != keep) {
+                    ++x;
+                    continue;
+                }
                 int start = x;
                 while (x < width && row[x] == keep) ++x;
                 runs.emplace_back(start, x - start);

@@ -97,8 +97,10 @@ struct TextureCache::State {
         Waiting w = std::move(it->second);
         waiting.erase(it);
         RefPtr<Texture> texture;
-        if (image) texture = store(key, std::move(*image), w.options);
-        else report(key, why);
+        if (image)
+            texture = store(key, std::move(*image), w.options);
+        else
+            report(key, why);
         for (const Callback& cb : w.callbacks) cb(texture ? Value(texture.get()) : Value());
     }
 
@@ -140,9 +142,13 @@ TextureCache::~TextureCache() {
     if (_state->worker.joinable()) _state->worker.join();
 }
 
-void TextureCache::setPathResolver(PathResolver resolver) { _state->resolver = std::move(resolver); }
+void TextureCache::setPathResolver(PathResolver resolver) {
+    _state->resolver = std::move(resolver);
+}
 
-std::string TextureCache::resolvePath(const std::string& name) const { return _state->resolver(name); }
+std::string TextureCache::resolvePath(const std::string& name) const {
+    return _state->resolver(name);
+}
 
 RefPtr<Texture> TextureCache::addImage(const std::string& path, const TextureOptions& options) {
     if (auto found = getTextureForKey(path)) return found;
@@ -155,7 +161,8 @@ RefPtr<Texture> TextureCache::addImage(const std::string& path, const TextureOpt
     return _state->store(path, std::move(*image), options);
 }
 
-void TextureCache::addImageAsync(const std::string& path, Callback done, const TextureOptions& options) {
+void TextureCache::addImageAsync(const std::string& path, Callback done,
+                                 const TextureOptions& options) {
     State& s = *_state;
     if (auto found = getTextureForKey(path)) {
         s.mainQueue.post([done, found] { done(Value(found.get())); }, "texture-async");

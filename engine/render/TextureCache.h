@@ -34,7 +34,8 @@ public:
     // already cached completes at the next drain too, never inside this call.
     void addImageAsync(const std::string& path, Callback done, const TextureOptions& options = {});
     // Caches an image made in memory under a key of the caller's choosing.
-    RefPtr<Texture> addImage(const std::string& key, Image image, const TextureOptions& options = {});
+    RefPtr<Texture> addImage(const std::string& key, Image image,
+                             const TextureOptions& options = {});
 
     RefPtr<Texture> getTextureForKey(const std::string& path) const;
     void removeTexture(const Texture* texture);

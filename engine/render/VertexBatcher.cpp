@@ -41,8 +41,8 @@ void VertexBatcher::addQuad(Texture* texture, BlendMode blend, const RenderVerte
     centre.u = (corners[0].u + corners[2].u) / 2;
     centre.v = (corners[0].v + corners[2].v) / 2;
     _vertices.push_back(centre);
-    const int fan[12] = {base, base + 1, base + 4, base + 1, base + 2, base + 4,
-                         base + 2, base + 3, base + 4, base + 3, base, base + 4};
+    const int fan[12] = {base,     base + 1, base + 4, base + 1, base + 2, base + 4,
+                         base + 2, base + 3, base + 4, base + 3, base,     base + 4};
     _indices.insert(_indices.end(), fan, fan + 12);
     batch.indexCount += 12;
 }
@@ -62,7 +62,8 @@ FrameStats VertexBatcher::flush(RenderBackend& backend) {
     bool clipped = false;
     for (std::size_t i = 0; i < _batches.size(); ++i) {
         const Batch& b = _batches[i];
-        std::size_t vertexEnd = i + 1 < _batches.size() ? _batches[i + 1].firstVertex : _vertices.size();
+        std::size_t vertexEnd =
+            i + 1 < _batches.size() ? _batches[i + 1].firstVertex : _vertices.size();
         BackendTextureId id = b.texture ? b.texture->bind(backend) : 0;
         auto draw = [&] {
             backend.drawTriangles(id, b.blend, _vertices.data() + b.firstVertex,

@@ -18,7 +18,8 @@ RefPtr<Label> Label::create(const std::string& text, const std::string& font, in
     return label;
 }
 
-Label::Label(const std::string& text, const std::string& font, int size) : Node("Label"), _text(text) {
+Label::Label(const std::string& text, const std::string& font, int size)
+    : Node("Label"), _text(text) {
     _style.font = font;
     _style.size = size;
     setAnchorPoint({0.5, 0.5});

@@ -15,7 +15,8 @@ namespace engine {
 class Label : public Node {
 public:
     // `font`: a registered name, a font file or a family; empty for the default font.
-    static RefPtr<Label> create(const std::string& text, const std::string& font = {}, int size = 24);
+    static RefPtr<Label> create(const std::string& text, const std::string& font = {},
+                                int size = 24);
     static RefPtr<Label> create(const std::string& text, const std::string& font, int size,
                                 const Size& dimensions, TextHAlign hAlign = TextHAlign::Left,
                                 TextVAlign vAlign = TextVAlign::Top);

@@ -11,7 +11,8 @@ RefPtr<LabelAtlas> LabelAtlas::create(const std::string& text, const std::string
     RefPtr<Texture> sheet = g ? g->textures().addImage(charMapFile) : nullptr;
     bool placeholder = !sheet;
     if (placeholder && g) sheet = g->textures().placeholder();
-    RefPtr<LabelAtlas> label(new LabelAtlas(std::move(sheet), placeholder, itemWidth, itemHeight, startChar));
+    RefPtr<LabelAtlas> label(
+        new LabelAtlas(std::move(sheet), placeholder, itemWidth, itemHeight, startChar));
     label->setString(text);
     return label;
 }
@@ -44,7 +45,8 @@ void LabelAtlas::draw(RenderContext& context, const AffineTransform& toWindow) {
     for (std::size_t i = 0; i < _text.size(); ++i) {
         int index = static_cast<unsigned char>(_text[i]) - static_cast<unsigned char>(_startChar);
         if (index < 0 || index >= columns * rows) continue;  // not on the sheet: a gap
-        Rect cell((index % columns) * _itemWidth, (index / columns) * _itemHeight, _itemWidth, _itemHeight);
+        Rect cell((index % columns) * _itemWidth, (index / columns) * _itemHeight, _itemWidth,
+                  _itemHeight);
         context.quad(_sheet.get(), BlendMode::Normal, toWindow,
                      Rect(static_cast<double>(i) * _itemWidth, 0, _itemWidth, _itemHeight),
                      QuadUv::of(*_sheet, cell), color);

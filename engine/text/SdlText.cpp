@@ -60,17 +60,24 @@ std::vector<Glyph> codePoints(const std::string& s) {
     std::vector<Glyph> out;
     for (std::size_t i = 0; i < s.size();) {
         unsigned char c = static_cast<unsigned char>(s[i]);
-        std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+        std::size_t n = c < 0x80         ? 1
+                        : (c >> 5) == 6  ? 2
+                        : (c >> 4) == 14 ? 3
+                        : (c >> 3) == 30 ? 4
+                                         : 1;
         if (i + n > s.size()) n = 1;
         char32_t cp = n == 1 ? c : c & (0x7F >> n);
-        for (std::size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        for (std::size_t k = 1; k < n; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
         out.push_back({i, i + n, cp});
         i += n;
     }
     return out;
 }
 
-bool breaksAnywhere(char32_t cp) { return cp >= 0x2E80; }  // CJK and beyond: no spaces between words
+bool breaksAnywhere(char32_t cp) {
+    return cp >= 0x2E80;
+}  // CJK and beyond: no spaces between words
 
 void blendOver(Image& dst, int dx, int dy, SDL_Surface* coverage, Color4B color) {
     SDL_LockSurface(coverage);
@@ -89,8 +96,8 @@ void blendOver(Image& dst, int dx, int dy, SDL_Surface* coverage, Color4B color)
             unsigned oa = sa + da * (255 - sa) / 255;
             const std::uint8_t src[3] = {color.r, color.g, color.b};
             for (int c = 0; c < 3; ++c)
-                p[c] = static_cast<std::uint8_t>(
-                    (src[c] * sa + p[c] * da * (255 - sa) / 255) / (oa ? oa : 1));
+                p[c] = static_cast<std::uint8_t>((src[c] * sa + p[c] * da * (255 - sa) / 255) /
+                                                 (oa ? oa : 1));
             p[3] = static_cast<std::uint8_t>(oa);
         }
     }
@@ -108,7 +115,9 @@ struct TextRasterizer::Impl {
     FontFile defaultFont;
     std::map<std::tuple<std::string, int, int, int>, TTF_Font*> fonts;
     std::set<std::string> reported;
-    std::function<std::string(const std::string&)> resolver = [](const std::string& name) { return name; };
+    std::function<std::string(const std::string&)> resolver = [](const std::string& name) {
+        return name;
+    };
 
     ~Impl() {
         for (auto& [key, font] : fonts)
@@ -133,8 +142,11 @@ struct TextRasterizer::Impl {
 TextRasterizer::TextRasterizer() : _impl(std::make_unique<Impl>()) {
     _impl->ttfReady = TTF_Init() == 0;
     if (!_impl->ttfReady) logError(std::string("text rendering unavailable: ") + TTF_GetError());
-    if (auto found = findFamily(_impl->fontconfig, DEFAULT_FAMILY, "zh-cn")) _impl->defaultFont = *found;
-    else logWarn("the default Chinese font \"" + std::string(DEFAULT_FAMILY) + "\" is not installed");
+    if (auto found = findFamily(_impl->fontconfig, DEFAULT_FAMILY, "zh-cn"))
+        _impl->defaultFont = *found;
+    else
+        logWarn("the default Chinese font \"" + std::string(DEFAULT_FAMILY) +
+                "\" is not installed");
 }
 
 TextRasterizer::~TextRasterizer() = default;
@@ -175,7 +187,8 @@ RenderedText TextRasterizer::render(const std::string& utf8, const TextStyle& st
     if (!_impl->ttfReady) return out;
     FontFile file = resolve(style.font);
     TTF_Font* font = _impl->open(file, style.size, 0);
-    if (!font && file.path != _impl->defaultFont.path) font = _impl->open(_impl->defaultFont, style.size, 0);
+    if (!font && file.path != _impl->defaultFont.path)
+        font = _impl->open(_impl->defaultFont, style.size, 0);
     if (!font) return out;
     int outline = std::max(0, style.outline);
     TTF_Font* outlineFont = outline ? _impl->open(file, style.size, outline) : nullptr;
@@ -191,7 +204,8 @@ RenderedText TextRasterizer::render(const std::string& utf8, const TextStyle& st
     std::size_t start = 0;
     while (start <= utf8.size()) {
         std::size_t nl = utf8.find('\n', start);
-        std::string para = utf8.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        std::string para =
+            utf8.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
         if (style.maxWidth <= 0) {
             lines.push_back(para);
         } else {
@@ -199,10 +213,12 @@ RenderedText TextRasterizer::render(const std::string& utf8, const TextStyle& st
             std::size_t lineBegin = 0, lastBreak = 0;
             bool haveBreak = false;
             for (std::size_t i = 0; i < glyphs.size(); ++i) {
-                std::string candidate = para.substr(glyphs[lineBegin].begin, glyphs[i].end - glyphs[lineBegin].begin);
+                std::string candidate =
+                    para.substr(glyphs[lineBegin].begin, glyphs[i].end - glyphs[lineBegin].begin);
                 if (width(candidate) > style.maxWidth && i > lineBegin) {
                     std::size_t cut = haveBreak ? lastBreak : i;  // break before glyph `cut`
-                    std::string line = para.substr(glyphs[lineBegin].begin, glyphs[cut].begin - glyphs[lineBegin].begin);
+                    std::string line = para.substr(glyphs[lineBegin].begin,
+                                                   glyphs[cut].begin - glyphs[lineBegin].begin);
                     while (!line.empty() && line.back() == ' ') line.pop_back();
                     lines.push_back(line);
                     lineBegin = cut;
@@ -222,8 +238,10 @@ RenderedText TextRasterizer::render(const std::string& utf8, const TextStyle& st
                     haveBreak = true;
                 }
             }
-            if (lineBegin < glyphs.size()) lines.push_back(para.substr(glyphs[lineBegin].begin));
-            else if (glyphs.empty()) lines.push_back("");
+            if (lineBegin < glyphs.size())
+                lines.push_back(para.substr(glyphs[lineBegin].begin));
+            else if (glyphs.empty())
+                lines.push_back("");
         }
         if (nl == std::string::npos) break;
         start = nl + 1;
@@ -255,7 +273,9 @@ RenderedText TextRasterizer::render(const std::string& utf8, const TextStyle& st
     auto lineX = [&](int w) {
         int inner = boxW - (contentW - textWidth);
         int room = (style.boxWidth > 0 ? inner : textWidth) - w;
-        return originX + (style.hAlign == TextHAlign::Left ? 0 : style.hAlign == TextHAlign::Right ? room : room / 2);
+        return originX + (style.hAlign == TextHAlign::Left    ? 0
+                          : style.hAlign == TextHAlign::Right ? room
+                                                              : room / 2);
     };
     // Layers from the back: shadow, outline, text.
     for (int pass = 0; pass < 3; ++pass) {
@@ -272,9 +292,12 @@ RenderedText TextRasterizer::render(const std::string& utf8, const TextStyle& st
             SDL_FreeSurface(s);
             if (!argb) continue;
             int grow = f == outlineFont ? outline : 0;
-            if (pass == 0) blendOver(image, x - grow + shadowX, y - grow + shadowY, argb, style.shadowColor);
-            else if (pass == 1) blendOver(image, x - outline, y - outline, argb, style.outlineColor);
-            else blendOver(image, x, y, argb, style.color);
+            if (pass == 0)
+                blendOver(image, x - grow + shadowX, y - grow + shadowY, argb, style.shadowColor);
+            else if (pass == 1)
+                blendOver(image, x - outline, y - outline, argb, style.outlineColor);
+            else
+                blendOver(image, x, y, argb, style.color);
             SDL_FreeSurface(argb);
         }
     }

@@ -18,18 +18,19 @@ enum class TextHAlign { Left, Center, Right };
 enum class TextVAlign { Top, Center, Bottom };
 
 struct TextStyle {
-    std::string font;  // a registered name, a font file, or a family fontconfig knows; empty: default
+    std::string
+        font;  // a registered name, a font file, or a family fontconfig knows; empty: default
     int size = 24;
     Color4B color;
-    float maxWidth = 0;    // 0: no wrapping
-    float boxWidth = 0;    // 0: the measured size
+    float maxWidth = 0;  // 0: no wrapping
+    float boxWidth = 0;  // 0: the measured size
     float boxHeight = 0;
     TextHAlign hAlign = TextHAlign::Left;
     TextVAlign vAlign = TextVAlign::Top;
     bool shadow = false;
     Color4B shadowColor{0, 0, 0, 255};
     float shadowDx = 2, shadowDy = -2;  // y up, as on screen
-    int outline = 0;  // pixels; 0 is none
+    int outline = 0;                    // pixels; 0 is none
     Color4B outlineColor{0, 0, 0, 255};
 };
 

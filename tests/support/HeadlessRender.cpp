@@ -43,9 +43,9 @@ std::string testFramePath(const std::string& name) {
     for (int c = 0; c < 4; ++c)
         if (std::abs(p[c] - want[c]) > tolerance)
             return ::testing::AssertionFailure()
-                   << "pixel (" << x << ", " << y << ") is (" << int(p[0]) << ", " << int(p[1]) << ", "
-                   << int(p[2]) << ", " << int(p[3]) << "), expected (" << want[0] << ", " << want[1]
-                   << ", " << want[2] << ", " << want[3] << ")";
+                   << "pixel (" << x << ", " << y << ") is (" << int(p[0]) << ", " << int(p[1])
+                   << ", " << int(p[2]) << ", " << int(p[3]) << "), expected (" << want[0] << ", "
+                   << want[1] << ", " << want[2] << ", " << want[3] << ")";
     return ::testing::AssertionSuccess();
 }
 
@@ -64,7 +64,8 @@ engine::Image solidImage(int width, int height, const engine::Color4B& fill) {
 
 void writePng(const engine::Image& image, const std::string& path) {
     std::string why;
-    if (!engine::savePng(image, path, &why)) ADD_FAILURE() << "cannot write " << path << ": " << why;
+    if (!engine::savePng(image, path, &why))
+        ADD_FAILURE() << "cannot write " << path << ": " << why;
 }
 
 }  // namespace testsupport

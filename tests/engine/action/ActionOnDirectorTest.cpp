@@ -21,10 +21,10 @@ protected:
         director.runWithScene(scene);
         scene->addChild(a);
         scene->addChild(b);
-        previousReporter = setErrorReporter([this](std::string_view where, std::string_view message,
-                                                   std::string_view) {
-            reports.push_back(std::string(where) + ": " + std::string(message));
-        });
+        previousReporter = setErrorReporter(
+            [this](std::string_view where, std::string_view message, std::string_view) {
+                reports.push_back(std::string(where) + ": " + std::string(message));
+            });
     }
     ~ActionOnDirectorTest() override { setErrorReporter(previousReporter); }
 
@@ -99,11 +99,10 @@ TEST_F(ActionOnDirectorTest, AThrowingCallFuncIsReportedAndTheFrameGoesOn) {
 }
 
 TEST_F(ActionOnDirectorTest, ACallFuncMayRemoveItsOwnTarget) {
-    a->runAction(Sequence::create(
-        CallFunc::create(Callback::lambda([](const Value& target) {
-            static_cast<Node*>(target.asObject())->removeFromParent();
-        })),
-        mark("after removal")));
+    a->runAction(Sequence::create(CallFunc::create(Callback::lambda([](const Value& target) {
+                                      static_cast<Node*>(target.asObject())->removeFromParent();
+                                  })),
+                                  mark("after removal")));
     director.stepFrame(0.1);
     EXPECT_EQ(a->getParent(), nullptr);
     EXPECT_TRUE(reports.empty());

@@ -22,7 +22,9 @@ struct Calls {
 struct Running {
     RefPtr<Node> node = Node::create();
     RefPtr<Action> action;
-    explicit Running(RefPtr<Action> a) : action(std::move(a)) { action->startWithTarget(node.get()); }
+    explicit Running(RefPtr<Action> a) : action(std::move(a)) {
+        action->startWithTarget(node.get());
+    }
     void step(double dt) { action->step(dt); }
     Vec2 position() const { return node->getPosition(); }
 };
@@ -75,7 +77,8 @@ TEST(SequenceTest, InstantActionsOnlyRunOnTheirFirstStep) {
 
 TEST(SpawnTest, RunsTogetherAndLastsAsLongAsTheLongest) {
     Calls calls;
-    Running r(Spawn::create(MoveBy::create(1, {100, 0}), RotateBy::create(0.5, 90), calls.mark("x")));
+    Running r(
+        Spawn::create(MoveBy::create(1, {100, 0}), RotateBy::create(0.5, 90), calls.mark("x")));
     r.step(0.25);
     EXPECT_EQ(calls.log, std::vector<std::string>{"x"});
     EXPECT_DOUBLE_EQ(r.node->getRotation(), 45);
@@ -91,7 +94,8 @@ TEST(SpawnTest, RunsTogetherAndLastsAsLongAsTheLongest) {
 
 TEST(RepeatTest, FinishesEachRoundOnceIncludingRoundsCrossedInOneStep) {
     Calls calls;
-    Running r(Repeat::create(Sequence::create(MoveBy::create(0.25, {10, 0}), calls.mark("round")), 3));
+    Running r(
+        Repeat::create(Sequence::create(MoveBy::create(0.25, {10, 0}), calls.mark("round")), 3));
     EXPECT_DOUBLE_EQ(static_cast<ActionInterval&>(*r.action).getDuration(), 0.75);
     r.step(0.125);
     EXPECT_EQ(r.position(), Vec2(5, 0));
@@ -117,8 +121,7 @@ TEST(RepeatTest, ForeverCarriesTheTimePastARoundIntoTheNext) {
 // start, and the template can still be cloned afterwards.
 TEST(ActionCloneTest, CopiesAreIndependentOfEachOtherAndOfTheTemplate) {
     Calls calls;
-    RefPtr<Action> pattern =
-        Sequence::create(MoveBy::create(1, {100, 0}), calls.mark("end"));
+    RefPtr<Action> pattern = Sequence::create(MoveBy::create(1, {100, 0}), calls.mark("end"));
     auto a = Node::create();
     auto b = Node::create();
     b->setPosition(0, 50);
@@ -143,16 +146,29 @@ TEST(ActionCloneTest, CopiesAreIndependentOfEachOtherAndOfTheTemplate) {
 
 TEST(ActionCloneTest, EveryKindClonesToTheSameBehaviour) {
     std::vector<RefPtr<Action>> kinds = {
-        MoveTo::create(1, {100, 100}), MoveBy::create(1, {100, 100}), ScaleTo::create(1, 2),
-        ScaleBy::create(1, 2), RotateTo::create(1, 90), RotateBy::create(1, 90), FadeTo::create(1, 0),
-        FadeIn::create(1), FadeOut::create(1), TintTo::create(1, 0, 0, 0), DelayTime::create(1),
-        Show::create(), Hide::create(), Place::create({3, 4}),
+        MoveTo::create(1, {100, 100}),
+        MoveBy::create(1, {100, 100}),
+        ScaleTo::create(1, 2),
+        ScaleBy::create(1, 2),
+        RotateTo::create(1, 90),
+        RotateBy::create(1, 90),
+        FadeTo::create(1, 0),
+        FadeIn::create(1),
+        FadeOut::create(1),
+        TintTo::create(1, 0, 0, 0),
+        DelayTime::create(1),
+        Show::create(),
+        Hide::create(),
+        Place::create({3, 4}),
         BezierTo::create(1, {{0, 50}, {50, 50}, {100, 100}}),
         BezierBy::create(1, {{0, 50}, {50, 50}, {100, 100}}),
         Speed::create(MoveBy::create(1, {100, 100}), 2),
-        Repeat::create(RotateBy::create(0.25, 10), 4), EaseIn::create(MoveBy::create(1, {100, 100}), 2),
-        EaseOut::create(ScaleTo::create(1, 2), 2), EaseInOut::create(RotateBy::create(1, 90), 2),
-        EaseSineIn::create(FadeTo::create(1, 0)), EaseSineOut::create(MoveBy::create(1, {100, 100})),
+        Repeat::create(RotateBy::create(0.25, 10), 4),
+        EaseIn::create(MoveBy::create(1, {100, 100}), 2),
+        EaseOut::create(ScaleTo::create(1, 2), 2),
+        EaseInOut::create(RotateBy::create(1, 90), 2),
+        EaseSineIn::create(FadeTo::create(1, 0)),
+        EaseSineOut::create(MoveBy::create(1, {100, 100})),
         EaseSineInOut::create(MoveBy::create(1, {100, 100})),
         EaseBackOut::create(MoveBy::create(1, {100, 100})),
         Spawn::create(MoveBy::create(1, {100, 100}), RotateBy::create(1, 30))};

@@ -36,7 +36,8 @@ RefPtr<Texture> framedSquare() {
 
 TEST(Scale9SpriteTest, CornersKeepTheirSizeWhileTheMiddleStretches) {
     testsupport::HeadlessRender r;
-    auto panel = Scale9Sprite::createWithSpriteFrame(SpriteFrame::create(framedSquare()), Rect(10, 10, 10, 10));
+    auto panel = Scale9Sprite::createWithSpriteFrame(SpriteFrame::create(framedSquare()),
+                                                     Rect(10, 10, 10, 10));
     panel->setPreferredSize(Size(200, 100));
     panel->setPosition(320, 480);  // spans x 220..420, window y 430..530
     r.scene->addChild(panel);
@@ -84,7 +85,8 @@ TEST(DrawNodeTest, DrawsDotsSegmentsAndBorderedPolygons) {
 class ProgressTimerTest : public ::testing::Test {
 protected:
     ProgressTimerTest() {
-        auto sprite = Sprite::createWithTexture(Texture::create(testsupport::solidImage(200, 200, RED)));
+        auto sprite =
+            Sprite::createWithTexture(Texture::create(testsupport::solidImage(200, 200, RED)));
         timer = ProgressTimer::create(sprite);
         timer->setPosition(320, 480);  // spans x 220..420 and y 380..580 in the window
         r.scene->addChild(timer);
@@ -119,8 +121,8 @@ TEST_F(ProgressTimerTest, ARadialTimerSweepsClockwiseFromTwelve) {
     // Quadrants around the centre (320, 480): top-right, bottom-right, bottom-left, top-left.
     const Probe probes[] = {
         {25, 380, 420, true},  {25, 380, 540, false}, {25, 260, 420, false},
-        {60, 380, 540, true},  {60, 300, 560, true},  {60, 260, 540, false}, {60, 260, 420, false},
-        {100, 260, 420, true}, {0, 380, 420, false},
+        {60, 380, 540, true},  {60, 300, 560, true},  {60, 260, 540, false},
+        {60, 260, 420, false}, {100, 260, 420, true}, {0, 380, 420, false},
     };
     timer->setType(ProgressTimer::Type::Radial);
     for (const Probe& p : probes) {

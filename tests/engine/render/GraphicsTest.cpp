@@ -13,7 +13,8 @@ namespace {
 TEST(GraphicsTest, NamesResolveThroughTheSearchPaths) {
     testsupport::TempFolder folder;
     std::filesystem::create_directories(folder.path() / "images");
-    testsupport::writePng(testsupport::solidImage(3, 5, {1, 2, 3, 255}), folder.file("images/a.png"));
+    testsupport::writePng(testsupport::solidImage(3, 5, {1, 2, 3, 255}),
+                          folder.file("images/a.png"));
     FileUtils files;
     files.addSearchPath(folder.path().string());
     MainQueue queue;

@@ -23,7 +23,9 @@ using testsupport::pixelNear;
 const Color4B GREEN{0, 200, 0, 255};
 const Color4B YELLOW{255, 255, 0, 255};
 
-RefPtr<Texture> solid(const Color4B& c, int side) { return Texture::create(testsupport::solidImage(side, side, c)); }
+RefPtr<Texture> solid(const Color4B& c, int side) {
+    return Texture::create(testsupport::solidImage(side, side, c));
+}
 
 TEST(RendererTest, DrawsAScreenWithEveryKindOfNode) {
     testsupport::HeadlessRender r;
@@ -36,8 +38,8 @@ TEST(RendererTest, DrawsAScreenWithEveryKindOfNode) {
     Image framed = testsupport::solidImage(30, 30, {255, 255, 255, 255});
     for (int y = 10; y < 20; ++y)
         for (int x = 10; x < 20; ++x) framed.pixel(x, y)[2] = 0;
-    auto panel = Scale9Sprite::createWithSpriteFrame(SpriteFrame::create(Texture::create(std::move(framed))),
-                                                     Rect(10, 10, 10, 10));
+    auto panel = Scale9Sprite::createWithSpriteFrame(
+        SpriteFrame::create(Texture::create(std::move(framed))), Rect(10, 10, 10, 10));
     panel->setPreferredSize(Size(300, 120));
     panel->setPosition(400, 860);
     r.scene->addChild(panel);
@@ -74,8 +76,8 @@ TEST(RendererTest, DrawsAScreenWithEveryKindOfNode) {
     auto [sx, sy] = at(80, 880);
     EXPECT_TRUE(pixelNear(frame, sx, sy, YELLOW));
     auto [px, py] = at(400, 860);
-    EXPECT_TRUE(pixelNear(frame, px, py, {255, 255, 0, 255}));           // panel middle (blue removed)
-    EXPECT_TRUE(pixelNear(frame, px - 145, py, {255, 255, 255, 255}));   // its left cap
+    EXPECT_TRUE(pixelNear(frame, px, py, {255, 255, 0, 255}));  // panel middle (blue removed)
+    EXPECT_TRUE(pixelNear(frame, px - 145, py, {255, 255, 255, 255}));  // its left cap
     auto [cx, cy] = at(140, 475);
     EXPECT_TRUE(pixelNear(frame, cx, cy, GREEN));
     auto [ox, oy] = at(30, 475);
@@ -90,7 +92,8 @@ TEST(RendererTest, DrawsAScreenWithEveryKindOfNode) {
     EXPECT_TRUE(pixelNear(frame, dx, dy, {11, 11, 23, 255}, 8));  // darkened around it
     int ink = 0;
     for (int y = 960 - 720; y < 960 - 630; ++y)
-        for (int x = 200; x < 440; ++x) ink += frame.pixel(x, y)[0] > 200 && frame.pixel(x, y)[2] > 200;
+        for (int x = 200; x < 440; ++x)
+            ink += frame.pixel(x, y)[0] > 200 && frame.pixel(x, y)[2] > 200;
     EXPECT_GT(ink, 300);  // both labels drew text
 }
 
@@ -121,7 +124,8 @@ TEST(RendererTest, CountsOneDrawCallPerRunOfOneTextureAndOnePerClipRectangle) {
     clip->addChild(s);
     scene->addChild(clip);
     renderer.render(*scene, designToWindowTransform(director));
-    EXPECT_EQ(renderer.lastFrameStats().drawCalls, 3);  // the four sprites, then one per mask rectangle
+    EXPECT_EQ(renderer.lastFrameStats().drawCalls,
+              3);  // the four sprites, then one per mask rectangle
     ASSERT_EQ(backend.calls.size(), 3u);
     ASSERT_TRUE(backend.calls[1].clip);
     EXPECT_EQ(*backend.calls[1].clip, (PixelRect{0, 930, 50, 10}));

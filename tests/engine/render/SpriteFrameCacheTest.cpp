@@ -53,7 +53,8 @@ const char* FORMAT3 = R"(<plist version="1.0"><dict>
 class SpriteFrameCacheTest : public ::testing::Test {
 protected:
     SpriteFrameCacheTest() {
-        testsupport::writePng(testsupport::solidImage(32, 32, {0, 0, 255, 255}), folder.file("page.png"));
+        testsupport::writePng(testsupport::solidImage(32, 32, {0, 0, 255, 255}),
+                              folder.file("page.png"));
         write("two.plist", FORMAT2);
         write("three.plist", FORMAT3);
     }

@@ -146,7 +146,8 @@ TEST(SpriteRenderTest, FlipsAndFramesTurnedByThePackerShowTheRightWayRound) {
 TEST(SpriteRenderTest, TrimmedFramesSitAtTheirOffsetInsideTheUntrimmedSize) {
     testsupport::HeadlessRender r;
     // A 4x4 red image trimmed out of a 10x10 one, its centre 3 right and 3 up of the middle.
-    auto frame = SpriteFrame::create(solid(RED, 4, 4), Rect(0, 0, 4, 4), false, Vec2(3, 3), Size(10, 10));
+    auto frame =
+        SpriteFrame::create(solid(RED, 4, 4), Rect(0, 0, 4, 4), false, Vec2(3, 3), Size(10, 10));
     auto s = Sprite::createWithSpriteFrame(frame);
     s->setPosition(320, 480);
     s->setScale(10);

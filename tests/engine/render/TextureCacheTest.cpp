@@ -17,7 +17,8 @@ using testsupport::LogCapture;
 class TextureCacheTest : public ::testing::Test {
 protected:
     TextureCacheTest() {
-        testsupport::writePng(testsupport::solidImage(4, 2, {255, 0, 0, 255}), folder.file("red.png"));
+        testsupport::writePng(testsupport::solidImage(4, 2, {255, 0, 0, 255}),
+                              folder.file("red.png"));
     }
 
     void writeBytes(const std::string& name, const std::string& bytes) {
@@ -86,8 +87,10 @@ TEST_F(TextureCacheTest, BadFilesFailWithOneLoggedReasonEach) {
          "decoding failed"},
         {"huge.png", [](const std::string& png) { return withSize(png, 30000, 30000); },
          "declared size 30000x30000 is refused"},
-        {"header-only.png", [](const std::string& png) { return png.substr(0, 20); }, "PNG header cut short"},
-        {"text.png", [](const std::string&) { return std::string("hello"); }, "unknown image format"},
+        {"header-only.png", [](const std::string& png) { return png.substr(0, 20); },
+         "PNG header cut short"},
+        {"text.png", [](const std::string&) { return std::string("hello"); },
+         "unknown image format"},
         {"atlas.pvr.ccz", [](const std::string& png) { return png; },
          "compressed textures (.pvr.ccz) are not supported"},
     };

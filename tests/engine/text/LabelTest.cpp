@@ -20,7 +20,8 @@ int countPixels(const Image& frame, int x0, int y0, int x1, int y1,
                 const std::function<bool(const std::uint8_t*)>& match) {
     int n = 0;
     for (int y = std::max(0, y0); y < std::min(frame.height, y1); ++y)
-        for (int x = std::max(0, x0); x < std::min(frame.width, x1); ++x) n += match(frame.pixel(x, y));
+        for (int x = std::max(0, x0); x < std::min(frame.width, x1); ++x)
+            n += match(frame.pixel(x, y));
     return n;
 }
 bool bright(const std::uint8_t* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; }
@@ -58,8 +59,10 @@ TEST_F(LabelTest, DrawsLatinAndChineseTextInsideItsMeasuredSize) {
         label->setPosition(320, 480);
         fresh.scene->addChild(label);
         Image frame = fresh.render(std::string("label-") + (text[0] == 'H' ? "latin" : "chinese"));
-        int x0 = static_cast<int>(320 - size.width / 2), x1 = static_cast<int>(320 + size.width / 2);
-        int y0 = static_cast<int>(480 - size.height / 2), y1 = static_cast<int>(480 + size.height / 2);
+        int x0 = static_cast<int>(320 - size.width / 2),
+            x1 = static_cast<int>(320 + size.width / 2);
+        int y0 = static_cast<int>(480 - size.height / 2),
+            y1 = static_cast<int>(480 + size.height / 2);
         EXPECT_GT(countPixels(frame, x0, y0, x1, y1, bright), 200) << text;
         EXPECT_EQ(countPixels(frame, 0, 0, 640, y0 - 2, bright), 0) << text;
         EXPECT_EQ(countPixels(frame, 0, y1 + 2, 640, 960, bright), 0) << text;
@@ -72,8 +75,9 @@ TEST_F(LabelTest, WrapsWithinTheWidthAtSpacesAndBetweenChineseCharacters) {
         double width;
         int minLines;
     };
-    for (Case c : {Case{"one two three four five six", 150, 3}, Case{"一二三四五六七八九十", 100, 3},
-                   Case{"mixed 中文和English words", 120, 2}}) {
+    for (Case c :
+         {Case{"one two three four five six", 150, 3}, Case{"一二三四五六七八九十", 100, 3},
+          Case{"mixed 中文和English words", 120, 2}}) {
         auto label = Label::create(c.text, "", 30);
         int single = label->getStringNumLines();
         label->setMaxLineWidth(c.width);
@@ -86,7 +90,8 @@ TEST_F(LabelTest, WrapsWithinTheWidthAtSpacesAndBetweenChineseCharacters) {
 }
 
 TEST_F(LabelTest, AlignsInsideItsDimensions) {
-    auto right = Label::create("right", "", 30, Size(400, 200), TextHAlign::Right, TextVAlign::Bottom);
+    auto right =
+        Label::create("right", "", 30, Size(400, 200), TextHAlign::Right, TextVAlign::Bottom);
     EXPECT_EQ(right->getContentSize(), Size(400, 200));
     Image frame = show(right, "label-align-right-bottom");
     // The box spans x 120..520 and y 380..580 in the window.
