@@ -204,6 +204,12 @@ std::optional<Image> SdlRenderBackend::readPixels() {
 
 void SdlRenderBackend::pollEvents(WindowEventSink& sink) {
     if (_impl->headless) return;
+    // Mouse positions come in window units; drawing (and the design
+    // transform) is in output pixels, which differ on high-density screens.
+    int windowW = 1, windowH = 1;
+    SDL_GetWindowSize(_impl->window, &windowW, &windowH);
+    float sx = static_cast<float>(outputWidth()) / static_cast<float>(windowW > 0 ? windowW : 1);
+    float sy = static_cast<float>(outputHeight()) / static_cast<float>(windowH > 0 ? windowH : 1);
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -216,20 +222,18 @@ void SdlRenderBackend::pollEvents(WindowEventSink& sink) {
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.button == SDL_BUTTON_LEFT)
-                    sink.onPointer(WindowEventSink::Pointer::Down,
-                                   static_cast<float>(event.button.x),
-                                   static_cast<float>(event.button.y));
+                    sink.onPointer(WindowEventSink::Pointer::Down, event.button.x * sx,
+                                   event.button.y * sy);
                 break;
             case SDL_MOUSEMOTION:
                 if (event.motion.state & SDL_BUTTON_LMASK)
-                    sink.onPointer(WindowEventSink::Pointer::Move,
-                                   static_cast<float>(event.motion.x),
-                                   static_cast<float>(event.motion.y));
+                    sink.onPointer(WindowEventSink::Pointer::Move, event.motion.x * sx,
+                                   event.motion.y * sy);
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (event.button.button == SDL_BUTTON_LEFT)
-                    sink.onPointer(WindowEventSink::Pointer::Up, static_cast<float>(event.button.x),
-                                   static_cast<float>(event.button.y));
+                    sink.onPointer(WindowEventSink::Pointer::Up, event.button.x * sx,
+                                   event.button.y * sy);
                 break;
             case SDL_KEYUP:
                 if (KeyCode key = keyCode(event.key.keysym.sym); key != KeyCode::Unknown)
