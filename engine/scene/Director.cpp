@@ -18,6 +18,7 @@ Director* currentDirector = nullptr;
 
 Director::Director(Clock::Mode mode)
     : _clock(mode),
+      _mainQueue(std::make_unique<MainQueue>()),
       _scheduler(std::make_unique<Scheduler>()),
       _actionManager(std::make_unique<ActionManager>()),
       _touchDispatcher(std::make_unique<TouchDispatcher>(*this)),
@@ -30,9 +31,12 @@ Director::~Director() {
     Graveyard::sweep();
     // From here on, objects freed by the teardown find no director to unregister from.
     if (currentDirector == this) currentDirector = _previous;
+    // Whatever they hold is freed by the last sweep below.
+    _nextScene = nullptr;
     _pollers.clear();
     _inputSource = nullptr;
     _renderHook = nullptr;
+    _mainQueue.reset();
     _touchDispatcher.reset();
     _actionManager.reset();
     _scheduler.reset();
@@ -152,7 +156,7 @@ void Director::runFrame(double dt) {
         guarded(it->second.first, poll);
     }
 
-    _mainQueue.drain();
+    _mainQueue->drain();
 
     _scheduler->update(dt, _clock.timeScale());
     _actionManager->update(scaled);

@@ -43,7 +43,7 @@ public:
     Clock& getClock() { return _clock; }
     Scheduler& getScheduler() { return *_scheduler; }
     ActionManager& getActionManager() { return *_actionManager; }
-    MainQueue& getMainQueue() { return _mainQueue; }
+    MainQueue& getMainQueue() { return *_mainQueue; }
     TouchDispatcher& getTouchDispatcher() { return *_touchDispatcher; }
 
     // The first scene enters at once. A replacement takes over after the
@@ -94,7 +94,7 @@ private:
     void swapScene();
 
     Clock _clock;
-    MainQueue _mainQueue;
+    std::unique_ptr<MainQueue> _mainQueue;
     std::unique_ptr<Scheduler> _scheduler;
     std::unique_ptr<ActionManager> _actionManager;
     std::unique_ptr<TouchDispatcher> _touchDispatcher;

@@ -178,6 +178,10 @@ TEST(DirectorTest, NothingLivesOnAfterTheDirectorIsTornDown) {
             director.getTouchDispatcher().addEventListenerWithSceneGraphPriority(listener, node.get());
         }
         director.stepFrame(1.0 / 60);
+        // Work still queued or scheduled at the end holds nodes too.
+        RefPtr<Node> late = Node::create();
+        director.getMainQueue().post([late] { late->setVisible(false); });
+        director.addPoller("http", [late] { late->setVisible(true); });
         EXPECT_GT(engine::live::total(), before);
     }
     EXPECT_EQ(engine::live::total(), before);
