@@ -80,7 +80,8 @@ public:
     double getElapsed() const { return _elapsed; }
 
 protected:
-    ActionInterval(std::string kind, double duration) : FiniteTimeAction(std::move(kind), duration) {}
+    ActionInterval(std::string kind, double duration)
+        : FiniteTimeAction(std::move(kind), duration) {}
 
     double _elapsed = 0;
     bool _firstTick = true;  // no step has run since the start

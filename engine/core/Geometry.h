@@ -19,8 +19,16 @@ struct Vec2 {
     constexpr Vec2 operator-() const { return {-x, -y}; }
     constexpr Vec2 operator*(double s) const { return {x * s, y * s}; }
     constexpr Vec2 operator/(double s) const { return {x / s, y / s}; }
-    Vec2& operator+=(const Vec2& o) { x += o.x; y += o.y; return *this; }
-    Vec2& operator-=(const Vec2& o) { x -= o.x; y -= o.y; return *this; }
+    Vec2& operator+=(const Vec2& o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vec2& operator-=(const Vec2& o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
     constexpr bool operator==(const Vec2& o) const { return x == o.x && y == o.y; }
     constexpr bool operator!=(const Vec2& o) const { return !(*this == o); }
 
@@ -39,7 +47,9 @@ struct Size {
     constexpr Size() = default;
     constexpr Size(double w, double h) : width(w), height(h) {}
     constexpr Size operator*(double s) const { return {width * s, height * s}; }
-    constexpr bool operator==(const Size& o) const { return width == o.width && height == o.height; }
+    constexpr bool operator==(const Size& o) const {
+        return width == o.width && height == o.height;
+    }
     constexpr bool operator!=(const Size& o) const { return !(*this == o); }
 };
 
@@ -93,7 +103,12 @@ struct AffineTransform {
     }
     // Skew angles in degrees: x leans by skewX, y by skewY.
     static AffineTransform skewing(double skewXDeg, double skewYDeg) {
-        return {1, std::tan(skewYDeg * std::numbers::pi / 180.0), std::tan(skewXDeg * std::numbers::pi / 180.0), 1, 0, 0};
+        return {1,
+                std::tan(skewYDeg * std::numbers::pi / 180.0),
+                std::tan(skewXDeg * std::numbers::pi / 180.0),
+                1,
+                0,
+                0};
     }
 
     Vec2 apply(const Vec2& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
@@ -112,8 +127,8 @@ struct AffineTransform {
     // This transform followed by `then`.
     AffineTransform concat(const AffineTransform& then) const {
         const AffineTransform& t = then;
-        return {a * t.a + b * t.c,         a * t.b + b * t.d,         c * t.a + d * t.c,
-                c * t.b + d * t.d,         tx * t.a + ty * t.c + t.tx, tx * t.b + ty * t.d + t.ty};
+        return {a * t.a + b * t.c, a * t.b + b * t.d,          c * t.a + d * t.c,
+                c * t.b + d * t.d, tx * t.a + ty * t.c + t.tx, tx * t.b + ty * t.d + t.ty};
     }
     // A singular transform inverts to the identity.
     AffineTransform invert() const {

@@ -12,7 +12,9 @@ namespace engine {
 
 class EventListenerTouchAllAtOnce : public EventListener {
 public:
-    static RefPtr<EventListenerTouchAllAtOnce> create() { return make<EventListenerTouchAllAtOnce>(); }
+    static RefPtr<EventListenerTouchAllAtOnce> create() {
+        return make<EventListenerTouchAllAtOnce>();
+    }
     EventListenerTouchAllAtOnce() : EventListener("EventListenerTouchAllAtOnce") {}
 
     using Handler = std::function<void(const std::vector<Touch*>&)>;

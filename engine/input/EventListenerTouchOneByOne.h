@@ -11,7 +11,9 @@ namespace engine {
 
 class EventListenerTouchOneByOne : public EventListener {
 public:
-    static RefPtr<EventListenerTouchOneByOne> create() { return make<EventListenerTouchOneByOne>(); }
+    static RefPtr<EventListenerTouchOneByOne> create() {
+        return make<EventListenerTouchOneByOne>();
+    }
     EventListenerTouchOneByOne() : EventListener("EventListenerTouchOneByOne") {}
 
     void setSwallowTouches(bool on) { _swallow = on; }

@@ -28,10 +28,10 @@ void numberInDrawOrder(Node& node, std::unordered_map<const Node*, std::size_t>&
 
 const char* phaseName(TouchPhase phase) {
     switch (phase) {
-    case TouchPhase::Began: return "touch began";
-    case TouchPhase::Moved: return "touch moved";
-    case TouchPhase::Ended: return "touch ended";
-    case TouchPhase::Cancelled: return "touch cancelled";
+        case TouchPhase::Began: return "touch began";
+        case TouchPhase::Moved: return "touch moved";
+        case TouchPhase::Ended: return "touch ended";
+        case TouchPhase::Cancelled: return "touch cancelled";
     }
     return "touch";
 }
@@ -211,14 +211,15 @@ void TouchDispatcher::dispatchTouches(TouchPhase phase, const std::vector<TouchP
             for (const auto& l : ordered) {
                 auto* one = dynamic_cast<EventListenerTouchOneByOne*>(l.get());
                 if (!one || !one->_registered) continue;
-                bool claimer = std::any_of(claims.begin(), claims.end(),
-                                           [&](const WeakRef<EventListener>& c) { return c.get() == one; });
+                bool claimer =
+                    std::any_of(claims.begin(), claims.end(),
+                                [&](const WeakRef<EventListener>& c) { return c.get() == one; });
                 if (!claimer) continue;
                 RefPtr<Node> node(one->getNode());
                 if (!node) continue;
                 auto handler = phase == TouchPhase::Moved   ? one->onTouchMoved
-                                      : phase == TouchPhase::Ended ? one->onTouchEnded
-                                                                   : one->onTouchCancelled;
+                               : phase == TouchPhase::Ended ? one->onTouchEnded
+                                                            : one->onTouchCancelled;
                 if (handler) guarded(where, [&] { handler(touch); });
                 if (one->isSwallowTouches()) {
                     swallowed = true;
@@ -237,9 +238,9 @@ void TouchDispatcher::dispatchTouches(TouchPhase phase, const std::vector<TouchP
             RefPtr<Node> node(all->getNode());
             if (!node || !node->isVisibleInTree()) continue;
             auto handler = phase == TouchPhase::Began   ? all->onTouchesBegan
-                                  : phase == TouchPhase::Moved ? all->onTouchesMoved
-                                  : phase == TouchPhase::Ended ? all->onTouchesEnded
-                                                               : all->onTouchesCancelled;
+                           : phase == TouchPhase::Moved ? all->onTouchesMoved
+                           : phase == TouchPhase::Ended ? all->onTouchesEnded
+                                                        : all->onTouchesCancelled;
             if (handler) guarded(where, [&] { handler(unswallowed); });
         }
     }

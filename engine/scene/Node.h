@@ -89,7 +89,10 @@ public:
     virtual void setContentSize(const Size& s) { _contentSize = s; }
     const Size& getContentSize() const { return _contentSize; }
     void setScale(double s) { _scaleX = _scaleY = s; }
-    void setScale(double sx, double sy) { _scaleX = sx; _scaleY = sy; }
+    void setScale(double sx, double sy) {
+        _scaleX = sx;
+        _scaleY = sy;
+    }
     void setScaleX(double s) { _scaleX = s; }
     void setScaleY(double s) { _scaleY = s; }
     double getScale() const { return _scaleX; }  // the x scale when they differ

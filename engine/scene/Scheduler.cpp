@@ -164,9 +164,7 @@ void Scheduler::unscheduleAll() {
     if (!m.updating) m.compact();
 }
 
-bool Scheduler::isScheduled(const Callback& cb) const {
-    return _impl->byCallback.count(cb) != 0;
-}
+bool Scheduler::isScheduled(const Callback& cb) const { return _impl->byCallback.count(cb) != 0; }
 
 void Scheduler::pauseTarget(const Ref* owner) {
     if (!owner) return;

@@ -66,7 +66,10 @@ TEST_F(CallbackTest, CallsPassTheArgumentAndReturnTheResult) {
     RefPtr<Listener> a = engine::make<Listener>();
     EXPECT_EQ(Callback::of<&Listener::onEcho>(a.get())(Value("hi")), Value("hi"));
     int seen = 0;
-    Callback add = Callback::lambda([&](const Value& v) { seen += v.asInt32(); return seen; });
+    Callback add = Callback::lambda([&](const Value& v) {
+        seen += v.asInt32();
+        return seen;
+    });
     EXPECT_EQ(add(Value(4)), Value(4));
     EXPECT_EQ(seen, 4);
     EXPECT_TRUE(Callback().empty());
@@ -81,7 +84,10 @@ TEST_F(CallbackTest, ACallbackWhoseObjectIsGoneIsALoggedNoOp) {
     {
         RefPtr<Listener> a = engine::make<Listener>();
         member = Callback::of<&Listener::onPing>(a.get());
-        bound = Callback::bind(a.get(), [&] { ++calls; return 1; });
+        bound = Callback::bind(a.get(), [&] {
+            ++calls;
+            return 1;
+        });
         EXPECT_TRUE(member.alive());
         EXPECT_EQ(bound(), Value(1));
     }

@@ -58,7 +58,7 @@ TEST_F(GraveyardTest, SweepAlsoFreesWhatTheFreedObjectsRelease) {
 TEST_F(GraveyardTest, AnObjectRetainedAgainBeforeTheSweepLivesOn) {
     RefPtr<Tracked> a = engine::make<Tracked>(freed, 1);
     Tracked* raw = a.get();
-    a = nullptr;             // buried
+    a = nullptr;                 // buried
     RefPtr<Tracked> again(raw);  // picked up again in the same frame (re-parented)
     Graveyard::sweep();
     EXPECT_TRUE(freed.empty());
@@ -74,7 +74,8 @@ TEST_F(GraveyardTest, LiveCountsPerKind) {
     EXPECT_EQ(engine::live::count("Tracked"), 2u);
     EXPECT_EQ(engine::live::total(), before + 2);
     auto kinds = engine::live::snapshot();
-    EXPECT_NE(std::find(kinds.begin(), kinds.end(), std::make_pair(std::string("Tracked"), std::size_t(2))),
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(),
+                        std::make_pair(std::string("Tracked"), std::size_t(2))),
               kinds.end());
     a = nullptr;
     EXPECT_EQ(engine::live::count("Tracked"), 2u);  // buried is still alive

@@ -42,7 +42,10 @@ protected:
                                               bool swallows) {
         auto l = EventListenerTouchOneByOne::create();
         l->setSwallowTouches(swallows);
-        l->onTouchBegan = [this, tag, claims](Touch&) { log += tag + "b "; return claims; };
+        l->onTouchBegan = [this, tag, claims](Touch&) {
+            log += tag + "b ";
+            return claims;
+        };
         l->onTouchMoved = [this, tag](Touch&) { log += tag + "m "; };
         l->onTouchEnded = [this, tag](Touch&) { log += tag + "e "; };
         l->onTouchCancelled = [this, tag](Touch&) { log += tag + "c "; };
@@ -62,8 +65,8 @@ TEST_F(TouchDispatcherTest, WhatIsDrawnOnTopIsAskedFirstAndASwallowStopsTheRest)
     };
     const Case cases[] = {
         {true, false, "Tb Mb Bb Te Me Be "},  // everyone claims, nobody swallows
-        {true, true, "Tb Te "},              // the top one swallows
-        {false, true, "Tb Mb Me "},          // a swallowing listener that declines swallows nothing
+        {true, true, "Tb Te "},               // the top one swallows
+        {false, true, "Tb Mb Me "},  // a swallowing listener that declines swallows nothing
     };
     for (const auto& c : cases) {
         RefPtr<Node> layer = addNode(scene.get(), 0);
@@ -131,7 +134,9 @@ TEST_F(TouchDispatcherTest, AllAtOnceListenersGetTheUnswallowedTouchesWithTheirI
     auto record = [&](const char* phase) {
         return [&events, phase](const std::vector<Touch*>& ts) {
             std::string e = phase;
-            for (Touch* t : ts) e += " " + std::to_string(t->getId()) + "@" + std::to_string(int(t->getLocation().x));
+            for (Touch* t : ts)
+                e += " " + std::to_string(t->getId()) + "@" +
+                     std::to_string(int(t->getLocation().x));
             events.push_back(e);
         };
     };
@@ -197,7 +202,7 @@ TEST_F(TouchDispatcherTest, ListenersChangedDuringADispatchTakeEffectSafely) {
     listen(below.get(), "B", true, false);
     remover->onTouchBegan = [&](Touch&) {
         log += "Tb ";
-        below->removeFromParent();  // frees its listener's node at the graveyard
+        below->removeFromParent();            // frees its listener's node at the graveyard
         listen(top.get(), "N", true, false);  // hears the next event
         return false;
     };

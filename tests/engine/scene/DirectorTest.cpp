@@ -45,8 +45,8 @@ TEST(DirectorTest, DesignResolutionCoversTheFrameWithoutBorders) {
     const Case cases[] = {
         {{640, 960}, 1.0, {640, 960}, {0, 0}},
         {{1280, 1920}, 2.0, {640, 960}, {0, 0}},
-        {{1080, 1920}, 2.0, {540, 960}, {50, 0}},   // narrower: the sides are cut
-        {{960, 960}, 1.5, {640, 640}, {0, 160}},    // wider: top and bottom are cut
+        {{1080, 1920}, 2.0, {540, 960}, {50, 0}},  // narrower: the sides are cut
+        {{960, 960}, 1.5, {640, 640}, {0, 160}},   // wider: top and bottom are cut
     };
     Director director;
     for (const auto& c : cases) {
@@ -83,7 +83,10 @@ TEST(DirectorTest, AFrameRunsItsPhasesInOrderAndDoesNotRender) {
     RefPtr<Marker> doomed = engine::make<Marker>(log);
     scene->addChild(doomed);
     auto listener = engine::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [&](engine::Touch&) { log.push_back("touch"); return false; };
+    listener->onTouchBegan = [&](engine::Touch&) {
+        log.push_back("touch");
+        return false;
+    };
     director.getTouchDispatcher().addEventListenerWithSceneGraphPriority(listener, scene.get());
     director.getTouchDispatcher().tap({10, 10});
 
@@ -141,7 +144,8 @@ TEST(DirectorTest, AReplacedSceneLeavesAfterTheFramesActions) {
     Director director;
     RefPtr<Scene> first = Scene::create();
     std::vector<std::string> events;
-    first->setSceneEventHandler(Callback::lambda([&](const Value& e) { events.push_back(e.asText()); }));
+    first->setSceneEventHandler(
+        Callback::lambda([&](const Value& e) { events.push_back(e.asText()); }));
     director.runWithScene(first);
     EXPECT_EQ(events, (std::vector<std::string>{"enter", "enterTransitionFinish"}));
     events.clear();
@@ -152,13 +156,23 @@ TEST(DirectorTest, AReplacedSceneLeavesAfterTheFramesActions) {
     probe->onStep = [&] { seenByAction = director.getRunningScene(); };
     first->runAction(probe);
     first->scheduleOnce(Callback::lambda([&] { director.replaceScene(second); }), 0);
+    // A subtree whose schedule holds its own node: the old scene's cleanup lets go of it.
+    RefPtr<Node> panel = Node::create();
+    panel->addChild(Node::create());
+    first->addChild(panel);
+    panel->schedule(Callback::lambda([panel] { panel->setRotation(1); }));
+    panel->runAction(engine::make<testsupport::ProbeAction>(10.0));
+    panel = nullptr;
     first = nullptr;
     director.stepFrame(1.0 / 60);
     EXPECT_NE(seenByAction, second.get());
     EXPECT_EQ(director.getRunningScene(), second.get());
     EXPECT_TRUE(second->isRunning());
     EXPECT_EQ(events, (std::vector<std::string>{"exitTransitionStart", "exit", "cleanup"}));
-    EXPECT_EQ(engine::live::count("Scene"), 1u);  // the old scene went at the graveyard
+    // The old scene and everything in it went at the graveyard.
+    EXPECT_EQ(engine::live::count("Scene"), 1u);
+    EXPECT_EQ(engine::live::count("Node"), 0u);
+    EXPECT_EQ(engine::live::count("ProbeAction"), 1u);  // the test's own `probe`
 }
 
 TEST(DirectorTest, NothingLivesOnAfterTheDirectorIsTornDown) {
@@ -175,7 +189,8 @@ TEST(DirectorTest, NothingLivesOnAfterTheDirectorIsTornDown) {
             node->schedule(Callback::lambda([node] { node->setRotation(1); }));
             auto listener = engine::EventListenerTouchOneByOne::create();
             listener->onTouchBegan = [node](engine::Touch&) { return node->isVisible(); };
-            director.getTouchDispatcher().addEventListenerWithSceneGraphPriority(listener, node.get());
+            director.getTouchDispatcher().addEventListenerWithSceneGraphPriority(listener,
+                                                                                 node.get());
         }
         director.stepFrame(1.0 / 60);
         // Work still queued or scheduled at the end holds nodes too.

@@ -100,7 +100,8 @@ TEST_F(NodeTest, AChildWithAParentOrAnAncestorIsRefused) {
 TEST_F(NodeTest, SceneEventsReachTheHandlerInOrder) {
     std::vector<std::string> events;
     auto handlerFor = [&events](std::string who) {
-        return Callback::lambda([&events, who](const Value& e) { events.push_back(who + ":" + e.asText()); });
+        return Callback::lambda(
+            [&events, who](const Value& e) { events.push_back(who + ":" + e.asText()); });
     };
     RefPtr<Node> parent = Node::create();
     RefPtr<Node> child = Node::create();
@@ -113,10 +114,10 @@ TEST_F(NodeTest, SceneEventsReachTheHandlerInOrder) {
     EXPECT_TRUE(parent->isRunning() && child->isRunning());
     scene->removeChild(parent.get());
     EXPECT_FALSE(parent->isRunning() || child->isRunning());
-    EXPECT_EQ(events, (std::vector<std::string>{
-                          "p:enter", "c:enter", "p:enterTransitionFinish", "c:enterTransitionFinish",
-                          "p:exitTransitionStart", "c:exitTransitionStart", "p:exit", "c:exit",
-                          "p:cleanup", "c:cleanup"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"p:enter", "c:enter", "p:enterTransitionFinish",
+                                                "c:enterTransitionFinish", "p:exitTransitionStart",
+                                                "c:exitTransitionStart", "p:exit", "c:exit",
+                                                "p:cleanup", "c:cleanup"}));
 }
 
 TEST_F(NodeTest, RemovalWithCleanupStopsActionsAndSchedulesWithoutCleanupKeepsThem) {
@@ -258,10 +259,10 @@ TEST_F(NodeTest, TheTreeMayChangeWhileItIsVisited) {
     scene->visit([&](Node& n, const engine::AffineTransform&) {
         visited += n.getName();
         if (n.getName() == "a") {
-            parent->removeChildByName("b");    // a later sibling
-            parent->removeChildByName("a");    // itself
-            parent->addChild(named("d"));      // a new one
-            n.addChild(named("e"));            // a child of the node being drawn
+            parent->removeChildByName("b");  // a later sibling
+            parent->removeChildByName("a");  // itself
+            parent->addChild(named("d"));    // a new one
+            n.addChild(named("e"));          // a child of the node being drawn
         }
     });
     EXPECT_EQ(visited, "abc");  // the walk went over the lists as they were

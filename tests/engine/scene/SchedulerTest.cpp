@@ -201,7 +201,8 @@ TEST_F(SchedulerTest, PausedOwnersKeepTheirProgress) {
 
 TEST_F(SchedulerTest, AThrowingCallbackIsReportedAndThePassGoesOn) {
     testsupport::LogCapture log;
-    scheduler.schedule(Callback::lambda([] { throw engine::GameError("no such table"); }), every(0));
+    scheduler.schedule(Callback::lambda([] { throw engine::GameError("no such table"); }),
+                       every(0));
     scheduler.schedule(recorder("after"), every(0));
     frames(1, 0.25);
     EXPECT_EQ(order, "after");
