@@ -1,0 +1,307 @@
+#include "engine/anim/TimelineReader.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/anim/FieldReader.h"
+#include "engine/core/Log.h"
+#include "engine/draw/Sprite.h"
+#include "engine/io/FileUtils.h"
+#include "engine/render/Graphics.h"
+#include "engine/text/Label.h"
+
+namespace engine {
+
+namespace {
+
+struct PropertyName {
+    const char* name;
+    TrackProperty property;
+};
+
+constexpr PropertyName PROPERTIES[] = {
+    {"position", TrackProperty::Position}, {"scale", TrackProperty::Scale},
+    {"rotation", TrackProperty::Rotation}, {"opacity", TrackProperty::Opacity},
+    {"color", TrackProperty::Color},       {"visible", TrackProperty::Visible},
+    {"frame", TrackProperty::Frame},
+};
+
+// Everything one file's build needs while it walks the node tree.
+struct BuildContext {
+    std::string problem;
+    Value owner;
+    std::map<std::string, Timeline> timelines;  // by name, filled with tracks as nodes are read
+    std::size_t nodes = 0;
+    std::vector<std::pair<std::string, Node*>>
+        named;  // written to the owner once the file is accepted
+    int nesting = 0;
+};
+
+bool readKeyValue(TrackProperty property, const Value& v, TimelineKey& key) {
+    switch (property) {
+        case TrackProperty::Position:
+        case TrackProperty::Scale:
+            if (v.isNumber() && property == TrackProperty::Scale) {
+                key.v[0] = key.v[1] = v.asReal();
+                return true;
+            }
+            if (!v.isList() || v.size() != 2 || !v.at(0).isNumber() || !v.at(1).isNumber())
+                return false;
+            key.v[0] = v.at(0).asReal();
+            key.v[1] = v.at(1).asReal();
+            return true;
+        case TrackProperty::Rotation:
+        case TrackProperty::Opacity:
+            if (!v.isNumber()) return false;
+            key.v[0] = v.asReal();
+            return true;
+        case TrackProperty::Color:
+            if (!v.isList() || v.size() != 3) return false;
+            for (int i = 0; i < 3; ++i) {
+                if (!v.at(i).isNumber()) return false;
+                key.v[i] = v.at(i).asReal();
+            }
+            return true;
+        case TrackProperty::Visible:
+            if (!v.isBool()) return false;
+            key.v[0] = v.asBool() ? 1 : 0;
+            return true;
+        case TrackProperty::Frame:
+            if (!v.isText()) return false;
+            key.frame = v.asText();
+            return true;
+    }
+    return false;
+}
+
+void readTracks(FieldReader& node, Node& target, BuildContext& ctx) {
+    Value byTimeline = node.map("tracks");
+    for (const auto& [timelineName, tracks] : byTimeline.entries()) {
+        auto timeline = ctx.timelines.find(timelineName);
+        if (timeline == ctx.timelines.end()) {
+            node.fail("tracks of an unknown timeline \"" + timelineName + "\"");
+            return;
+        }
+        FieldReader props(tracks, "tracks of \"" + timelineName + "\"", &ctx.problem);
+        for (const auto& [propName, keys] : tracks.entries()) {
+            auto known = std::find_if(std::begin(PROPERTIES), std::end(PROPERTIES),
+                                      [&](const PropertyName& p) { return propName == p.name; });
+            if (known == std::end(PROPERTIES)) {
+                props.fail("unknown property \"" + propName + "\"");
+                return;
+            }
+            TimelineTrack track;
+            track.target = &target;
+            track.property = known->property;
+            Value list = props.list(propName);
+            for (const Value& k : list.items()) {
+                FieldReader key(k, "key of \"" + propName + "\"", &ctx.problem);
+                TimelineKey tk;
+                tk.time = key.number("time");
+                tk.instant = key.flag("instant");
+                if (!ctx.problem.empty()) return;
+                if (tk.time < 0 || !readKeyValue(known->property, key.raw("value"), tk)) {
+                    key.fail("bad time or value");
+                    return;
+                }
+                if (!track.keys.empty() && tk.time < track.keys.back().time) {
+                    key.fail("keys are not in time order");
+                    return;
+                }
+                track.keys.push_back(std::move(tk));
+            }
+            if (!track.keys.empty()) timeline->second.tracks.push_back(std::move(track));
+        }
+    }
+}
+
+}  // namespace
+
+// The node tree is built by a recursive walk; nested effects go back through the reader.
+class TimelineNodeBuilder {
+public:
+    TimelineNodeBuilder(TimelineReader& reader, BuildContext& ctx) : _reader(reader), _ctx(ctx) {}
+
+    RefPtr<Node> build(const Value& record, int depth, RefPtr<Node> root = nullptr);
+
+private:
+    RefPtr<Node> makeNode(FieldReader& f, const std::string& type);
+
+    TimelineReader& _reader;
+    BuildContext& _ctx;
+};
+
+RefPtr<Node> TimelineNodeBuilder::makeNode(FieldReader& f, const std::string& type) {
+    if (type == "node") return Node::create();
+    if (type == "sprite") {
+        std::string frame = f.text("frame");
+        std::string file = f.text("file");
+        if (!frame.empty()) return Sprite::createWithSpriteFrameName(frame);
+        if (!file.empty()) return Sprite::create(file);
+        return Sprite::create();
+    }
+    if (type == "label") {
+        auto label = Label::create(f.text("text"), f.text("font"),
+                                   static_cast<int>(f.number("fontSize", 24)));
+        label->setTextColor(f.color("textColor"));
+        return label;
+    }
+    if (type == "effect") {
+        std::string name = f.requiredText("effect");
+        if (!_ctx.problem.empty()) return nullptr;
+        if (_ctx.nesting + 1 > TimelineReader::MAX_NESTED_EFFECTS) {
+            f.fail("effects nested deeper than " +
+                   std::to_string(TimelineReader::MAX_NESTED_EFFECTS));
+            return nullptr;
+        }
+        auto nested = _reader.readNested(TimelineReader::pathOf(name), _ctx.nesting + 1);
+        if (!nested) f.fail("nested effect \"" + name + "\" could not be read");
+        return nested;
+    }
+    f.fail("unknown node type \"" + type + "\"");
+    return nullptr;
+}
+
+RefPtr<Node> TimelineNodeBuilder::build(const Value& record, int depth, RefPtr<Node> root) {
+    if (depth > TimelineReader::MAX_DEPTH) {
+        _ctx.problem = "nodes nested deeper than " + std::to_string(TimelineReader::MAX_DEPTH);
+        return nullptr;
+    }
+    FieldReader f(record, "node", &_ctx.problem);
+    std::string name = f.text("name");
+    if (!name.empty()) f = FieldReader(record, "node \"" + name + "\"", &_ctx.problem);
+    std::string type = f.text("type", "node");
+    RefPtr<Node> node = root ? root : makeNode(f, type);
+    if (!node || !_ctx.problem.empty()) return nullptr;
+    if (++_ctx.nodes > TimelineReader::MAX_NODES) {
+        _ctx.problem = "more than " + std::to_string(TimelineReader::MAX_NODES) + " nodes";
+        return nullptr;
+    }
+
+    node->setName(name);
+    node->setPosition(f.pair("position"));
+    node->setAnchorPoint(f.pair("anchor", node->getAnchorPoint()));
+    Vec2 scale = f.pair("scale", {1, 1});
+    node->setScale(scale.x, scale.y);
+    node->setRotation(f.number("rotation"));
+    if (f.has("size")) {
+        Vec2 size = f.pair("size");
+        node->setContentSize({size.x, size.y});
+    }
+    Color4B color = f.color("color");
+    node->setColor({color.r, color.g, color.b});
+    node->setOpacity(static_cast<uint8_t>(std::clamp(f.number("opacity", 255), 0.0, 255.0)));
+    node->setVisible(f.flag("visible", true));
+    node->setCascadeOpacityEnabled(f.flag("cascadeOpacity", false));
+    node->setCascadeColorEnabled(f.flag("cascadeColor", false));
+    node->setLocalZOrder(static_cast<int>(f.number("z")));
+    readTracks(f, *node, _ctx);
+    if (!_ctx.problem.empty()) return nullptr;
+
+    for (const Value& child : f.list("children").items()) {
+        RefPtr<Node> c = build(child, depth + 1);
+        if (!c) return nullptr;
+        node->addChild(c, c->getLocalZOrder());
+    }
+    if (!name.empty()) _ctx.named.emplace_back(name, node.get());
+    return node;
+}
+
+std::string TimelineReader::pathOf(const std::string& name) { return "ccb/ccbi/" + name + ".ccbi"; }
+
+RefPtr<TimelineEffect> TimelineReader::readNodeGraphFromFile(const std::string& path, Value owner) {
+    return read(path, std::move(owner), 0);
+}
+
+RefPtr<TimelineEffect> TimelineReader::readNodeGraphFromText(std::string_view json, Value owner,
+                                                             const std::string& where) {
+    return build(json, std::move(owner), where, 0);
+}
+
+RefPtr<TimelineEffect> TimelineReader::readNested(const std::string& path, int nesting) {
+    // A nested effect keeps its callbacks and names to itself.
+    return read(path, Value(), nesting);
+}
+
+RefPtr<TimelineEffect> TimelineReader::read(const std::string& path, Value owner, int nesting) {
+    std::optional<std::string> text = _files.readText(path);
+    if (!text) {
+        logError("timeline effect " + path + ": file not found");
+        return nullptr;
+    }
+    if (text->size() > MAX_FILE_BYTES) {
+        logError("timeline effect " + path + ": larger than " + std::to_string(MAX_FILE_BYTES) +
+                 " bytes");
+        return nullptr;
+    }
+    return build(*text, std::move(owner), path, nesting);
+}
+
+RefPtr<TimelineEffect> TimelineReader::build(std::string_view json, Value owner,
+                                             const std::string& where, int nesting) {
+    std::string why;
+    Value doc = parseJson(json, &why);
+    BuildContext ctx;
+    ctx.owner = owner;
+    ctx.nesting = nesting;
+    if (doc.isNull()) ctx.problem = "not JSON (" + why + ")";
+    FieldReader top(doc, "effect", &ctx.problem);
+    if (ctx.problem.empty()) {
+        for (const Value& sheet : top.list("spriteSheets").items()) {
+            if (!sheet.isText()) {
+                top.fail("\"spriteSheets\" holds a name that is not a text");
+                break;
+            }
+            if (Graphics* g = Graphics::current())
+                g->spriteFrames().addSpriteFramesWithFile(sheet.asText());
+        }
+    }
+    std::vector<std::string> order;
+    for (const Value& t : top.list("timelines").items()) {
+        if (!ctx.problem.empty()) break;
+        FieldReader f(t, "timeline", &ctx.problem);
+        Timeline timeline;
+        timeline.name = f.requiredText("name");
+        timeline.duration = f.number("duration");
+        timeline.loop = f.flag("loop");
+        if (timeline.duration < 0) f.fail("negative duration");
+        for (const Value& c : f.list("callbacks").items()) {
+            FieldReader cb(c, "callback of \"" + timeline.name + "\"", &ctx.problem);
+            TimelineCallback call{cb.number("time"), cb.requiredText("name")};
+            if (call.time < 0 || call.time > timeline.duration)
+                cb.fail("time outside the timeline");
+            timeline.callbacks.push_back(std::move(call));
+        }
+        std::stable_sort(timeline.callbacks.begin(), timeline.callbacks.end(),
+                         [](const auto& a, const auto& b) { return a.time < b.time; });
+        if (ctx.timelines.count(timeline.name))
+            f.fail("two timelines named \"" + timeline.name + "\"");
+        order.push_back(timeline.name);
+        ctx.timelines.emplace(timeline.name, std::move(timeline));
+    }
+    std::string mainName = top.text("mainTimeline", order.empty() ? "" : order.front());
+    if (ctx.problem.empty() && !mainName.empty() && !ctx.timelines.count(mainName)) {
+        top.fail("no timeline named \"" + mainName + "\" for the main timeline");
+    }
+    Value rootRecord = top.raw("root");
+    if (ctx.problem.empty() && !rootRecord.isMap()) top.fail("\"root\" is missing");
+
+    RefPtr<TimelineEffect> effect;
+    if (ctx.problem.empty()) {
+        effect = TimelineEffect::create(owner);
+        TimelineNodeBuilder builder(*this, ctx);
+        if (!builder.build(rootRecord, 0, effect)) effect = nullptr;
+    }
+    if (!effect) {
+        logError("timeline effect " + where + ": " + ctx.problem);
+        return nullptr;
+    }
+    if (owner.isMap()) {
+        for (const auto& [name, node] : ctx.named) owner.set(name, Value(node));
+    }
+    for (const auto& name : order) effect->addTimeline(std::move(ctx.timelines[name]));
+    if (!mainName.empty()) effect->runTimeline(mainName);
+    return effect;
+}
+
+}  // namespace engine

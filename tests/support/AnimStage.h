@@ -1,0 +1,28 @@
+#pragma once
+// A running scene with the graphics caches and the search path over the
+// animation test resources (tests/data/anim, then the generated resources),
+// for tests of effects, clips, particles and skeletons.
+#include <string>
+
+#include "engine/io/FileUtils.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+namespace testsupport {
+
+struct AnimStage {
+    AnimStage();
+
+    engine::Director director;
+    engine::FileUtils files;
+    engine::Graphics graphics{director.getMainQueue()};
+    engine::RefPtr<engine::Scene> scene = engine::Scene::create();
+
+    // `frames` steps of `dt` seconds each.
+    void run(int frames, double dt = 0.1);
+};
+
+std::string animDataPath();
+
+}  // namespace testsupport
