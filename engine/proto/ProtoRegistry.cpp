@@ -356,6 +356,55 @@ using Input = pb::io::CodedInputStream;
 
 bool decodeMessage(Input& in, const MessageSchema& schema, Value& out);
 
+// Keys and lengths are read as libprotobuf's parser reads them: at most five
+// bytes, a key cut to its low 32 bits, a length within INT_MAX and within the
+// bytes left.
+bool readShortVarint(Input& in, uint64_t limit, uint32_t& out) {
+    int from = in.CurrentPosition();
+    uint64_t v = 0;
+    if (!in.ReadVarint64(&v) || v > limit || in.CurrentPosition() - from > 5) return false;
+    out = static_cast<uint32_t>(v);
+    return true;
+}
+
+bool readKey(Input& in, uint32_t& tag) {
+    return readShortVarint(in, UINT64_MAX, tag) && WireFormatLite::GetTagFieldNumber(tag) != 0;
+}
+
+// The stream does not enforce a nested limit past the outer one, hence the check.
+bool readLength(Input& in, uint32_t& length) {
+    return readShortVarint(in, INT_MAX, length) && static_cast<int>(length) <= in.BytesUntilLimit();
+}
+
+// Skips a field no schema field takes, a group with everything in it.
+bool skipField(Input& in, uint32_t tag) {
+    uint64_t ignored = 0;
+    uint32_t length = 0;
+    switch (WireFormatLite::GetTagWireType(tag)) {
+        case WireFormatLite::WIRETYPE_VARINT: return in.ReadVarint64(&ignored);
+        case WireFormatLite::WIRETYPE_FIXED64: return in.Skip(8);
+        case WireFormatLite::WIRETYPE_FIXED32: return in.Skip(4);
+        case WireFormatLite::WIRETYPE_LENGTH_DELIMITED:
+            return readLength(in, length) && in.Skip(static_cast<int>(length));
+        case WireFormatLite::WIRETYPE_START_GROUP: {
+            if (!in.IncrementRecursionDepth()) return false;
+            uint32_t inner = 0;
+            bool ok = false;
+            while (!in.ExpectAtEnd() && readKey(in, inner)) {
+                if (WireFormatLite::GetTagWireType(inner) == WireFormatLite::WIRETYPE_END_GROUP) {
+                    ok = WireFormatLite::GetTagFieldNumber(inner) ==
+                         WireFormatLite::GetTagFieldNumber(tag);
+                    break;
+                }
+                if (!skipField(in, inner)) break;
+            }
+            in.DecrementRecursionDepth();
+            return ok;
+        }
+        default: return false;  // an end of group without its start, or no wire type
+    }
+}
+
 // Reads one value of the field; an enum number outside a closed enum leaves `v` null.
 bool decodeOne(Input& in, const FieldSchema& f, Value& v) {
     uint32_t u32 = 0;
@@ -427,17 +476,14 @@ bool decodeOne(Input& in, const FieldSchema& f, Value& v) {
         case Field::TYPE_STRING:
         case Field::TYPE_BYTES: {
             std::string text;
-            if (!in.ReadVarint32(&u32) || u32 > INT_MAX ||
-                !in.ReadString(&text, static_cast<int>(u32)))
-                return false;
+            if (!readLength(in, u32) || !in.ReadString(&text, static_cast<int>(u32))) return false;
             v = Value(std::move(text));
             return true;
         }
         case Field::TYPE_MESSAGE: {
             // A message given twice merges into the first, as protobuf's parsers do.
             if (!v.isMap()) v = Value::map();
-            if (!in.ReadVarint32(&u32) || u32 > INT_MAX || !in.IncrementRecursionDepth())
-                return false;
+            if (!readLength(in, u32) || !in.IncrementRecursionDepth()) return false;
             Input::Limit limit = in.PushLimit(static_cast<int>(u32));
             bool ok = decodeMessage(in, *f.message, v) && in.ConsumedEntireMessage();
             in.PopLimit(limit);
@@ -452,16 +498,17 @@ bool decodeOne(Input& in, const FieldSchema& f, Value& v) {
 bool decodeMessage(Input& in, const MessageSchema& schema, Value& out) {
     // The lists of repeated fields met so far (shared with the map's entries).
     std::vector<std::pair<const FieldSchema*, Value>> lists;
-    for (uint32_t tag = in.ReadTag(); tag != 0; tag = in.ReadTag()) {
+    while (!in.ExpectAtEnd()) {
+        uint32_t tag = 0;
+        if (!readKey(in, tag)) return false;
         uint32_t number = WireFormatLite::GetTagFieldNumber(tag);
         WireType wire = WireFormatLite::GetTagWireType(tag);
-        if (number == 0) return false;
         const FieldSchema* f = schema.field(number);
         bool packedRun = f && f->repeated && isPackable(f->type) &&
                          wire == WireFormatLite::WIRETYPE_LENGTH_DELIMITED;
         if (!f || f->type == Field::TYPE_GROUP || (wire != f->wire && !packedRun)) {
             // Unknown, or not the wire type of its field: skipped, as unknown fields are.
-            if (!WireFormatLite::SkipField(&in, tag)) return false;
+            if (!skipField(in, tag)) return false;
             continue;
         }
         if (!f->repeated) {
@@ -490,14 +537,14 @@ bool decodeMessage(Input& in, const MessageSchema& schema, Value& out) {
             continue;
         }
         uint32_t length = 0;
-        if (!in.ReadVarint32(&length) || length > INT_MAX) return false;
+        if (!readLength(in, length)) return false;
         Input::Limit limit = in.PushLimit(static_cast<int>(length));
         while (in.BytesUntilLimit() > 0) {
             if (!readElement()) return false;
         }
         in.PopLimit(limit);
     }
-    return in.ConsumedEntireMessage();
+    return true;
 }
 
 }  // namespace

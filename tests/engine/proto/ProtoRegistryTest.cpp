@@ -238,11 +238,23 @@ TEST_F(ProtoRegistryTest, UnknownKeysAndNullsAreSkippedUnknownNamesAndBadBytesAr
     engine::ProtoDecoded decoded = registry.decode("T1.Nope", "");
     EXPECT_FALSE(decoded.ok);
     EXPECT_EQ(decoded.error, "unknown message T1.Nope");
-    // A length-delimited field whose length runs past the end.
-    decoded = registry.decode("T1.Wide", bytes({0x22, 0x05, 'a'}));
-    EXPECT_FALSE(decoded.ok);
-    EXPECT_EQ(decoded.error, "T1.Wide: undecodable bytes");
-    EXPECT_TRUE(decoded.value.isNull());
+    const std::vector<std::pair<const char*, std::string>> undecodable = {
+        {"bytes past the end", bytes({0x22, 0x05, 'a'})},
+        {"nested message past the end", bytes({0x3a, 0x05, 0x08, 0x01})},
+        {"nested message past its parent", bytes({0x42, 0x03, 0x12, 0x05, 0x61, 0x08, 0x01})},
+        {"packed run past the end", bytes({0x32, 0x05, 0x01})},
+        {"varint cut short", bytes({0x08, 0x80})},
+        {"six-byte key", bytes({0x88, 0x80, 0x80, 0x80, 0x80, 0x00, 0x01})},
+        {"field number 0", bytes({0x00, 0x01})},
+        {"end of a group never started", bytes({0x0c})},
+        {"no such wire type", bytes({0x0e, 0x01})},
+    };
+    for (const auto& [what, wire] : undecodable) {
+        decoded = registry.decode("T1.Wide", wire);
+        EXPECT_FALSE(decoded.ok) << what;
+        EXPECT_EQ(decoded.error, "T1.Wide: undecodable bytes") << what;
+        EXPECT_TRUE(decoded.value.isNull()) << what;
+    }
 }
 
 TEST_F(ProtoRegistryTest, RegistersEachFileOnceAndTakesChangedFilesOnlyAfterAReload) {
