@@ -41,14 +41,27 @@ public:
     engine::Node* getLayer(const std::string&) override { return nullptr; }
     bool isModuleShow(const std::string& name) const override { return name == shownModule; }
     std::string getCurShowModuleName() const override { return shownModule; }
+    framework::GameInterface* getGame() override { return game; }
+    framework::BasicProxy* getProxy(const std::string& key) override;
+    framework::BasicModule* getModule(const std::string&) override { return nullptr; }
+    void setMask(bool on) override { calls.push_back(on ? "setMask on" : "setMask off"); }
+    void hideAllLayerExcept(const std::string& a, const std::string& b) override {
+        calls.push_back("hideAllLayerExcept " + a + " " + b);
+    }
+    void resetLayers() override { calls.push_back("resetLayers"); }
+    void resetInitState() override { calls.push_back("resetInitState"); }
+    void gameLogout() override { calls.push_back("gameLogout"); }
+    framework::UiKit& getUiKit() override { return *uiKit; }
 
     std::vector<std::string> calls;
     std::string shownModule;
+    framework::GameInterface* game = nullptr;
+    framework::UiKit* uiKit = nullptr;  // set by the suites that build panels
 };
 
 class FakeGame : public framework::GameInterface {
 public:
-    explicit FakeGame(game::Services& services) : _services(services) {}
+    explicit FakeGame(game::Services& services) : _services(services) { state.game = this; }
 
     framework::GameStateInterface* getCurState() override { return &state; }
     framework::NetChannelInterface* getNetChannel() override { return &channel; }
@@ -65,5 +78,9 @@ public:
 private:
     game::Services& _services;
 };
+
+inline framework::BasicProxy* FakeState::getProxy(const std::string& key) {
+    return game ? game->getProxy(key) : nullptr;
+}
 
 }  // namespace frameworktest

@@ -1,6 +1,7 @@
 #pragma once
 // What the framework's base classes use of the current game state (the
-// module manager): messages, the loading overlay, layers and shown modules.
+// module manager): messages, the loading overlay, layers, the touch mask,
+// the modules it holds, and the UI kit that panels build their layouts with.
 #include <string>
 
 #include "engine/core/Callback.h"
@@ -11,6 +12,11 @@ class Node;
 }
 
 namespace framework {
+
+class BasicModule;
+class BasicProxy;
+class GameInterface;
+class UiKit;
 
 class GameStateInterface {
 public:
@@ -25,6 +31,20 @@ public:
     virtual engine::Node* getLayer(const std::string& layerName) = 0;
     virtual bool isModuleShow(const std::string& moduleName) const = 0;
     virtual std::string getCurShowModuleName() const = 0;
+
+    virtual GameInterface* getGame() = 0;
+    virtual BasicProxy* getProxy(const std::string& key) = 0;
+    // A module the state has created, or null.
+    virtual BasicModule* getModule(const std::string& moduleName) = 0;
+    // The full-screen touch mask above every layer.
+    virtual void setMask(bool on) = 0;
+    virtual void hideAllLayerExcept(const std::string& keep1, const std::string& keep2) = 0;
+    virtual void resetLayers() = 0;
+    // Closes the free-level modules but the role bar and the toolbar and hides
+    // the city's building panels.
+    virtual void resetInitState() = 0;
+    virtual void gameLogout() = 0;
+    virtual UiKit& getUiKit() = 0;
 };
 
 }  // namespace framework
