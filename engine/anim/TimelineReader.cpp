@@ -84,8 +84,9 @@ void readTracks(FieldReader& node, Node& target, BuildContext& ctx) {
         }
         FieldReader props(tracks, "tracks of \"" + timelineName + "\"", &ctx.problem);
         for (const auto& [propName, keys] : tracks.entries()) {
-            auto known = std::find_if(std::begin(PROPERTIES), std::end(PROPERTIES),
-                                      [&](const PropertyName& p) { return propName == p.name; });
+            auto known =
+                std::find_if(std::begin(PROPERTIES), std::end(PROPERTIES),
+                             [&name = propName](const PropertyName& p) { return name == p.name; });
             if (known == std::end(PROPERTIES)) {
                 props.fail("unknown property \"" + propName + "\"");
                 return;
