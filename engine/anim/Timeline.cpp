@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/Keyframes.h"
 #include "engine/draw/Sprite.h"
 
 namespace engine {
@@ -18,15 +19,12 @@ bool isStep(TrackProperty p) { return p == TrackProperty::Visible || p == TrackP
 void TimelineTrack::apply(double t) const {
     Node* node = target.get();
     if (!node || keys.empty()) return;
-    // The last key at or before t, and the one after it.
-    auto next = std::upper_bound(keys.begin(), keys.end(), t,
-                                 [](double time, const TimelineKey& k) { return time < k.time; });
-    const TimelineKey& from = next == keys.begin() ? *next : *(next - 1);
+    KeySpan span = findKeySpan(keys, t);
+    const TimelineKey& from = keys[span.from];
     double v[3] = {from.v[0], from.v[1], from.v[2]};
-    if (next != keys.begin() && next != keys.end() && !from.instant && !isStep(property)) {
-        double span = next->time - from.time;
-        double f = span > 0 ? (t - from.time) / span : 1;
-        for (int i = 0; i < 3; ++i) v[i] = from.v[i] + (next->v[i] - from.v[i]) * f;
+    if (span.to != span.from && !from.instant && !isStep(property)) {
+        const TimelineKey& to = keys[span.to];
+        for (int i = 0; i < 3; ++i) v[i] = from.v[i] + (to.v[i] - from.v[i]) * span.fraction;
     }
     switch (property) {
         case TrackProperty::Position: node->setPosition(v[0], v[1]); break;
