@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "game/const/PresentationTunings.h"
+
 namespace game {
 
 // Battle kinds sent with battle requests.
@@ -87,6 +89,17 @@ struct GameConfig {
     int chargeTypeNormal = 0;
     std::string isAutoBattle = "isAutoBattle";
     std::string isAutoExperience = "isAutoExperience";
+
+    // Animation tunings; the tutorial writes guideParams.DELAY_FLY_TIME.
+    GuideParams guideParams;
+    using TwoLevelShells = game::TwoLevelShells;
+    using LvUp = game::LvUp;
+    using denglong = Denglong;
+    using Equip = EquipTunings;
+    using Hero = HeroTunings;
+    using EquipWear = game::EquipWear;
+    using TJQB = game::TJQB;
+    using POPULARSUPPORT = PopularSupport;
 };
 
 }  // namespace game

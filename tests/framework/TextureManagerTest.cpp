@@ -1,0 +1,148 @@
+// The texture service over the atlas indexes the build generates.
+#include "game/manager/TextureManager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/ErrorBoundary.h"
+#include "engine/scene/Director.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+constexpr const char* MISSING_LINE = "获取的纹理资源不存在url:";
+
+class TextureManagerTest : public ::testing::Test {
+protected:
+    TextureManagerTest() {
+        files.addSearchPath(GC_BINARY_DIR "/generated-res");
+        graphics.setFileUtils(files);
+        timers.init();
+    }
+    ~TextureManagerTest() override {
+        timers.finalize();
+        engine::Graveyard::sweep();
+    }
+    // Frames of 10 ms: the main-thread queue, then the timers.
+    void stepMs(int ms) {
+        for (int done = 0; done < ms; done += 10) director.stepFrame(0.010);
+    }
+    static engine::Rect rectOf(const engine::Sprite& s) { return s.getSpriteFrame()->getRect(); }
+
+    engine::Director director;
+    engine::Graphics graphics{director.getMainQueue()};
+    engine::FileUtils files;
+    game::TimerManager timers{director.getScheduler()};
+    game::TextureManager textures{files, graphics, timers};
+    testsupport::LogCapture log;
+};
+
+TEST_F(TextureManagerTest, ResolvesPathsThroughTheFolderIndex) {
+    struct Case {
+        const char* path;
+        bool found;
+        engine::Rect rect;
+        bool logsMissing;
+    };
+    const Case cases[] = {
+        {"images/arenaMail/openMail .png", true, {1, 1, 79, 77}, false},
+        {"images/arenaMail/openMail.png", false, {}, true},
+        {"images/heroPortrait/5.png", true, {1, 1, 389, 571}, false},
+        {"images/itemIcon/101.png", true, {1, 325, 80, 80}, false},
+        {"images/activityCenter/anything.png", false, {}, true},  // an empty index still is an index
+        {"images/equip/1.png", false, {}, false},                  // no index for the folder
+        {"images", false, {}, false},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        auto found = textures.getUITexture(c.path);
+        EXPECT_EQ(found.has_value(), c.found) << c.path;
+        if (found) {
+            EXPECT_EQ(found->rect, c.rect) << c.path;
+            EXPECT_TRUE(found->texture) << c.path;
+        }
+        EXPECT_EQ(log.has(std::string(MISSING_LINE) + c.path), c.logsMissing) << c.path;
+    }
+}
+
+TEST_F(TextureManagerTest, NamesThePageFilesOfAPath) {
+    EXPECT_EQ(textures.getTextureFile("images/heroPortrait/5.png")->file, "ui/heroPortrait_ui_resouce_big_2.webp");
+    EXPECT_EQ(*textures.getUIPlist("images/heroPortrait/5.png"), "ui/heroPortrait_ui_resouce_big_2.plist");
+    EXPECT_EQ(textures.getTextureFile("images/heroPortrait/101.png")->rect,
+              textures.getTextureFile("images/heroPortrait/102.png")->rect);
+    EXPECT_FALSE(textures.getTextureFile("images/itemIcon/nothing.png"));
+    EXPECT_FALSE(textures.getUIPlist("images/itemIcon/nothing.png"));
+    EXPECT_THROW(textures.getTextureFile("images/equip/1.png"), engine::GameError);
+    EXPECT_THROW(textures.getUIPlist("images/equip/1.png"), engine::GameError);
+}
+
+TEST_F(TextureManagerTest, SpritesOfMissingPathsShowTheFallbackAndRememberThePathAskedFor) {
+    auto sprite = textures.createSprite("images/itemIcon/nothing.png");
+    EXPECT_EQ(rectOf(*sprite), (engine::Rect{1, 325, 80, 80}));
+    EXPECT_EQ(sprite->getProperty("url").asText(), "images/itemIcon/nothing.png");
+
+    engine::SpriteFrame* shown = sprite->getSpriteFrame();
+    log.clear();
+    textures.updateSprite(sprite.get(), "images/itemIcon/nothing.png");
+    EXPECT_EQ(sprite->getSpriteFrame(), shown);  // same path: no work, no log
+    EXPECT_TRUE(log.empty());
+
+    textures.updateSprite(sprite.get(), "images/arenaMail/nothing.png", "images/arenaMail/openMail .png");
+    EXPECT_EQ(rectOf(*sprite), (engine::Rect{1, 1, 79, 77}));  // the caller's fallback
+    textures.updateSprite(sprite.get(), "images/equip/1.png");
+    EXPECT_EQ(rectOf(*sprite), (engine::Rect{1, 325, 80, 80}));
+    EXPECT_EQ(log.count(MISSING_LINE), 1u);  // only arenaMail's miss; equip has no index
+}
+
+TEST_F(TextureManagerTest, NineSliceSpritesHaveNoFallback) {
+    auto found = textures.createScale9Sprite("images/frameIcon/Frame_top.png", {10, 10, 20, 20});
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->getCapInsets(), (engine::Rect{10, 10, 20, 20}));
+    EXPECT_FALSE(textures.createScale9Sprite("images/frameIcon/nothing.png", {}));
+}
+
+TEST_F(TextureManagerTest, PreloadAddsFrameListsOneStepApartThenCallsBack) {
+    int calls = 0;
+    textures.preLoadImage({}, {}, engine::Callback::lambda([&] { ++calls; }));
+    EXPECT_EQ(calls, 1);  // nothing to load: at once
+
+    const std::string first = "ui/itemIcon_ui_resouce_big_0.plist";
+    const std::string second = "ui/arenaMail_ui_resouce_big_0.plist";
+    textures.preLoadImage({}, {first, second}, engine::Callback::lambda([&] { ++calls; }));
+    stepMs(20);
+    EXPECT_FALSE(graphics.spriteFrames().isSpriteFramesWithFileLoaded(first));
+    stepMs(10);
+    EXPECT_TRUE(graphics.spriteFrames().isSpriteFramesWithFileLoaded(first));
+    EXPECT_FALSE(graphics.spriteFrames().isSpriteFramesWithFileLoaded(second));
+    EXPECT_EQ(calls, 1);
+    stepMs(30);
+    EXPECT_TRUE(graphics.spriteFrames().isSpriteFramesWithFileLoaded(second));
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(graphics.spriteFrames().getSpriteFrameByName("images/arenaMail/openMail .png"));
+}
+
+TEST_F(TextureManagerTest, PreloadWaitsForEveryTextureIncludingFailures) {
+    int calls = 0;
+    textures.preLoadImage({"ui/itemIcon_ui_resouce_big_0.webp", "ui/nowhere.webp"}, {},
+                          engine::Callback::lambda([&] { ++calls; }));
+    EXPECT_EQ(calls, 0);
+    graphics.textures().waitForPending();
+    stepMs(10);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(graphics.textures().getTextureForKey("ui/itemIcon_ui_resouce_big_0.webp"));
+}
+
+TEST_F(TextureManagerTest, StartupPreloadIsCompleteOnlyAfterAllItsRequestsReported) {
+    EXPECT_EQ(game::TextureManager::startupTextures().size(), 46u);
+    EXPECT_EQ(game::TextureManager::startupPlists().size(), 21u);
+    textures.preLoadStartupImages();
+    EXPECT_FALSE(textures.preLoadComplete());
+    graphics.textures().waitForPending();
+    stepMs(10);
+    EXPECT_TRUE(textures.preLoadComplete());
+    EXPECT_FALSE(log.has("ui/gui_ui_resouce_big_0.plist"));
+    stepMs(100);
+    EXPECT_TRUE(log.has("ui/gui_ui_resouce_big_0.plist"));
+    EXPECT_FALSE(log.has("ui/guiNew_ui_resouce_big_0.plist"));
+}
+
+}  // namespace
