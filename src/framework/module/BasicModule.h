@@ -19,6 +19,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Value.h"
 #include "engine/scene/Node.h"
+#include "framework/module/BasicView.h"
 #include "game/const/ModuleConfig.h"
 
 namespace game {
@@ -29,7 +30,6 @@ namespace framework {
 
 class BasicPanel;
 class BasicProxy;
-class BasicView;
 class GameStateInterface;
 class MsgCenter;
 

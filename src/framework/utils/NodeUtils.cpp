@@ -1,11 +1,125 @@
 #include "framework/utils/NodeUtils.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/action/CallFunc.h"
+#include "engine/action/DelayTime.h"
+#include "engine/action/FadeActions.h"
+#include "engine/action/MoveActions.h"
+#include "engine/action/Repeat.h"
+#include "engine/action/RotateActions.h"
+#include "engine/action/ScaleActions.h"
+#include "engine/action/Sequence.h"
+#include "engine/draw/Scale9Sprite.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/Label.h"
+#include "game/manager/TimerManager.h"
 
 namespace framework {
 
 namespace {
+
+constexpr int DELAYED_ADAPTATION_MS = 1;
+constexpr double FADE_STEP_SECONDS = 0.1;
+constexpr double DEGREES_PER_RADIAN = 57.295780490442965;
+
 engine::Director& director() { return *engine::Director::current(); }
+
+// visible width / window width: a widget's height in world units.
+double worldPerUnit() { return director().getVisibleSize().width / director().getWinSize().width; }
+
+engine::Vec2 worldPosition(const engine::Node* node) {
+    const engine::Node* parent = node->getParent();
+    return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
+}
+
+engine::Vec2 toParentSpace(const engine::Node* node, const engine::Vec2& world) {
+    const engine::Node* parent = node->getParent();
+    return parent ? parent->convertToNodeSpace(world) : world;
+}
+
+double anchorY(const NodeUtils::Anchor& anchor) {
+    if (const double* y = std::get_if<double>(&anchor)) return *y;
+    return worldPosition(std::get<engine::Node*>(anchor)).y;
+}
+
+// The world position the node had at its first adaptation.
+engine::Vec2 firstWorldPosition(engine::Node* node) {
+    engine::Value stored = node->getProperty("widgetWorldPos");
+    if (!stored.isMap()) {
+        const engine::Vec2 p = worldPosition(node);
+        stored = engine::Value::map({{"x", p.x}, {"y", p.y}});
+        node->setProperty("widgetWorldPos", stored);
+    }
+    return {stored["x"].asReal(), stored["y"].asReal()};
+}
+
+// Puts the node's top edge at the anchor, from its first world position.
+void moveUnderTop(engine::Node* node, const NodeUtils::Anchor& top) {
+    const double k = worldPerUnit();
+    const double topY = anchorY(top);
+    const engine::Vec2 first = firstWorldPosition(node);
+    const double d = topY - first.y - node->getContentSize().height * k;
+    node->setPositionY(toParentSpace(node, first).y + d);
+}
+
+double firstY(engine::Node* node) {
+    if (!node->hasProperty("srcY")) node->setProperty("srcY", node->getPositionY());
+    return node->getProperty("srcY").asReal();
+}
+
+engine::Size firstSize(engine::Node* node) {
+    if (!node->hasProperty("srcSize")) {
+        const engine::Size s = node->getContentSize();
+        node->setProperty("srcSize",
+                          engine::Value::map({{"width", s.width}, {"height", s.height}}));
+    }
+    const engine::Value s = node->getProperty("srcSize");
+    return {s["width"].asReal(), s["height"].asReal()};
+}
+
+// An anchor that a delayed adaptation holds without keeping its widget alive.
+struct HeldAnchor {
+    explicit HeldAnchor(const NodeUtils::Anchor& a) {
+        if (const double* y = std::get_if<double>(&a)) {
+            value = *y;
+        } else {
+            widget = std::get<engine::Node*>(a);
+            isWidget = true;
+        }
+    }
+    // Null when its widget is gone.
+    std::optional<NodeUtils::Anchor> get() const {
+        if (!isWidget) return NodeUtils::Anchor(value);
+        if (engine::Node* w = widget.get()) return NodeUtils::Anchor(w);
+        return std::nullopt;
+    }
+    double value = 0;
+    engine::WeakRef<engine::Node> widget;
+    bool isWidget = false;
+};
+
+void fadeNext(std::shared_ptr<std::vector<engine::RefPtr<engine::Node>>> children, std::size_t i,
+              engine::WeakRef<engine::Node> container, bool show) {
+    if (i >= children->size()) {
+        if (engine::Node* c = container.get()) c->setVisible(show);
+        return;
+    }
+    engine::Node* child = (*children)[i].get();
+    child->runAction(
+        engine::Sequence::create(engine::FadeTo::create(FADE_STEP_SECONDS, show ? 255 : 0),
+                                 engine::CallFunc::create(engine::Callback::bind(
+                                     child,
+                                     [children, i, container, show] {
+                                         (*children)[i]->setVisible(show);
+                                         fadeNext(children, i + 1, container, show);
+                                     },
+                                     "NodeUtils.queueShowAction"))));
+}
+
 }  // namespace
 
 double NodeUtils::getAdaptiveScale() {
@@ -19,6 +133,241 @@ double NodeUtils::getAdaptiveScaleY() {
 std::pair<double, double> NodeUtils::getCenterPosition() {
     const engine::Size visible = director().getVisibleSize();
     return {visible.width / 2, visible.height / 2};
+}
+
+void NodeUtils::adaptive(engine::Node* node, bool moveY) {
+    const double s = getAdaptiveScale();
+    const engine::Size size = node->getContentSize();
+    node->setContentSize({size.width, std::floor(size.height * s)});
+    if (moveY) node->setPositionY(node->getPositionY() * s);
+}
+
+void NodeUtils::adaptiveScale9Image(engine::Scale9Sprite* sprite) {
+    engine::Rect insets = sprite->getCapInsets();
+    insets.size.height *= getAdaptiveScale();
+    sprite->setCapInsets(insets);
+}
+
+void NodeUtils::adaptiveXCenter(engine::Node* node, std::optional<engine::Size> size) {
+    const engine::Size s = size.value_or(node->getContentSize());
+    const engine::Size win = director().getWinSize();
+    if (win.width <= s.width && win.height <= s.height) {
+        node->setPositionX(node->getPositionX() -
+                           (s.width - director().getVisibleSize().width) / 2);
+    }
+}
+
+void NodeUtils::adaptivePanel(engine::Node* panel, int rows, int maxRows, double rowHeight) {
+    const double delta = (maxRows - rows) * rowHeight;
+    for (const auto& child : std::vector<engine::RefPtr<engine::Node>>(panel->getChildren())) {
+        const std::string& name = child->getName();
+        if (name == "bigBg" || name == "midBg") {
+            const engine::Size first = firstSize(child.get());
+            child->setContentSize({first.width, first.height - delta});
+            for (const auto& inner : child->getChildren()) {
+                inner->setPositionY(firstY(inner.get()) - delta);
+            }
+        } else if (name == "downPanel") {
+            child->setPositionY(firstY(child.get()) + delta / 2);
+        }
+    }
+}
+
+void NodeUtils::delayAdaptiveListView(engine::Node* list, const Anchor& bottom, const Anchor& top,
+                                      double topGap, double bottomGap) {
+    const double k = worldPerUnit();
+    const double s = getAdaptiveScale();
+    double bottomY = 0;
+    double bottomHeight = 0;
+    if (const double* y = std::get_if<double>(&bottom)) {
+        bottomY = *y;
+    } else {
+        engine::Node* widget = std::get<engine::Node*>(bottom);
+        bottomY = worldPosition(widget).y;
+        bottomHeight = widget->getContentSize().height;
+    }
+    const engine::Vec2 origin{worldPosition(list).x, bottomY + bottomHeight * k + bottomGap * k};
+    const double height = (anchorY(top) - topGap - origin.y) * s;
+    list->setContentSize({list->getContentSize().width, height});
+    list->setPosition(toParentSpace(list, origin));
+}
+
+void NodeUtils::delayAdaptiveTopPanelAndListView(engine::Node* panel, engine::Node* list,
+                                                 const std::optional<Anchor>& bottom,
+                                                 const Anchor& top, double gap) {
+    moveUnderTop(panel, top);
+    if (!list) return;
+    if (!bottom) {
+        adaptiveListViewByTop(list, panel);
+    } else {
+        delayAdaptiveListView(list, *bottom, panel, gap, 0);
+    }
+}
+
+void NodeUtils::adaptiveListViewByTop(engine::Node* list, const Anchor& top) {
+    moveUnderTop(list, top);
+}
+
+void NodeUtils::adaptiveListView(game::TimerManager& timers, engine::Node* list,
+                                 const Anchor& bottom, const Anchor& top, double topGap,
+                                 double bottomGap) {
+    engine::WeakRef<engine::Node> held(list);
+    HeldAnchor b(bottom), t(top);
+    timers.addOnce(DELAYED_ADAPTATION_MS,
+                   engine::Callback::bind(
+                       list,
+                       [held, b, t, topGap, bottomGap] {
+                           auto bottomNow = b.get();
+                           auto topNow = t.get();
+                           if (!held.get() || !bottomNow || !topNow) return;
+                           delayAdaptiveListView(held.get(), *bottomNow, *topNow, topGap,
+                                                 bottomGap);
+                       },
+                       "NodeUtils.adaptiveListView"),
+                   list);
+}
+
+void NodeUtils::adaptiveTopPanelAndListView(game::TimerManager& timers, engine::Node* panel,
+                                            engine::Node* list, const std::optional<Anchor>& bottom,
+                                            const Anchor& top, double gap) {
+    engine::WeakRef<engine::Node> heldPanel(panel), heldList(list);
+    const bool hasList = list != nullptr;
+    std::optional<HeldAnchor> b;
+    if (bottom) b.emplace(*bottom);
+    HeldAnchor t(top);
+    timers.addOnce(DELAYED_ADAPTATION_MS,
+                   engine::Callback::bind(
+                       panel,
+                       [heldPanel, heldList, hasList, b, t, gap] {
+                           auto topNow = t.get();
+                           std::optional<Anchor> bottomNow;
+                           if (b) {
+                               bottomNow = b->get();
+                               if (!bottomNow) return;
+                           }
+                           if (!heldPanel.get() || !topNow) return;
+                           if (hasList && !heldList.get()) return;
+                           delayAdaptiveTopPanelAndListView(heldPanel.get(), heldList.get(),
+                                                            bottomNow, *topNow, gap);
+                       },
+                       "NodeUtils.adaptiveTopPanelAndListView"),
+                   panel);
+}
+
+void NodeUtils::adaptivePanelBg(game::TimerManager& timers, engine::Node* background,
+                                const Anchor& bottom, const Anchor& top) {
+    const double topGap = getAdaptiveScale() <= 1 ? -3 : 0;
+    adaptiveListView(timers, background, bottom, top, topGap, 0);
+}
+
+void NodeUtils::switchParent(
+    engine::Node* node, engine::Node* newParent,
+    const std::function<void(engine::Node*, const engine::RefPtr<engine::Node>&)>& addFunction) {
+    engine::RefPtr<engine::Node> keep(node);
+    node->removeFromParentAndCleanup(false);
+    if (addFunction) {
+        addFunction(newParent, keep);
+    } else {
+        newParent->addChild(keep);
+    }
+}
+
+void NodeUtils::hideChildren(engine::Node* node) { setChildrenVisible(node, false); }
+
+void NodeUtils::setChildrenVisible(engine::Node* node, bool visible) {
+    for (const auto& child : node->getChildren()) child->setVisible(visible);
+}
+
+void NodeUtils::removeAllChild(engine::Node* node, std::string_view keepName) {
+    for (const auto& child : std::vector<engine::RefPtr<engine::Node>>(node->getChildren())) {
+        if (child->getName() != keepName) node->removeChild(child.get());
+    }
+}
+
+void NodeUtils::fixTwoNodePos(engine::Node* a, engine::Node* b, double gap) {
+    b->setPositionX(a->getContentSize().width + a->getPositionX() + gap);
+}
+
+engine::RefPtr<engine::Action> NodeUtils::selfMoveTo(engine::Node* node, double duration,
+                                                     double factor) {
+    return engine::MoveTo::create(
+        duration,
+        {(node->getPositionX() - node->getContentSize().width) * factor, node->getPositionY()});
+}
+
+void NodeUtils::enableShadow(engine::Label* label, const engine::Color4B& colour,
+                             const engine::Size& offset) {
+    label->enableShadow(colour, offset);
+}
+
+engine::Node* NodeUtils::getTopViewByName(std::string_view name) {
+    engine::Scene* scene = director().getRunningScene();
+    return scene ? scene->getChildByName(name) : nullptr;
+}
+
+void NodeUtils::shark(engine::Node* node, int times, const engine::Callback& then) {
+    node->stopAllActions();
+    auto once = engine::Sequence::create(
+        engine::MoveBy::create(0.06, {3, 3}), engine::ScaleTo::create(0.03, 1.03),
+        engine::MoveBy::create(0.03, {-4, -4}), engine::MoveBy::create(0.04, {3, 3}));
+    engine::WeakRef<engine::Node> held(node);
+    node->runAction(
+        engine::Sequence::create(engine::Repeat::create(once, static_cast<unsigned>(times)),
+                                 engine::ScaleTo::create(0.06, 1),
+                                 engine::CallFunc::create(engine::Callback::bind(
+                                     node,
+                                     [held, then] {
+                                         engine::Node* n = held.get();
+                                         n->setScale(1);
+                                         n->setPosition(0, 0);
+                                         if (then) then();
+                                     },
+                                     "NodeUtils.shark"))));
+}
+
+void NodeUtils::newTipEffect(engine::Node* node, bool show) {
+    node->setRotation(5);
+    node->setVisible(show);
+    node->stopAllActions();
+    if (!show) return;
+    node->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::RotateTo::create(0.3, 20), engine::RotateTo::create(0.3, 5),
+        engine::RotateTo::create(0.3, -10), engine::RotateTo::create(0.3, 5),
+        engine::DelayTime::create(2))));
+}
+
+void NodeUtils::queueShowAction(engine::Node* container, bool show, std::string_view key) {
+    container->setVisible(true);
+    auto children = std::make_shared<std::vector<engine::RefPtr<engine::Node>>>();
+    for (const auto& child : container->getChildren()) {
+        if (child->getName() == "bgImg" || child->getName() == "bgImg_2") continue;
+        child->setProperty("x", child->getPositionX());
+        child->setProperty("y", child->getPositionY());
+        children->push_back(child);
+    }
+    const std::string field(key);
+    std::stable_sort(children->begin(), children->end(), [&](const auto& a, const auto& b) {
+        const double ka = a->getProperty(field).asReal();
+        const double kb = b->getProperty(field).asReal();
+        return show ? ka > kb : ka < kb;
+    });
+    for (const auto& child : *children) {
+        child->stopAllActions();
+        child->setOpacity(show ? 0 : 255);
+    }
+    // With nothing to fade, the container takes its final visibility at once.
+    fadeNext(children, 0, engine::WeakRef<engine::Node>(container), show);
+}
+
+double NodeUtils::getAngle(const engine::Vec2& p1, const engine::Vec2& p2) {
+    const double dx = p2.x - p1.x;
+    const double dy = p2.y - p1.y;
+    // On the axes (and for equal points) the same clockwise-from-up rule.
+    if (dx == 0) return dy < 0 ? 180 : 0;
+    if (dy == 0) return dx > 0 ? 90 : -90;
+    const double theta = std::atan(std::abs(dy / dx)) * DEGREES_PER_RADIAN;
+    if (dy > 0) return dx > 0 ? 90 - theta : theta - 90;
+    return dx < 0 ? -theta - 90 : theta + 90;
 }
 
 }  // namespace framework

@@ -1,0 +1,210 @@
+#include "framework/utils/NodeUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ScreenFixture.h"
+#include "engine/action/Action.h"
+
+namespace frameworktest {
+namespace {
+
+using framework::NodeUtils;
+
+class NodeUtilsTest : public ScreenFixture {
+protected:
+    engine::RefPtr<engine::Node> addNode(engine::Node* parent, const std::string& name,
+                                         engine::Size size, engine::Vec2 position = {}) {
+        auto node = engine::Node::create();
+        node->setName(name);
+        node->setContentSize(size);
+        node->setPosition(position);
+        parent->addChild(node);
+        return node;
+    }
+    engine::Node* layer() { return state.getLayer("uiLayer"); }
+    game::TimerManager& timers() { return services->timerManager(); }
+    // A 9:16 phone: visible 540 x 960 of the design area.
+    void tallScreen() { director.setFrameSize({1080, 1920}); }
+};
+
+TEST_F(NodeUtilsTest, AdaptiveScaleByScreenShape) {
+    struct Case {
+        engine::Size frame;
+        double scale;
+    };
+    const Case cases[] = {{{640, 960}, 1}, {{768, 1024}, 1}, {{1080, 1920}, 640.0 / 540}};
+    for (const auto& c : cases) {
+        director.setFrameSize(c.frame);
+        EXPECT_NEAR(NodeUtils::getAdaptiveScale(), c.scale, 1e-9) << c.frame.width;
+    }
+    EXPECT_EQ(NodeUtils::getCenterPosition(), std::make_pair(270.0, 480.0));
+}
+
+TEST_F(NodeUtilsTest, AdaptiveStretchesHeightsOnTallScreensOnly) {
+    auto node = addNode(layer(), "bg", {640, 100}, {0, 50});
+    NodeUtils::adaptive(node.get(), true);
+    EXPECT_EQ(node->getContentSize().height, 100);
+    EXPECT_EQ(node->getPositionY(), 50);
+    tallScreen();
+    NodeUtils::adaptive(node.get(), true);
+    EXPECT_EQ(node->getContentSize().height, 118);  // floor(118.5)
+    EXPECT_NEAR(node->getPositionY(), 50 * 640.0 / 540, 1e-9);
+}
+
+TEST_F(NodeUtilsTest, ListIsFittedBetweenTheAnchorsOneMillisecondLater) {
+    auto holder = addNode(layer(), "holder", {640, 960}, {0, 0});
+    auto list = addNode(holder.get(), "listView", {600, 400}, {20, 300});
+    NodeUtils::adaptiveListView(timers(), list.get(), 25.0, 886.0);
+    EXPECT_EQ(list->getContentSize().height, 400);  // not inside the call
+    step(1.0 / 60);
+    EXPECT_EQ(list->getPosition(), engine::Vec2(20, 28));
+    EXPECT_EQ(list->getContentSize(), engine::Size(600, 858));
+
+    // A widget anchor gives its world position and its height.
+    auto bottomBar = addNode(layer(), "downPanel", {640, 100}, {0, 10});
+    NodeUtils::delayAdaptiveListView(list.get(), bottomBar.get(), 886.0, 0, 0);
+    EXPECT_EQ(list->getPositionY(), 110);
+    EXPECT_EQ(list->getContentSize().height, 776);
+}
+
+TEST_F(NodeUtilsTest, DelayedAdaptationsOutliveThePanelButNotTheirNodesOrTheState) {
+    auto gone = addNode(layer(), "gone", {600, 400});
+    auto kept = addNode(layer(), "kept", {600, 400});
+    NodeUtils::adaptiveListView(timers(), gone.get(), 25.0, 886.0);
+    NodeUtils::adaptiveListView(timers(), kept.get(), 25.0, 886.0);
+    NodeUtils::adaptiveListView(timers(), kept.get(), 125.0, 886.0);  // a second, separate call
+    gone->removeFromParent();
+    gone = nullptr;
+    engine::Graveyard::sweep();
+    step(1.0 / 60);
+    EXPECT_EQ(kept->getPositionY(), 128);  // both calls on `kept` ran, in order
+
+    NodeUtils::adaptiveListView(timers(), kept.get(), 25.0, 886.0);
+    timers().finalize();  // the state ends
+    step(1.0 / 60);
+    EXPECT_EQ(kept->getPositionY(), 128);
+}
+
+TEST_F(NodeUtilsTest, PanelBackgroundReachesAboveTheTopOnlyOnWideScreens) {
+    auto bg = addNode(layer(), "bg", {640, 100});
+    NodeUtils::adaptivePanelBg(timers(), bg.get(), 25.0, 886.0);
+    step(1.0 / 60);
+    EXPECT_EQ(bg->getPositionY(), 25);
+    EXPECT_EQ(bg->getContentSize().height, 864);  // 886 + 3 - 25
+
+    tallScreen();
+    bg->setContentSize({640, 100});
+    NodeUtils::adaptivePanelBg(timers(), bg.get(), 25.0, 886.0);
+    step(1.0 / 60);
+    EXPECT_NEAR(bg->getContentSize().height, (886 - 25) * 640.0 / 540, 1e-9);
+}
+
+TEST_F(NodeUtilsTest, TopPanelMovesUnderTheAnchorAndStaysThereWhenRunAgain) {
+    auto panel = addNode(layer(), "topPanel", {640, 100}, {0, 700});
+    auto list = addNode(layer(), "listView", {600, 300}, {20, 200});
+    for (int run = 0; run < 2; ++run) {
+        NodeUtils::adaptiveTopPanelAndListView(timers(), panel.get(), list.get(), 25.0, 886.0);
+        step(1.0 / 60);
+        EXPECT_EQ(panel->getPositionY(), 786) << run;
+        EXPECT_EQ(list->getPositionY(), 25) << run;
+        EXPECT_EQ(list->getContentSize().height, 761) << run;
+    }
+    // Without a bottom anchor the list is moved under the panel, keeping its size.
+    auto other = addNode(layer(), "otherList", {600, 300}, {20, 0});
+    NodeUtils::delayAdaptiveTopPanelAndListView(panel.get(), other.get(), std::nullopt, 886.0);
+    EXPECT_EQ(other->getPositionY(), 486);
+    EXPECT_EQ(other->getContentSize().height, 300);
+}
+
+TEST_F(NodeUtilsTest, RewardPreviewShrinksByTheMissingRows) {
+    struct Case {
+        int rows;
+        double bgHeight, bgChildY, downY;
+    };
+    const Case cases[] = {{3, 500, 40, 10}, {1, 300, -160, 110}, {3, 500, 40, 10}};
+    auto panel = addNode(layer(), "panel", {640, 600});
+    auto big = addNode(panel.get(), "bigBg", {600, 500});
+    auto inside = addNode(big.get(), "icon", {80, 80}, {0, 40});
+    auto down = addNode(panel.get(), "downPanel", {600, 50}, {0, 10});
+    for (const auto& c : cases) {
+        NodeUtils::adaptivePanel(panel.get(), c.rows, 3, 100);
+        EXPECT_EQ(big->getContentSize(), engine::Size(600, c.bgHeight)) << c.rows;
+        EXPECT_EQ(inside->getPositionY(), c.bgChildY) << c.rows;
+        EXPECT_EQ(down->getPositionY(), c.downY) << c.rows;
+    }
+}
+
+TEST_F(NodeUtilsTest, QueueShowActionFadesChildrenOneAfterAnother) {
+    auto row = addNode(layer(), "row", {640, 100});
+    row->setVisible(false);
+    addNode(row.get(), "bgImg", {640, 100});
+    auto left = addNode(row.get(), "a", {80, 80}, {10, 0});
+    auto middle = addNode(row.get(), "b", {80, 80}, {100, 0});
+    auto right = addNode(row.get(), "c", {80, 80}, {200, 0});
+    for (auto* n : {left.get(), middle.get(), right.get()}) n->setVisible(false);
+
+    NodeUtils::queueShowAction(row.get(), true);
+    EXPECT_TRUE(row->isVisible());
+    step(0.1 + 1.0 / 60);  // the rightmost goes first
+    EXPECT_TRUE(right->isVisible());
+    EXPECT_FALSE(middle->isVisible());
+    EXPECT_EQ(row->getChildByName("bgImg")->getOpacity(), 255);
+    step(0.2);
+    EXPECT_TRUE(left->isVisible());
+    EXPECT_EQ(left->getOpacity(), 255);
+
+    NodeUtils::queueShowAction(row.get(), false);
+    step(0.3 - 1.0 / 60);
+    EXPECT_TRUE(row->isVisible());
+    step(2.0 / 60);
+    EXPECT_FALSE(row->isVisible());
+    EXPECT_FALSE(right->isVisible());
+}
+
+TEST_F(NodeUtilsTest, ShakeEndsAfterItsRepetitionsAndResets) {
+    auto node = addNode(layer(), "layer", {640, 960}, {0, 0});
+    int done = 0;
+    NodeUtils::shark(node.get(), 2, engine::Callback::lambda([&] { ++done; }));
+    step(0.37);
+    EXPECT_EQ(done, 0);
+    step(0.03);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(node->getPosition(), engine::Vec2(0, 0));
+    EXPECT_EQ(node->getScale(), 1);
+}
+
+TEST_F(NodeUtilsTest, AngleIsMeasuredClockwiseFromUp) {
+    struct Case {
+        engine::Vec2 to;
+        double degrees;
+    };
+    const Case cases[] = {{{1, 1}, 45},   {{1, -1}, 135}, {{-1, -1}, -135},
+                          {{-1, 1}, -45}, {{0, 5}, 0},    {{3, 0}, 90},
+                          {{0, -2}, 180}, {{-4, 0}, -90}, {{0, 0}, 0}};
+    for (const auto& c : cases) {
+        EXPECT_NEAR(NodeUtils::getAngle({0, 0}, c.to), c.degrees, 1e-6) << c.to.x << "," << c.to.y;
+    }
+}
+
+TEST_F(NodeUtilsTest, NodeMovesBetweenParents) {
+    auto a = addNode(layer(), "a", {100, 10}, {30, 0});
+    auto b = addNode(layer(), "b", {50, 10});
+    NodeUtils::fixTwoNodePos(a.get(), b.get(), 5);
+    EXPECT_EQ(b->getPositionX(), 135);
+
+    auto other = addNode(layer(), "other", {10, 10});
+    engine::Node* raw = b.get();
+    b = nullptr;
+    NodeUtils::switchParent(raw, other.get());
+    engine::Graveyard::sweep();
+    EXPECT_EQ(other->getChildByName("b"), raw);
+
+    NodeUtils::removeAllChild(layer(), "other");
+    EXPECT_EQ(layer()->getChildrenCount(), 1u);
+    EXPECT_EQ(NodeUtils::getTopViewByName("uiLayer"), layer());
+}
+
+}  // namespace
+}  // namespace frameworktest
