@@ -4,16 +4,10 @@
 
 #include "engine/core/ErrorBoundary.h"
 #include "framework/log/Logger.h"
+#include "game/manager/ServiceLife.h"
 
 namespace game {
 namespace {
-
-// Owner of the service's timers and texture completions: once the service
-// is gone they call nothing.
-class ServiceLife : public engine::Ref {
-public:
-    ServiceLife() : Ref("TextureManager") {}
-};
 
 std::string pageFile(const std::string& path, const AtlasEntry& entry) {
     return AtlasIndex::pageStem(AtlasIndex::folderOf(path), entry.page) + TextureManager::file_type;
@@ -24,7 +18,7 @@ std::string pageOf(const std::string& folder) { return AtlasIndex::pageStem(fold
 }  // namespace
 
 TextureManager::TextureManager(const engine::FileUtils& files, engine::Graphics& graphics, TimerManager& timers)
-    : _graphics(graphics), _timers(timers), _index(files), _life(new ServiceLife()) {}
+    : _graphics(graphics), _timers(timers), _index(files), _life(new ServiceLife("TextureManager")) {}
 
 TextureManager::~TextureManager() = default;
 
