@@ -4,6 +4,8 @@
 #include <map>
 
 #include "engine/anim/FieldReader.h"
+#include "engine/anim/FrameClip.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Log.h"
 #include "engine/draw/Sprite.h"
 #include "engine/io/FileUtils.h"
@@ -146,6 +148,27 @@ RefPtr<Node> TimelineNodeBuilder::makeNode(FieldReader& f, const std::string& ty
                                    static_cast<int>(f.number("fontSize", 24)));
         label->setTextColor(f.color("textColor"));
         return label;
+    }
+    if (type == "clip") {
+        std::string clip = f.requiredText("clip");
+        double delay = f.number("delay", 0.04);
+        bool loop = f.flag("loop", true);
+        if (!_ctx.problem.empty()) return nullptr;
+        RefPtr<Action> action = FrameClip::createAction(clip, delay, loop);
+        if (!action) {
+            f.fail("frame clip \"" + clip + "\" has no frames");
+            return nullptr;
+        }
+        auto sprite = Sprite::create();
+        sprite->runAction(action);
+        return sprite;
+    }
+    if (type == "particle") {
+        std::string particle = f.requiredText("particle");
+        if (!_ctx.problem.empty()) return nullptr;
+        auto system = ParticleSystem::create(ParticleSystem::pathOf(particle));
+        if (!system) f.fail("particle system \"" + particle + "\" could not be read");
+        return system;
     }
     if (type == "effect") {
         std::string name = f.requiredText("effect");

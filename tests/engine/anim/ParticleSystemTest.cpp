@@ -1,0 +1,132 @@
+#include "engine/anim/ParticleSystem.h"
+
+#include <gtest/gtest.h>
+
+#include "support/AnimStage.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
+#include <fstream>
+
+namespace engine {
+namespace {
+
+using testsupport::AnimStage;
+
+class ParticleSystemTest : public ::testing::Test {
+protected:
+    RefPtr<ParticleSystem> fire() {
+        auto p = ParticleSystem::create(ParticleSystem::pathOf("test_fire"));
+        if (p) stage.scene->addChild(p);
+        return p;
+    }
+    AnimStage stage;
+};
+
+TEST_F(ParticleSystemTest, ReadsTheFieldsOfTheCommonFormat) {
+    auto p = fire();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->getTotalParticles(), 20);
+    EXPECT_DOUBLE_EQ(p->getDuration(), 2);
+    EXPECT_DOUBLE_EQ(p->getEmissionRate(), 20) << "max particles over their life";
+    EXPECT_DOUBLE_EQ(p->getAngleVar(), 15);
+    EXPECT_EQ(p->getPosition(), Vec2(320, 200));
+    EXPECT_EQ(p->getPosVar(), Vec2(10, 0));
+    EXPECT_DOUBLE_EQ(p->getStartSizeVar(), 4);
+    EXPECT_EQ(p->getStartColor(), Color4F(1, 0.5f, 0.1f, 1));
+    EXPECT_EQ(p->getStartColorVar(), Color4F(0, 0.1f, 0, 0));
+    EXPECT_DOUBLE_EQ(p->getEndSpin(), 180);
+    EXPECT_EQ(p->getGravity(), Vec2(0, -50));
+    EXPECT_DOUBLE_EQ(p->getTangentialAccelVar(), 1);
+    EXPECT_EQ(p->getEmitterMode(), ParticleSystem::Mode::Gravity);
+    EXPECT_EQ(p->getPositionType(), ParticleSystem::PositionType::Free);
+    EXPECT_TRUE(p->isBlendAdditive());
+    ASSERT_TRUE(p->getTexture());
+    EXPECT_EQ(p->getTexture()->width(), 8);
+}
+
+TEST_F(ParticleSystemTest, EmitsAtItsRateUpToItsCountThenRunsOutAndRemovesItself) {
+    auto p = fire();
+    p->setAutoRemoveOnFinish(true);
+    stage.run(10, 0.05);
+    EXPECT_NEAR(p->getParticleCount(), 10, 1);
+    stage.run(20, 0.05);
+    EXPECT_NEAR(p->getParticleCount(), 20, 1) << "steady: rate times life, capped at the count";
+    stage.run(12, 0.05);
+    EXPECT_FALSE(p->isActive()) << "the duration has passed";
+    int afterStop = p->getParticleCount();
+    stage.run(2, 0.05);
+    EXPECT_LT(p->getParticleCount(), afterStop);
+    EXPECT_TRUE(p->getParent());
+    stage.run(20, 0.05);
+    EXPECT_EQ(p->getParticleCount(), 0);
+    EXPECT_FALSE(p->getParent());
+}
+
+TEST_F(ParticleSystemTest, PauseHoldsParticlesAndResetStartsAgain) {
+    auto p = fire();
+    stage.run(10, 0.05);
+    int count = p->getParticleCount();
+    p->pause();
+    stage.run(30, 0.05);
+    EXPECT_EQ(p->getParticleCount(), count);
+    p->resume();
+    p->resetSystem();
+    EXPECT_EQ(p->getParticleCount(), 0);
+    stage.run(5, 0.05);
+    EXPECT_NEAR(p->getParticleCount(), 5, 1);
+}
+
+TEST_F(ParticleSystemTest, ARadiusEmitterConfiguredBySettersRunsForEver) {
+    auto p = ParticleSystem::createWithTotalParticles(30);
+    p->setEmitterMode(ParticleSystem::Mode::Radius);
+    p->setStartRadius(100);
+    p->setEndRadius(ParticleSystem::START_RADIUS_EQUAL_TO_END_RADIUS);
+    p->setRotatePerSecond(90);
+    p->setLife(0.5);
+    p->setEmissionRate(40);
+    p->setPositionType(ParticleSystem::PositionType::Grouped);
+    stage.scene->addChild(p);
+    stage.run(40, 0.05);
+    EXPECT_TRUE(p->isActive());
+    EXPECT_NEAR(p->getParticleCount(), 20, 1);
+}
+
+TEST_F(ParticleSystemTest, BadFilesAreRejectedWithTheReasonLogged) {
+    testsupport::TempFolder folder;
+    std::string whole = *stage.files.readText(ParticleSystem::pathOf("test_fire"));
+    auto withField = [&](const std::string& key, const std::string& value) {
+        std::string text = whole;
+        auto at = text.find("<key>" + key + "</key>");
+        auto end = text.find('\n', at);
+        text.replace(at, end - at, "<key>" + key + "</key>" + value);
+        return text;
+    };
+    struct Case {
+        std::string text, reason;
+    };
+    const Case cases[] = {
+        {whole.substr(0, whole.size() / 2), "particle file"},
+        {withField("maxParticles", "<integer>-5</integer>"), "negative maxParticles"},
+        {withField("maxParticles", "<integer>100001</integer>"), "more than 100000 particles"},
+        {withField("maxParticles", ""), "\"maxParticles\" is missing"},
+        {withField("speed", "<string>fast</string>"), "\"speed\" is not a number"},
+        {withField("emitterType", "<integer>7</integer>"), "unknown emitterType 7"},
+        {withField("particleLifespan", "<real>-1</real>"), "negative particleLifespan"},
+        {"<plist><array/></plist>", "not a dictionary"},
+    };
+    for (const auto& c : cases) {
+        std::string path = folder.file("bad.plist");
+        std::ofstream(path, std::ios::binary) << c.text;
+        testsupport::LogCapture log;
+        EXPECT_FALSE(ParticleSystem::create(path));
+        ASSERT_EQ(log.lines().size(), 1u) << c.reason;
+        EXPECT_NE(log.lines()[0].text.find(c.reason), std::string::npos) << log.lines()[0].text;
+    }
+    testsupport::LogCapture log;
+    EXPECT_FALSE(ParticleSystem::create(ParticleSystem::pathOf("none")));
+    EXPECT_TRUE(log.has("particle file particle/none.plist: file not found"));
+}
+
+}  // namespace
+}  // namespace engine
