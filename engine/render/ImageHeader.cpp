@@ -64,9 +64,11 @@ std::optional<ImageHeader> webp(std::string_view b, std::string* why) {
     std::string_view chunk = b.substr(12, 4);
     int w = 0, h = 0;
     if (chunk == "VP8 ") {
+        if (b.substr(23, 3) != "\x9D\x01\x2A") return fail(why, "WebP start code missing");
         w = static_cast<int>(le(b, 26, 2) & 0x3fff);
         h = static_cast<int>(le(b, 28, 2) & 0x3fff);
     } else if (chunk == "VP8L") {
+        if (static_cast<unsigned char>(b[20]) != 0x2F) return fail(why, "WebP signature missing");
         std::uint32_t bits = le(b, 21, 4);
         w = static_cast<int>(bits & 0x3fff) + 1;
         h = static_cast<int>((bits >> 14) & 0x3fff) + 1;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/render/Image.h"
+#include "engine/render/WebpDecode.h"
 
 namespace engine {
 namespace {
@@ -41,8 +42,23 @@ std::optional<Image> decodeImage(std::string_view bytes, std::string* why) {
                    std::to_string(header->height) + " is refused";
         return std::nullopt;
     }
+    if (header->format == ImageHeader::Format::Webp) {
+        auto image = decodeWebp(bytes, why);
+        if (image && (image->width != header->width || image->height != header->height)) {
+            if (why) *why = "decoded size differs from the header";
+            return std::nullopt;
+        }
+        return image;
+    }
+    // Only the decoder of the format the header names: given a type, SDL_image
+    // still tries every loader whose signature check passes (SVG among them).
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    SDL_Surface* loaded = nullptr;
+    if (rw) {
+        loaded =
+            header->format == ImageHeader::Format::Png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+        SDL_RWclose(rw);
+    }
     if (!loaded) {
         if (why) *why = std::string("decoding failed: ") + IMG_GetError();
         return std::nullopt;

@@ -53,6 +53,18 @@ TEST_F(TextureCacheTest, LoadsOnceAndHandsOutTheCachedTexture) {
     EXPECT_EQ(cache.count(), 1u);
 }
 
+TEST_F(TextureCacheTest, LoadsWebpAtlasPages) {
+    RefPtr<Texture> page =
+        cache.addImage(GC_SOURCE_DIR "/tests/engine/render/fixtures/red-4x3.webp");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->width(), 4);
+    EXPECT_EQ(page->height(), 3);
+    const std::uint8_t* p = page->image().pixel(3, 2);
+    EXPECT_EQ(p[0], 255);
+    EXPECT_EQ(p[1], 0);
+    EXPECT_EQ(p[3], 255);
+}
+
 TEST_F(TextureCacheTest, RemovesOneOrAll) {
     auto a = cache.addImage(folder.file("red.png"));
     cache.addImage("made", testsupport::solidImage(1, 1, {}));
