@@ -97,8 +97,8 @@ private:
     std::string _reason;
 };
 
-Value refuse(std::string reason, std::string* why) {
-    logWarn("parseJson: " + reason);
+Value refuse(std::string reason, std::string* why, const JsonLimits& limits) {
+    if (limits.logFailure) logWarn("parseJson: " + reason);
     if (why) *why = std::move(reason);
     return Value();
 }
@@ -109,19 +109,19 @@ Value parseJson(std::string_view text, std::string* why, const JsonLimits& limit
     if (text.size() > limits.maxBytes) {
         return refuse("JSON text of " + std::to_string(text.size()) + " bytes exceeds the cap of " +
                           std::to_string(limits.maxBytes) + " bytes",
-                      why);
+                      why, limits);
     }
     try {
         ValueBuilder builder(limits);
         const bool ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder,
                                                   nlohmann::json::input_format_t::json, true);
         if (!ok) {
-            return refuse(builder.reason().empty() ? "malformed JSON" : builder.reason(), why);
+            return refuse(builder.reason().empty() ? "malformed JSON" : builder.reason(), why, limits);
         }
         if (why) why->clear();
         return builder.result();
     } catch (const std::exception& e) {
-        return refuse(std::string("JSON reader failed: ") + e.what(), why);
+        return refuse(std::string("JSON reader failed: ") + e.what(), why, limits);
     }
 }
 

@@ -133,6 +133,8 @@ struct JsonLimits {
     // Values (scalars and containers) in one text: a Value takes many times the
     // bytes of its text ("[[],[],..."), so the size cap alone does not bound memory.
     std::size_t maxValues = 4u << 20;
+    // Off for callers that report the failure in their own words (given `why`).
+    bool logFailure = true;
 };
 Value parseJson(std::string_view text, std::string* why = nullptr, const JsonLimits& limits = {});
 

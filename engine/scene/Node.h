@@ -141,6 +141,8 @@ public:
     Value getProperty(std::string_view name) const;
     bool hasProperty(std::string_view name) const;
     void removeProperty(std::string_view name);
+    // The whole bag (a map, or null while empty), for copying it onto a clone.
+    const Value& getProperties() const { return _properties; }
 
     // Scene events. Overrides call the base version.
     virtual void onEnter();

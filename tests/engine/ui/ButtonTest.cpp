@@ -1,0 +1,97 @@
+#include "engine/ui/Button.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+using engine::Button;
+using engine::ImageSource;
+using engine::ImageSourceType;
+using engine::RefPtr;
+using engine::TouchEventType;
+using engine::TouchPhase;
+using engine::Vec2;
+
+class ButtonTest : public ::testing::Test {
+protected:
+    ButtonTest() {
+        director.runWithScene(scene);
+        button->setContentSize({120, 60});
+        button->setPosition(200, 200);  // centred: 140..260 x 170..230
+        button->addTouchEventListener(
+            [this](engine::Widget*, TouchEventType t) { events.push_back(t); });
+        scene->addChild(button);
+    }
+    void touch(TouchPhase phase, const Vec2& at) {
+        director.getTouchDispatcher().queueTouches(phase, {{0, at}});
+        director.stepFrame(1.0 / 60);
+    }
+
+    engine::Director director;
+    RefPtr<engine::Scene> scene = engine::Scene::create();
+    RefPtr<Button> button = Button::create({"ui/btn.png"}, {"ui/btn_down.png"});
+    std::vector<TouchEventType> events;
+};
+
+TEST_F(ButtonTest, ShowsPressedWhileTheFingerIsOnIt) {
+    EXPECT_TRUE(button->isTouchEnabled()) << "buttons take touches from the start";
+    touch(TouchPhase::Began, {200, 200});
+    EXPECT_EQ(button->getState(), Button::State::Pressed);
+    touch(TouchPhase::Moved, {300, 200});
+    EXPECT_EQ(button->getState(), Button::State::Normal);
+    touch(TouchPhase::Moved, {205, 200});
+    EXPECT_EQ(button->getState(), Button::State::Pressed);
+    touch(TouchPhase::Ended, {205, 200});
+    EXPECT_EQ(button->getState(), Button::State::Normal);
+    EXPECT_EQ(events.back(), TouchEventType::Ended);
+}
+
+TEST_F(ButtonTest, ADisabledButtonIgnoresTouches) {
+    for (bool enabled : {false, true}) {
+        events.clear();
+        button->setEnabled(enabled);
+        EXPECT_EQ(button->getState() == Button::State::Disabled, !enabled);
+        touch(TouchPhase::Began, {200, 200});
+        EXPECT_EQ(button->getState(), enabled ? Button::State::Pressed : Button::State::Disabled);
+        touch(TouchPhase::Ended, {200, 200});
+        EXPECT_EQ(events.size(), enabled ? 2u : 0u);
+    }
+    button->setBright(false);
+    EXPECT_EQ(button->getState(), Button::State::Disabled);
+}
+
+TEST_F(ButtonTest, CloneKeepsImagesTitleAndZoom) {
+    button->setScale9Enabled(true);
+    button->setCapInsets({4, 4, 8, 8});
+    button->setTitleText("确定");
+    button->setTitleColor({10, 20, 30});
+    button->setTitleFontSize(28);
+    button->setPressedActionEnabled(true);
+    button->setZoomScale(0.2);
+    button->loadTextureDisabled({"btn_off", ImageSourceType::Frame});
+
+    RefPtr<engine::Widget> copy = button->clone();
+    auto* b = dynamic_cast<Button*>(copy.get());
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->getNormalImage().name, "ui/btn.png");
+    EXPECT_EQ(b->getPressedImage().name, "ui/btn_down.png");
+    EXPECT_EQ(b->getDisabledImage().type, ImageSourceType::Frame);
+    EXPECT_TRUE(b->isScale9Enabled());
+    EXPECT_EQ(b->getCapInsets(), engine::Rect(4, 4, 8, 8));
+    EXPECT_EQ(b->getTitleText(), "确定");
+    EXPECT_EQ(b->getTitleColor(), (engine::Color3B{10, 20, 30}));
+    EXPECT_EQ(b->getTitleFontSize(), 28);
+    EXPECT_TRUE(b->isPressedActionEnabled());
+    EXPECT_DOUBLE_EQ(b->getZoomScale(), 0.2);
+    b->setTitleText("取消");
+    EXPECT_EQ(button->getTitleText(), "确定");
+}
+
+}  // namespace
