@@ -21,7 +21,7 @@ std::vector<RefPtr<SpriteFrame>> FrameClip::collectFrames(const std::string& nam
     SpriteFrameCache& cache = g->spriteFrames();
     cache.addSpriteFramesWithFile(sheetPath(name));
     for (int i = 0; i < MAX_FRAMES; ++i) {
-        char number[8];
+        char number[16];
         std::snprintf(number, sizeof number, "%04d", i);
         if (auto frame = cache.getSpriteFrameByName(name + "/" + number)) frames.push_back(frame);
     }

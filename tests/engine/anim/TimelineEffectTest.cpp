@@ -44,7 +44,8 @@ TEST_F(TimelineEffectTest, MainTimelineRunsOnLoadMovesTracksAndCallsTheOwnerByNa
     ASSERT_TRUE(named("glow") && named("flash") && named("spark"));
     EXPECT_EQ(named("burst"), effect.get());
     ASSERT_TRUE(dynamic_cast<ParticleSystem*>(named("smoke")));
-    EXPECT_EQ(named("smoke")->getPosition(), Vec2(0, 0)) << "the node's position wins over the file's";
+    EXPECT_EQ(named("smoke")->getPosition(), Vec2(0, 0))
+        << "the node's position wins over the file's";
     EXPECT_EQ(named("flare")->getNumberOfRunningActions(), 1u) << "a looping frame clip";
     EXPECT_FALSE(owner.has("dot")) << "a nested effect keeps its names to itself";
     auto* glow = static_cast<Sprite*>(named("glow"));
@@ -143,7 +144,8 @@ TEST_F(TimelineEffectTest, BadFilesAreRejectedWithTheReasonLogged) {
              "root": {}})",
          "time outside the timeline"},
         {R"({"mainTimeline": "intro", "root": {}})", "no timeline named \"intro\""},
-        {R"({"root": {"children": [{"type": "clip", "clip": "none"}]}})", "frame clip \"none\" has no frames"},
+        {R"({"root": {"children": [{"type": "clip", "clip": "none"}]}})",
+         "frame clip \"none\" has no frames"},
         {R"({"root": {"children": [{"type": "particle", "particle": "none"}]}})",
          "particle system \"none\" could not be read"},
     };
