@@ -320,11 +320,15 @@ void WebSocketClient::poll() {
     Impl& impl = *_impl;
     if (impl.polling) return;
     impl.polling = true;
+    // Whatever escapes (the director's boundary reports it), the next frame polls again.
+    struct Unmark {
+        bool& polling;
+        ~Unmark() { polling = false; }
+    } unmark{impl.polling};
     impl.io.poll();
     impl.io.restart();
     impl.checkDeadline();
     impl.deliver();
-    impl.polling = false;
 }
 
 WebSocketClient::State WebSocketClient::state() const {
