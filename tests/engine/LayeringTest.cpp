@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// Includes point only downwards: engine <- framework <- shell <- modules, and server beside
+// shell on the framework. Engine headers carry no library header, so a backend stays swappable
+// and a heavy header is compiled once, in its own .cpp.
+namespace {
+
+enum class Layer { Engine, Framework, Shell, Modules, Server, Other };
+
+const char* layerName(Layer layer) {
+    switch (layer) {
+        case Layer::Engine: return "engine";
+        case Layer::Framework: return "framework";
+        case Layer::Shell: return "shell";
+        case Layer::Modules: return "modules";
+        case Layer::Server: return "server";
+        case Layer::Other: return "other";
+    }
+    return "other";
+}
+
+// A path relative to the repository root, as the source tree lays it out.
+Layer layerOf(const std::string& path) {
+    if (path.starts_with("engine/")) return Layer::Engine;
+    if (!path.starts_with("src/")) return Layer::Other;
+    const std::string p = path.substr(4);
+    for (const char* dir : {"framework/", "component/", "game/manager/", "game/const/",
+                            "game/events/", "game/log/"}) {
+        if (p.starts_with(dir)) return Layer::Framework;
+    }
+    for (const char* dir : {"game/proxy/", "modules/"}) {
+        if (p.starts_with(dir)) return Layer::Modules;
+    }
+    if (p.starts_with("server/")) return Layer::Server;
+    for (const char* dir : {"game/states/", "game/net/", "main/"}) {
+        if (p.starts_with(dir)) return Layer::Shell;
+    }
+    if (p.starts_with("game/") && p.find('/', 5) == std::string::npos) return Layer::Shell;
+    return Layer::Other;
+}
+
+// What each layer may include besides itself, as src/CMakeLists.txt links the libraries.
+bool mayInclude(Layer from, Layer to) {
+    if (from == to || to == Layer::Engine) return true;
+    switch (from) {
+        case Layer::Shell: return to == Layer::Framework;
+        case Layer::Modules: return to == Layer::Framework || to == Layer::Shell;
+        case Layer::Server: return to == Layer::Framework;
+        default: return false;
+    }
+}
+
+bool isStandardHeader(const std::string& name) {
+    static const std::set<std::string> headers{"algorithm",
+                                               "any",
+                                               "array",
+                                               "atomic",
+                                               "barrier",
+                                               "bit",
+                                               "bitset",
+                                               "cassert",
+                                               "cctype",
+                                               "cerrno",
+                                               "cfenv",
+                                               "cfloat",
+                                               "charconv",
+                                               "chrono",
+                                               "cinttypes",
+                                               "climits",
+                                               "clocale",
+                                               "cmath",
+                                               "codecvt",
+                                               "compare",
+                                               "complex",
+                                               "concepts",
+                                               "condition_variable",
+                                               "coroutine",
+                                               "csetjmp",
+                                               "csignal",
+                                               "cstdarg",
+                                               "cstddef",
+                                               "cstdint",
+                                               "cstdio",
+                                               "cstdlib",
+                                               "cstring",
+                                               "ctime",
+                                               "cuchar",
+                                               "cwchar",
+                                               "cwctype",
+                                               "deque",
+                                               "exception",
+                                               "execution",
+                                               "filesystem",
+                                               "format",
+                                               "forward_list",
+                                               "fstream",
+                                               "functional",
+                                               "future",
+                                               "initializer_list",
+                                               "iomanip",
+                                               "ios",
+                                               "iosfwd",
+                                               "iostream",
+                                               "istream",
+                                               "iterator",
+                                               "latch",
+                                               "limits",
+                                               "list",
+                                               "locale",
+                                               "map",
+                                               "memory",
+                                               "memory_resource",
+                                               "mutex",
+                                               "new",
+                                               "numbers",
+                                               "numeric",
+                                               "optional",
+                                               "ostream",
+                                               "queue",
+                                               "random",
+                                               "ranges",
+                                               "ratio",
+                                               "regex",
+                                               "scoped_allocator",
+                                               "semaphore",
+                                               "set",
+                                               "shared_mutex",
+                                               "source_location",
+                                               "span",
+                                               "sstream",
+                                               "stack",
+                                               "stdexcept",
+                                               "stop_token",
+                                               "streambuf",
+                                               "string",
+                                               "string_view",
+                                               "syncstream",
+                                               "system_error",
+                                               "thread",
+                                               "tuple",
+                                               "type_traits",
+                                               "typeindex",
+                                               "typeinfo",
+                                               "unordered_map",
+                                               "unordered_set",
+                                               "utility",
+                                               "valarray",
+                                               "variant",
+                                               "vector",
+                                               "version",
+                                               "assert.h",
+                                               "ctype.h",
+                                               "errno.h",
+                                               "fenv.h",
+                                               "float.h",
+                                               "inttypes.h",
+                                               "limits.h",
+                                               "locale.h",
+                                               "math.h",
+                                               "setjmp.h",
+                                               "signal.h",
+                                               "stdarg.h",
+                                               "stddef.h",
+                                               "stdint.h",
+                                               "stdio.h",
+                                               "stdlib.h",
+                                               "string.h",
+                                               "time.h",
+                                               "uchar.h",
+                                               "wchar.h",
+                                               "wctype.h"};
+    return headers.count(name) > 0;
+}
+
+struct SourceFile {
+    std::string path;  // relative to the repository root
+    std::string text;
+};
+
+// Quoted includes are rooted: "engine/..." at the repository root, everything else at src/.
+std::string includedPath(const std::string& quoted) {
+    return quoted.starts_with("engine/") ? quoted : "src/" + quoted;
+}
+
+std::vector<std::string> layeringViolations(const std::vector<SourceFile>& files) {
+    static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+    std::vector<std::string> found;
+    for (const auto& file : files) {
+        const Layer from = layerOf(file.path);
+        const bool engineHeader = from == Layer::Engine && file.path.ends_with(".h");
+        std::istringstream lines(file.text);
+        std::string line;
+        while (std::getline(lines, line)) {
+            std::smatch m;
+            if (!std::regex_search(line, m, include)) continue;
+            const bool quoted = m[1] == "\"";
+            const std::string name = m[2];
+            const std::string where = file.path + ": " + name;
+            if (!quoted) {
+                if (engineHeader && !isStandardHeader(name)) {
+                    found.push_back(where + " (library header in an engine header)");
+                }
+                continue;
+            }
+            const Layer to = layerOf(includedPath(name));
+            if (to == Layer::Other) {
+                if (from == Layer::Engine) found.push_back(where + " (outside engine/)");
+                continue;
+            }
+            if (!mayInclude(from, to)) {
+                found.push_back(where + " (" + layerName(from) + " includes " + layerName(to) +
+                                ")");
+            }
+        }
+    }
+    return found;
+}
+
+std::vector<SourceFile> shippedSources() {
+    namespace fs = std::filesystem;
+    const fs::path root(GC_SOURCE_DIR);
+    std::vector<SourceFile> files;
+    for (const char* dir : {"engine", "src"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(root / dir)) {
+            const auto ext = entry.path().extension();
+            if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+            std::ifstream in(entry.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            files.push_back({fs::relative(entry.path(), root).generic_string(), text.str()});
+        }
+    }
+    return files;
+}
+
+TEST(LayeringTest, ScanFindsIncludesThatPointUpwardsOrSideways) {
+    struct Case {
+        const char* path;
+        const char* text;
+        bool violates;
+    };
+    const Case cases[] = {
+        {"engine/core/A.cpp", "#include \"engine/core/Value.h\"\n#include <SDL.h>", false},
+        {"engine/core/A.cpp", "#include \"framework/log/Logger.h\"", true},
+        {"engine/core/A.h", "#include <vector>\n#include <cstdint>", false},
+        {"engine/core/A.h", "#include <SDL.h>", true},
+        {"engine/core/A.h", "  #  include <boost/asio.hpp>", true},
+        {"src/framework/A.cpp", "#include \"game/manager/TimerManager.h\"", false},
+        {"src/game/manager/A.h", "#include \"game/states/LoginState.h\"", true},
+        {"src/game/const/A.h", "#include \"game/Game.h\"", true},
+        {"src/component/A.h", "#include \"game/net/ByteArray.h\"", true},
+        {"src/game/events/A.h", "#include \"game/proxy/RoleProxy.h\"", true},
+        {"src/framework/A.h", "#include \"modules/bag/BagModule.h\"", true},
+        {"src/game/log/A.h", "#include \"server/FakeServer.h\"", true},
+        {"src/game/net/A.cpp", "#include \"framework/module/BasicModule.h\"", false},
+        {"src/game/Game.cpp", "#include \"game/states/LoginState.h\"", false},
+        {"src/game/Game.h", "#include \"game/proxy/RoleProxy.h\"", true},
+        {"src/game/states/A.cpp", "#include \"modules/bag/BagModule.h\"", true},
+        {"src/main/A.cpp", "#include \"server/FakeServer.h\"", true},
+        {"src/modules/bag/A.cpp", "#include \"game/Game.h\"\n#include \"game/proxy/P.h\"", false},
+        {"src/server/A.cpp", "#include \"game/manager/TimerManager.h\"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " <- " + c.text);
+        EXPECT_EQ(layeringViolations({{c.path, c.text}}).size(), c.violates ? 1u : 0u);
+    }
+}
+
+TEST(LayeringTest, ShippedSourcesIncludeOnlyDownwards) {
+    const std::vector<SourceFile> files = shippedSources();
+    ASSERT_GT(files.size(), 100u);
+    EXPECT_EQ(layeringViolations(files), std::vector<std::string>{});
+}
+
+}  // namespace
