@@ -4,6 +4,7 @@
 
 #include "engine/anim/SkeletonReader.h"
 #include "support/AnimStage.h"
+#include "support/HeadlessRender.h"
 #include "support/LogCapture.h"
 
 namespace engine {
@@ -135,6 +136,27 @@ TEST_F(SkeletonTest, UnknownAnimationsAndTracksAreRefused) {
     EXPECT_EQ(log.texts(),
               (std::vector<std::string>{"skeleton: no animation \"dance\"",
                                         "skeleton: only track 0 plays; asked for track 1"}));
+}
+
+TEST_F(SkeletonTest, DrawsEachSlotsRegionAtItsBoneTintedAndFaded) {
+    testsupport::HeadlessRender view;
+    view.graphics.setFileUtils(stage.files);
+    auto s = cache.createSkeleton(SKELETON, ATLAS);
+    s->setPosition(320, 480);
+    view.scene->addChild(s);
+    // The body's region is centred on the body bone at (320, 500); the sword's
+    // on the arm at (330, 505) shifted 16 along it.
+    auto frame = view.render("skeleton-setup");
+    const std::uint8_t* corner = frame.pixel(5, 5);
+    Color4B background{corner[0], corner[1], corner[2], corner[3]};
+    EXPECT_TRUE(testsupport::pixelNear(frame, 310, 960 - 490, {200, 120, 40, 255}));
+    EXPECT_TRUE(testsupport::pixelNear(frame, 355, 960 - 505, {180, 180, 200, 255}));
+    s->setColor({255, 0, 0});
+    frame = view.render("skeleton-tinted");
+    EXPECT_TRUE(testsupport::pixelNear(frame, 310, 960 - 490, {200, 0, 0, 255}));
+    s->setOpacity(0);
+    frame = view.render("skeleton-faded");
+    EXPECT_TRUE(testsupport::pixelNear(frame, 310, 960 - 490, background));
 }
 
 TEST_F(SkeletonTest, BadFilesAreRejectedWithTheReason) {

@@ -75,41 +75,39 @@ TEST_F(AudioEngineTest, FinishReportsFromTheAudioThreadArriveOnTheMainQueue) {
     EXPECT_EQ(finished, (std::vector<std::string>{"effect", "music"}));
 }
 
-TEST(AudioEngineOffTest, NoDeviceMeansSoundOff) {
-    AnimStage stage;
+TEST_F(AudioEngineTest, NoDeviceMeansSoundOff) {
     testsupport::LogCapture log;
-    auto* backend = new NullAudioBackend(true);
-    AudioEngine audio(stage.files, stage.director.getMainQueue(),
-                      std::unique_ptr<AudioBackend>(backend));
-    EXPECT_FALSE(audio.isAvailable());
-    audio.playBackgroundMusic(AudioEngine::soundPath("Button"));
-    EXPECT_EQ(audio.playEffect(AudioEngine::soundPath("Button")), -1);
-    EXPECT_TRUE(backend->calls().empty());
+    auto* silent = new NullAudioBackend(true);
+    AudioEngine off(stage.files, stage.director.getMainQueue(),
+                    std::unique_ptr<AudioBackend>(silent));
+    EXPECT_FALSE(off.isAvailable());
+    off.playBackgroundMusic(tone);
+    EXPECT_EQ(off.playEffect(tone), -1);
+    EXPECT_TRUE(silent->calls().empty());
     EXPECT_EQ(log.texts(), std::vector<std::string>{"audio off: no audio device"});
 }
 
 // SDL_mixer on SDL's dummy driver (the test environment sets it).
-TEST(AudioEngineSdlTest, PlaysAGeneratedSoundAndRefusesACorruptFile) {
-    AnimStage stage;
-    AudioEngine audio(stage.files, stage.director.getMainQueue(),
-                      std::make_unique<SdlAudioBackend>());
-    ASSERT_TRUE(audio.isAvailable());
-    const std::string tone = AudioEngine::soundPath("BGM_city");
-    audio.playBackgroundMusic(tone);
-    EXPECT_TRUE(audio.isBackgroundMusicPlaying());
-    audio.pauseBackgroundMusic();
-    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
-    audio.resumeBackgroundMusic();
-    EXPECT_TRUE(audio.isBackgroundMusicPlaying());
-    audio.stopBackgroundMusic();
-    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
-    EXPECT_GE(audio.playEffect(tone), 0);
-    audio.stopAllEffects();
+TEST_F(AudioEngineTest, SdlMixerPlaysAGeneratedSoundAndRefusesACorruptFile) {
+    AudioEngine sdl(stage.files, stage.director.getMainQueue(),
+                    std::make_unique<SdlAudioBackend>());
+    ASSERT_TRUE(sdl.isAvailable());
+    const std::string music = AudioEngine::soundPath("BGM_city");
+    sdl.playBackgroundMusic(music);
+    EXPECT_TRUE(sdl.isBackgroundMusicPlaying());
+    sdl.pauseBackgroundMusic();
+    EXPECT_FALSE(sdl.isBackgroundMusicPlaying());
+    sdl.resumeBackgroundMusic();
+    EXPECT_TRUE(sdl.isBackgroundMusicPlaying());
+    sdl.stopBackgroundMusic();
+    EXPECT_FALSE(sdl.isBackgroundMusicPlaying());
+    EXPECT_GE(sdl.playEffect(tone), 0);
+    sdl.stopAllEffects();
 
     testsupport::LogCapture log;
-    audio.playBackgroundMusic(AudioEngine::soundPath("corrupt"));
-    EXPECT_EQ(audio.playEffect(AudioEngine::soundPath("corrupt")), -1);
-    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+    sdl.playBackgroundMusic(AudioEngine::soundPath("corrupt"));
+    EXPECT_EQ(sdl.playEffect(AudioEngine::soundPath("corrupt")), -1);
+    EXPECT_FALSE(sdl.isBackgroundMusicPlaying());
     EXPECT_EQ(log.count("audio: cannot play sounds/corrupt.mp3"), 2u);
 }
 
