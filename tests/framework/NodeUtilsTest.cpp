@@ -6,6 +6,7 @@
 
 #include "ScreenFixture.h"
 #include "engine/action/Action.h"
+#include "engine/draw/Sprite.h"
 
 namespace frameworktest {
 namespace {
@@ -186,6 +187,18 @@ TEST_F(NodeUtilsTest, AngleIsMeasuredClockwiseFromUp) {
     for (const auto& c : cases) {
         EXPECT_NEAR(NodeUtils::getAngle({0, 0}, c.to), c.degrees, 1e-6) << c.to.x << "," << c.to.y;
     }
+}
+
+TEST_F(NodeUtilsTest, OutlineAndBrightnessLooks) {
+    using Kind = engine::SpriteEffect::Kind;
+    auto sprite = engine::Sprite::create();
+    NodeUtils::renderStoke(sprite.get(), {0, 0, 0});
+    EXPECT_EQ(sprite->getEffect().kind, Kind::Outline);
+    NodeUtils::renderBrightness(sprite.get(), std::array<int, 4>{2, 2, 2, 2});
+    EXPECT_EQ(sprite->getEffect().kind, Kind::Brightness);
+    EXPECT_EQ(sprite->getEffect().factors[3], 2);
+    NodeUtils::renderBrightness(sprite.get());  // the previously tapped entry is restored
+    EXPECT_EQ(sprite->getEffect().kind, Kind::None);
 }
 
 TEST_F(NodeUtilsTest, NodeMovesBetweenParents) {

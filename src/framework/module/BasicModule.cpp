@@ -258,10 +258,12 @@ void BasicModule::finishShowAction() {
 
 void BasicModule::showModuleAnimation(const engine::Callback& then) {
     if (_gameState) {
-        const engine::Size visible = engine::Director::current()->getVisibleSize();
+        const engine::Director& director = *engine::Director::current();
+        const engine::Size visible = director.getVisibleSize();
+        const engine::Vec2 origin = director.getVisibleOrigin();
         _gameState->getUiKit().playTimelineEffect(
             std::string(game::GlobalConfig::moduleJumpAnimationName), getLayer("topLayer"),
-            {visible.width / 2, visible.height / 2}, JUMP_EFFECT_Z_ORDER);
+            {origin.x + visible.width / 2, origin.y + visible.height / 2}, JUMP_EFFECT_Z_ORDER);
     }
     setMask(true);
     if (game::Services* s = services()) {

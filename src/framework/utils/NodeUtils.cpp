@@ -13,6 +13,7 @@
 #include "engine/action/ScaleActions.h"
 #include "engine/action/Sequence.h"
 #include "engine/draw/Scale9Sprite.h"
+#include "engine/draw/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
@@ -357,6 +358,22 @@ void NodeUtils::queueShowAction(engine::Node* container, bool show, std::string_
     }
     // With nothing to fade, the container takes its final visibility at once.
     fadeNext(children, 0, engine::WeakRef<engine::Node>(container), show);
+}
+
+void NodeUtils::renderStoke(engine::Sprite* sprite, const engine::Color3B& colour) {
+    sprite->setEffect(engine::SpriteEffect::outline(colour));
+}
+
+void NodeUtils::renderBrightness(engine::Sprite* sprite,
+                                 std::optional<std::array<int, 4>> factors) {
+    if (!factors) {
+        sprite->setEffect(engine::SpriteEffect::none());
+        return;
+    }
+    const auto& f = *factors;
+    sprite->setEffect(
+        engine::SpriteEffect::brightness(static_cast<float>(f[0]), static_cast<float>(f[1]),
+                                         static_cast<float>(f[2]), static_cast<float>(f[3])));
 }
 
 double NodeUtils::getAngle(const engine::Vec2& p1, const engine::Vec2& p2) {

@@ -13,6 +13,7 @@
 // Adaptations remember on the widget the first values they met (the
 // properties "widgetWorldPos", "srcSize", "srcY"), so running one again on the
 // same widget starts from the same origin and gives the same result.
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,6 +31,7 @@
 namespace engine {
 class Label;
 class Scale9Sprite;
+class Sprite;
 }  // namespace engine
 
 namespace game {
@@ -105,6 +107,13 @@ public:
     // Fades the children in (descending by key) or out (ascending), one after
     // another in 0.1 s each; "bgImg" and "bgImg_2" stay as they are.
     static void queueShowAction(engine::Node* container, bool show, std::string_view key = "x");
+
+    // The outline look (skeleton models take black); the engine bakes it into
+    // a cached texture instead of running a shader.
+    static void renderStoke(engine::Sprite* sprite, const engine::Color3B& colour);
+    // Every channel becomes factor x channel^2; without factors, the plain look.
+    static void renderBrightness(engine::Sprite* sprite,
+                                 std::optional<std::array<int, 4>> factors = std::nullopt);
 
     // Degrees clockwise from straight up, from p1 to p2.
     static double getAngle(const engine::Vec2& p1, const engine::Vec2& p2);
