@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -117,7 +117,8 @@ TEST_F(PanelGuardTest, TimerTakenWhileVisibleRunsAfterAHideAndOneTakenHiddenDoes
 // The scan: every member function a panel class adds begins with the guard.
 // A panel class derives from BasicPanel or from another panel class; the
 // names BasicPanel itself declares (overrides of its hooks) are exempt, as
-// are constructors, destructors and static members.
+// are constructors, destructors and static members. Comments and literals
+// are blanked first, so text about panels is not read as code.
 struct GuardFinding {
     std::string where;
     std::string operation;
@@ -130,26 +131,111 @@ std::string readFile(const std::filesystem::path& p) {
     return ss.str();
 }
 
+std::vector<std::string> tokens(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t i = 0;
+    auto isWord = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    while (i < text.size()) {
+        const char c = text[i];
+        if (text.compare(i, 2, "//") == 0) {
+            i = text.find('\n', i);
+            if (i == std::string::npos) break;
+        } else if (text.compare(i, 2, "/*") == 0) {
+            i = text.find("*/", i);
+            if (i == std::string::npos) break;
+            i += 2;
+        } else if (c == 'R' && text.compare(i, 2, "R\"") == 0) {
+            const std::size_t open = text.find('(', i);
+            const std::string close = ")" + text.substr(i + 2, open - i - 2) + "\"";
+            i = text.find(close, open);
+            if (i == std::string::npos) break;
+            i += close.size();
+            out.push_back("\"\"");
+        } else if (c == '"' || c == '\'') {
+            std::size_t j = i + 1;
+            while (j < text.size() && text[j] != c) j += text[j] == '\\' ? 2 : 1;
+            i = j + 1;
+            out.push_back("\"\"");
+        } else if (isWord(c)) {
+            std::size_t j = i;
+            while (j < text.size() && isWord(text[j])) ++j;
+            out.push_back(text.substr(i, j - i));
+            i = j;
+        } else if (text.compare(i, 2, "::") == 0) {
+            out.push_back("::");
+            i += 2;
+        } else if (c == '#') {
+            i = text.find('\n', i);  // preprocessor lines carry no members
+            if (i == std::string::npos) break;
+        } else {
+            if (!std::isspace(static_cast<unsigned char>(c))) out.push_back(std::string(1, c));
+            ++i;
+        }
+    }
+    return out;
+}
+
+using Tokens = std::vector<std::string>;
+
+// The index of the bracket closing the one at `open`, or the end.
+std::size_t closing(const Tokens& t, std::size_t open) {
+    const std::string o = t[open];
+    const std::string c = o == "(" ? ")" : o == "{" ? "}" : "]";
+    int depth = 0;
+    for (std::size_t i = open; i < t.size(); ++i) {
+        if (t[i] == o) ++depth;
+        if (t[i] == c && --depth == 0) return i;
+    }
+    return t.size();
+}
+
+bool isIdentifier(const std::string& s) {
+    return !s.empty() && (std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_');
+}
+
+// After a parameter list closing at `close`: the index of the body's "{",
+// or 0 when this is a declaration (or a constructor's initializer list is
+// met, whose body is returned as well).
+std::size_t bodyAfter(const Tokens& t, std::size_t close) {
+    std::size_t i = close + 1;
+    while (i < t.size() &&
+           (t[i] == "const" || t[i] == "noexcept" || t[i] == "override" || t[i] == "final")) {
+        ++i;
+    }
+    if (i < t.size() && t[i] == ":") {  // initializers: up to the body
+        for (; i < t.size() && t[i] != "{"; ++i) {
+            if (t[i] == "(") i = closing(t, i);
+        }
+        return i < t.size() ? i : 0;
+    }
+    return i < t.size() && t[i] == "{" ? i : 0;
+}
+
 std::set<std::string> basePanelNames(const std::string& header) {
     std::set<std::string> names;
-    static const std::regex decl(R"(\b([A-Za-z_]\w*)\s*\()");
-    for (auto it = std::sregex_iterator(header.begin(), header.end(), decl);
-         it != std::sregex_iterator(); ++it) {
-        names.insert((*it)[1]);
+    const Tokens t = tokens(header);
+    for (std::size_t i = 0; i + 1 < t.size(); ++i) {
+        if (isIdentifier(t[i]) && t[i + 1] == "(") names.insert(t[i]);
     }
     return names;
 }
 
-// Panel classes declared in the sources: derived from BasicPanel, transitively.
-std::set<std::string> panelClasses(const std::vector<std::string>& sources) {
+// Panel classes of the sources: derived from BasicPanel, transitively.
+std::set<std::string> panelClasses(const std::vector<Tokens>& sources) {
     std::set<std::string> panels{"BasicPanel"};
-    static const std::regex cls(R"(class\s+(\w+)\s*(?:final\s*)?:\s*public\s+(?:[\w:]+::)?(\w+))");
     for (bool grew = true; grew;) {
         grew = false;
-        for (const auto& text : sources) {
-            for (auto it = std::sregex_iterator(text.begin(), text.end(), cls);
-                 it != std::sregex_iterator(); ++it) {
-                if (panels.count((*it)[2]) && panels.insert((*it)[1]).second) grew = true;
+        for (const auto& t : sources) {
+            for (std::size_t i = 0; i + 3 < t.size(); ++i) {
+                if (t[i] != "class" && t[i] != "struct") continue;
+                std::size_t j = i + 2;
+                if (j < t.size() && t[j] == "final") ++j;
+                if (j >= t.size() || t[j] != ":") continue;
+                ++j;
+                if (j < t.size() && t[j] == "public") ++j;
+                std::string base;
+                for (; j < t.size() && (isIdentifier(t[j]) || t[j] == "::"); ++j) base = t[j];
+                if (panels.count(base) && panels.insert(t[i + 1]).second) grew = true;
             }
         }
     }
@@ -157,73 +243,54 @@ std::set<std::string> panelClasses(const std::vector<std::string>& sources) {
     return panels;
 }
 
-bool startsWithGuard(const std::string& text, std::size_t bodyOpen) {
-    std::size_t at = text.find_first_not_of(" \t\r\n", bodyOpen + 1);
-    return at != std::string::npos && text.compare(at, 14, "GC_PANEL_GUARD") == 0;
-}
-
-// The class body that begins at `open` (a "{"), up to its matching brace.
-std::size_t matchingBrace(const std::string& text, std::size_t open) {
-    int depth = 0;
-    for (std::size_t i = open; i < text.size(); ++i) {
-        if (text[i] == '{') ++depth;
-        if (text[i] == '}' && --depth == 0) return i;
-    }
-    return text.size();
-}
-
 std::vector<GuardFinding> unguardedOperations(
     const std::vector<std::pair<std::string, std::string>>& files,
     const std::set<std::string>& baseNames) {
-    std::vector<std::string> texts;
-    for (const auto& f : files) texts.push_back(f.second);
-    const std::set<std::string> panels = panelClasses(texts);
+    std::vector<Tokens> all;
+    for (const auto& f : files) all.push_back(tokens(f.second));
+    const std::set<std::string> panels = panelClasses(all);
     std::vector<GuardFinding> found;
     auto check = [&](const std::string& where, const std::string& cls, const std::string& name,
-                     const std::string& text, std::size_t bodyOpen, const std::string& head) {
-        if (name == cls || baseNames.count(name) || head.find("static") != std::string::npos) {
-            return;
+                     const Tokens& t, std::size_t body) {
+        if (name == cls || baseNames.count(name)) return;
+        if (body + 1 >= t.size() || t[body + 1] != "GC_PANEL_GUARD") {
+            found.push_back({where, cls + "::" + name});
         }
-        if (!startsWithGuard(text, bodyOpen)) found.push_back({where, cls + "::" + name});
     };
-    // A function head: a name, its parameters, qualifiers, then its body.
-    static const std::regex head(
-        R"(([~\w:<>,&*\s]*?)\b(\w+)\s*\(([^;{}()]|\([^;{}()]*\))*\)\s*(const\s*)?(noexcept\s*)?(override\s*)?(final\s*)?\{)");
-    for (const auto& [where, text] : files) {
-        // Out-of-line members: Class::name(...) {
-        for (const auto& cls : panels) {
-            const std::regex outOfLine(
-                "\\b" + cls +
-                R"(::(~?\w+)\s*\(([^;{}()]|\([^;{}()]*\))*\)\s*(const\s*)?(noexcept\s*)?\{)");
-            for (auto it = std::sregex_iterator(text.begin(), text.end(), outOfLine);
-                 it != std::sregex_iterator(); ++it) {
-                const std::string name = (*it)[1];
-                if (name[0] == '~') continue;
-                check(where, cls, name, text, it->position() + it->length() - 1, "");
+    for (std::size_t f = 0; f < files.size(); ++f) {
+        const Tokens& t = all[f];
+        const std::string& where = files[f].first;
+        for (std::size_t i = 0; i + 3 < t.size(); ++i) {
+            // Out of line: Panel::name(...) {
+            if (panels.count(t[i]) && t[i + 1] == "::" && isIdentifier(t[i + 2]) &&
+                t[i + 3] == "(") {
+                const std::size_t body = bodyAfter(t, closing(t, i + 3));
+                if (body) check(where, t[i], t[i + 2], t, body);
+                continue;
             }
-            // Members defined in the class body.
-            const std::regex classOpen("class\\s+" + cls + R"(\b[^;{]*\{)");
-            std::smatch m;
-            if (!std::regex_search(text, m, classOpen)) continue;
-            const std::size_t open = m.position() + m.length() - 1;
-            const std::size_t close = matchingBrace(text, open);
-            std::size_t at = open + 1;
-            while (at < close) {
-                std::smatch fm;
-                std::string rest = text.substr(at, close - at);
-                if (!std::regex_search(rest, fm, head)) break;
-                const std::size_t bodyOpen = at + fm.position() + fm.length() - 1;
-                const std::string name = fm[2];
-                const std::string prefix = fm[1];
-                const std::size_t last = prefix.find_last_not_of(" \t\r\n");
-                const bool initializer =
-                    last != std::string::npos && (prefix[last] == ':' || prefix[last] == ',');
-                if (!initializer && name[0] != '~' && name != "if" && name != "for" &&
-                    name != "while" && name != "switch") {
-                    check(where, cls, name, text, bodyOpen, fm[1]);
+            // In the class body.
+            if ((t[i] != "class" && t[i] != "struct") || !panels.count(t[i + 1])) continue;
+            std::size_t open = i + 2;
+            while (open < t.size() && t[open] != "{" && t[open] != ";") ++open;
+            if (open >= t.size() || t[open] != "{") continue;
+            const std::size_t end = closing(t, open);
+            bool isStatic = false;
+            for (std::size_t k = open + 1; k < end; ++k) {
+                if (t[k] == ";" || t[k] == ":") isStatic = false;
+                if (t[k] == "static") isStatic = true;
+                if (t[k] == "{") {  // a nested type or a braced initializer
+                    k = closing(t, k);
+                    isStatic = false;
+                } else if (isIdentifier(t[k]) && k + 1 < end && t[k + 1] == "(") {
+                    const std::size_t close = closing(t, k + 1);
+                    const std::size_t body = bodyAfter(t, close);
+                    const bool destructor = k > 0 && t[k - 1] == "~";
+                    if (body && !isStatic && !destructor) check(where, t[i + 1], t[k], t, body);
+                    k = body ? closing(t, body) : close;
+                    isStatic = false;
                 }
-                at = matchingBrace(text, bodyOpen) + 1;
             }
+            i = end;
         }
     }
     return found;
@@ -270,6 +337,16 @@ TEST_F(PanelGuardTest, ScanFindsAddedOperationsWithoutTheGuard) {
          "class Helper : public Other { void f() { g(); } };",
          "",
          {}},
+        {"comments and literals are not code",
+         "// class CPanel : public BasicPanel { void f() { g(); } };\n"
+         "const char* s = \"class DPanel : public BasicPanel { void f() { g(); } };\";",
+         "",
+         {}},
+        {"nested types and initializers are skipped",
+         "class EPanel : public BasicPanel {\n    struct Row { void draw() { paint(); } };\n"
+         "    Journal& j;\n    int n{count()};\n    void onRow() { j.add(); }\n};",
+         "",
+         {"EPanel::onRow"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -288,8 +365,6 @@ TEST_F(PanelGuardTest, EveryPanelOperationStartsWithTheGuard) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(
                  std::filesystem::path(GC_SOURCE_DIR) / root)) {
             const auto ext = entry.path().extension();
-            // This file's scan cases hold unguarded operations on purpose.
-            if (entry.path().filename() == "PanelGuardTest.cpp") continue;
             if (ext == ".h" || ext == ".cpp") {
                 files.emplace_back(entry.path().string(), readFile(entry.path()));
             }
@@ -298,9 +373,9 @@ TEST_F(PanelGuardTest, EveryPanelOperationStartsWithTheGuard) {
     const auto found = unguardedOperations(files, shippedBaseNames());
     for (const auto& f : found) ADD_FAILURE() << f.operation << " in " << f.where;
     // The scan sees the feature panels of these tests, so it is not vacuous.
-    std::vector<std::string> texts;
-    for (const auto& f : files) texts.push_back(f.second);
-    EXPECT_TRUE(panelClasses(texts).count("RecordingPanel"));
+    std::vector<Tokens> all;
+    for (const auto& f : files) all.push_back(tokens(f.second));
+    EXPECT_TRUE(panelClasses(all).count("RecordingPanel"));
 }
 
 }  // namespace
