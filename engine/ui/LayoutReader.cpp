@@ -258,7 +258,7 @@ RefPtr<Widget> buildWidgetTree(const WidgetSpec& spec) {
     w->setOpacity(spec.opacity);
     w->setColor(spec.color);
     w->setLayoutParameter(spec.layoutParameter);
-    for (const WidgetSpec& c : spec.children) w->addChild(buildWidgetTree(c), c.z);
+    for (const WidgetSpec& c : spec.children) w->addContentChild(buildWidgetTree(c));
     return w;
 }
 

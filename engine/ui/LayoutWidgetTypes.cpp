@@ -6,6 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/PageView.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -87,7 +89,7 @@ TextProps readTextProps(PropertyReader& p) {
     t.outline = p.has("outlineColor") || p.has("outlineSize");
     t.outlineStyle.color = p.color4("outlineColor", t.outlineStyle.color);
     t.outlineStyle.size = p.integer("outlineSize", 1);
-    if (t.fontSize <= 0) p.fail("property \"fontSize\" must be above 0");
+    if (t.fontSize <= 0) p.wrongType("fontSize", "above 0");
     return t;
 }
 
@@ -153,12 +155,76 @@ WidgetMaker makeText(PropertyReader& p) {
     };
 }
 
+struct ScrollProps {
+    LayoutProps layout;
+    ScrollDirection direction = ScrollDirection::Vertical;
+    Size innerSize;
+    bool bounce = false, inertia = true;
+};
+
+ScrollProps readScrollProps(PropertyReader& p, bool bounceByDefault) {
+    ScrollProps s;
+    s.layout = readLayoutProps(p, true);
+    s.direction = static_cast<ScrollDirection>(
+        p.choice("direction", {"none", "vertical", "horizontal", "both"}, 1));
+    s.innerSize = p.size("innerSize");
+    s.bounce = p.flag("bounce", bounceByDefault);
+    s.inertia = p.flag("inertia", true);
+    return s;
+}
+
+void applyScrollProps(ScrollView& v, const ScrollProps& s) {
+    applyLayoutProps(v, s.layout);
+    v.setDirection(s.direction);
+    v.setBounceEnabled(s.bounce);
+    v.setInertiaScrollEnabled(s.inertia);
+}
+
+WidgetMaker makeScrollView(PropertyReader& p) {
+    ScrollProps s = readScrollProps(p, false);
+    // The inner size is set once the view has its own size (inner sizes are never smaller).
+    return [s] {
+        RefPtr<ScrollView> v = ScrollView::create();
+        applyScrollProps(*v, s);
+        v->setInnerContainerSize(s.innerSize);
+        return RefPtr<Widget>(v);
+    };
+}
+
+WidgetMaker makeListView(PropertyReader& p) {
+    ScrollProps s = readScrollProps(p, true);
+    double margin = p.number("itemsMargin");
+    auto gravity = static_cast<ListViewGravity>(
+        p.choice("itemGravity",
+                 {"left", "right", "centerHorizontal", "top", "bottom", "centerVertical"}, 2));
+    if (s.direction == ScrollDirection::Both || s.direction == ScrollDirection::None)
+        p.wrongType("direction", "\"vertical\" or \"horizontal\" for a list");
+    return [=] {
+        RefPtr<ListView> v = ListView::create();
+        applyScrollProps(*v, s);
+        v->setDirection(s.direction);
+        v->setItemsMargin(margin);
+        v->setGravity(gravity);
+        return RefPtr<Widget>(v);
+    };
+}
+
+WidgetMaker makePageView(PropertyReader& p) {
+    LayoutProps l = readLayoutProps(p, true);
+    return [l] {
+        RefPtr<PageView> v = PageView::create();
+        applyLayoutProps(*v, l);
+        return RefPtr<Widget>(v);
+    };
+}
+
 using Compiler = WidgetMaker (*)(PropertyReader&);
 
 const std::map<std::string, Compiler, std::less<>>& compilers() {
     static const std::map<std::string, Compiler, std::less<>> table = {
-        {"Widget", makeWidget},       {"Layout", makeLayout}, {"Button", makeButton},
-        {"ImageView", makeImageView}, {"Text", makeText},
+        {"Widget", makeWidget},       {"Layout", makeLayout},     {"Button", makeButton},
+        {"ImageView", makeImageView}, {"Text", makeText},         {"ScrollView", makeScrollView},
+        {"ListView", makeListView},   {"PageView", makePageView},
     };
     return table;
 }

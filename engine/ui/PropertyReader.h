@@ -45,11 +45,12 @@ public:
     const std::string& finish();
     const std::string& error() const { return _error; }
     void fail(std::string reason);
+    // Fails with "<where>: property "<key>" must be <expected>".
+    void wrongType(std::string_view key, const char* expected);
 
 private:
     Value numbers(std::string_view key, std::size_t minCount, std::size_t maxCount,
                   const char* what);
-    void wrongType(std::string_view key, const char* expected);
 
     Value _props;
     std::string _where;

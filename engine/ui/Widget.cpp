@@ -86,11 +86,18 @@ RefPtr<Widget> Widget::clone() const {
     RefPtr<Widget> copy = createCloneInstance();
     copy->copyProperties(*this);
     copy->copySpecialProperties(*this);
-    for (const auto& c : getChildren()) {
-        if (auto* w = dynamic_cast<Widget*>(c.get()))
-            copy->addChild(w->clone(), w->getLocalZOrder());
-    }
+    copy->copyClonedChildren(*this);
     return copy;
+}
+
+void Widget::copyClonedChildren(const Widget& model) {
+    for (const auto& c : model.getChildren()) {
+        if (auto* w = dynamic_cast<Widget*>(c.get())) addChild(w->clone(), w->getLocalZOrder());
+    }
+}
+
+void Widget::addContentChild(const RefPtr<Widget>& child) {
+    addChild(child, child->getLocalZOrder());
 }
 
 RefPtr<Widget> Widget::createCloneInstance() const { return create(); }

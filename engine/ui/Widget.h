@@ -76,8 +76,12 @@ public:
     void setLayoutParameter(const LayoutParameter& p) { _layoutParameter = p; }
     const LayoutParameter& getLayoutParameter() const { return _layoutParameter; }
 
-    // The first direct widget child with this name, or null.
-    Widget* getChildWidgetByName(std::string_view name) const;
+    // The first direct widget child with this name, or null. Containers
+    // whose widgets live in an inner node (scroll views, lists, pages) look there.
+    virtual Widget* getChildWidgetByName(std::string_view name) const;
+    // Where a layout file's children of this widget go: its own children by
+    // default, the items or pages of a container.
+    virtual void addContentChild(const RefPtr<Widget>& child);
     // The first widget with this tag in the subtree (depth first), or null.
     Widget* findWidgetByTag(int tag) const;
 
@@ -97,6 +101,8 @@ protected:
     virtual RefPtr<Widget> createCloneInstance() const;
     // Copies the settings of the class itself from the model.
     virtual void copySpecialProperties(const Widget& model);
+    // Adds clones of the model's widget children (its content, for containers).
+    virtual void copyClonedChildren(const Widget& model);
     // Reaction to its own touches (buttons change look, scroll views scroll).
     virtual void onPressStateChanged() {}
     virtual void onOwnTouch(TouchEventType /*type*/, Touch& /*touch*/) {}

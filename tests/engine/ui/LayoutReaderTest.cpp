@@ -10,6 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/PageView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetPath.h"
 
@@ -114,6 +116,45 @@ TEST_F(LayoutReaderTest, BuildsTheTreeWithEveryWidgetsSettings) {
     EXPECT_TRUE(label->isRasterPending()) << "text waits for its first draw";
 }
 
+TEST_F(LayoutReaderTest, ContainersTakeTheirChildrenAsContent) {
+    write("lists", rootWith(R"(
+        {"type": "ScrollView", "name": "scroll", "size": [200, 300],
+         "props": {"innerSize": [200, 900], "bounce": true, "inertia": false},
+         "children": [{"type": "Button", "name": "deep", "position": [100, 850]}]},
+        {"type": "ListView", "name": "list", "size": [300, 250],
+         "props": {"itemsMargin": 6, "itemGravity": "left"},
+         "children": [{"type": "Layout", "name": "item", "size": [300, 80]},
+                      {"type": "Layout", "name": "item2", "size": [300, 80]}]},
+        {"type": "PageView", "name": "pages", "size": [400, 300],
+         "children": [{"type": "Layout", "name": "page0"}, {"type": "Layout", "name": "page1"}]})"));
+    RefPtr<Widget> root = reader.widgetFromFile("ui/lists.ExportJson");
+    ASSERT_TRUE(root);
+    auto* scroll = dynamic_cast<engine::ScrollView*>(root->getChildWidgetByName("scroll"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->getInnerContainerSize(), engine::Size(200, 900));
+    EXPECT_EQ(scroll->getInnerContainerPosition().y, -600) << "the top shows";
+    EXPECT_TRUE(scroll->isBounceEnabled());
+    EXPECT_FALSE(scroll->isInertiaScrollEnabled());
+    EXPECT_TRUE(scroll->isClippingEnabled());
+    Widget* deep = engine::findWidgetByPath(root.get(), "scroll/deep");
+    ASSERT_NE(deep, nullptr);
+    EXPECT_EQ(deep->getParent(), scroll->getInnerContainer());
+
+    auto* list = dynamic_cast<engine::ListView*>(root->getChildWidgetByName("list"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getItemCount(), 2u);
+    EXPECT_EQ(list->getItem(0)->getName(), "item");
+    EXPECT_EQ(list->getItemsMargin(), 6);
+    EXPECT_EQ(list->getGravity(), engine::ListViewGravity::Left);
+    EXPECT_EQ(engine::findWidgetByPath(root.get(), "list/item2"), list->getItem(1));
+
+    auto* pages = dynamic_cast<engine::PageView*>(root->getChildWidgetByName("pages"));
+    ASSERT_NE(pages, nullptr);
+    ASSERT_EQ(pages->getPageCount(), 2u);
+    EXPECT_EQ(pages->getPage(1)->getName(), "page1");
+    EXPECT_EQ(pages->getPage(1)->getContentSize(), engine::Size(400, 300));
+}
+
 TEST_F(LayoutReaderTest, EveryLoadBuildsAFreshTreeFromTheCompiledFile) {
     write("list", rootWith(R"({"type": "Text", "name": "title", "props": {"text": "a"}})"));
     RefPtr<Widget> first = reader.widgetFromFile("ui/list.ExportJson");
@@ -156,6 +197,10 @@ TEST_F(LayoutReaderTest, ABadFileGivesNoTreeAndOneLineSayingWhy) {
          "...}"},
         {"choice", rootWith(R"({"type": "Text", "name": "t", "props": {"hAlign": "middle"}})"),
          "widget \"root/t\": property \"hAlign\" must be one of \"left\" \"center\" \"right\""},
+        {"listdir",
+         rootWith(R"({"type": "ListView", "name": "l", "props": {"direction": "both"}})"),
+         "widget \"root/l\": property \"direction\" must be \"vertical\" or \"horizontal\" for a "
+         "list"},
         {"typo", rootWith(R"({"type": "Button", "name": "b", "props": {"titel": "x"}})"),
          "widget \"root/b\": unknown property \"titel\""},
         {"children", R"({"root": {"type": "Layout", "name": "root", "children": {}}})",
