@@ -75,9 +75,49 @@ std::vector<Glyph> codePoints(const std::string& s) {
     return out;
 }
 
-bool breaksAnywhere(char32_t cp) {
-    return cp >= 0x2E80;
-}  // CJK and beyond: no spaces between words
+// CJK and beyond: no spaces between words.
+bool breaksAnywhere(char32_t cp) { return cp >= 0x2E80; }
+
+// Breaks one paragraph into lines no wider than `maxWidth`: after a space, or
+// before or after a character of a script written without spaces (Chinese).
+// A single character wider than the width gets a line of its own.
+void wrapParagraph(const std::string& para, float maxWidth,
+                   const std::function<int(const std::string&)>& width,
+                   std::vector<std::string>& lines) {
+    auto glyphs = codePoints(para);
+    std::size_t lineBegin = 0, lastBreak = 0;
+    bool haveBreak = false;
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        std::string candidate =
+            para.substr(glyphs[lineBegin].begin, glyphs[i].end - glyphs[lineBegin].begin);
+        if (width(candidate) > maxWidth && i > lineBegin) {
+            std::size_t cut = haveBreak ? lastBreak : i;  // break before glyph `cut`
+            std::string line =
+                para.substr(glyphs[lineBegin].begin, glyphs[cut].begin - glyphs[lineBegin].begin);
+            while (!line.empty() && line.back() == ' ') line.pop_back();
+            lines.push_back(line);
+            lineBegin = cut;
+            while (lineBegin < glyphs.size() && glyphs[lineBegin].cp == ' ') ++lineBegin;
+            haveBreak = false;
+            i = lineBegin > 0 ? lineBegin - 1 : 0;
+            if (lineBegin >= glyphs.size()) break;
+            continue;
+        }
+        char32_t cp = glyphs[i].cp;
+        if (cp == ' ' || breaksAnywhere(cp)) {
+            lastBreak = i + 1;
+            haveBreak = lastBreak < glyphs.size();
+        }
+        if (i + 1 < glyphs.size() && breaksAnywhere(glyphs[i + 1].cp)) {
+            lastBreak = i + 1;
+            haveBreak = true;
+        }
+    }
+    if (lineBegin < glyphs.size())
+        lines.push_back(para.substr(glyphs[lineBegin].begin));
+    else if (glyphs.empty())
+        lines.push_back("");
+}
 
 void blendOver(Image& dst, int dx, int dy, SDL_Surface* coverage, Color4B color) {
     SDL_LockSurface(coverage);
@@ -209,39 +249,7 @@ RenderedText TextRasterizer::render(const std::string& utf8, const TextStyle& st
         if (style.maxWidth <= 0) {
             lines.push_back(para);
         } else {
-            auto glyphs = codePoints(para);
-            std::size_t lineBegin = 0, lastBreak = 0;
-            bool haveBreak = false;
-            for (std::size_t i = 0; i < glyphs.size(); ++i) {
-                std::string candidate =
-                    para.substr(glyphs[lineBegin].begin, glyphs[i].end - glyphs[lineBegin].begin);
-                if (width(candidate) > style.maxWidth && i > lineBegin) {
-                    std::size_t cut = haveBreak ? lastBreak : i;  // break before glyph `cut`
-                    std::string line = para.substr(glyphs[lineBegin].begin,
-                                                   glyphs[cut].begin - glyphs[lineBegin].begin);
-                    while (!line.empty() && line.back() == ' ') line.pop_back();
-                    lines.push_back(line);
-                    lineBegin = cut;
-                    while (lineBegin < glyphs.size() && glyphs[lineBegin].cp == ' ') ++lineBegin;
-                    haveBreak = false;
-                    i = lineBegin > 0 ? lineBegin - 1 : 0;
-                    if (lineBegin >= glyphs.size()) break;
-                    continue;
-                }
-                char32_t cp = glyphs[i].cp;
-                if (cp == ' ' || breaksAnywhere(cp)) {
-                    lastBreak = i + 1;
-                    haveBreak = lastBreak < glyphs.size();
-                }
-                if (i + 1 < glyphs.size() && breaksAnywhere(glyphs[i + 1].cp)) {
-                    lastBreak = i + 1;
-                    haveBreak = true;
-                }
-            }
-            if (lineBegin < glyphs.size())
-                lines.push_back(para.substr(glyphs[lineBegin].begin));
-            else if (glyphs.empty())
-                lines.push_back("");
+            wrapParagraph(para, style.maxWidth, width, lines);
         }
         if (nl == std::string::npos) break;
         start = nl + 1;
