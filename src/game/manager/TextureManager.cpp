@@ -78,6 +78,71 @@ engine::RefPtr<engine::Scale9Sprite> TextureManager::createScale9Sprite(const st
     return engine::Scale9Sprite::createWithSpriteFrame(engine::SpriteFrame::create(texture, file->rect), capInsets);
 }
 
+std::pair<std::string, engine::Size> TextureManager::frameFor(const std::string& path, const std::string& fallback) {
+    for (const std::string* candidate : {&path, &fallback}) {
+        if (!_index.hasFolder(*candidate)) continue;
+        auto entry = _index.find(*candidate);
+        if (!entry) {
+            framework::logger::info("获取的纹理资源不存在url:%s", *candidate);
+            continue;
+        }
+        const std::string plist = AtlasIndex::pageStem(AtlasIndex::folderOf(*candidate), entry->page) + ".plist";
+        if (!_graphics.spriteFrames().isSpriteFramesWithFileLoaded(plist)) {
+            _graphics.spriteFrames().addSpriteFramesWithFile(plist);
+        }
+        return {*candidate, entry->rect.size};
+    }
+    return {fallback, {}};
+}
+
+engine::Size TextureManager::updateImageView(engine::ImageView* image, const std::string& path,
+                                             const std::string& fallback) {
+    auto [frame, size] = frameFor(path, fallback);
+    if (image) image->loadTexture({frame, engine::ImageSourceType::Frame});
+    return size;
+}
+
+engine::RefPtr<engine::ImageView> TextureManager::createImageView(const std::string& path) {
+    auto image = engine::ImageView::create();
+    updateImageView(image.get(), path);
+    return image;
+}
+
+engine::RefPtr<engine::ImageView> TextureManager::createScale9ImageView(const std::string& path,
+                                                                      const engine::Rect& capInsets) {
+    auto image = createImageView(path);
+    image->setScale9Enabled(true);
+    image->setCapInsets(capInsets);
+    return image;
+}
+
+void TextureManager::updateButtonNormal(engine::Button* button, const std::string& path, const std::string& fallback) {
+    if (button) button->loadTextureNormal({frameFor(path, fallback).first, engine::ImageSourceType::Frame});
+}
+
+void TextureManager::updateButtonPressed(engine::Button* button, const std::string& path, const std::string& fallback) {
+    if (button) button->loadTexturePressed({frameFor(path, fallback).first, engine::ImageSourceType::Frame});
+}
+
+engine::RefPtr<engine::ImageView> TextureManager::createImageViewFile(const std::string& file) {
+    auto image = engine::ImageView::create();
+    updateImageViewFile(image.get(), file);
+    return image;
+}
+
+engine::Size TextureManager::updateImageViewFile(engine::ImageView* image, const std::string& file) {
+    if (!image) return {};
+    image->loadTexture({file, engine::ImageSourceType::File});
+    auto texture = _graphics.textures().addImage(file);
+    return texture ? engine::Size(texture->width(), texture->height()) : engine::Size();
+}
+
+void TextureManager::onUpdateSoldierImg(engine::ImageView* image, int soldierType) {
+    if (!image) return;
+    image->setScale(0.8);
+    updateImageView(image, "images/barrackIcon/" + std::to_string(soldierType) + ".png");
+}
+
 void TextureManager::loadTextures(const std::vector<std::string>& textures, std::function<void()> allDone) {
     if (textures.empty()) {
         allDone();

@@ -15,6 +15,8 @@
 #include "engine/draw/Scale9Sprite.h"
 #include "engine/draw/Sprite.h"
 #include "engine/render/Graphics.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "game/manager/AtlasIndex.h"
 #include "game/manager/TimerManager.h"
 
@@ -62,6 +64,23 @@ public:
     engine::RefPtr<engine::Scale9Sprite> createScale9Sprite(const std::string& path,
                                                             const engine::Rect& capInsets);
 
+    // Image widgets and buttons show frames by logical path: the page's frame
+    // list is added to the sprite-frame cache, then the frame named by the
+    // path (or the fallback) is shown. The frame's size is returned.
+    engine::Size updateImageView(engine::ImageView* image, const std::string& path,
+                                 const std::string& fallback = FALLBACK_IMAGE);
+    engine::RefPtr<engine::ImageView> createImageView(const std::string& path);
+    engine::RefPtr<engine::ImageView> createScale9ImageView(const std::string& path, const engine::Rect& capInsets);
+    void updateButtonNormal(engine::Button* button, const std::string& path,
+                            const std::string& fallback = FALLBACK_IMAGE);
+    void updateButtonPressed(engine::Button* button, const std::string& path,
+                             const std::string& fallback = FALLBACK_IMAGE);
+    // Plain image files, not atlas frames; the size is the file's in pixels.
+    engine::RefPtr<engine::ImageView> createImageViewFile(const std::string& file);
+    engine::Size updateImageViewFile(engine::ImageView* image, const std::string& file);
+    // Scale 0.8 and "images/barrackIcon/<type>.png"; nothing without a widget.
+    void onUpdateSoldierImg(engine::ImageView* image, int soldierType);
+
     // Loads the textures asynchronously, then adds the frame lists, the n-th
     // 30 x n ms after the last texture reported, then calls `done`.
     void preLoadImage(std::vector<std::string> textures, std::vector<std::string> plists,
@@ -85,6 +104,9 @@ private:
     };
     // The path, else the fallback, when either is in its index.
     std::optional<Resolved> resolveWithFallback(const std::string& path, const std::string& fallback);
+    // The frame to show for the path: its own, else the fallback's, with its
+    // page's frame list in the cache; the size is zero when neither resolves.
+    std::pair<std::string, engine::Size> frameFor(const std::string& path, const std::string& fallback);
     void showOn(engine::Sprite& sprite, const std::string& path, const std::string& fallback);
     void loadTextures(const std::vector<std::string>& textures, std::function<void()> allDone);
 

@@ -1,0 +1,133 @@
+// The full-screen background: variants, title, close button, backdrop; and
+// the rendered look of a full-screen panel with a dialog over it.
+#include "component/UIPanelBg.h"
+
+#include "UiKitFixture.h"
+#include "component/UISecLvPanelBg.h"
+#include "engine/ui/Layout.h"
+
+namespace {
+
+using component::UIPanelBg;
+using game::ModulePanelBgType;
+
+const char* const SWITCHABLE[] = {"bgImg3", "bgImg3_1", "bgImg3_10", "bgImgR", "bgImgR2",
+                                  "bgImgR3", "bgImg4",   "bgImg5",    "Panel_27"};
+
+class UIPanelBgTest : public frameworktest::UiKitFixture {
+protected:
+    UIPanelBgTest() { stage.scene->addChild(panelRoot); }
+    std::unique_ptr<UIPanelBg> makeBg() {
+        return std::make_unique<UIPanelBg>(services, panelRoot.get(), engine::Callback::lambda([this] {
+                                               ++closes;
+                                               backdropMovingAtClose = bg && bg->isBackdropMoving();
+                                           }));
+    }
+    std::vector<std::string> shown() {
+        std::vector<std::string> names;
+        for (const char* name : SWITCHABLE) {
+            if (bg->image(name)->isVisible()) names.push_back(name);
+        }
+        return names;
+    }
+    engine::RefPtr<engine::Layout> panelRoot = engine::Layout::create();
+    std::unique_ptr<UIPanelBg> bg;
+    int closes = 0;
+    bool backdropMovingAtClose = true;
+};
+
+TEST_F(UIPanelBgTest, EachVariantShowsItsImagesOnly) {
+    bg = makeBg();
+    EXPECT_EQ(shown(), std::vector<std::string>{"bgImg3"});
+    EXPECT_FALSE(bg->image("bgImg3/downPanelLine")->isVisible());
+    struct Case {
+        ModulePanelBgType type;
+        std::vector<std::string> images;
+    };
+    const Case cases[] = {
+        {ModulePanelBgType::WHITE, {"bgImg3_1", "bgImg3_10"}}, {ModulePanelBgType::BACKR, {"bgImgR"}},
+        {ModulePanelBgType::BACKR_WHITER, {"bgImgR2"}},       {ModulePanelBgType::BACKR_WHITER2, {"bgImgR3"}},
+        {ModulePanelBgType::NONE, {}},                        {ModulePanelBgType::LOTTERY, {"bgImg4"}},
+        {ModulePanelBgType::BLACKFULL, {"bgImg5"}},           {static_cast<ModulePanelBgType>(99), {}},
+        {ModulePanelBgType::BACK, {"bgImg3"}},
+    };
+    for (const Case& c : cases) {
+        bg->setBgType(c.type);
+        EXPECT_EQ(shown(), c.images) << static_cast<int>(c.type);
+    }
+    EXPECT_EQ(bg->image("titlePanel")->getLocalZOrder(), UIPanelBg::TITLE_Z);
+}
+
+TEST_F(UIPanelBgTest, BattleTwiceMakesOneBackdropAndOneTimerThatTheCloseButtonStops) {
+    bg = makeBg();
+    bg->setBgType(ModulePanelBgType::BATTLE);
+    engine::ImageView* first = bg->backdrop(0);
+    const std::size_t timersBefore = timers.count();
+    bg->setBgType(ModulePanelBgType::BATTLE);
+    EXPECT_EQ(bg->backdrop(0), first);
+    EXPECT_EQ(timers.count(), timersBefore);
+    EXPECT_EQ(bg->image("Panel_27")->getChildrenCount(), 2u);
+
+    const double x = first->getPositionX();
+    stepMs(50);
+    EXPECT_LT(first->getPositionX(), x);
+
+    component::ComponentUtils::touch(static_cast<engine::Widget*>(bg->getCloseBtn()), engine::TouchEventType::Ended);
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(backdropMovingAtClose);  // stopped before the panel's handler ran
+    EXPECT_TRUE(log.has("===========UIPanelBg:onCloseTouch==========="));
+    bg->show();
+    EXPECT_TRUE(bg->isBackdropMoving());
+    bg->finalize();
+    EXPECT_FALSE(bg->isBackdropMoving());
+}
+
+TEST_F(UIPanelBgTest, TheTabStripShortensTheBackImages) {
+    bg = makeBg();
+    const double height = bg->image("bgImg3")->getContentSize().height;
+    bg->setBgImg3Tab();
+    EXPECT_FALSE(bg->image("bgImg3")->isVisible());
+    bg->setBgType(ModulePanelBgType::BACK);
+    EXPECT_TRUE(bg->image("bgImg3")->isVisible());
+    EXPECT_EQ(bg->image("bgImg3")->getContentSize().height, height - UIPanelBg::TAB_HEIGHT);
+}
+
+TEST_F(UIPanelBgTest, AnImageTitleWithAnExtraTextSitsTheTextRightOfTheImage) {
+    bg = makeBg();
+    auto* image = dynamic_cast<engine::ImageView*>(bg->image("titlePanel/titleBg/titleImg"));
+    auto* text = dynamic_cast<engine::Text*>(bg->image("titlePanel/titleBg/name"));
+    bg->setIsShowName(true, "rank", true);
+    EXPECT_EQ(image->getImage().name, "images/titleIcon/rank.png");
+    EXPECT_TRUE(image->isVisible());
+    EXPECT_FALSE(text->isVisible());
+    bg->setIsShowName(true, "rank", true, "S1");
+    EXPECT_TRUE(text->isVisible());
+    EXPECT_EQ(text->getString(), "S1");
+    EXPECT_DOUBLE_EQ(text->getPositionX(), image->getPositionX() + 160 / 2 + text->getContentSize().width / 2);
+    bg->setIsShowName(false);
+    EXPECT_FALSE(image->isVisible() || text->isVisible());
+}
+
+TEST_F(UIPanelBgTest, AFullScreenPanelAndADialogOverItRender) {
+    bg = makeBg();
+    bg->setIsShowName(true, "rank", true);
+    auto full = stage.render("UIPanelBg-full-screen");
+    ASSERT_FALSE(full.empty());
+    // The main back image fills the middle; the frame lies on top of the dialog.
+    EXPECT_TRUE(testsupport::pixelNear(full, 320, 480, {70, 52, 34, 255}, 12));
+
+    auto dialogRoot = engine::Layout::create();
+    stage.scene->addChild(dialogRoot, 10);
+    component::UISecLvPanelBg dialog(services, dialogRoot.get(), engine::Callback());
+    dialog.setContentHeight(400);
+    dialog.setTitle("teamNew7", true);
+    auto over = stage.render("UISecLvPanelBg-over-full-screen");
+    ASSERT_FALSE(over.empty());
+    EXPECT_FALSE(testsupport::pixelNear(over, 320, 480, {70, 52, 34, 255}, 12));  // the frame covers it
+    // Outside the frame the dialog's layer dims the page (opacity 120 of black).
+    const std::uint8_t* page = full.pixel(320, 800);
+    auto dimmed = [](std::uint8_t c) { return static_cast<std::uint8_t>(c * 135 / 255); };
+    EXPECT_TRUE(testsupport::pixelNear(over, 320, 800, {dimmed(page[0]), dimmed(page[1]), dimmed(page[2]), 255}, 8));
+}
+
+}  // namespace

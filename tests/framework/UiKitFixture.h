@@ -1,0 +1,50 @@
+#pragma once
+// The UI kit's services over a rendered scene: layouts from res/ (and test
+// layouts from tests/data/ui), the generated atlases and sounds, timers on
+// the director's scheduler and a recording audio backend.
+#include <gtest/gtest.h>
+
+#include "component/ComponentUtils.h"
+#include "component/UiServices.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "game/manager/AudioManager.h"
+#include "support/HeadlessRender.h"
+#include "support/LogCapture.h"
+
+namespace frameworktest {
+
+class UiKitFixture : public ::testing::Test {
+protected:
+    UiKitFixture() { timers.init(); }
+    ~UiKitFixture() override {
+        timers.finalize();
+        engine::Graveyard::sweep();
+    }
+    // Frames of 10 ms.
+    void stepMs(int ms) {
+        for (int done = 0; done < ms; done += 10) stage.director.stepFrame(0.010);
+    }
+
+    // The renderer's director, caches and running scene, over the resource search path.
+    struct Stage : testsupport::HeadlessRender {
+        Stage() {
+            files.setSearchPaths({GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res", GC_SOURCE_DIR "/tests/data/ui"});
+            graphics.setFileUtils(files);
+        }
+        engine::FileUtils files;
+    } stage;
+    testsupport::LogCapture log;
+    engine::NullAudioBackend* backend = new engine::NullAudioBackend();
+    engine::AudioEngine audioEngine{stage.files, stage.director.getMainQueue(),
+                                    std::unique_ptr<engine::AudioBackend>(backend)};
+    game::GameConfig config{0, "desktop"};
+    game::AudioManager audio{audioEngine, config, stage.director.getClock()};
+    game::TimerManager timers{stage.director.getScheduler()};
+    engine::LayoutReader reader{stage.files};
+    game::TextureManager textures{stage.files, stage.graphics, timers};
+    engine::RefPtr<component::ComponentUtils> utils =
+        engine::make<component::ComponentUtils>(timers, audio, config, reader.animations());
+    component::UiServices services{reader, textures, timers, *utils, stage.files};
+};
+
+}  // namespace frameworktest
