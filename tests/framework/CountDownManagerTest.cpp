@@ -1,47 +1,32 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <string>
 
-#include "ServicesFixture.h"
-#include "TestListener.h"
+#include "TimedJournalFixture.h"
 #include "game/manager/CountDownManager.h"
 #include "support/LogCapture.h"
 
 namespace {
 
 using engine::Value;
-using frameworktest::joined;
-using frameworktest::TestListener;
 
-class CountDownManagerTest : public frameworktest::ServicesFixture {
+class CountDownManagerTest : public frameworktest::TimedJournalFixture {
 protected:
     CountDownManagerTest() {
         services->timerManager().init();
         countDown.init();
     }
-    ~CountDownManagerTest() override {
-        countDown.finalize();
-        owner = nullptr;
-    }
+    ~CountDownManagerTest() override { countDown.finalize(); }
 
     // A tick callback noting the real second of the call, the remaining time
     // and, when it is not 1, the step.
     engine::Callback ticking(const std::string& name) {
         return engine::Callback::bind(owner.get(), [this, name](const Value& args) {
-            char line[64];
-            std::snprintf(line, sizeof line, "%s@%g:%lld", name.c_str(), clock.monotonic(),
-                          static_cast<long long>(args[0].asInt()));
-            journal.push_back(args[1].asReal() == 1 ? line : line + ("/" + args[1].describe()));
+            const std::string line = name + stamp() + ":" + std::to_string(args[0].asInt());
+            journal.push_back(args[1].asReal() == 1 ? line : line + "/" + args[1].describe());
         });
     }
-    std::string run(double seconds) {
-        journal.clear();
-        step(seconds);
-        return joined(journal);
-    }
 
-    std::vector<std::string> journal;
-    engine::RefPtr<TestListener> owner = engine::make<TestListener>("owner", journal);
     game::Services& svc = makeServices();
     game::CountDownManager& countDown = svc.countDownManager();
     game::GameConfig& config = svc.gameConfig();

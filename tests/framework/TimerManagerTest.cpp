@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
-#include "ServicesFixture.h"
-#include "TestListener.h"
+#include "TimedJournalFixture.h"
 #include "game/manager/TimerManager.h"
 #include "support/LogCapture.h"
 
@@ -13,31 +10,21 @@ using engine::Value;
 using frameworktest::joined;
 using frameworktest::TestListener;
 
-class TimerManagerTest : public frameworktest::ServicesFixture {
+class TimerManagerTest : public frameworktest::TimedJournalFixture {
 protected:
     TimerManagerTest() { timers.init(); }
     ~TimerManagerTest() override {
         timers.finalize();
-        owner = nullptr;
         other = nullptr;
     }
 
     // A callback that notes the time of each call and the arguments it got.
     engine::Callback noting(const std::string& name) {
         return engine::Callback::lambda([this, name](const Value& args) {
-            char at[32];
-            std::snprintf(at, sizeof at, "@%g", clock.monotonic());
-            journal.push_back(name + at + (args.empty() ? "" : args.toJson()));
+            journal.push_back(name + stamp() + (args.empty() ? "" : args.toJson()));
         });
     }
-    std::string run(double seconds) {
-        journal.clear();
-        step(seconds);
-        return joined(journal);
-    }
 
-    std::vector<std::string> journal;
-    engine::RefPtr<TestListener> owner = engine::make<TestListener>("owner", journal);
     engine::RefPtr<TestListener> other = engine::make<TestListener>("other", journal);
     game::TimerManager& timers = makeServices().timerManager();
 };
