@@ -9,16 +9,15 @@
 #include "engine/action/ActionManager.h"
 #include "engine/action/Actions.h"
 #include "engine/core/ErrorBoundary.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
+
+#include "support/SceneStage.h"
 
 namespace engine {
 namespace {
 
-class ActionOnDirectorTest : public ::testing::Test {
+class ActionOnDirectorTest : public ::testing::Test, protected testsupport::SceneStage {
 protected:
     ActionOnDirectorTest() {
-        director.runWithScene(scene);
         scene->addChild(a);
         scene->addChild(b);
         previousReporter = setErrorReporter(
@@ -32,8 +31,6 @@ protected:
         return CallFunc::create(Callback::lambda([this, name] { calls.push_back(name); }));
     }
 
-    Director director;
-    RefPtr<Scene> scene = Scene::create();
     RefPtr<Node> a = Node::create();
     RefPtr<Node> b = Node::create();
     std::vector<std::string> calls;

@@ -9,27 +9,21 @@
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/input/EventListenerTouchAllAtOnce.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 
 #include "support/LogCapture.h"
+#include "support/SceneStage.h"
 
 namespace {
 
-using engine::Director;
 using engine::EventListenerTouchOneByOne;
 using engine::Node;
 using engine::RefPtr;
-using engine::Scene;
 using engine::Touch;
 using engine::Vec2;
 
-class TouchDispatcherTest : public ::testing::Test {
+class TouchDispatcherTest : public ::testing::Test, protected testsupport::SceneStage {
 protected:
-    TouchDispatcherTest() { director.runWithScene(scene); }
-
     engine::TouchDispatcher& touches() { return director.getTouchDispatcher(); }
-    void frame() { director.stepFrame(1.0 / 60); }
 
     RefPtr<Node> addNode(Node* parent, int z) {
         RefPtr<Node> n = Node::create();
@@ -53,8 +47,6 @@ protected:
         return l;
     }
 
-    Director director;
-    RefPtr<Scene> scene = Scene::create();
     std::string log;
 };
 

@@ -5,19 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
-
 #include "support/LogCapture.h"
 #include "support/ProbeAction.h"
+#include "support/SceneStage.h"
 
 namespace {
 
 using engine::Callback;
-using engine::Director;
 using engine::Node;
 using engine::RefPtr;
-using engine::Scene;
 using engine::Value;
 using engine::Vec2;
 
@@ -35,12 +31,7 @@ std::string childNames(const Node& parent) {
     return out;
 }
 
-class NodeTest : public ::testing::Test {
-protected:
-    NodeTest() { director.runWithScene(scene); }
-    Director director;
-    RefPtr<Scene> scene = Scene::create();
-};
+class NodeTest : public ::testing::Test, protected testsupport::SceneStage {};
 
 TEST_F(NodeTest, ChildrenAreOrderedByLocalZThenInsertion) {
     struct Case {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/input/TouchDispatcher.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
+
+#include "support/SceneStage.h"
 
 namespace {
 
@@ -19,23 +19,16 @@ using engine::TouchEventType;
 using engine::TouchPhase;
 using engine::Vec2;
 
-class ButtonTest : public ::testing::Test {
+class ButtonTest : public ::testing::Test, protected testsupport::SceneStage {
 protected:
     ButtonTest() {
-        director.runWithScene(scene);
         button->setContentSize({120, 60});
         button->setPosition(200, 200);  // centred: 140..260 x 170..230
         button->addTouchEventListener(
             [this](engine::Widget*, TouchEventType t) { events.push_back(t); });
         scene->addChild(button);
     }
-    void touch(TouchPhase phase, const Vec2& at) {
-        director.getTouchDispatcher().queueTouches(phase, {{0, at}});
-        director.stepFrame(1.0 / 60);
-    }
 
-    engine::Director director;
-    RefPtr<engine::Scene> scene = engine::Scene::create();
     RefPtr<Button> button = Button::create({"ui/btn.png"}, {"ui/btn_down.png"});
     std::vector<TouchEventType> events;
 };

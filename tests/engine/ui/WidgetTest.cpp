@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/input/TouchDispatcher.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetPath.h"
+
+#include "support/SceneStage.h"
 
 namespace {
 
@@ -31,10 +31,8 @@ const char* name(TouchEventType t) {
     return "";
 }
 
-class WidgetTest : public ::testing::Test {
+class WidgetTest : public ::testing::Test, protected testsupport::SceneStage {
 protected:
-    WidgetTest() { director.runWithScene(scene); }
-
     // A 100 x 50 widget whose lower-left corner is at `corner`, logging its phases.
     RefPtr<Widget> addWidget(engine::Node* parent, const Vec2& corner,
                              std::vector<std::string>& log) {
@@ -46,13 +44,7 @@ protected:
         parent->addChild(w);
         return w;
     }
-    void touch(TouchPhase phase, const Vec2& at) {
-        director.getTouchDispatcher().queueTouches(phase, {{0, at}});
-        director.stepFrame(1.0 / 60);
-    }
 
-    engine::Director director;
-    RefPtr<engine::Scene> scene = engine::Scene::create();
     std::vector<std::string> log;
 };
 
@@ -114,8 +106,7 @@ TEST_F(WidgetTest, OnlyAnEnabledVisibleTouchEnabledWidgetTakesTouches) {
         std::vector<std::string> seen;
         RefPtr<Widget> w = addWidget(holder.get(), {0, 0}, seen);
         c.set(*w);
-        director.getTouchDispatcher().tap({50, 25});
-        director.stepFrame(1.0 / 60);
+        tap({50, 25});
         EXPECT_TRUE(seen.empty()) << c.what;
         holder->removeFromParent();
     }
@@ -127,8 +118,7 @@ TEST_F(WidgetTest, ASwallowingWidgetHidesTheTouchFromWidgetsBelow) {
         RefPtr<Widget> b = addWidget(scene.get(), {0, 0}, below);
         RefPtr<Widget> a = addWidget(scene.get(), {0, 0}, above);
         a->setSwallowTouches(swallow);
-        director.getTouchDispatcher().tap({50, 25});
-        director.stepFrame(1.0 / 60);
+        tap({50, 25});
         EXPECT_EQ(above, (std::vector<std::string>{"began", "ended"}));
         EXPECT_EQ(below.empty(), swallow);
         a->removeFromParent();
@@ -142,11 +132,9 @@ TEST_F(WidgetTest, AClippingLayoutHidesTouchesOutsideIt) {
     clip->setClippingEnabled(true);
     scene->addChild(clip);
     addWidget(clip.get(), {0, 0}, log);
-    director.getTouchDispatcher().tap({80, 25});  // on the widget, outside the clip
-    director.stepFrame(1.0 / 60);
+    tap({80, 25});  // on the widget, outside the clip
     EXPECT_TRUE(log.empty());
-    director.getTouchDispatcher().tap({40, 25});
-    director.stepFrame(1.0 / 60);
+    tap({40, 25});
     EXPECT_EQ(log, (std::vector<std::string>{"began", "ended"}));
 }
 
@@ -189,8 +177,7 @@ TEST_F(WidgetTest, CloneIsDeepAndIndependent) {
 
     // Handlers are not copied: a tap on the copy reaches no handler of the model.
     scene->addChild(copy);
-    director.getTouchDispatcher().tap({10, 10});
-    director.stepFrame(1.0 / 60);
+    tap({10, 10});
     EXPECT_EQ(calls, 0);
 }
 
