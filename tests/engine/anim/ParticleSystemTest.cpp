@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/AnimStage.h"
+#include "support/HeadlessRender.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -90,6 +91,38 @@ TEST_F(ParticleSystemTest, ARadiusEmitterConfiguredBySettersRunsForEver) {
     stage.run(40, 0.05);
     EXPECT_TRUE(p->isActive());
     EXPECT_NEAR(p->getParticleCount(), 20, 1);
+}
+
+TEST_F(ParticleSystemTest, PositionTypesDecideWhomEmittedParticlesFollow) {
+    testsupport::HeadlessRender view;
+    struct Case {
+        ParticleSystem::PositionType type;
+        int drawnAtX;  // after the emitter's parent moved +200 and the emitter +100 within it
+    };
+    const Case cases[] = {{ParticleSystem::PositionType::Free, 110},
+                          {ParticleSystem::PositionType::Relative, 310},
+                          {ParticleSystem::PositionType::Grouped, 410}};
+    for (const auto& c : cases) {
+        auto parent = Node::create();
+        auto p = ParticleSystem::createWithTotalParticles(1);
+        p->setLife(10);
+        p->setEmissionRate(100);
+        p->setSpeed(100);  // angle 0: along +x
+        p->setStartSize(12);
+        p->setEndSize(ParticleSystem::START_SIZE_EQUAL_TO_END_SIZE);
+        p->setStartColor({1, 0, 0, 1});
+        p->setEndColor({1, 0, 0, 1});
+        p->setPositionType(c.type);
+        p->setPosition(100, 480);
+        parent->addChild(p);
+        view.scene->addChild(parent);
+        view.director.stepFrame(0.1);  // one particle, 10 along
+        parent->setPositionX(200);
+        p->setPositionX(200);
+        auto frame = view.render("particles-position-type");
+        EXPECT_TRUE(testsupport::pixelNear(frame, c.drawnAtX, 480, {255, 0, 0, 255})) << c.drawnAtX;
+        parent->removeFromParent();
+    }
 }
 
 TEST_F(ParticleSystemTest, BadFilesAreRejectedWithTheReasonLogged) {
