@@ -82,7 +82,8 @@ void Armature::stop() {
 void Armature::notify(const char* type, const std::string& movement) {
     if (!_onMovement) return;
     RefPtr<Armature> hold(this);  // the callback may remove the armature
-    _onMovement(Value::map({{"type", type}, {"movementID", movement}}));
+    Callback call = _onMovement;  // or replace itself
+    call(Value::map({{"type", type}, {"movementID", movement}}));
 }
 
 void Armature::tick(const Value& dt) {

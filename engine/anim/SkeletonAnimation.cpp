@@ -93,7 +93,8 @@ void SkeletonAnimation::notify(const Callback& listener, const char* type,
         e.set("time", event->time);
     }
     RefPtr<SkeletonAnimation> hold(this);  // a listener may remove this node
-    listener(e);
+    Callback call = listener;              // or replace itself
+    call(e);
 }
 
 bool SkeletonAnimation::fireEvents(double from, double to, bool includeStart) {

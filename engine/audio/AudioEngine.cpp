@@ -125,7 +125,8 @@ void AudioEngine::setEffectsVolume(double volume) {
 
 void AudioEngine::finished(int channel) {
     if (channel == AudioBackend::MUSIC) {
-        if (_musicFinished) _musicFinished();
+        Callback call = _musicFinished;  // it may replace itself
+        if (call) call();
         return;
     }
     auto it = _effectFinished.find(channel);
