@@ -1,5 +1,6 @@
 #include "engine/proto/ProtoRegistry.h"
 
+#include <google/protobuf/stubs/logging.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -277,6 +278,15 @@ TEST_F(ProtoRegistryTest, RegistersEachFileOnceAndTakesChangedFilesOnlyAfterARel
     EXPECT_TRUE(registry.registerDescriptorSet(otherFileNamedLikeTheTestOne("Other")));
     EXPECT_TRUE(registry.hasMessage("T1.Other"));
     EXPECT_TRUE(registry.decode("T1.Other", "").ok);
+}
+
+TEST_F(ProtoRegistryTest, LibprotobufLogsIntoTheEngineLog) {
+    testsupport::LogCapture log;
+    GOOGLE_LOG(WARNING) << "a warning of the library";
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Warn);
+    EXPECT_NE(log.lines()[0].text.find("protobuf "), std::string::npos);
+    EXPECT_NE(log.lines()[0].text.find(": a warning of the library"), std::string::npos);
 }
 
 }  // namespace
