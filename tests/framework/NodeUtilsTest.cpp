@@ -7,6 +7,8 @@
 #include "ScreenFixture.h"
 #include "engine/action/Action.h"
 #include "engine/draw/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Widget.h"
 
 namespace frameworktest {
 namespace {
@@ -186,6 +188,98 @@ TEST_F(NodeUtilsTest, AngleIsMeasuredClockwiseFromUp) {
                           {{0, -2}, 180}, {{-4, 0}, -90}, {{0, 0}, 0}};
     for (const auto& c : cases) {
         EXPECT_NEAR(NodeUtils::getAngle({0, 0}, c.to), c.degrees, 1e-6) << c.to.x << "," << c.to.y;
+    }
+}
+
+TEST_F(NodeUtilsTest, EnabledLookOfWidgetsAndPlainNodes) {
+    struct Case {
+        bool enabled;
+        engine::Color3B tint;
+    };
+    const Case cases[] = {{false, {155, 155, 155}}, {true, {255, 255, 255}}};
+    auto widget = engine::Widget::create();
+    auto node = engine::Node::create();
+    for (const auto& c : cases) {
+        NodeUtils::setEnable(widget.get(), c.enabled);
+        EXPECT_EQ(widget->isBright(), c.enabled);
+        EXPECT_EQ(widget->isEnabled(), c.enabled);
+        EXPECT_EQ(widget->isTouchEnabled(), c.enabled);
+        NodeUtils::setEnable(node.get(), c.enabled);
+        EXPECT_EQ(node->getColor(), c.tint);
+    }
+}
+
+TEST_F(NodeUtilsTest, TopPanelsAndTabStripsMoveUpOnlyOnTallScreens) {
+    struct Case {
+        engine::Size frame;
+        double tabsTop, panelTop;
+    };
+    const double s = 640.0 / 540;
+    const Case cases[] = {{{640, 960}, 10, 10},
+                          {{1080, 1920}, 10 - 60 * (s - 1), 10 - std::floor(60 * (s - 1))}};
+    for (const auto& c : cases) {
+        director.setFrameSize(c.frame);
+        auto tabs = engine::Widget::create();
+        auto top = engine::Widget::create();
+        engine::LayoutParameter p;
+        p.margin.top = 10;
+        tabs->setLayoutParameter(p);
+        top->setLayoutParameter(p);
+        NodeUtils::adaptiveTabs(tabs.get(), false);
+        EXPECT_EQ(tabs->getLayoutParameter().margin.top, 10);
+        NodeUtils::adaptiveTabs(tabs.get(), true);
+        NodeUtils::adaptiveTopPanel(top.get());
+        EXPECT_NEAR(tabs->getLayoutParameter().margin.top, c.tabsTop, 1e-9);
+        EXPECT_EQ(top->getLayoutParameter().margin.top, c.panelTop);
+    }
+    NodeUtils::adaptiveTopPanel(nullptr);
+}
+
+TEST_F(NodeUtilsTest, SwallowLayerCoversTheScene) {
+    NodeUtils::addSwallow();
+    auto* layer = dynamic_cast<engine::Widget*>(NodeUtils::getTopViewByName("swallowLayer"));
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getLocalZOrder(), 999);
+    EXPECT_TRUE(layer->isTouchEnabled());
+    EXPECT_EQ(layer->getContentSize(), engine::Size(640, 960));
+    NodeUtils::removeSwallow();
+    NodeUtils::removeSwallow();
+    EXPECT_EQ(NodeUtils::getTopViewByName("swallowLayer"), nullptr);
+}
+
+TEST_F(NodeUtilsTest, DottedLineLeavesOutBothEnds) {
+    struct Case {
+        engine::Vec2 to;
+        std::vector<engine::Vec2> dots;
+    };
+    const Case cases[] = {
+        {{200, 0}, {{80, 0}, {120, 0}}},
+        {{0, 150}, {}},
+        {{0, 0}, {}},
+        {{0, 240}, {{0, 80}, {0, 120}, {0, 160}}},
+    };
+    auto dot = engine::Widget::create();
+    dot->setName("dot");
+    for (const auto& c : cases) {
+        auto parent = addNode(layer(), "parent", {640, 960});
+        auto a = addNode(parent.get(), "a", {20, 20}, {-10, -10});
+        auto b = addNode(parent.get(), "b", {20, 20}, {c.to.x - 10, c.to.y - 10});
+        const auto dots = NodeUtils::drawDottedLine(a.get(), b.get(), parent.get(), dot.get());
+        std::vector<engine::Vec2> at;
+        for (const auto& d : dots) {
+            at.push_back(d->getPosition());
+            EXPECT_EQ(d->getParent(), parent.get());
+            EXPECT_EQ(d->getLocalZOrder(), 100);
+        }
+        ASSERT_EQ(at.size(), c.dots.size()) << c.to.x << "," << c.to.y;
+        for (std::size_t i = 0; i < at.size(); ++i) {
+            EXPECT_NEAR(at[i].x, c.dots[i].x, 1e-9);
+            EXPECT_NEAR(at[i].y, c.dots[i].y, 1e-9);
+        }
+        if (!dots.empty()) {
+            EXPECT_NEAR(dots[0]->getRotation(), c.to.y > 0 ? -90 : 0, 1e-9);
+        }
+        parent->removeFromParent();
     }
 }
 

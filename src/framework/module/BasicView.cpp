@@ -48,8 +48,7 @@ void BasicView::onShowView(const engine::Value& data, std::optional<bool> isInit
 
 void BasicView::startTimer() {
     if (game::Services* s = services()) {
-        s->timerManager().add(PANEL_UPDATE_MS, engine::Callback::of<&BasicView::update>(this), this,
-                              -1);
+        s->timerManager().add(_updateDt, engine::Callback::of<&BasicView::update>(this), this, -1);
     }
 }
 

@@ -123,7 +123,7 @@ private:
     std::map<std::string, PanelFactory> _panelClassMap;
     std::map<std::string, engine::RefPtr<BasicPanel>> _panelMap;  // key order: updates repeat
     std::set<std::string> _showPanelMap;
-    [[maybe_unused]] int _updateDt = 1000;
+    int _updateDt = 1000;
     double _curCountTime = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "engine/action/CallFunc.h"
@@ -17,6 +18,10 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Widget.h"
+#include "framework/log/Logger.h"
+#include "game/const/GlobalConfig.h"
 #include "game/manager/TimerManager.h"
 
 namespace framework {
@@ -25,7 +30,14 @@ namespace {
 
 constexpr int DELAYED_ADAPTATION_MS = 1;
 constexpr double FADE_STEP_SECONDS = 0.1;
+// 180 / 3.1415926: the direction keeps the factor its callers were tuned with.
 constexpr double DEGREES_PER_RADIAN = 57.295780490442965;
+constexpr double DOT_SPACING = 40;
+constexpr int DOT_Z_ORDER = 100;
+constexpr int SWALLOW_Z_ORDER = 999;
+constexpr std::string_view SWALLOW_NAME = "swallowLayer";
+constexpr engine::Color3B ENABLED_TINT{255, 255, 255};
+constexpr engine::Color3B DISABLED_TINT{155, 155, 155};
 
 engine::Director& director() { return *engine::Director::current(); }
 
@@ -141,6 +153,22 @@ void NodeUtils::adaptive(engine::Node* node, bool moveY) {
     const engine::Size size = node->getContentSize();
     node->setContentSize({size.width, std::floor(size.height * s)});
     if (moveY) node->setPositionY(node->getPositionY() * s);
+}
+
+void NodeUtils::adaptiveTabs(engine::Widget* tabs, bool flag) {
+    if (!flag) return;
+    engine::LayoutParameter p = tabs->getLayoutParameter();
+    p.margin.top -= game::GlobalConfig::tabsAdaptive * (getAdaptiveScale() - 1);
+    tabs->setLayoutParameter(p);
+}
+
+void NodeUtils::adaptiveTopPanel(engine::Widget* panel) {
+    if (!panel) return;
+    const double dy = std::floor(game::GlobalConfig::topAdaptive * (getAdaptiveScale() - 1));
+    engine::LayoutParameter p = panel->getLayoutParameter();
+    p.margin.top -= dy;
+    panel->setLayoutParameter(p);
+    logger::debug("topPanel自适应 dy,margin.top= %g %g", dy, p.margin.top);
 }
 
 void NodeUtils::adaptiveScale9Image(engine::Scale9Sprite* sprite) {
@@ -259,6 +287,68 @@ void NodeUtils::adaptivePanelBg(game::TimerManager& timers, engine::Node* backgr
                                 const Anchor& bottom, const Anchor& top) {
     const double topGap = getAdaptiveScale() <= 1 ? -3 : 0;
     adaptiveListView(timers, background, bottom, top, topGap, 0);
+}
+
+void NodeUtils::setEnable(engine::Node* node, bool enabled) {
+    if (auto* widget = dynamic_cast<engine::Widget*>(node)) {
+        widget->setBright(enabled);
+        widget->setEnabled(enabled);
+        widget->setTouchEnabled(enabled);
+    } else {
+        node->setColor(enabled ? ENABLED_TINT : DISABLED_TINT);
+    }
+}
+
+void NodeUtils::setChildrenTouchEnable(engine::Node* node, bool enabled) {
+    for (const auto& child : node->getChildren()) {
+        if (auto* widget = dynamic_cast<engine::Widget*>(child.get())) {
+            widget->setTouchEnabled(enabled);
+        }
+    }
+}
+
+void NodeUtils::addSwallow() {
+    engine::Scene* scene = director().getRunningScene();
+    if (!scene) return;
+    auto layer = engine::Layout::create();
+    layer->setContentSize(director().getWinSize());
+    layer->setTouchEnabled(true);
+    scene->addChild(layer, SWALLOW_Z_ORDER, SWALLOW_NAME);
+}
+
+void NodeUtils::removeSwallow() {
+    engine::Scene* scene = director().getRunningScene();
+    if (scene && scene->getChildByName(SWALLOW_NAME)) scene->removeChildByName(SWALLOW_NAME);
+}
+
+std::vector<engine::RefPtr<engine::Widget>> NodeUtils::drawDottedLine(engine::Node* a,
+                                                                      engine::Node* b,
+                                                                      engine::Node* parent,
+                                                                      engine::Widget* dot) {
+    auto centre = [](const engine::Node* n) {
+        const engine::Size s = n->getContentSize();
+        const engine::Vec2 anchor = n->getAnchorPoint();
+        return engine::Vec2{n->getPositionX() + s.width * (0.5 - anchor.x),
+                            n->getPositionY() + s.height * (0.5 - anchor.y)};
+    };
+    const engine::Vec2 from = centre(a);
+    const engine::Vec2 to = centre(b);
+    const double dx = to.x - from.x;
+    const double dy = to.y - from.y;
+    const double length = std::hypot(dx, dy);
+    std::vector<engine::RefPtr<engine::Widget>> dots;
+    if (length == 0) return dots;
+    const double angle = std::atan2(dy, dx) * 180 / std::numbers::pi;
+    const int n = static_cast<int>(std::floor(length / DOT_SPACING));
+    for (int i = 2; i <= n - 2; ++i) {
+        auto copy = dot->clone();
+        copy->setPosition(from.x + dx / length * DOT_SPACING * i,
+                          from.y + dy / length * DOT_SPACING * i);
+        copy->setRotation(-angle);
+        parent->addChild(copy, DOT_Z_ORDER);
+        dots.push_back(copy);
+    }
+    return dots;
 }
 
 void NodeUtils::switchParent(

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "engine/action/Action.h"
 #include "engine/core/Callback.h"
@@ -32,6 +33,7 @@ namespace engine {
 class Label;
 class Scale9Sprite;
 class Sprite;
+class Widget;
 }  // namespace engine
 
 namespace game {
@@ -53,6 +55,10 @@ public:
 
     // Height becomes floor(height x s); with moveY, y becomes y x s.
     static void adaptive(engine::Node* node, bool moveY = false);
+    // With flag, the tab strip moves up by tabsAdaptive x (s - 1) (its top margin shrinks).
+    static void adaptiveTabs(engine::Widget* tabs, bool flag);
+    // The top margin shrinks by floor(topAdaptive x (s - 1)); nothing without a widget.
+    static void adaptiveTopPanel(engine::Widget* panel);
     // Cap insets keep x, y and width; their height is multiplied by s.
     static void adaptiveScale9Image(engine::Scale9Sprite* sprite);
     // Centres a background larger than the window on the visible area.
@@ -82,6 +88,19 @@ public:
     static void adaptivePanelBg(game::TimerManager& timers, engine::Node* background,
                                 const Anchor& bottom, const Anchor& top);
 
+    // Enabled: a widget becomes bright and enabled, any other node white;
+    // otherwise not bright and disabled, or grey. Touches follow the flag.
+    static void setEnable(engine::Node* node, bool enabled);
+    static void setChildrenTouchEnable(engine::Node* node, bool enabled);
+    // Lays "swallowLayer" over the running scene (z 999), which takes every touch.
+    static void addSwallow();
+    static void removeSwallow();
+    // Copies of the dot every 40 along the line between the centres of a and
+    // b, leaving out the first and the last stretch; the copies are returned.
+    static std::vector<engine::RefPtr<engine::Widget>> drawDottedLine(engine::Node* a,
+                                                                      engine::Node* b,
+                                                                      engine::Node* parent,
+                                                                      engine::Widget* dot);
     // Keeps the node alive while it moves; addFunction(newParent, node) adds it when given.
     static void switchParent(
         engine::Node* node, engine::Node* newParent,
