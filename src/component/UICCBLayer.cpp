@@ -129,6 +129,20 @@ void UICCBLayer::resume() {
     });
 }
 
+void UICCBLayer::setPositionType(engine::ParticleSystem::PositionType type) {
+    walk(_layer.get(), [type](engine::Node& n) {
+        if (auto* particles = dynamic_cast<engine::ParticleSystem*>(&n)) particles->setPositionType(type);
+        return true;
+    });
+}
+
+void UICCBLayer::setBlendAdditive(bool on) {
+    walk(_layer.get(), [on](engine::Node& n) {
+        if (auto* particles = dynamic_cast<engine::ParticleSystem*>(&n)) particles->setBlendAdditive(on);
+        return true;
+    });
+}
+
 void UICCBLayer::setCascadeOpacityEnabledChildren(engine::Node* node, bool on) {
     walk(node, [on](engine::Node& n) {
         n.setCascadeOpacityEnabled(on);

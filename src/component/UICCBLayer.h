@@ -7,6 +7,7 @@
 // releases it too.
 #include <string>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/anim/TimelineEffect.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
@@ -50,6 +51,9 @@ public:
     // Particle systems and everything below them keep running.
     void pauseNotParticleSystem();
     void resume();
+    // Every particle system in the tree (callers pass free).
+    void setPositionType(engine::ParticleSystem::PositionType type);
+    void setBlendAdditive(bool on);
     static void setCascadeOpacityEnabledChildren(engine::Node* node, bool on);
     static void printDescription(engine::Node* node);
     static bool isParticleSystem(const engine::Node* node);

@@ -93,6 +93,22 @@ TEST_F(TextureManagerTest, SpritesOfMissingPathsShowTheFallbackAndRememberThePat
     EXPECT_EQ(log.count(MISSING_LINE), 1u);  // only arenaMail's miss; equip has no index
 }
 
+TEST_F(TextureManagerTest, ImageWidgetsShowFramesFromTheirPageFrameList) {
+    auto image = engine::ImageView::create();
+    engine::Size size = textures.updateImageView(image.get(), "images/arenaMail/nothing.png", "images/arenaMail/openMail .png");
+    EXPECT_EQ(size, (engine::Size{79, 77}));
+    EXPECT_EQ(image->getImage().name, "images/arenaMail/openMail .png");
+    EXPECT_TRUE(graphics.spriteFrames().getSpriteFrameByName("images/arenaMail/openMail .png"));
+
+    textures.onUpdateSoldierImg(image.get(), 102);
+    EXPECT_EQ(image->getImage().name, "images/barrackIcon/102.png");
+    EXPECT_DOUBLE_EQ(image->getScale(), 0.8);
+    textures.onUpdateSoldierImg(nullptr, 102);
+
+    auto file = engine::ImageView::create();
+    EXPECT_EQ(textures.updateImageViewFile(file.get(), "bg/ui/BattleBgImg.webp"), (engine::Size{960, 480}));
+}
+
 TEST_F(TextureManagerTest, NineSliceSpritesHaveNoFallback) {
     auto found = textures.createScale9Sprite("images/frameIcon/Frame_top.png", {10, 10, 20, 20});
     ASSERT_TRUE(found);

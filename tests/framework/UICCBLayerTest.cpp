@@ -100,6 +100,26 @@ TEST_F(UICCBLayerTest, OpacityPauseAndResumeReachEveryNodeOfTheTree) {
     EXPECT_TRUE(named(layer, "spark")->isCascadeOpacityEnabled());
 }
 
+TEST_F(UICCBLayerTest, ParticlesKeepRunningWhileTheKeyframedNodesStop) {
+    auto layer = UICCBLayer::create(stage.files, "ui-test-glow", stage.scene.get(), engine::Value::map());
+    auto* smoke = dynamic_cast<engine::ParticleSystem*>(named(layer, "smoke"));
+    ASSERT_TRUE(smoke);
+    EXPECT_TRUE(UICCBLayer::isParticleSystem(smoke));
+    EXPECT_FALSE(UICCBLayer::isParticleSystem(named(layer, "ring")));
+    stage.run(1, 0.1);
+    layer->pauseNotParticleSystem();
+    const double rotation = named(layer, "ring")->getRotation();
+    const double elapsed = smoke->getElapsed();
+    stage.run(2, 0.1);
+    EXPECT_DOUBLE_EQ(named(layer, "ring")->getRotation(), rotation);
+    EXPECT_GT(smoke->getElapsed(), elapsed);
+
+    layer->setBlendAdditive(false);
+    layer->setPositionType(engine::ParticleSystem::PositionType::Grouped);
+    EXPECT_FALSE(smoke->isBlendAdditive());
+    EXPECT_EQ(smoke->getPositionType(), engine::ParticleSystem::PositionType::Grouped);
+}
+
 TEST_F(UICCBLayerTest, TheModuleJumpEffectCompletes) {
     int calls = 0;
     auto layer = UICCBLayer::create(stage.files, "rgb-guochangyun", stage.scene.get(), {}, counting(calls), true);
