@@ -68,10 +68,7 @@ void Layout::beginDraw(RenderContext& context, const AffineTransform& toWindow) 
     _clipPushed = false;
     if (!_clipping) return;
     const Size& s = getContentSize();
-    Rect r = toWindow.apply(Rect(0, 0, s.width, s.height));
-    auto px = [](double v) { return static_cast<int>(std::floor(v + 0.5)); };
-    int x0 = px(r.getMinX()), y0 = px(r.getMinY()), x1 = px(r.getMaxX()), y1 = px(r.getMaxY());
-    context.pushClip({PixelRect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)}});
+    context.pushClip(clipRegionFor(toWindow, Rect(0, 0, s.width, s.height)));
     _clipPushed = true;
 }
 

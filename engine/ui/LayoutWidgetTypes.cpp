@@ -4,10 +4,14 @@
 #include <map>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/EditBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/LoadingBar.h"
 #include "engine/ui/PageView.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -218,13 +222,98 @@ WidgetMaker makePageView(PropertyReader& p) {
     };
 }
 
+WidgetMaker makeCheckBox(PropertyReader& p) {
+    ImageSource back = p.image("background"), backSelected = p.image("backgroundSelected"),
+                cross = p.image("cross"), backDisabled = p.image("backgroundDisabled"),
+                crossDisabled = p.image("crossDisabled");
+    bool selected = p.flag("selected");
+    return [=] {
+        RefPtr<CheckBox> c = CheckBox::create(back, cross);
+        c->loadTextureBackGroundSelected(backSelected);
+        c->loadTextureBackGroundDisabled(backDisabled);
+        c->loadTextureFrontCrossDisabled(crossDisabled);
+        c->setSelected(selected);
+        return RefPtr<Widget>(c);
+    };
+}
+
+WidgetMaker makeSlider(PropertyReader& p) {
+    ImageSource bar = p.image("bar"), progress = p.image("progressBar"), ball = p.image("ball"),
+                ballPressed = p.image("ballPressed"), ballDisabled = p.image("ballDisabled");
+    ImageProps image = readImageProps(p);
+    int percent = p.integer("percent");
+    return [=] {
+        RefPtr<Slider> s = Slider::create();
+        s->setScale9Enabled(image.scale9);
+        s->setCapInsets(image.capInsets);
+        s->loadBarTexture(bar);
+        s->loadProgressBarTexture(progress);
+        s->loadSlidBallTextureNormal(ball);
+        s->loadSlidBallTexturePressed(ballPressed);
+        s->loadSlidBallTextureDisabled(ballDisabled);
+        s->setPercent(percent);
+        return RefPtr<Widget>(s);
+    };
+}
+
+WidgetMaker makeLoadingBar(PropertyReader& p) {
+    ImageSource source = p.image("image");
+    ImageProps image = readImageProps(p);
+    auto direction = static_cast<LoadingBarDirection>(p.choice("direction", {"left", "right"}));
+    double percent = p.number("percent");
+    return [=] {
+        RefPtr<LoadingBar> b = LoadingBar::create();
+        b->setScale9Enabled(image.scale9);
+        b->setCapInsets(image.capInsets);
+        b->loadTexture(source);
+        b->setDirection(direction);
+        b->setPercent(percent);
+        return RefPtr<Widget>(b);
+    };
+}
+
+WidgetMaker makeEditBox(PropertyReader& p) {
+    ImageSource background = p.image("background");
+    Rect insets = p.rect("capInsets");
+    std::string text = p.text("text"), placeholder = p.text("placeholder");
+    int maxLength = p.integer("maxLength");
+    int fontSize = p.integer("fontSize", 20);
+    Color3B color = p.color("fontColor"),
+            placeholderColor = p.color("placeholderColor", {160, 160, 160});
+    auto mode = static_cast<EditBoxInputMode>(p.choice(
+        "inputMode", {"any", "email", "numeric", "phone", "url", "decimal", "singleLine"}));
+    if (maxLength < 0) p.wrongType("maxLength", "0 or more");
+    if (fontSize <= 0) p.wrongType("fontSize", "above 0");
+    return [=] {
+        RefPtr<EditBox> e = EditBox::create({}, background);
+        e->setCapInsets(insets);
+        e->setText(text);
+        e->setPlaceHolder(placeholder);
+        e->setMaxLength(static_cast<std::size_t>(maxLength));
+        e->setFontSize(fontSize);
+        e->setFontColor(color);
+        e->setPlaceholderFontColor(placeholderColor);
+        e->setInputMode(mode);
+        return RefPtr<Widget>(e);
+    };
+}
+
 using Compiler = WidgetMaker (*)(PropertyReader&);
 
 const std::map<std::string, Compiler, std::less<>>& compilers() {
     static const std::map<std::string, Compiler, std::less<>> table = {
-        {"Widget", makeWidget},       {"Layout", makeLayout},     {"Button", makeButton},
-        {"ImageView", makeImageView}, {"Text", makeText},         {"ScrollView", makeScrollView},
-        {"ListView", makeListView},   {"PageView", makePageView},
+        {"Widget", makeWidget},
+        {"Layout", makeLayout},
+        {"Button", makeButton},
+        {"ImageView", makeImageView},
+        {"Text", makeText},
+        {"ScrollView", makeScrollView},
+        {"ListView", makeListView},
+        {"PageView", makePageView},
+        {"CheckBox", makeCheckBox},
+        {"Slider", makeSlider},
+        {"LoadingBar", makeLoadingBar},
+        {"EditBox", makeEditBox},
     };
     return table;
 }

@@ -102,8 +102,15 @@ Size Text::getMeasuredSize() {
 }
 
 void Text::draw(RenderContext& context, const AffineTransform& toWindow) {
+    Size before = getContentSize();
     rasterise();
     const Size& own = getContentSize();
+    // A text measured only now was placed with its old size: shift it by the
+    // change under its anchor, as the next frame will place it.
+    const Vec2& anchor = getAnchorPoint();
+    AffineTransform t = AffineTransform::translation(-anchor.x * (own.width - before.width),
+                                                     -anchor.y * (own.height - before.height))
+                            .concat(toWindow);
     const Size& drawn = _label->getContentSize();
     // A label smaller than a fixed area sits inside it by the alignment.
     double x = 0, y = own.height - drawn.height;
@@ -111,7 +118,7 @@ void Text::draw(RenderContext& context, const AffineTransform& toWindow) {
     if (_hAlign == TextHAlign::Right) x = own.width - drawn.width;
     if (_vAlign == TextVAlign::Center) y = (own.height - drawn.height) / 2;
     if (_vAlign == TextVAlign::Bottom) y = 0;
-    _label->draw(context, AffineTransform::translation(x, y).concat(toWindow));
+    _label->draw(context, AffineTransform::translation(x, y).concat(t));
 }
 
 }  // namespace engine

@@ -1,9 +1,19 @@
 #include "engine/ui/WidgetImage.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/draw/Scale9Sprite.h"
 #include "engine/draw/Sprite.h"
 
 namespace engine {
+
+ClipRegion clipRegionFor(const AffineTransform& toWindow, const Rect& local) {
+    Rect r = toWindow.apply(local);
+    auto px = [](double v) { return static_cast<int>(std::floor(v + 0.5)); };
+    int x0 = px(r.getMinX()), y0 = px(r.getMinY()), x1 = px(r.getMaxX()), y1 = px(r.getMaxY());
+    return {PixelRect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)}};
+}
 
 void WidgetImage::setSource(const ImageSource& source) {
     if (source.name == _source.name && source.type == _source.type) return;

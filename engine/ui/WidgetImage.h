@@ -7,6 +7,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
+#include "engine/render/VertexBatcher.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -20,6 +21,9 @@ struct ImageSource {
     ImageSourceType type = ImageSourceType::File;
     bool empty() const { return name.empty(); }
 };
+
+// The window pixels of a rectangle of a widget, as a clip.
+ClipRegion clipRegionFor(const AffineTransform& toWindow, const Rect& local);
 
 class WidgetImage {
 public:
