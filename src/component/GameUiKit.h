@@ -15,6 +15,17 @@ public:
                                                               const engine::Callback& onClose) override;
     std::unique_ptr<framework::PanelBackground> createSecLvPanelBg(engine::Node* root, framework::BasicPanel& panel,
                                                                    bool tipLook, double contentHeight) override;
+    void addTouchEventListener(engine::Widget* widget, const engine::Callback& callback,
+                               const TouchOptions& options) override {
+        _services.utils.addTouchEventListener(widget, callback, options);
+    }
+    bool playAction(const std::string& layoutName, const std::string& actionName,
+                    const engine::Callback& onEnd) override {
+        return _services.utils.playAction(layoutName, actionName, onEnd);
+    }
+    void stopAction(const std::string& layoutName, const std::string& actionName) override {
+        _services.utils.stopAction(layoutName, actionName);
+    }
     void playTimelineEffect(const std::string& name, engine::Node* parent, const engine::Vec2& position,
                             int localZOrder) override;
 

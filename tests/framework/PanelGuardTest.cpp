@@ -98,6 +98,20 @@ TEST_F(PanelGuardTest, TakenOperationsKeepTheVerdictOfTakeTime) {
               list().take<&RecordingPanel::onItemUpdate>());
 }
 
+TEST_F(PanelGuardTest, ButtonWiredAtLoadKeepsWorkingAfterAHide) {
+    list().show();
+    EXPECT_EQ(kit.journal, (Journal{"loadSkin BagItemPanel", "addTouchEventListener closeBtn"}));
+    list().hide();
+    bag.journal.clear();
+    kit.wired["closeBtn"](engine::Value("tap"));
+    EXPECT_EQ(bag.journal, (Journal{"BagItemPanel onTouchHandler tap"}));
+
+    EXPECT_TRUE(list().playAction("open"));
+    EXPECT_FALSE(list().playAction("missing"));
+    list().stopAction("open");
+    EXPECT_EQ(kit.journal.back(), "stopAction BagItemPanel open");
+}
+
 TEST_F(PanelGuardTest, TimerTakenWhileVisibleRunsAfterAHideAndOneTakenHiddenDoesNothing) {
     auto& timers = services->timerManager();
     list().show();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "FakeGame.h"
+#include "component/ComponentUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "framework/event/MsgCenter.h"
@@ -32,7 +33,7 @@ public:
         _root->setName(name);
         _root->setContentSize({600, 800});
         for (const char* child : {"closeBtn", "listView"}) {
-            auto node = engine::Node::create();
+            auto node = engine::Widget::create();
             node->setName(child);
             _root->addChild(node);
         }
@@ -107,6 +108,19 @@ public:
                           (tipLook ? " tip" : ""));
         return std::make_unique<FakeBackground>("UISecLvPanelBg", journal);
     }
+    void addTouchEventListener(engine::Widget* widget, const engine::Callback& callback,
+                               const component::TouchOptions&) override {
+        journal.push_back("addTouchEventListener " + widget->getName());
+        wired[widget->getName()] = callback;
+    }
+    bool playAction(const std::string& layout, const std::string& action,
+                    const engine::Callback&) override {
+        journal.push_back("playAction " + layout + " " + action);
+        return action != "missing";
+    }
+    void stopAction(const std::string& layout, const std::string& action) override {
+        journal.push_back("stopAction " + layout + " " + action);
+    }
     void playTimelineEffect(const std::string& name, engine::Node* parent,
                             const engine::Vec2& position, int z) override {
         journal.push_back("playTimelineEffect " + name + " on " + parent->getName() + " at " +
@@ -116,6 +130,7 @@ public:
 
     std::vector<std::string> journal;
     engine::Callback closeButton;  // the last full-screen background's close button
+    std::map<std::string, engine::Callback> wired;  // by widget name
 };
 
 // The tab bar of a main panel, as far as the panel base calls it.

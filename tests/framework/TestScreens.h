@@ -29,6 +29,12 @@ public:
         BasicPanel::onHideHandler();
         _journal.push_back(getSelfName() + " " + "onHideHandler");
     }
+    // The close button goes to the feature's own handler, taken at load time.
+    void registerEvents() override {
+        BasicPanel::registerEvents();
+        addTouchEventListener(dynamic_cast<engine::Widget*>(getChildByName("closeBtn")),
+                              take<&RecordingPanel::onTouchHandler>());
+    }
     void update(int ms) override {
         _journal.push_back(getSelfName() + " " + "update " + std::to_string(ms));
     }

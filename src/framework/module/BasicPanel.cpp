@@ -219,6 +219,24 @@ void BasicPanel::stopBgMove() {
     if (_uiPanelBg) _uiPanelBg->stopBgMove();
 }
 
+void BasicPanel::addTouchEventListener(engine::Widget* widget, const engine::Callback& callback,
+                                       const component::TouchOptions& options) {
+    if (GameStateInterface* state = _view.getState()) {
+        state->getUiKit().addTouchEventListener(widget, callback, options);
+    }
+}
+
+bool BasicPanel::playAction(const std::string& actionName, const engine::Callback& onEnd) {
+    GameStateInterface* state = _view.getState();
+    return state && state->getUiKit().playAction(_panelName, actionName, onEnd);
+}
+
+void BasicPanel::stopAction(const std::string& actionName) {
+    if (GameStateInterface* state = _view.getState()) {
+        state->getUiKit().stopAction(_panelName, actionName);
+    }
+}
+
 BasicProxy* BasicPanel::getProxy(const std::string& key) const { return _view.getProxy(key); }
 
 void BasicPanel::onClosePanelHandler() {

@@ -24,6 +24,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "component/ComponentUtils.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Value.h"
@@ -84,6 +85,10 @@ public:
     virtual void onHideHandler() {}
     void bgShow();
     void stopBgMove();
+    // Wires a widget through the UI kit; the callback is normally an
+    // operation of this panel taken with take<&XPanel::op>().
+    void addTouchEventListener(engine::Widget* widget, const engine::Callback& callback,
+                               const component::TouchOptions& options = {});
     BasicProxy* getProxy(const std::string& key) const;
     // The full-screen background's close button calls it: shows the panel
     // this one hid when it was shown over it.
@@ -127,6 +132,9 @@ public:
                         bool line = false);
     void setNewbgImg(engine::Node* widget);
     const std::string& getSelfName() const { return _panelName; }
+    // A named animation of this panel's own layout file; false when it has none.
+    bool playAction(const std::string& actionName, const engine::Callback& onEnd = {});
+    void stopAction(const std::string& actionName);
     void setMask(bool on);
     void setModuleVisible(const std::string& moduleName, bool visible);
 

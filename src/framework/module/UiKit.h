@@ -9,7 +9,12 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Widget.h"
 #include "game/const/ModuleConfig.h"
+
+namespace component {
+struct TouchOptions;
+}
 
 namespace framework {
 
@@ -68,6 +73,14 @@ public:
     virtual std::unique_ptr<PanelBackground> createSecLvPanelBg(engine::Node* root,
                                                                 BasicPanel& panel, bool tipLook,
                                                                 double contentHeight) = 0;
+    // Button wiring: the click sound, swipe direction and the double-tap lock
+    // keyed by the callback's function.
+    virtual void addTouchEventListener(engine::Widget* widget, const engine::Callback& callback,
+                                       const component::TouchOptions& options) = 0;
+    // The named animations of a layout file.
+    virtual bool playAction(const std::string& layoutName, const std::string& actionName,
+                            const engine::Callback& onEnd) = 0;
+    virtual void stopAction(const std::string& layoutName, const std::string& actionName) = 0;
     // Plays the timeline effect "ccb/ccbi/<name>.ccbi" once on the parent; the
     // effect removes itself when its timeline completes.
     virtual void playTimelineEffect(const std::string& name, engine::Node* parent,
