@@ -5,6 +5,8 @@
 #include "engine/action/Sequence.h"
 #include "engine/action/TintTo.h"
 #include "engine/core/ErrorBoundary.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Director.h"
 #include "framework/log/Logger.h"
 #include "game/const/GameConfig.h"
 #include "game/manager/AudioManager.h"
@@ -93,6 +95,23 @@ bool ComponentUtils::touch(engine::Widget* widget, engine::TouchEventType type, 
     if (!handler) return false;
     handler(engine::Value::map({{"event", eventName(type)}, {"value", value}}));
     return true;
+}
+
+void ComponentUtils::addListViewTouchEndEvent(engine::ScrollView* list, const engine::Callback& isModuleVisible,
+                                              const engine::Callback& callback) {
+    if (!list || list->hasProperty("touchLayer") || !list->getParent() || !engine::Director::current()) return;
+    list->setInertiaScrollEnabled(false);
+    auto layer = engine::Node::create();
+    list->getParent()->addChild(layer);
+    list->setProperty("touchLayer", engine::Value(layer.get()));
+    auto listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(false);
+    listener->onTouchBegan = [isModuleVisible](engine::Touch&) { return isModuleVisible().asBool(); };
+    engine::WeakRef<engine::ScrollView> target(list);
+    listener->onTouchEnded = [target, callback](engine::Touch&) {
+        if (engine::ScrollView* l = target.get()) callback(engine::Value(l));
+    };
+    engine::Director::current()->getTouchDispatcher().addEventListenerWithSceneGraphPriority(listener, layer.get());
 }
 
 void ComponentUtils::onTouch(Wiring& wiring, engine::Widget* sender, engine::TouchEventType type,

@@ -28,6 +28,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Value.h"
 #include "engine/ui/LayoutAnimations.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 
 namespace game {
@@ -71,6 +72,14 @@ public:
     static bool touch(engine::Widget* widget, engine::TouchEventType type, const engine::Value& value = {});
     // 0 below SWIPE_DISTANCE, 1 when the end lies to the right of the start, else -1.
     static int swipeDirection(const engine::Vec2& began, const engine::Vec2& ended);
+
+    // Reports the end of every touch on the list that began while
+    // `isModuleVisible` gave true: `callback` gets the list. Only the first
+    // call for a list acts; it turns the list's inertia off and listens on a
+    // plain layer added to the list's parent (its "touchLayer"), without
+    // swallowing the touches.
+    static void addListViewTouchEndEvent(engine::ScrollView* list, const engine::Callback& isModuleVisible,
+                                         const engine::Callback& callback);
 
     bool isLocked(const engine::Callback& callback) const;
     // Unlocks every callback.

@@ -7,6 +7,7 @@
 #include "component/UISkin.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/ui/ListView.h"
 #include "game/manager/AudioManager.h"
 #include "game/manager/TimerManager.h"
 #include "support/AnimStage.h"
@@ -219,6 +220,28 @@ TEST_F(ComponentUtilsTest, WiringNothingLogsOneErrorAndWiresNothing) {
     utils->addTouchEventListener(widget("btn"), engine::Callback());
     EXPECT_EQ(log.count("=====addTouchEventListener======widget=null==:"), 2u);
     EXPECT_FALSE(widget("btn")->hasProperty("touchCallback"));
+}
+
+TEST_F(ComponentUtilsTest, ListTouchEndsAreReportedOnlyWhileTheModuleIsVisible) {
+    auto list = engine::ListView::create();
+    list->setContentSize({640, 960});
+    stage.scene->addChild(list);
+    bool visible = true;
+    std::vector<engine::Ref*> ends;
+    auto isVisible = engine::Callback::lambda([&] { return visible; });
+    auto onEnd = engine::Callback::lambda([&](const engine::Value& l) { ends.push_back(l.asObject()); });
+    ComponentUtils::addListViewTouchEndEvent(list.get(), isVisible, onEnd);
+    ComponentUtils::addListViewTouchEndEvent(list.get(), isVisible, onEnd);  // the first call only
+    EXPECT_FALSE(list->isInertiaScrollEnabled());
+    EXPECT_TRUE(list->getProperty("touchLayer").asObject());
+
+    stage.director.getTouchDispatcher().tap({100, 100});
+    stepMs(10);
+    EXPECT_EQ(ends, std::vector<engine::Ref*>{list.get()});
+    visible = false;
+    stage.director.getTouchDispatcher().tap({100, 100});
+    stepMs(10);
+    EXPECT_EQ(ends.size(), 1u);
 }
 
 TEST_F(ComponentUtilsTest, LayoutAnimationsPlayByLayoutAndName) {
