@@ -62,6 +62,10 @@ engine::Image solidImage(int width, int height, const engine::Color4B& fill) {
     return image;
 }
 
+engine::RefPtr<engine::Texture> solidTexture(int width, int height, const engine::Color4B& fill) {
+    return engine::Texture::create(solidImage(width, height, fill));
+}
+
 void writePng(const engine::Image& image, const std::string& path) {
     std::string why;
     if (!engine::savePng(image, path, &why))

@@ -13,6 +13,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/RenderHost.h"
 #include "engine/render/SdlRenderBackend.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -39,8 +40,9 @@ std::string testFramePath(const std::string& name);
 ::testing::AssertionResult pixelNear(const engine::Image& frame, int x, int y,
                                      const engine::Color4B& expected, int tolerance = 6);
 
-// An image of one colour, and PNG writing for fixtures.
+// An image of one colour, the texture of one, and PNG writing for fixtures.
 engine::Image solidImage(int width, int height, const engine::Color4B& fill);
+engine::RefPtr<engine::Texture> solidTexture(int width, int height, const engine::Color4B& fill);
 void writePng(const engine::Image& image, const std::string& path);
 
 }  // namespace testsupport

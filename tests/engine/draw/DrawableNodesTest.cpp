@@ -85,8 +85,7 @@ TEST(DrawNodeTest, DrawsDotsSegmentsAndBorderedPolygons) {
 class ProgressTimerTest : public ::testing::Test {
 protected:
     ProgressTimerTest() {
-        auto sprite =
-            Sprite::createWithTexture(Texture::create(testsupport::solidImage(200, 200, RED)));
+        auto sprite = Sprite::createWithTexture(testsupport::solidTexture(200, 200, RED));
         timer = ProgressTimer::create(sprite);
         timer->setPosition(320, 480);  // spans x 220..420 and y 380..580 in the window
         r.scene->addChild(timer);

@@ -19,19 +19,16 @@ namespace engine {
 namespace {
 
 using testsupport::pixelNear;
+using testsupport::solidTexture;
 
 const Color4B GREEN{0, 200, 0, 255};
 const Color4B YELLOW{255, 255, 0, 255};
-
-RefPtr<Texture> solid(const Color4B& c, int side) {
-    return Texture::create(testsupport::solidImage(side, side, c));
-}
 
 TEST(RendererTest, DrawsAScreenWithEveryKindOfNode) {
     testsupport::HeadlessRender r;
     r.scene->addChild(LayerColor::create({40, 40, 80, 255}));
 
-    auto sprite = Sprite::createWithTexture(solid(YELLOW, 60));
+    auto sprite = Sprite::createWithTexture(solidTexture(60, 60, YELLOW));
     sprite->setPosition(80, 880);
     r.scene->addChild(sprite);
 
@@ -53,13 +50,13 @@ TEST(RendererTest, DrawsAScreenWithEveryKindOfNode) {
 
     auto clip = ClippingNode::create();
     clip->setClippingRegion(Rect(40, 400, 200, 150));
-    auto wide = Sprite::createWithTexture(solid(GREEN, 10));
+    auto wide = Sprite::createWithTexture(solidTexture(10, 10, GREEN));
     wide->setScale(60);  // far larger than the clip
     wide->setPosition(140, 475);
     clip->addChild(wide);
     r.scene->addChild(clip);
 
-    auto timer = ProgressTimer::create(Sprite::createWithTexture(solid(YELLOW, 160)));
+    auto timer = ProgressTimer::create(Sprite::createWithTexture(solidTexture(160, 160, YELLOW)));
     timer->setPosition(480, 475);
     timer->setPercentage(25);
     r.scene->addChild(timer);
@@ -101,7 +98,7 @@ TEST(RendererTest, DrawsAScreenWithEveryKindOfNode) {
 TEST(RendererTest, CountsOneDrawCallPerRunOfOneTextureAndOnePerClipRectangle) {
     Director director;
     auto scene = Scene::create();
-    auto page = solid(YELLOW, 8);
+    auto page = solidTexture(8, 8, YELLOW);
     for (int i = 0; i < 4; ++i) {
         auto s = Sprite::createWithTexture(page);
         s->setPosition(20 + 20 * i, 20);

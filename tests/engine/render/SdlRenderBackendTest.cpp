@@ -30,8 +30,7 @@ TEST(SdlRenderBackendTest, AWindowSavesItsScreenshotFromTheNextFrame) {
     Graphics graphics(director.getMainQueue());
     RenderHost host(director, *backend);
     auto scene = Scene::create();
-    auto sprite = Sprite::createWithTexture(
-        Texture::create(testsupport::solidImage(100, 100, {0, 255, 0, 255})));
+    auto sprite = Sprite::createWithTexture(testsupport::solidTexture(100, 100, {0, 255, 0, 255}));
     sprite->setPosition(320, 480);
     scene->addChild(sprite);
     director.runWithScene(scene);

@@ -13,14 +13,11 @@ namespace engine {
 namespace {
 
 using testsupport::pixelNear;
+using testsupport::solidTexture;
 
 const Color4B BLACK{0, 0, 0, 255};
 const Color4B RED{255, 0, 0, 255};
 const Color4B BLUE{0, 0, 255, 255};
-
-RefPtr<Texture> solid(const Color4B& c, int w = 10, int h = 10) {
-    return Texture::create(testsupport::solidImage(w, h, c));
-}
 
 // Left half red, right half blue.
 RefPtr<Texture> halves(int w, int h) {
@@ -49,7 +46,7 @@ TEST(SpriteRenderTest, DrawsAtItsDesignPositionUnderTheNoBorderTransform) {
     for (Window win : {Window{640, 960, 320, 480, 50}, Window{320, 480, 160, 240, 25},
                        Window{640, 640, 320, 320, 50}}) {
         testsupport::HeadlessRender r(win.w, win.h);
-        r.scene->addChild(spriteAt(solid(RED), 320, 480));
+        r.scene->addChild(spriteAt(solidTexture(10, 10, RED), 320, 480));
         std::string name = "sprite-" + std::to_string(win.w) + "x" + std::to_string(win.h);
         Image frame = r.render(name);
         EXPECT_TRUE(pixelNear(frame, win.centerX, win.centerY, RED)) << name;
@@ -61,8 +58,8 @@ TEST(SpriteRenderTest, DrawsAtItsDesignPositionUnderTheNoBorderTransform) {
 
 TEST(SpriteRenderTest, ConsecutiveQuadsOfOnePageShareOneDrawCall) {
     testsupport::HeadlessRender r;
-    auto page = solid(RED);
-    auto other = solid(BLUE);
+    auto page = solidTexture(10, 10, RED);
+    auto other = solidTexture(10, 10, BLUE);
     for (int i = 0; i < 3; ++i) r.scene->addChild(spriteAt(page, 100 + 150 * i, 200));
     r.render("batch-one-page");
     EXPECT_EQ(r.stats().drawCalls, 1);
@@ -84,7 +81,7 @@ TEST(SpriteRenderTest, OpacityAndColourCascadeFromParentsThatPassThemOn) {
     auto parent = Node::create();
     parent->setCascadeOpacityEnabled(true);
     parent->setOpacity(128);
-    auto white = solid({255, 255, 255, 255});
+    auto white = solidTexture(10, 10, {255, 255, 255, 255});
     parent->addChild(spriteAt(white, 100, 100));
     auto tinted = Node::create();
     tinted->setCascadeColorEnabled(true);
@@ -104,11 +101,11 @@ TEST(SpriteRenderTest, OpacityAndColourCascadeFromParentsThatPassThemOn) {
 
 TEST(SpriteRenderTest, AdditiveBlendingAddsAndNormalBlendingCovers) {
     testsupport::HeadlessRender r;
-    auto red = spriteAt(solid({120, 0, 0, 255}), 200, 480);
-    auto green = spriteAt(solid({0, 120, 0, 255}), 200, 480);
+    auto red = spriteAt(solidTexture(10, 10, {120, 0, 0, 255}), 200, 480);
+    auto green = spriteAt(solidTexture(10, 10, {0, 120, 0, 255}), 200, 480);
     green->setBlendMode(BlendMode::Additive);
-    auto under = spriteAt(solid({120, 0, 0, 255}), 400, 480);
-    auto over = spriteAt(solid({0, 120, 0, 128}), 400, 480);
+    auto under = spriteAt(solidTexture(10, 10, {120, 0, 0, 255}), 400, 480);
+    auto over = spriteAt(solidTexture(10, 10, {0, 120, 0, 128}), 400, 480);
     for (auto s : {red, green, under, over}) r.scene->addChild(s);
     Image frame = r.render("blending");
     EXPECT_TRUE(pixelNear(frame, 200, 480, {120, 120, 0, 255}));
@@ -146,8 +143,8 @@ TEST(SpriteRenderTest, FlipsAndFramesTurnedByThePackerShowTheRightWayRound) {
 TEST(SpriteRenderTest, TrimmedFramesSitAtTheirOffsetInsideTheUntrimmedSize) {
     testsupport::HeadlessRender r;
     // A 4x4 red image trimmed out of a 10x10 one, its centre 3 right and 3 up of the middle.
-    auto frame =
-        SpriteFrame::create(solid(RED, 4, 4), Rect(0, 0, 4, 4), false, Vec2(3, 3), Size(10, 10));
+    auto frame = SpriteFrame::create(solidTexture(4, 4, RED), Rect(0, 0, 4, 4), false, Vec2(3, 3),
+                                     Size(10, 10));
     auto s = Sprite::createWithSpriteFrame(frame);
     s->setPosition(320, 480);
     s->setScale(10);
@@ -175,7 +172,7 @@ TEST(SpriteRenderTest, AMissingImageDrawsThePlaceholderAndIsLoggedOnce) {
 
 TEST(SpriteRenderTest, ScreenshotsSaveTheFrameAsPng) {
     testsupport::HeadlessRender r;
-    r.scene->addChild(spriteAt(solid(BLUE), 320, 480));
+    r.scene->addChild(spriteAt(solidTexture(10, 10, BLUE), 320, 480));
     r.director.renderFrame();
     testsupport::TempFolder folder;
     ASSERT_TRUE(r.host->renderer().saveScreenshot(folder.file("shot.png")));
