@@ -221,7 +221,7 @@ bool Value::erase(std::string_view key) {
     return true;
 }
 
-const std::vector<Value::Entry>& Value::entries() const {
+const std::vector<Value::Entry>& Value::entries() const& {
     return _kind == Kind::Map ? mapStorage(_p.get()).entries : EMPTY_ENTRIES;
 }
 
@@ -268,7 +268,7 @@ bool Value::setAt(std::size_t i, Value v) {
     return true;
 }
 
-const std::vector<Value>& Value::items() const {
+const std::vector<Value>& Value::items() const& {
     return _kind == Kind::List ? listStorage(_p.get()).items : EMPTY_ITEMS;
 }
 

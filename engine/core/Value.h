@@ -78,7 +78,11 @@ public:
     // Writes are refused (and logged) on a frozen value or a non-map.
     bool set(std::string_view key, Value v);
     bool erase(std::string_view key);
-    const std::vector<Entry>& entries() const;  // insertion order; empty unless Map
+    // Insertion order; empty unless Map. On a temporary handle (`v.get("k").entries()`
+    // in a range-for) the entries are copied, since the handle may be the storage's
+    // last owner and would free it before the loop runs.
+    const std::vector<Entry>& entries() const&;
+    std::vector<Entry> entries() const&& { return static_cast<const Value&>(*this).entries(); }
     std::vector<std::string> keys() const;
 
     // List access, 0-based. at() out of range is null.
@@ -89,7 +93,9 @@ public:
     bool insert(std::size_t i, Value v);
     bool removeAt(std::size_t i);
     bool setAt(std::size_t i, Value v);
-    const std::vector<Value>& items() const;  // empty unless List
+    // Empty unless List; copied on a temporary handle, as entries() is.
+    const std::vector<Value>& items() const&;
+    std::vector<Value> items() const&& { return static_cast<const Value&>(*this).items(); }
 
     std::size_t size() const;  // items of a list, entries of a map, bytes of a text
     bool empty() const { return size() == 0; }
