@@ -26,7 +26,7 @@ RefPtr<ArmatureData> readArmature(const Value& record, std::string* problem) {
     FieldReader f(record, "armature", problem);
     data->name = f.requiredText("name");
     f = FieldReader(record, "armature \"" + data->name + "\"", problem);
-    for (const Value& b : f.list("bones").items()) {
+    for (Value all = f.list("bones"); const Value& b : all.items()) {
         FieldReader bf(b, "bone of \"" + data->name + "\"", problem);
         ArmatureBoneData bone;
         bone.name = bf.requiredText("name");
@@ -45,7 +45,7 @@ RefPtr<ArmatureData> readArmature(const Value& record, std::string* problem) {
         if (!problem->empty()) return nullptr;
         data->bones.push_back(std::move(bone));
     }
-    for (const Value& m : f.list("movements").items()) {
+    for (Value all = f.list("movements"); const Value& m : all.items()) {
         FieldReader mf(m, "movement of \"" + data->name + "\"", problem);
         ArmatureMovementData movement;
         movement.name = mf.requiredText("name");
@@ -97,11 +97,11 @@ bool ArmatureDataManager::parse(const std::string& file, const std::string& text
         problem = text.size() > MAX_FILE_BYTES ? "file too large" : "not JSON (" + why + ")";
     FieldReader top(doc, "armature file", &problem);
     std::vector<RefPtr<ArmatureData>> found;
-    for (const Value& a : top.list("armatures").items()) {
+    for (Value all = top.list("armatures"); const Value& a : all.items()) {
         if (!problem.empty()) break;
         if (RefPtr<ArmatureData> data = readArmature(a, &problem)) found.push_back(data);
     }
-    for (const Value& s : top.list("spriteSheets").items()) {
+    for (Value all = top.list("spriteSheets"); const Value& s : all.items()) {
         if (!s.isText()) top.fail("\"spriteSheets\" holds a name that is not a text");
         sheets->push_back(s.asText());
     }

@@ -17,13 +17,13 @@ struct Parse {
 
 bool readAtlas(Parse& p, const Value& doc, const std::string& folder) {
     FieldReader top(doc, "atlas", &p.problem);
-    for (const Value& pageRecord : top.list("pages").items()) {
+    for (Value all = top.list("pages"); const Value& pageRecord : all.items()) {
         FieldReader page(pageRecord, "atlas page", &p.problem);
         std::string file = page.requiredText("file");
         if (!p.problem.empty()) return false;
         int pageIndex = static_cast<int>(p.data.pages.size());
         p.data.pages.push_back(folder + file);
-        for (const auto& [name, regionRecord] : page.map("regions").entries()) {
+        for (Value all = page.map("regions"); const auto& [name, regionRecord] : all.entries()) {
             FieldReader region(regionRecord, "region \"" + name + "\"", &p.problem);
             Value rect = region.list("rect");
             bool shaped = rect.size() == 4;
@@ -92,7 +92,7 @@ void readSlots(Parse& p, FieldReader& top) {
         s.bone = indexOf(p.data.bones, bone);
         if (p.problem.empty() && s.bone < 0) f.fail("names a missing bone \"" + bone + "\"");
         if (indexOf(p.data.slots, s.name) >= 0) f.fail("named twice");
-        for (const auto& [name, a] : attachments.get(s.name).entries()) {
+        for (Value all = attachments.get(s.name); const auto& [name, a] : all.entries()) {
             FieldReader af(a, "attachment \"" + name + "\" of slot \"" + s.name + "\"", &p.problem);
             RegionAttachment r;
             r.name = name;
@@ -152,7 +152,7 @@ void readAnimation(Parse& p, const std::string& name, const Value& record,
     anim.name = name;
     const std::string where = "animation \"" + name + "\"";
     FieldReader f(record, where, &p.problem);
-    for (const auto& [boneName, props] : f.map("bones").entries()) {
+    for (Value all = f.map("bones"); const auto& [boneName, props] : all.entries()) {
         int bone = indexOf(p.data.bones, boneName);
         if (bone < 0) return f.fail("names a missing bone \"" + boneName + "\"");
         FieldReader pf(props, where + " bone \"" + boneName + "\"", &p.problem);
@@ -179,7 +179,7 @@ void readAnimation(Parse& p, const std::string& name, const Value& record,
             if (!t.keys.empty()) anim.bones.push_back(std::move(t));
         }
     }
-    for (const auto& [slotName, props] : f.map("slots").entries()) {
+    for (Value all = f.map("slots"); const auto& [slotName, props] : all.entries()) {
         int slot = indexOf(p.data.slots, slotName);
         if (slot < 0) return f.fail("names a missing slot \"" + slotName + "\"");
         const SlotData& sd = p.data.slots[slot];
@@ -212,7 +212,7 @@ void readAnimation(Parse& p, const std::string& name, const Value& record,
             if (!t.keys.empty()) anim.slots.push_back(std::move(t));
         }
     }
-    for (const Value& e : f.list("events").items()) {
+    for (Value all = f.list("events"); const Value& e : all.items()) {
         FieldReader ef(e, where + " event", &p.problem);
         SkeletonEvent ev{ef.number("time"), ef.requiredText("name")};
         if (!p.problem.empty()) return;
@@ -258,7 +258,7 @@ RefPtr<SkeletonData> SkeletonReader::read(std::string_view skeletonJson, std::st
         for (const Value& e : events.items()) {
             if (!e.isText()) top.fail("\"events\" holds a name that is not a text");
         }
-        for (const auto& [name, record] : top.map("animations").entries()) {
+        for (Value all = top.map("animations"); const auto& [name, record] : all.entries()) {
             if (!p.problem.empty()) break;
             readAnimation(p, name, record, events);
         }

@@ -147,7 +147,7 @@ RefPtr<Node> TimelineNodeBuilder::build(const Value& record, int depth, RefPtr<N
     readTracks(f, *node, _ctx);
     if (!_ctx.problem.empty()) return nullptr;
 
-    for (const Value& child : f.list("children").items()) {
+    for (Value all = f.list("children"); const Value& child : all.items()) {
         RefPtr<Node> c = build(child, depth + 1);
         if (!c) return nullptr;
         node->addChild(c, c->getLocalZOrder());
@@ -196,7 +196,7 @@ RefPtr<TimelineEffect> TimelineReader::build(std::string_view json, Value owner,
     if (doc.isNull()) ctx.problem = "not JSON (" + why + ")";
     FieldReader top(doc, "effect", &ctx.problem);
     if (ctx.problem.empty()) {
-        for (const Value& sheet : top.list("spriteSheets").items()) {
+        for (Value all = top.list("spriteSheets"); const Value& sheet : all.items()) {
             if (!sheet.isText()) {
                 top.fail("\"spriteSheets\" holds a name that is not a text");
                 break;
@@ -206,7 +206,7 @@ RefPtr<TimelineEffect> TimelineReader::build(std::string_view json, Value owner,
         }
     }
     std::vector<std::string> order;
-    for (const Value& t : top.list("timelines").items()) {
+    for (Value all = top.list("timelines"); const Value& t : all.items()) {
         if (!ctx.problem.empty()) break;
         FieldReader f(t, "timeline", &ctx.problem);
         Timeline timeline;
@@ -214,7 +214,7 @@ RefPtr<TimelineEffect> TimelineReader::build(std::string_view json, Value owner,
         timeline.duration = f.number("duration");
         timeline.loop = f.flag("loop");
         if (timeline.duration < 0) f.fail("negative duration");
-        for (const Value& c : f.list("callbacks").items()) {
+        for (Value all = f.list("callbacks"); const Value& c : all.items()) {
             FieldReader cb(c, "callback of \"" + timeline.name + "\"", &ctx.problem);
             TimelineCallback call{cb.number("time"), cb.requiredText("name")};
             if (call.time < 0 || call.time > timeline.duration)
