@@ -33,7 +33,10 @@ engine::RefPtr<UICCBLayer> UICCBLayer::create(const engine::FileUtils& files, co
     }
     layer->_owner = owner;
     layer->_layer = engine::TimelineReader(files).readNodeGraphFromFile(engine::TimelineReader::pathOf(name), owner);
-    if (!layer->_layer) return layer;
+    if (!layer->_layer) {
+        layer->finalize();  // nothing will ever complete: drop the self-holding handler
+        return layer;
+    }
     layer->_layer->setSceneEventHandler(engine::Callback::of<&UICCBLayer::onNodeEvent>(layer.get()));
     if (parent) {
         parent->addChild(layer->_layer);

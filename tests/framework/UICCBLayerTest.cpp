@@ -79,6 +79,14 @@ TEST_F(UICCBLayerTest, WithoutAParentTheEffectStaysUnattachedAndCanBeFinalised) 
     EXPECT_FALSE(layer->getLayer());
 }
 
+TEST_F(UICCBLayerTest, AMissingEffectFileLeavesNothingBehind) {
+    const std::size_t before = engine::live::count("UICCBLayer");
+    UICCBLayer::create(stage.files, "no-such-effect", stage.scene.get(), {}, {}, true);
+    EXPECT_EQ(stage.scene->getChildrenCount(), 0u);
+    engine::Graveyard::sweep();
+    EXPECT_EQ(engine::live::count("UICCBLayer"), before);
+}
+
 TEST_F(UICCBLayerTest, OpacityPauseAndResumeReachEveryNodeOfTheTree) {
     auto layer = UICCBLayer::create(stage.files, "ui-test-glow", stage.scene.get(), engine::Value::map());
     ASSERT_TRUE(named(layer, "ring") && named(layer, "spark"));
