@@ -4,6 +4,7 @@
 
 #include "ScreenFixture.h"
 #include "TestScreens.h"
+#include "engine/ui/ListView.h"
 
 namespace frameworktest {
 namespace {
@@ -155,6 +156,18 @@ TEST_F(BasicPanelTest, BackgroundCallsRunOnce30MsLaterWhileTheirWidgetLives) {
     services->timerManager().finalize();
     step(0.1);
     EXPECT_EQ(kit.journal.size(), 2u);
+}
+
+TEST_F(BasicPanelTest, FirstListItemBecomesTheHiddenTemplate) {
+    auto list = engine::ListView::create();
+    framework::BasicPanel& plain = panel("BagItemPanel");
+    plain.initListView(list.get());  // an empty list keeps no template
+    EXPECT_EQ(list->getItemModel(), nullptr);
+    auto item = engine::Widget::create();
+    list->pushBackCustomItem(item);
+    plain.initListView(list.get());
+    EXPECT_EQ(list->getItemModel(), item.get());
+    EXPECT_FALSE(item->isVisible());
 }
 
 TEST_F(BasicPanelTest, FinalizeReleasesTheLayoutAndBackground) {

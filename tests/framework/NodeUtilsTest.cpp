@@ -8,6 +8,7 @@
 #include "engine/action/Action.h"
 #include "engine/draw/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/Widget.h"
 
 namespace frameworktest {
@@ -280,6 +281,33 @@ TEST_F(NodeUtilsTest, DottedLineLeavesOutBothEnds) {
             EXPECT_NEAR(dots[0]->getRotation(), c.to.y > 0 ? -90 : 0, 1e-9);
         }
         parent->removeFromParent();
+    }
+}
+
+TEST_F(NodeUtilsTest, ListStaysAtItsOffsetWhenItsContentGrows) {
+    struct Case {
+        const char* what;
+        double innerBefore, innerAfter;
+        double yBefore;
+        double yAfter;
+    };
+    const Case cases[] = {
+        {"content grows", 800, 1000, -200, -200},
+        {"content shrinks", 800, 600, -100, -100},
+        {"content as high as the view: the top", 800, 400, -200, 0},
+        {"as high as the view, at its end already", 800, 400, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto list = engine::ListView::create();
+        list->setContentSize({300, 400});
+        list->setInnerContainerSize({300, c.innerBefore});
+        list->jumpToPercentVertical(100 + c.yBefore / (c.innerBefore - 400) * 100);
+        ASSERT_NEAR(list->getInnerContainerPosition().y, c.yBefore, 1e-9);
+        list->setInnerContainerSize({300, c.innerAfter});
+        list->getInnerContainer()->setPositionY(c.yBefore);
+        NodeUtils::stayCurrentIndex(list.get());
+        EXPECT_NEAR(list->getInnerContainerPosition().y, c.yAfter, 1e-9);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/action/ScaleActions.h"
 #include "engine/action/Sequence.h"
 #include "engine/action/Spawn.h"
+#include "engine/ui/ListView.h"
 #include "framework/log/Logger.h"
 #include "framework/module/BasicModule.h"
 #include "framework/module/BasicView.h"
@@ -289,6 +290,13 @@ bool BasicPanel::isModuleVisible() const { return _view.isVisible(); }
 BasicPanel* BasicPanel::getModulePanel(const std::string& moduleName,
                                        const std::string& panelName) const {
     return _view.getModulePanel(moduleName, panelName);
+}
+
+void BasicPanel::initListView(engine::ListView* listView) {
+    engine::Widget* first = listView->getItem(0);
+    if (!first) return;
+    listView->setItemModel(engine::RefPtr<engine::Widget>(first));
+    first->setVisible(false);
 }
 
 void BasicPanel::setParentZOrder(int z) { _parent->setLocalZOrder(z); }

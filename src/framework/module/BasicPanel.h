@@ -35,6 +35,10 @@
 #define GC_PANEL_GUARD(...) \
     if (!this->passGuard(__func__)) return __VA_ARGS__
 
+namespace engine {
+class ListView;
+}
+
 namespace framework {
 
 class BasicProxy;
@@ -112,6 +116,8 @@ public:
     bool isVisible() const;
     bool isModuleVisible() const;
     BasicPanel* getModulePanel(const std::string& moduleName, const std::string& panelName) const;
+    // The list's first item becomes its item template and is hidden.
+    virtual void initListView(engine::ListView* listView);
     void setParentZOrder(int z);
     void setLocalZOrder(int z);
     void setCloseBtnStatus(bool shown);

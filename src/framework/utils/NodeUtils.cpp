@@ -19,6 +19,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 #include "framework/log/Logger.h"
 #include "game/const/GlobalConfig.h"
@@ -349,6 +351,22 @@ std::vector<engine::RefPtr<engine::Widget>> NodeUtils::drawDottedLine(engine::No
         dots.push_back(copy);
     }
     return dots;
+}
+
+engine::Vec2 NodeUtils::scPos2MapPos(engine::ScrollView* scrollView, double x, double y) {
+    const engine::Vec2 offset = scrollView->getInnerContainerPosition();
+    return {x + std::abs(offset.x), y + std::abs(offset.y)};
+}
+
+void NodeUtils::stayCurrentIndex(engine::ListView* listView) {
+    const double range =
+        listView->getContentSize().height - listView->getInnerContainerSize().height;
+    if (range == 0) {
+        listView->jumpToTop();
+        return;
+    }
+    const double y = listView->getInnerContainerPosition().y;
+    listView->jumpToPercentVertical(100 - y / range * 100);
 }
 
 void NodeUtils::switchParent(

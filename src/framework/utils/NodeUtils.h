@@ -31,7 +31,9 @@
 
 namespace engine {
 class Label;
+class ListView;
 class Scale9Sprite;
+class ScrollView;
 class Sprite;
 class Widget;
 }  // namespace engine
@@ -101,6 +103,12 @@ public:
                                                                       engine::Node* b,
                                                                       engine::Node* parent,
                                                                       engine::Widget* dot);
+    // A point of the scroll view moved by the absolute offset of its content.
+    static engine::Vec2 scPos2MapPos(engine::ScrollView* scrollView, double x, double y);
+    // Jumps the vertical scroll to where the content's current y stands once
+    // its height has changed; a list whose content is exactly its own height
+    // has nowhere to scroll and goes to the top.
+    static void stayCurrentIndex(engine::ListView* listView);
     // Keeps the node alive while it moves; addFunction(newParent, node) adds it when given.
     static void switchParent(
         engine::Node* node, engine::Node* newParent,
