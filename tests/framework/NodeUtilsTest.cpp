@@ -9,6 +9,7 @@
 #include "engine/draw/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 
 namespace frameworktest {
@@ -309,6 +310,14 @@ TEST_F(NodeUtilsTest, ListStaysAtItsOffsetWhenItsContentGrows) {
         NodeUtils::stayCurrentIndex(list.get());
         EXPECT_NEAR(list->getInnerContainerPosition().y, c.yAfter, 1e-9);
     }
+}
+
+TEST_F(NodeUtilsTest, ScrollPointsMoveByTheContentsOffset) {
+    auto scroll = engine::ScrollView::create();
+    scroll->setContentSize({300, 400});
+    scroll->setInnerContainerSize({300, 1000});
+    scroll->jumpToPercentVertical(50);  // content at y -300
+    EXPECT_EQ(NodeUtils::scPos2MapPos(scroll.get(), 10, 20), engine::Vec2(10, 320));
 }
 
 TEST_F(NodeUtilsTest, OutlineAndBrightnessLooks) {
