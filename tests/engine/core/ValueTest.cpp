@@ -266,4 +266,14 @@ TEST(ValueTest, ObjectKindIsAWeakReference) {
     EXPECT_TRUE(Value(static_cast<const engine::Ref*>(nullptr)).isNull());
 }
 
+TEST(ValueTest, LoopsOverATemporaryThatSolelyOwnsItsStorageStayValid) {
+    const auto fresh = [] { return Value::map({{"a", Value::list({1, 2})}, {"b", 3}}); };
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : fresh().entries()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"a", "b"}));
+    int sum = 0;
+    for (const Value& item : fresh().get("a").clone().items()) sum += item.asInt32();
+    EXPECT_EQ(sum, 3);
+}
+
 }  // namespace
