@@ -7,7 +7,6 @@ std::string animDataPath() { return GC_SOURCE_DIR "/tests/data/anim"; }
 AnimStage::AnimStage() {
     files.setSearchPaths({GC_BINARY_DIR "/generated-res", animDataPath()});
     graphics.setFileUtils(files);
-    director.runWithScene(scene);
 }
 
 void AnimStage::run(int frames, double dt) {

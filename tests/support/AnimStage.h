@@ -6,18 +6,15 @@
 
 #include "engine/io/FileUtils.h"
 #include "engine/render/Graphics.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
+#include "support/SceneStage.h"
 
 namespace testsupport {
 
-struct AnimStage {
+struct AnimStage : SceneStage {
     AnimStage();
 
-    engine::Director director;
     engine::FileUtils files;
     engine::Graphics graphics{director.getMainQueue()};
-    engine::RefPtr<engine::Scene> scene = engine::Scene::create();
 
     // `frames` steps of `dt` seconds each.
     void run(int frames, double dt = 0.1);
