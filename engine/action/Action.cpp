@@ -1,5 +1,9 @@
 #include "engine/action/Action.h"
 
+#include <algorithm>
+
+#include "engine/action/Timing.h"
+
 namespace engine {
 
 void Action::startWithTarget(Node* target) {
@@ -20,6 +24,9 @@ void ActionInterval::startWithTarget(Node* target) {
 void ActionInterval::step(double dt) {
     _firstTick = false;
     _elapsed += dt;
+    // Frame times summed in floating point fall a hair short of the end (30
+    // frames of 1/60 s give 0.49999...): that frame is the last one.
+    if (reached(_elapsed, _duration)) _elapsed = std::max(_elapsed, _duration);
     double t = _duration > 0 ? _elapsed / _duration : 1.0;
     update(t < 0 ? 0 : (t > 1 ? 1 : t));
 }

@@ -67,12 +67,6 @@ public:
 
     void step(double dt) override {
         ActionInterval::step(dt);
-        // Frame times summed in floating point fall a hair short of the end
-        // (30 frames of 1/60 s give 0.49999...): that frame is the last one.
-        if (!isDone() && _elapsed >= _duration - 1e-9) {
-            _elapsed = _duration;
-            update(1);
-        }
         if (isDone() && !_ended) {
             _ended = true;
             if (_onEnd) guarded("layout animation end", [&] { _onEnd(); });

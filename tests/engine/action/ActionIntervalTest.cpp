@@ -208,6 +208,19 @@ TEST(MoveByTest, StacksWithAnotherMoveAndWithHandSetPositions) {
     EXPECT_EQ(node->getPosition(), Vec2(105, 50));
 }
 
+// Frame times summed in floating point fall just short of the duration; the
+// action must still end on the frame that reaches it, not one frame later.
+TEST(ActionIntervalFramesTest, EndsOnTheFrameThatReachesItsDuration) {
+    for (int frames : {30, 60, 90}) {
+        auto node = Node::create();
+        auto move = MoveTo::create(frames / 60.0, {100, 0});
+        move->startWithTarget(node.get());
+        for (int i = 0; i < frames; ++i) move->step(1.0 / 60.0);
+        EXPECT_TRUE(move->isDone()) << frames << " frames";
+        EXPECT_EQ(node->getPositionX(), 100) << frames << " frames";
+    }
+}
+
 TEST(InstantActionsTest, ShowHideAndPlaceApplyOnTheirFirstStep) {
     auto node = Node::create();
     RefPtr<Action> hide = Hide::create();
