@@ -64,4 +64,17 @@ void UISkin::setName(const std::string& name) {
     if (root) root->setName(name);
 }
 
+void UISkin::setAnchorPoint(const engine::Vec2& anchor) {
+    if (root) root->setAnchorPoint(anchor);
+}
+void UISkin::runAction(const engine::RefPtr<engine::Action>& action) {
+    if (root) root->runAction(action);
+}
+void UISkin::setBackGroundColorOpacity(uint8_t opacity) {
+    if (auto* layout = dynamic_cast<engine::Layout*>(root.get())) layout->setBackGroundColorOpacity(opacity);
+}
+void UISkin::setBackGroundColorType(engine::BackGroundColorType type) {
+    if (auto* layout = dynamic_cast<engine::Layout*>(root.get())) layout->setBackGroundColorType(type);
+}
+
 }  // namespace component

@@ -5,6 +5,8 @@
 // skipped; an empty path is the root; a missing piece gives nothing).
 #include <string>
 
+#include "engine/action/Action.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Widget.h"
 #include "framework/module/UiKit.h"
@@ -31,6 +33,8 @@ public:
     void removeChild(engine::Node* child);
     void setPosition(double x, double y);
     engine::Vec2 getPosition() const;
+    double getPositionX() const { return getPosition().x; }
+    double getPositionY() const { return getPosition().y; }
     void setPositionX(double x = 0);
     void setPositionY(double y = 0);
     void setLocalZOrder(int z);
@@ -39,6 +43,11 @@ public:
     void setScale(double s);
     void setOpacity(uint8_t opacity);
     void setName(const std::string& name);
+    void setAnchorPoint(const engine::Vec2& anchor);
+    void runAction(const engine::RefPtr<engine::Action>& action);
+    // On a layout root only.
+    void setBackGroundColorOpacity(uint8_t opacity);
+    void setBackGroundColorType(engine::BackGroundColorType type);
 
     // Public: some owners reach the root directly.
     engine::RefPtr<engine::Widget> root;
