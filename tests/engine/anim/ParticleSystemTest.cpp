@@ -125,6 +125,28 @@ TEST_F(ParticleSystemTest, PositionTypesDecideWhomEmittedParticlesFollow) {
     }
 }
 
+TEST_F(ParticleSystemTest, ARadiusEmitterTurnsItsParticlesAroundTheCentre) {
+    testsupport::HeadlessRender view;
+    auto p = ParticleSystem::createWithTotalParticles(1);
+    p->setEmitterMode(ParticleSystem::Mode::Radius);
+    p->setStartRadius(100);
+    p->setEndRadius(ParticleSystem::START_RADIUS_EQUAL_TO_END_RADIUS);
+    p->setRotatePerSecond(90);
+    p->setLife(10);
+    p->setEmissionRate(100);
+    p->setStartSize(12);
+    p->setEndSize(ParticleSystem::START_SIZE_EQUAL_TO_END_SIZE);
+    p->setStartColor({1, 0, 0, 1});
+    p->setEndColor({1, 0, 0, 1});
+    p->setPosition(320, 480);
+    view.scene->addChild(p);
+    view.director.stepFrame(
+        1.0);  // emitted at angle 0, 100 to the left; a quarter turn later, below
+    auto frame = view.render("particles-radius");
+    EXPECT_TRUE(testsupport::pixelNear(frame, 320, 960 - 380, {255, 0, 0, 255}));
+    EXPECT_FALSE(testsupport::pixelNear(frame, 220, 960 - 480, {255, 0, 0, 255}));
+}
+
 TEST_F(ParticleSystemTest, BadFilesAreRejectedWithTheReasonLogged) {
     testsupport::TempFolder folder;
     std::string whole = *stage.files.readText(ParticleSystem::pathOf("test_fire"));
