@@ -1,5 +1,6 @@
 #include "engine/render/RenderHost.h"
 
+#include "engine/input/TextInputFocus.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Director.h"
@@ -53,6 +54,15 @@ void RenderHost::onPointer(Pointer phase, float x, float y) {
 
 void RenderHost::onKeyReleased(KeyCode key) {
     _director.getTouchDispatcher().queueKeyReleased(key);
+}
+
+void RenderHost::onTextInput(const std::string& utf8) { TextInputFocus::insertText(utf8); }
+
+void RenderHost::onTextKey(TextKey key) {
+    if (key == TextKey::Backspace)
+        TextInputFocus::deleteBackward();
+    else
+        TextInputFocus::confirm();
 }
 
 }  // namespace engine

@@ -3,8 +3,9 @@
 // the output size, its render phase draws the running scene through the
 // renderer, and (with a window) window events feed its input phase: the
 // left mouse button is touch 0, Escape is the back key, closing the window
-// ends the main loop. With a graphics context it also makes the frame-
-// statistics line (off until Renderer::setStatsOverlayVisible).
+// ends the main loop, typed text goes to the text input focus. With a
+// graphics context it also makes the frame-statistics line (off until
+// Renderer::setStatsOverlayVisible).
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlRenderBackend.h"
 
@@ -26,6 +27,8 @@ private:
     void onResize(int width, int height) override;
     void onPointer(Pointer phase, float x, float y) override;
     void onKeyReleased(KeyCode key) override;
+    void onTextInput(const std::string& utf8) override;
+    void onTextKey(TextKey key) override;
     void placeStatsLine();
 
     Director& _director;

@@ -1,6 +1,8 @@
 // SDL2 video, renderer and window events; the only file that sees SDL's video headers.
 #include "engine/render/SdlRenderBackend.h"
 
+#include "engine/input/TextInputFocus.h"
+
 #include <SDL.h>
 
 #include <cstring>
@@ -12,6 +14,7 @@ namespace engine {
 struct SdlRenderBackend::Impl {
     bool headless = false;
     bool videoInitialised = false;
+    bool ownsKeyboardSwitch = false;
     SDL_Window* window = nullptr;
     SDL_Surface* surface = nullptr;  // headless target
     SDL_Renderer* renderer = nullptr;
@@ -19,6 +22,10 @@ struct SdlRenderBackend::Impl {
     BackendTextureId nextId = 1;
 
     ~Impl() {
+        if (ownsKeyboardSwitch) {
+            TextInputFocus::setKeyboardSwitch(nullptr);
+            SDL_StopTextInput();
+        }
         for (auto& [id, texture] : textures) SDL_DestroyTexture(texture);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
@@ -102,6 +109,11 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::create(const SdlBackendOptio
         if (!impl->renderer && options.accelerated)
             impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
         if (!impl->renderer) return failed("no renderer");
+        // SDL starts with text input on; it stays off until a field takes the focus.
+        TextInputFocus::current() ? SDL_StartTextInput() : SDL_StopTextInput();
+        TextInputFocus::setKeyboardSwitch(
+            [](bool on) { on ? SDL_StartTextInput() : SDL_StopTextInput(); });
+        impl->ownsKeyboardSwitch = true;
     }
     return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(std::move(impl)));
 }
@@ -234,6 +246,17 @@ void SdlRenderBackend::pollEvents(WindowEventSink& sink) {
                 if (event.button.button == SDL_BUTTON_LEFT)
                     sink.onPointer(WindowEventSink::Pointer::Up, event.button.x * sx,
                                    event.button.y * sy);
+                break;
+            case SDL_TEXTINPUT:
+                sink.onTextInput(event.text.text);
+                break;
+            case SDL_KEYDOWN:
+                if (!SDL_IsTextInputActive()) break;
+                if (event.key.keysym.sym == SDLK_BACKSPACE)
+                    sink.onTextKey(WindowEventSink::TextKey::Backspace);
+                else if (event.key.keysym.sym == SDLK_RETURN ||
+                         event.key.keysym.sym == SDLK_KP_ENTER)
+                    sink.onTextKey(WindowEventSink::TextKey::Return);
                 break;
             case SDL_KEYUP:
                 if (KeyCode key = keyCode(event.key.keysym.sym); key != KeyCode::Unknown)

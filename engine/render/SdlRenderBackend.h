@@ -29,6 +29,10 @@ public:
     virtual void onResize(int width, int height) = 0;
     virtual void onPointer(Pointer phase, float x, float y) = 0;
     virtual void onKeyReleased(KeyCode key) = 0;
+    // While text input is on: typed text (UTF-8), and the editing keys.
+    enum class TextKey { Backspace, Return };
+    virtual void onTextInput(const std::string& utf8) = 0;
+    virtual void onTextKey(TextKey key) = 0;
 };
 
 class SdlRenderBackend : public RenderBackend {

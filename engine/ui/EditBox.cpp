@@ -44,6 +44,8 @@ EditBox::EditBox() : Widget("EditBox"), _label(Text::create()), _placeholder(Tex
     setTouchEnabled(true);
 }
 
+EditBox::~EditBox() { TextInputFocus::release(this); }
+
 RefPtr<Widget> EditBox::createCloneInstance() const { return create({}); }
 
 void EditBox::copySpecialProperties(const Widget& model) {
@@ -84,15 +86,23 @@ void EditBox::onOwnTouch(TouchEventType type, Touch& touch) {
     if (type == TouchEventType::Ended && hitTest(touch.getLocation())) openKeyboard();
 }
 
+void EditBox::onExit() {
+    _editing = false;
+    TextInputFocus::release(this);
+    Widget::onExit();
+}
+
 void EditBox::openKeyboard() {
     if (_editing) return;
     _editing = true;
+    TextInputFocus::focus(this);
     report(EditBoxEventType::Began);
 }
 
 void EditBox::closeKeyboard() {
     if (!_editing) return;
     _editing = false;
+    TextInputFocus::release(this);
     report(EditBoxEventType::Ended);
 }
 

@@ -3,11 +3,14 @@
 // placeholder while empty. A tap on it, or openKeyboard(), starts editing
 // (event Began); typed text arrives through insertText() (the window's text
 // input, or a test), each change reports Changed; confirming with return
-// reports Return then Ended, closing the keyboard reports Ended. The
-// maximum length counts characters (UTF-8 code points), not bytes.
+// reports Return then Ended, closing the keyboard reports Ended. While
+// editing the box holds the text input focus, so the window's typing,
+// backspace and return reach it; another box opening its keyboard ends this
+// one's editing. The maximum length counts characters (UTF-8 code points), not bytes.
 #include <functional>
 #include <string>
 
+#include "engine/input/TextInputFocus.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetImage.h"
@@ -19,9 +22,10 @@ enum class EditBoxEventType { Began, Changed, Ended, Return };
 // PhoneNumber: digits and "+-() "; EmailAddress, Url and SingleLine: any text on one line.
 enum class EditBoxInputMode { Any, EmailAddress, Numeric, PhoneNumber, Url, Decimal, SingleLine };
 
-class EditBox : public Widget {
+class EditBox : public Widget, private TextInputReceiver {
 public:
     static RefPtr<EditBox> create(const Size& size, const ImageSource& background = {});
+    ~EditBox() override;
 
     using EventHandler = std::function<void(EditBox* sender, EditBoxEventType type)>;
     void addEventListener(EventHandler handler) { _handler = std::move(handler); }
@@ -48,10 +52,10 @@ public:
     bool isEditing() const { return _editing; }
     // Typing while editing: what the input mode does not accept, and what
     // goes past the maximum length, is dropped.
-    void insertText(const std::string& utf8);
-    void deleteBackward();
+    void insertText(const std::string& utf8) override;
+    void deleteBackward() override;
     // The return key.
-    void confirm();
+    void confirm() override;
 
     void draw(RenderContext& context, const AffineTransform& toWindow) override;
 
@@ -60,8 +64,12 @@ protected:
     RefPtr<Widget> createCloneInstance() const override;
     void copySpecialProperties(const Widget& model) override;
     void onOwnTouch(TouchEventType type, Touch& touch) override;
+    // A box taken off the screen stops editing, or it would keep the keyboard;
+    // quietly, since whoever handles its events may be going away with it.
+    void onExit() override;
 
 private:
+    void textInputFocusLost() override { closeKeyboard(); }
     bool accepts(const std::string& character) const;
     void report(EditBoxEventType type);
 
