@@ -1,9 +1,12 @@
 #include "engine/anim/ParticleSystem.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <numbers>
 
+#include "engine/codec/Base64.h"
+#include "engine/codec/Inflate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Plist.h"
 #include "engine/render/FileBytes.h"
@@ -16,6 +19,9 @@ namespace {
 
 constexpr double DEG = std::numbers::pi / 180.0;
 constexpr std::size_t MAX_FILE_BYTES = 4u << 20;
+// The inflated size of an embedded texture; the image decode caps its pixels.
+constexpr std::size_t MAX_TEXTURE_DATA_BYTES = 16u << 20;
+constexpr std::string_view PNG_SIGNATURE = "\x89PNG";
 constexpr int GL_ONE = 1;
 
 float clamp01(double v) { return static_cast<float>(std::clamp(v, 0.0, 1.0)); }
@@ -81,17 +87,15 @@ RefPtr<ParticleSystem> ParticleSystem::create(const std::string& plistFile) {
         plist = parsePlist(*bytes, &why);
         if (!plist.isNull() && !plist.isMap()) why = "not a dictionary";
     }
-    auto slash = plistFile.find_last_of('/');
-    std::string folder = slash == std::string::npos ? "" : plistFile.substr(0, slash + 1);
     RefPtr<ParticleSystem> system(new ParticleSystem());
-    if (!why.empty() || !system->configure(plist, folder, &why)) {
+    if (!why.empty() || !system->configure(plist, plistFile, &why)) {
         logError("particle file " + plistFile + ": " + why);
         return nullptr;
     }
     return system;
 }
 
-bool ParticleSystem::configure(const Value& plist, const std::string& folder, std::string* why) {
+bool ParticleSystem::configure(const Value& plist, const std::string& plistFile, std::string* why) {
     PlistFields f(plist, why);
     if (!f.has("maxParticles")) {
         *why = "\"maxParticles\" is missing";
@@ -155,11 +159,33 @@ bool ParticleSystem::configure(const Value& plist, const std::string& folder, st
         *why = "\"textureFileName\" is not a text";
         return false;
     }
+    _texture = embeddedTexture(plist, plistFile);
     std::string name = texture.asText();
-    if (Graphics* g = Graphics::current(); g && !name.empty()) {
+    if (Graphics* g = Graphics::current(); g && !_texture && !name.empty()) {
+        auto slash = plistFile.find_last_of('/');
+        std::string folder = slash == std::string::npos ? "" : plistFile.substr(0, slash + 1);
         _texture = g->textures().addImage(folder + name);
     }
     return true;
+}
+
+RefPtr<Texture> ParticleSystem::embeddedTexture(const Value& plist, const std::string& plistFile) {
+    Graphics* g = Graphics::current();
+    Value data = plist.get("textureImageData");
+    if (!g || !data.isText() || data.asText().empty()) return nullptr;
+    std::string text;
+    for (char ch : data.asText())
+        if (!std::isspace(static_cast<unsigned char>(ch))) text += ch;  // wrapped in the XML
+    std::optional<std::string> bytes = codec::base64Decode(text);
+    if (bytes && !bytes->starts_with(PNG_SIGNATURE))
+        bytes = codec::inflate(*bytes, MAX_TEXTURE_DATA_BYTES);
+    if (!bytes) {
+        logError("particle file " + plistFile +
+                 ": \"textureImageData\" is neither Base64 of an image nor of a compressed one");
+        return nullptr;
+    }
+    // A decode failure is logged by the cache.
+    return g->textures().addImageData(plistFile + "#textureImageData", *bytes);
 }
 
 void ParticleSystem::setTotalParticles(int v) {

@@ -171,7 +171,9 @@ private:
         double angle, degreesPerSecond, radius, deltaRadius;
     };
 
-    bool configure(const Value& plist, const std::string& folder, std::string* why);
+    bool configure(const Value& plist, const std::string& plistFile, std::string* why);
+    // The texture carried in the file itself; null when absent or unusable.
+    RefPtr<Texture> embeddedTexture(const Value& plist, const std::string& plistFile);
     void tick(const Value& dt);
     void addParticle();
     double random11() { return _random(_rng); }  // -1 .. 1

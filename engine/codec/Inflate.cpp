@@ -8,7 +8,8 @@ namespace engine::codec {
 
 std::optional<std::string> inflate(std::string_view compressed, std::size_t maxOutput) {
     z_stream stream{};
-    if (inflateInit(&stream) != Z_OK) {
+    // 15 + 32: the largest window, and the zlib or gzip header detected.
+    if (inflateInit2(&stream, 15 + 32) != Z_OK) {
         return std::nullopt;
     }
     std::string out;

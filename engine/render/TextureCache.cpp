@@ -186,6 +186,18 @@ RefPtr<Texture> TextureCache::addImage(const std::string& key, Image image,
     return _state->store(key, std::move(image), options);
 }
 
+RefPtr<Texture> TextureCache::addImageData(const std::string& key, std::string_view bytes,
+                                           const TextureOptions& options) {
+    if (auto found = getTextureForKey(key)) return found;
+    std::string why;
+    auto image = decodeImage(bytes, &why);
+    if (!image) {
+        _state->report(key, why);
+        return nullptr;
+    }
+    return _state->store(key, std::move(*image), options);
+}
+
 RefPtr<Texture> TextureCache::getTextureForKey(const std::string& path) const {
     auto it = _state->textures.find(path);
     return it == _state->textures.end() ? nullptr : it->second;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Callback.h"
 #include "engine/core/MainQueue.h"
@@ -36,6 +37,12 @@ public:
     // Caches an image made in memory under a key of the caller's choosing.
     RefPtr<Texture> addImage(const std::string& key, Image image,
                              const TextureOptions& options = {});
+
+    // The cached texture, else decodes encoded image bytes (PNG, JPEG, WebP)
+    // held in memory, under a key of the caller's choosing; null, logged once
+    // per key, when they cannot be decoded.
+    RefPtr<Texture> addImageData(const std::string& key, std::string_view bytes,
+                                 const TextureOptions& options = {});
 
     RefPtr<Texture> getTextureForKey(const std::string& path) const;
     void removeTexture(const Texture* texture);

@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/codec/Base64.h"
+#include "engine/render/FileBytes.h"
+#include "engine/render/Image.h"
 #include "support/AnimStage.h"
+#include "support/Gzip.h"
 #include "support/HeadlessRender.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
+#include <zlib.h>
+
+#include <filesystem>
 #include <fstream>
 
 namespace engine {
@@ -181,6 +188,57 @@ TEST_F(ParticleSystemTest, BadFilesAreRejectedWithTheReasonLogged) {
     testsupport::LogCapture log;
     EXPECT_FALSE(ParticleSystem::create(ParticleSystem::pathOf("none")));
     EXPECT_TRUE(log.has("particle file particle/none.plist: file not found"));
+}
+
+TEST_F(ParticleSystemTest, AnEmbeddedTextureIsUsedAndBadDataFallsBackToTheFileName) {
+    testsupport::TempFolder folder;
+    std::filesystem::copy_file(testsupport::animDataPath() + "/particle/test_dot.png",
+                               folder.file("test_dot.png"));
+    std::string why;
+    ASSERT_TRUE(savePng(Image(4, 2), folder.file("small.png"), &why)) << why;
+    const std::string png = *readFileBytes(folder.file("small.png"));
+    uLongf zlibSize = compressBound(png.size());
+    std::string zlibbed(zlibSize, '\0');
+    compress2(reinterpret_cast<Bytef*>(zlibbed.data()), &zlibSize,
+              reinterpret_cast<const Bytef*>(png.data()), png.size(), 9);
+    zlibbed.resize(zlibSize);
+    std::string gz = testsupport::gzipped(png);
+    std::string cutGz = gz.substr(0, gz.size() / 2);
+
+    struct Case {
+        std::string name, data;
+        int width;  // 4: the embedded image, 8: test_dot.png
+        std::string logged;
+    };
+    const Case cases[] = {
+        {"gzip", codec::base64Encode(gz), 4, ""},
+        {"zlib", codec::base64Encode(zlibbed), 4, ""},
+        {"raw", codec::base64Encode(png), 4, ""},
+        {"wrapped", codec::base64Encode(gz).insert(8, "\n    "), 4, ""},
+        {"notbase64", "not*base64", 8, "\"textureImageData\" is neither"},
+        {"cut", codec::base64Encode(cutGz), 8, "\"textureImageData\" is neither"},
+        {"notimage", codec::base64Encode(testsupport::gzipped("plain text")), 8,
+         "notimage.plist#textureImageData\" not loaded"},
+    };
+    std::string whole = *stage.files.readText(ParticleSystem::pathOf("test_fire"));
+    for (const auto& c : cases) {
+        std::string text = whole;
+        text.insert(text.find("<key>textureFileName</key>"),
+                    "<key>textureImageData</key><string>" + c.data + "</string>\n");
+        std::string path = folder.file(c.name + ".plist");
+        std::ofstream(path, std::ios::binary) << text;
+        testsupport::LogCapture log;
+        auto p = ParticleSystem::create(path);
+        ASSERT_TRUE(p) << c.name;
+        ASSERT_TRUE(p->getTexture()) << c.name;
+        EXPECT_EQ(p->getTexture()->width(), c.width) << c.name;
+        if (c.logged.empty()) {
+            EXPECT_TRUE(log.empty()) << c.name;
+        } else {
+            ASSERT_EQ(log.lines().size(), 1u) << c.name;
+            EXPECT_NE(log.lines()[0].text.find(c.logged), std::string::npos) << log.lines()[0].text;
+        }
+    }
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 
 #include <string>
 
+#include "support/Gzip.h"
+
 using engine::codec::inflate;
+using testsupport::gzipped;
 
 namespace {
 
@@ -16,6 +19,15 @@ std::string deflated(const std::string& plain) {
               reinterpret_cast<const Bytef*>(plain.data()), plain.size(), 9);
     out.resize(size);
     return out;
+}
+
+TEST(InflateTest, GzipStreamsInflateUnderTheSameCap) {
+    const std::string plain = "a texture carried inside a particle file";
+    const std::string gz = gzipped(plain);
+    EXPECT_EQ(inflate(gz, plain.size()), plain);
+    EXPECT_FALSE(inflate(gz, plain.size() - 1).has_value());
+    EXPECT_FALSE(inflate(gz.substr(0, gz.size() - 1), 1 << 20).has_value()) << "truncated";
+    EXPECT_FALSE(inflate(gzipped(std::string(10 << 20, '\0')), 1 << 20).has_value());
 }
 
 TEST(InflateTest, RoundTripsFrameAndEmptyText) {
