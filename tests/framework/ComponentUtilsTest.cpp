@@ -5,13 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "component/UISkin.h"
-#include "engine/audio/NullAudioBackend.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/ui/ListView.h"
-#include "game/manager/AudioManager.h"
 #include "game/manager/TimerManager.h"
-#include "support/AnimStage.h"
-#include "support/LogCapture.h"
+#include "UiKitFixture.h"
 
 namespace {
 
@@ -37,25 +34,17 @@ private:
     game::GameConfig& _config;
 };
 
-class ComponentUtilsTest : public ::testing::Test {
+class ComponentUtilsTest : public frameworktest::UiKitFixture {
 protected:
     ComponentUtilsTest() {
-        timers.init();
         audio.effectEnable(true);
         skin.setParent(stage.scene.get());
         backend->clearCalls();
     }
-    ~ComponentUtilsTest() override {
-        timers.finalize();
-        skin.finalize();
-        engine::Graveyard::sweep();
-    }
+    ~ComponentUtilsTest() override { skin.finalize(); }
     engine::Widget* widget(const char* name) { return skin.getChildByName(name); }
     void tap(engine::Widget* w, const engine::Value& value = {}) {
         ComponentUtils::touch(w, TouchEventType::Ended, value);
-    }
-    void stepMs(int ms) {
-        for (int done = 0; done < ms; done += 10) stage.director.stepFrame(0.010);
     }
     std::size_t clicks() const {
         std::size_t n = 0;
@@ -63,20 +52,6 @@ protected:
         return n;
     }
 
-    testsupport::AnimStage stage;
-    bool dataOnPath = [this] {
-        stage.files.addSearchPath(GC_SOURCE_DIR "/tests/data/ui");
-        return true;
-    }();
-    testsupport::LogCapture log;
-    engine::NullAudioBackend* backend = new engine::NullAudioBackend();
-    engine::AudioEngine audioEngine{stage.files, stage.director.getMainQueue(),
-                                    std::unique_ptr<engine::AudioBackend>(backend)};
-    game::GameConfig config{0, "desktop"};
-    game::AudioManager audio{audioEngine, config, stage.director.getClock()};
-    game::TimerManager timers{stage.director.getScheduler()};
-    engine::LayoutReader reader{stage.files};
-    engine::RefPtr<ComponentUtils> utils = engine::make<ComponentUtils>(timers, audio, config, reader.animations());
     component::UISkin skin{reader, "UISkinTest"};
     engine::RefPtr<Handler> handler = engine::make<Handler>(config);
     engine::Callback onTap = engine::Callback::of<&Handler::onTap>(handler.get());
