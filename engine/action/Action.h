@@ -7,6 +7,7 @@
 // Timing of an interval action: time counts from its first step, so an action
 // run during a frame has advanced by exactly dt after the next frame of dt.
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 
@@ -55,6 +56,15 @@ template <class T>
 RefPtr<T> cloneAs(const T& action) {
     RefPtr<Action> copy = action.clone();
     return RefPtr<T>(static_cast<T*>(copy.get()));
+}
+
+// Clones every action of a list, for the actions that hold several.
+template <class T>
+std::vector<RefPtr<T>> cloneAll(const std::vector<RefPtr<T>>& actions) {
+    std::vector<RefPtr<T>> copies;
+    copies.reserve(actions.size());
+    for (const auto& a : actions) copies.push_back(cloneAs(*a));
+    return copies;
 }
 
 class FiniteTimeAction : public Action {

@@ -19,9 +19,7 @@ Sequence::Sequence(std::vector<RefPtr<FiniteTimeAction>> actions)
 }
 
 RefPtr<Action> Sequence::clone() const {
-    std::vector<RefPtr<FiniteTimeAction>> copies;
-    for (const auto& a : _actions) copies.push_back(cloneAs(*a));
-    return create(std::move(copies));
+    return create(cloneAll(_actions));
 }
 
 void Sequence::startWithTarget(Node* target) {

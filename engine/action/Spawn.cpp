@@ -18,9 +18,7 @@ Spawn::Spawn(std::vector<RefPtr<FiniteTimeAction>> actions)
 }
 
 RefPtr<Action> Spawn::clone() const {
-    std::vector<RefPtr<FiniteTimeAction>> copies;
-    for (const auto& a : _actions) copies.push_back(cloneAs(*a));
-    return create(std::move(copies));
+    return create(cloneAll(_actions));
 }
 
 void Spawn::startWithTarget(Node* target) {
