@@ -1,9 +1,16 @@
 #pragma once
 // What the UI kit's components draw on: the layout reader, the texture and
-// timer services, the effect files and the shared touch operations.
+// timer services, the effect files and the shared touch operations, the
+// sounds, the word filter, the design tables and the services context's one
+// random generator (seeded, so tests repeat).
+#include <random>
+
 #include "component/ComponentUtils.h"
 #include "engine/io/FileUtils.h"
 #include "engine/ui/LayoutReader.h"
+#include "game/manager/AudioManager.h"
+#include "game/manager/ConfigDataManager.h"
+#include "game/manager/FilterWordManager.h"
 #include "game/manager/TextureManager.h"
 #include "game/manager/TimerManager.h"
 
@@ -15,6 +22,10 @@ struct UiServices {
     game::TimerManager& timers;
     ComponentUtils& utils;
     const engine::FileUtils& files;
+    game::AudioManager& audio;
+    game::FilterWordManager& filterWords;
+    game::ConfigDataManager& configData;
+    std::mt19937& random;
 };
 
 }  // namespace component

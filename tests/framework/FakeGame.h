@@ -34,9 +34,11 @@ public:
         calls.push_back("showLoading " + text);
     }
     void hideLoading(const engine::Callback&) override { calls.push_back("hideLoading"); }
-    void showMessageBox(const std::string& content, const engine::Callback&,
-                        const engine::Callback&, const std::string&, const std::string&) override {
+    component::UIMessageBox* showMessageBox(const std::string& content, const engine::Callback&,
+                                            const engine::Callback&, const std::string&,
+                                            const std::string&) override {
         calls.push_back("showMessageBox " + content);
+        return messageBox;
     }
     engine::Node* getLayer(const std::string&) override { return nullptr; }
     bool isModuleShow(const std::string& name) const override { return name == shownModule; }
@@ -54,6 +56,8 @@ public:
     framework::UiKit& getUiKit() override { return *uiKit; }
 
     std::vector<std::string> calls;
+    // What showMessageBox hands back.
+    component::UIMessageBox* messageBox = nullptr;
     std::string shownModule;
     framework::GameInterface* game = nullptr;
     framework::UiKit* uiKit = nullptr;  // set by the suites that build panels

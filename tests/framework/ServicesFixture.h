@@ -2,7 +2,7 @@
 // A services context of its own for a test: a manual clock pinned to a known
 // local time, a scheduler, a recording host (the desktop unless the test
 // chooses otherwise before makeServices) and a temporary writable folder.
-// step() moves time in frames of 1/8 s, which add up exactly.
+// The random generator is seeded. step() moves time in frames of 1/8 s, which add up exactly.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -32,7 +32,7 @@ protected:
     }
 
     game::Services& makeServices() {
-        services = std::make_unique<game::Services>(clock, scheduler, host, files);
+        services = std::make_unique<game::Services>(clock, scheduler, host, files, settings);
         return *services;
     }
 
@@ -44,11 +44,18 @@ protected:
         }
     }
 
+    static game::GameBuildSettings seeded() {
+        game::GameBuildSettings s;
+        s.randomSeed = 20261220;
+        return s;
+    }
+
     engine::Clock clock{engine::Clock::Mode::Manual};
     engine::Scheduler scheduler;
     testsupport::RecordingHost host{engine::Platform::Desktop};
     testsupport::TempFolder temp;
     engine::FileUtils files;
+    game::GameBuildSettings settings = seeded();
     std::unique_ptr<game::Services> services;
 };
 

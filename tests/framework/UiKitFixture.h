@@ -1,7 +1,8 @@
 #pragma once
 // The UI kit's services over a rendered scene: layouts from res/ (and test
 // layouts from tests/data/ui), the generated atlases and sounds, timers on
-// the director's scheduler and a recording audio backend.
+// the director's scheduler, a recording audio backend, the shipped design
+// tables and a seeded random generator.
 #include <gtest/gtest.h>
 
 #include "component/ComponentUtils.h"
@@ -44,7 +45,11 @@ protected:
     game::TextureManager textures{stage.files, stage.graphics, timers};
     engine::RefPtr<component::ComponentUtils> utils =
         engine::make<component::ComponentUtils>(timers, audio, config, reader.animations());
-    component::UiServices services{reader, textures, timers, *utils, stage.files};
+    game::ConfigDataManager configData{game::tablesOnSearchPath(stage.files)};
+    game::FilterWordManager filterWords{configData};
+    std::mt19937 random{20261220};
+    component::UiServices services{reader, textures, timers, *utils, stage.files,
+                                   audio, filterWords, configData, random};
 };
 
 }  // namespace frameworktest

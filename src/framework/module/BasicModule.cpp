@@ -292,10 +292,13 @@ void BasicModule::showSysMessage(const std::string& text, const engine::Value& c
     if (_gameState) _gameState->showSysMessage(text, colour, fontSize);
 }
 
-void BasicModule::showMessageBox(const std::string& content, const engine::Callback& ok,
-                                 const engine::Callback& cancel, const std::string& okText,
-                                 const std::string& cancelText) {
-    if (_gameState) _gameState->showMessageBox(content, ok, cancel, okText, cancelText);
+component::UIMessageBox* BasicModule::showMessageBox(const std::string& content,
+                                                     const engine::Callback& ok,
+                                                     const engine::Callback& cancel,
+                                                     const std::string& okText,
+                                                     const std::string& cancelText) {
+    if (!_gameState) return nullptr;
+    return _gameState->showMessageBox(content, ok, cancel, okText, cancelText);
 }
 
 engine::Node* BasicModule::getCurLayer() const { return getLayer(uiLayerName); }

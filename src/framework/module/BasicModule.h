@@ -22,6 +22,10 @@
 #include "framework/module/BasicView.h"
 #include "game/const/ModuleConfig.h"
 
+namespace component {
+class UIMessageBox;
+}
+
 namespace game {
 class Services;
 }
@@ -110,9 +114,11 @@ public:
     std::string getTextWord(int id) const;
     void showSysMessage(const std::string& text, const engine::Value& colour = engine::Value(),
                         int fontSize = 0);
-    void showMessageBox(const std::string& content, const engine::Callback& ok = {},
-                        const engine::Callback& cancel = {}, const std::string& okText = "",
-                        const std::string& cancelText = "");
+    component::UIMessageBox* showMessageBox(const std::string& content,
+                                            const engine::Callback& ok = {},
+                                            const engine::Callback& cancel = {},
+                                            const std::string& okText = "",
+                                            const std::string& cancelText = "");
     engine::Node* getCurLayer() const;
     // The module name with every "Module" replaced by "Panel".
     std::string getMainPanelName() const;

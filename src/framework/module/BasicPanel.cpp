@@ -255,10 +255,12 @@ void BasicPanel::showSysMessage(const std::string& text, const engine::Value& co
     _view.showSysMessage(text, colour, fontSize);
 }
 
-void BasicPanel::showMessageBox(const std::string& content, const engine::Callback& ok,
-                                const engine::Callback& cancel, const std::string& okText,
-                                const std::string& cancelText) {
-    _view.showMessageBox(content, ok, cancel, okText, cancelText);
+component::UIMessageBox* BasicPanel::showMessageBox(const std::string& content,
+                                                    const engine::Callback& ok,
+                                                    const engine::Callback& cancel,
+                                                    const std::string& okText,
+                                                    const std::string& cancelText) {
+    return _view.showMessageBox(content, ok, cancel, okText, cancelText);
 }
 
 engine::Node* BasicPanel::getLayer(const std::string& layerName) const {

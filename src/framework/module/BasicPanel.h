@@ -35,6 +35,10 @@
 #define GC_PANEL_GUARD(...) \
     if (!this->passGuard(__func__)) return __VA_ARGS__
 
+namespace component {
+class UIMessageBox;
+}
+
 namespace engine {
 class ListView;
 }
@@ -101,9 +105,11 @@ public:
     std::string getTextWord(int id) const;
     void showSysMessage(const std::string& text, const engine::Value& colour = engine::Value(),
                         int fontSize = 0);
-    void showMessageBox(const std::string& content, const engine::Callback& ok = {},
-                        const engine::Callback& cancel = {}, const std::string& okText = "",
-                        const std::string& cancelText = "");
+    component::UIMessageBox* showMessageBox(const std::string& content,
+                                            const engine::Callback& ok = {},
+                                            const engine::Callback& cancel = {},
+                                            const std::string& okText = "",
+                                            const std::string& cancelText = "");
     engine::Node* getLayer(const std::string& layerName) const;
     void setTitle(bool show, const std::string& name = "", bool isImage = false,
                   const std::string& extra = "");

@@ -136,12 +136,13 @@ void BasicView::showSysMessage(const std::string& text, const engine::Value& col
     if (BasicModule* module = getModule()) module->showSysMessage(text, colour, fontSize);
 }
 
-void BasicView::showMessageBox(const std::string& content, const engine::Callback& ok,
-                               const engine::Callback& cancel, const std::string& okText,
-                               const std::string& cancelText) {
-    if (BasicModule* module = getModule()) {
-        module->showMessageBox(content, ok, cancel, okText, cancelText);
-    }
+component::UIMessageBox* BasicView::showMessageBox(const std::string& content,
+                                                   const engine::Callback& ok,
+                                                   const engine::Callback& cancel,
+                                                   const std::string& okText,
+                                                   const std::string& cancelText) {
+    BasicModule* module = getModule();
+    return module ? module->showMessageBox(content, ok, cancel, okText, cancelText) : nullptr;
 }
 
 engine::Node* BasicView::getLayer(const std::string& layerName) const {

@@ -15,6 +15,10 @@
 #include "engine/scene/Node.h"
 #include "framework/event/EventDispatcher.h"
 
+namespace component {
+class UIMessageBox;
+}
+
 namespace game {
 class Services;
 }
@@ -95,9 +99,11 @@ public:
     std::string getTextWord(int id) const;
     void showSysMessage(const std::string& text, const engine::Value& colour = engine::Value(),
                         int fontSize = 0);
-    void showMessageBox(const std::string& content, const engine::Callback& ok = {},
-                        const engine::Callback& cancel = {}, const std::string& okText = "",
-                        const std::string& cancelText = "");
+    component::UIMessageBox* showMessageBox(const std::string& content,
+                                            const engine::Callback& ok = {},
+                                            const engine::Callback& cancel = {},
+                                            const std::string& okText = "",
+                                            const std::string& cancelText = "");
     engine::Node* getLayer(const std::string& layerName) const;
     std::string getMainPanelName() const;
     GameStateInterface* getState() const;

@@ -11,6 +11,10 @@ namespace engine {
 class Node;
 }
 
+namespace component {
+class UIMessageBox;
+}
+
 namespace framework {
 
 class BasicModule;
@@ -25,9 +29,12 @@ public:
                                 int fontSize) = 0;
     virtual void showLoading(const std::string& text, const engine::Value& type) = 0;
     virtual void hideLoading(const engine::Callback& then) = 0;
-    virtual void showMessageBox(const std::string& content, const engine::Callback& ok,
-                                const engine::Callback& cancel, const std::string& okTitle,
-                                const std::string& cancelTitle) = 0;
+    // A new box on each call, which callers may raise or attach to a panel.
+    virtual component::UIMessageBox* showMessageBox(const std::string& content,
+                                                    const engine::Callback& ok,
+                                                    const engine::Callback& cancel,
+                                                    const std::string& okTitle,
+                                                    const std::string& cancelTitle) = 0;
     virtual engine::Node* getLayer(const std::string& layerName) = 0;
     virtual bool isModuleShow(const std::string& moduleName) const = 0;
     virtual std::string getCurShowModuleName() const = 0;

@@ -26,6 +26,8 @@ struct GameBuildSettings {
     std::string gameId = "1";
     std::string admincenter_api_url = "http://127.0.0.1:8000/qmar/";
     std::string myAppId;
+    // Seed of the services context's random generator; 0 seeds it from the clock.
+    uint32_t randomSeed = 0;
 };
 
 struct GameConfig {

@@ -1,8 +1,19 @@
 #include "game/manager/Services.h"
 
+#include <cmath>
+
 #include "game/const/ScriptVersion.h"
 
 namespace game {
+
+namespace {
+
+uint32_t seedOf(const GameBuildSettings& settings, const engine::Clock& clock) {
+    if (settings.randomSeed != 0) return settings.randomSeed;
+    return static_cast<uint32_t>(std::llround(clock.wallTime() * 1000.0));
+}
+
+}  // namespace
 
 Services::Services(engine::Clock& clock, engine::Scheduler& scheduler, engine::Host& host,
                    engine::FileUtils& files, const GameBuildSettings& settings)
@@ -18,7 +29,8 @@ Services::Services(engine::Clock& clock, engine::Scheduler& scheduler, engine::H
       _timerManager(scheduler),
       _countDownManager(engine::make<CountDownManager>(_timerManager, _gameConfig, clock)),
       _localDB(*_store, _gameConfig),
-      _configData(tablesOnSearchPath(files)) {
+      _configData(tablesOnSearchPath(files)),
+      _random(seedOf(settings, clock)) {
     if (!host.isDevelopmentPlatform()) _logger->setLevel("ERROR");
 }
 

@@ -5,9 +5,13 @@
 // countdowns, and the local store). A test fixture builds one on its own over
 // a clock, a scheduler, a host and the file utilities.
 //
+// The context's one random generator is seeded from the build setting
+// `randomSeed`, or from the clock when that is 0; tests set a seed so draws repeat.
+//
 // Off the development platform the logger is set to ERROR right away, so a
 // phone's log begins with the WARN line of that change.
 #include <memory>
+#include <random>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Ref.h"
@@ -52,6 +56,7 @@ public:
     framework::JsonMemo& jsonMemo() { return _jsonMemo; }
     // The design tables, read through the files' search path.
     ConfigDataManager& configData() { return _configData; }
+    std::mt19937& random() { return _random; }
 
 private:
     engine::Clock& _clock;
@@ -68,6 +73,7 @@ private:
     LocalDBManager _localDB;
     framework::JsonMemo _jsonMemo;
     ConfigDataManager _configData;
+    std::mt19937 _random;
 };
 
 }  // namespace game
