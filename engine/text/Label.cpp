@@ -23,28 +23,28 @@ Label::Label(const std::string& text, const std::string& font, int size)
     _style.font = font;
     _style.size = size;
     setAnchorPoint({0.5, 0.5});
-    rebuild();
+    remeasure();
 }
 
 void Label::setString(const std::string& text) {
     if (text == _text) return;
     _text = text;
-    rebuild();
+    remeasure();
 }
 
 void Label::setFont(const std::string& font) {
     _style.font = font;
-    rebuild();
+    remeasure();
 }
 
 void Label::setFontSize(int size) {
     _style.size = size;
-    rebuild();
+    remeasure();
 }
 
 void Label::setTextColor(const Color4B& color) {
     _style.color = color;
-    rebuild();
+    remeasure();
 }
 
 void Label::enableShadow(const Color4B& color, const Size& offset) {
@@ -52,55 +52,71 @@ void Label::enableShadow(const Color4B& color, const Size& offset) {
     _style.shadowColor = color;
     _style.shadowDx = static_cast<float>(offset.width);
     _style.shadowDy = static_cast<float>(offset.height);
-    rebuild();
+    remeasure();
 }
 
 void Label::enableOutline(const Color4B& color, int size) {
     _style.outline = size;
     _style.outlineColor = color;
-    rebuild();
+    remeasure();
 }
 
 void Label::disableEffect() {
     _style.shadow = false;
     _style.outline = 0;
-    rebuild();
+    remeasure();
 }
 
 void Label::setMaxLineWidth(double width) {
     _style.maxWidth = static_cast<float>(width);
-    rebuild();
+    remeasure();
 }
 
 void Label::setDimensions(double width, double height) {
     _style.boxWidth = static_cast<float>(width);
     _style.boxHeight = static_cast<float>(height);
     if (width > 0) _style.maxWidth = static_cast<float>(width);
-    rebuild();
+    remeasure();
 }
 
 void Label::setAlignment(TextHAlign h, TextVAlign v) {
     _style.hAlign = h;
     _style.vAlign = v;
-    rebuild();
+    remeasure();
 }
 
-void Label::rebuild() {
+void Label::remeasure() {
+    _stale = true;
+    _texture = nullptr;
     Graphics* g = Graphics::current();
-    RenderedText rendered = g ? g->text().render(_text, _style) : RenderedText{};
-    _lines = rendered.lines;
-    _placeholder = !g || (!_text.empty() && rendered.image.empty());
+    TextMetrics metrics = g ? g->text().measure(_text, _style) : TextMetrics{{}, 0, true};
+    _lines = metrics.lines;
+    _placeholder = !_text.empty() && metrics.noFont;
     if (_placeholder) {
         // No font could be opened at all: a box where the text would be.
-        _texture = g ? g->textures().placeholder() : nullptr;
         setContentSize(Size(_style.size * 0.6 * static_cast<double>(_text.size()), _style.size));
         return;
     }
-    _texture = rendered.image.empty() ? nullptr : Texture::create(std::move(rendered.image));
-    setContentSize(_texture ? Size(_texture->width(), _texture->height()) : Size());
+    setContentSize(metrics.size);
+}
+
+void Label::renderIfStale() {
+    if (!_stale) return;
+    // A render that fails (no font, or a text past the image caps) is not
+    // retried every frame: the label waits for its next change.
+    _stale = false;
+    Graphics* g = Graphics::current();
+    if (!g) return;
+    if (_placeholder) {
+        _texture = g->textures().placeholder();
+        return;
+    }
+    RenderedText rendered = g->text().render(_text, _style);
+    if (!rendered.image.empty()) _texture = Texture::create(std::move(rendered.image));
 }
 
 void Label::draw(RenderContext& context, const AffineTransform& toWindow) {
+    renderIfStale();
     if (!_texture) return;
     const Size& size = getContentSize();
     context.quad(_texture.get(), BlendMode::Normal, toWindow, Rect(0, 0, size.width, size.height),

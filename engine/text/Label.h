@@ -2,8 +2,9 @@
 // A line or block of text drawn from a TTF font: size, colour, shadow,
 // outline, a width limit with word wrap (Chinese text breaks between any two
 // characters), horizontal and vertical alignment within given dimensions.
-// The text is rendered into a texture of its own whenever it changes, so
-// the measured size is known at once.
+// Every change is measured at once (no pixels), so the size is always
+// current; the text is rendered into a texture once, at the first draw after
+// a change, however many changes came before it.
 #include <string>
 
 #include "engine/render/Texture.h"
@@ -45,13 +46,16 @@ public:
 
 private:
     Label(const std::string& text, const std::string& font, int size);
-    void rebuild();
+    // After a change: the new size now, the pixels at the next draw.
+    void remeasure();
+    void renderIfStale();
 
     std::string _text;
     TextStyle _style;
     RefPtr<Texture> _texture;
     int _lines = 0;
     bool _placeholder = false;
+    bool _stale = true;
 };
 
 }  // namespace engine

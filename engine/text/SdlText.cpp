@@ -147,7 +147,11 @@ void blendOver(Image& dst, int dx, int dy, SDL_Surface* coverage, Color4B color)
 }  // namespace
 
 struct TextRasterizer::Impl {
+    struct Layout;
+
+    TextRasterizer* owner = nullptr;
     bool ttfReady = false;
+    std::size_t renders = 0;
     // A configuration of our own rather than fontconfig's global one, so that
     // everything it holds goes with the rasterizer.
     FcConfig* fontconfig = FcInitLoadConfigAndFonts();
@@ -177,9 +181,12 @@ struct TextRasterizer::Impl {
         fonts[key] = font;
         return font;
     }
+
+    Layout layout(const std::string& utf8, const TextStyle& style);
 };
 
 TextRasterizer::TextRasterizer() : _impl(std::make_unique<Impl>()) {
+    _impl->owner = this;
     _impl->ttfReady = TTF_Init() == 0;
     if (!_impl->ttfReady) logError(std::string("text rendering unavailable: ") + TTF_GetError());
     if (auto found = findFamily(_impl->fontconfig, DEFAULT_FAMILY, "zh-cn"))
@@ -222,54 +229,132 @@ std::size_t TextRasterizer::openFonts() const {
     return n;
 }
 
-RenderedText TextRasterizer::render(const std::string& utf8, const TextStyle& style) {
-    RenderedText out;
-    if (!_impl->ttfReady) return out;
-    FontFile file = resolve(style.font);
-    TTF_Font* font = _impl->open(file, style.size, 0);
-    if (!font && file.path != _impl->defaultFont.path)
-        font = _impl->open(_impl->defaultFont, style.size, 0);
-    if (!font) return out;
-    int outline = std::max(0, style.outline);
-    TTF_Font* outlineFont = outline ? _impl->open(file, style.size, outline) : nullptr;
+// The lines of a text, their widths and the image's geometry; everything
+// rendering needs but the pixels. Sizes are summed in 64 bits and checked
+// against the image caps before anything is allocated.
+struct TextRasterizer::Impl::Layout {
+    TTF_Font* font = nullptr;
+    TTF_Font* outlineFont = nullptr;
+    std::vector<std::string> lines;
+    std::vector<int> widths;
+    int lineSkip = 0, textWidth = 0, outline = 0, shadowX = 0, shadowY = 0;
+    int contentW = 0, contentH = 0, boxW = 0, boxH = 0;
+    bool noFont = false;
+    std::string refused;  // why the text passes the caps; empty when it fits
+};
 
-    auto width = [&](const std::string& s) {
+namespace {
+
+bool fitsSide(std::int64_t v) { return v >= 0 && v <= MAX_IMAGE_SIDE; }
+
+std::string sizeText(std::int64_t w, std::int64_t h) {
+    return std::to_string(w) + " x " + std::to_string(h);
+}
+
+}  // namespace
+
+TextRasterizer::Impl::Layout TextRasterizer::Impl::layout(const std::string& utf8,
+                                                          const TextStyle& style) {
+    Layout out;
+    if (!ttfReady) {
+        out.noFont = true;
+        return out;
+    }
+    std::int64_t outline = std::max(0, style.outline);
+    double dx = style.shadow ? std::round(style.shadowDx) : 0;
+    double dy = style.shadow ? std::round(-style.shadowDy) : 0;
+    if (style.size > MAX_IMAGE_SIDE || !fitsSide(style.size + 2 * outline) ||
+        !(std::abs(dx) <= MAX_IMAGE_SIDE) || !(std::abs(dy) <= MAX_IMAGE_SIDE) ||
+        !(style.boxWidth <= MAX_IMAGE_SIDE) || !(style.boxHeight <= MAX_IMAGE_SIDE)) {
+        out.refused = "size " + std::to_string(style.size) + ", outline " +
+                      std::to_string(outline) + ", shadow " + sizeText(dx, dy) + ", box " +
+                      sizeText(std::llround(std::min(style.boxWidth, 1e15f)),
+                               std::llround(std::min(style.boxHeight, 1e15f)));
+        return out;
+    }
+    FontFile file = owner->resolve(style.font);
+    out.font = open(file, style.size, 0);
+    if (!out.font && file.path != defaultFont.path) out.font = open(defaultFont, style.size, 0);
+    if (!out.font) {
+        out.noFont = true;
+        return out;
+    }
+    out.outline = static_cast<int>(outline);
+    out.outlineFont = outline ? open(file, style.size, out.outline) : nullptr;
+    out.shadowX = static_cast<int>(dx);
+    out.shadowY = static_cast<int>(dy);
+
+    TTF_Font* font = out.font;
+    auto width = [font](const std::string& s) {
         int w = 0, h = 0;
         if (!s.empty()) TTF_SizeUTF8(font, s.c_str(), &w, &h);
         return w;
     };
 
     // Lines: paragraphs split at '\n', then at break opportunities within the width.
-    std::vector<std::string> lines;
     std::size_t start = 0;
     while (start <= utf8.size()) {
         std::size_t nl = utf8.find('\n', start);
         std::string para =
             utf8.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
         if (style.maxWidth <= 0) {
-            lines.push_back(para);
+            out.lines.push_back(para);
         } else {
-            wrapParagraph(para, style.maxWidth, width, lines);
+            wrapParagraph(para, style.maxWidth, width, out.lines);
         }
         if (nl == std::string::npos) break;
         start = nl + 1;
     }
     if (utf8.empty()) return out;
 
-    int lineSkip = TTF_FontLineSkip(font);
-    int textWidth = 0;
-    std::vector<int> widths;
-    for (const auto& line : lines) {
-        widths.push_back(width(line));
-        textWidth = std::max(textWidth, widths.back());
+    out.lineSkip = TTF_FontLineSkip(font);
+    for (const auto& line : out.lines) {
+        out.widths.push_back(width(line));
+        out.textWidth = std::max(out.textWidth, out.widths.back());
     }
-    int shadowX = style.shadow ? static_cast<int>(std::lround(style.shadowDx)) : 0;
-    int shadowY = style.shadow ? static_cast<int>(std::lround(-style.shadowDy)) : 0;
-    int contentW = textWidth + 2 * outline + std::abs(shadowX);
-    int contentH = lineSkip * static_cast<int>(lines.size()) + 2 * outline + std::abs(shadowY);
-    int boxW = style.boxWidth > 0 ? static_cast<int>(style.boxWidth) : contentW;
-    int boxH = style.boxHeight > 0 ? static_cast<int>(style.boxHeight) : contentH;
-    if (boxW <= 0 || boxH <= 0) return out;
+    std::int64_t contentW = std::int64_t{out.textWidth} + 2 * outline + std::abs(out.shadowX);
+    std::int64_t contentH = std::int64_t{out.lineSkip} * static_cast<std::int64_t>(out.lines.size()) +
+                            2 * outline + std::abs(out.shadowY);
+    std::int64_t boxW = style.boxWidth > 0 ? static_cast<std::int64_t>(style.boxWidth) : contentW;
+    std::int64_t boxH = style.boxHeight > 0 ? static_cast<std::int64_t>(style.boxHeight) : contentH;
+    if (!fitsSide(contentW) || !fitsSide(contentH) || !fitsSide(boxW) || !fitsSide(boxH) ||
+        boxW * boxH > MAX_IMAGE_PIXELS) {
+        out.refused = "image " + sizeText(boxW, boxH);
+        out.lines.clear();
+        return out;
+    }
+    out.contentW = static_cast<int>(contentW);
+    out.contentH = static_cast<int>(contentH);
+    out.boxW = static_cast<int>(boxW);
+    out.boxH = static_cast<int>(boxH);
+    return out;
+}
+
+TextMetrics TextRasterizer::measure(const std::string& utf8, const TextStyle& style) {
+    Impl::Layout l = _impl->layout(utf8, style);
+    TextMetrics out;
+    out.noFont = l.noFont;
+    if (utf8.empty() || !l.refused.empty() || l.noFont) return out;
+    out.size = Size(l.boxW, l.boxH);
+    out.lines = static_cast<int>(l.lines.size());
+    return out;
+}
+
+std::size_t TextRasterizer::renderCount() const { return _impl->renders; }
+
+RenderedText TextRasterizer::render(const std::string& utf8, const TextStyle& style) {
+    RenderedText out;
+    Impl::Layout l = _impl->layout(utf8, style);
+    if (!l.refused.empty()) {
+        logWarn("text of " + std::to_string(utf8.size()) + " bytes not rendered: its " +
+                l.refused + " passes the image caps (" + std::to_string(MAX_IMAGE_SIDE) +
+                " a side, " + std::to_string(MAX_IMAGE_PIXELS) + " pixels)");
+        return out;
+    }
+    if (utf8.empty() || l.noFont || l.boxW <= 0 || l.boxH <= 0) return out;
+    ++_impl->renders;
+    const int outline = l.outline, shadowX = l.shadowX, shadowY = l.shadowY;
+    const int boxW = l.boxW, boxH = l.boxH, contentW = l.contentW, contentH = l.contentH;
     Image image(boxW, boxH);
 
     int top = style.vAlign == TextVAlign::Top      ? 0
@@ -279,8 +364,8 @@ RenderedText TextRasterizer::render(const std::string& utf8, const TextStyle& st
     int originY = top + outline + std::max(0, -shadowY);
     SDL_Color white{255, 255, 255, 255};
     auto lineX = [&](int w) {
-        int inner = boxW - (contentW - textWidth);
-        int room = (style.boxWidth > 0 ? inner : textWidth) - w;
+        int inner = boxW - (contentW - l.textWidth);
+        int room = (style.boxWidth > 0 ? inner : l.textWidth) - w;
         return originX + (style.hAlign == TextHAlign::Left    ? 0
                           : style.hAlign == TextHAlign::Right ? room
                                                               : room / 2);
@@ -288,18 +373,18 @@ RenderedText TextRasterizer::render(const std::string& utf8, const TextStyle& st
     // Layers from the back: shadow, outline, text.
     for (int pass = 0; pass < 3; ++pass) {
         if (pass == 0 && !style.shadow) continue;
-        if (pass == 1 && !outlineFont) continue;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (lines[i].empty()) continue;
-            int x = lineX(widths[i]);
-            int y = originY + lineSkip * static_cast<int>(i);
-            TTF_Font* f = pass == 1 || (pass == 0 && outlineFont) ? outlineFont : font;
-            SDL_Surface* s = TTF_RenderUTF8_Blended(f, lines[i].c_str(), white);
+        if (pass == 1 && !l.outlineFont) continue;
+        for (std::size_t i = 0; i < l.lines.size(); ++i) {
+            if (l.lines[i].empty()) continue;
+            int x = lineX(l.widths[i]);
+            int y = originY + l.lineSkip * static_cast<int>(i);
+            TTF_Font* f = pass == 1 || (pass == 0 && l.outlineFont) ? l.outlineFont : l.font;
+            SDL_Surface* s = TTF_RenderUTF8_Blended(f, l.lines[i].c_str(), white);
             if (!s) continue;
             SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
             SDL_FreeSurface(s);
             if (!argb) continue;
-            int grow = f == outlineFont ? outline : 0;
+            int grow = f == l.outlineFont ? outline : 0;
             if (pass == 0)
                 blendOver(image, x - grow + shadowX, y - grow + shadowY, argb, style.shadowColor);
             else if (pass == 1)
@@ -310,7 +395,7 @@ RenderedText TextRasterizer::render(const std::string& utf8, const TextStyle& st
         }
     }
     out.image = std::move(image);
-    out.lines = static_cast<int>(lines.size());
+    out.lines = static_cast<int>(l.lines.size());
     return out;
 }
 

@@ -2,7 +2,12 @@
 // Text to pixels: fonts by name or file, one open font per (file, face,
 // size, outline), line breaking within a width (at spaces, and between any
 // two characters of Chinese text), alignment, shadow and outline. The
-// result is an image in the text colour, ready to be a texture.
+// result is an image in the text colour, ready to be a texture. Measuring
+// lays the text out exactly as rendering does but makes no pixels, so a
+// label can know its size at every change and render only when drawn.
+// A text whose image would pass the decoded-image caps (MAX_IMAGE_SIDE a
+// side, MAX_IMAGE_PIXELS in all) is refused: it measures as nothing and its
+// render logs one line.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
 #include "engine/render/Image.h"
 
 namespace engine {
@@ -39,6 +45,12 @@ struct RenderedText {
     int lines = 0;
 };
 
+struct TextMetrics {
+    Size size;  // the size of the image render() makes
+    int lines = 0;
+    bool noFont = false;  // no font at all could be opened
+};
+
 struct FontFile {
     std::string path;
     int face = 0;
@@ -66,8 +78,13 @@ public:
     // line and falls back to the default font.
     FontFile resolve(const std::string& font);
 
-    // Null image when no font at all can be opened (the caller draws the placeholder).
+    // The size and line count render() gives, without making pixels.
+    TextMetrics measure(const std::string& utf8, const TextStyle& style);
+    // Null image when no font at all can be opened (the caller draws the
+    // placeholder) or when the text passes the image caps.
     RenderedText render(const std::string& utf8, const TextStyle& style);
+    // How many texts have been rasterised so far.
+    std::size_t renderCount() const;
     // How many fonts are open (one per file, face, size and outline).
     std::size_t openFonts() const;
 

@@ -88,22 +88,24 @@ void Text::disableEffect() {
 
 void Text::rasterise() {
     if (!_dirty) return;
+    auto label = Label::create(_text, _font, _fontSize, _area, _hAlign, _vAlign);
+    label->setTextColor(_textColor);
+    if (_shadow) label->enableShadow(_shadowStyle.color, _shadowStyle.offset);
+    if (_outline) label->enableOutline(_outlineStyle.color, _outlineStyle.size);
+    _label = std::move(label);
     _dirty = false;
-    _label = Label::create(_text, _font, _fontSize, _area, _hAlign, _vAlign);
-    _label->setTextColor(_textColor);
-    if (_shadow) _label->enableShadow(_shadowStyle.color, _shadowStyle.offset);
-    if (_outline) _label->enableOutline(_outlineStyle.color, _outlineStyle.size);
     if (_area.width <= 0 && _area.height <= 0) setContentSize(_label->getContentSize());
 }
 
 Size Text::getMeasuredSize() {
     rasterise();
-    return _label->getContentSize();
+    return _label ? _label->getContentSize() : Size();
 }
 
 void Text::draw(RenderContext& context, const AffineTransform& toWindow) {
     Size before = getContentSize();
     rasterise();
+    if (!_label) return;
     const Size& own = getContentSize();
     // A text measured only now was placed with its old size: shift it by the
     // change under its anchor, as the next frame will place it.

@@ -1,7 +1,7 @@
 #pragma once
-// A text widget. The text is rasterised at its first draw (or when its size
-// is measured), not when it is set, so building a panel full of texts costs
-// no font work until the panel shows. With an area size the text wraps and
+// A text widget. The text is measured when its size is asked or at its
+// first draw, and rendered at draw, not when it is set, so building a panel
+// full of texts costs no font work until the panel shows. With an area size the text wraps and
 // aligns inside it; without one the widget takes the measured size.
 #include <string>
 
@@ -46,7 +46,7 @@ public:
     bool hasShadow() const { return _shadow; }
     bool hasOutline() const { return _outline; }
 
-    // Rasterises the text when it has changed and gives its size.
+    // Measures the text when it has changed and gives its size.
     Size getMeasuredSize();
     // True while the text waits for its first rasterisation.
     bool isRasterPending() const { return _dirty; }

@@ -154,5 +154,44 @@ TEST_F(LabelTest, RegisteredNamesResolveAndUnknownFontsFallBackWithOneLine) {
     EXPECT_GT(file->getContentSize().width, 0);
 }
 
+// A text whose image would pass the decoded-image caps is refused with one
+// line, draws nothing, stays drawable, and renders again once it fits.
+TEST_F(LabelTest, DrawableAfterFailedRender) {
+    struct Case {
+        const char* name;
+        std::function<void(Label&)> spoil;
+    };
+    const Case cases[] = {
+        {"area 1e5 x 1e5", [](Label& l) { l.setDimensions(1e5, 1e5); }},
+        {"area 9000 wide", [](Label& l) { l.setDimensions(9000, 100); }},
+        {"area 4097 x 4097", [](Label& l) { l.setDimensions(4097, 4097); }},
+        {"outline 2147483647", [](Label& l) { l.enableOutline({0, 0, 0, 255}, 2147483647); }},
+        {"shadow 1e10", [](Label& l) { l.enableShadow({0, 0, 0, 255}, Size(1e10, -1e10)); }},
+        {"font size 1e6", [](Label& l) { l.setFontSize(1000000); }},
+        {"line 9000 wide", [](Label& l) { l.setString(std::string(1500, 'W')); }},
+    };
+    for (const Case& c : cases) {
+                auto label = Label::create("Fits", "", 24);
+        label->setPosition(320, 480);
+        r.scene->addChild(label);
+        testsupport::LogCapture log;
+        c.spoil(*label);
+        EXPECT_EQ(label->getContentSize(), Size()) << c.name;
+        Image frame = r.render("label-refused");
+        r.render("label-refused");
+        EXPECT_EQ(log.count("passes the image caps"), 1u) << c.name;
+        EXPECT_EQ(countPixels(frame, 0, 0, 640, 960, bright), 0) << c.name;
+
+        label->setString("Fits");
+        label->setFontSize(24);
+        label->disableEffect();
+        label->setDimensions(0, 0);
+        label->setMaxLineWidth(0);
+        frame = r.render("label-refused-then-fits");
+        EXPECT_GT(countPixels(frame, 0, 0, 640, 960, bright), 20) << c.name;
+        label->removeFromParent();
+    }
+}
+
 }  // namespace
 }  // namespace engine
