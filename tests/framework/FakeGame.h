@@ -43,6 +43,9 @@ public:
     engine::Node* getLayer(const std::string&) override { return nullptr; }
     bool isModuleShow(const std::string& name) const override { return name == shownModule; }
     std::string getCurShowModuleName() const override { return shownModule; }
+    void openModulePanel(const std::string& moduleName, const std::string& panelName) override {
+        calls.push_back("openModulePanel " + moduleName + " " + panelName);
+    }
     framework::GameInterface* getGame() override { return game; }
     framework::BasicProxy* getProxy(const std::string& key) override;
     framework::BasicModule* getModule(const std::string&) override { return nullptr; }

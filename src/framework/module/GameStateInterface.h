@@ -38,6 +38,8 @@ public:
     virtual engine::Node* getLayer(const std::string& layerName) = 0;
     virtual bool isModuleShow(const std::string& moduleName) const = 0;
     virtual std::string getCurShowModuleName() const = 0;
+    // Shows that panel of the module when the module is on screen; otherwise nothing.
+    virtual void openModulePanel(const std::string& moduleName, const std::string& panelName) = 0;
 
     virtual GameInterface* getGame() = 0;
     virtual BasicProxy* getProxy(const std::string& key) = 0;

@@ -75,4 +75,21 @@ struct ModuleLoadMap {
     }
 };
 
+// The screens a module jump opens only for a member of a legion; the legion
+// list and the application screen stay open to everyone.
+struct LegionModuleList {
+    static constexpr std::array<std::string_view, 8> entries{
+        "LegionSceneModule",    "LegionHallModule",        "LegionScienceTechModule",
+        "LegionShopModule",     "LegionWelfareModule",     "LegionAdviceModule",
+        "LegionCombatCenterModule", "LegionHelpModule",
+    };
+
+    static constexpr bool contains(std::string_view moduleName) {
+        for (auto name : entries) {
+            if (name == moduleName) return true;
+        }
+        return false;
+    }
+};
+
 }  // namespace game

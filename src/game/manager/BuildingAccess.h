@@ -1,0 +1,29 @@
+#pragma once
+// What the module jumps need of the city's buildings (BuildingProxy): which
+// building serves a module name, and making a building the current one.
+#include <optional>
+#include <string>
+
+namespace game {
+
+class BuildingAccess {
+public:
+    struct Position {
+        int buildingType = 0;
+        int index = 0;
+    };
+    struct ModuleTarget {
+        std::string moduleName;             // the name without its building suffix
+        std::optional<Position> building;  // absent when no city building serves it
+    };
+
+    virtual ~BuildingAccess() = default;
+    // The building behind a module name, which may end in a building type or a
+    // type, "_" and an index after "Module"; nothing when the player has no
+    // building of the type that the suffix names.
+    virtual std::optional<ModuleTarget> getBuildConfigByModuleName(
+        const std::string& moduleName) const = 0;
+    virtual void setBuildingPos(int buildingType, int index) = 0;
+};
+
+}  // namespace game
