@@ -3,6 +3,9 @@
 #include <sqlite3.h>
 
 #include <charconv>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/core/Log.h"
 
@@ -19,46 +22,122 @@ struct KeyValueStore::Db {
         sqlite3_close(handle);
     }
 
-    bool exec(const char* sql) {
-        return sqlite3_exec(handle, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
+    int exec(const char* sql) { return sqlite3_exec(handle, sql, nullptr, nullptr, nullptr); }
     bool inTransaction() const { return sqlite3_get_autocommit(handle) == 0; }
     void logFailure(const std::string& what) const {
         logError("KeyValueStore: " + what + ": " + sqlite3_errmsg(handle));
     }
+
+    int setUp() {
+        // A full sync on every commit: commits happen only at flush(), and a
+        // flushed value must survive a crash of the process or the machine.
+        int rc = exec("PRAGMA journal_mode=WAL");
+        if (rc == SQLITE_OK) {
+            rc = exec("PRAGMA synchronous=FULL");
+        }
+        if (rc == SQLITE_OK) {
+            rc = exec(
+                "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, value BLOB NOT NULL)"
+                " WITHOUT ROWID");
+        }
+        // A file cut short can still open and read its first page: a quick
+        // check finds it now rather than at some later read.
+        if (rc == SQLITE_OK) {
+            rc = exec("PRAGMA quick_check");
+        }
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_prepare_v2(handle, "SELECT value FROM kv WHERE key = ?1", -1, &select,
+                                    nullptr);
+        }
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_prepare_v2(handle,
+                                    "INSERT INTO kv (key, value) VALUES (?1, ?2)"
+                                    " ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                                    -1, &upsert, nullptr);
+        }
+        return rc & 0xff;
+    }
+
+    bool put(const std::string& key, const std::string& value) {
+        sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_blob(upsert, 2, value.data(), static_cast<int>(value.size()),
+                          SQLITE_STATIC);
+        bool done = sqlite3_step(upsert) == SQLITE_DONE;
+        sqlite3_reset(upsert);
+        sqlite3_clear_bindings(upsert);
+        return done;
+    }
 };
 
-KeyValueStore::KeyValueStore(std::string path) : _path(std::move(path)) {
+namespace {
+
+// Reasons a store may open at a later try.
+bool passing(int rc) { return rc == SQLITE_FULL || rc == SQLITE_BUSY || rc == SQLITE_LOCKED; }
+
+}  // namespace
+
+KeyValueStore::KeyValueStore(std::string path) : _path(std::move(path)) { open(); }
+
+int KeyValueStore::openOnce() {
     auto db = std::make_unique<Db>();
     int rc =
         sqlite3_open_v2(_path.c_str(), &db->handle,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-    // A full sync on every commit: commits happen only at flush(), and a flushed
-    // value must survive a crash of the process or the machine.
-    bool ready = rc == SQLITE_OK && db->exec("PRAGMA journal_mode=WAL") &&
-                 db->exec("PRAGMA synchronous=FULL") &&
-                 db->exec(
-                     "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, value BLOB NOT NULL)"
-                     " WITHOUT ROWID") &&
-                 sqlite3_prepare_v2(db->handle, "SELECT value FROM kv WHERE key = ?1", -1,
-                                    &db->select, nullptr) == SQLITE_OK &&
-                 sqlite3_prepare_v2(db->handle,
-                                    "INSERT INTO kv (key, value) VALUES (?1, ?2)"
-                                    " ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                                    -1, &db->upsert, nullptr) == SQLITE_OK;
-    if (!ready) {
-        if (db->handle) {
+    if (rc == SQLITE_OK) {
+        rc = db->setUp();
+    }
+    if (rc != SQLITE_OK) {
+        if (db->handle && rc != SQLITE_NOTADB && rc != SQLITE_CORRUPT) {
             db->logFailure("cannot open " + _path);
-        } else {
+        } else if (!db->handle) {
             logError("KeyValueStore: cannot open " + _path + ": out of memory");
         }
-        return;
+        return rc;
     }
     _db = std::move(db);
+    _staged = false;
+    return SQLITE_OK;
+}
+
+int KeyValueStore::open() {
+    int rc = openOnce();
+    if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT) {
+        setAside();
+        rc = openOnce();
+    }
+    _retryOpen = passing(rc);
+    return rc;
+}
+
+void KeyValueStore::setAside() const {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    // The journal keeps its suffix after the new name, so the set-aside files
+    // still open together as one database.
+    const std::string aside = _path + ".corrupt-" + stamp;
+    std::error_code ec;
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        if (std::filesystem::exists(_path + suffix, ec)) {
+            std::filesystem::rename(_path + suffix, aside + suffix, ec);
+        }
+    }
+    std::filesystem::rename(_path, aside, ec);
+    logError("KeyValueStore: " + _path + " is not a sound database; moved aside as " + aside +
+             (ec ? " failed: " + ec.message() : "") + ", starting afresh");
+}
+
+bool KeyValueStore::reopenIfPassing() {
+    if (!_db && _retryOpen) {
+        open();
+    }
+    return _db != nullptr;
 }
 
 KeyValueStore::~KeyValueStore() {
-    if (_db) {
+    if (_db || !_pending.empty()) {
         flush();
     }
 }
@@ -67,6 +146,9 @@ bool KeyValueStore::isOpen() const { return _db != nullptr; }
 
 std::string KeyValueStore::getString(const std::string& key,
                                      const std::string& defaultValue) const {
+    if (auto kept = _pending.find(key); kept != _pending.end()) {
+        return kept->second;
+    }
     if (!_db) {
         return defaultValue;
     }
@@ -86,25 +168,50 @@ std::string KeyValueStore::getString(const std::string& key,
     return result;
 }
 
-void KeyValueStore::setString(const std::string& key, const std::string& value) {
-    if (!_db) {
-        logError("KeyValueStore: write of \"" + key + "\" failed: " + _path + " is not open");
-        return;
+bool KeyValueStore::fail(const std::string& what) {
+    _db->logFailure(what);
+    // A failed statement may or may not have undone the transaction; undoing
+    // it here leaves one known state: nothing staged, everything kept.
+    if (_db->inTransaction()) {
+        _db->exec("ROLLBACK");
     }
+    _staged = false;
+    return false;
+}
+
+bool KeyValueStore::stage(const std::string* key, const std::string& what) {
     // BEGIN IMMEDIATE takes the write lock now, so a busy file fails here, at
     // the write, and not later at the flush.
-    if (!_db->inTransaction() && !_db->exec("BEGIN IMMEDIATE")) {
-        _db->logFailure("write of \"" + key + "\" failed");
+    if (!_db->inTransaction()) {
+        if (_db->exec("BEGIN IMMEDIATE") != SQLITE_OK) {
+            return fail(what);
+        }
+        _staged = false;
+    }
+    if (_staged) {
+        return !key || _db->put(*key, _pending[*key]) || fail(what);
+    }
+    for (const auto& [k, v] : _pending) {
+        if (!_db->put(k, v)) {
+            return fail(what);
+        }
+    }
+    _staged = true;
+    return true;
+}
+
+void KeyValueStore::setString(const std::string& key, const std::string& value) {
+    const std::string what = "write of \"" + key + "\" failed";
+    if (!_db && !_retryOpen) {
+        logError("KeyValueStore: " + what + ": " + _path + " is not open");
         return;
     }
-    sqlite3_stmt* s = _db->upsert;
-    sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    sqlite3_bind_blob(s, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
-    if (sqlite3_step(s) != SQLITE_DONE) {
-        _db->logFailure("write of \"" + key + "\" failed");
+    _pending[key] = value;
+    if (!reopenIfPassing()) {
+        logError("KeyValueStore: " + what + ": " + _path + " is not open");
+        return;
     }
-    sqlite3_reset(s);
-    sqlite3_clear_bindings(s);
+    stage(&key, what);
 }
 
 int64_t KeyValueStore::getInteger(const std::string& key, int64_t defaultValue) const {
@@ -122,17 +229,21 @@ void KeyValueStore::setInteger(const std::string& key, int64_t value) {
 }
 
 bool KeyValueStore::flush() {
-    if (!_db) {
+    if (!reopenIfPassing()) {
         logError("KeyValueStore: flush failed: " + _path + " is not open");
         return false;
     }
-    if (!_db->inTransaction()) {
+    if (_pending.empty()) {
         return true;
     }
-    if (!_db->exec("COMMIT")) {
-        _db->logFailure("flush failed");
+    if (!stage(nullptr, "flush failed")) {
         return false;
     }
+    if (_db->exec("COMMIT") != SQLITE_OK) {
+        return fail("flush failed");
+    }
+    _pending.clear();
+    _staged = false;
     return true;
 }
 

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -17,6 +21,50 @@ using testsupport::LogCapture;
 using testsupport::TempFolder;
 
 namespace {
+
+// Holds the handle of the last SQLite connection opened while it lives, so a
+// test can reach into the store's own connection to inject a failure.
+class ConnectionSpy {
+public:
+    ConnectionSpy() { sqlite3_auto_extension(reinterpret_cast<void (*)()>(&capture)); }
+    ~ConnectionSpy() {
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&capture));
+        _last = nullptr;
+    }
+    sqlite3* last() const { return _last; }
+
+private:
+    static int capture(sqlite3* db, const char**, const void*) {
+        _last = db;
+        return SQLITE_OK;
+    }
+    static inline sqlite3* _last = nullptr;
+};
+
+// The first column of the first row a statement gives, as text.
+std::string queryText(sqlite3* db, const std::string& sql) {
+    std::string result;
+    sqlite3_exec(
+        db, sql.c_str(),
+        [](void* out, int, char** values, char**) {
+            *static_cast<std::string*>(out) = values[0] ? values[0] : "";
+            return 1;
+        },
+        &result, nullptr);
+    return result;
+}
+
+std::vector<std::string> filesStartingWith(const std::filesystem::path& folder,
+                                           const std::string& prefix) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) == 0) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
 
 // Kills and reaps the child however the test ends.
 struct ChildProcess {
@@ -145,6 +193,131 @@ TEST(KeyValueStoreTest, WriterKilledMidRunKeepsEveryFlushedValue) {
         ASSERT_EQ(store.getString("key" + std::to_string(i)), "value" + std::to_string(i)) << i;
     }
     EXPECT_GE(store.getInteger("count", -1), lastFlushed);
+}
+
+// A full disk is injected by capping the store's own connection at its current
+// page count: a value needing a new page then fails with SQLITE_FULL, which
+// undoes the whole open transaction.
+TEST(KeyValueStoreTest, KeepsWritesAfterFailedCommit) {
+    TempFolder folder;
+    const std::string path = folder.file("game.db");
+    ConnectionSpy spy;
+    const std::string big(64 * 1024, 'b');
+    {
+        KeyValueStore store(path);
+        sqlite3* db = spy.last();
+        ASSERT_NE(db, nullptr);
+        store.setString("earlier", "flushed");
+        ASSERT_TRUE(store.flush());
+
+        const std::string pages = queryText(db, "PRAGMA page_count");
+        ASSERT_EQ(queryText(db, "PRAGMA max_page_count = " + pages), pages);
+        LogCapture log;
+        store.setString("small", "1");
+        store.setString("big", big);
+        EXPECT_FALSE(store.flush());
+        store.setString("after", "2");  // a write while the disk is still full
+        EXPECT_FALSE(store.flush());
+        EXPECT_TRUE(log.contains(LogLevel::Error, "KeyValueStore: flush failed"));
+        EXPECT_EQ(store.getString("earlier"), "flushed");
+        EXPECT_EQ(store.getString("small", "absent"), "1");
+        EXPECT_TRUE(store.getString("big") == big);
+        EXPECT_EQ(store.getString("after", "absent"), "2");
+
+        queryText(db, "PRAGMA max_page_count = 1000000");  // space again
+        EXPECT_TRUE(store.flush());
+        EXPECT_TRUE(store.flush());
+    }
+    KeyValueStore store(path);
+    EXPECT_EQ(store.getString("earlier"), "flushed");
+    EXPECT_EQ(store.getString("small"), "1");
+    EXPECT_TRUE(store.getString("big") == big);
+    EXPECT_EQ(store.getString("after"), "2");
+}
+
+TEST(KeyValueStoreTest, SetsCorruptFileAside) {
+    const struct {
+        const char* name;
+        void (*damage)(const std::string& path);
+    } cases[] = {
+        {"truncated",
+         [](const std::string& path) {
+             std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+         }},
+        {"garbage header",
+         [](const std::string& path) {
+             std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+             file.write("not a store at all", 18);
+         }},
+        {"text file",
+         [](const std::string& path) { std::ofstream(path, std::ios::trunc) << "volume=7\n"; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::string path = folder.file("game.db");
+        {
+            KeyValueStore store(path);
+            for (int i = 0; i < 400; ++i) {
+                store.setString("key" + std::to_string(i), std::string(100, 'v'));
+            }
+            ASSERT_TRUE(store.flush());
+        }
+        c.damage(path);
+        std::ifstream damagedFile(path, std::ios::binary);
+        const std::string damaged((std::istreambuf_iterator<char>(damagedFile)), {});
+
+        ConnectionSpy spy;
+        {
+            LogCapture log;
+            KeyValueStore store(path);
+            ASSERT_TRUE(store.isOpen());
+            ASSERT_EQ(log.at(LogLevel::Error).size(), 1u) << log.texts().front();
+            EXPECT_TRUE(log.contains(LogLevel::Error, "moved aside as " + path + ".corrupt-"));
+            EXPECT_EQ(queryText(spy.last(), "PRAGMA synchronous"), "2");  // FULL
+            EXPECT_EQ(queryText(spy.last(), "PRAGMA journal_mode"), "wal");
+            EXPECT_EQ(store.getString("key1", "absent"), "absent");
+            store.setString("volume", "7");
+            EXPECT_TRUE(store.flush());
+        }
+        KeyValueStore store(path);
+        EXPECT_EQ(store.getString("volume"), "7");
+
+        const auto aside = filesStartingWith(folder.path(), "game.db.corrupt-");
+        ASSERT_EQ(aside.size(), 1u);
+        std::ifstream asideFile(folder.file(aside.front()), std::ios::binary);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(asideFile)), {}), damaged);
+    }
+}
+
+// Another process holding the file's exclusive lock closes the store only
+// until the lock goes; the writes made meanwhile reach the file afterwards.
+TEST(KeyValueStoreTest, RetriesAStoreClosedWhileLocked) {
+    TempFolder folder;
+    const std::string path = folder.file("game.db");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE; CREATE TABLE t (x)", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    {
+        LogCapture log;
+        KeyValueStore store(path);
+        EXPECT_FALSE(store.isOpen());
+        EXPECT_TRUE(log.contains(LogLevel::Error, "KeyValueStore: cannot open"));
+        store.setString("during", "1");
+        EXPECT_TRUE(log.contains(LogLevel::Error, "KeyValueStore: write of \"during\" failed"));
+        EXPECT_EQ(store.getString("during"), "1");
+        EXPECT_FALSE(store.flush());
+
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        store.setString("later", "2");
+        EXPECT_TRUE(store.isOpen());
+        EXPECT_TRUE(store.flush());
+    }
+    KeyValueStore store(path);
+    EXPECT_EQ(store.getString("during"), "1");
+    EXPECT_EQ(store.getString("later"), "2");
 }
 
 }  // namespace
