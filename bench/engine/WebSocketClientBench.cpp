@@ -2,10 +2,15 @@
 // the scripted server echoes, and frames are stepped (both poll) until the
 // echo is delivered. Each round trip is timed on its own; the median and the
 // 99th percentile are reported beside the mean.
+//
+// Under a flood of 100-byte messages each iteration is one frame: the server
+// tops up the socket, then the client's poll alone is timed. Goal: no poll
+// over 5 ms, 1,000 messages delivered a frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -49,5 +54,50 @@ void BM_WebSocketRoundTrip100Bytes(benchmark::State& state) {
     state.counters["p99_us"] = micros[micros.size() * 99 / 100];
 }
 BENCHMARK(BM_WebSocketRoundTrip100Bytes)->UseRealTime();
+
+void BM_WebSocketPollUnderFlood(benchmark::State& state) {
+    engine::Director director;
+    testsupport::WebSocketTestServer server(director);
+    server.addScript({testsupport::WebSocketTestServer::Step::accept(),
+                      testsupport::WebSocketTestServer::Step::flood(std::string(100, 'f'))});
+    // Polled by hand, so that only the client's poll is timed.
+    engine::WebSocketClient client(director.getClock());
+    bool open = false;
+    std::size_t delivered = 0;
+    client.setHandlers({[&] { open = true; }, [&](const std::string&) { ++delivered; }, {}, {}});
+    client.connect(server.url());
+    for (int frame = 0; frame < 100000 && !open; ++frame) {
+        director.stepFrame(1.0 / 60);
+        client.poll();
+    }
+    if (!open) {
+        state.SkipWithError("no connection");
+        return;
+    }
+    std::vector<double> millis;
+    std::size_t fewest = SIZE_MAX;
+    std::size_t total = 0;
+    for (auto _ : state) {
+        director.stepFrame(1.0 / 60);
+        std::size_t before = delivered;
+        auto start = std::chrono::steady_clock::now();
+        client.poll();
+        millis.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+        fewest = std::min(fewest, delivered - before);
+        total += delivered - before;
+        if (client.state() != engine::WebSocketClient::State::Open) {
+            state.SkipWithError("connection lost");
+            return;
+        }
+    }
+    std::sort(millis.begin(), millis.end());
+    state.counters["max_poll_ms"] = millis.back();
+    state.counters["p99_poll_ms"] = millis[millis.size() * 99 / 100];
+    state.counters["fewest_per_frame"] = static_cast<double>(fewest);
+    state.counters["mean_per_frame"] = static_cast<double>(total) / millis.size();
+}
+BENCHMARK(BM_WebSocketPollUnderFlood)->UseRealTime()->Iterations(2000);
 
 }  // namespace

@@ -91,7 +91,11 @@ struct WebSocketClient::Impl {
         bool done = false;
         bool writing = false;
         bool closeWanted = false;
-        double deadline = 0;  // engine clock, while connecting or closing
+        bool readPaused = false;   // the poll's budget ran out
+        bool peerClosing = false;  // the peer's close frame came
+        double deadline = 0;       // engine clock, while connecting or closing
+        double writeSince = 0;     // engine clock, when the oldest write started
+        std::size_t outboxBytes = 0;
         Address address;
         tcp::resolver resolver;
         websocket::stream<beast::tcp_stream> ws;
@@ -132,6 +136,12 @@ struct WebSocketClient::Impl {
             ws.read_message_max(owner.options.maxMessageBytes);
             ws.binary(true);
             ws.auto_fragment(false);
+            // A frame that breaks the protocol leaves the stream waiting for the
+            // peer to hang up; telling it from the peer's own close lets the
+            // poll end such a connection at once.
+            ws.control_callback([this](websocket::frame_type kind, beast::string_view) {
+                if (kind == websocket::frame_type::close) peerClosing = true;
+            });
             auto self = shared_from_this();
             ws.async_handshake(address.host + ":" + address.port, address.target,
                                [self](ErrorCode ec) { self->onHandshake(ec); });
@@ -157,10 +167,21 @@ struct WebSocketClient::Impl {
             if (ec) return fail(ec.message());
             owner.raise(Event::Kind::Message, generation, beast::buffers_to_string(inbox.data()));
             inbox.consume(inbox.size());
+            if (owner.readBudgetSpent()) {
+                readPaused = true;
+                return;
+            }
+            readNext();
+        }
+
+        void resumeReading() {
+            if (done || !readPaused || state != State::Open) return;
+            readPaused = false;
             readNext();
         }
 
         void send(std::string bytes) {
+            outboxBytes += bytes.size();
             outbox.push_back(std::move(bytes));
             if (!writing) writeNext();
         }
@@ -172,10 +193,12 @@ struct WebSocketClient::Impl {
                 return;
             }
             writing = true;
+            writeSince = owner.clock.monotonic();
             auto self = shared_from_this();
             ws.async_write(net::buffer(outbox.front()), [self](ErrorCode ec, std::size_t) {
                 if (self->done) return;
                 if (ec) return self->fail(ec.message());
+                self->outboxBytes -= self->outbox.front().size();
                 self->outbox.pop_front();
                 self->writeNext();
             });
@@ -213,6 +236,7 @@ struct WebSocketClient::Impl {
             done = true;
             state = State::Closed;
             outbox.clear();
+            outboxBytes = 0;
             resolver.cancel();
             beast::get_lowest_layer(ws).close();
         }
@@ -226,13 +250,49 @@ struct WebSocketClient::Impl {
     }
 
     void raise(Event::Kind kind, uint64_t generation, std::string data = {}) {
+        if (kind == Event::Kind::Message) {
+            ++polledMessages;
+            undeliveredBytes += data.size();
+        }
         events.push_back(Event{kind, generation, std::move(data)});
+    }
+
+    bool readBudgetSpent() const {
+        return polledMessages >= options.pollMessages || undeliveredBytes >= options.maxMessageBytes;
+    }
+
+    // Runs ready handlers until none is left or the poll's time is up.
+    void runReady() {
+        polledMessages = 0;
+        undeliveredBytes = 0;
+        if (current) current->resumeReading();
+        auto until = std::chrono::steady_clock::now() +
+                     std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                         std::chrono::duration<double>(options.pollSeconds));
+        while (io.poll_one() != 0 && std::chrono::steady_clock::now() < until) {
+        }
+        io.restart();
+    }
+
+    // The stream stops being open, with no close frame from the peer, when a
+    // frame broke the protocol: it then waits for the peer to hang up, which a
+    // hostile peer never does.
+    void checkProtocol() {
+        if (!current || current->done || current->state != State::Open) return;
+        if (current->ws.is_open() || current->peerClosing) return;
+        current->fail("bad frame from the server");
     }
 
     void checkDeadline() {
         if (!current || current->done) return;
+        double now = clock.monotonic();
+        if (current->state == State::Open) {
+            if (current->writing && now >= current->writeSince + options.timeout)
+                current->fail("write stalled");
+            return;
+        }
         if (current->state != State::Connecting && current->state != State::Closing) return;
-        if (clock.monotonic() < current->deadline) return;
+        if (now < current->deadline) return;
         if (current->state == State::Connecting) return current->fail("connect timed out");
         current->finish(Event::Kind::Close);  // the peer never answered our close
     }
@@ -269,6 +329,8 @@ struct WebSocketClient::Impl {
     std::shared_ptr<Session> current;
     uint64_t generation = 0;
     std::vector<Event> events;
+    std::size_t polledMessages = 0;    // this poll
+    std::size_t undeliveredBytes = 0;  // of the messages in `events`
     bool polling = false;
     Director* director = nullptr;
     int pollerId = 0;
@@ -308,7 +370,14 @@ bool WebSocketClient::connect(std::string_view url) {
 
 bool WebSocketClient::send(std::string bytes) {
     if (!_impl->current || _impl->current->state != State::Open) return false;
-    _impl->current->send(std::move(bytes));
+    Impl::Session& session = *_impl->current;
+    if (bytes.size() > _impl->options.maxPendingBytes - session.outboxBytes) {
+        logError("WebSocketClient: send refused: " + std::to_string(session.outboxBytes) +
+                 " bytes not yet written, a message of " + std::to_string(bytes.size()) +
+                 " would pass the bound");
+        return false;
+    }
+    session.send(std::move(bytes));
     return true;
 }
 
@@ -325,8 +394,8 @@ void WebSocketClient::poll() {
         bool& polling;
         ~Unmark() { polling = false; }
     } unmark{impl.polling};
-    impl.io.poll();
-    impl.io.restart();
+    impl.runReady();
+    impl.checkProtocol();
     impl.checkDeadline();
     impl.deliver();
 }

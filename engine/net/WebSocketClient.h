@@ -9,9 +9,16 @@
 // of that socket is delivered from then on, even events already queued. The
 // connect and close handshakes each end within `timeout` seconds of the
 // engine clock (the library's own timer is only a backstop at twice that).
-// A fault (refused, timed out, reset, a message over the bound) ends the
-// connection with one error event and no close event; a close by either side
-// ends it with one close event.
+// A fault (refused, timed out, reset, a message over the bound, a frame that
+// breaks the protocol, a write that does not go out within `timeout`) ends
+// the connection at once with one error event and no close event; a close by
+// either side ends it with one close event.
+//
+// A flooding peer cannot hold a frame: one poll stops after `pollSeconds` of
+// real time, `pollMessages` messages or `maxMessageBytes` of undelivered
+// messages, whichever comes first, and reading resumes at the next poll (the
+// peer meanwhile waits on the socket's own buffers). Unwritten messages are
+// capped at `maxPendingBytes`.
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -28,6 +35,9 @@ public:
     struct Options {
         double timeout = 10;                      // seconds of the engine clock
         std::size_t maxMessageBytes = 16u << 20;  // a larger incoming message is a fault
+        std::size_t maxPendingBytes = 8u << 20;   // send() refuses a message past this
+        double pollSeconds = 0.004;               // real time one poll may take
+        std::size_t pollMessages = 1000;          // messages one poll may deliver
     };
 
     struct Handlers {
@@ -55,14 +65,16 @@ public:
     // Starts a connection; false (logged, no event) when the address is not
     // a "ws://" address with a host and a valid port.
     bool connect(std::string_view url);
-    // Queues one binary message; false unless the connection is open.
+    // Queues one binary message; false unless the connection is open, and
+    // false (logged) when the unwritten bytes would pass `maxPendingBytes`.
     bool send(std::string bytes);
     // Closes by hand: queued messages go out first, then the close handshake;
     // a close event follows. Does nothing without a connection.
     void close();
 
-    // Runs what the socket has ready, checks the time-outs, then delivers the
-    // events raised meanwhile. A call from inside a handler does nothing.
+    // Runs what the socket has ready, within the poll's budget, checks the
+    // time-outs, then delivers the events raised meanwhile. A call from
+    // inside a handler does nothing.
     void poll();
 
     State state() const;

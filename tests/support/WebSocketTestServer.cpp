@@ -68,6 +68,8 @@ struct WebSocketTestServer::Connection {
     std::string target;
     bool open = false;
     bool echo = false;
+    std::string flood;  // one whole frame, repeated
+    bool deaf = false;  // reads nothing more
     bool closeSent = false;
     bool hangUp = false;  // once everything written
     bool clientClosed = false;
@@ -99,7 +101,7 @@ void WebSocketTestServer::pump() {
     for (auto& owned : _connections) {
         Connection& c = *owned;
         if (!c.socket.valid()) continue;
-        bool alive = readAvailable(c.socket.get(), c.in) != ReadResult::Closed;
+        bool alive = c.deaf || readAvailable(c.socket.get(), c.in) != ReadResult::Closed;
         if (!c.requestSeen) {
             std::size_t end = c.in.find("\r\n\r\n");
             if (end != std::string::npos) {
@@ -111,6 +113,9 @@ void WebSocketTestServer::pump() {
             }
         }
         runScript(c);
+        // Kept topped up rather than filled at once, so a flood costs the
+        // server little memory however long it runs.
+        while (!c.flood.empty() && c.out.size() < (256u << 10)) c.out += c.flood;
         bool stalled = c.next < c.script.size() && c.script[c.next].kind == Step::Kind::Delay;
         if (c.open && !stalled) readFrames(c);
         if (alive) alive = writeAvailable(c.socket.get(), c.out);
@@ -143,6 +148,9 @@ void WebSocketTestServer::runScript(Connection& c) {
                 break;
             case Step::Kind::Echo: c.echo = true; break;
             case Step::Kind::Send: c.out += frame(OP_BINARY, step.bytes); break;
+            case Step::Kind::Raw: c.out += step.bytes; break;
+            case Step::Kind::Flood: c.flood = frame(OP_BINARY, step.bytes); break;
+            case Step::Kind::StopReading: c.deaf = true; break;
             case Step::Kind::Close: {
                 std::string code{static_cast<char>(step.code >> 8), static_cast<char>(step.code)};
                 c.out += frame(OP_CLOSE, code);

@@ -28,7 +28,7 @@ namespace testsupport {
 class WebSocketTestServer {
 public:
     struct Step {
-        enum class Kind { Accept, Refuse, Echo, Send, Close, Delay };
+        enum class Kind { Accept, Refuse, Echo, Send, Raw, Flood, StopReading, Close, Delay };
         Kind kind = Kind::Accept;
         std::string bytes = {};  // Send: the message
         int code = 0;            // Refuse: the HTTP status; Close: the close code
@@ -43,6 +43,18 @@ public:
         static Step send(std::string bytes) {
             return {.kind = Kind::Send, .bytes = std::move(bytes)};
         }
+        // Writes the bytes as they are: a frame made by hand, sound or not.
+        static Step raw(std::string bytes) {
+            return {.kind = Kind::Raw, .bytes = std::move(bytes)};
+        }
+        // From here on sends the message over and over, as fast as the
+        // socket takes it (reading and the rest of the script go on).
+        static Step flood(std::string bytes) {
+            return {.kind = Kind::Flood, .bytes = std::move(bytes)};
+        }
+        // From here on nothing is read from the socket: a peer that stopped
+        // reading, whose buffers fill until the client's writes stall.
+        static Step stopReading() { return {.kind = Kind::StopReading}; }
         // Starts the closing handshake; the socket goes once the client answers.
         static Step close(int code = 1000) { return {.kind = Kind::Close, .code = code}; }
         // Holds the script for this long on the engine clock; meanwhile the

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -199,6 +200,97 @@ TEST_F(WebSocketClientTest, RefusesAddressesThatAreNotWebSocketAddresses) {
     EXPECT_FALSE(client->send("nothing open"));
     pump.pumpFrames(1);
     EXPECT_TRUE(events.empty());
+}
+
+// The poll's real-time budget is lifted here (it is the benchmark's business),
+// so each frame stops exactly at the message count or the byte bound.
+TEST_F(WebSocketClientTest, PollKeepsItsBudget) {
+    const struct {
+        const char* name;
+        WebSocketClient::Options options;
+        std::size_t messageBytes;
+        std::size_t perPoll;
+    } cases[] = {
+        {"message count", {.pollSeconds = 60}, 100, 1000},
+        {"undelivered bytes", {.maxMessageBytes = 64 << 10, .pollSeconds = 60}, 10000, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WebSocketTestServer flooder(director);
+        makeClient(c.options);
+        flooder.addScript({Step::accept(), Step::flood(std::string(c.messageBytes, 'f'))});
+        ASSERT_TRUE(client->connect(flooder.url()));
+        FramePump framePump{[this](double dt) { director.stepFrame(dt); }};
+        framePump.addWaitSet([&](std::vector<pollfd>& fds) { flooder.appendWaitSet(fds); });
+        ASSERT_TRUE(framePump.pumpUntil([&] { return !events.empty(); }, 200));
+
+        std::size_t mostInOnePoll = 0;
+        std::size_t total = 0;
+        for (int frame = 0; frame < 40; ++frame) {
+            std::size_t before = messages.size();
+            framePump.pumpFrames(1);
+            mostInOnePoll = std::max(mostInOnePoll, messages.size() - before);
+            total += messages.size() - before;
+        }
+        EXPECT_EQ(mostInOnePoll, c.perPoll);
+        EXPECT_GT(total, 10 * c.perPoll);  // each poll resumes where the last stopped
+        EXPECT_TRUE(errors.empty());
+        EXPECT_EQ(client->state(), WebSocketClient::State::Open);
+        client.reset();
+        events.clear();
+        messages.clear();
+    }
+}
+
+// The server never answers the client's closing handshake and keeps its
+// socket open: the connection still ends in the frame the bad frame came.
+TEST_F(WebSocketClientTest, FrameBreakingTheProtocolEndsTheConnectionAtOnce) {
+    const struct {
+        const char* name;
+        std::string frame;
+    } cases[] = {
+        {"text that is not UTF-8", std::string("\x81\x02\xc3\x28", 4)},
+        {"masked server frame", std::string("\x82\x83\x01\x02\x03\x04\x61\x62\x63", 9)},
+        {"reserved opcode", std::string("\x83\x00", 2)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WebSocketTestServer peer(director);
+        makeClient({});
+        events.clear();
+        peer.addScript({Step::accept(), Step::send("before"), Step::raw(c.frame), Step::delay(600)});
+        ASSERT_TRUE(client->connect(peer.url()));
+        FramePump framePump{[this](double dt) { director.stepFrame(dt); }};
+        framePump.addWaitSet([&](std::vector<pollfd>& fds) { peer.appendWaitSet(fds); });
+        ASSERT_TRUE(framePump.pumpUntil([&] { return events.size() >= 3; }, 200));
+        framePump.pumpFrames(3);
+        EXPECT_EQ(events, (std::vector<std::string>{"open", "message 6", "error"}));
+        EXPECT_EQ(client->state(), WebSocketClient::State::Closed);
+        EXPECT_TRUE(framePump.pumpUntil([&] { return peer.finished(0); }, 200));
+    }
+}
+
+TEST_F(WebSocketClientTest, SendQueueIsBoundedAndAStalledWriteFails) {
+    server.addScript({Step::accept(), Step::stopReading()});
+    ASSERT_TRUE(client->connect(server.url()));
+    ASSERT_TRUE(pumpUntilEvents(1));
+    testsupport::LogCapture log;
+    // No poll runs between the sends, so nothing has been taken off the queue.
+    const std::size_t cap = WebSocketClient::Options{}.maxPendingBytes;
+    EXPECT_TRUE(client->send(std::string(cap - 1, 'a')));
+    EXPECT_TRUE(client->send("b"));   // at the bound
+    EXPECT_FALSE(client->send("c"));  // one past it
+    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "WebSocketClient: send refused"));
+    EXPECT_EQ(client->pendingWrites(), 2u);
+
+    // More than the socket buffers hold: the first write never completes.
+    pump.pumpFrames(3);
+    director.stepFrame(9.9);
+    EXPECT_EQ(events, std::vector<std::string>{"open"});
+    director.stepFrame(0.1);
+    EXPECT_EQ(events, (std::vector<std::string>{"open", "error"}));
+    EXPECT_EQ(errors, std::vector<std::string>{"write stalled"});
+    EXPECT_EQ(client->state(), WebSocketClient::State::Closed);
 }
 
 }  // namespace
