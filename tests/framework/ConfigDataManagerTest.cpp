@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 
 #include "FakeRole.h"
@@ -76,6 +77,42 @@ TEST_F(ConfigDataManagerLookups, MatchingIsExactAndTheMemoKeepsTheValueType) {
     EXPECT_FALSE(config.getInfoFindByTwoKey("Unit", "level", 7, "tag", Value("5")));
     // 5 and 5.0 are the same number.
     EXPECT_EQ(config.getInfoFindByOneKey("Unit", "tag", 5.0).key(), Value(2));
+}
+
+TEST_F(ConfigDataManagerLookups, SecondOneKeyFindDoesNotScan) {
+    // Each find, in order, and whether it walks the rows.
+    struct Case {
+        const char* what;
+        std::function<ConfigRow()> find;
+        bool scans;
+    };
+    const Case cases[] = {
+        {"first find", [&] { return config.getInfoFindByOneKey("Unit", "sort", 30); }, true},
+        {"same find", [&] { return config.getInfoFindByOneKey("Unit", "sort", 30); }, false},
+        {"other type, same text",
+         [&] { return config.getInfoFindByOneKey("Unit", "tag", Value("5")); }, true},
+        {"again", [&] { return config.getInfoFindByOneKey("Unit", "tag", Value("5")); }, false},
+        {"a miss", [&] { return config.getInfoFindByOneKey("Unit", "sort", 99); }, true},
+        {"the miss again", [&] { return config.getInfoFindByOneKey("Unit", "sort", 99); }, true},
+        {"by ID", [&] { return config.getInfoFindByOneKey("Unit", "ID", 2); }, false},
+        {"two keys", [&] { return config.getInfoFindByTwoKey("Unit", "level", 5, "kind", 2); },
+         true},
+        {"two keys again",
+         [&] { return config.getInfoFindByTwoKey("Unit", "level", 5, "kind", 2); }, false},
+        {"three keys",
+         [&] { return config.getInfoFindByThreeKey("Unit", "level", 5, "kind", 2, "sort", 20); },
+         true},
+        {"three keys again",
+         [&] { return config.getInfoFindByThreeKey("Unit", "level", 5, "kind", 2, "sort", 20); },
+         true},
+    };
+    for (const Case& c : cases) {
+        std::size_t before = config.scanCount();
+        c.find();
+        EXPECT_EQ(config.scanCount() - before, c.scans ? 1u : 0u) << c.what;
+    }
+    EXPECT_EQ(config.getInfoFindByOneKey("Unit", "sort", 30).key(), Value(3));
+    EXPECT_EQ(tables.reads["Unit"], 1);
 }
 
 TEST_F(ConfigDataManagerLookups, UnmatchedFindsGiveNothingAndAColumnNamedTwiceKeepsItsSecondValue) {
@@ -281,14 +318,26 @@ TEST_F(ConfigDataManagerShipped, IsFuncOpenBelowAtAndAboveTheOpeningLevel) {
 }
 
 TEST_F(ConfigDataManagerShipped, NamesAndCodesChargeProducts) {
-    EXPECT_EQ(config.getChargeProductName(98, 1), "1087元宝");
-    EXPECT_EQ(config.getChargeProductName(6, 3), "60元宝");
-    EXPECT_EQ(config.getChargeProductId(98, 1, "ios"), "IOS_GOLD_98");
-    EXPECT_EQ(config.getChargeProductId(98, 2, "ios"), std::nullopt);
-    EXPECT_EQ(config.getChargeProductGroup("android", "QMAR"),
-              "QMAR_GOLD_6,QMAR_GOLD_98,QMAR_CARD_30");
-    EXPECT_EQ(config.getChargeProductGroup("ios", "QMAR"), std::nullopt);
-    EXPECT_EQ(config.getChargeProductGroup("wp", "QMAR"), std::nullopt);
+    EXPECT_EQ(config.getChargeProductName(98, 0), "1087元宝");
+    EXPECT_EQ(config.getChargeProductName(6, 0), "66元宝");
+    EXPECT_EQ(config.getChargeProductName(6, 1), "60元宝");
+    EXPECT_EQ(config.getChargeProductName(12, 0), "120元宝");
+    EXPECT_EQ(config.getChargeProductId(98, 0, 187), "QMAR980");
+    EXPECT_EQ(config.getChargeProductId(648, 0, 187), "QMAR6480");
+    EXPECT_EQ(config.getChargeProductId(98, 1, 187), std::nullopt);
+    EXPECT_EQ(config.getChargeProductId(98, 0, 188), std::nullopt);
+}
+
+TEST_F(ConfigDataManagerShipped, ChargeGroupOfPlatform187) {
+    EXPECT_EQ(config.getChargeProductGroup(187, "QMAR"),
+              "QMAR1980,QMAR300,QMAR3280,QMAR60,QMAR6480,QMAR980");
+    EXPECT_EQ(config.getChargeProductGroup(187, "QMAR6"), "QMAR60,QMAR6480");
+    // The prefix may stand anywhere in the code.
+    EXPECT_EQ(config.getChargeProductGroup(187, "AR98"), "QMAR980");
+    EXPECT_EQ(config.getChargeProductGroup(187, "IOS"), std::nullopt);
+    EXPECT_EQ(config.getChargeProductGroup(188, "QMAR"), std::nullopt);
+    // The platform is a number in the rows: its text matches nothing.
+    EXPECT_EQ(config.getChargeProductGroup(Value("187"), "QMAR"), std::nullopt);
 }
 
 // ---- the services context's design data, through the search path ----

@@ -91,6 +91,64 @@ TEST_F(DesignTableFiles, RewardTriplesNameExistingRows) {
     }
 }
 
+// Rows given for a table, cell by cell; a null cell is one the row lacks.
+struct GivenTable {
+    const char* name;
+    std::vector<std::string> columns;
+    std::vector<std::vector<Value>> rows;  // the first cell is the ID
+};
+
+TEST_F(DesignTableFiles, GivenRows) {
+    const Value none;
+    const GivenTable given[] = {
+        {"ChoiceRewardConfig",
+         {"ID", "choicenum", "color", "icon", "rewardID"},
+         {{1, 1, 4, 10001, 1}, {2, 1, 4, 10002, 2}, {3, 1, 4, 10003, 3}}},
+        {"ChoiceContentConfig",
+         {"ID", "group", "type", "contentID", "num", "contype", "condition", "color"},
+         {{1, 1, 402, 42, 1, 0, 0, 4},
+          {2, 1, 402, 52, 1, 0, 0, 4},
+          {3, 1, 402, 62, 1, 0, 0, 4},
+          {4, 1, 402, 41, 1, 114, 3, 4},
+          {5, 1, 402, 51, 1, 114, 3, 4},
+          {6, 1, 402, 61, 1, 114, 3, 4},
+          {7, 2, 402, 45, 1, 0, 0, 4},
+          {8, 2, 402, 55, 1, 0, 0, 4},
+          {9, 2, 402, 65, 1, 0, 0, 4},
+          {10, 2, 402, 43, 1, 114, 5, 4},
+          {11, 2, 402, 53, 1, 114, 5, 4},
+          {12, 2, 402, 63, 1, 114, 5, 4},
+          {13, 3, 405, 302, 1, 0, 0, none},
+          {14, 3, 405, 303, 1, 0, 0, none},
+          {15, 3, 405, 304, 1, 0, 0, none},
+          {16, 3, 405, 306, 1, 114, 6, none},
+          {17, 3, 405, 307, 1, 114, 6, none},
+          {18, 3, 405, 308, 1, 114, 6, none}}},
+        {"ChargeGoodsConfig",
+         {"ID", "code", "name", "limit", "giftGold", "saleStatus", "platform", "type", "unit"},
+         {{1, "QMAR1980", 1980, 198, 218, 0, 187, 0, "元宝"},
+          {2, "QMAR300", 300, 30, 30, 0, 187, 0, "元宝"},
+          {3, "QMAR3280", 3280, 328, 370, 2, 187, 0, "元宝"},
+          {4, "QMAR60", 60, 6, 6, 0, 187, 0, "元宝"},
+          {5, "QMAR6480", 6480, 648, 745, 1, 187, 0, "元宝"},
+          {6, "QMAR980", 980, 98, 107, 0, 187, 0, "元宝"}}},
+    };
+    for (const GivenTable& table : given) {
+        SCOPED_TRACE(table.name);
+        const ConfigTable& shipped = config.getConfigData(table.name);
+        EXPECT_EQ(shipped.size(), table.rows.size());
+        for (const std::vector<Value>& cells : table.rows) {
+            ConfigRow row = shipped.find(cells[0]);
+            ASSERT_TRUE(row) << "no row " << cells[0].toJson();
+            for (std::size_t c = 0; c < table.columns.size(); ++c) {
+                EXPECT_EQ(row[table.columns[c]], cells[c])
+                    << "row " << cells[0].toJson() << ", " << table.columns[c];
+                EXPECT_EQ(row.has(table.columns[c]), !cells[c].isNull());
+            }
+        }
+    }
+}
+
 TEST_F(DesignTableFiles, ErrorTextsAreUniqueByCodeAndCoverEveryNamedResult) {
     std::set<std::string> codes;
     for (ConfigRow row : config.getConfigData("ErrorCodeConfig")) {

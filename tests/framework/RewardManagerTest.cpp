@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "FakeRole.h"
 #include "ShippedTables.h"
 #include "game/const/PlayerPowerDefine.h"
@@ -30,25 +32,49 @@ TEST_F(RewardManagerTest, ExpandsGroupsInListOrderThenRowOrder) {
     EXPECT_EQ(rewards.jsonRewardGroupToArray("[]"), Value::list());
 }
 
-TEST_F(RewardManagerTest, SortsChoiceAlternativesByTheirAttributeLevel) {
-    // Group 1: ID 1 has contype 0 (always open), ID 2 needs VIP 3, ID 3 needs VIP 5.
-    role.attributes[game::PlayerPowerDefine::POWER_vipLevel] = 3;
-    Value record = rewards.getAddedRewardById(1);
-    EXPECT_EQ(record["icon"], Value(1034));
-    EXPECT_EQ(record["choicenum"], Value(1));
-    Value open = record["canGets"];
-    ASSERT_EQ(open.size(), 2u);
-    EXPECT_EQ(open[0], Value::map({{"power", 401}, {"typeid", 4045}, {"num", 10}, {"ID", 1}}));
-    EXPECT_EQ(open[1]["ID"], Value(2));
-    EXPECT_FALSE(open[1].has("needLv"));
-    Value locked = record["cannotGets"];
-    ASSERT_EQ(locked.size(), 1u);
-    EXPECT_EQ(locked[0], Value::map({{"power", 407},
-                                     {"typeid", 206},
-                                     {"num", 50},
-                                     {"ID", 3},
-                                     {"Power_value", 114},
-                                     {"needLv", 5}}));
+std::vector<int64_t> idsOf(const Value& alternatives) {
+    std::vector<int64_t> ids;
+    for (const Value& a : alternatives.items()) ids.push_back(a["ID"].asInt());
+    return ids;
+}
+
+TEST_F(RewardManagerTest, ChoiceRewardsOnGivenRows) {
+    // Each choice offers three open candidates and three gated on a VIP level.
+    struct Case {
+        int choice;
+        int64_t vipLevel;
+        int64_t icon;
+        std::vector<int64_t> canGets;
+        std::vector<int64_t> cannotGets;
+    };
+    const Case cases[] = {
+        {1, 0, 10001, {1, 2, 3}, {4, 5, 6}},         {1, 2, 10001, {1, 2, 3}, {4, 5, 6}},
+        {1, 3, 10001, {1, 2, 3, 4, 5, 6}, {}},       {2, 4, 10002, {7, 8, 9}, {10, 11, 12}},
+        {2, 5, 10002, {7, 8, 9, 10, 11, 12}, {}},    {3, 5, 10003, {13, 14, 15}, {16, 17, 18}},
+        {3, 6, 10003, {13, 14, 15, 16, 17, 18}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("choice " + std::to_string(c.choice) + " at VIP " +
+                     std::to_string(c.vipLevel));
+        role.attributes[game::PlayerPowerDefine::POWER_vipLevel] = c.vipLevel;
+        Value record = rewards.getAddedRewardById(c.choice);
+        EXPECT_EQ(record["icon"], Value(c.icon));
+        EXPECT_EQ(record["choicenum"], Value(1));
+        EXPECT_EQ(idsOf(record["canGets"]), c.canGets);
+        EXPECT_EQ(idsOf(record["cannotGets"]), c.cannotGets);
+    }
+    role.attributes[game::PlayerPowerDefine::POWER_vipLevel] = 5;
+    Value generals = rewards.getAddedRewardById(1);
+    EXPECT_EQ(generals["canGets"][0],
+              Value::map({{"power", 402}, {"typeid", 42}, {"num", 1}, {"ID", 1}}));
+    EXPECT_FALSE(generals["canGets"][3].has("needLv"));
+    Value counsellors = rewards.getAddedRewardById(3);
+    EXPECT_EQ(counsellors["cannotGets"][0], Value::map({{"power", 405},
+                                                        {"typeid", 306},
+                                                        {"num", 1},
+                                                        {"ID", 16},
+                                                        {"Power_value", 114},
+                                                        {"needLv", 6}}));
 }
 
 TEST_F(RewardManagerTest, AChoiceWithoutARowOffersNothing) {

@@ -177,6 +177,7 @@ std::string ConfigDataManager::memoKey(const Conditions& conditions) {
 
 ConfigRow ConfigDataManager::findFirst(const ConfigTable& table,
                                        const Conditions& conditions) const {
+    ++_scans;
     std::vector<int> columns;
     for (const Condition& c : conditions) columns.push_back(table.columnIndex(c.column));
     for (std::size_t r = 0; r < table.size(); ++r) {
@@ -191,6 +192,7 @@ ConfigRow ConfigDataManager::findFirst(const ConfigTable& table,
 
 std::vector<ConfigRow> ConfigDataManager::filterAll(const ConfigTable& table,
                                                     const Conditions& conditions) const {
+    ++_scans;
     std::vector<int> columns;
     for (const Condition& c : conditions) columns.push_back(table.columnIndex(c.column));
     std::vector<ConfigRow> found;

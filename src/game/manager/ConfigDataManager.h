@@ -98,6 +98,10 @@ public:
     std::optional<std::string> getChargeProductGroup(const engine::Value& platform,
                                                      std::string_view codePrefix);
 
+    // How many lookups have walked a table's rows so far; a key lookup or a
+    // memo hit walks none.
+    std::size_t scanCount() const { return _scans; }
+
 private:
     struct Loaded;
     struct Condition {
@@ -117,6 +121,7 @@ private:
 
     ConfigTableSource _source;
     TextKeyMap<std::unique_ptr<Loaded>> _tables;
+    mutable std::size_t _scans = 0;
 };
 
 }  // namespace game
