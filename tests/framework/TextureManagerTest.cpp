@@ -64,6 +64,44 @@ TEST_F(TextureManagerTest, ResolvesPathsThroughTheFolderIndex) {
     }
 }
 
+TEST_F(TextureManagerTest, UnusualAtlasKeys) {
+    // Each key is found as written; the spelling one would expect is not a key
+    // and shows the fallback.
+    struct Case {
+        const char* key;
+        const char* nearMiss;
+    };
+    const Case cases[] = {
+        {"images/component/Bg_fram.png.png", "images/component/Bg_fram.png"},
+        {"images/map/Bg_fram.png.png", "images/map/Bg_fram.png"},
+        {"images/login/Bg_branching_ dark.png", "images/login/Bg_branching_dark.png"},
+        {"images/arenaMail/openMail .png", "images/arenaMail/openMail.png"},
+        {"images/gui/Btn_-increase.png", "images/gui/Btn_increase.png"},
+        {"images/common/progressbar-xiao1.png", "images/common/progressbar_xiao1.png"},
+        {"images/common/progressbar-xiao2.png", "images/common/progressbarxiao2.png"},
+        {"images/especialGoodsUse/bg_1.png", "images/especialGoodsUse/bg1.png"},
+    };
+    const engine::Rect fallback{1, 325, 80, 80};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        auto found = textures.getUITexture(c.key);
+        ASSERT_TRUE(found);
+        EXPECT_EQ(rectOf(*textures.createSprite(c.key)), found->rect);
+        EXPECT_NE(found->rect, fallback);
+        EXPECT_FALSE(textures.getUITexture(c.nearMiss));
+        EXPECT_EQ(rectOf(*textures.createSprite(c.nearMiss)), fallback);
+    }
+    auto banner = textures.getUITexture("images/especialGoodsUse/bg_1.png");
+    for (const char* shared :
+         {"images/especialGoodsUse/bg3361.png", "images/especialGoodsUse/bg3362.png",
+          "images/especialGoodsUse/bg3363.png", "images/especialGoodsUse/bg3364.png"}) {
+        auto found = textures.getUITexture(shared);
+        ASSERT_TRUE(found) << shared;
+        EXPECT_EQ(found->rect, banner->rect) << shared;
+    }
+    EXPECT_FALSE(textures.getUITexture("images/especialGoodsUse/bg3365.png"));
+}
+
 TEST_F(TextureManagerTest, NamesThePageFilesOfAPath) {
     EXPECT_EQ(textures.getTextureFile("images/heroPortrait/5.png")->file, "ui/heroPortrait_ui_resouce_big_2.webp");
     EXPECT_EQ(*textures.getUIPlist("images/heroPortrait/5.png"), "ui/heroPortrait_ui_resouce_big_2.plist");
