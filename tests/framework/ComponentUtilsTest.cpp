@@ -4,11 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "UiKitFixture.h"
 #include "component/UISkin.h"
+#include "engine/core/ErrorBoundary.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/ui/ListView.h"
 #include "game/manager/TimerManager.h"
-#include "UiKitFixture.h"
 
 namespace {
 
@@ -24,10 +25,12 @@ public:
         ++taps;
         last = record;
         if (sends) ++_config.curSendNetNum;
+        if (throws) throw engine::GameError("handler failed");
     }
     void onOther(const engine::Value&) { ++others; }
     int taps = 0, others = 0;
     bool sends = false;
+    bool throws = false;
     engine::Value last;
 
 private:
@@ -93,6 +96,47 @@ TEST_F(ComponentUtilsTest, TheRuleIsAppliedAfreshOnEveryTap) {
     stepMs(100);
     EXPECT_FALSE(utils->isLocked(onTap));
     EXPECT_EQ(handler->taps, 2);
+}
+
+TEST_F(ComponentUtilsTest, ThrowingHandlerStillLocks) {
+    // The handler fails before anyone can tell whether it sent: the long lock holds.
+    utils->addTouchEventListener(widget("btn"), onTap);
+    handler->throws = true;
+    EXPECT_THROW(tap(widget("btn")), engine::GameError);
+    handler->throws = false;
+    stepMs(200);
+    tap(widget("btn"));
+    EXPECT_EQ(handler->taps, 1);
+    stepMs(250);
+    tap(widget("btn"));
+    EXPECT_EQ(handler->taps, 2);
+}
+
+TEST_F(ComponentUtilsTest, TapFlashesRedUntilUnlock) {
+    ComponentUtils::TouchOptions options;
+    options.flashOnTap = true;
+    utils->addTouchEventListener(widget("btn"), onTap, options);
+    handler->sends = true;
+    engine::Widget* btn = widget("btn");
+    const engine::Color3B white{255, 255, 255};
+    tap(btn);
+    stepMs(100);
+    EXPECT_EQ(btn->getColor().r, 255);
+    EXPECT_LE(btn->getColor().g, 10);
+    EXPECT_LE(btn->getColor().b, 10);
+    stepMs(110);
+    EXPECT_EQ(btn->getColor(), white);
+    // A flash cut short leaves the tint where it stopped until the lock ends.
+    stepMs(300);
+    ASSERT_FALSE(utils->isLocked(onTap));
+    tap(btn);
+    stepMs(50);
+    btn->stopAllActions();
+    stepMs(350);
+    EXPECT_NE(btn->getColor(), white);
+    stepMs(20);
+    EXPECT_FALSE(utils->isLocked(onTap));
+    EXPECT_EQ(btn->getColor(), white);
 }
 
 TEST_F(ComponentUtilsTest, WidgetsOfOneCallbackShareTheLockAndOthersDoNot) {

@@ -51,6 +51,19 @@ TEST_F(UICCBLayerTest, ASelfFinalizingEffectRemovesItselfAtItsFirstCompletionAnd
     EXPECT_EQ(engine::live::count("UICCBLayer"), before);
 }
 
+TEST_F(UICCBLayerTest, RemovedWithCleanupIsFreed) {
+    // Its owner clears the screen before the effect completes.
+    const std::size_t before = engine::live::count("UICCBLayer");
+    int calls = 0;
+    UICCBLayer::create(stage.files, "ui-test-glow", stage.scene.get(), {}, counting(calls), true);
+    stage.run(2, 0.1);
+    stage.scene->removeAllChildren();
+    engine::Graveyard::sweep();
+    EXPECT_EQ(engine::live::count("UICCBLayer"), before);
+    stage.run(6, 0.1);
+    EXPECT_EQ(calls, 0);
+}
+
 TEST_F(UICCBLayerTest, TheCallbackSetBeforeCompletionIsTheOneCalled) {
     int first = 0, second = 0;
     auto layer = UICCBLayer::create(stage.files, "ui-test-glow", stage.scene.get(), {}, counting(first), true);
