@@ -26,6 +26,10 @@ struct FakeLabel : engine::Ref {
 class StringUtilsRoll : public ::testing::Test {
 protected:
     StringUtilsRoll() { timers.init(); }
+    ~StringUtilsRoll() override {
+        timers.finalize();
+        engine::Graveyard::sweep();
+    }
 
     engine::Callback setterOf(FakeLabel* label) {
         return engine::Callback::bind(label, [this, label](const Value& text) {
@@ -72,16 +76,33 @@ TEST_F(StringUtilsRoll, CountsDownAndHoldsAnEqualTarget) {
     EXPECT_EQ(same.shown[10].first, "7");
 }
 
-TEST_F(StringUtilsRoll, ALabelThatGoesAwayStopsItsCountUp) {
-    testsupport::LogCapture log;
-    auto* label = new FakeLabel;
-    engine::RefPtr<FakeLabel> held(label);
-    StringUtils::rollToTargetNum(timers, setterOf(label), 100);
-    runMs(40);
-    held = nullptr;
-    engine::Graveyard::sweep();
-    runMs(300);
+TEST_F(StringUtilsRoll, LambdaSetterReachesTarget) {
+    const std::size_t before = engine::live::count("CountUp");
+    std::vector<std::string> shown;
+    StringUtils::rollToTargetNum(timers, engine::Callback::lambda([&shown](const Value& text) {
+                                     shown.push_back(text.asText());
+                                 }),
+                                 50, 0, 5, 20);
+    runMs(200);
+    EXPECT_EQ(shown, (std::vector<std::string>{"10", "20", "30", "40", "50", "50"}));
     EXPECT_EQ(timers.count(), 0u);
+    engine::Graveyard::sweep();
+    EXPECT_EQ(engine::live::count("CountUp"), before);
+}
+
+TEST_F(StringUtilsRoll, NoTextAfterLabelGoes) {
+    testsupport::LogCapture log;
+    engine::RefPtr<FakeLabel> label(new FakeLabel);
+    StringUtils::rollToTargetNum(timers, setterOf(label.get()), 100);
+    runMs(40);
+    EXPECT_EQ(label->shown.size(), 3u);
+    label = nullptr;
+    engine::Graveyard::sweep();
+    // The next tick, long before the count's end at 200 ms, finds the label gone.
+    runMs(20);
+    EXPECT_EQ(timers.count(), 0u);
+    runMs(300);
+    EXPECT_EQ(log.count("skipped: its object is gone"), 0u);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/proto/ProtoRegistry.h"
 #include "framework/utils/JsonMemo.h"
 #include "framework/utils/PlainText.h"
@@ -86,7 +87,19 @@ std::size_t occurrences(std::string_view text, std::string_view code) {
     return n;
 }
 
-struct CountUp {
+// One count-up in progress. It owns its own ticks and lives as long as a
+// tick is pending, so a setter without an owner still reaches its target.
+struct CountUp : engine::Ref {
+    CountUp(engine::Callback text, double from, double by, int steps, double to, int64_t interval,
+            std::string unit)
+        : Ref("CountUp"),
+          setText(std::move(text)),
+          value(from),
+          step(by),
+          stepsLeft(steps),
+          target(to),
+          intervalMs(interval),
+          suffix(std::move(unit)) {}
     engine::Callback setText;
     double value;
     double step;
@@ -96,7 +109,9 @@ struct CountUp {
     std::string suffix;
 };
 
-void countUpTick(game::TimerManager& timers, const std::shared_ptr<CountUp>& c) {
+void countUpTick(game::TimerManager& timers, const engine::RefPtr<CountUp>& c) {
+    // The label went away: the count goes with it.
+    if (!c->setText.alive()) return;
     if (c->stepsLeft <= 0) {
         c->setText(Value(plainNumberText(c->target) + c->suffix));
         return;
@@ -105,8 +120,7 @@ void countUpTick(game::TimerManager& timers, const std::shared_ptr<CountUp>& c) 
     c->setText(Value(plainNumberText(c->value) + c->suffix));
     --c->stepsLeft;
     timers.addOnce(c->intervalMs,
-                   engine::Callback::lambda([&timers, c] { countUpTick(timers, c); }),
-                   c->setText.owner());
+                   engine::Callback::lambda([&timers, c] { countUpTick(timers, c); }), c.get());
 }
 
 int hexValue(char c) {
@@ -577,9 +591,8 @@ void StringUtils::rollToTargetNum(game::TimerManager& timers, const engine::Call
                                   double target, double start, int steps, int64_t intervalMs,
                                   std::string suffix) {
     double step = steps > 0 ? std::floor((target - start) / steps) : 0;
-    auto c = std::make_shared<CountUp>(
-        CountUp{setText, start, step, steps, target, intervalMs, std::move(suffix)});
-    countUpTick(timers, c);
+    countUpTick(timers, engine::make<CountUp>(setText, start, step, steps, target, intervalMs,
+                                              std::move(suffix)));
 }
 
 void StringUtils::printKey(const Value& t) {

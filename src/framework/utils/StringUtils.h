@@ -143,8 +143,10 @@ public:
     // Counts a label up (or down) from start to target: the first of `steps`
     // steps of floor((target - start) / steps) shows at once, each next one
     // `intervalMs` later, then the target itself. `setText` receives the text
-    // (the number as plain number text and the suffix); its owner, the label,
-    // owns the ticks, so a label that goes away stops its count-up.
+    // (the number as plain number text and the suffix). The ticks have an
+    // owner of their own that lives as long as the count, so a setter without
+    // an owner reaches the target; a setter whose owner (the label) goes away
+    // stops the count at its next tick.
     static void rollToTargetNum(game::TimerManager& timers, const engine::Callback& setText,
                                 double target, double start = 0, int steps = 10,
                                 int64_t intervalMs = 20, std::string suffix = "");
