@@ -99,7 +99,10 @@ void UIPanelBg::createBackdrop() {
     const double s = framework::NodeUtils::getAdaptiveScale();
     const double xs[2] = {480 * s, 1440 * s};
     for (int i = 0; i < 2; ++i) {
-        _backdrop[i] = _services.textures.createImageViewFile(std::string(BATTLE_IMAGE) + game::TextureManager::bg_type);
+        _backdrop[i] = engine::ImageView::create();
+        // The image's own size: the scrolling wraps by its width before it is ever drawn.
+        _backdrop[i]->setContentSize(_services.textures.updateImageViewFile(
+            _backdrop[i].get(), std::string(BATTLE_IMAGE) + game::TextureManager::bg_type));
         _backdrop[i]->setScale(s);
         _backdrop[i]->setAnchorPoint({0.5, 1});
         _backdrop[i]->setPosition(xs[i], panel->getContentSize().height);
@@ -113,9 +116,8 @@ void UIPanelBg::moveBg() {
     engine::ImageView* second = _backdrop[1].get();
     first->setPositionX(first->getPositionX() - 1);
     second->setPositionX(second->getPositionX() - 1);
-    double width = first->getContentSize().width;
-    if (width <= 0) width = 960;  // the image's own size is known only once it has been drawn
-    const double w = width * framework::NodeUtils::getAdaptiveScale();
+    const double w = first->getContentSize().width * framework::NodeUtils::getAdaptiveScale();
+    if (w <= 0) return;  // no image: nothing to wrap
     if (first->getPositionX() < -w / 2) {
         second->setPositionX(w / 2);
         first->setPositionX(1.5 * w);

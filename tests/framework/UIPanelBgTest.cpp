@@ -2,9 +2,14 @@
 // the rendered look of a full-screen panel with a dialog over it.
 #include "component/UIPanelBg.h"
 
+#include <filesystem>
+#include <functional>
+
 #include "UiKitFixture.h"
 #include "component/UISecLvPanelBg.h"
 #include "engine/ui/Layout.h"
+#include "framework/utils/NodeUtils.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -90,6 +95,103 @@ TEST_F(UIPanelBgTest, TheTabStripShortensTheBackImages) {
     bg->setBgType(ModulePanelBgType::BACK);
     EXPECT_TRUE(bg->image("bgImg3")->isVisible());
     EXPECT_EQ(bg->image("bgImg3")->getContentSize().height, height - UIPanelBg::TAB_HEIGHT);
+}
+
+TEST_F(UIPanelBgTest, RealReshapingTable) {
+    // A taller screen: the adaptive scale is 4/3.
+    stage.director.setFrameSize({640, 1280});
+    const double s = 4.0 / 3;
+    ASSERT_DOUBLE_EQ(framework::NodeUtils::getAdaptiveScale(), s);
+    struct Expected {
+        double width, height, x, y;
+        bool visible, line;
+        double topY;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(UIPanelBg&, engine::Widget* bar, engine::Widget* above)> reshape;
+        // From the back image's width, height, x and y as built.
+        std::function<Expected(double w, double h, double x, double y)> expected;
+        double barY;  // where the bar ends up
+    };
+    const Case cases[] = {
+        {"shorter by a bar, with the line",
+         [](UIPanelBg& b, engine::Widget* bar, engine::Widget*) { b.setNewbgImg3(bar, true); },
+         [&](double w, double h, double x, double y) {
+             return Expected{w, h - 90 * s, x, y + 45 * s, true, true, y + h / 2};
+         },
+         700},
+        {"shorter by a bar, no line",
+         [](UIPanelBg& b, engine::Widget* bar, engine::Widget*) { b.setNewbgImg3(bar, false); },
+         [&](double w, double h, double x, double y) {
+             return Expected{w, h - 90 * s, x, y + 45 * s, true, false, y + h / 2};
+         },
+         700},
+        {"bar under a reference, the back image takes its size",
+         [](UIPanelBg& b, engine::Widget* bar, engine::Widget* above) {
+             b.adjustBootomBg(bar, above, false, true);
+         },
+         [](double, double, double x, double y) {
+             return Expected{500, 90, x, y, true, true, y + 45};
+         },
+         300 - 90},
+        {"bar under a reference, the back image hidden",
+         [](UIPanelBg& b, engine::Widget* bar, engine::Widget* above) {
+             b.adjustBootomBg(bar, above, true, true);
+         },
+         [](double w, double h, double x, double y) {
+             return Expected{w, h, x, y, false, false, y + h / 2};
+         },
+         300 - 90},
+        {"the back image takes the bar's place",
+         [](UIPanelBg& b, engine::Widget* bar, engine::Widget*) { b.setNewbgImg(bar); },
+         [](double, double, double, double) {
+             return Expected{500, 90, 320, 700, true, true, 700 + 45};
+         },
+         700},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bg = makeBg();
+        engine::Widget* back = bg->image("bgImg3");
+        const engine::Size built = back->getContentSize();
+        const Expected e =
+            c.expected(built.width, built.height, back->getPositionX(), back->getPositionY());
+        auto bar = engine::Layout::create();
+        bar->setContentSize({500, 90});
+        bar->setAnchorPoint({0.5, 0});
+        bar->setPosition(320, 700);
+        auto above = engine::Layout::create();
+        above->setPosition(0, 300);
+        c.reshape(*bg, bar.get(), above.get());
+        EXPECT_NEAR(back->getContentSize().width, e.width, 1e-9);
+        EXPECT_NEAR(back->getContentSize().height, e.height, 1e-9);
+        EXPECT_NEAR(back->getPositionX(), e.x, 1e-9);
+        EXPECT_NEAR(back->getPositionY(), e.y, 1e-9);
+        EXPECT_EQ(back->isVisible(), e.visible);
+        EXPECT_EQ(bg->image("bgImg3/downPanelLine")->isVisible(), e.line);
+        EXPECT_NEAR(bg->getBgTopY(), e.topY, 1e-9);
+        EXPECT_NEAR(bar->getPositionY(), c.barY, 1e-9);
+    }
+
+    // The backdrop wraps after half of its own image's width (400 here) times the scale.
+    testsupport::TempFolder folder;
+    std::filesystem::create_directories(folder.path() / "bg/ui");
+    testsupport::writePng(testsupport::solidImage(400, 50, {90, 90, 120, 255}),
+                          folder.file("bg/ui/BattleBgImg.webp"));
+    stage.files.addSearchPath(folder.path().string(), true);
+    bg = makeBg();
+    bg->setBgType(ModulePanelBgType::BATTLE);
+    engine::ImageView* first = bg->backdrop(0);
+    engine::ImageView* second = bg->backdrop(1);
+    const double w = 400 * s;
+    ASSERT_NEAR(first->getPositionX(), 480 * s, 1e-9);
+    for (int i = 0; i < 906; ++i) bg->moveBg();  // first at 640 - 906, just above -w/2
+    EXPECT_NEAR(first->getPositionX(), 480 * s - 906, 1e-9);
+    EXPECT_NEAR(second->getPositionX(), 1440 * s - 906, 1e-9);
+    bg->moveBg();
+    EXPECT_NEAR(second->getPositionX(), w / 2, 1e-9);
+    EXPECT_NEAR(first->getPositionX(), 1.5 * w, 1e-9);
 }
 
 TEST_F(UIPanelBgTest, AnImageTitleWithAnExtraTextSitsTheTextRightOfTheImage) {
