@@ -131,8 +131,10 @@ TEST_F(PanelGuardTest, TimerTakenWhileVisibleRunsAfterAHideAndOneTakenHiddenDoes
 // The scan: every member function a panel class adds begins with the guard.
 // A panel class derives from BasicPanel or from another panel class; the
 // names BasicPanel itself declares (overrides of its hooks) are exempt, as
-// are constructors, destructors and static members. Comments and literals
-// are blanked first, so text about panels is not read as code.
+// are constructors, destructors and static members. No added operation is
+// wired with Callback::of, which would bypass the verdict taken at wiring.
+// Comments and literals are blanked first, so text about panels is not read
+// as code.
 struct GuardFinding {
     std::string where;
     std::string operation;
@@ -306,6 +308,15 @@ std::vector<GuardFinding> unguardedOperations(
             }
             i = end;
         }
+        // Callback::of<&Panel::op> wires an operation without judging it then:
+        // its guard decides at each call, so handlers must be taken instead.
+        for (std::size_t i = 0; i + 7 < t.size(); ++i) {
+            if (t[i] == "Callback" && t[i + 1] == "::" && t[i + 2] == "of" && t[i + 3] == "<" &&
+                t[i + 4] == "&" && panels.count(t[i + 5]) && t[i + 6] == "::" &&
+                isIdentifier(t[i + 7]) && !baseNames.count(t[i + 7])) {
+                found.push_back({where, "Callback::of " + t[i + 5] + "::" + t[i + 7]});
+            }
+        }
     }
     return found;
 }
@@ -370,6 +381,39 @@ TEST_F(PanelGuardTest, ScanFindsAddedOperationsWithoutTheGuard) {
             names.push_back(f.operation);
         }
         EXPECT_EQ(names, c.unguarded);
+    }
+}
+
+TEST_F(PanelGuardTest, ScanFlagsCallbackOfOnPanelOperation) {
+    const char* header =
+        "class APanel : public BasicPanel {\n    void onBuy();\n};\n"
+        "class Helper : public Other { void onTick(); };";
+    struct Case {
+        const char* what;
+        const char* source;
+        std::vector<std::string> flagged;
+    };
+    const Case cases[] = {
+        {"wired with Callback::of",
+         "void APanel::initPanel() {\n"
+         "    addTouchEventListener(btn, engine::Callback::of<&APanel::onBuy>(this));\n}\n"
+         "void APanel::onBuy() {\n    GC_PANEL_GUARD();\n}",
+         {"Callback::of APanel::onBuy"}},
+        {"taken",
+         "void APanel::initPanel() {\n    addTouchEventListener(btn, take<&APanel::onBuy>());\n}\n"
+         "void APanel::onBuy() {\n    GC_PANEL_GUARD();\n}",
+         {}},
+        {"a base hook", "auto c = Callback::of<&APanel::onShowHandler>(p);", {}},
+        {"not a panel", "auto c = Callback::of<&Helper::onTick>(h);", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> names;
+        for (const auto& f :
+             unguardedOperations({{"A.h", header}, {"A.cpp", c.source}}, shippedBaseNames())) {
+            names.push_back(f.operation);
+        }
+        EXPECT_EQ(names, c.flagged);
     }
 }
 
