@@ -21,13 +21,27 @@ struct BattleType {
     static constexpr int world_boss = 7;
 };
 
-// Build settings the admin centre and the store agree on with the client.
+// Build settings the admin centre, the store and the publisher agree on with
+// the client. appKey and md5Key are secrets: only a settings file gives them,
+// and nothing logs them.
 struct GameBuildSettings {
     std::string gameId = "1";
     std::string admincenter_api_url = "http://127.0.0.1:8000/qmar/";
+    // Root of the update folders; empty: "version/platform/" under the admin centre.
+    std::string version_head_url;
     std::string myAppId;
     // Seed of the services context's random generator; 0 seeds it from the clock.
     uint32_t randomSeed = 0;
+    // The publisher SDK record.
+    std::string appid;
+    std::string appKey;
+    std::string md5Key;
+    std::string gameIdForQuen;
+    // The two servers the login screen's hidden tap adds ("S2" outside, "S1" inside).
+    std::string outerTestServer;
+    std::string innerTestServer;
+    // Whether a device record may switch the developer auto-login on.
+    bool allowAutoLoginDebug = false;
 };
 
 struct GameConfig {
@@ -102,6 +116,13 @@ struct GameConfig {
     using EquipWear = game::EquipWear;
     using TJQB = game::TJQB;
     using POPULARSUPPORT = PopularSupport;
+
+    // The version file's name in a package kind's update folder.
+    static constexpr const char* VERSION_FILE_NAME = "version.json";
+
+    // Sets packageInfo and, from the kind, the update folder, the version file's
+    // and the server list's addresses and the server list's test flag.
+    void setPackageInfo(int kind);
 };
 
 }  // namespace game

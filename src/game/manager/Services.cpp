@@ -25,6 +25,7 @@ Services::Services(engine::Clock& clock, engine::Scheduler& scheduler, engine::H
       _appUtils(host),
       _logger(std::make_unique<framework::Logger>(_appFileUtils.getWritablePath(), clock, host)),
       _gameConfig(clock.wallSeconds(), engine::platformName(host.platform()), settings),
+      _phoneInfo(_gameConfig, _appUtils, host),
       _store(std::make_unique<engine::KeyValueStore>(_appFileUtils.getWritablePath() + "game.db")),
       _timerManager(scheduler),
       _countDownManager(engine::make<CountDownManager>(_timerManager, _gameConfig, clock)),

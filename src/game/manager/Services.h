@@ -24,6 +24,7 @@
 #include "framework/platform/AppUtils.h"
 #include "framework/utils/JsonMemo.h"
 #include "game/const/GameConfig.h"
+#include "game/const/PhoneInfo.h"
 #include "game/manager/ConfigDataManager.h"
 #include "game/manager/CountDownManager.h"
 #include "game/manager/LocalDBManager.h"
@@ -48,6 +49,8 @@ public:
     framework::AppUtils& appUtils() { return _appUtils; }
     framework::Logger& logger() { return *_logger; }
     GameConfig& gameConfig() { return _gameConfig; }
+    // The device information; the Game fills it at construction.
+    PhoneInfo& phoneInfo() { return _phoneInfo; }
     engine::KeyValueStore& store() { return *_store; }
     TimerManager& timerManager() { return _timerManager; }
     CountDownManager& countDownManager() { return *_countDownManager; }
@@ -67,6 +70,7 @@ private:
     framework::AppUtils _appUtils;
     std::unique_ptr<framework::Logger> _logger;
     GameConfig _gameConfig;
+    PhoneInfo _phoneInfo;
     std::unique_ptr<engine::KeyValueStore> _store;
     TimerManager _timerManager;
     engine::RefPtr<CountDownManager> _countDownManager;

@@ -1,0 +1,64 @@
+#pragma once
+// How the executable is started: built-in defaults, then a settings file
+// (--settings FILE, a JSON object), then the rest of the command line, each
+// later source overriding the earlier. The settings file's keys are the
+// options' long names with "_" for "-" ("admin_centre", "device" as an
+// object) and the build fields by their own names; the publisher's keys
+// (appKey, md5Key) and the other build fields come only from the file, so no
+// secret stands on a command line or in this source.
+//
+// parse() never starts anything: a bad option or value gives one line naming
+// it (exit code 2), --help the option list with defaults (exit code 0).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Value.h"
+#include "game/const/GameConfig.h"
+
+namespace gamemain {
+
+struct LaunchSettings {
+    static constexpr const char* DEFAULT_TRANSPORT = "websocket";
+    static constexpr int DEFAULT_PORT = 8080;
+    // A settings file larger than this is refused before it is read.
+    static constexpr std::size_t MAX_SETTINGS_FILE_BYTES = 1 << 20;
+
+    // Rendering.
+    bool headless = false;
+    bool software = false;
+    bool stats = false;
+    uint64_t frames = 0;  // 0: until the window closes (60 when headless)
+    std::string screenshot;
+
+    // With a server given, the login screen offers that one server and asks
+    // the admin centre for no list.
+    std::string server;
+    int port = DEFAULT_PORT;
+    std::string transport = DEFAULT_TRANSPORT;
+    // The shipped resource tree; empty: the one the build knows.
+    std::string resources;
+    // Device-information fields that replace what the machine gives.
+    engine::Value device = engine::Value::map();
+    // Download folders under this folder: rehearses the phone's hot update.
+    std::string downloadRoot;
+    // False plays a phone: no developer console, ERROR log level, sub-package checks.
+    bool development = true;
+
+    game::GameBuildSettings build;
+
+    enum class Outcome { Run, Help, Error };
+    struct Result {
+        Outcome outcome = Outcome::Run;
+        std::string message;  // the error line, or the help text
+        int exitCode() const { return outcome == Outcome::Error ? 2 : 0; }
+    };
+
+    // `args` without the program name; `transports`: the names the setup
+    // registers (none yet: only the default is accepted).
+    static Result parse(const std::vector<std::string>& args, LaunchSettings& out,
+                        const std::vector<std::string>& transports = {});
+    static std::string helpText();
+};
+
+}  // namespace gamemain

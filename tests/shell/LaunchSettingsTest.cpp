@@ -1,0 +1,160 @@
+// Defaults, then the settings file, then the command line; one named line and
+// exit code 2 for anything bad, the option list and 0 for --help.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "main/LaunchSettings.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using gamemain::LaunchSettings;
+using Outcome = LaunchSettings::Outcome;
+
+struct LaunchSettingsTest : ::testing::Test {
+    testsupport::TempFolder temp;
+
+    std::string writeFile(const std::string& text) {
+        const std::string path = temp.file("settings.json");
+        std::ofstream(path) << text;
+        return path;
+    }
+    LaunchSettings::Result parse(std::vector<std::string> args, LaunchSettings& out,
+                                 const std::vector<std::string>& transports = {}) {
+        return LaunchSettings::parse(args, out, transports);
+    }
+};
+
+TEST_F(LaunchSettingsTest, DefaultsHold) {
+    LaunchSettings s;
+    auto r = parse({}, s);
+    EXPECT_EQ(r.outcome, Outcome::Run);
+    EXPECT_EQ(r.exitCode(), 0);
+    EXPECT_EQ(s.port, 8080);
+    EXPECT_EQ(s.transport, "websocket");
+    EXPECT_EQ(s.server, "");
+    EXPECT_TRUE(s.development);
+    EXPECT_TRUE(s.build.allowAutoLoginDebug) << "on the development platform";
+    EXPECT_EQ(s.frames, 0u);
+
+    LaunchSettings phone;
+    parse({"--no-dev", "--headless"}, phone);
+    EXPECT_FALSE(phone.development);
+    EXPECT_FALSE(phone.build.allowAutoLoginDebug);
+    EXPECT_EQ(phone.frames, 60u) << "headless runs stop by themselves";
+}
+
+TEST_F(LaunchSettingsTest, TheCommandLineOverridesTheFileWhereverTheFileStands) {
+    const std::string file = writeFile(R"({
+        "server": "10.0.0.1", "port": 9000, "admin_centre": "http://a.example/qmar/",
+        "device": {"plat_id": 5, "model": "X"}, "appKey": "k3y", "md5Key": "0123abcd",
+        "gameId": "42", "appid": "77", "gameIdForQuen": "9", "outerTestServer": "o.example",
+        "innerTestServer": "i.example", "myAppId": "store://1", "allowAutoLoginDebug": false,
+        "frames": 5
+    })");
+    LaunchSettings s;
+    auto r = parse({"--port", "7001", "--device", "model=Y", "--settings", file, "--update",
+                    "http://u.example/"},
+                   s);
+    ASSERT_EQ(r.outcome, Outcome::Run) << r.message;
+    EXPECT_EQ(s.server, "10.0.0.1");
+    EXPECT_EQ(s.port, 7001);
+    EXPECT_EQ(s.build.admincenter_api_url, "http://a.example/qmar/");
+    EXPECT_EQ(s.build.version_head_url, "http://u.example/");
+    EXPECT_EQ(s.device["plat_id"], engine::Value(5));
+    EXPECT_EQ(s.device["model"], engine::Value("Y"));
+    EXPECT_EQ(s.build.appKey, "k3y");
+    EXPECT_EQ(s.build.md5Key, "0123abcd");
+    EXPECT_EQ(s.build.gameId, "42");
+    EXPECT_EQ(s.build.appid, "77");
+    EXPECT_EQ(s.build.gameIdForQuen, "9");
+    EXPECT_EQ(s.build.outerTestServer, "o.example");
+    EXPECT_EQ(s.build.innerTestServer, "i.example");
+    EXPECT_EQ(s.build.myAppId, "store://1");
+    EXPECT_FALSE(s.build.allowAutoLoginDebug) << "the file's choice stands";
+    EXPECT_EQ(s.frames, 5u);
+}
+
+TEST_F(LaunchSettingsTest, BadInputGivesOneLineNamingItAndExitCodeTwo) {
+    const std::string notObject = writeFile("[1, 2]");
+    struct Case {
+        std::vector<std::string> args;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {{"--bogus"}, "unknown option --bogus"},
+        {{"--port", "0"}, "--port 0 is outside 1-65535"},
+        {{"--port", "65536"}, "--port 65536 is outside 1-65535"},
+        {{"--port", "80x"}, "--port 80x is not a whole number"},
+        {{"--port"}, "--port needs a N"},
+        {{"--device", "novalue"}, "--device novalue: not KEY=VALUE"},
+        {{"--transport", "carrier-pigeon"}, "--transport carrier-pigeon: no such transport"},
+        {{"--settings", notObject}, "--settings " + notObject + ": not a JSON object"},
+        {{"--settings", temp.file("missing.json")}, "--settings " + temp.file("missing.json") + ": cannot be read"},
+        {{"--appKey", "x"}, "unknown option --appKey"},
+    };
+    for (const auto& c : cases) {
+        LaunchSettings s;
+        auto r = parse(c.args, s);
+        EXPECT_EQ(r.outcome, Outcome::Error) << c.line;
+        EXPECT_EQ(r.exitCode(), 2);
+        EXPECT_EQ(r.message, c.line);
+        EXPECT_EQ(r.message.find('\n'), std::string::npos);
+    }
+    LaunchSettings ok;
+    EXPECT_EQ(parse({"--port", "65535"}, ok).outcome, Outcome::Run);
+    EXPECT_EQ(ok.port, 65535);
+    EXPECT_EQ(parse({"--port", "1"}, ok).outcome, Outcome::Run);
+}
+
+TEST_F(LaunchSettingsTest, BadFileValuesAndKeysAreNamed) {
+    struct Case {
+        std::string text;
+        std::string why;
+    };
+    for (const Case& c : {Case{R"({"port": 70000})", "port is outside 1-65535"},
+                          Case{R"({"port": "x"})", "port is not a whole number"},
+                          Case{R"({"headless": 1})", "headless is not true or false"},
+                          Case{R"({"device": "x"})", "device is not an object"},
+                          Case{R"({"nonsense": 1})", "unknown key nonsense"}}) {
+        const std::string path = writeFile(c.text);
+        LaunchSettings s;
+        auto r = parse({"--settings", path}, s);
+        EXPECT_EQ(r.message, "--settings " + path + ": " + c.why);
+        EXPECT_EQ(r.exitCode(), 2);
+    }
+    const std::string path = temp.file("big.json");
+    std::ofstream(path) << "{\"gameId\":\"" << std::string(LaunchSettings::MAX_SETTINGS_FILE_BYTES, 'x')
+                        << "\"}";
+    LaunchSettings s;
+    EXPECT_EQ(parse({"--settings", path}, s).exitCode(), 2);
+    EXPECT_EQ(s.build.gameId, "1") << "refused before it is read";
+}
+
+TEST_F(LaunchSettingsTest, TransportsAreCheckedAgainstTheRegisteredOnes) {
+    LaunchSettings s;
+    EXPECT_EQ(parse({"--transport", "loopback"}, s, {"websocket", "loopback"}).outcome, Outcome::Run);
+    EXPECT_EQ(s.transport, "loopback");
+    LaunchSettings t;
+    EXPECT_EQ(parse({}, t, {"loopback"}).message, "--transport websocket: no such transport");
+}
+
+TEST_F(LaunchSettingsTest, HelpListsEveryOptionWithItsDefaultAndNoSecret) {
+    const std::string file = writeFile(R"({"appKey": "s3cr3t"})");
+    LaunchSettings s;
+    auto r = parse({"--settings", file, "--help"}, s);
+    EXPECT_EQ(r.outcome, Outcome::Help);
+    EXPECT_EQ(r.exitCode(), 0);
+    for (const char* option :
+         {"--help", "--settings FILE", "--headless", "--software", "--stats", "--frames N", "--screenshot FILE",
+          "--server HOST", "--port N", "--admin-centre URL", "--update URL", "--device KEY=VALUE",
+          "--transport NAME", "--resources DIR", "--download-root DIR", "--no-dev", "appKey", "md5Key"}) {
+        EXPECT_NE(r.message.find(option), std::string::npos) << option;
+    }
+    EXPECT_NE(r.message.find("[8080]"), std::string::npos);
+    EXPECT_NE(r.message.find("[websocket]"), std::string::npos);
+    EXPECT_EQ(r.message.find("s3cr3t"), std::string::npos);
+}
+
+}  // namespace
