@@ -1,5 +1,7 @@
 #include "engine/action/Repeat.h"
 
+#include <cmath>
+
 #include "engine/action/Timing.h"
 
 namespace engine {
@@ -67,11 +69,17 @@ void RepeatForever::stop() {
 
 void RepeatForever::step(double dt) {
     _inner->step(dt);
+    // A long step replays the lap it ends and one more whole lap; laps past
+    // those are skipped, as the scheduler skips missed runs, or a lap far
+    // shorter than a frame would hold the frame.
+    int laps = 0;
     while (_inner->isDone() && _target) {
-        double over = _inner->getElapsed() - _inner->getDuration();
+        double duration = _inner->getDuration();
+        double over = _inner->getElapsed() - duration;
         _inner->stop();
         _inner->startWithTarget(_target);
-        if (_inner->getDuration() <= 0 || over <= TIME_EPSILON) break;
+        if (duration <= 0 || over <= TIME_EPSILON) break;
+        if (++laps > 1 && over >= duration) over = std::fmod(over, duration);
         _inner->step(over);
     }
 }

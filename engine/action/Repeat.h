@@ -1,7 +1,8 @@
 #pragma once
 // An action a number of times, or for ever. Each round finishes (last
 // update, stop) before the next starts again from the target's state then.
-// RepeatForever carries the time past the end of a round into the next.
+// RepeatForever carries the time past the end of a round into the next; one
+// step replays at most two rounds and skips whole rounds past them.
 #include "engine/action/Action.h"
 
 namespace engine {

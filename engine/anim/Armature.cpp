@@ -1,5 +1,7 @@
 #include "engine/anim/Armature.h"
 
+#include <cmath>
+
 #include "engine/anim/TrackReader.h"
 #include "engine/core/Log.h"
 #include "engine/draw/Sprite.h"
@@ -91,14 +93,16 @@ void Armature::tick(const Value& dt) {
     unsigned serial = _serial;
     const Timeline& m = _movements[_playing];
     double to = _elapsed + dt.asReal();
-    while (to >= m.duration) {
+    if (to >= m.duration) {
         for (const auto& track : m.tracks) track.apply(m.duration);
         if (!_loop || m.duration <= 0) {
             stop();
             notify("complete", m.name);
             return;
         }
-        to -= m.duration;
+        // Laps the frame went past are skipped and told once, as the scheduler
+        // runs a late timer once rather than in a burst.
+        to = std::fmod(to - m.duration, m.duration);
         notify("loopComplete", m.name);
         if (serial != _serial || _playing < 0) return;
     }

@@ -5,14 +5,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainQueue.h"
 #include "engine/io/FileUtils.h"
-#include "engine/render/FileBytes.h"
 #include "engine/render/Graphics.h"
 
 namespace engine {
 
 namespace {
-
-ArmatureDataManager* g_current = nullptr;
 
 int boneIndex(const ArmatureData& data, const std::string& name) {
     for (std::size_t i = 0; i < data.bones.size(); ++i) {
@@ -53,6 +50,11 @@ RefPtr<ArmatureData> readArmature(const Value& record, std::string* problem) {
         movement.loop = mf.flag("loop");
         movement.tracks = mf.map("tracks");
         if (movement.duration < 0) mf.fail("negative duration");
+        // Any movement may be played looped, so only a still pose (0) may be shorter.
+        if (movement.duration > 0 && movement.duration < FieldReader::MIN_LOOP_SECONDS)
+            mf.fail("a duration under 1 ms");
+        if (movement.loop && movement.duration < FieldReader::MIN_LOOP_SECONDS)
+            mf.fail("a looping duration under 1 ms");
         if (!problem->empty()) return nullptr;
         // Checked against a stand-in node; each armature reads them again onto its own bones.
         RefPtr<Node> probe = Node::create();
@@ -72,29 +74,25 @@ RefPtr<ArmatureData> readArmature(const Value& record, std::string* problem) {
 
 }  // namespace
 
-ArmatureDataManager* ArmatureDataManager::current() { return g_current; }
+ArmatureDataManager* ArmatureDataManager::current() { return ContextMember<ArmatureDataManager>::current(); }
 
 ArmatureDataManager::ArmatureDataManager(const FileUtils& files, MainQueue& mainQueue)
     : _fileUtils(files),
       _mainQueue(mainQueue),
-      _self(std::make_shared<ArmatureDataManager*>(this)),
-      _previous(g_current) {
-    g_current = this;
+      _self(std::make_shared<ArmatureDataManager*>(this)) {
 }
 
 ArmatureDataManager::~ArmatureDataManager() {
     _self.reset();
     waitForPending();
-    if (g_current == this) g_current = _previous;
 }
 
 bool ArmatureDataManager::parse(const std::string& file, const std::string& text,
                                 std::vector<std::string>* sheets) {
     ++_parses;
     std::string problem, why;
-    Value doc = text.size() > MAX_FILE_BYTES ? Value() : parseJson(text, &why);
-    if (doc.isNull())
-        problem = text.size() > MAX_FILE_BYTES ? "file too large" : "not JSON (" + why + ")";
+    Value doc = parseJson(text, &why);
+    if (doc.isNull()) problem = "not JSON (" + why + ")";
     FieldReader top(doc, "armature file", &problem);
     std::vector<RefPtr<ArmatureData>> found;
     for (Value all = top.list("armatures"); const Value& a : all.items()) {
@@ -118,9 +116,10 @@ bool ArmatureDataManager::parse(const std::string& file, const std::string& text
 
 bool ArmatureDataManager::addArmatureFileInfo(const std::string& file) {
     if (isFileLoaded(file)) return true;
-    std::optional<std::string> text = _fileUtils.readText(file);
+    std::string why;
+    std::optional<std::string> text = _fileUtils.readText(file, MAX_FILE_BYTES, &why);
     if (!text) {
-        logError("armature file " + file + ": file not found");
+        logError("armature file " + file + ": " + why);
         return false;
     }
     std::vector<std::string> sheets;
@@ -143,10 +142,11 @@ void ArmatureDataManager::addArmatureFileInfoAsync(const std::string& file, Call
     std::string path = _fileUtils.fullPathForName(file);
     MainQueue* queue = &_mainQueue;
     _pending.push_back(std::async(std::launch::async, [self, queue, file, path, progress] {
-        std::optional<std::string> text = path.empty() ? std::nullopt : readFileBytes(path);
+        std::string why;
+        std::optional<std::string> text = FileUtils::readPath(path, MAX_FILE_BYTES, &why);
         queue->post(
-            [self, file, text = std::move(text), progress] {
-                if (auto alive = self.lock()) (*alive)->finishAsync(file, text, progress);
+            [self, file, text = std::move(text), why, progress] {
+                if (auto alive = self.lock()) (*alive)->finishAsync(file, text, why, progress);
             },
             "armature-load");
     }));
@@ -154,12 +154,12 @@ void ArmatureDataManager::addArmatureFileInfoAsync(const std::string& file, Call
 
 void ArmatureDataManager::finishAsync(const std::string& file,
                                       const std::optional<std::string>& text,
-                                      const Callback& progress) {
+                                      const std::string& why, const Callback& progress) {
     std::vector<std::string> sheets;
     if (isFileLoaded(file)) {
         // Loaded meanwhile by another request.
     } else if (!text) {
-        logError("armature file " + file + ": file not found");
+        logError("armature file " + file + ": " + why);
     } else {
         parse(file, *text, &sheets);
     }

@@ -2,8 +2,8 @@
 // Armature files ("effect/<name>.ExportJson", our JSON format, see
 // docs/armatures.md) by armature name. A file is parsed once; the data is
 // kept until clear() drops all of it. The client (or a test) makes one next
-// to its director and destroys it first; the one made last and not yet
-// destroyed is ArmatureDataManager::current().
+// to its director; the one made last and not yet destroyed in the director's
+// context is ArmatureDataManager::current().
 #include <future>
 #include <map>
 #include <memory>
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EngineContext.h"
 #include "engine/anim/Armature.h"
 #include "engine/anim/ArmatureData.h"
 #include "engine/core/Callback.h"
@@ -54,7 +55,7 @@ public:
 private:
     bool parse(const std::string& file, const std::string& text, std::vector<std::string>* sheets);
     void finishAsync(const std::string& file, const std::optional<std::string>& text,
-                     const Callback& progress);
+                     const std::string& why, const Callback& progress);
 
     const FileUtils& _fileUtils;
     MainQueue& _mainQueue;
@@ -63,7 +64,7 @@ private:
     std::vector<std::future<void>> _pending;
     std::size_t _parses = 0;
     std::shared_ptr<ArmatureDataManager*> _self;  // queued completions check it first
-    ArmatureDataManager* _previous;
+    ContextMember<ArmatureDataManager> _member{this};
 };
 
 }  // namespace engine

@@ -14,6 +14,9 @@ namespace engine {
 
 class FieldReader {
 public:
+    // Files may not loop anything shorter: a lap far below a frame holds the frame.
+    static constexpr double MIN_LOOP_SECONDS = 0.001;
+
     // `where` names the record in the reason ("bone \"arm\"").
     FieldReader(Value record, std::string where, std::string* problem);
 

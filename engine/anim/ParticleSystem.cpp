@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "engine/codec/Base64.h"
 #include "engine/codec/Inflate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Plist.h"
-#include "engine/render/FileBytes.h"
+#include "engine/io/FileUtils.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderContext.h"
 
@@ -34,11 +35,19 @@ public:
     double number(const char* key, double def = 0) {
         Value v = _dict.get(key);
         if (v.isNull()) return def;
-        if (!v.isNumber()) {
+        if (!v.isNumber() || !std::isfinite(v.asReal())) {
             if (_why->empty()) *_why = std::string("\"") + key + "\" is not a number";
             return def;
         }
         return v.asReal();
+    }
+    // A number that an int holds: anything else would not survive the cast.
+    int integer(const char* key, int def = 0) {
+        double v = number(key, def);
+        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+            return static_cast<int>(v);
+        if (_why->empty()) *_why = std::string("\"") + key + "\" is out of range";
+        return def;
     }
     Color4F color(const std::string& prefix) {
         return Color4F(static_cast<float>(number((prefix + "Red").c_str())),
@@ -76,14 +85,10 @@ RefPtr<ParticleSystem> ParticleSystem::createWithTotalParticles(int count) {
 RefPtr<ParticleSystem> ParticleSystem::create(const std::string& plistFile) {
     Graphics* g = Graphics::current();
     std::string path = g ? g->textures().resolvePath(plistFile) : plistFile;
-    std::optional<std::string> bytes = readFileBytes(path);
     std::string why;
+    std::optional<std::string> bytes = FileUtils::readPath(path, MAX_FILE_BYTES, &why);
     Value plist;
-    if (!bytes) {
-        why = "file not found";
-    } else if (bytes->size() > MAX_FILE_BYTES) {
-        why = "larger than " + std::to_string(MAX_FILE_BYTES) + " bytes";
-    } else {
+    if (bytes) {
         plist = parsePlist(*bytes, &why);
         if (!plist.isNull() && !plist.isMap()) why = "not a dictionary";
     }
@@ -122,7 +127,7 @@ bool ParticleSystem::configure(const Value& plist, const std::string& plistFile,
     c.startSpinVar = f.number("rotationStartVariance");
     c.endSpin = f.number("rotationEnd");
     c.endSpinVar = f.number("rotationEndVariance");
-    int mode = static_cast<int>(f.number("emitterType"));
+    int mode = f.integer("emitterType");
     _mode = mode == 1 ? Mode::Radius : Mode::Gravity;
     c.gravity = {f.number("gravityx"), f.number("gravityy")};
     c.speed = f.number("speed");
@@ -139,11 +144,11 @@ bool ParticleSystem::configure(const Value& plist, const std::string& plistFile,
     c.endRadiusVar = f.number("minRadiusVariance");
     c.rotatePerSecond = f.number("rotatePerSecond");
     c.rotatePerSecondVar = f.number("rotatePerSecondVariance");
-    int type = static_cast<int>(f.number("positionType"));
+    int type = f.integer("positionType");
     _positionType = type == 1   ? PositionType::Relative
                     : type == 2 ? PositionType::Grouped
                                 : PositionType::Free;
-    setBlendAdditive(static_cast<int>(f.number("blendFuncDestination")) == GL_ONE);
+    setBlendAdditive(f.integer("blendFuncDestination") == GL_ONE);
     double rate = f.number("emissionRate", -1);
     if (!why->empty()) return false;
     if (mode != 0 && mode != 1) *why = "unknown emitterType " + std::to_string(mode);

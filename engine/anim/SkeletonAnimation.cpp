@@ -1,6 +1,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/anim/Keyframes.h"
 #include "engine/core/Log.h"
@@ -97,11 +98,16 @@ void SkeletonAnimation::notify(const Callback& listener, const char* type,
     call(e);
 }
 
-bool SkeletonAnimation::fireEvents(double from, double to, bool includeStart) {
+bool SkeletonAnimation::fireEvents(double from, double to, bool includeStart,
+                                   std::vector<bool>& fired) {
     unsigned entry = _entry;
-    for (const SkeletonEvent& ev : _animation->events) {
+    const auto& events = _animation->events;
+    fired.resize(events.size());
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const SkeletonEvent& ev = events[i];
         if (ev.time > to) break;
-        if (ev.time > from || (includeStart && ev.time == from)) {
+        if ((ev.time > from || (includeStart && ev.time == from)) && !fired[i]) {
+            fired[i] = true;
             notify(_onEvent, "event", &ev);
             if (entry != _entry) return false;
         }
@@ -117,8 +123,9 @@ void SkeletonAnimation::update(double dt) {
     const double duration = _animation->duration;
     double from = _time;
     double to = _time + dt * _timeScale;
+    std::vector<bool> fired;
     while (true) {
-        if (!fireEvents(from, std::min(to, duration), !_started)) return;
+        if (!fireEvents(from, std::min(to, duration), !_started, fired)) return;
         _started = true;
         if (to < duration) {
             _time = to;
@@ -132,7 +139,9 @@ void SkeletonAnimation::update(double dt) {
             _completed = true;
             break;
         }
-        to -= duration;
+        // Laps the frame went past are skipped: each event and "complete"
+        // comes at most once a frame, as the scheduler runs a late timer once.
+        to = std::fmod(to - duration, duration);
         from = 0;
         _started = false;
     }

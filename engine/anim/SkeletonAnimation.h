@@ -53,8 +53,9 @@ private:
     void tick(const Value& dt);
     void pose();
     void notify(const Callback& listener, const char* type, const SkeletonEvent* event = nullptr);
-    // Events in (from, to]; false when a listener changed the track.
-    bool fireEvents(double from, double to, bool includeStart);
+    // Events in (from, to] not yet `fired` in this frame; false when a
+    // listener changed the track.
+    bool fireEvents(double from, double to, bool includeStart, std::vector<bool>& fired);
 
     struct BonePose {
         double x, y, rotation, scaleX, scaleY;

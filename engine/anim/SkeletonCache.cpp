@@ -8,8 +8,6 @@ namespace engine {
 
 namespace {
 
-SkeletonCache* g_current = nullptr;
-
 std::string keyOf(const std::string& skeleton, const std::string& atlas) {
     return skeleton + "\n" + atlas;
 }
@@ -21,15 +19,9 @@ std::string folderOf(const std::string& path) {
 
 }  // namespace
 
-SkeletonCache::SkeletonCache(const FileUtils& files) : _files(files), _previous(g_current) {
-    g_current = this;
-}
+SkeletonCache::SkeletonCache(const FileUtils& files) : _files(files) {}
 
-SkeletonCache::~SkeletonCache() {
-    if (g_current == this) g_current = _previous;
-}
-
-SkeletonCache* SkeletonCache::current() { return g_current; }
+SkeletonCache* SkeletonCache::current() { return ContextMember<SkeletonCache>::current(); }
 
 bool SkeletonCache::isLoaded(const std::string& skeletonFile, const std::string& atlasFile) const {
     return _data.count(keyOf(skeletonFile, atlasFile)) != 0;
@@ -44,14 +36,12 @@ RefPtr<SkeletonData> SkeletonCache::getData(const std::string& skeletonFile,
         logError("skeleton " + skeletonFile + ": " + why);
         return RefPtr<SkeletonData>();
     };
-    std::optional<std::string> skeleton = _files.readText(skeletonFile);
-    if (!skeleton) return fail("file not found");
-    std::optional<std::string> atlas = _files.readText(atlasFile);
-    if (!atlas) return fail("atlas " + atlasFile + " not found");
-    if (skeleton->size() > MAX_FILE_BYTES || atlas->size() > MAX_FILE_BYTES)
-        return fail("file too large");
-    ++_parses;
     std::string why;
+    std::optional<std::string> skeleton = _files.readText(skeletonFile, MAX_FILE_BYTES, &why);
+    if (!skeleton) return fail(why);
+    std::optional<std::string> atlas = _files.readText(atlasFile, MAX_FILE_BYTES, &why);
+    if (!atlas) return fail("atlas " + atlasFile + ": " + why);
+    ++_parses;
     RefPtr<SkeletonData> data = SkeletonReader::read(*skeleton, *atlas, folderOf(atlasFile), &why);
     if (!data) return fail(why);
     _data.emplace(key, data);

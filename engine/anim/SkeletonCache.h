@@ -3,10 +3,11 @@
 // every instance made from it, until the cache is dropped as a whole (a game
 // state does so when it ends; live instances keep their data). The client
 // (or a test) makes one next to its director; the one made last and not yet
-// destroyed is SkeletonCache::current().
+// destroyed in the director's context is SkeletonCache::current().
 #include <map>
 #include <string>
 
+#include "engine/core/EngineContext.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
 
@@ -19,7 +20,6 @@ public:
     static constexpr std::size_t MAX_FILE_BYTES = 8u << 20;
 
     explicit SkeletonCache(const FileUtils& files);
-    ~SkeletonCache();
     SkeletonCache(const SkeletonCache&) = delete;
     SkeletonCache& operator=(const SkeletonCache&) = delete;
 
@@ -41,7 +41,7 @@ private:
     const FileUtils& _files;
     std::map<std::string, RefPtr<SkeletonData>> _data;
     std::size_t _parses = 0;
-    SkeletonCache* _previous;
+    ContextMember<SkeletonCache> _member{this};
 };
 
 }  // namespace engine

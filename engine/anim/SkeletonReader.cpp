@@ -229,6 +229,9 @@ void readAnimation(Parse& p, const std::string& name, const Value& record,
     if (!anim.events.empty()) anim.duration = std::max(anim.duration, anim.events.back().time);
     anim.duration = f.number("duration", anim.duration);
     if (anim.duration < 0) return f.fail("negative duration");
+    // Any animation may be set looping, so only a still pose (0) may be shorter.
+    if (anim.duration > 0 && anim.duration < FieldReader::MIN_LOOP_SECONDS)
+        return f.fail("a duration under 1 ms");
     p.data.animations.emplace(name, std::move(anim));
 }
 

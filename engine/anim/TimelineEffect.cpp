@@ -1,5 +1,7 @@
 #include "engine/anim/TimelineEffect.h"
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -47,14 +49,17 @@ void TimelineEffect::applyTracks(double t) const {
     for (const auto& track : _timelines[_running].tracks) track.apply(t);
 }
 
-bool TimelineEffect::fireCallbacks(double from, double to) {
+bool TimelineEffect::fireCallbacks(double from, double to, std::vector<bool>& fired) {
     unsigned run = _runId;
     // Copied: a callback may replace the timelines' owner record or the running timeline.
     std::vector<TimelineCallback> callbacks = _timelines[_running].callbacks;
-    for (const auto& cb : callbacks) {
+    fired.resize(callbacks.size());
+    for (std::size_t i = 0; i < callbacks.size(); ++i) {
+        const TimelineCallback& cb = callbacks[i];
         bool inRange =
             cb.time <= to && (cb.time > from || (from == 0 && _firstTick && cb.time == 0));
-        if (!inRange) continue;
+        if (!inRange || fired[i]) continue;
+        fired[i] = true;
         Value fn = _owner.get(cb.name);
         if (fn.isFunction()) {
             fn.asFunction()();
@@ -75,10 +80,13 @@ void TimelineEffect::tick(const Value& dt) {
     const double duration = _timelines[_running].duration;
     double from = _elapsed;
     double to = _elapsed + dt.asReal();
+    // A frame spanning several laps runs each callback once, as the scheduler
+    // runs a late timer once: whole laps are skipped, never replayed one by one.
+    std::vector<bool> fired;
     while (true) {
         double end = to < duration ? to : duration;
         applyTracks(end);
-        if (!fireCallbacks(from, end)) return;
+        if (!fireCallbacks(from, end, fired)) return;
         _firstTick = false;
         if (to < duration) {
             _elapsed = to;
@@ -90,10 +98,10 @@ void TimelineEffect::tick(const Value& dt) {
             return;
         }
         // Another lap: callbacks at time 0 run again at its start.
-        to -= duration;
+        to = std::fmod(to - duration, duration);
         from = 0;
         _firstTick = true;
-        if (to < duration) applyTracks(0);
+        applyTracks(0);
     }
 }
 

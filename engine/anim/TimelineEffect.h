@@ -30,8 +30,9 @@ public:
 private:
     explicit TimelineEffect(Value owner);
     void tick(const Value& dt);
-    // Runs the callbacks in (from, to]; false when the effect stopped meanwhile.
-    bool fireCallbacks(double from, double to);
+    // Runs the callbacks in (from, to] not yet `fired` in this frame; false
+    // when the effect stopped meanwhile.
+    bool fireCallbacks(double from, double to, std::vector<bool>& fired);
     void applyTracks(double t) const;
 
     Value _owner;

@@ -78,6 +78,7 @@ RefPtr<Node> TimelineNodeBuilder::makeNode(FieldReader& f, const std::string& ty
         std::string clip = f.requiredText("clip");
         double delay = f.number("delay", 0.04);
         bool loop = f.flag("loop", true);
+        if (loop && delay < FieldReader::MIN_LOOP_SECONDS) f.fail("a looping delay under 1 ms");
         if (!_ctx.problem.empty()) return nullptr;
         RefPtr<Action> action = FrameClip::createAction(clip, delay, loop);
         if (!action) {
@@ -173,14 +174,10 @@ RefPtr<TimelineEffect> TimelineReader::readNested(const std::string& path, int n
 }
 
 RefPtr<TimelineEffect> TimelineReader::read(const std::string& path, Value owner, int nesting) {
-    std::optional<std::string> text = _files.readText(path);
+    std::string why;
+    std::optional<std::string> text = _files.readText(path, MAX_FILE_BYTES, &why);
     if (!text) {
-        logError("timeline effect " + path + ": file not found");
-        return nullptr;
-    }
-    if (text->size() > MAX_FILE_BYTES) {
-        logError("timeline effect " + path + ": larger than " + std::to_string(MAX_FILE_BYTES) +
-                 " bytes");
+        logError("timeline effect " + path + ": " + why);
         return nullptr;
     }
     return build(*text, std::move(owner), path, nesting);
@@ -214,6 +211,8 @@ RefPtr<TimelineEffect> TimelineReader::build(std::string_view json, Value owner,
         timeline.duration = f.number("duration");
         timeline.loop = f.flag("loop");
         if (timeline.duration < 0) f.fail("negative duration");
+        if (timeline.loop && timeline.duration < FieldReader::MIN_LOOP_SECONDS)
+            f.fail("a looping duration under 1 ms");
         for (Value all = f.list("callbacks"); const Value& c : all.items()) {
             FieldReader cb(c, "callback of \"" + timeline.name + "\"", &ctx.problem);
             TimelineCallback call{cb.number("time"), cb.requiredText("name")};

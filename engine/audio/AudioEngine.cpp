@@ -10,13 +10,11 @@ namespace engine {
 
 namespace {
 
-AudioEngine* g_current = nullptr;
-
 double clampVolume(double v) { return std::clamp(v, 0.0, 1.0); }
 
 }  // namespace
 
-AudioEngine* AudioEngine::current() { return g_current; }
+AudioEngine* AudioEngine::current() { return ContextMember<AudioEngine>::current(); }
 
 std::string AudioEngine::soundPath(const std::string& name, const std::string& extension) {
     return "sounds/" + name + "." + extension;
@@ -27,9 +25,7 @@ AudioEngine::AudioEngine(const FileUtils& files, MainQueue& mainQueue,
     : _files(files),
       _mainQueue(mainQueue),
       _backend(std::move(backend)),
-      _self(std::make_shared<AudioEngine*>(this)),
-      _previous(g_current) {
-    g_current = this;
+      _self(std::make_shared<AudioEngine*>(this)) {
     std::string why;
     _available = _backend->open(&why);
     if (!_available) {
@@ -50,7 +46,6 @@ AudioEngine::AudioEngine(const FileUtils& files, MainQueue& mainQueue,
 AudioEngine::~AudioEngine() {
     _backend->setFinishedHook(nullptr);
     _self.reset();
-    if (g_current == this) g_current = _previous;
 }
 
 std::string AudioEngine::resolve(const std::string& file) const {

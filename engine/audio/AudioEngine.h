@@ -6,11 +6,12 @@
 // Finish callbacks are delivered through the main-thread queue.
 //
 // The client (or a test) makes one next to its director; the one made last
-// and not yet destroyed is AudioEngine::current().
+// and not yet destroyed in the director's context is AudioEngine::current().
 #include <map>
 #include <memory>
 #include <string>
 
+#include "engine/core/EngineContext.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Callback.h"
 
@@ -67,7 +68,7 @@ private:
     Callback _musicFinished;
     std::map<int, Callback> _effectFinished;  // by channel
     std::shared_ptr<AudioEngine*> _self;      // queued completions check it before touching this
-    AudioEngine* _previous;
+    ContextMember<AudioEngine> _member{this};
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <charconv>
 #include <cstdlib>
 #include <string>
 
@@ -9,6 +10,13 @@ namespace engine {
 namespace {
 
 constexpr int MAX_DEPTH = 64;
+
+std::string_view trimmed(std::string_view s) {
+    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!s.empty() && space(s.front())) s.remove_prefix(1);
+    while (!s.empty() && space(s.back())) s.remove_suffix(1);
+    return s;
+}
 
 Value read(const pugi::xml_node& node, int depth, std::string* why) {
     if (depth > MAX_DEPTH) {
@@ -34,8 +42,17 @@ Value read(const pugi::xml_node& node, int depth, std::string* why) {
             if (child.type() == pugi::node_element) list.push(read(child, depth + 1, why));
         return list;
     }
-    if (name == "integer")
-        return Value(static_cast<long long>(std::strtoll(node.text().as_string(), nullptr, 10)));
+    if (name == "integer") {
+        std::string_view text = trimmed(node.text().as_string());
+        if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+        long long n = 0;
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+        if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
+            if (why && why->empty()) *why = "the integer \"" + std::string(text) + "\" does not parse";
+            return Value();
+        }
+        return Value(n);
+    }
     if (name == "real") return Value(std::strtod(node.text().as_string(), nullptr));
     if (name == "true") return Value(true);
     if (name == "false") return Value(false);

@@ -1,7 +1,8 @@
 #pragma once
 // Property lists in the common XML form (frame lists, particle files) read
 // into a Value: dict -> map, array -> list, string/date -> text, integer,
-// real, true/false -> bool, data -> its text. Never throws.
+// real, true/false -> bool, data -> its text. Never throws. An integer that
+// does not parse whole (or does not fit 64 bits) makes the list unreadable.
 #include <string>
 #include <string_view>
 

@@ -3,7 +3,9 @@
 // the focus (the previous holder loses it and stops editing); the window turns
 // its text input on while some field holds the focus and off when the last
 // one lets go. Without a window no keyboard switch is installed and the focus
-// still routes text, so tests drive it exactly as the window does.
+// still routes text, so tests drive it exactly as the window does. The focus
+// belongs to the current director's engine context: without a director no
+// field takes it.
 #include <functional>
 #include <string>
 

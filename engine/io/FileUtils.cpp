@@ -4,10 +4,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <limits>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/io/SafePath.h"
 
 namespace fs = std::filesystem;
 
@@ -25,22 +26,6 @@ std::string asFolder(std::string folder) {
 bool present(const std::string& path) {
     std::error_code ec;
     return fs::exists(path, ec);
-}
-
-template <class Bytes>
-std::optional<Bytes> readWhole(const std::string& path) {
-    if (path.empty()) {
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return bytes;
 }
 
 std::string defaultWritableFolder() {
@@ -88,14 +73,58 @@ std::string FileUtils::fullPathForName(const std::string& name) const {
     return "";
 }
 
+std::string FileUtils::fullPathForOutsideName(const std::string& name) const {
+    std::optional<std::string> plain = normalizeRelativePath(name);
+    return plain ? fullPathForName(*plain) : "";
+}
+
 bool FileUtils::exists(const std::string& name) const { return !fullPathForName(name).empty(); }
 
+std::optional<std::string> FileUtils::readPath(const std::string& path, std::size_t maxBytes,
+                                               std::string* why) {
+    auto fail = [why](std::string reason) -> std::optional<std::string> {
+        if (why) *why = std::move(reason);
+        return std::nullopt;
+    };
+    std::error_code ec;
+    if (path.empty() || !fs::is_regular_file(path, ec)) return fail("file not found");
+    std::uintmax_t size = fs::file_size(path, ec);
+    if (ec) return fail("cannot be read");
+    std::string tooLarge = "larger than " + std::to_string(maxBytes) + " bytes";
+    if (size > maxBytes) return fail(tooLarge);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return fail("cannot be read");
+    std::string bytes;
+    bytes.resize(static_cast<std::size_t>(size));
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) return fail("cannot be read");
+    // Grown since its size was taken: read on, up to one byte past the cap.
+    char chunk[4096];
+    while (in && bytes.size() <= maxBytes) {
+        std::size_t room = std::min(sizeof chunk, maxBytes + 1 - bytes.size());
+        in.read(chunk, static_cast<std::streamsize>(room));
+        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+    }
+    if (in.bad()) return fail("cannot be read");
+    if (bytes.size() > maxBytes) return fail(tooLarge);
+    if (why) why->clear();
+    return bytes;
+}
+
+std::optional<std::string> FileUtils::readText(const std::string& name, std::size_t maxBytes,
+                                               std::string* why) const {
+    return readPath(fullPathForName(name), maxBytes, why);
+}
+
 std::optional<std::string> FileUtils::readText(const std::string& name) const {
-    return readWhole<std::string>(fullPathForName(name));
+    return readPath(fullPathForName(name), std::numeric_limits<std::size_t>::max());
 }
 
 std::optional<std::vector<std::uint8_t>> FileUtils::readBytes(const std::string& name) const {
-    return readWhole<std::vector<std::uint8_t>>(fullPathForName(name));
+    std::optional<std::string> text = readText(name);
+    if (!text) return std::nullopt;
+    return std::vector<std::uint8_t>(text->begin(), text->end());
 }
 
 const std::string& FileUtils::writablePath() const {

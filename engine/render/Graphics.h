@@ -1,8 +1,9 @@
 #pragma once
 // The caches the drawable nodes load from: textures, sprite frames and
 // fonts. The client (or a test) makes one next to its director; the one
-// made last and not yet destroyed is Graphics::current(), which nodes
-// such as Sprite::create(file) use.
+// made last and not yet destroyed in the current director's context is
+// Graphics::current(), which nodes such as Sprite::create(file) use.
+#include "engine/core/EngineContext.h"
 #include "engine/core/MainQueue.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -14,11 +15,10 @@ namespace engine {
 class Graphics {
 public:
     explicit Graphics(MainQueue& mainQueue);
-    ~Graphics();
     Graphics(const Graphics&) = delete;
     Graphics& operator=(const Graphics&) = delete;
 
-    // The live instance; null when there is none.
+    // The newest live instance in the current director's context; null when none.
     static Graphics* current();
 
     // Image, frame-list and font names resolve through these search paths
@@ -33,7 +33,7 @@ private:
     TextureCache _textures;
     SpriteFrameCache _frames;
     TextRasterizer _text;
-    Graphics* _previous;
+    ContextMember<Graphics> _member{this};
 };
 
 }  // namespace engine

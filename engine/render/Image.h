@@ -40,6 +40,9 @@ struct ImageHeader {
 // any size, and the decoder would allocate it.
 constexpr int MAX_IMAGE_SIDE = 8192;
 constexpr std::int64_t MAX_IMAGE_PIXELS = 4096LL * 4096LL;
+// An image file is not read past this: the largest image allowed, stored
+// uncompressed, fits in it.
+constexpr std::size_t MAX_IMAGE_FILE_BYTES = 64u << 20;
 
 // Reads the format and size from the first bytes; null with `why` set when
 // the format is unknown or the header is cut short.

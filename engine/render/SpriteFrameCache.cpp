@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Plist.h"
-#include "engine/render/FileBytes.h"
+#include "engine/io/FileUtils.h"
 
 namespace engine {
 namespace {
@@ -83,8 +83,8 @@ bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) co
 
 bool SpriteFrameCache::load(const std::string& plist, const std::string* pageGiven) {
     if (isSpriteFramesWithFileLoaded(plist)) return true;
-    auto bytes = readFileBytes(_textures.resolvePath(plist));
-    std::string why = "file not found";
+    std::string why;
+    auto bytes = FileUtils::readPath(_textures.resolvePath(plist), MAX_FILE_BYTES, &why);
     Value root = bytes ? parsePlist(*bytes, &why) : Value();
     Value frames = root["frames"];
     if (!frames.isMap()) {

@@ -3,6 +3,7 @@
 // rect, offset, rotated, source size). A list whose page cannot be loaded
 // still registers its frames, drawing the placeholder, so screens with
 // missing art stay usable.
+#include <cstddef>
 #include <map>
 #include <set>
 #include <string>
@@ -14,6 +15,8 @@ namespace engine {
 
 class SpriteFrameCache {
 public:
+    static constexpr std::size_t MAX_FILE_BYTES = 4u << 20;
+
     explicit SpriteFrameCache(TextureCache& textures);
 
     // The page is the list's own `textureFileName`, next to the list, else the

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/render/FileBytes.h"
+#include "engine/io/FileUtils.h"
 
 namespace engine {
 namespace {
@@ -25,11 +25,8 @@ std::optional<Image> loadImageFile(const std::string& file, std::string* why) {
         *why = "compressed textures (.pvr.ccz) are not supported";
         return std::nullopt;
     }
-    auto bytes = readFileBytes(file);
-    if (!bytes) {
-        *why = "file not found";
-        return std::nullopt;
-    }
+    auto bytes = FileUtils::readPath(file, MAX_IMAGE_FILE_BYTES, why);
+    if (!bytes) return std::nullopt;
     return decodeImage(*bytes, why);
 }
 

@@ -12,25 +12,19 @@
 
 namespace engine {
 
-namespace {
-Director* currentDirector = nullptr;
-}
-
 Director::Director(Clock::Mode mode)
     : _clock(mode),
       _mainQueue(std::make_unique<MainQueue>()),
       _scheduler(std::make_unique<Scheduler>()),
       _actionManager(std::make_unique<ActionManager>()),
       _touchDispatcher(std::make_unique<TouchDispatcher>(*this)),
-      _previous(currentDirector) {
-    currentDirector = this;
-}
+      _context(EngineContext::open(this)) {}
 
 Director::~Director() {
     endScene();
     Graveyard::sweep();
     // From here on, objects freed by the teardown find no director to unregister from.
-    if (currentDirector == this) currentDirector = _previous;
+    EngineContext::close(_context.get());
     // Whatever they hold is freed by the last sweep below.
     _nextScene = nullptr;
     _pollers.clear();
@@ -43,7 +37,10 @@ Director::~Director() {
     Graveyard::sweep();
 }
 
-Director* Director::current() { return currentDirector; }
+Director* Director::current() {
+    EngineContext* context = EngineContext::current();
+    return context ? context->director() : nullptr;
+}
 
 // ---- scenes -------------------------------------------------------------------
 

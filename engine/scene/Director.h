@@ -2,7 +2,9 @@
 // The director: owns the clock, scheduler, action manager, main-thread queue
 // and touch dispatcher, runs the scene and drives the frame. A test builds
 // one, drives it with stepFrame(dt) and destroys it; the director made last
-// and not yet destroyed is Director::current().
+// and not yet destroyed is Director::current(). Each director owns the
+// engine context its services join (see EngineContext); directors may be
+// destroyed in any order.
 //
 // A frame runs in fixed phases: clock advance, input, network polling (the
 // pollers, in the order they were added), the main-thread queue, scheduler
@@ -15,6 +17,7 @@
 #include <string>
 
 #include "engine/core/Clock.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/MainQueue.h"
 #include "engine/core/Ref.h"
@@ -37,8 +40,9 @@ public:
     Director(const Director&) = delete;
     Director& operator=(const Director&) = delete;
 
-    // The live director, or null.
+    // The newest live director, or null.
     static Director* current();
+    EngineContext& context() { return *_context; }
 
     Clock& getClock() { return _clock; }
     Scheduler& getScheduler() { return *_scheduler; }
@@ -108,7 +112,7 @@ private:
     std::function<void(Scene&)> _renderHook;
     uint64_t _frames = 0;
     bool _ending = false;
-    Director* _previous = nullptr;
+    std::shared_ptr<EngineContext> _context;
 };
 
 }  // namespace engine

@@ -93,6 +93,34 @@ TEST_F(ArmatureTest, MovementsReportStartCompleteAndLoopComplete) {
     EXPECT_TRUE(log.has("armature test_fx: no movement \"jump\""));
 }
 
+// Laps far shorter than a frame: whole laps are skipped and told once a frame.
+TEST_F(ArmatureTest, TinyLoopingLapsCompleteOnceAFrame) {
+    for (double duration : {1e-308, 1e-9}) {
+        ArmatureData data;
+        data.name = "spinner";
+        ArmatureBoneData core;
+        core.name = "core";
+        data.bones.push_back(core);
+        ArmatureMovementData spin;
+        spin.name = "spin";
+        spin.duration = duration;
+        spin.loop = true;
+        spin.tracks = Value::map();
+        data.movements.push_back(spin);
+        auto a = Armature::create(data);
+        stage.scene->addChild(a);
+        int laps = 0;
+        a->setMovementEventCallFunc(Callback::lambda([&](const Value& e) {
+            if (e["type"].asText() == "loopComplete") ++laps;
+        }));
+        ASSERT_TRUE(a->play("spin"));
+        stage.run(3, 1.0 / 60);
+        EXPECT_EQ(laps, 3) << duration;
+        EXPECT_EQ(a->getCurrentMovementID(), "spin");
+        a->removeFromParent();
+    }
+}
+
 TEST_F(ArmatureTest, BadFilesAreRejectedWithTheReasonLogged) {
     testsupport::TempFolder folder;
     std::string whole = *stage.files.readText(FILE_NAME);
@@ -116,6 +144,11 @@ TEST_F(ArmatureTest, BadFilesAreRejectedWithTheReasonLogged) {
              R"("bones": [{"name": "b"}], "movements": [{"name": "m", "tracks": {"b": {"spin": []}}}])"),
          "unknown property \"spin\""},
         {armature(R"("movements": [{"name": "m", "duration": -2}])"), "negative duration"},
+        {armature(R"("movements": [{"name": "m", "duration": 1e-308, "loop": true}])"),
+         "a duration under 1 ms"},
+        {armature(R"("movements": [{"name": "m", "duration": 1e-9}])"), "a duration under 1 ms"},
+        {armature(R"("movements": [{"name": "m", "duration": 0, "loop": true}])"),
+         "a looping duration under 1 ms"},
     };
     int n = 0;
     for (const auto& c : cases) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/codec/Base64.h"
-#include "engine/render/FileBytes.h"
+#include "engine/io/FileUtils.h"
 #include "engine/render/Image.h"
 #include "support/AnimStage.h"
 #include "support/Gzip.h"
@@ -175,6 +175,14 @@ TEST_F(ParticleSystemTest, BadFilesAreRejectedWithTheReasonLogged) {
         {withField("speed", "<string>fast</string>"), "\"speed\" is not a number"},
         {withField("emitterType", "<integer>7</integer>"), "unknown emitterType 7"},
         {withField("particleLifespan", "<real>-1</real>"), "negative particleLifespan"},
+        {withField("maxParticles", "<real>nan</real>"), "\"maxParticles\" is not a number"},
+        {withField("speed", "<real>inf</real>"), "\"speed\" is not a number"},
+        {withField("particleLifespan", "<real>-nan</real>"), "\"particleLifespan\" is not a number"},
+        {withField("emitterType", "<real>1e300</real>"), "\"emitterType\" is out of range"},
+        {withField("emitterType", "<integer>-3000000000</integer>"), "\"emitterType\" is out of range"},
+        {withField("blendFuncDestination", "<real>4294967297</real>"),
+         "\"blendFuncDestination\" is out of range"},
+        {withField("maxParticles", "<integer>12abc</integer>"), "does not parse"},
         {"<plist><array/></plist>", "not a dictionary"},
     };
     for (const auto& c : cases) {
@@ -196,7 +204,7 @@ TEST_F(ParticleSystemTest, AnEmbeddedTextureIsUsedAndBadDataFallsBackToTheFileNa
                                folder.file("test_dot.png"));
     std::string why;
     ASSERT_TRUE(savePng(Image(4, 2), folder.file("small.png"), &why)) << why;
-    const std::string png = *readFileBytes(folder.file("small.png"));
+    const std::string png = *FileUtils::readPath(folder.file("small.png"), 1u << 20);
     uLongf zlibSize = compressBound(png.size());
     std::string zlibbed(zlibSize, '\0');
     compress2(reinterpret_cast<Bytef*>(zlibbed.data()), &zlibSize,

@@ -159,6 +159,31 @@ TEST_F(SkeletonTest, DrawsEachSlotsRegionAtItsBoneTintedAndFaded) {
     EXPECT_TRUE(testsupport::pixelNear(frame, 310, 960 - 490, background));
 }
 
+// Laps far shorter than a frame: whole laps are skipped, and "complete" and
+// each event come at most once a frame.
+TEST_F(SkeletonTest, TinyLoopingLapsCompleteOnceAFrame) {
+    const std::string atlas =
+        R"({"pages": [{"file": "p.png", "regions": {"r": {"rect": [0, 0, 8, 8]}}}]})";
+    const std::string skeleton = R"({"bones": [{"name": "root"}], "events": ["tick"],
+        "animations": {"spin": {"events": [{"time": 0, "name": "tick"}]}}})";
+    for (double duration : {1e-308, 1e-9}) {
+        std::string why;
+        RefPtr<SkeletonData> data = SkeletonReader::read(skeleton, atlas, "", &why);
+        ASSERT_TRUE(data) << why;
+        data->animations["spin"].duration = duration;
+        auto s = SkeletonAnimation::create(data);
+        stage.scene->addChild(s);
+        listenAll(*s);
+        ASSERT_TRUE(s->setAnimation(0, "spin", true));
+        stage.run(3, 1.0 / 60);
+        EXPECT_EQ(std::count(events.begin(), events.end(), "spin complete@3"), 1) << duration;
+        EXPECT_EQ(events.size(), 7u) << "start, then an event and a lap each frame";
+        EXPECT_LT(s->getTrackTime(), duration);
+        s->removeFromParent();
+        events.clear();
+    }
+}
+
 TEST_F(SkeletonTest, BadFilesAreRejectedWithTheReason) {
     const std::string atlas =
         R"({"pages": [{"file": "p.png", "regions": {"r": {"rect": [0, 0, 8, 8]}}}]})";
@@ -196,6 +221,9 @@ TEST_F(SkeletonTest, BadFilesAreRejectedWithTheReason) {
          "\"hit\" is not a declared event"},
         {skeleton(R"("animations": {"a": {"slots": {"s": {}}}})"), atlas,
          "names a missing slot \"s\""},
+        {skeleton(R"("animations": {"a": {"duration": 1e-308}})"), atlas,
+         "a duration under 1 ms"},
+        {skeleton(R"("animations": {"a": {"duration": 1e-9}})"), atlas, "a duration under 1 ms"},
     };
     for (const auto& c : cases) {
         std::string why;

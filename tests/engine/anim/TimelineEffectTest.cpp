@@ -92,6 +92,31 @@ TEST_F(TimelineEffectTest, LoopingTimelineCallsCompleteAtEveryLap) {
     EXPECT_FALSE(effect->runTimeline("nope"));
 }
 
+// Laps far shorter than a frame: whole laps are skipped, and each callback
+// runs at most once a frame however many laps the frame spans.
+TEST_F(TimelineEffectTest, TinyLoopingLapsRunEachCallbackAtMostOnceAFrame) {
+    for (double duration : {1e-308, 1e-9}) {
+        int starts = 0, ends = 0;
+        owner.set("start", Callback::lambda([&] { ++starts; }));
+        owner.set("end", Callback::lambda([&] { ++ends; }));
+        auto effect = TimelineEffect::create(owner);
+        stage.scene->addChild(effect);
+        Timeline spin;
+        spin.name = "spin";
+        spin.duration = duration;
+        spin.loop = true;
+        spin.callbacks = {{0, "start"}, {duration, "end"}};
+        effect->addTimeline(std::move(spin));
+        ASSERT_TRUE(effect->runTimeline("spin"));
+        stage.run(3, 1.0 / 60);
+        EXPECT_EQ(starts, 3) << duration;
+        EXPECT_EQ(ends, 3) << duration;
+        EXPECT_EQ(effect->runningTimeline(), "spin");
+        EXPECT_LT(effect->elapsed(), duration);
+        effect->removeFromParent();
+    }
+}
+
 TEST_F(TimelineEffectTest, RemovalFromTheCompleteCallbackEndsAndFreesTheEffect) {
     WeakRef<TimelineEffect> weak;
     int completes = 0;
@@ -131,6 +156,14 @@ TEST_F(TimelineEffectTest, BadFilesAreRejectedWithTheReasonLogged) {
         {R"({"timelines": [{"name": "main", "duration": "long"}], "root": {}})",
          "\"duration\" is not a number"},
         {R"({"timelines": [{"name": "main", "duration": -1}], "root": {}})", "negative duration"},
+        {R"({"timelines": [{"name": "main", "duration": 1e-308, "loop": true}], "root": {}})",
+         "a looping duration under 1 ms"},
+        {R"({"timelines": [{"name": "main", "duration": 1e-9, "loop": true}], "root": {}})",
+         "a looping duration under 1 ms"},
+        {R"({"root": {"children": [{"type": "clip", "clip": "test_clip", "delay": 1e-308}]}})",
+         "a looping delay under 1 ms"},
+        {R"({"root": {"children": [{"type": "clip", "clip": "test_clip", "delay": 1e-9}]}})",
+         "a looping delay under 1 ms"},
         {R"({"timelines": [{"name": "main"}]})", "\"root\" is missing"},
         {R"({"root": {"children": [{"type": "cube"}]}})", "unknown node type \"cube\""},
         {R"({"root": {"tracks": {"main": {}}}})", "unknown timeline \"main\""},

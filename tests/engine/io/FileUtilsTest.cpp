@@ -94,4 +94,49 @@ TEST_F(FileUtilsTest, FoldersAreCreatedWithParentsAndDeletedWithContents) {
     EXPECT_FALSE(files.createFolder(folder.file("plain-file")));
 }
 
+// The size is checked before anything is read: a 1 GiB file (sparse, so the
+// test stays cheap) under a 4 MiB cap is refused without allocating it.
+TEST_F(FileUtilsTest, BoundedReadsCheckTheSizeFirst) {
+    put("res/ten.txt", "0123456789");
+    put("res/sub/x", "x");
+    put("res/huge.bin", "");
+    std::filesystem::resize_file(folder.file("res/huge.bin"), std::uintmax_t(1) << 30);
+    files.addSearchPath(folder.file("res"));
+    struct Case {
+        std::string name;
+        std::size_t cap;
+        std::optional<std::string> bytes;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"ten.txt", 10, "0123456789", ""},
+        {"ten.txt", 9, std::nullopt, "larger than 9 bytes"},
+        {"huge.bin", 4u << 20, std::nullopt, "larger than 4194304 bytes"},
+        {"missing.txt", 10, std::nullopt, "file not found"},
+        {"sub", 10, std::nullopt, "file not found"},
+    };
+    for (const auto& c : cases) {
+        std::string why = "stale";
+        EXPECT_EQ(files.readText(c.name, c.cap, &why), c.bytes) << c.name << " " << c.cap;
+        EXPECT_EQ(why, c.why) << c.name << " " << c.cap;
+    }
+    EXPECT_EQ(FileUtils::readPath(folder.file("res/ten.txt"), 10), "0123456789");
+}
+
+// Names from outside resolve only as plain relative names, never past the
+// search paths, however the plain form would resolve.
+TEST_F(FileUtilsTest, OutsideNamesStayInsideTheSearchPaths) {
+    put("res/ui/a.png", "a");
+    put("secret.txt", "s");
+    files.addSearchPath(folder.file("res"));
+    ASSERT_NE(files.fullPathForName("../secret.txt"), "") << "the plain form follows \"..\"";
+    EXPECT_EQ(files.fullPathForOutsideName("ui/a.png"), dir("res") + "ui/a.png");
+    EXPECT_EQ(files.fullPathForOutsideName("ui//./a.png"), dir("res") + "ui/a.png");
+    const std::string refused[] = {"../secret.txt", "ui/../../secret.txt",
+                                   folder.file("secret.txt"), "ui\\a.png", ""};
+    for (const std::string& bad : refused) {
+        EXPECT_EQ(files.fullPathForOutsideName(bad), "") << bad;
+    }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/draw/Sprite.h"
 #include "engine/io/FileUtils.h"
+#include "engine/scene/Director.h"
 #include "support/HeadlessRender.h"
 #include "support/TempFolder.h"
 
@@ -17,8 +18,8 @@ TEST(GraphicsTest, NamesResolveThroughTheSearchPaths) {
                           folder.file("images/a.png"));
     FileUtils files;
     files.addSearchPath(folder.path().string());
-    MainQueue queue;
-    Graphics graphics(queue);
+    Director director;
+    Graphics graphics(director.getMainQueue());
     EXPECT_EQ(Graphics::current(), &graphics);
     EXPECT_TRUE(Sprite::create("images/a.png")->isPlaceholder());
     graphics.textures().removeAllTextures();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "support/HeadlessRender.h"
@@ -122,12 +123,20 @@ TEST_F(SpriteFrameCacheTest, AListNamingAMissingPageGivesPlaceholderFramesOfTheR
 TEST_F(SpriteFrameCacheTest, UnreadableListsAreRefusedWithAReason) {
     write("broken.plist", "<plist><dict><key>frames</key>");
     write("empty.plist", "<plist><dict/></plist>");
+    write("huge.plist", FORMAT2);  // grown past the cap (sparse): refused by its size
+    std::filesystem::resize_file(folder.file("huge.plist"), SpriteFrameCache::MAX_FILE_BYTES + 1);
+    write("at-cap.plist", FORMAT2);
+    std::filesystem::resize_file(folder.file("at-cap.plist"), SpriteFrameCache::MAX_FILE_BYTES);
     testsupport::LogCapture log;
     EXPECT_FALSE(frames.addSpriteFramesWithFile(folder.file("broken.plist")));
     EXPECT_FALSE(frames.addSpriteFramesWithFile(folder.file("empty.plist")));
     EXPECT_FALSE(frames.addSpriteFramesWithFile(folder.file("absent.plist")));
-    EXPECT_EQ(log.count("not loaded"), 3u);
+    EXPECT_FALSE(frames.addSpriteFramesWithFile(folder.file("huge.plist")));
+    EXPECT_EQ(log.count("not loaded"), 4u);
+    EXPECT_TRUE(log.contains(LogLevel::Error, "larger than 4194304 bytes"));
     EXPECT_EQ(frames.count(), 0u);
+    frames.addSpriteFramesWithFile(folder.file("at-cap.plist"));  // read, then parsed
+    EXPECT_EQ(log.count("larger than"), 1u);
 }
 
 }  // namespace

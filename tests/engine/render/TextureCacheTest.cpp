@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "engine/render/Image.h"
@@ -114,7 +115,12 @@ TEST_F(TextureCacheTest, BadFilesFailWithOneLoggedReasonEach) {
         ASSERT_EQ(log.lines().size(), 1u) << c.name;  // once per path
         EXPECT_NE(log.lines()[0].text.find(c.reason), std::string::npos) << log.lines()[0].text;
     }
+    // Grown past the cap (sparse): refused by its size, never read.
+    writeBytes("padded.png", pngBytes());
+    std::filesystem::resize_file(folder.file("padded.png"), MAX_IMAGE_FILE_BYTES + 1);
     LogCapture log;
+    EXPECT_FALSE(cache.addImage(folder.file("padded.png")));
+    EXPECT_TRUE(log.contains(LogLevel::Error, "larger than 67108864 bytes"));
     EXPECT_FALSE(cache.addImage(folder.file("missing.png")));
     EXPECT_TRUE(log.contains(LogLevel::Error, "file not found"));
     EXPECT_EQ(cache.count(), 0u);

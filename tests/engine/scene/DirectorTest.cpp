@@ -7,9 +7,14 @@
 #include <vector>
 
 #include "engine/action/ActionManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/ErrorBoundary.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/input/TextInputFocus.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/io/FileUtils.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 
 #include "support/LogCapture.h"
@@ -34,6 +39,54 @@ public:
 private:
     std::vector<std::string>& _log;
 };
+
+// A director and the services made under it; the text field takes the focus.
+struct Stage : engine::TextInputReceiver {
+    Stage()
+        : graphics(std::make_unique<engine::Graphics>(director->getMainQueue())),
+          audio(std::make_unique<engine::AudioEngine>(
+              files, director->getMainQueue(), std::make_unique<engine::NullAudioBackend>())) {
+        engine::TextInputFocus::focus(this);
+    }
+    ~Stage() { engine::TextInputFocus::release(this); }
+    void insertText(const std::string&) override {}
+    void deleteBackward() override {}
+    void confirm() override {}
+    void textInputFocusLost() override {}
+
+    engine::FileUtils files;
+    std::unique_ptr<Director> director = std::make_unique<Director>();
+    std::unique_ptr<engine::Graphics> graphics;
+    std::unique_ptr<engine::AudioEngine> audio;
+};
+
+// Two directors with their services, torn down in either order, services
+// before or after their director: what is current is always alive.
+TEST(DirectorTest, TeardownInEitherOrder) {
+    for (bool olderFirst : {true, false}) {
+        auto older = std::make_unique<Stage>();
+        auto newer = std::make_unique<Stage>();
+        EXPECT_EQ(Director::current(), newer->director.get());
+        EXPECT_EQ(engine::Graphics::current(), newer->graphics.get());
+        EXPECT_EQ(engine::TextInputFocus::current(), newer.get());
+        Stage& going = olderFirst ? *older : *newer;
+        Stage& staying = olderFirst ? *newer : *older;
+        going.director.reset();  // its services outlive it
+        EXPECT_EQ(Director::current(), staying.director.get()) << olderFirst;
+        EXPECT_EQ(engine::Graphics::current(), staying.graphics.get()) << olderFirst;
+        EXPECT_EQ(engine::AudioEngine::current(), staying.audio.get()) << olderFirst;
+        EXPECT_EQ(engine::TextInputFocus::current(), &staying) << olderFirst;
+        (olderFirst ? older : newer).reset();
+        staying.graphics.reset();  // this one goes before its director
+        EXPECT_EQ(engine::Graphics::current(), nullptr) << olderFirst;
+        staying.director.reset();
+        EXPECT_EQ(Director::current(), nullptr) << olderFirst;
+        EXPECT_EQ(engine::AudioEngine::current(), nullptr) << olderFirst;
+        EXPECT_EQ(engine::TextInputFocus::current(), nullptr) << olderFirst;
+        older.reset();
+        newer.reset();
+    }
+}
 
 TEST(DirectorTest, DesignResolutionCoversTheFrameWithoutBorders) {
     struct Case {
