@@ -30,13 +30,16 @@ public:
     template <auto Method, class T>
     static Callback of(T* object) {
         static_assert(std::is_base_of_v<Ref, T>, "callback objects derive from engine::Ref");
+        // Keyed by the class that declares the function, so a base-class member
+        // taken through a derived pointer is the same callback as through a base one.
+        using Owner = KeyClass<Method, T>;
         Callback c;
         c._life = object ? object->life() : nullptr;
         c._hasOwner = true;
-        c._function = reinterpret_cast<FunctionKey>(&Callback::thunk<Method, T>);
+        c._function = reinterpret_cast<FunctionKey>(&Callback::thunk<Method, Owner>);
         c._label = "member";
         c._invoke = [](Ref* self, const Value& arg) -> Value {
-            return Callback::thunk<Method, T>(self, arg);
+            return Callback::thunk<Method, Owner>(self, arg);
         };
         return c;
     }
@@ -90,6 +93,18 @@ public:
 
 private:
     static FunctionKey freshKey();
+
+    template <class M>
+    struct MemberOf;
+    template <class R, class C>
+    struct MemberOf<R C::*> {
+        using type = C;
+    };
+    // The member's own class when it is a Ref (a Ref* converts to it); else the object's.
+    template <auto Method, class T>
+    using KeyClass = std::conditional_t<
+        std::is_base_of_v<Ref, typename MemberOf<decltype(Method)>::type>,
+        typename MemberOf<decltype(Method)>::type, T>;
 
     template <class F>
     static Value callAdapted(F& fn, const Value& arg) {

@@ -27,6 +27,12 @@ public:
     RefPtr<Listener> self;
 };
 
+class DerivedListener : public Listener {
+public:
+    void onPong() { ++pongs; }
+    int pongs = 0;
+};
+
 class CallbackTest : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -47,6 +53,23 @@ TEST_F(CallbackTest, MemberCallbacksCompareByObjectAndFunction) {
     EXPECT_EQ(pingA.functionKey(), Callback::of<&Listener::onPing>(b.get()).functionKey());
     EXPECT_NE(pingA.functionKey(), Callback::of<&Listener::onEcho>(a.get()).functionKey());
     EXPECT_EQ(pingA.owner(), a.get());
+}
+
+// A base-class member is one callback whether the object is reached through
+// a derived or a base pointer: listeners, timers and button locks find it.
+TEST_F(CallbackTest, BaseAndDerivedPointersAgree) {
+    RefPtr<DerivedListener> d = engine::make<DerivedListener>();
+    Listener* base = d.get();
+    auto viaDerived = Callback::of<&Listener::onPing>(d.get());
+    auto viaBase = Callback::of<&Listener::onPing>(base);
+    EXPECT_EQ(viaDerived, viaBase);
+    EXPECT_EQ(Callback::Hash()(viaDerived), Callback::Hash()(viaBase));
+    EXPECT_EQ(viaDerived.functionKey(), viaBase.functionKey());
+    EXPECT_NE(viaDerived.functionKey(), Callback::of<&DerivedListener::onPong>(d.get()).functionKey());
+    viaDerived();
+    Callback::of<&DerivedListener::onPong>(d.get())();
+    EXPECT_EQ(d->pings, 1);
+    EXPECT_EQ(d->pongs, 1);
 }
 
 TEST_F(CallbackTest, EveryLambdaHasItsOwnIdentity) {
