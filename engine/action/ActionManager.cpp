@@ -39,9 +39,12 @@ struct ActionManager::Impl {
         return it == index.end() || it->second->removed ? nullptr : it->second;
     }
 
+    // Removed or finished, the action is stopped, once.
     void clearSlot(Slot& slot) {
+        RefPtr<Action> action = std::move(slot.action);
         slot.action = nullptr;
         dirty = true;
+        if (action) guarded("action stop", [&] { action->stop(); });
     }
 
     void compactIfIdle() {
@@ -212,7 +215,6 @@ void ActionManager::update(double dt) {
                 m.clearSlot(e->slots[j]);
             } else if (action->isDone()) {
                 m.clearSlot(e->slots[j]);
-                guarded("action stop", [&] { action->stop(); });
             }
         }
     }

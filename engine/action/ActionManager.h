@@ -5,6 +5,7 @@
 // an action's step (a CallFunc that stops its own sequence) is safe; actions
 // added during a pass take their first step in the next pass. Each step runs
 // through the error boundary: an action that throws is reported and removed.
+// An action is stopped once when it finishes and when it is removed.
 #include <cstddef>
 #include <memory>
 

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/action/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -51,7 +52,25 @@ TEST_F(ActionManagerTest, RemovalsDuringAPassTakeEffectAtOnce) {
     EXPECT_EQ(sibling->steps, 0);
     EXPECT_EQ(other->steps, 0);
     EXPECT_EQ(manager().getNumberOfRunningActions(), 0u);
-    EXPECT_EQ(first->stops, 0);  // removed, not finished
+    // Removal stops each of them once, its own removal mid-step included.
+    EXPECT_EQ(first->stops, 1);
+    EXPECT_EQ(sibling->stops, 1);
+    EXPECT_EQ(other->stops, 1);
+}
+
+TEST_F(ActionManagerTest, ARemovedSequenceStopsItsInnerAction) {
+    auto inner = engine::make<ProbeAction>(1.0);
+    auto sequence = engine::Sequence::create(inner, engine::DelayTime::create(1));
+    sequence->setTag(4);
+    a->runAction(sequence);
+    frame();
+    ASSERT_DOUBLE_EQ(inner->progress, 0.25);
+    a->stopActionByTag(4);
+    EXPECT_EQ(inner->stops, 1);
+    EXPECT_EQ(inner->getTarget(), nullptr);
+    EXPECT_EQ(sequence->getTarget(), nullptr);
+    frame();
+    EXPECT_DOUBLE_EQ(inner->progress, 0.25);
 }
 
 TEST_F(ActionManagerTest, ActionsAddedDuringAPassStartInTheNext) {
