@@ -221,6 +221,8 @@ void Scheduler::update(double dt, double scale) {
             e->elapsed = 0;
         } else if (e->elapsed >= e->interval) {
             e->elapsed = std::fmod(e->elapsed, e->interval);  // missed runs are not caught up
+            // A remainder a rounding short of the interval is a whole one, not a run due at once.
+            if (e->elapsed + EPSILON >= e->interval) e->elapsed = 0;
         }
         ++e->runs;
         Callback cb = e->cb;

@@ -161,6 +161,19 @@ TEST_F(SchedulerTest, TheRemainderCarriesOverSoIntervalsDoNotDrift) {
     EXPECT_EQ(b->passed.size(), 1u);
 }
 
+// After a long frame the timer runs once and keeps its phase: the runs it
+// missed are not made up in a burst over the following frames.
+TEST_F(SchedulerTest, MissedRunsAreNotCaughtUpInABurst) {
+    a = engine::make<Owner>();
+    scheduler.schedule(Callback::of<&Owner::onTick>(a.get()), every(0.1));
+    frames(1, 1.0);
+    ASSERT_EQ(a->passed.size(), 1u);
+    EXPECT_DOUBLE_EQ(a->passed[0], 1.0);
+    frames(60, 1.0 / 60);
+    EXPECT_EQ(a->passed.size(), 11u) << "ten more runs in the next second";
+    for (std::size_t i = 2; i < a->passed.size(); ++i) EXPECT_NEAR(a->passed[i], 0.1, 1e-9) << i;
+}
+
 TEST_F(SchedulerTest, DelayThenRepeatsThenStops) {
     Scheduler::Options o = every(1.0, 2);
     o.delay = 0.5;
