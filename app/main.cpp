@@ -73,9 +73,10 @@ int main(int argc, char** argv) {
     director.runWithScene(app::makeEngineTestScene());
     director.mainLoop(options.frames);
     if (!options.screenshot.empty()) {
-        bool saved = host.renderer().saveScreenshot(options.screenshot);
+        host.renderer().saveScreenshot(options.screenshot, [&options](bool saved) {
+            if (saved) engine::logInfo("frame saved to " + options.screenshot);
+        });
         if (!backend->keepsFrameAfterPresent()) director.renderFrame();
-        if (saved) engine::logInfo("frame saved to " + options.screenshot);
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
@@ -79,10 +80,10 @@ void Renderer::render(Node& root, const AffineTransform& designToWindow) {
     if (!_pendingScreenshot.empty()) {
         std::string path = std::move(_pendingScreenshot);
         _pendingScreenshot.clear();
-        auto image = _backend.readPixels();
-        std::string why = "the frame cannot be read";
-        if (!image || !savePng(*image, path, &why))
-            logError("screenshot \"" + path + "\" not saved: " + why);
+        auto done = std::move(_screenshotDone);
+        _screenshotDone = nullptr;
+        bool saved = writeScreenshot(path);
+        if (done) done(saved);
     }
     _backend.endFrame();
     ++_overlayFrames;
@@ -91,11 +92,21 @@ void Renderer::render(Node& root, const AffineTransform& designToWindow) {
             .count();
 }
 
-bool Renderer::saveScreenshot(const std::string& path) {
+void Renderer::saveScreenshot(const std::string& path, std::function<void(bool saved)> done) {
     if (!_backend.keepsFrameAfterPresent()) {
+        if (_screenshotDone) {
+            logWarn("screenshot \"" + _pendingScreenshot + "\" dropped for \"" + path + "\"");
+            std::exchange(_screenshotDone, nullptr)(false);
+        }
         _pendingScreenshot = path;
-        return true;
+        _screenshotDone = std::move(done);
+        return;
     }
+    bool saved = writeScreenshot(path);
+    if (done) done(saved);
+}
+
+bool Renderer::writeScreenshot(const std::string& path) {
     auto image = _backend.readPixels();
     std::string why = "the frame cannot be read";
     if (image && savePng(*image, path, &why)) return true;

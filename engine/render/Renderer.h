@@ -43,7 +43,9 @@ public:
 
     // Saves the frame as PNG: the last frame at once where the backend keeps
     // it after presenting (headless), else the next frame before it is shown.
-    bool saveScreenshot(const std::string& path);
+    // `done` gets the outcome once the file is written or has failed (logged);
+    // a request still waiting when another comes is dropped with false.
+    void saveScreenshot(const std::string& path, std::function<void(bool saved)> done);
 
     // A line of frame statistics drawn over the scene (the overlay node is
     // given by whoever can make text; the renderer updates it twice a second).
@@ -59,6 +61,7 @@ public:
 
 private:
     void updateOverlay();
+    bool writeScreenshot(const std::string& path);
 
     RenderBackend& _backend;
     VertexBatcher _batcher;
@@ -66,6 +69,7 @@ private:
     Color3B _clear{0, 0, 0};
     FrameStats _stats;
     std::string _pendingScreenshot;
+    std::function<void(bool saved)> _screenshotDone;
 
     RefPtr<Node> _overlay;
     std::function<void(Node&, const std::string&)> _overlayText;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/draw/Sprite.h"
 #include "engine/render/Graphics.h"
@@ -38,10 +39,19 @@ TEST(SdlRenderBackendTest, AWindowSavesItsScreenshotFromTheNextFrame) {
 
     testsupport::TempFolder folder;
     std::string path = folder.file("window.png");
-    ASSERT_TRUE(host.renderer().saveScreenshot(path));
+    std::optional<bool> saved;
+    host.renderer().saveScreenshot(path, [&](bool ok) { saved = ok; });
+    EXPECT_FALSE(saved.has_value()) << "nothing is written before the next frame";
     EXPECT_FALSE(std::filesystem::exists(path));
     director.renderFrame();
+    EXPECT_EQ(saved, true);
     ASSERT_TRUE(std::filesystem::exists(path));
+
+    // A folder that does not exist: the outcome is the failure, once the frame is drawn.
+    std::optional<bool> failed;
+    host.renderer().saveScreenshot(folder.file("none/shot.png"), [&](bool ok) { failed = ok; });
+    director.renderFrame();
+    EXPECT_EQ(failed, false);
     MainQueue queue;
     TextureCache cache(queue);
     auto shot = cache.addImage(path);

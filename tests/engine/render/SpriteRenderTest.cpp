@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/draw/LayerColor.h"
 #include "engine/draw/Sprite.h"
@@ -175,7 +176,9 @@ TEST(SpriteRenderTest, ScreenshotsSaveTheFrameAsPng) {
     r.scene->addChild(spriteAt(solidTexture(10, 10, BLUE), 320, 480));
     r.director.renderFrame();
     testsupport::TempFolder folder;
-    ASSERT_TRUE(r.host->renderer().saveScreenshot(folder.file("shot.png")));
+    std::optional<bool> saved;
+    r.host->renderer().saveScreenshot(folder.file("shot.png"), [&](bool ok) { saved = ok; });
+    ASSERT_EQ(saved, true) << "saved at once";
     MainQueue queue;
     TextureCache cache(queue);
     auto shot = cache.addImage(folder.file("shot.png"));
