@@ -96,16 +96,20 @@ Node* Node::getChildByTag(int tag) const {
 void Node::removeChild(Node* child, bool cleanup) {
     if (!child || child->_parent != this) return;
     RefPtr<Node> hold(child);
-    if (_running && child->_running) {
-        child->onExitTransitionDidStart();
-        child->onExit();
-    }
-    if (cleanup) child->cleanup();
+    detachChild(*child, cleanup);
     // The exit handlers may already have moved it.
     if (child->_parent != this) return;
     child->_parent = nullptr;
     auto it = std::find(_children.begin(), _children.end(), hold);
     if (it != _children.end()) _children.erase(it);
+}
+
+void Node::detachChild(Node& child, bool cleanup) {
+    if (_running && child._running) {
+        child.onExitTransitionDidStart();
+        child.onExit();
+    }
+    if (cleanup) child.cleanup();
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) { removeChild(getChildByTag(tag), cleanup); }
@@ -117,12 +121,7 @@ void Node::removeChildByName(std::string_view name, bool cleanup) {
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
     std::vector<RefPtr<Node>> leaving = _children;
     for (auto& child : leaving) {
-        if (child->_parent != this) continue;
-        if (_running && child->_running) {
-            child->onExitTransitionDidStart();
-            child->onExit();
-        }
-        if (cleanup) child->cleanup();
+        if (child->_parent == this) detachChild(*child, cleanup);
     }
     for (auto& child : leaving) {
         if (child->_parent == this) child->_parent = nullptr;

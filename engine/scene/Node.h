@@ -196,7 +196,8 @@ protected:
 
 private:
     void insertChild(const RefPtr<Node>& child, int localZOrder);
-    void detachChild(std::size_t index, bool cleanup);
+    // The child's exit handlers and, when asked, its cleanup; the caller unlinks it.
+    void detachChild(Node& child, bool cleanup);
     void notify(const char* eventName);
     std::vector<RefPtr<Node>> childrenSnapshot() const { return _children; }
 
