@@ -60,8 +60,7 @@ struct KeyValueStore::Db {
 
     bool put(const std::string& key, const std::string& value) {
         sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        sqlite3_bind_blob(upsert, 2, value.data(), static_cast<int>(value.size()),
-                          SQLITE_STATIC);
+        sqlite3_bind_blob(upsert, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
         bool done = sqlite3_step(upsert) == SQLITE_DONE;
         sqlite3_reset(upsert);
         sqlite3_clear_bindings(upsert);

@@ -1,12 +1,15 @@
 #include "engine/io/ZipUnpacker.h"
 
 #include <fcntl.h>
+#include <iconv.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <zip.h>
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/io/SafePath.h"
@@ -18,6 +21,9 @@ namespace engine {
 namespace {
 
 constexpr std::int64_t MAX_LINK_TARGET_BYTES = 4096;
+// Real content rarely packs tighter than this; a bomb packs thousands of times.
+constexpr std::int64_t RATIO_CHECKED_FROM_BYTES = 1 << 20;
+constexpr std::int64_t MAX_RATIO = 200;
 
 enum class Kind { File, Folder, Link };
 
@@ -26,6 +32,7 @@ struct Entry {
     std::string name;
     std::string path;
     Kind kind;
+    std::int64_t compressed;  // as declared, at most the archive's own size
 };
 
 struct Archive {
@@ -55,10 +62,50 @@ struct Descriptor {
     }
 };
 
-UnpackResult refused(std::string why) {
+UnpackResult refused(std::string why, bool writeFailed = false) {
     UnpackResult result;
     result.error = std::move(why);
+    result.writeFailed = writeFailed;
     return result;
+}
+
+std::optional<std::string> fromGbk(const std::string& raw) {
+    iconv_t cd = iconv_open("UTF-8", "GBK");
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        return std::nullopt;
+    }
+    std::string out(raw.size() * 2 + 4, '\0');
+    char* in = const_cast<char*>(raw.data());
+    std::size_t inLeft = raw.size();
+    char* to = out.data();
+    std::size_t outLeft = out.size();
+    std::size_t done = iconv(cd, &in, &inLeft, &to, &outLeft);
+    iconv_close(cd);
+    if (done == static_cast<std::size_t>(-1) || inLeft != 0) {
+        return std::nullopt;
+    }
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+// The entry's name in UTF-8. Read strictly, an unflagged name comes back
+// converted from CP437, so it differs from the raw bytes exactly when it is
+// unflagged and not plain ASCII; such a name is GBK, or where its bytes are
+// no GBK, whatever libzip makes of it.
+std::optional<std::string> nameOf(zip_t* archive, zip_uint64_t index) {
+    const char* raw = zip_get_name(archive, index, ZIP_FL_ENC_RAW);
+    const char* strict = zip_get_name(archive, index, ZIP_FL_ENC_STRICT);
+    if (!raw || !strict) {
+        return std::nullopt;
+    }
+    if (std::string_view(raw) == strict) {
+        return std::string(raw);
+    }
+    if (std::optional<std::string> gbk = fromGbk(raw)) {
+        return gbk;
+    }
+    const char* guessed = zip_get_name(archive, index, ZIP_FL_ENC_GUESS);
+    return guessed ? std::optional<std::string>(guessed) : std::nullopt;
 }
 
 // Unix file types from the external attributes; archives made elsewhere carry
@@ -107,13 +154,18 @@ public:
             }
             size += got;
             _inflated += got;
-            if (_inflated > _limits.maxInflatedBytes) {
-                return "more than " + std::to_string(_limits.maxInflatedBytes) + " inflated bytes";
+            if (_inflated >= _limits.maxInflatedBytes) {
+                return "inflates to " + std::to_string(_limits.maxInflatedBytes) + " bytes or more";
             }
             if (size > cap) {
                 return "entry " + e.name + " is too large";
             }
+            if (size > RATIO_CHECKED_FROM_BYTES && size / MAX_RATIO > e.compressed) {
+                return "entry " + e.name + " inflates to more than " + std::to_string(MAX_RATIO) +
+                       " times its size";
+            }
             if (!sink(buffer, static_cast<std::size_t>(got))) {
+                _writeFailed = true;
                 return "cannot write " + e.path;
             }
         }
@@ -165,9 +217,10 @@ public:
         Descriptor out{
             ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644)};
         if (out.fd < 0) {
+            _writeFailed = true;
             return "cannot write " + e.path;
         }
-        return read(e, _limits.maxInflatedBytes, [&](const char* data, std::size_t n) {
+        std::string why = read(e, _limits.maxInflatedBytes, [&](const char* data, std::size_t n) {
             while (n > 0) {
                 ssize_t written = ::write(out.fd, data, n);
                 if (written <= 0) {
@@ -178,14 +231,32 @@ public:
             }
             return true;
         });
+        // A full disk may only show when the data is flushed.
+        if (why.empty() && ::fsync(out.fd) != 0) {
+            _writeFailed = true;
+            return "cannot write " + e.path;
+        }
+        return why;
     }
+
+    bool writeFailed() const { return _writeFailed; }
 
 private:
     zip_t* _archive;
     const std::string& _folder;
     const UnpackLimits& _limits;
     std::int64_t _inflated = 0;
+    bool _writeFailed = false;
 };
+
+// Free bytes the folder's file system gives an unprivileged writer.
+std::optional<std::int64_t> freeBytes(const std::string& folder) {
+    struct statvfs fs;
+    if (::statvfs(folder.c_str(), &fs) != 0) {
+        return std::nullopt;
+    }
+    return static_cast<std::int64_t>(fs.f_bavail) * static_cast<std::int64_t>(fs.f_frsize);
+}
 
 }  // namespace
 
@@ -205,15 +276,21 @@ UnpackResult unpackZip(const std::string& zipPath, const std::string& folder,
         return refused("more than " + std::to_string(limits.maxEntries) + " entries");
     }
 
+    std::error_code ec;
+    std::int64_t archiveBytes = static_cast<std::int64_t>(fs::file_size(zipPath, ec));
+    if (ec) {
+        archiveBytes = INT64_MAX;
+    }
     std::vector<Entry> entries;
     std::int64_t declared = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t st;
         zip_uint64_t index = static_cast<zip_uint64_t>(i);
-        if (zip_stat_index(archive.handle, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME)) {
+        std::optional<std::string> utf8 = nameOf(archive.handle, index);
+        if (zip_stat_index(archive.handle, index, 0, &st) != 0 || !utf8) {
             return refused("unreadable entry " + std::to_string(i));
         }
-        std::string name = st.name;
+        std::string name = *utf8;
         std::optional<std::string> path = normalizeRelativePath(name);
         if (!path) {
             return refused("entry name leads outside: " + name);
@@ -227,20 +304,30 @@ UnpackResult unpackZip(const std::string& zipPath, const std::string& folder,
         }
         if (st.valid & ZIP_STAT_SIZE) {
             const auto room = static_cast<zip_uint64_t>(limits.maxInflatedBytes - declared);
-            if (st.size > room) {
-                return refused("more than " + std::to_string(limits.maxInflatedBytes) +
-                               " inflated bytes");
+            if (st.size >= room) {
+                return refused("inflates to " + std::to_string(limits.maxInflatedBytes) +
+                               " bytes or more");
             }
             declared += static_cast<std::int64_t>(st.size);
         }
-        entries.push_back({index, name, *path, *kind});
+        std::int64_t compressed = archiveBytes;
+        if ((st.valid & ZIP_STAT_COMP_SIZE) &&
+            st.comp_size < static_cast<zip_uint64_t>(archiveBytes)) {
+            compressed = static_cast<std::int64_t>(st.comp_size);
+        }
+        entries.push_back({index, name, *path, *kind, compressed});
+    }
+    if (std::optional<std::int64_t> free = freeBytes(folder); free && *free < declared) {
+        return refused("not enough free space in " + folder + ": " + std::to_string(declared) +
+                           " bytes needed, " + std::to_string(*free) + " free",
+                       true);
     }
 
     Unpacker unpacker(archive.handle, folder, limits);
     UnpackResult result;
     for (const Entry& e : entries) {
         if (std::string why = unpacker.unpack(e); !why.empty()) {
-            return refused(why);
+            return refused(why, unpacker.writeFailed());
         }
         result.files += e.kind == Kind::Folder ? 0 : 1;
     }

@@ -3,10 +3,17 @@
 // refusing anything that could write outside it or exhaust the disk: names
 // that normalizeRelativePath refuses, links whose target is not a plain relative path
 // below the link's own folder, entries that are neither files, folders nor
-// links, more entries or more inflated bytes than the limits, and entries
-// whose data fails its CRC. The archive is checked as a whole before the
-// first byte is written; a failure later (a bad CRC, the real inflated total)
-// may leave part of it written, so callers unpack into a staging folder.
+// links, more entries or more inflated bytes than the limits, an entry over
+// 1 MiB inflating to more than 200 times its compressed size, and entries
+// whose data fails its CRC. Sizes an archive declares are only a first check:
+// the bytes actually inflated are counted as they come. The archive is
+// checked as a whole, and the folder's free space against the declared
+// sizes, before the first byte is written; a failure later (a bad CRC, the
+// real inflated total) may leave part of it written, so callers unpack into a
+// staging folder. Each file written is synced to the disk.
+//
+// Names are UTF-8 when the entry says so; names without that flag are read
+// as GBK, the encoding of the systems patches are made on.
 #include <cstdint>
 #include <string>
 
@@ -14,13 +21,15 @@ namespace engine {
 
 struct UnpackLimits {
     std::int64_t maxEntries = 20000;
-    std::int64_t maxInflatedBytes = std::int64_t(1) << 30;
+    // Exclusive: an archive inflating to this many bytes is refused.
+    std::int64_t maxInflatedBytes = std::int64_t(512) << 20;
 };
 
 struct UnpackResult {
     bool ok = false;
-    std::string error;       // why it was refused
-    std::int64_t files = 0;  // files and links written
+    std::string error;         // why it was refused
+    bool writeFailed = false;  // refused because the folder could not take it (a full disk)
+    std::int64_t files = 0;    // files and links written
 };
 
 // Unpacks over what the folder holds: an existing file or link at an entry's

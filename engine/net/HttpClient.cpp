@@ -130,6 +130,7 @@ HttpRequestId HttpClient::get(HttpRequest request, DoneHandler onDone, ProgressH
         t.file = std::fopen(t.request.bodyFile.c_str(), "wb");
         if (!t.file) {
             t.earlyFailure = "cannot write " + t.request.bodyFile;
+            t.writeFailed = true;
             return t.id;
         }
     }
@@ -252,6 +253,7 @@ void HttpClient::finishDone(std::vector<Event>& events) {
         if (!transfer->earlyFailure.empty() && !transfer->attached) {
             HttpResponse response;
             response.error = transfer->earlyFailure;
+            response.writeFailed = transfer->writeFailed;
             transfer->earlyFailure.clear();
             detach(*transfer);
             events.push_back({id, true, std::move(response)});
@@ -286,6 +288,7 @@ void HttpClient::finishDone(std::vector<Event>& events) {
             if (response.tooLarge) {
                 response.error = "body over " + std::to_string(t->request.maxBodyBytes) + " bytes";
             } else if (t->writeFailed) {
+                response.writeFailed = true;
                 response.error = "cannot write " + t->request.bodyFile;
             } else {
                 response.error = t->errorText[0] ? t->errorText : curl_easy_strerror(code);

@@ -29,6 +29,8 @@ struct HttpResponse {
     std::string body;       // empty when the body went to a file
     std::string error;      // why it failed or timed out
     bool tooLarge = false;  // the body passed the request's cap
+    // The body file could not be written (a full disk).
+    bool writeFailed = false;
 };
 
 struct HttpRequest {

@@ -3,6 +3,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -65,11 +66,44 @@ bool linkCopy(const fs::path& from, const fs::path& to) {
     return !ec;
 }
 
-bool writeFile(const fs::path& path, const std::string& content) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << content;
-    out.close();
-    return !out.fail();
+// The staging copy links the live record: writing through that link would
+// change the live folder's record before the swap. A new file renamed over
+// the name replaces the link and leaves the live file alone.
+bool writeRecord(const fs::path& path, const std::string& content) {
+    const fs::path temp = path.string() + ".new";
+    std::error_code ec;
+    fs::remove(temp, ec);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return false;
+    }
+    bool written =
+        ::write(fd, content.data(), content.size()) == static_cast<ssize_t>(content.size()) &&
+        ::fsync(fd) == 0;
+    written = ::close(fd) == 0 && written;
+    return written && ::rename(temp.c_str(), path.c_str()) == 0;
+}
+
+// The names in the staging copy reach the disk before the swap, so a crash
+// after it never finds the new folder short of entries. The unpacker and the
+// record sync their own data; the linked files are the live folder's own.
+bool syncFolders(const fs::path& root) {
+    auto sync = [](const fs::path& folder) {
+        int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) {
+            return false;
+        }
+        bool synced = ::fsync(fd) == 0;
+        return ::close(fd) == 0 && synced;
+    };
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::end(it);
+         it.increment(ec)) {
+        if (it->is_directory(ec) && !it->is_symlink(ec) && !sync(it->path())) {
+            return false;
+        }
+    }
+    return !ec && sync(root);
 }
 
 // Puts `staging` where `folder` is, in one step where the file system can
@@ -106,7 +140,66 @@ PatchDownloader::PatchDownloader(HttpClient& http, MainQueue& queue, std::string
       _versionFileUrl(std::move(versionFileUrl)),
       _folder(withoutTrailingSlash(std::move(folder))) {}
 
-PatchDownloader::~PatchDownloader() { cancel(); }
+namespace {
+
+struct Outcome {
+    PatchDownloader::ErrorCode code;
+    std::string why;  // empty when installed
+};
+
+struct InstallJob {
+    std::string download;
+    std::string staging;
+    std::string folder;
+    std::string version;
+    std::string md5;
+    UnpackLimits unpack;
+};
+
+// Runs on the worker: touches nothing but the files named in the job.
+Outcome install(const InstallJob& job) {
+    using Code = PatchDownloader::ErrorCode;
+    if (!job.md5.empty()) {
+        std::optional<std::string> actual = codec::md5HexOfFile(job.download);
+        if (!actual) {
+            return {Code::CreateFile, "cannot read the downloaded package"};
+        }
+        if (*actual != job.md5) {
+            return {Code::Digest, "package digest " + *actual + " differs from " + job.md5};
+        }
+    }
+    if (!linkCopy(job.folder, job.staging)) {
+        return {Code::CreateFile, "cannot prepare " + job.staging};
+    }
+    UnpackResult unpacked = unpackZip(job.download, job.staging, job.unpack);
+    if (!unpacked.ok) {
+        return {unpacked.writeFailed ? Code::CreateFile : Code::Uncompress,
+                "package refused: " + unpacked.error};
+    }
+    if (!writeRecord(fs::path(job.staging) / PatchDownloader::VERSION_RECORD, job.version)) {
+        return {Code::CreateFile, "cannot record the version"};
+    }
+    if (!syncFolders(job.staging)) {
+        return {Code::CreateFile, "cannot sync " + job.staging};
+    }
+    if (!swapIntoPlace(job.staging, job.folder)) {
+        return {Code::CreateFile, "cannot move the package into " + job.folder};
+    }
+    return {Code::CreateFile, ""};
+}
+
+}  // namespace
+
+PatchDownloader::~PatchDownloader() {
+    cancel();
+    joinWorker();
+}
+
+void PatchDownloader::joinWorker() {
+    if (_worker.joinable()) {
+        _worker.join();
+    }
+}
 
 std::string PatchDownloader::installedVersion() const {
     std::ifstream in(fs::path(_folder) / VERSION_RECORD, std::ios::binary);
@@ -170,6 +263,7 @@ void PatchDownloader::cancel() {
         return;
     }
     ++*_startToken;
+    joinWorker();  // before its staging folder goes
     if (_request) {
         _http.cancel(_request);
         _request = 0;
@@ -192,8 +286,10 @@ void PatchDownloader::onProgress(std::int64_t received, std::int64_t total) {
 void PatchDownloader::onDownloaded(const HttpResponse& response) {
     _request = 0;
     if (response.outcome != HttpOutcome::Success) {
-        fail(response.tooLarge ? ErrorCode::TooLarge : ErrorCode::Network,
-             "cannot fetch " + _packageUrl + ": " + response.error);
+        ErrorCode code = response.tooLarge      ? ErrorCode::TooLarge
+                         : response.writeFailed ? ErrorCode::CreateFile
+                                                : ErrorCode::Network;
+        fail(code, "cannot fetch " + _packageUrl + ": " + response.error);
         return;
     }
     if (_percent != 100 && _handlers.onProgress) {
@@ -202,8 +298,31 @@ void PatchDownloader::onDownloaded(const HttpResponse& response) {
             return;
         }
     }
-    ErrorCode code = ErrorCode::CreateFile;
-    if (std::string why = install(code); !why.empty()) {
+    InstallJob job{downloadPath(), stagingPath(), _folder, _version, _md5, _limits.unpack};
+    job.unpack.maxInflatedBytes = std::min(
+        {job.unpack.maxInflatedBytes, MAX_INFLATED_BYTES,
+         INFLATED_PER_DOWNLOADED_BYTE * std::max<std::int64_t>(_limits.maxDownloadBytes, 0)});
+    joinWorker();
+    std::weak_ptr<std::uint64_t> token = _startToken;
+    const std::uint64_t start = *_startToken;
+    // The downloader waits for its worker before it goes; the token tells the
+    // posted report whether this start still stands.
+    _worker = std::thread([this, &queue = _queue, job = std::move(job), token, start] {
+        Outcome outcome = install(job);
+        queue.post(
+            [this, token, start, outcome = std::move(outcome)] {
+                std::shared_ptr<std::uint64_t> alive = token.lock();
+                if (alive && *alive == start) {
+                    onInstalled(outcome.code, outcome.why);
+                }
+            },
+            "patch downloader");
+    });
+}
+
+void PatchDownloader::onInstalled(ErrorCode code, const std::string& why) {
+    joinWorker();
+    if (!why.empty()) {
         fail(code, why);
         return;
     }
@@ -213,36 +332,6 @@ void PatchDownloader::onDownloaded(const HttpResponse& response) {
     if (_handlers.onSuccess) {
         _handlers.onSuccess();
     }
-}
-
-std::string PatchDownloader::install(ErrorCode& code) {
-    if (!_md5.empty()) {
-        std::optional<std::string> actual = codec::md5HexOfFile(downloadPath());
-        if (!actual) {
-            code = ErrorCode::CreateFile;
-            return "cannot read the downloaded package";
-        }
-        if (*actual != _md5) {
-            code = ErrorCode::Digest;
-            return "package digest " + *actual + " differs from " + _md5;
-        }
-    }
-    code = ErrorCode::CreateFile;
-    if (!linkCopy(_folder, stagingPath())) {
-        return "cannot prepare " + stagingPath();
-    }
-    UnpackResult unpacked = unpackZip(downloadPath(), stagingPath(), _limits.unpack);
-    if (!unpacked.ok) {
-        code = ErrorCode::Uncompress;
-        return "package refused: " + unpacked.error;
-    }
-    if (!writeFile(fs::path(stagingPath()) / VERSION_RECORD, _version)) {
-        return "cannot record the version";
-    }
-    if (!swapIntoPlace(stagingPath(), _folder)) {
-        return "cannot move the package into " + _folder;
-    }
-    return "";
 }
 
 void PatchDownloader::fail(ErrorCode code, const std::string& why) {

@@ -9,16 +9,19 @@
 //
 // A start fetches over http or https only (redirects too) into a file beside
 // the folder, checks the digest, unpacks into a staging copy of the folder,
-// writes the new record into that copy and then swaps the copy into place in
-// one step, so no one ever sees the record without the files. Any error
-// leaves the folder and the record as they were and keeps nothing of the
-// package.
+// writes the new record into that copy as a file of its own, syncs the copy
+// to the disk and then swaps it into place in one step, so no one ever sees
+// the record without the files, even after a crash. Any error leaves the
+// folder and the record as they were and keeps nothing of the package. The
+// digest, the copy and the unpacking run on a worker thread; a full disk is
+// CreateFile, whether met downloading or unpacking.
 // Every report (progress, success, error) comes from the frame loop (the HTTP
 // poll or the main-thread queue), never from inside start().
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/io/ZipUnpacker.h"
 #include "engine/net/HttpClient.h"
@@ -41,6 +44,9 @@ public:
 
     struct Limits {
         std::int64_t maxDownloadBytes = std::int64_t(256) << 20;
+        // The inflated cap in force is the least of unpack.maxInflatedBytes,
+        // INFLATED_PER_DOWNLOADED_BYTE times the download cap and
+        // MAX_INFLATED_BYTES.
         UnpackLimits unpack;
     };
 
@@ -51,11 +57,13 @@ public:
     };
 
     static constexpr double CONNECT_TIMEOUT_SECONDS = 10;
+    static constexpr std::int64_t INFLATED_PER_DOWNLOADED_BYTE = 4;
+    static constexpr std::int64_t MAX_INFLATED_BYTES = std::int64_t(512) << 20;
     static constexpr const char* VERSION_RECORD = ".patch-version";
 
     PatchDownloader(HttpClient& http, MainQueue& queue, std::string packageUrl,
                     std::string versionFileUrl, std::string folder);
-    ~PatchDownloader();  // cancels a running download
+    ~PatchDownloader();  // cancels a running download, waiting for its worker
     PatchDownloader(const PatchDownloader&) = delete;
     PatchDownloader& operator=(const PatchDownloader&) = delete;
 
@@ -69,7 +77,8 @@ public:
     // Starts installing `version`; `md5` (hexadecimal) is checked when not
     // empty. False, with no report, while a start is still running.
     bool start(const std::string& version, const std::string& md5 = "");
-    // Stops a running start; it then reports nothing.
+    // Stops a running start; it then reports nothing. Waits for a worker that
+    // is still unpacking.
     void cancel();
     bool busy() const { return _busy; }
 
@@ -81,8 +90,8 @@ public:
 private:
     void onDownloaded(const HttpResponse& response);
     void onProgress(std::int64_t received, std::int64_t total);
-    // Empty when installed; else the error and sets `code`.
-    std::string install(ErrorCode& code);
+    // Back from the worker: `why` is empty when installed.
+    void onInstalled(ErrorCode code, const std::string& why);
     void fail(ErrorCode code, const std::string& why);
     // Runs a handler; false when it cancelled this start or destroyed the downloader.
     template <class F>
@@ -90,6 +99,7 @@ private:
     void removeLeftovers() const;
     std::string downloadPath() const { return _folder + ".download"; }
     std::string stagingPath() const { return _folder + ".staging"; }
+    void joinWorker();
 
     HttpClient& _http;
     MainQueue& _queue;
@@ -103,6 +113,7 @@ private:
     std::string _version;
     std::string _md5;
     int _percent = -1;
+    std::thread _worker;
     // Tells a queued report whether this downloader and its start still stand.
     std::shared_ptr<std::uint64_t> _startToken = std::make_shared<std::uint64_t>(0);
 };

@@ -258,7 +258,8 @@ struct WebSocketClient::Impl {
     }
 
     bool readBudgetSpent() const {
-        return polledMessages >= options.pollMessages || undeliveredBytes >= options.maxMessageBytes;
+        return polledMessages >= options.pollMessages ||
+               undeliveredBytes >= options.maxMessageBytes;
     }
 
     // Runs ready handlers until none is left or the poll's time is up.

@@ -17,6 +17,11 @@ ZipBuilder& ZipBuilder::storedFile(std::string name, std::string data) {
     return *this;
 }
 
+ZipBuilder& ZipBuilder::unflaggedFile(std::string rawName, std::string data) {
+    _entries.push_back({Entry::Kind::UnflaggedFile, std::move(rawName), std::move(data)});
+    return *this;
+}
+
 ZipBuilder& ZipBuilder::folder(std::string name) {
     _entries.push_back({Entry::Kind::Folder, std::move(name), ""});
     return *this;
@@ -42,8 +47,9 @@ std::string ZipBuilder::bytes() const {
             index = zip_dir_add(archive, e.name.c_str(), ZIP_FL_ENC_UTF_8);
         } else {
             zip_source_t* data = zip_source_buffer(archive, e.data.data(), e.data.size(), 0);
-            index =
-                zip_file_add(archive, e.name.c_str(), data, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+            zip_flags_t encoding =
+                e.kind == Entry::Kind::UnflaggedFile ? ZIP_FL_ENC_CP437 : ZIP_FL_ENC_UTF_8;
+            index = zip_file_add(archive, e.name.c_str(), data, encoding | ZIP_FL_OVERWRITE);
         }
         if (index < 0) {
             throw std::runtime_error("cannot add " + e.name + ": " + zip_strerror(archive));
@@ -77,6 +83,38 @@ std::string damageData(std::string archive, const std::string& data) {
         throw std::runtime_error("data not found in the archive");
     }
     archive[at + data.size() / 2] ^= 0x20;
+    return archive;
+}
+
+std::string declareSize(std::string archive, const std::string& name, std::uint32_t size) {
+    auto put32 = [&](std::size_t at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i) archive[at + i] = static_cast<char>(value >> (8 * i));
+    };
+    auto get16 = [&](std::size_t at) {
+        return static_cast<std::size_t>(static_cast<unsigned char>(archive[at])) |
+               static_cast<std::size_t>(static_cast<unsigned char>(archive[at + 1])) << 8;
+    };
+    // Local header: size at 22, name length at 26, name at 30. Central
+    // header: size at 24, name length at 28, name at 46.
+    const struct {
+        const char* signature;
+        std::size_t sizeAt, nameLengthAt, nameAt;
+    } headers[] = {{"PK\x03\x04", 22, 26, 30}, {"PK\x01\x02", 24, 28, 46}};
+    for (const auto& h : headers) {
+        bool found = false;
+        for (std::size_t at = archive.find(h.signature); at != std::string::npos;
+             at = archive.find(h.signature, at + 4)) {
+            if (at + h.nameAt + name.size() <= archive.size() &&
+                get16(at + h.nameLengthAt) == name.size() &&
+                archive.compare(at + h.nameAt, name.size(), name) == 0) {
+                put32(at + h.sizeAt, size);
+                found = true;
+            }
+        }
+        if (!found) {
+            throw std::runtime_error("no header for " + name);
+        }
+    }
     return archive;
 }
 

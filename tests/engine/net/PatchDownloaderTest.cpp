@@ -1,10 +1,17 @@
 #include "engine/net/PatchDownloader.h"
 
+#include <errno.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <stdio.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <thread>
 
 #include "engine/codec/Md5.h"
 #include "engine/core/MainQueue.h"
@@ -20,6 +27,28 @@ using engine::PatchDownloader;
 using testsupport::ZipBuilder;
 using Code = PatchDownloader::ErrorCode;
 using Reply = testsupport::LoopbackHttpServer::Reply;
+
+namespace {
+
+// The downloader swaps the staging copy into place with renameat2; the test
+// binary's own definition stands in for the C library's, so a test can make
+// the swap fail or end the process right at it.
+enum class SwapFault { None, Fail, Exit };
+SwapFault swapFault = SwapFault::None;
+std::thread::id swapThread;
+
+}  // namespace
+
+extern "C" int renameat2(int oldDir, const char* oldPath, int newDir, const char* newPath,
+                         unsigned int flags) noexcept {
+    swapThread = std::this_thread::get_id();
+    switch (swapFault) {
+        case SwapFault::Fail: errno = EIO; return -1;
+        case SwapFault::Exit: _exit(0);
+        case SwapFault::None: break;
+    }
+    return static_cast<int>(syscall(SYS_renameat2, oldDir, oldPath, newDir, newPath, flags));
+}
 
 namespace {
 
@@ -293,6 +322,134 @@ TEST_F(PatchDownloaderTest, CancelledOrDestroyedDownloaderReportsNothing) {
     EXPECT_EQ(successes, 0);
     EXPECT_TRUE(errors.empty());
     EXPECT_FALSE(leftovers());
+}
+
+// The staged record must be a file of its own: the staging copy links the
+// live one, and a write through that link claims the new version over the old
+// files. A failed swap, or the process ending between record and swap, leaves
+// the live folder and its record as they were, and a later start installs.
+TEST_F(PatchDownloaderTest, FailedSwapKeepsLiveVersion) {
+    serve(goodPackage());
+    ASSERT_TRUE(downloader.start("7"));
+    ASSERT_TRUE(finish());
+    ASSERT_EQ(downloader.installedVersion(), "7");
+    const auto live = snapshot(folder());
+    const std::string next = ZipBuilder().file("src/game/main.lua", "version 8").bytes();
+    serve(next);
+
+    swapFault = SwapFault::Fail;
+    ASSERT_TRUE(downloader.start("8"));
+    ASSERT_TRUE(finish());
+    swapFault = SwapFault::None;
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].first, Code::CreateFile);
+    EXPECT_EQ(downloader.installedVersion(), "7");
+    EXPECT_EQ(snapshot(folder()), live);
+    EXPECT_FALSE(leftovers());
+
+    // A death test's child is a fork of this process, so the files it leaves
+    // are there to be looked at afterwards.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            swapFault = SwapFault::Exit;
+            downloader.start("8");
+            finish();
+            _exit(1);  // the swap was never reached
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(downloader.installedVersion(), "7");
+    EXPECT_EQ(snapshot(folder()), live);
+
+    errors.clear();
+    ASSERT_TRUE(downloader.start("8"));
+    ASSERT_TRUE(finish());
+    EXPECT_TRUE(errors.empty()) << errors[0].second;
+    EXPECT_EQ(downloader.installedVersion(), "8");
+    EXPECT_EQ(snapshot(folder()).at("src/game/main.lua"), "version 8");
+    EXPECT_FALSE(leftovers());
+}
+
+TEST_F(PatchDownloaderTest, InstallRunsOnAWorker) {
+    serve(goodPackage());
+    fs::create_directories(folder());  // the swap exchanges two folders
+    swapThread = {};
+    ASSERT_TRUE(downloader.start("7"));
+    ASSERT_TRUE(finish());
+    EXPECT_EQ(successes, 1);
+    EXPECT_NE(swapThread, std::thread::id());
+    EXPECT_NE(swapThread, std::this_thread::get_id());
+}
+
+// The inflated cap in force: four times the download cap, never more than
+// 512 MiB whatever the caller asks.
+TEST_F(PatchDownloaderTest, InflatedCapFollowsTheDownloadCap) {
+    const std::int64_t download = 64 << 10;
+    const struct {
+        const char* what;
+        std::string zip;
+        PatchDownloader::Limits limits;
+        std::string error;  // empty when installed
+    } cases[] = {
+        {"one below four times the download cap",
+         ZipBuilder().file("zeros.bin", std::string(4 * download - 1, '\0')).bytes(),
+         withLimits(download, 100, std::int64_t(1) << 30), ""},
+        {"at four times the download cap",
+         ZipBuilder().file("zeros.bin", std::string(4 * download, '\0')).bytes(),
+         withLimits(download, 100, std::int64_t(1) << 30),
+         "package refused: inflates to 262144 bytes or more"},
+        {"declaring 512 MiB with a gigabyte asked for",
+         testsupport::declareSize(ZipBuilder().file("a.bin", "a").bytes(), "a.bin", 512u << 20),
+         withLimits(std::int64_t(1) << 30, 100, std::int64_t(1) << 30),
+         "package refused: inflates to 536870912 bytes or more"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        errors.clear();
+        downloader.forgetVersion();
+        serve(c.zip);
+        downloader.setLimits(c.limits);
+        ASSERT_TRUE(downloader.start("7"));
+        ASSERT_TRUE(finish());
+        if (c.error.empty()) {
+            EXPECT_TRUE(errors.empty()) << errors[0].second;
+        } else {
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_EQ(errors[0].first, Code::Uncompress);
+            EXPECT_EQ(errors[0].second, c.error);
+        }
+    }
+}
+
+// A file size limit stands in for a full disk: writes fail as they would.
+TEST_F(PatchDownloaderTest, FullDiskIsCreateFile) {
+    const struct {
+        const char* what;
+        std::string zip;
+    } cases[] = {
+        {"while downloading", ZipBuilder().storedFile("noise.bin", noise(256 << 10)).bytes()},
+        {"while unpacking", ZipBuilder().file("zeros.bin", std::string(1 << 20, '\0')).bytes()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        errors.clear();
+        serve(c.zip);
+        rlimit before{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+        rlimit small = before;
+        small.rlim_cur = 128 << 10;
+        auto previous = signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        ASSERT_TRUE(downloader.start("7"));
+        bool finished = finish();
+        setrlimit(RLIMIT_FSIZE, &before);
+        signal(SIGXFSZ, previous);
+        ASSERT_TRUE(finished);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].first, Code::CreateFile) << errors[0].second;
+        EXPECT_FALSE(fs::exists(folder()));
+        EXPECT_FALSE(leftovers());
+    }
 }
 
 }  // namespace

@@ -258,7 +258,8 @@ TEST_F(WebSocketClientTest, FrameBreakingTheProtocolEndsTheConnectionAtOnce) {
         WebSocketTestServer peer(director);
         makeClient({});
         events.clear();
-        peer.addScript({Step::accept(), Step::send("before"), Step::raw(c.frame), Step::delay(600)});
+        peer.addScript(
+            {Step::accept(), Step::send("before"), Step::raw(c.frame), Step::delay(600)});
         ASSERT_TRUE(client->connect(peer.url()));
         FramePump framePump{[this](double dt) { director.stepFrame(dt); }};
         framePump.addWaitSet([&](std::vector<pollfd>& fds) { peer.appendWaitSet(fds); });
