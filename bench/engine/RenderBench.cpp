@@ -365,7 +365,8 @@ void BM_GuideOverlayStencilMoving(benchmark::State& state) {
     AcceleratedStage stage(state);
     if (!stage) return;
     bool rebuild = state.range(0) != 0;
-    auto scene = spriteScene(false);
+    auto scene = Scene::create();
+    scene->addChild(LayerColor::create({40, 90, 160, 255}));  // the screen under the overlay
     auto group = Node::create();
     auto hole = DrawNode::create();
     hole->drawDot({0, 0}, 120, Color4F(1, 1, 1, 1));

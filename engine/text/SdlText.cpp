@@ -52,14 +52,9 @@ std::optional<FontFile> findFamily(FcConfig* config, const std::string& family, 
     return found;
 }
 
-// Splits UTF-8 into code points with their byte offsets.
-struct Glyph {
-    std::size_t begin, end;
-    char32_t cp;
-};
-
-std::vector<Glyph> codePoints(const std::string& s) {
-    std::vector<Glyph> out;
+// Splits UTF-8 into code points; a byte that starts no valid sequence is one of its own.
+std::vector<char32_t> codePoints(const std::string& s) {
+    std::vector<char32_t> out;
     for (std::size_t i = 0; i < s.size();) {
         unsigned char c = static_cast<unsigned char>(s[i]);
         std::size_t n = c < 0x80         ? 1
@@ -71,7 +66,7 @@ std::vector<Glyph> codePoints(const std::string& s) {
         char32_t cp = n == 1 ? c : c & (0x7F >> n);
         for (std::size_t k = 1; k < n; ++k)
             cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        out.push_back({i, i + n, cp});
+        out.push_back(cp);
         i += n;
     }
     return out;
@@ -322,10 +317,9 @@ TextRasterizer::Impl::Layout TextRasterizer::Impl::layout(const std::string& utf
     if (utf8.empty()) return out;
 
     auto& cache = metrics[out.font];
-    for (const Glyph& g : codePoints(utf8)) {
-        out.glyphs.push_back(g.cp);
-        out.metrics.push_back(&metricsOf(cache, out.font, g.cp));
-    }
+    out.glyphs = codePoints(utf8);
+    out.metrics.reserve(out.glyphs.size());
+    for (char32_t cp : out.glyphs) out.metrics.push_back(&metricsOf(cache, out.font, cp));
     // Lines: paragraphs split at '\n', then at break opportunities within the
     // width; past the line count that fits the cap, the text is refused.
     std::size_t maxLines = static_cast<std::size_t>(MAX_IMAGE_SIDE / out.lineSkip);
