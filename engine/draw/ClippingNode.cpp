@@ -70,20 +70,69 @@ void ClippingNode::beginDraw(RenderContext& context, const AffineTransform& toWi
     if (!_stencil) return;
     CapturedTriangles shape = context.capture(*_stencil, toWindow);
     int w = context.outputWidth(), h = context.outputHeight();
+    // The mask is made in the shape's own box, so a stencil that only moves
+    // (by whole pixels, within the window) keeps its mask: it is keyed by the
+    // shape relative to its box and moved with it.
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    if (!shape.vertices.empty()) {
+        minX = maxX = shape.vertices[0].x;
+        minY = maxY = shape.vertices[0].y;
+        for (const RenderVertex& v : shape.vertices) {
+            minX = std::min(minX, v.x);
+            minY = std::min(minY, v.y);
+            maxX = std::max(maxX, v.x);
+            maxY = std::max(maxY, v.y);
+        }
+    }
+    // Only the part of the box the window shows matters (NaN counts as nothing).
+    auto pixel = [](float v, int limit) {
+        return v >= 0 ? (v <= static_cast<float>(limit) ? static_cast<int>(v) : limit) : 0;
+    };
+    int visX0 = pixel(std::floor(minX), w), visY0 = pixel(std::floor(minY), h);
+    int visX1 = std::max(visX0, pixel(std::ceil(maxX), w));
+    int visY1 = std::max(visY0, pixel(std::ceil(maxY), h));
+    // To 1/256 of a pixel: the same shape moved lands on the same numbers,
+    // whatever rounding its transform picked up on the way.
+    auto relative = [](float v, int origin) {
+        return std::round((v - static_cast<float>(origin)) * 256.0f) / 256.0f;
+    };
+    for (RenderVertex& v : shape.vertices) {
+        v.x = relative(v.x, visX0);
+        v.y = relative(v.y, visY0);
+    }
+    int maskW = visX1 - visX0, maskH = visY1 - visY0;
     MaskKey key;
     key.add(shape.vertices.data(), shape.vertices.size() * sizeof(RenderVertex));
     key.add(shape.indices.data(), shape.indices.size() * sizeof(int));
     for (const auto& part : shape.parts) key.add(part.texture);
     key.add(_threshold);
     key.add(_inverted);
-    key.add(w);
-    key.add(h);
+    key.add(maskW);
+    key.add(maskH);
     if (key.h != _maskKey) {
-        _mask = rasterizeStencil(shape, w, h, _threshold, _inverted);
+        _mask = rasterizeStencil(shape, maskW, maskH, _threshold, _inverted);
         _maskKey = key.h;
         ++_maskBuilds;
     }
-    context.pushClip(_mask);
+    ClipRegion region;
+    region.reserve(_mask.size() + 4);
+    for (PixelRect r : _mask) {
+        r.x += visX0;
+        r.y += visY0;
+        region.push_back(r);
+    }
+    if (_inverted) {
+        // Everything of the window outside the box is kept too.
+        if (maskW <= 0 || maskH <= 0) {
+            region.push_back({0, 0, w, h});
+        } else {
+            region.push_back({0, 0, w, visY0});
+            region.push_back({0, visY0, visX0, maskH});
+            region.push_back({visX1, visY0, w - visX1, maskH});
+            region.push_back({0, visY1, w, h - visY1});
+        }
+    }
+    context.pushClip(region);
     _pushed = true;
 }
 

@@ -3,7 +3,8 @@
 // (a scissor), or to a stencil, a node (not a child) whose drawn pixels,
 // with alpha above the threshold, let the children show; inverted, they cut
 // a hole instead (the tutorial's full-screen mask). The stencil's mask is
-// built on the CPU and kept until the stencil or the window changes.
+// built on the CPU in the stencil's own box and kept until the stencil's
+// shape changes: a stencil that moves by whole pixels keeps its mask.
 #include <cstdint>
 #include <optional>
 

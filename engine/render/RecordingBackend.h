@@ -30,6 +30,8 @@ public:
     BackendTextureId createTexture(const Image&, Sampling, PixelFormat) override {
         return ++_textures;
     }
+    // Uploads so far (a changed texture is uploaded again).
+    int texturesCreated() const { return static_cast<int>(_textures); }
     void setSampling(BackendTextureId, Sampling) override {}
     void destroyTexture(BackendTextureId) override {}
     int outputWidth() const override { return _width; }

@@ -64,6 +64,7 @@ void Renderer::walk(RenderContext& context, Node& node, const AffineTransform& p
 
 void Renderer::buildVertexList(Node& root, const AffineTransform& designToWindow) {
     _batcher.clear();
+    _batcher.setOutput(_backend.outputWidth(), _backend.outputHeight());
     RenderContext context(*this, _batcher, _white.get());
     walk(context, root, designToWindow, 255, Color3B::white(), false, false);
     if (_overlay && _overlayVisible) {

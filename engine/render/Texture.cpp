@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+
 namespace engine {
 
 RefPtr<Texture> Texture::create(Image image, const TextureOptions& options, PixelFormat format,
@@ -24,9 +26,23 @@ void Texture::setSampling(Sampling sampling) {
     if (_id && !_backendLife.expired()) _backend->setSampling(_id, sampling);
 }
 
+void Texture::replaceRegion(const Image& part, int x, int y) {
+    for (int row = 0; row < part.height; ++row) {
+        int ty = y + row;
+        if (ty < 0 || ty >= _image.height) continue;
+        for (int col = 0; col < part.width; ++col) {
+            int tx = x + col;
+            if (tx < 0 || tx >= _image.width) continue;
+            std::copy_n(part.pixel(col, row), 4, _image.pixel(tx, ty));
+        }
+    }
+    _changed = true;
+}
+
 BackendTextureId Texture::bind(RenderBackend& backend) {
-    if (_id && _backend == &backend && !_backendLife.expired()) return _id;
+    if (_id && _backend == &backend && !_backendLife.expired() && !_changed) return _id;
     dropUpload();
+    _changed = false;
     _backend = &backend;
     _backendLife = backend.lifeToken();
     _id = backend.createTexture(_image, _sampling, _format);

@@ -34,7 +34,11 @@ public:
     bool hasPremultipliedAlpha() const { return _premultiplied; }
     PixelFormat pixelFormat() const { return _format; }
 
-    // The backend's id for this texture, uploading it on first use.
+    // Writes `part` into the kept image at (x, y), clipped to it; the next
+    // bind uploads the image again.
+    void replaceRegion(const Image& part, int x, int y);
+
+    // The backend's id for this texture, uploading it on first use (and again after a change).
     BackendTextureId bind(RenderBackend& backend);
 
 private:
@@ -49,6 +53,7 @@ private:
     RenderBackend* _backend = nullptr;
     std::weak_ptr<void> _backendLife;
     BackendTextureId _id = 0;
+    bool _changed = false;
 };
 
 }  // namespace engine

@@ -1,8 +1,45 @@
 #include "engine/render/VertexBatcher.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/Texture.h"
 
 namespace engine {
+namespace {
+
+// Enough for a quad cut by the four sides of a rectangle.
+constexpr int MAX_PIECE = 12;
+
+RenderVertex lerp(const RenderVertex& a, const RenderVertex& b, float t) {
+    auto mix = [t](std::uint8_t x, std::uint8_t y) {
+        return static_cast<std::uint8_t>(std::lround(x + (y - x) * t));
+    };
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, mix(a.r, b.r), mix(a.g, b.g),
+            mix(a.b, b.b),         mix(a.a, b.a),         a.u + (b.u - a.u) * t,
+            a.v + (b.v - a.v) * t};
+}
+
+// One step of Sutherland-Hodgman: keeps the part of a convex polygon on one
+// side of a vertical (`onY` false) or horizontal line.
+int clipSide(const RenderVertex* in, int n, RenderVertex* out, bool onY, float limit,
+             bool keepBelow) {
+    auto distance = [&](const RenderVertex& v) {
+        float d = (onY ? v.y : v.x) - limit;
+        return keepBelow ? -d : d;
+    };
+    int m = 0;
+    for (int i = 0; i < n; ++i) {
+        const RenderVertex& cur = in[i];
+        const RenderVertex& prev = in[(i + n - 1) % n];
+        float dc = distance(cur), dp = distance(prev);
+        if ((dc >= 0) != (dp >= 0)) out[m++] = lerp(prev, cur, dp / (dp - dc));
+        if (dc >= 0) out[m++] = cur;
+    }
+    return m;
+}
+
+}  // namespace
 
 void VertexBatcher::clear() {
     _vertices.clear();
@@ -10,23 +47,178 @@ void VertexBatcher::clear() {
     _batches.clear();
     _clip.reset();
     _quads = 0;
+    _culled = 0;
 }
 
-void VertexBatcher::setClip(std::shared_ptr<const ClipRegion> clip) { _clip = std::move(clip); }
+void VertexBatcher::setOutput(int width, int height) {
+    _width = width;
+    _height = height;
+}
 
-VertexBatcher::Batch& VertexBatcher::batchFor(Texture* texture, BlendMode blend) {
+void VertexBatcher::setClip(std::shared_ptr<const ClipRegion> clip) {
+    _clip = std::move(clip);
+    if (!_clip || _clip->empty()) return;
+    _clipBounds = {1e30f, 1e30f, -1e30f, -1e30f};
+    for (const PixelRect& r : *_clip) {
+        _clipBounds.x0 = std::min(_clipBounds.x0, static_cast<float>(r.x));
+        _clipBounds.y0 = std::min(_clipBounds.y0, static_cast<float>(r.y));
+        _clipBounds.x1 = std::max(_clipBounds.x1, static_cast<float>(r.x + r.w));
+        _clipBounds.y1 = std::max(_clipBounds.y1, static_cast<float>(r.y + r.h));
+    }
+}
+
+VertexBatcher::Bounds VertexBatcher::boundsOf(const RenderVertex* v, int count) {
+    Bounds b{v[0].x, v[0].y, v[0].x, v[0].y};
+    for (int i = 1; i < count; ++i) {
+        b.x0 = std::min(b.x0, v[i].x);
+        b.y0 = std::min(b.y0, v[i].y);
+        b.x1 = std::max(b.x1, v[i].x);
+        b.y1 = std::max(b.y1, v[i].y);
+    }
+    return b;
+}
+
+bool VertexBatcher::visible(const Bounds& b) {
+    bool off = _width > 0 && (b.x1 <= 0 || b.y1 <= 0 || b.x0 >= _width || b.y0 >= _height);
+    if (!off && _clip)
+        off = _clip->empty() || b.x1 <= _clipBounds.x0 || b.y1 <= _clipBounds.y0 ||
+              b.x0 >= _clipBounds.x1 || b.y0 >= _clipBounds.y1;
+    // NaN bounds (a degenerate transform) fail every comparison above: drop them too.
+    if (!(b.x0 <= b.x1 && b.y0 <= b.y1)) off = true;
+    if (off) ++_culled;
+    return !off;
+}
+
+VertexBatcher::Batch& VertexBatcher::batchFor(Texture* texture, BlendMode blend,
+                                              const std::shared_ptr<const ClipRegion>& clip) {
     if (_batches.empty() || _batches.back().texture != texture || _batches.back().blend != blend ||
-        _batches.back().clip != _clip)
-        _batches.push_back({texture, blend, _clip, _vertices.size(), _indices.size(), 0});
+        _batches.back().clip != clip)
+        _batches.push_back({texture, blend, clip, _vertices.size(), _indices.size(), 0});
     return _batches.back();
 }
 
+bool VertexBatcher::addClipped(Texture* texture, BlendMode blend, const RenderVertex* polygon,
+                               int count, bool turned) {
+    Bounds b = boundsOf(polygon, count);
+    bool any = false;
+    for (const PixelRect& r : *_clip) {
+        float x0 = static_cast<float>(r.x), y0 = static_cast<float>(r.y);
+        float x1 = static_cast<float>(r.x + r.w), y1 = static_cast<float>(r.y + r.h);
+        if (b.x1 <= x0 || b.y1 <= y0 || b.x0 >= x1 || b.y0 >= y1) continue;  // misses this one
+        RenderVertex a[MAX_PIECE], c[MAX_PIECE];
+        int n = count;
+        std::copy(polygon, polygon + count, a);
+        if (b.x0 < x0) n = clipSide(a, n, c, false, x0, false), std::copy(c, c + n, a);
+        if (b.x1 > x1) n = clipSide(a, n, c, false, x1, true), std::copy(c, c + n, a);
+        if (b.y0 < y0) n = clipSide(a, n, c, true, y0, false), std::copy(c, c + n, a);
+        if (b.y1 > y1) n = clipSide(a, n, c, true, y1, true), std::copy(c, c + n, a);
+        if (n < 3) continue;
+        any = true;
+        Batch& batch = batchFor(texture, blend, nullptr);
+        int base = static_cast<int>(_vertices.size() - batch.firstVertex);
+        _vertices.insert(_vertices.end(), a, a + n);
+        if (!turned) {
+            for (int i = 1; i + 1 < n; ++i) {
+                const int tri[3] = {base, base + i, base + i + 1};
+                _indices.insert(_indices.end(), tri, tri + 3);
+            }
+            batch.indexCount += static_cast<std::size_t>(3 * (n - 2));
+            continue;
+        }
+        // Around the centre, as addQuad draws a turned image.
+        RenderVertex centre = a[0];
+        centre.x = centre.y = centre.u = centre.v = 0;
+        for (int i = 0; i < n; ++i) {
+            centre.x += a[i].x / n;
+            centre.y += a[i].y / n;
+            centre.u += a[i].u / n;
+            centre.v += a[i].v / n;
+        }
+        _vertices.push_back(centre);
+        for (int i = 0; i < n; ++i) {
+            const int tri[3] = {base + i, base + (i + 1) % n, base + n};
+            _indices.insert(_indices.end(), tri, tri + 3);
+        }
+        batch.indexCount += static_cast<std::size_t>(3 * n);
+    }
+    return any;
+}
+
+bool VertexBatcher::addClippedRectangle(Texture* texture, BlendMode blend,
+                                        const RenderVertex (&corners)[4]) {
+    const RenderVertex &o = corners[0], &across = corners[1], &down = corners[3];
+    float dx = across.x - o.x, dy = down.y - o.y;
+    if (dx == 0 || dy == 0) return false;
+    // Any point of the rectangle, by its share of the way along each side.
+    auto at = [&](float x, float y) {
+        float s = (x - o.x) / dx, t = (y - o.y) / dy;
+        auto mix = [&](std::uint8_t a, std::uint8_t b, std::uint8_t c) {
+            return static_cast<std::uint8_t>(
+                std::clamp(std::lround(a + (b - a) * s + (c - a) * t), 0L, 255L));
+        };
+        return RenderVertex{x,
+                            y,
+                            mix(o.r, across.r, down.r),
+                            mix(o.g, across.g, down.g),
+                            mix(o.b, across.b, down.b),
+                            mix(o.a, across.a, down.a),
+                            o.u + (across.u - o.u) * s + (down.u - o.u) * t,
+                            o.v + (across.v - o.v) * s + (down.v - o.v) * t};
+    };
+    Bounds b = boundsOf(corners, 4);
+    // The parts on each rectangle; a part right under one of the same width
+    // extends it, so a quad across many one-row rectangles of a mask's edge
+    // comes out as few pieces.
+    std::vector<Bounds>& pieces = _pieces;
+    pieces.clear();
+    for (const PixelRect& r : *_clip) {
+        Bounds p{std::max(b.x0, static_cast<float>(r.x)), std::max(b.y0, static_cast<float>(r.y)),
+                 std::min(b.x1, static_cast<float>(r.x + r.w)),
+                 std::min(b.y1, static_cast<float>(r.y + r.h))};
+        if (p.x1 <= p.x0 || p.y1 <= p.y0) continue;
+        auto above = std::find_if(pieces.begin(), pieces.end(), [&](const Bounds& q) {
+            return q.x0 == p.x0 && q.x1 == p.x1 && q.y1 == p.y0;
+        });
+        if (above != pieces.end())
+            above->y1 = p.y1;
+        else
+            pieces.push_back(p);
+    }
+    bool turned = corners[0].v != corners[1].v;
+    for (const Bounds& p : pieces) {
+        const RenderVertex piece[4] = {at(p.x0, p.y0), at(p.x1, p.y0), at(p.x1, p.y1),
+                                       at(p.x0, p.y1)};
+        appendQuad(texture, blend, nullptr, piece, turned);
+    }
+    return !pieces.empty();
+}
+
 void VertexBatcher::addQuad(Texture* texture, BlendMode blend, const RenderVertex (&corners)[4]) {
-    Batch& batch = batchFor(texture, blend);
+    if (!visible(boundsOf(corners, 4))) return;
+    bool turned = corners[0].v != corners[1].v;
+    if (_clip && _clip->size() > 1) {
+        bool upright = corners[0].y == corners[1].y && corners[1].x == corners[2].x &&
+                       corners[2].y == corners[3].y && corners[3].x == corners[0].x;
+        bool drawn = upright ? addClippedRectangle(texture, blend, corners)
+                             : addClipped(texture, blend, corners, 4, turned);
+        // Inside the clip's bounds but on none of its rectangles: culled too.
+        if (drawn)
+            ++_quads;
+        else
+            ++_culled;
+        return;
+    }
+    ++_quads;
+    appendQuad(texture, blend, _clip, corners, turned);
+}
+
+void VertexBatcher::appendQuad(Texture* texture, BlendMode blend,
+                               const std::shared_ptr<const ClipRegion>& clip,
+                               const RenderVertex (&corners)[4], bool turned) {
+    Batch& batch = batchFor(texture, blend, clip);
     int base = static_cast<int>(_vertices.size() - batch.firstVertex);
     _vertices.insert(_vertices.end(), corners, corners + 4);
-    ++_quads;
-    if (corners[0].v == corners[1].v) {
+    if (!turned) {
         const int quad[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
         _indices.insert(_indices.end(), quad, quad + 6);
         batch.indexCount += 6;
@@ -50,7 +242,18 @@ void VertexBatcher::addQuad(Texture* texture, BlendMode blend, const RenderVerte
 void VertexBatcher::addTriangles(Texture* texture, BlendMode blend, const RenderVertex* vertices,
                                  int vertexCount, const int* indices, int indexCount) {
     if (vertexCount <= 0 || indexCount <= 0) return;
-    Batch& batch = batchFor(texture, blend);
+    if (!visible(boundsOf(vertices, vertexCount))) return;
+    if (_clip && _clip->size() > 1) {
+        bool any = false;
+        for (int i = 0; i + 3 <= indexCount; i += 3) {
+            const RenderVertex triangle[3] = {vertices[indices[i]], vertices[indices[i + 1]],
+                                              vertices[indices[i + 2]]};
+            any = addClipped(texture, blend, triangle, 3, false) || any;
+        }
+        if (!any) ++_culled;
+        return;
+    }
+    Batch& batch = batchFor(texture, blend, _clip);
     int base = static_cast<int>(_vertices.size() - batch.firstVertex);
     _vertices.insert(_vertices.end(), vertices, vertices + vertexCount);
     for (int i = 0; i < indexCount; ++i) _indices.push_back(base + indices[i]);
@@ -86,6 +289,7 @@ FrameStats VertexBatcher::flush(RenderBackend& backend) {
     }
     if (clipped) backend.setClip(nullptr);
     stats.quads = _quads;
+    stats.culled = _culled;
     stats.vertices = static_cast<int>(_vertices.size());
     return stats;
 }

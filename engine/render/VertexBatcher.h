@@ -1,7 +1,12 @@
 #pragma once
 // The frame's vertex list. Drawables append triangles; consecutive triangles
 // of one texture, blend mode and clip merge into one batch, and each batch
-// becomes one draw call of the backend.
+// becomes one draw call of the backend. Geometry whose window bounds miss
+// the output or the clip is dropped (culled) as it is appended. A clip of
+// one rectangle is the backend's scissor; a clip of several (a stencil's
+// mask) is applied on the CPU: each quad or triangle is cut to the
+// rectangles it meets, and the pieces join the unclipped vertex list, so a
+// masked subtree costs no more draw calls than an unclipped one.
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -32,13 +37,16 @@ struct FrameStats {
     int quads = 0;
     int triangles = 0;
     int vertices = 0;
+    int culled = 0;  // quads and triangle lists dropped wholly outside the output or clip
 };
 
 class VertexBatcher {
 public:
     void clear();
-    // Clip for what follows; null draws everywhere. A region of several
-    // rectangles draws each batch once per rectangle.
+    // The window's size; geometry wholly outside it is culled. 0 by 0 (the
+    // default, and what a capture uses) culls nothing.
+    void setOutput(int width, int height);
+    // Clip for what follows; null draws everywhere.
     void setClip(std::shared_ptr<const ClipRegion> clip);
 
     // Corners in the order top-left, top-right, bottom-right, bottom-left.
@@ -47,7 +55,7 @@ public:
     void addTriangles(Texture* texture, BlendMode blend, const RenderVertex* vertices,
                       int vertexCount, const int* indices, int indexCount);
 
-    // Issues one draw call per batch (and clip rectangle); returns the frame's counts.
+    // Issues one draw call per batch; returns the frame's counts.
     FrameStats flush(RenderBackend& backend);
     // Everything appended, as triangles with absolute indices.
     CapturedTriangles capture() const;
@@ -56,6 +64,7 @@ public:
     const std::vector<RenderVertex>& vertices() const { return _vertices; }
     std::size_t batchCount() const { return _batches.size(); }
     int quadCount() const { return _quads; }
+    int culledCount() const { return _culled; }
 
 private:
     struct Batch {
@@ -66,13 +75,36 @@ private:
         std::size_t firstIndex;
         std::size_t indexCount;
     };
-    Batch& batchFor(Texture* texture, BlendMode blend);
+    struct Bounds {
+        float x0, y0, x1, y1;
+    };
+    static Bounds boundsOf(const RenderVertex* vertices, int count);
+    Batch& batchFor(Texture* texture, BlendMode blend,
+                    const std::shared_ptr<const ClipRegion>& clip);
+    // False (and counted) when the bounds miss the output or the clip.
+    bool visible(const Bounds& b);
+    // Appends a quad to the batch of its texture, blend and clip.
+    void appendQuad(Texture* texture, BlendMode blend,
+                    const std::shared_ptr<const ClipRegion>& clip,
+                    const RenderVertex (&corners)[4], bool turned);
+    // Cuts an upright quad to each clip rectangle it meets and appends the
+    // pieces; false when it meets none.
+    bool addClippedRectangle(Texture* texture, BlendMode blend,
+                             const RenderVertex (&corners)[4]);
+    // Cuts a convex polygon to each clip rectangle it meets and appends the
+    // pieces; false when it meets none.
+    bool addClipped(Texture* texture, BlendMode blend, const RenderVertex* polygon, int count,
+                    bool turned);
 
     std::vector<RenderVertex> _vertices;
     std::vector<int> _indices;
     std::vector<Batch> _batches;
     std::shared_ptr<const ClipRegion> _clip;
+    Bounds _clipBounds{};  // of the clip's rectangles together
+    std::vector<Bounds> _pieces;  // scratch of addClippedRectangle
+    int _width = 0, _height = 0;
     int _quads = 0;
+    int _culled = 0;
 };
 
 }  // namespace engine

@@ -87,7 +87,8 @@ void Label::setAlignment(TextHAlign h, TextVAlign v) {
 
 void Label::remeasure() {
     _stale = true;
-    _texture = nullptr;
+    _glyphs = TextGlyphs{};
+    _placeholderTexture = nullptr;
     Graphics* g = Graphics::current();
     TextMetrics metrics = g ? g->text().measure(_text, _style) : TextMetrics{{}, 0, true};
     _lines = metrics.lines;
@@ -100,28 +101,36 @@ void Label::remeasure() {
     setContentSize(metrics.size);
 }
 
-void Label::renderIfStale() {
+void Label::layOutIfStale() {
     if (!_stale) return;
-    // A render that fails (no font, or a text past the image caps) is not
+    // A layout that fails (no font, or a text past the image caps) is not
     // retried every frame: the label waits for its next change.
     _stale = false;
     Graphics* g = Graphics::current();
     if (!g) return;
-    if (_placeholder) {
-        _texture = g->textures().placeholder();
-        return;
-    }
-    RenderedText rendered = g->text().render(_text, _style);
-    if (!rendered.image.empty()) _texture = Texture::create(std::move(rendered.image));
+    if (_placeholder)
+        _placeholderTexture = g->textures().placeholder();
+    else
+        _glyphs = g->text().layoutGlyphs(_text, _style);
 }
 
 void Label::draw(RenderContext& context, const AffineTransform& toWindow) {
-    renderIfStale();
-    if (!_texture) return;
+    layOutIfStale();
     const Size& size = getContentSize();
-    context.quad(_texture.get(), BlendMode::Normal, toWindow, Rect(0, 0, size.width, size.height),
-                 QuadUv::of(*_texture, Rect(0, 0, _texture->width(), _texture->height())),
-                 context.vertexColor());
+    if (_placeholderTexture) {
+        const Texture& t = *_placeholderTexture;
+        context.quad(_placeholderTexture.get(), BlendMode::Normal, toWindow,
+                     Rect(0, 0, size.width, size.height),
+                     QuadUv::of(t, Rect(0, 0, t.width(), t.height())), context.vertexColor());
+        return;
+    }
+    for (const GlyphQuad& q : _glyphs.quads) {
+        // Glyph pixels run down from the box's top; the node's y runs up.
+        Rect local(q.x, size.height - q.y - q.source.h, q.source.w, q.source.h);
+        context.quad(q.page, BlendMode::Normal, toWindow, local,
+                     QuadUv::of(*q.page, Rect(q.source.x, q.source.y, q.source.w, q.source.h)),
+                     context.vertexColor(Color3B(q.color.r, q.color.g, q.color.b), q.color.a));
+    }
 }
 
 }  // namespace engine

@@ -3,8 +3,9 @@
 // outline, a width limit with word wrap (Chinese text breaks between any two
 // characters), horizontal and vertical alignment within given dimensions.
 // Every change is measured at once (no pixels), so the size is always
-// current; the text is rendered into a texture once, at the first draw after
-// a change, however many changes came before it.
+// current; the glyphs are laid out once, at the first draw after a change,
+// however many changes came before it, from pages shared by every label of
+// the font, size and outline, so such labels batch into one draw call.
 #include <string>
 
 #include "engine/render/Texture.h"
@@ -48,11 +49,12 @@ private:
     Label(const std::string& text, const std::string& font, int size);
     // After a change: the new size now, the pixels at the next draw.
     void remeasure();
-    void renderIfStale();
+    void layOutIfStale();
 
     std::string _text;
     TextStyle _style;
-    RefPtr<Texture> _texture;
+    TextGlyphs _glyphs;
+    RefPtr<Texture> _placeholderTexture;
     int _lines = 0;
     bool _placeholder = false;
     bool _stale = true;

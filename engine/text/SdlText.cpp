@@ -10,8 +10,10 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/text/GlyphCache.h"
 #include "engine/text/TextRasterizer.h"
 
 namespace engine {
@@ -50,14 +52,9 @@ std::optional<FontFile> findFamily(FcConfig* config, const std::string& family, 
     return found;
 }
 
-// Splits UTF-8 into code points with their byte offsets.
-struct Glyph {
-    std::size_t begin, end;
-    char32_t cp;
-};
-
-std::vector<Glyph> codePoints(const std::string& s) {
-    std::vector<Glyph> out;
+// Splits UTF-8 into code points; a byte that starts no valid sequence is one of its own.
+std::vector<char32_t> codePoints(const std::string& s) {
+    std::vector<char32_t> out;
     for (std::size_t i = 0; i < s.size();) {
         unsigned char c = static_cast<unsigned char>(s[i]);
         std::size_t n = c < 0x80         ? 1
@@ -69,7 +66,7 @@ std::vector<Glyph> codePoints(const std::string& s) {
         char32_t cp = n == 1 ? c : c & (0x7F >> n);
         for (std::size_t k = 1; k < n; ++k)
             cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        out.push_back({i, i + n, cp});
+        out.push_back(cp);
         i += n;
     }
     return out;
@@ -78,73 +75,26 @@ std::vector<Glyph> codePoints(const std::string& s) {
 // CJK and beyond: no spaces between words.
 bool breaksAnywhere(char32_t cp) { return cp >= 0x2E80; }
 
-// Breaks one paragraph into lines no wider than `maxWidth`: after a space, or
-// before or after a character of a script written without spaces (Chinese).
-// A single character wider than the width gets a line of its own.
-void wrapParagraph(const std::string& para, float maxWidth,
-                   const std::function<int(const std::string&)>& width,
-                   std::vector<std::string>& lines) {
-    auto glyphs = codePoints(para);
-    std::size_t lineBegin = 0, lastBreak = 0;
-    bool haveBreak = false;
-    for (std::size_t i = 0; i < glyphs.size(); ++i) {
-        std::string candidate =
-            para.substr(glyphs[lineBegin].begin, glyphs[i].end - glyphs[lineBegin].begin);
-        if (width(candidate) > maxWidth && i > lineBegin) {
-            std::size_t cut = haveBreak ? lastBreak : i;  // break before glyph `cut`
-            std::string line =
-                para.substr(glyphs[lineBegin].begin, glyphs[cut].begin - glyphs[lineBegin].begin);
-            while (!line.empty() && line.back() == ' ') line.pop_back();
-            lines.push_back(line);
-            lineBegin = cut;
-            while (lineBegin < glyphs.size() && glyphs[lineBegin].cp == ' ') ++lineBegin;
-            haveBreak = false;
-            i = lineBegin > 0 ? lineBegin - 1 : 0;
-            if (lineBegin >= glyphs.size()) break;
-            continue;
-        }
-        char32_t cp = glyphs[i].cp;
-        if (cp == ' ' || breaksAnywhere(cp)) {
-            lastBreak = i + 1;
-            haveBreak = lastBreak < glyphs.size();
-        }
-        if (i + 1 < glyphs.size() && breaksAnywhere(glyphs[i + 1].cp)) {
-            lastBreak = i + 1;
-            haveBreak = true;
-        }
-    }
-    if (lineBegin < glyphs.size())
-        lines.push_back(para.substr(glyphs[lineBegin].begin));
-    else if (glyphs.empty())
-        lines.push_back("");
-}
-
-void blendOver(Image& dst, int dx, int dy, SDL_Surface* coverage, Color4B color) {
-    SDL_LockSurface(coverage);
-    for (int y = 0; y < coverage->h; ++y) {
-        int ty = dy + y;
-        if (ty < 0 || ty >= dst.height) continue;
-        const auto* row = static_cast<const std::uint8_t*>(coverage->pixels) + y * coverage->pitch;
-        for (int x = 0; x < coverage->w; ++x) {
-            int tx = dx + x;
-            if (tx < 0 || tx >= dst.width) continue;
-            unsigned cov = row[x * 4 + 3];  // ARGB8888 little-endian: alpha is the 4th byte
-            unsigned sa = cov * color.a / 255;
-            if (!sa) continue;
-            std::uint8_t* p = dst.pixel(tx, ty);
-            unsigned da = p[3];
-            unsigned oa = sa + da * (255 - sa) / 255;
-            const std::uint8_t src[3] = {color.r, color.g, color.b};
-            for (int c = 0; c < 3; ++c)
-                p[c] = static_cast<std::uint8_t>((src[c] * sa + p[c] * da * (255 - sa) / 255) /
-                                                 (oa ? oa : 1));
-            p[3] = static_cast<std::uint8_t>(oa);
-        }
-    }
-    SDL_UnlockSurface(coverage);
-}
-
 }  // namespace
+
+// What a font says about one code point: where its image starts and ends
+// from the pen, and how far the pen moves.
+struct GlyphMetrics {
+    int minX = 0, maxX = 0, maxY = 0, advance = 0;
+};
+
+// The pen's run along one line, as SDL_ttf sizes a line: from the leftmost
+// image edge (or the start) to the rightmost edge (or the pen's end).
+struct LineExtent {
+    int pen = 0, minX = 0, maxX = 0;
+    void add(const GlyphMetrics& g) {
+        minX = std::min(minX, pen + g.minX);
+        maxX = std::max(maxX, pen + g.maxX);
+        pen += g.advance;
+        maxX = std::max(maxX, pen);
+    }
+    int width() const { return maxX - minX; }
+};
 
 struct TextRasterizer::Impl {
     struct Layout;
@@ -159,6 +109,9 @@ struct TextRasterizer::Impl {
     FontFile defaultFont;
     std::map<std::tuple<std::string, int, int, int>, TTF_Font*> fonts;
     std::set<std::string> reported;
+    std::map<std::string, FontFile> resolved;  // by style font name, cleared when fonts change
+    std::map<TTF_Font*, std::unordered_map<char32_t, GlyphMetrics>> metrics;
+    GlyphCache glyphs;
     std::function<std::string(const std::string&)> resolver = [](const std::string& name) {
         return name;
     };
@@ -182,6 +135,22 @@ struct TextRasterizer::Impl {
         return font;
     }
 
+    const GlyphMetrics& metricsOf(std::unordered_map<char32_t, GlyphMetrics>& cache,
+                                  TTF_Font* font, char32_t cp) {
+        auto it = cache.find(cp);
+        if (it != cache.end()) return it->second;
+        GlyphMetrics m;
+        int minY = 0;
+        if (TTF_GlyphMetrics32(font, cp, &m.minX, &m.maxX, &minY, &m.maxY, &m.advance) != 0)
+            m = GlyphMetrics{};
+        return cache.emplace(cp, m).first->second;
+    }
+
+    // The glyph's image from the page set, rasterised and added when missing
+    // (`ring`: the outline font's image, else the plain one).
+    const CachedGlyph& glyph(const GlyphPageKey& key, const Layout& l, char32_t cp, bool ring,
+                             bool& added);
+
     Layout layout(const std::string& utf8, const TextStyle& style);
 };
 
@@ -200,6 +169,7 @@ TextRasterizer::~TextRasterizer() = default;
 
 void TextRasterizer::registerFont(const std::string& name, const FontFile& file) {
     _impl->registered[name] = file;
+    _impl->resolved.clear();
 }
 
 bool TextRasterizer::isRegistered(const std::string& name) const {
@@ -208,9 +178,13 @@ bool TextRasterizer::isRegistered(const std::string& name) const {
 
 void TextRasterizer::setPathResolver(std::function<std::string(const std::string&)> resolver) {
     _impl->resolver = std::move(resolver);
+    _impl->resolved.clear();
 }
 
-void TextRasterizer::setDefaultFont(const FontFile& file) { _impl->defaultFont = file; }
+void TextRasterizer::setDefaultFont(const FontFile& file) {
+    _impl->defaultFont = file;
+    _impl->resolved.clear();
+}
 const FontFile& TextRasterizer::defaultFont() const { return _impl->defaultFont; }
 
 FontFile TextRasterizer::resolve(const std::string& font) {
@@ -229,15 +203,21 @@ std::size_t TextRasterizer::openFonts() const {
     return n;
 }
 
-// The lines of a text, their widths and the image's geometry; everything
-// rendering needs but the pixels. Sizes are summed in 64 bits and checked
-// against the image caps before anything is allocated.
+// The lines of a text and the image's geometry: everything drawing needs
+// but the glyph images. Sizes are summed in 64 bits and checked against the
+// image caps before anything is rasterised.
 struct TextRasterizer::Impl::Layout {
+    struct Line {
+        std::size_t begin = 0, end = 0;  // into `glyphs`
+        int width = 0, startX = 0;       // the pen starts at startX from the line's left
+    };
+    FontFile file;
     TTF_Font* font = nullptr;
     TTF_Font* outlineFont = nullptr;
-    std::vector<std::string> lines;
-    std::vector<int> widths;
-    int lineSkip = 0, textWidth = 0, outline = 0, shadowX = 0, shadowY = 0;
+    std::vector<char32_t> glyphs;
+    std::vector<const GlyphMetrics*> metrics;
+    std::vector<Line> lines;
+    int lineSkip = 0, ascent = 0, textWidth = 0, outline = 0, shadowX = 0, shadowY = 0;
     int contentW = 0, contentH = 0, boxW = 0, boxH = 0;
     bool noFont = false;
     std::string refused;  // why the text passes the caps; empty when it fits
@@ -249,6 +229,50 @@ bool fitsSide(std::int64_t v) { return v >= 0 && v <= MAX_IMAGE_SIDE; }
 
 std::string sizeText(std::int64_t w, std::int64_t h) {
     return std::to_string(w) + " x " + std::to_string(h);
+}
+
+using Layout = TextRasterizer::Impl::Layout;
+
+// Breaks the paragraph [begin, end) into lines no wider than `maxWidth`:
+// after a space, or before or after a character of a script written without
+// spaces (Chinese). A single character wider than the width gets a line of
+// its own. Stops, false, once more than `maxLines` lines are made.
+bool wrapParagraph(Layout& l, std::size_t begin, std::size_t end, float maxWidth,
+                   std::size_t maxLines) {
+    const auto& g = l.glyphs;
+    std::size_t lineBegin = begin, lastBreak = begin;
+    bool haveBreak = false;
+    LineExtent run;
+    for (std::size_t i = begin; i < end; ++i) {
+        LineExtent next = run;
+        next.add(*l.metrics[i]);
+        if (next.width() > maxWidth && i > lineBegin) {
+            std::size_t cut = haveBreak ? lastBreak : i;  // break before glyph `cut`
+            std::size_t lineEnd = cut;
+            while (lineEnd > lineBegin && g[lineEnd - 1] == ' ') --lineEnd;
+            l.lines.push_back({lineBegin, lineEnd});
+            if (l.lines.size() > maxLines) return false;
+            lineBegin = cut;
+            while (lineBegin < end && g[lineBegin] == ' ') ++lineBegin;
+            haveBreak = false;
+            run = LineExtent{};
+            if (lineBegin >= end) break;
+            i = lineBegin - 1;
+            continue;
+        }
+        run = next;
+        char32_t cp = g[i];
+        if (cp == ' ' || breaksAnywhere(cp)) {
+            lastBreak = i + 1;
+            haveBreak = lastBreak < end;
+        }
+        if (i + 1 < end && breaksAnywhere(g[i + 1])) {
+            lastBreak = i + 1;
+            haveBreak = true;
+        }
+    }
+    if (lineBegin < end || begin == end) l.lines.push_back({lineBegin, end});
+    return l.lines.size() <= maxLines;
 }
 
 }  // namespace
@@ -272,54 +296,61 @@ TextRasterizer::Impl::Layout TextRasterizer::Impl::layout(const std::string& utf
                                std::llround(std::min(style.boxHeight, 1e15f)));
         return out;
     }
-    FontFile file = owner->resolve(style.font);
-    out.font = open(file, style.size, 0);
-    if (!out.font && file.path != defaultFont.path) out.font = open(defaultFont, style.size, 0);
+    auto known = resolved.find(style.font);
+    if (known == resolved.end()) known = resolved.emplace(style.font, owner->resolve(style.font)).first;
+    out.file = known->second;
+    out.font = open(out.file, style.size, 0);
+    if (!out.font && out.file.path != defaultFont.path) {
+        out.file = defaultFont;
+        out.font = open(out.file, style.size, 0);
+    }
     if (!out.font) {
         out.noFont = true;
         return out;
     }
     out.outline = static_cast<int>(outline);
-    out.outlineFont = outline ? open(file, style.size, out.outline) : nullptr;
+    out.outlineFont = outline ? open(out.file, style.size, out.outline) : nullptr;
     out.shadowX = static_cast<int>(dx);
     out.shadowY = static_cast<int>(dy);
-
-    TTF_Font* font = out.font;
-    auto width = [font](const std::string& s) {
-        int w = 0, h = 0;
-        if (!s.empty()) TTF_SizeUTF8(font, s.c_str(), &w, &h);
-        return w;
-    };
-
-    // Lines: paragraphs split at '\n', then at break opportunities within the width.
-    std::size_t start = 0;
-    while (start <= utf8.size()) {
-        std::size_t nl = utf8.find('\n', start);
-        std::string para =
-            utf8.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-        if (style.maxWidth <= 0) {
-            out.lines.push_back(para);
-        } else {
-            wrapParagraph(para, style.maxWidth, width, out.lines);
-        }
-        if (nl == std::string::npos) break;
-        start = nl + 1;
-    }
+    out.lineSkip = std::max(1, TTF_FontLineSkip(out.font));
+    out.ascent = TTF_FontAscent(out.font);
     if (utf8.empty()) return out;
 
-    out.lineSkip = TTF_FontLineSkip(font);
-    for (const auto& line : out.lines) {
-        out.widths.push_back(width(line));
-        out.textWidth = std::max(out.textWidth, out.widths.back());
+    auto& cache = metrics[out.font];
+    out.glyphs = codePoints(utf8);
+    out.metrics.reserve(out.glyphs.size());
+    for (char32_t cp : out.glyphs) out.metrics.push_back(&metricsOf(cache, out.font, cp));
+    // Lines: paragraphs split at '\n', then at break opportunities within the
+    // width; past the line count that fits the cap, the text is refused.
+    std::size_t maxLines = static_cast<std::size_t>(MAX_IMAGE_SIDE / out.lineSkip);
+    bool fits = true;
+    for (std::size_t start = 0; fits && start <= out.glyphs.size();) {
+        std::size_t nl = start;
+        while (nl < out.glyphs.size() && out.glyphs[nl] != '\n') ++nl;
+        if (style.maxWidth <= 0) {
+            out.lines.push_back({start, nl});
+            fits = out.lines.size() <= maxLines;
+        } else {
+            fits = wrapParagraph(out, start, nl, style.maxWidth, maxLines);
+        }
+        start = nl + 1;
+    }
+    for (auto& line : out.lines) {
+        LineExtent run;
+        for (std::size_t i = line.begin; i < line.end; ++i) run.add(*out.metrics[i]);
+        line.width = run.width();
+        line.startX = -run.minX;
+        out.textWidth = std::max(out.textWidth, line.width);
     }
     std::int64_t contentW = std::int64_t{out.textWidth} + 2 * outline + std::abs(out.shadowX);
     std::int64_t contentH = std::int64_t{out.lineSkip} * static_cast<std::int64_t>(out.lines.size()) +
                             2 * outline + std::abs(out.shadowY);
     std::int64_t boxW = style.boxWidth > 0 ? static_cast<std::int64_t>(style.boxWidth) : contentW;
     std::int64_t boxH = style.boxHeight > 0 ? static_cast<std::int64_t>(style.boxHeight) : contentH;
-    if (!fitsSide(contentW) || !fitsSide(contentH) || !fitsSide(boxW) || !fitsSide(boxH) ||
-        boxW * boxH > MAX_IMAGE_PIXELS) {
-        out.refused = "image " + sizeText(boxW, boxH);
+    if (!fits || !fitsSide(contentW) || !fitsSide(contentH) || !fitsSide(boxW) ||
+        !fitsSide(boxH) || boxW * boxH > MAX_IMAGE_PIXELS) {
+        out.refused = fits ? "image " + sizeText(boxW, boxH)
+                           : "image " + sizeText(boxW, boxH) + " or more";
         out.lines.clear();
         return out;
     }
@@ -328,6 +359,52 @@ TextRasterizer::Impl::Layout TextRasterizer::Impl::layout(const std::string& utf
     out.boxW = static_cast<int>(boxW);
     out.boxH = static_cast<int>(boxH);
     return out;
+}
+
+const CachedGlyph& TextRasterizer::Impl::glyph(const GlyphPageKey& key, const Layout& l,
+                                               char32_t cp, bool ring, bool& added) {
+    std::uint32_t id = static_cast<std::uint32_t>(cp) | (ring ? 0x80000000u : 0u);
+    if (const CachedGlyph* found = glyphs.find(key, id)) return *found;
+    added = true;
+    // SDL_ttf draws one glyph as a one-character line: the pen starts right
+    // of any part left of it and the line's top is the ascent above the
+    // baseline; the outline font's image is the plain one grown by the
+    // outline on every side.
+    const GlyphMetrics& m = metrics[l.font][cp];
+    int penX = std::max(0, -m.minX) + (ring ? l.outline : 0);
+    int top = std::max(0, m.maxY - l.ascent) + (ring ? l.outline : 0);
+    Image ink;
+    int inkX = 0, inkY = 0;
+    SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* s = TTF_RenderGlyph32_Blended(ring ? l.outlineFont : l.font, cp, white);
+    SDL_Surface* argb = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (s) SDL_FreeSurface(s);
+    if (argb) {
+        SDL_LockSurface(argb);
+        auto alpha = [&](int x, int y) {
+            // ARGB8888 little-endian: alpha is the 4th byte.
+            return static_cast<const std::uint8_t*>(argb->pixels)[y * argb->pitch + x * 4 + 3];
+        };
+        int x0 = argb->w, y0 = argb->h, x1 = -1, y1 = -1;
+        for (int y = 0; y < argb->h; ++y)
+            for (int x = 0; x < argb->w; ++x)
+                if (alpha(x, y)) {
+                    x0 = std::min(x0, x);
+                    x1 = std::max(x1, x);
+                    y0 = std::min(y0, y);
+                    y1 = std::max(y1, y);
+                }
+        if (x1 >= x0) {
+            ink = Image(x1 - x0 + 1, y1 - y0 + 1);
+            for (int y = y0; y <= y1; ++y)
+                for (int x = x0; x <= x1; ++x) ink.pixel(x - x0, y - y0)[3] = alpha(x, y);
+            inkX = x0;
+            inkY = y0;
+        }
+        SDL_UnlockSurface(argb);
+        SDL_FreeSurface(argb);
+    }
+    return glyphs.add(key, id, ink, inkX - penX, inkY - top);
 }
 
 TextMetrics TextRasterizer::measure(const std::string& utf8, const TextStyle& style) {
@@ -341,61 +418,93 @@ TextMetrics TextRasterizer::measure(const std::string& utf8, const TextStyle& st
 }
 
 std::size_t TextRasterizer::renderCount() const { return _impl->renders; }
+const GlyphCache& TextRasterizer::glyphCache() const { return _impl->glyphs; }
 
-RenderedText TextRasterizer::render(const std::string& utf8, const TextStyle& style) {
-    RenderedText out;
+TextGlyphs TextRasterizer::layoutGlyphs(const std::string& utf8, const TextStyle& style) {
+    TextGlyphs out;
     Impl::Layout l = _impl->layout(utf8, style);
     if (!l.refused.empty()) {
-        logWarn("text of " + std::to_string(utf8.size()) + " bytes not rendered: its " +
-                l.refused + " passes the image caps (" + std::to_string(MAX_IMAGE_SIDE) +
-                " a side, " + std::to_string(MAX_IMAGE_PIXELS) + " pixels)");
+        logWarn("text of " + std::to_string(utf8.size()) + " bytes not drawn: its " + l.refused +
+                " passes the image caps (" + std::to_string(MAX_IMAGE_SIDE) + " a side, " +
+                std::to_string(MAX_IMAGE_PIXELS) + " pixels)");
         return out;
     }
-    if (utf8.empty() || l.noFont || l.boxW <= 0 || l.boxH <= 0) return out;
-    ++_impl->renders;
-    const int outline = l.outline, shadowX = l.shadowX, shadowY = l.shadowY;
-    const int boxW = l.boxW, boxH = l.boxH, contentW = l.contentW, contentH = l.contentH;
-    Image image(boxW, boxH);
+    out.metrics.noFont = l.noFont;
+    if (utf8.empty() || l.noFont) return out;
+    out.metrics.size = Size(l.boxW, l.boxH);
+    out.metrics.lines = static_cast<int>(l.lines.size());
 
+    GlyphPageKey key{l.file.path, l.file.face, style.size, l.outline};
+    const int outline = l.outline, shadowX = l.shadowX, shadowY = l.shadowY;
+    const int boxW = l.boxW, boxH = l.boxH;
     int top = style.vAlign == TextVAlign::Top      ? 0
-              : style.vAlign == TextVAlign::Bottom ? boxH - contentH
-                                                   : (boxH - contentH) / 2;
+              : style.vAlign == TextVAlign::Bottom ? boxH - l.contentH
+                                                   : (boxH - l.contentH) / 2;
     int originX = outline + std::max(0, -shadowX);
     int originY = top + outline + std::max(0, -shadowY);
-    SDL_Color white{255, 255, 255, 255};
     auto lineX = [&](int w) {
-        int inner = boxW - (contentW - l.textWidth);
+        int inner = boxW - (l.contentW - l.textWidth);
         int room = (style.boxWidth > 0 ? inner : l.textWidth) - w;
         return originX + (style.hAlign == TextHAlign::Left    ? 0
                           : style.hAlign == TextHAlign::Right ? room
                                                               : room / 2);
     };
-    // Layers from the back: shadow, outline, text.
+    bool added = false;
+    // Layers from the back: shadow (of the outlined shape when there is one), outline, text.
     for (int pass = 0; pass < 3; ++pass) {
         if (pass == 0 && !style.shadow) continue;
         if (pass == 1 && !l.outlineFont) continue;
+        bool ring = pass == 1 || (pass == 0 && l.outlineFont);
+        Color4B color = pass == 0 ? style.shadowColor : pass == 1 ? style.outlineColor : style.color;
+        int dx = pass == 0 ? shadowX : 0, dy = pass == 0 ? shadowY : 0;
         for (std::size_t i = 0; i < l.lines.size(); ++i) {
-            if (l.lines[i].empty()) continue;
-            int x = lineX(l.widths[i]);
-            int y = originY + l.lineSkip * static_cast<int>(i);
-            TTF_Font* f = pass == 1 || (pass == 0 && l.outlineFont) ? l.outlineFont : l.font;
-            SDL_Surface* s = TTF_RenderUTF8_Blended(f, l.lines[i].c_str(), white);
-            if (!s) continue;
-            SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-            SDL_FreeSurface(s);
-            if (!argb) continue;
-            int grow = f == l.outlineFont ? outline : 0;
-            if (pass == 0)
-                blendOver(image, x - grow + shadowX, y - grow + shadowY, argb, style.shadowColor);
-            else if (pass == 1)
-                blendOver(image, x - outline, y - outline, argb, style.outlineColor);
-            else
-                blendOver(image, x, y, argb, style.color);
-            SDL_FreeSurface(argb);
+            const auto& line = l.lines[i];
+            int pen = lineX(line.width) + line.startX + dx;
+            int y = originY + l.lineSkip * static_cast<int>(i) + dy;
+            for (std::size_t k = line.begin; k < line.end; ++k) {
+                const CachedGlyph& g = _impl->glyph(key, l, l.glyphs[k], ring, added);
+                if (g.page)
+                    out.quads.push_back({g.page, g.rect, pen + g.offsetX, y + g.offsetY, color});
+                pen += l.metrics[k]->advance;
+            }
+        }
+    }
+    if (added) ++_impl->renders;
+    for (const GlyphQuad& q : out.quads)
+        if (out.pages.empty() || out.pages.back().get() != q.page) out.pages.emplace_back(q.page);
+    return out;
+}
+
+RenderedText TextRasterizer::render(const std::string& utf8, const TextStyle& style) {
+    RenderedText out;
+    TextGlyphs glyphs = layoutGlyphs(utf8, style);
+    if (glyphs.quads.empty()) return out;
+    Image image(static_cast<int>(glyphs.metrics.size.width),
+                static_cast<int>(glyphs.metrics.size.height));
+    for (const GlyphQuad& q : glyphs.quads) {
+        const Image& page = q.page->image();
+        for (int y = 0; y < q.source.h; ++y) {
+            int ty = q.y + y;
+            if (ty < 0 || ty >= image.height) continue;
+            for (int x = 0; x < q.source.w; ++x) {
+                int tx = q.x + x;
+                if (tx < 0 || tx >= image.width) continue;
+                // Straight alpha "over": the glyph's coverage in the layer's colour.
+                unsigned sa = page.pixel(q.source.x + x, q.source.y + y)[3] * q.color.a / 255;
+                if (!sa) continue;
+                std::uint8_t* p = image.pixel(tx, ty);
+                unsigned da = p[3];
+                unsigned oa = sa + da * (255 - sa) / 255;
+                const std::uint8_t src[3] = {q.color.r, q.color.g, q.color.b};
+                for (int c = 0; c < 3; ++c)
+                    p[c] = static_cast<std::uint8_t>((src[c] * sa + p[c] * da * (255 - sa) / 255) /
+                                                     (oa ? oa : 1));
+                p[3] = static_cast<std::uint8_t>(oa);
+            }
         }
     }
     out.image = std::move(image);
-    out.lines = static_cast<int>(l.lines.size());
+    out.lines = glyphs.metrics.lines;
     return out;
 }
 

@@ -1,13 +1,14 @@
 #pragma once
-// Text to pixels: fonts by name or file, one open font per (file, face,
+// Text to glyphs: fonts by name or file, one open font per (file, face,
 // size, outline), line breaking within a width (at spaces, and between any
-// two characters of Chinese text), alignment, shadow and outline. The
-// result is an image in the text colour, ready to be a texture. Measuring
-// lays the text out exactly as rendering does but makes no pixels, so a
-// label can know its size at every change and render only when drawn.
+// two characters of Chinese text), alignment, shadow and outline. A text is
+// laid out as quads over glyph pages shared by every text of its font, size
+// and outline (the GlyphCache); only glyphs not yet on a page are rasterised.
+// Measuring lays the text out the same way but touches no glyph image, so a
+// label knows its size at every change and lays out glyphs only when drawn.
 // A text whose image would pass the decoded-image caps (MAX_IMAGE_SIDE a
 // side, MAX_IMAGE_PIXELS in all) is refused: it measures as nothing and its
-// render logs one line.
+// layout logs one line.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,7 +17,10 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
 #include "engine/render/Image.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -40,15 +44,34 @@ struct TextStyle {
     Color4B outlineColor{0, 0, 0, 255};
 };
 
+class GlyphCache;
+
+struct TextMetrics {
+    Size size;  // the text's box: its own size, or the one the style gives
+    int lines = 0;
+    bool noFont = false;  // no font at all could be opened
+};
+
+// One glyph image of a laid-out text: the part of its page, where its
+// top-left goes (pixels from the box's top-left, y down), and its colour.
+struct GlyphQuad {
+    Texture* page;
+    PixelRect source;
+    int x, y;
+    Color4B color;
+};
+
+// A text as one image (for tools that bake text into pictures).
 struct RenderedText {
     Image image;
     int lines = 0;
 };
 
-struct TextMetrics {
-    Size size;  // the size of the image render() makes
-    int lines = 0;
-    bool noFont = false;  // no font at all could be opened
+// A text as glyph quads, back layers first (shadow, outline, text).
+struct TextGlyphs {
+    std::vector<GlyphQuad> quads;
+    std::vector<RefPtr<Texture>> pages;  // keeps the quads' pages alive
+    TextMetrics metrics;
 };
 
 struct FontFile {
@@ -78,13 +101,18 @@ public:
     // line and falls back to the default font.
     FontFile resolve(const std::string& font);
 
-    // The size and line count render() gives, without making pixels.
+    // The size and line count layoutGlyphs() gives, touching no glyph image.
     TextMetrics measure(const std::string& utf8, const TextStyle& style);
-    // Null image when no font at all can be opened (the caller draws the
-    // placeholder) or when the text passes the image caps.
+    // The text's glyph quads, rasterising the glyphs not yet on a page. No
+    // quads when no font at all can be opened (metrics.noFont: the caller
+    // draws the placeholder) or when the text passes the image caps.
+    TextGlyphs layoutGlyphs(const std::string& utf8, const TextStyle& style);
+    // The glyph quads composed into one image of the measured size; null
+    // when there are no quads.
     RenderedText render(const std::string& utf8, const TextStyle& style);
-    // How many texts have been rasterised so far.
+    // How many renders so far: layouts that had to rasterise glyphs.
     std::size_t renderCount() const;
+    const GlyphCache& glyphCache() const;
     // How many fonts are open (one per file, face, size and outline).
     std::size_t openFonts() const;
 

@@ -47,7 +47,7 @@ public:
         out.z = w.integer("z");
         out.hasTouch = w.has("touch");
         out.touch = w.flag("touch");
-        out.opacity = static_cast<uint8_t>(std::clamp(w.integer("opacity", 255), 0, 255));
+        out.opacity = static_cast<uint8_t>(w.integerIn("opacity", 0, 255, 255));
         out.color = w.color("color");
         double m[4] = {0, 0, 0, 0};
         w.numberList("margin", 4, "a list [left, top, right, bottom]", m);

@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutWidgetTypes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "engine/ui/Button.h"
@@ -17,6 +18,13 @@
 namespace engine {
 
 namespace {
+
+// The ranges docs/layout-format.md gives; a file outside them is refused,
+// so that a layout cannot ask the text renderer for an image it must refuse.
+constexpr int MAX_FONT_SIZE = 256;
+constexpr int MAX_OUTLINE_SIZE = 32;
+constexpr double MAX_AREA_SIDE = 4096;
+constexpr double MAX_SHADOW_OFFSET = 64;
 
 struct ImageProps {
     bool scale9 = false;
@@ -79,21 +87,24 @@ TextProps readTextProps(PropertyReader& p) {
     TextProps t;
     t.text = p.text("text");
     t.font = p.text("font");
-    t.fontSize = p.integer("fontSize", 24);
+    t.fontSize = p.integerIn("fontSize", 1, MAX_FONT_SIZE, 24);
     t.color = p.color4("textColor", t.color);
     t.area = p.size("areaSize");
+    if (t.area.width > MAX_AREA_SIDE || t.area.height > MAX_AREA_SIDE)
+        p.wrongType("areaSize", "a list [width, height] of sizes from 0 to 4096");
     t.hAlign = static_cast<TextHAlign>(p.choice("hAlign", {"left", "center", "right"}));
     t.vAlign = static_cast<TextVAlign>(p.choice("vAlign", {"top", "center", "bottom"}));
     t.shadow = p.has("shadowColor") || p.has("shadowOffset");
     t.shadowStyle.color = p.color4("shadowColor", t.shadowStyle.color);
     t.shadowStyle.offset = [&] {
         Vec2 o = p.point("shadowOffset", {2, -2});
+        if (std::abs(o.x) > MAX_SHADOW_OFFSET || std::abs(o.y) > MAX_SHADOW_OFFSET)
+            p.wrongType("shadowOffset", "a list [x, y] of offsets from -64 to 64");
         return Size(o.x, o.y);
     }();
     t.outline = p.has("outlineColor") || p.has("outlineSize");
     t.outlineStyle.color = p.color4("outlineColor", t.outlineStyle.color);
-    t.outlineStyle.size = p.integer("outlineSize", 1);
-    if (t.fontSize <= 0) p.wrongType("fontSize", "above 0");
+    t.outlineStyle.size = p.integerIn("outlineSize", 0, MAX_OUTLINE_SIZE, 1);
     return t;
 }
 
@@ -241,7 +252,7 @@ WidgetMaker makeSlider(PropertyReader& p) {
     ImageSource bar = p.image("bar"), progress = p.image("progressBar"), ball = p.image("ball"),
                 ballPressed = p.image("ballPressed"), ballDisabled = p.image("ballDisabled");
     ImageProps image = readImageProps(p);
-    int percent = p.integer("percent");
+    int percent = p.integerIn("percent", 0, 100, 0);
     return [=] {
         RefPtr<Slider> s = Slider::create();
         s->setScale9Enabled(image.scale9);
@@ -260,7 +271,7 @@ WidgetMaker makeLoadingBar(PropertyReader& p) {
     ImageSource source = p.image("image");
     ImageProps image = readImageProps(p);
     auto direction = static_cast<LoadingBarDirection>(p.choice("direction", {"left", "right"}));
-    double percent = p.number("percent");
+    double percent = p.numberIn("percent", 0, 100, 0);
     return [=] {
         RefPtr<LoadingBar> b = LoadingBar::create();
         b->setScale9Enabled(image.scale9);
@@ -277,13 +288,12 @@ WidgetMaker makeEditBox(PropertyReader& p) {
     Rect insets = p.rect("capInsets");
     std::string text = p.text("text"), placeholder = p.text("placeholder");
     int maxLength = p.integer("maxLength");
-    int fontSize = p.integer("fontSize", 20);
+    int fontSize = p.integerIn("fontSize", 1, MAX_FONT_SIZE, 20);
     Color3B color = p.color("fontColor"),
             placeholderColor = p.color("placeholderColor", {160, 160, 160});
     auto mode = static_cast<EditBoxInputMode>(p.choice(
         "inputMode", {"any", "email", "numeric", "phone", "url", "decimal", "singleLine"}));
     if (maxLength < 0) p.wrongType("maxLength", "0 or more");
-    if (fontSize <= 0) p.wrongType("fontSize", "above 0");
     return [=] {
         RefPtr<EditBox> e = EditBox::create({}, background);
         e->setCapInsets(insets);

@@ -42,6 +42,29 @@ int PropertyReader::integer(std::string_view key, int def) {
     return static_cast<int>(v.asInt());
 }
 
+int PropertyReader::integerIn(std::string_view key, int min, int max, int def) {
+    bool given = has(key);
+    int v = integer(key, def);
+    if (given && _error.empty() && (v < min || v > max)) {
+        std::string range = "a whole number from " + std::to_string(min) + " to " + std::to_string(max);
+        wrongType(key, range.c_str());
+        return def;
+    }
+    return v;
+}
+
+double PropertyReader::numberIn(std::string_view key, double min, double max, double def) {
+    bool given = has(key);
+    double v = number(key, def);
+    if (given && _error.empty() && !(v >= min && v <= max)) {
+        std::string range = "a number from " + std::to_string(static_cast<long long>(min)) +
+                            " to " + std::to_string(static_cast<long long>(max));
+        wrongType(key, range.c_str());
+        return def;
+    }
+    return v;
+}
+
 bool PropertyReader::flag(std::string_view key, bool def) {
     _read.emplace_back(key);
     Value v = _props.get(key);

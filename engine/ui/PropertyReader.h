@@ -22,6 +22,10 @@ public:
     bool has(std::string_view key) const;
     double number(std::string_view key, double def = 0);
     int integer(std::string_view key, int def = 0);
+    // A whole number within [min, max]; outside it the file is refused.
+    int integerIn(std::string_view key, int min, int max, int def);
+    // A number within [min, max]; outside it (or NaN) the file is refused.
+    double numberIn(std::string_view key, double min, double max, double def);
     bool flag(std::string_view key, bool def = false);
     std::string text(std::string_view key, std::string_view def = {});
     Vec2 point(std::string_view key, const Vec2& def = {});

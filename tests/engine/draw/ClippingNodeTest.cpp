@@ -61,6 +61,16 @@ TEST_F(ClippingNodeTest, AStencilLetsItsChildrenShowOnlyWhereItIsDrawn) {
     EXPECT_TRUE(pixelNear(frame, 320 + 90, 480, RED));
     EXPECT_TRUE(pixelNear(frame, 320 + 75, 480 - 75, BLACK));  // outside the circle, inside its box
     EXPECT_TRUE(pixelNear(frame, 20, 20, BLACK));
+    // The mask's many rectangles cut the layer on the CPU: one draw call.
+    EXPECT_EQ(r.stats().drawCalls, 1);
+
+    // Half off the window's left edge, the stencil still clips where it shows.
+    clip->getStencil()->setPosition(-280, 0);
+    frame = r.render("clip-stencil-at-the-edge");
+    EXPECT_TRUE(pixelNear(frame, 2, 480, RED));
+    EXPECT_TRUE(pixelNear(frame, 130, 480, RED));
+    EXPECT_TRUE(pixelNear(frame, 160, 480, BLACK));
+    EXPECT_TRUE(pixelNear(frame, 320, 480, BLACK));
 }
 
 TEST_F(ClippingNodeTest, AnInvertedStencilCutsAHoleAndItsMaskIsCached) {
@@ -72,11 +82,16 @@ TEST_F(ClippingNodeTest, AnInvertedStencilCutsAHoleAndItsMaskIsCached) {
     EXPECT_TRUE(pixelNear(frame, 20, 20, RED));
     r.render("clip-inverted-hole-again");
     EXPECT_EQ(clip->maskBuilds(), 1);
+    // Moved by whole pixels, the stencil keeps its mask; scaled, it needs a new one.
     clip->getStencil()->setPosition(-200, 0);
     frame = r.render("clip-inverted-hole-moved");
-    EXPECT_EQ(clip->maskBuilds(), 2);
+    EXPECT_EQ(clip->maskBuilds(), 1);
     EXPECT_TRUE(pixelNear(frame, 120, 480, BLACK));
     EXPECT_TRUE(pixelNear(frame, 320, 480, RED));
+    EXPECT_TRUE(pixelNear(frame, 120 + 75, 480 - 75, RED));
+    clip->getStencil()->setScale(0.5);
+    r.render("clip-inverted-hole-scaled");
+    EXPECT_EQ(clip->maskBuilds(), 2);
 }
 
 TEST_F(ClippingNodeTest, TheStencilRunsItsActionsWhileTheClippingNodeIsOnScreen) {

@@ -57,6 +57,7 @@ TEST(Scale9SpriteTest, AMissingImageStillFillsItsSizeWithThePlaceholder) {
     auto panel = Scale9Sprite::create("ui/none.png", Rect(4, 4, 4, 4));
     EXPECT_TRUE(panel->isPlaceholder());
     panel->setPreferredSize(Size(100, 60));
+    panel->setPosition(320, 480);
     r.scene->addChild(panel);
     r.render("scale9-placeholder");
     EXPECT_EQ(r.stats().quads, 9);

@@ -95,7 +95,7 @@ TEST(RendererTest, DrawsAScreenWithEveryKindOfNode) {
 }
 
 // The vertex list itself, through a backend that only records.
-TEST(RendererTest, CountsOneDrawCallPerRunOfOneTextureAndOnePerClipRectangle) {
+TEST(RendererTest, CountsOneDrawCallPerRunOfOneTextureEvenUnderAMask) {
     Director director;
     auto scene = Scene::create();
     auto page = solidTexture(8, 8, YELLOW);
@@ -105,6 +105,7 @@ TEST(RendererTest, CountsOneDrawCallPerRunOfOneTextureAndOnePerClipRectangle) {
         scene->addChild(s);
     }
     RecordingBackend backend;
+    backend.setKeepVertices(true);
     Renderer renderer(backend);
     renderer.render(*scene, designToWindowTransform(director));
     EXPECT_EQ(renderer.lastFrameStats().drawCalls, 1);
@@ -117,16 +118,52 @@ TEST(RendererTest, CountsOneDrawCallPerRunOfOneTextureAndOnePerClipRectangle) {
     bar->drawSolidRect({0, 0}, {100, 10}, Color4F(1, 1, 1, 1));
     bar->drawSolidRect({0, 20}, {50, 30}, Color4F(1, 1, 1, 1));
     clip->setStencil(bar);  // two rectangles of different widths
-    auto s = Sprite::createWithTexture(page);
+    auto s = Sprite::createWithTexture(page, Rect(0, 0, 8, 8));
+    s->setScale(40);  // 320 x 320 around the origin: across both rectangles
     clip->addChild(s);
     scene->addChild(clip);
     renderer.render(*scene, designToWindowTransform(director));
-    EXPECT_EQ(renderer.lastFrameStats().drawCalls,
-              3);  // the four sprites, then one per mask rectangle
-    ASSERT_EQ(backend.calls.size(), 3u);
-    ASSERT_TRUE(backend.calls[1].clip);
-    EXPECT_EQ(*backend.calls[1].clip, (PixelRect{0, 930, 50, 10}));
-    EXPECT_EQ(*backend.calls[2].clip, (PixelRect{0, 950, 100, 10}));
+    // The mask is cut on the CPU: its pieces join the four sprites' call, unscissored.
+    EXPECT_EQ(renderer.lastFrameStats().drawCalls, 1);
+    ASSERT_EQ(backend.calls.size(), 1u);
+    EXPECT_FALSE(backend.calls[0].clip);
+    // Window rectangles of the mask: x 0..50, y 930..940 and x 0..100, y 950..960.
+    const auto& v = backend.calls[0].vertices;
+    ASSERT_EQ(v.size(), 16u + 8u);
+    for (std::size_t i = 16; i < v.size(); ++i) {
+        bool upper = v[i].y >= 930 && v[i].y <= 940 && v[i].x >= 0 && v[i].x <= 50;
+        bool lower = v[i].y >= 950 && v[i].y <= 960 && v[i].x >= 0 && v[i].x <= 100;
+        EXPECT_TRUE(upper || lower) << v[i].x << ", " << v[i].y;
+    }
+}
+
+// Beside a round hole the mask is one rectangle per row; a quad across those
+// rows, clear of the hole, still comes out as one piece, and one across the
+// hole as a piece each side plus the rows above and below it.
+TEST(RendererTest, AQuadAcrossAMasksRowsIsCutIntoFewPieces) {
+    Director director;
+    auto scene = Scene::create();
+    auto hole = DrawNode::create();
+    hole->drawDot({320, 480}, 50, Color4F(1, 1, 1, 1));
+    auto clip = ClippingNode::create(hole);
+    clip->setInverted(true);
+    scene->addChild(clip);
+    auto beside = Sprite::createWithTexture(solidTexture(8, 8, YELLOW));
+    beside->setScale(10);  // 80 x 80, x 60..140: left of the hole, across its rows
+    beside->setPosition(100, 480);
+    clip->addChild(beside);
+    RecordingBackend backend;
+    backend.setKeepVertices(true);
+    Renderer renderer(backend);
+    renderer.render(*scene, designToWindowTransform(director));
+    ASSERT_EQ(backend.calls.size(), 1u);
+    EXPECT_EQ(backend.calls[0].vertices.size(), 4u);
+
+    beside->setPositionX(320);  // over the hole: its rows split into left and right parts
+    renderer.render(*scene, designToWindowTransform(director));
+    ASSERT_EQ(backend.calls.size(), 1u);
+    EXPECT_LE(backend.calls[0].vertices.size(), 4u * 200) << "at most two parts a row";
+    EXPECT_GE(backend.calls[0].vertices.size(), 4u * 4);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// How often a label's text is rasterised: changes are measured at once and
-// rendered once, at the next draw, however many came before it.
+// How often a label's text is rendered: changes are measured at once and
+// laid out once, at the next draw, however many came before it; a layout
+// that finds every glyph on a page renders nothing.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -79,11 +80,18 @@ TEST(LabelRenderCountTest, MeasureGivesTheRenderedSize) {
         std::size_t before = text.renderCount();
         TextMetrics measured = text.measure(c.utf8, style);
         EXPECT_EQ(text.renderCount(), before) << c.name;
-        RenderedText rendered = text.render(c.utf8, style);
+        TextGlyphs laidOut = text.layoutGlyphs(c.utf8, style);
         EXPECT_EQ(text.renderCount(), before + 1) << c.name;
-        ASSERT_FALSE(rendered.image.empty()) << c.name;
-        EXPECT_EQ(measured.size, Size(rendered.image.width, rendered.image.height)) << c.name;
-        EXPECT_EQ(measured.lines, rendered.lines) << c.name;
+        ASSERT_FALSE(laidOut.quads.empty()) << c.name;
+        EXPECT_EQ(measured.size, laidOut.metrics.size) << c.name;
+        EXPECT_EQ(measured.lines, laidOut.metrics.lines) << c.name;
+        // Every glyph image lies inside the measured box.
+        for (const GlyphQuad& q : laidOut.quads) {
+            EXPECT_GE(q.x, 0) << c.name;
+            EXPECT_GE(q.y, 0) << c.name;
+            EXPECT_LE(q.x + q.source.w, measured.size.width) << c.name;
+            EXPECT_LE(q.y + q.source.h, measured.size.height) << c.name;
+        }
         if (c.maxWidth > 0) {
             EXPECT_GT(measured.lines, 1) << c.name;
         }

@@ -1,0 +1,63 @@
+#pragma once
+// Glyph images on shared pages: one set of pages per font, size and outline,
+// each page one texture kept for the cache's life, so that texts of one
+// style draw from the same texture and batch into one draw call, and a
+// changed text re-lays glyphs already on a page instead of rasterising. A
+// page is white with the glyph's coverage as alpha: the vertex colour gives
+// each layer (text, outline, shadow) its colour. Glyphs are packed on
+// shelves with a pixel of space around each; a full page opens the next, and
+// a glyph larger than a page gets a page of its own size.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Image.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+struct GlyphPageKey {
+    std::string font;  // the font file
+    int face = 0;
+    int size = 0;
+    int outline = 0;
+    friend auto operator<=>(const GlyphPageKey&, const GlyphPageKey&) = default;
+};
+
+struct CachedGlyph {
+    Texture* page = nullptr;  // null: the glyph draws nothing (a space)
+    PixelRect rect;           // on the page
+    // Where the image's top-left goes from the pen position on the line's top.
+    int offsetX = 0, offsetY = 0;
+};
+
+class GlyphCache {
+public:
+    static constexpr int PAGE_SIDE = 512;
+
+    // Null when the glyph is not on a page yet.
+    const CachedGlyph* find(const GlyphPageKey& key, std::uint32_t glyph) const;
+    // Puts a glyph's coverage (the alpha of `coverage`) on a page of the key's set.
+    const CachedGlyph& add(const GlyphPageKey& key, std::uint32_t glyph, const Image& coverage,
+                           int offsetX, int offsetY);
+
+    std::size_t pageCount() const;
+    std::size_t glyphCount() const;
+
+private:
+    struct PageSet {
+        std::vector<RefPtr<Texture>> pages;
+        Texture* shelfPage = nullptr;  // the page glyphs are packed on
+        int shelfX = 0, shelfY = 0, shelfHeight = 0;
+        std::unordered_map<std::uint32_t, CachedGlyph> glyphs;
+    };
+    Texture* place(PageSet& set, int w, int h, PixelRect& rect);
+
+    std::map<GlyphPageKey, PageSet> _sets;
+};
+
+}  // namespace engine
