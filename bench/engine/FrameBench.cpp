@@ -1,7 +1,13 @@
 // One frame of the engine core: 10,000 nodes, each running an action and a
 // scheduled per-frame callback (scheduler, actions and graveyard phases; no render).
+// Tearing down a layer of nodes with actions (the reported time), beside the
+// same nodes with schedules only, alternated inside one benchmark; goal:
+// 30,000 nodes with actions under 30 ms, time linear in the count.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
+#include "engine/action/ActionManager.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -40,5 +46,56 @@ void BM_FrameWith10000ActingNodes(benchmark::State& state) {
     state.counters["nodes"] = 10000;
 }
 BENCHMARK(BM_FrameWith10000ActingNodes)->Unit(benchmark::kMillisecond);
+
+// `count` nodes under a fresh layer of the scene, each with an action or a schedule.
+RefPtr<Node> buildLayer(Scene& scene, int count, bool withActions) {
+    auto layer = Node::create();
+    scene.addChild(layer);
+    RefPtr<Action> pattern = RepeatForever::create(RotateBy::create(1, 360));
+    for (int i = 0; i < count; ++i) {
+        auto node = Ticker::create();
+        layer->addChild(node);
+        if (withActions) {
+            node->runAction(pattern->clone());
+        } else {
+            node->schedule(Callback::of<&Ticker::tick>(node.get()));
+        }
+    }
+    return layer;
+}
+
+// Removing the layer, then the frame whose graveyard phase frees it.
+double teardownSeconds(Director& director, RefPtr<Node> layer) {
+    auto t0 = std::chrono::steady_clock::now();
+    layer->removeFromParent();
+    layer = nullptr;
+    director.stepFrame(1.0 / 60.0);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void BM_TeardownOfNodesWithActions(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    Director director;
+    auto scene = Scene::create();
+    director.runWithScene(scene);
+    double schedules = 0;
+    for (auto _ : state) {
+        state.SetIterationTime(teardownSeconds(director, buildLayer(*scene, count, true)));
+        schedules += teardownSeconds(director, buildLayer(*scene, count, false));
+    }
+    if (director.getActionManager().getNumberOfRunningActions() != 0 ||
+        scene->getChildrenCount() != 0) {
+        state.SkipWithError("nodes or actions left behind");
+    }
+    state.counters["schedules_only_ms"] = schedules / double(state.iterations()) * 1e3;
+    state.SetComplexityN(count);
+}
+BENCHMARK(BM_TeardownOfNodesWithActions)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->UseManualTime()
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

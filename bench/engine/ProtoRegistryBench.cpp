@@ -1,8 +1,9 @@
 // Encode plus decode of one 30-field message: by name through the registry
-// (Value in, Value out) beside protoc's generated class (fields set, then
-// serialized and parsed into a fresh object), in the same run.
+// (Value in, Value out) beside protoc's generated class (serialized, then
+// parsed into a fresh object), alternated inside one benchmark.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
@@ -94,7 +95,11 @@ void fillWide(T1::Wide& m) {
     m.set_online(true);
 }
 
-void BM_ProtoByNameEncodeDecode(benchmark::State& state) {
+// Each iteration times a batch by name, then the same batch through the
+// generated class (fields set once, outside the loop: only serialising and
+// parsing are timed), so drift in the machine tilts neither side.
+// Goal: encode+decode by name within 3x the generated class.
+void BM_ProtoByNameBesideGenerated(benchmark::State& state) {
     engine::ProtoRegistry registry;
     auto set = engine::FileUtils().readText(GC_BINARY_DIR "/generated-res/proto/TestMessages.pb");
     if (!set || !registry.registerDescriptorSet(*set)) {
@@ -108,30 +113,43 @@ void BM_ProtoByNameEncodeDecode(benchmark::State& state) {
         state.SkipWithError("encoding by name differs from the generated class's");
         return;
     }
+    using Clock = std::chrono::steady_clock;
+    constexpr int BATCH = 64;
+    double byNameEncode = 0, byNameDecode = 0, classEncode = 0, classDecode = 0;
     std::size_t bytes = 0;
     for (auto _ : state) {
-        engine::ProtoEncoded encoded = registry.encode("T1.Wide", fields);
-        engine::ProtoDecoded decoded = registry.decode("T1.Wide", encoded.bytes);
-        bytes = encoded.bytes.size();
-        benchmark::DoNotOptimize(decoded.value);
+        for (int i = 0; i < BATCH; ++i) {
+            auto t0 = Clock::now();
+            engine::ProtoEncoded encoded = registry.encode("T1.Wide", fields);
+            auto t1 = Clock::now();
+            engine::ProtoDecoded decoded = registry.decode("T1.Wide", encoded.bytes);
+            auto t2 = Clock::now();
+            benchmark::DoNotOptimize(decoded.value);
+            byNameEncode += std::chrono::duration<double>(t1 - t0).count();
+            byNameDecode += std::chrono::duration<double>(t2 - t1).count();
+            bytes = encoded.bytes.size();
+        }
+        for (int i = 0; i < BATCH; ++i) {
+            auto t0 = Clock::now();
+            std::string wire = generated.SerializeAsString();
+            auto t1 = Clock::now();
+            T1::Wide in;
+            in.ParseFromString(wire);
+            auto t2 = Clock::now();
+            benchmark::DoNotOptimize(in);
+            classEncode += std::chrono::duration<double>(t1 - t0).count();
+            classDecode += std::chrono::duration<double>(t2 - t1).count();
+        }
     }
+    const double n = double(state.iterations()) * BATCH;
     state.counters["bytes"] = static_cast<double>(bytes);
+    state.counters["by_name_encode_ns"] = byNameEncode / n * 1e9;
+    state.counters["by_name_decode_ns"] = byNameDecode / n * 1e9;
+    state.counters["class_encode_ns"] = classEncode / n * 1e9;
+    state.counters["class_decode_ns"] = classDecode / n * 1e9;
+    state.counters["encode_ratio"] = byNameEncode / classEncode;
+    state.counters["encode_decode_ratio"] = (byNameEncode + byNameDecode) / (classEncode + classDecode);
 }
-BENCHMARK(BM_ProtoByNameEncodeDecode);
-
-void BM_ProtoGeneratedEncodeDecode(benchmark::State& state) {
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        T1::Wide out;
-        fillWide(out);
-        std::string wire = out.SerializeAsString();
-        T1::Wide in;
-        in.ParseFromString(wire);
-        bytes = wire.size();
-        benchmark::DoNotOptimize(in);
-    }
-    state.counters["bytes"] = static_cast<double>(bytes);
-}
-BENCHMARK(BM_ProtoGeneratedEncodeDecode);
+BENCHMARK(BM_ProtoByNameBesideGenerated);
 
 }  // namespace

@@ -27,11 +27,15 @@ struct Element {
 
 }  // namespace
 
+// Removals outside a pass tidy only their own target; removed targets leave
+// the order in bulk, once they are half of it, so tearing down many targets
+// costs time linear in their number.
 struct ActionManager::Impl {
     std::vector<std::unique_ptr<Element>> order;  // targets in the order they got actions
     std::unordered_map<const RefLife*, Element*> index;
     bool updating = false;
-    bool dirty = false;  // slots or elements wait to be compacted
+    bool dirty = false;          // slots emptied during a pass wait for its end
+    std::size_t removedInOrder = 0;  // removed elements still in `order`
 
     Element* find(const Node* target) const {
         if (!target) return nullptr;
@@ -47,17 +51,29 @@ struct ActionManager::Impl {
         if (action) guarded("action stop", [&] { action->stop(); });
     }
 
-    void compactIfIdle() {
-        if (!updating && dirty) compact();
+    void markRemoved(Element& e) {
+        if (e.removed) return;
+        e.removed = true;
+        ++removedInOrder;
+    }
+
+    // After removals from `e`: outside a pass, drop its empty slots now.
+    void tidy(Element& e) {
+        if (updating) return;
+        std::erase_if(e.slots, [](const Slot& s) { return !s.action; });
+        if (e.slots.empty()) markRemoved(e);
+        if (removedInOrder * 2 > order.size()) compact();
     }
 
     void compact() {
         dirty = false;
+        removedInOrder = 0;
         std::erase_if(order, [this](std::unique_ptr<Element>& e) {
             std::erase_if(e->slots, [](const Slot& s) { return !s.action; });
             for (Slot& s : e->slots) s.fresh = false;
             if (!e->removed && !e->slots.empty()) return false;
-            index.erase(e->life.get());
+            auto it = index.find(e->life.get());
+            if (it != index.end() && it->second == e.get()) index.erase(it);
             return true;
         });
     }
@@ -81,18 +97,21 @@ void ActionManager::addAction(const RefPtr<Action>& action, Node* target, bool p
     }
     auto it = m.index.find(target->life().get());
     Element* e;
-    if (it == m.index.end()) {
+    // A target removed outside a pass starts afresh at the end of the order,
+    // as if it had already been compacted away.
+    if (it == m.index.end() || (it->second->removed && !m.updating)) {
         auto owned = std::make_unique<Element>();
         owned->life = target->life();
         owned->target = target;
         owned->paused = paused;
         e = owned.get();
-        m.index.emplace(e->life.get(), e);
+        m.index.insert_or_assign(e->life.get(), e);
         m.order.push_back(std::move(owned));
     } else {
         e = it->second;
-        if (e->removed) {
+        if (e->removed) {  // removed earlier in this pass
             e->removed = false;
+            --m.removedInOrder;
             e->paused = paused;
         }
     }
@@ -111,7 +130,7 @@ void ActionManager::removeAction(Action* action) {
             break;
         }
     }
-    _impl->compactIfIdle();
+    _impl->tidy(*e);
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
@@ -123,7 +142,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
             break;
         }
     }
-    _impl->compactIfIdle();
+    _impl->tidy(*e);
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
@@ -132,25 +151,23 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target) {
     for (Slot& s : e->slots) {
         if (s.action && s.action->getTag() == tag) _impl->clearSlot(s);
     }
-    _impl->compactIfIdle();
+    _impl->tidy(*e);
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     Element* e = _impl->find(target);
     if (!e) return;
     for (Slot& s : e->slots) _impl->clearSlot(s);
-    e->removed = true;
-    _impl->dirty = true;
-    _impl->compactIfIdle();
+    _impl->markRemoved(*e);
+    _impl->tidy(*e);
 }
 
 void ActionManager::removeAllActions() {
     for (auto& e : _impl->order) {
         for (Slot& s : e->slots) _impl->clearSlot(s);
-        e->removed = true;
+        _impl->markRemoved(*e);
     }
-    _impl->dirty = true;
-    _impl->compactIfIdle();
+    if (!_impl->updating) _impl->compact();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
@@ -194,6 +211,7 @@ bool ActionManager::isTargetPaused(const Node* target) const {
 
 void ActionManager::update(double dt) {
     Impl& m = *_impl;
+    if (m.removedInOrder) m.compact();  // a pass sees no target removed before it
     m.updating = true;
     const std::size_t targets = m.order.size();
     for (std::size_t i = 0; i < targets; ++i) {
@@ -201,7 +219,7 @@ void ActionManager::update(double dt) {
         if (e->removed || e->paused) continue;
         if (!e->life->object) {  // the target was freed without cleanup
             for (Slot& s : e->slots) m.clearSlot(s);
-            e->removed = true;
+            m.markRemoved(*e);
             continue;
         }
         RefPtr<Node> hold(e->target);

@@ -5,6 +5,8 @@
 
 #include "engine/anim/Keyframes.h"
 #include "engine/core/Log.h"
+#include "engine/draw/SpriteEffect.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/RenderContext.h"
 
 namespace engine {
@@ -221,25 +223,70 @@ std::string SkeletonAnimation::slotAttachment(const std::string& slot) const {
     return "";
 }
 
-void SkeletonAnimation::draw(RenderContext& context, const AffineTransform& toWindow) {
+void SkeletonAnimation::setOutline(const Color3B& color) {
+    if (_outline && _outline->r == color.r && _outline->g == color.g && _outline->b == color.b)
+        return;
+    _outline = color;
+    _outlined.clear();
+}
+
+const SpriteFrame* SkeletonAnimation::outlinedRegion(int region, int* grownBy) {
+    if (_outlined.size() != _data->regions.size()) _outlined.assign(_data->regions.size(), {});
+    Outlined& o = _outlined[region];
+    if (!o.tried) {
+        o.tried = true;
+        const AtlasRegion& r = _data->regions[region];
+        if (Texture* page = _data->pageTexture(r.page)) {
+            auto source = SpriteFrame::create(RefPtr<Texture>(page), r.rect, r.rotated, Vec2(),
+                                              r.rect.size);
+            Graphics* g = Graphics::current();
+            o.frame = bakeEffect(*source, SpriteEffect::outline(*_outline),
+                                 g ? &g->textures() : nullptr, &o.grownBy);
+        }
+    }
+    *grownBy = o.grownBy;
+    return o.frame.get();
+}
+
+void SkeletonAnimation::drawSlots(RenderContext& context, const AffineTransform& toWindow,
+                                  bool outlines) {
     for (std::size_t i = 0; i < _slots.size(); ++i) {
         const SlotPose& p = _slots[i];
         if (p.attachment < 0) continue;
         const SlotData& slot = _data->slots[i];
         const RegionAttachment& att = slot.attachments[p.attachment];
         const AtlasRegion& region = _data->regions[att.region];
-        Texture* texture = _data->pageTexture(region.page);
-        if (!texture) continue;
         AffineTransform t = localTransform(att.x, att.y, att.rotation, att.scaleX, att.scaleY)
                                 .concat(_bones[slot.bone].world)
                                 .concat(toWindow);
         Color4B tint = {byteOf(p.color[0]), byteOf(p.color[1]), byteOf(p.color[2]),
                         byteOf(p.color[3])};
-        context.quad(texture, BlendMode::Normal, t,
-                     Rect(-att.width / 2, -att.height / 2, att.width, att.height),
+        Rect local(-att.width / 2, -att.height / 2, att.width, att.height);
+        if (outlines) {
+            int grown = 0;
+            const SpriteFrame* f = outlinedRegion(att.region, &grown);
+            if (!f || region.rect.size.width <= 0 || region.rect.size.height <= 0) continue;
+            // The ring, in region pixels, scaled as the attachment scales its region.
+            double gx = grown * att.width / region.rect.size.width;
+            double gy = grown * att.height / region.rect.size.height;
+            context.quad(f->getTexture(), BlendMode::Normal, t,
+                         Rect(local.origin.x - gx, local.origin.y - gy, local.size.width + 2 * gx,
+                              local.size.height + 2 * gy),
+                         QuadUv::of(*f->getTexture(), f->getRect(), f->isRotated()),
+                         context.vertexColor(Color3B::white(), tint.a));
+            continue;
+        }
+        Texture* texture = _data->pageTexture(region.page);
+        if (!texture) continue;
+        context.quad(texture, BlendMode::Normal, t, local,
                      QuadUv::of(*texture, region.rect, region.rotated),
                      context.vertexColor({tint.r, tint.g, tint.b}, tint.a));
     }
+}
+
+void SkeletonAnimation::draw(RenderContext& context, const AffineTransform& toWindow) {
+    if (_outline) drawSlots(context, toWindow, true);
+    drawSlots(context, toWindow, false);
 }
 
 }  // namespace engine

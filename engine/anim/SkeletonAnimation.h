@@ -3,17 +3,22 @@
 // one track (track 0) playing an animation, once or looped. It advances on a
 // schedule of its own, so it follows the engine time scale (times its own
 // scale) and stops with pause(). Tint with setColor, fade with setOpacity
-// (and the fade actions).
+// (and the fade actions). With an outline set, the whole figure is ringed
+// in that colour: every region's outlined copy is drawn first, the plain
+// regions over them, so the ring shows only around the silhouette, never
+// between overlapping parts.
 //
 // Listeners get a map: "type" ("start", "end", "complete" or "event"),
 // "trackIndex", "animation", "loopCount" (laps completed), and for frame
 // events "name" and "time". "start" when an animation is set, "complete"
 // each time it reaches its end (every lap when looping; a non-looping one
 // then holds its last pose), "end" when it is replaced or cleared.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/anim/SkeletonData.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -36,6 +41,8 @@ public:
     void setCompleteListener(Callback cb) { _onComplete = std::move(cb); }
     void setEventListener(Callback cb) { _onEvent = std::move(cb); }
 
+    void setOutline(const Color3B& color);
+
     // Advances the track by dt seconds (before this node's own time scale).
     void update(double dt);
 
@@ -56,6 +63,10 @@ private:
     // Events in (from, to] not yet `fired` in this frame; false when a
     // listener changed the track.
     bool fireEvents(double from, double to, bool includeStart, std::vector<bool>& fired);
+    // The region with the outline baked around it, made on first use (cached
+    // with the page textures); null when the region cannot be baked.
+    const SpriteFrame* outlinedRegion(int region, int* grownBy);
+    void drawSlots(RenderContext& context, const AffineTransform& toWindow, bool outlines);
 
     struct BonePose {
         double x, y, rotation, scaleX, scaleY;
@@ -78,6 +89,13 @@ private:
     int _loops = 0;
     unsigned _entry = 0;  // changes whenever the track is set or cleared
     Callback _onStart, _onEnd, _onComplete, _onEvent;
+    std::optional<Color3B> _outline;
+    struct Outlined {
+        RefPtr<SpriteFrame> frame;
+        int grownBy = 0;
+        bool tried = false;
+    };
+    std::vector<Outlined> _outlined;  // by region, for the current outline colour
 };
 
 }  // namespace engine

@@ -109,6 +109,15 @@ Value Value::map(std::initializer_list<Entry> entries) {
     return v;
 }
 
+Value Value::mapOf(std::vector<Entry> entries) {
+    Value v;
+    v._kind = Kind::Map;
+    auto storage = std::make_shared<vs::Map>();
+    storage->assign(std::move(entries));
+    v._p = std::move(storage);
+    return v;
+}
+
 Value Value::bytes(const void* data, std::size_t size) {
     return Value(std::string(static_cast<const char*>(data), size));
 }

@@ -45,6 +45,9 @@ public:
     static Value list(std::initializer_list<Value> items = {});
     static Value map(std::initializer_list<Entry> entries = {});
     static Value listOf(std::vector<Value> items);
+    // The entries in their order, each key hashed once; a key given twice
+    // keeps its first place and its last value.
+    static Value mapOf(std::vector<Entry> entries);
     static Value bytes(const void* data, std::size_t size);
 
     Kind kind() const { return _kind; }

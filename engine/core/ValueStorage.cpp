@@ -1,11 +1,18 @@
 #include "engine/core/ValueStorage.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace engine::value_storage {
 
 namespace {
-std::size_t hashKey(std::string_view key) { return std::hash<std::string_view>()(key); }
+// FNV-1a: keys are short names, where it is several times quicker than the
+// standard library's hash and spreads them as well.
+std::size_t hashKey(std::string_view key) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : key) h = (h ^ c) * 1099511628211ull;
+    return static_cast<std::size_t>(h ^ (h >> 32));
+}
 }  // namespace
 
 std::ptrdiff_t Map::find(std::string_view key) const {
@@ -32,6 +39,44 @@ void Map::add(std::string key, Value v) {
     } else {
         indexPosition(entries.size() - 1);
     }
+}
+
+void Map::assign(std::vector<Value::Entry> given) {
+    entries = std::move(given);
+    _slots.clear();
+    if (entries.size() > INDEX_FROM) {
+        std::size_t size = 16;
+        while (size < entries.size() * 4) size *= 2;
+        _slots.assign(size, 0);
+    }
+    const std::size_t mask = _slots.empty() ? 0 : _slots.size() - 1;
+    // Entries [0, kept) have distinct keys and, past a few, their slots.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        std::ptrdiff_t at = -1;
+        std::size_t s = 0;
+        if (_slots.empty()) {
+            for (std::size_t j = 0; j < kept && at < 0; ++j) {
+                if (entries[j].first == entries[i].first) at = static_cast<std::ptrdiff_t>(j);
+            }
+        } else {
+            for (s = hashKey(entries[i].first) & mask; _slots[s] != 0; s = (s + 1) & mask) {
+                if (entries[_slots[s] - 1].first == entries[i].first) {
+                    at = _slots[s] - 1;
+                    break;
+                }
+            }
+        }
+        if (at >= 0) {
+            entries[static_cast<std::size_t>(at)].second = std::move(entries[i].second);
+            continue;
+        }
+        if (kept != i) entries[kept] = std::move(entries[i]);
+        if (!_slots.empty()) _slots[s] = static_cast<uint32_t>(kept + 1);
+        ++kept;
+    }
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(kept), entries.end());
+    if (entries.size() <= INDEX_FROM) _slots.clear();
 }
 
 void Map::eraseAt(std::size_t position) {

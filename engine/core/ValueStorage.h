@@ -38,6 +38,8 @@ struct Map : Value::Storage {
     // Position of the key, or -1.
     std::ptrdiff_t find(std::string_view key) const;
     void add(std::string key, Value v);
+    // Replaces the entries; see Value::mapOf.
+    void assign(std::vector<Value::Entry> given);
     void eraseAt(std::size_t position);
 
 private:

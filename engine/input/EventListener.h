@@ -1,7 +1,9 @@
 #pragma once
 // Base of the input listeners. A listener is attached to a node: it hears
 // events only while the node is in the running scene, and it is removed when
-// the node is cleaned up or freed. Handlers run through the error boundary.
+// the node is cleaned up or freed. A listener added with a fixed priority has
+// no node: it hears events until it is removed. Handlers run through the
+// error boundary.
 #include <cstdint>
 #include <string>
 
@@ -27,6 +29,7 @@ private:
     bool _enabled = true;
     bool _registered = false;
     uint64_t _seq = 0;
+    int _fixedPriority = 0;  // 0: ordered by its node in the scene graph
 };
 
 }  // namespace engine

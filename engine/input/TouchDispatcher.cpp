@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/core/ErrorBoundary.h"
+#include "engine/core/Log.h"
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/input/EventListenerTouchAllAtOnce.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
@@ -46,6 +47,21 @@ void TouchDispatcher::addEventListenerWithSceneGraphPriority(const RefPtr<EventL
                                                              Node* node) {
     if (!listener || !node || listener->_registered) return;
     listener->_node = WeakRef<Node>(node);
+    listener->_fixedPriority = 0;
+    listener->_registered = true;
+    listener->_seq = _nextSeq++;
+    _listeners.push_back(listener);
+}
+
+void TouchDispatcher::addEventListenerWithFixedPriority(const RefPtr<EventListener>& listener,
+                                                        int priority) {
+    if (!listener || listener->_registered) return;
+    if (priority == 0) {
+        logError("a listener with fixed priority 0 was refused: 0 is the scene graph's rank");
+        return;
+    }
+    listener->_node = WeakRef<Node>();
+    listener->_fixedPriority = priority;
     listener->_registered = true;
     listener->_seq = _nextSeq++;
     _listeners.push_back(listener);
@@ -82,7 +98,7 @@ std::size_t TouchDispatcher::listenerCount() const {
 void TouchDispatcher::compact() {
     if (_dispatching) return;
     std::erase_if(_listeners, [](const RefPtr<EventListener>& l) {
-        return !l->_registered || l->_node.expired();
+        return !l->_registered || (!l->_fixedPriority && l->_node.expired());
     });
 }
 
@@ -144,25 +160,41 @@ void TouchDispatcher::dispatchQueued() {
 
 std::vector<RefPtr<EventListener>> TouchDispatcher::listenersInOrder() const {
     std::vector<RefPtr<EventListener>> result;
-    Scene* scene = _director.getRunningScene();
-    if (!scene || _listeners.empty()) return result;
+    if (_listeners.empty()) return result;
     std::unordered_map<const Node*, std::size_t> drawn;
-    numberInDrawOrder(*scene, drawn);
-    std::vector<std::pair<std::size_t, EventListener*>> ranked;
+    if (Scene* scene = _director.getRunningScene()) numberInDrawOrder(*scene, drawn);
+    // (band, rank within the band): fixed negative, the scene graph top first, fixed positive.
+    struct Ranked {
+        int band;
+        long long rank;
+        EventListener* listener;
+    };
+    std::vector<Ranked> ranked;
     for (const auto& l : _listeners) {
         if (!l->_registered || !l->_enabled) continue;
+        if (l->_fixedPriority) {
+            ranked.push_back({l->_fixedPriority < 0 ? 0 : 2, l->_fixedPriority, l.get()});
+            continue;
+        }
         Node* node = l->_node.get();
         if (!node || !node->isRunning()) continue;
         auto it = drawn.find(node);
-        if (it != drawn.end()) ranked.emplace_back(it->second, l.get());
+        if (it != drawn.end()) ranked.push_back({1, -static_cast<long long>(it->second), l.get()});
     }
-    std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
-        if (a.first != b.first) return a.first > b.first;
-        return a.second->_seq < b.second->_seq;
+    std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+        if (a.band != b.band) return a.band < b.band;
+        if (a.rank != b.rank) return a.rank < b.rank;
+        return a.listener->_seq < b.listener->_seq;
     });
     result.reserve(ranked.size());
-    for (auto& [rank, l] : ranked) result.emplace_back(l);
+    for (const Ranked& r : ranked) result.emplace_back(r.listener);
     return result;
+}
+
+bool TouchDispatcher::canClaim(const EventListener& listener) {
+    if (listener._fixedPriority) return true;
+    Node* node = listener.getNode();
+    return node && node->isVisibleInTree();
 }
 
 void TouchDispatcher::dispatchTouches(TouchPhase phase, const std::vector<TouchPoint>& points) {
@@ -195,7 +227,7 @@ void TouchDispatcher::dispatchTouches(TouchPhase phase, const std::vector<TouchP
                 auto* one = dynamic_cast<EventListenerTouchOneByOne*>(l.get());
                 if (!one || !one->_registered || !one->onTouchBegan) continue;
                 RefPtr<Node> node(one->getNode());
-                if (!node || !node->isVisibleInTree()) continue;
+                if (!canClaim(*one)) continue;
                 bool claimed = false;
                 auto began = one->onTouchBegan;  // the handler may replace itself
                 guarded(where, [&] { claimed = began(touch); });
@@ -216,7 +248,7 @@ void TouchDispatcher::dispatchTouches(TouchPhase phase, const std::vector<TouchP
                                 [&](const WeakRef<EventListener>& c) { return c.get() == one; });
                 if (!claimer) continue;
                 RefPtr<Node> node(one->getNode());
-                if (!node) continue;
+                if (!node && !one->_fixedPriority) continue;
                 auto handler = phase == TouchPhase::Moved   ? one->onTouchMoved
                                : phase == TouchPhase::Ended ? one->onTouchEnded
                                                             : one->onTouchCancelled;
@@ -236,7 +268,7 @@ void TouchDispatcher::dispatchTouches(TouchPhase phase, const std::vector<TouchP
             auto* all = dynamic_cast<EventListenerTouchAllAtOnce*>(l.get());
             if (!all || !all->_registered) continue;
             RefPtr<Node> node(all->getNode());
-            if (!node || !node->isVisibleInTree()) continue;
+            if (!canClaim(*all)) continue;
             auto handler = phase == TouchPhase::Began   ? all->onTouchesBegan
                            : phase == TouchPhase::Moved ? all->onTouchesMoved
                            : phase == TouchPhase::Ended ? all->onTouchesEnded
@@ -258,7 +290,7 @@ void TouchDispatcher::dispatchKey(KeyCode key) {
         auto* keys = dynamic_cast<EventListenerKeyboard*>(l.get());
         if (!keys || !keys->_registered || !keys->onKeyReleased) continue;
         RefPtr<Node> node(keys->getNode());
-        if (!node) continue;
+        if (!node && !keys->_fixedPriority) continue;
         auto handler = keys->onKeyReleased;
         guarded("key released", [&] { handler(key); });
     }

@@ -4,7 +4,10 @@
 // Events wait in a queue (filled by the window layer, or by the injection
 // helpers in tests) and are dispatched in order at the next input phase.
 // Listeners are asked in scene-graph order: the node drawn on top first;
-// listeners of the same node in the order they were added. A one-by-one
+// listeners of the same node in the order they were added. Listeners with a
+// fixed priority stand outside the tree: negative ones are asked before the
+// scene graph, positive ones after it, each side in ascending priority, equal
+// priorities in the order they were added. A one-by-one
 // listener is asked to claim a touch only while its node and all its
 // ancestors are visible; once claimed, the touch's moves and its end go to
 // the claimer. All-at-once listeners then get the touches nobody swallowed.
@@ -40,6 +43,8 @@ public:
     TouchDispatcher& operator=(const TouchDispatcher&) = delete;
 
     void addEventListenerWithSceneGraphPriority(const RefPtr<EventListener>& listener, Node* node);
+    // Refused, with an error logged, for priority 0: that rank is the scene graph's.
+    void addEventListenerWithFixedPriority(const RefPtr<EventListener>& listener, int priority);
     void removeEventListener(EventListener* listener);
     void removeListenersFor(const Node* node);
     void removeAllEventListeners();
@@ -72,8 +77,11 @@ private:
 
     void dispatchTouches(TouchPhase phase, const std::vector<TouchPoint>& points);
     void dispatchKey(KeyCode key);
-    // Registered listeners of attached, running nodes, top-drawn node first.
+    // Registered listeners that can hear now (fixed ones, and those of running
+    // nodes) in the order they are asked.
     std::vector<RefPtr<EventListener>> listenersInOrder() const;
+    // A fixed listener, or one whose node and ancestors are visible.
+    static bool canClaim(const EventListener& listener);
     void compact();
 
     Director& _director;

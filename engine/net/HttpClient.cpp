@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <cmath>
 #include <cstdio>
 #include <mutex>
 
@@ -27,6 +28,8 @@ struct HttpClient::Transfer {
     bool writeFailed = false;
     std::int64_t received = 0;
     std::int64_t reported = -1;
+    std::int64_t seen = 0;    // bytes (head and body) at the last check
+    double lastByte = 0;      // when `seen` last grew
     std::string earlyFailure;  // set when the request could not even start
     char errorText[CURL_ERROR_SIZE] = {};
 };
@@ -119,6 +122,7 @@ HttpRequestId HttpClient::get(HttpRequest request, DoneHandler onDone, ProgressH
     t.onDone = std::move(onDone);
     t.onProgress = std::move(onProgress);
     t.started = _clock.monotonic();
+    t.lastByte = t.started;
     _transfers.emplace(t.id, std::move(transfer));
 
     const std::string url = withQuery(t.request.url, t.request.params);
@@ -155,6 +159,11 @@ HttpRequestId HttpClient::get(HttpRequest request, DoneHandler onDone, ProgressH
     }
     if (t.request.totalTimeout > 0) {
         curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, milliseconds(2 * t.request.totalTimeout));
+    }
+    if (t.request.stallTimeout > 0) {
+        curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME,
+                         static_cast<long>(std::ceil(2 * t.request.stallTimeout)));
     }
     curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.request.maxBodyBytes));
     // Called once the connection stands, before the request goes out: from then
@@ -308,11 +317,19 @@ void HttpClient::finishTimedOut(std::vector<Event>& events) {
         }
         const double elapsed = now - t.started;
         const HttpRequest& r = t.request;
+        long headBytes = 0;
+        curl_easy_getinfo(t.easy, CURLINFO_HEADER_SIZE, &headBytes);
+        if (std::int64_t seen = t.received + headBytes; seen != t.seen) {
+            t.seen = seen;
+            t.lastByte = now;
+        }
         const char* why = nullptr;
         if (!t.connected && r.connectTimeout > 0 && elapsed >= r.connectTimeout) {
             why = "connect timed out";
         } else if (r.totalTimeout > 0 && elapsed >= r.totalTimeout) {
             why = "timed out";
+        } else if (r.stallTimeout > 0 && now - t.lastByte >= r.stallTimeout) {
+            why = "stalled";
         }
         if (why) {
             // Detaching closes the connection, so a reply that comes later is never read.

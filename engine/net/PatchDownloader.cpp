@@ -249,6 +249,7 @@ bool PatchDownloader::start(const std::string& version, const std::string& md5) 
     request.url = _packageUrl;
     request.connectTimeout = CONNECT_TIMEOUT_SECONDS;
     request.totalTimeout = 0;
+    request.stallTimeout = STALL_TIMEOUT_SECONDS;
     request.followRedirects = true;
     request.maxBodyBytes = _limits.maxDownloadBytes;
     request.bodyFile = downloadPath();

@@ -57,6 +57,8 @@ public:
     };
 
     static constexpr double CONNECT_TIMEOUT_SECONDS = 10;
+    // A server that stops sending for this long fails the download (Network, "stalled").
+    static constexpr double STALL_TIMEOUT_SECONDS = 30;
     static constexpr std::int64_t INFLATED_PER_DOWNLOADED_BYTE = 4;
     static constexpr std::int64_t MAX_INFLATED_BYTES = std::int64_t(512) << 20;
     static constexpr const char* VERSION_RECORD = ".patch-version";

@@ -11,6 +11,7 @@
 #include <google/protobuf/wire_format_lite.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cfloat>
 #include <climits>
@@ -123,13 +124,14 @@ struct FieldSchema {
     const Field* descriptor = nullptr;
     std::string name;
     uint32_t number = 0;
+    uint32_t index = 0;  // into MessageSchema::fields
     Field::Type type = Field::TYPE_INT32;
     bool repeated = false;
     bool packed = false;
     bool closedEnum = false;  // proto2: numbers outside the enum are refused / dropped
     WireType wire = WireFormatLite::WIRETYPE_VARINT;
-    std::string tag;        // the key of one element
-    std::string packedTag;  // the key of a packed run
+    uint32_t tag = 0;        // the key of one element
+    uint32_t packedTag = 0;  // the key of a packed run
     const MessageSchema* message = nullptr;
 };
 
@@ -138,6 +140,8 @@ struct MessageSchema {
     std::vector<FieldSchema> fields;  // by number
     std::unordered_map<std::string_view, const FieldSchema*> byName;
     std::vector<const FieldSchema*> byNumber;  // dense up to the largest small number
+    // The largest encoding so far, to size the output once.
+    mutable std::atomic<std::size_t> sizeHint{0};
 
     const FieldSchema* field(uint32_t number) const {
         if (number < byNumber.size()) return byNumber[number];
@@ -147,12 +151,24 @@ struct MessageSchema {
     }
 };
 
-void putVarint(std::string& out, uint64_t v) {
+// The varint of v into b (room for 10); its length.
+int varint(char* b, uint64_t v) {
+    int n = 0;
     while (v >= 0x80) {
-        out += static_cast<char>(v | 0x80);
+        b[n++] = static_cast<char>(v | 0x80);
         v >>= 7;
     }
-    out += static_cast<char>(v);
+    b[n++] = static_cast<char>(v);
+    return n;
+}
+
+void putVarint(std::string& out, uint64_t v) {
+    if (v < 0x80) {  // most keys, lengths and small numbers
+        out += static_cast<char>(v);
+        return;
+    }
+    char b[10];
+    out.append(b, static_cast<std::size_t>(varint(b, v)));
 }
 
 void putFixed32(std::string& out, uint32_t v) {
@@ -167,11 +183,19 @@ void putFixed64(std::string& out, uint64_t v) {
     out.append(b, 8);
 }
 
-// Puts the length of what was written since `from` in front of it.
-void prefixLength(std::string& out, std::size_t from) {
-    std::string length;
-    putVarint(length, out.size() - from);
-    out.insert(from, length);
+// A length goes in front of what follows it, so one byte is kept for it and
+// what follows is moved only when the length needs more.
+std::size_t keepLengthByte(std::string& out) {
+    out += '\0';
+    return out.size();
+}
+
+// Writes the length of what went out since `from` (keepLengthByte's result).
+void fillLength(std::string& out, std::size_t from) {
+    char b[10];
+    int n = varint(b, out.size() - from);
+    out[from - 1] = b[0];
+    if (n > 1) out.insert(from, b + 1, static_cast<std::size_t>(n - 1));
 }
 
 bool isPackable(Field::Type t) {
@@ -281,9 +305,9 @@ bool encodeOne(std::string& out, const FieldSchema& f, const Value& v, int depth
             out += v.textRef();
             return true;
         case Field::TYPE_MESSAGE: {
-            std::size_t from = out.size();
+            std::size_t from = keepLengthByte(out);
             if (!encodeMessage(out, *f.message, v, depth + 1, fault)) return false;
-            prefixLength(out, from);
+            fillLength(out, from);
             return true;
         }
         case Field::TYPE_GROUP: break;
@@ -294,7 +318,7 @@ bool encodeOne(std::string& out, const FieldSchema& f, const Value& v, int depth
 
 bool encodeField(std::string& out, const FieldSchema& f, const Value& v, int depth, Fault& fault) {
     if (!f.repeated) {
-        out += f.tag;
+        putVarint(out, f.tag);
         if (encodeOne(out, f, v, depth, fault)) return true;
         fault.path = f.name + (fault.path.empty() || fault.path[0] == '[' ? "" : ".") + fault.path;
         return false;
@@ -307,17 +331,17 @@ bool encodeField(std::string& out, const FieldSchema& f, const Value& v, int dep
     if (items.empty()) return true;
     std::size_t from = 0;
     if (f.packed) {
-        out += f.packedTag;
-        from = out.size();
+        putVarint(out, f.packedTag);
+        from = keepLengthByte(out);
     }
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (!f.packed) out += f.tag;
+        if (!f.packed) putVarint(out, f.tag);
         if (encodeOne(out, f, items[i], depth, fault)) continue;
         std::string tail = fault.path.empty() ? "" : "." + fault.path;
         fault.path = f.name + "[" + std::to_string(i) + "]" + tail;
         return false;
     }
-    if (f.packed) prefixLength(out, from);
+    if (f.packed) fillLength(out, from);
     return true;
 }
 
@@ -333,19 +357,47 @@ bool encodeMessage(std::string& out, const MessageSchema& schema, const Value& f
         fault.what = "nested deeper than " + std::to_string(MAX_DEPTH) + " messages";
         return false;
     }
-    std::vector<std::pair<const FieldSchema*, const Value*>> present;
-    present.reserve(fields.size());
-    bool ordered = true;
-    for (const auto& [key, v] : fields.entries()) {
+    // Maps usually list their keys in field order (decoded ones always do):
+    // the field after the last one found is tried before the name is hashed,
+    // and fields are written as they come until one is out of order; only
+    // then are they gathered and sorted.
+    const std::size_t start = out.size();
+    const auto& entries = fields.entries();
+    auto fieldOf = [&](const std::string& key, std::size_t next) -> const FieldSchema* {
+        if (next < schema.fields.size() && schema.fields[next].name == key) {
+            return &schema.fields[next];
+        }
         auto it = schema.byName.find(key);
-        if (it == schema.byName.end() || v.isNull()) continue;
-        if (!present.empty() && present.back().first->number > it->second->number) ordered = false;
-        present.emplace_back(it->second, &v);
+        return it == schema.byName.end() ? nullptr : it->second;
+    };
+    std::size_t next = 0;
+    uint32_t lastNumber = 0;
+    bool ordered = true;
+    for (const auto& [key, v] : entries) {
+        const FieldSchema* f = fieldOf(key, next);
+        if (!f) continue;
+        next = f->index + 1;
+        if (v.isNull()) continue;
+        if (f->number < lastNumber) {
+            ordered = false;
+            break;
+        }
+        lastNumber = f->number;
+        if (!encodeField(out, *f, v, depth, fault)) return false;
     }
-    if (!ordered) {
-        std::sort(present.begin(), present.end(),
-                  [](const auto& a, const auto& b) { return a.first->number < b.first->number; });
+    if (ordered) return true;
+    out.resize(start);
+    std::vector<std::pair<const FieldSchema*, const Value*>> present;
+    present.reserve(entries.size());
+    next = 0;
+    for (const auto& [key, v] : entries) {
+        const FieldSchema* f = fieldOf(key, next);
+        if (!f) continue;
+        next = f->index + 1;
+        if (!v.isNull()) present.emplace_back(f, &v);
     }
+    std::sort(present.begin(), present.end(),
+                     [](const auto& a, const auto& b) { return a.first->number < b.first->number; });
     for (const auto& [f, v] : present) {
         if (!encodeField(out, *f, *v, depth, fault)) return false;
     }
@@ -482,7 +534,6 @@ bool decodeOne(Input& in, const FieldSchema& f, Value& v) {
         }
         case Field::TYPE_MESSAGE: {
             // A message given twice merges into the first, as protobuf's parsers do.
-            if (!v.isMap()) v = Value::map();
             if (!readLength(in, u32) || !in.IncrementRecursionDepth()) return false;
             Input::Limit limit = in.PushLimit(static_cast<int>(u32));
             bool ok = decodeMessage(in, *f.message, v) && in.ConsumedEntireMessage();
@@ -495,9 +546,37 @@ bool decodeOne(Input& in, const FieldSchema& f, Value& v) {
     return false;
 }
 
+// The map is built once at the end from its entries in wire order; `out`
+// holds the earlier value when the message came before (merged into).
 bool decodeMessage(Input& in, const MessageSchema& schema, Value& out) {
-    // The lists of repeated fields met so far (shared with the map's entries).
-    std::vector<std::pair<const FieldSchema*, Value>> lists;
+    std::vector<Value::Entry> entries;
+    // Where each field's entry is, by field index; -1 while absent.
+    constexpr std::size_t ON_STACK = 64;
+    int32_t stackPositions[ON_STACK];
+    std::vector<int32_t> heapPositions;
+    int32_t* position = stackPositions;
+    if (schema.fields.size() > ON_STACK) {
+        heapPositions.resize(schema.fields.size());
+        position = heapPositions.data();
+    }
+    std::fill(position, position + schema.fields.size(), -1);
+    if (out.isMap()) {
+        entries = out.entries();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            auto it = schema.byName.find(entries[i].first);
+            if (it != schema.byName.end()) position[it->second->index] = static_cast<int32_t>(i);
+        }
+    } else {
+        entries.reserve(schema.fields.size());
+    }
+    auto entryOf = [&](const FieldSchema& f) -> Value* {
+        int32_t at = position[f.index];
+        return at < 0 ? nullptr : &entries[static_cast<std::size_t>(at)].second;
+    };
+    auto add = [&](const FieldSchema& f, Value v) -> Value& {
+        position[f.index] = static_cast<int32_t>(entries.size());
+        return entries.emplace_back(f.name, std::move(v)).second;
+    };
     while (!in.ExpectAtEnd()) {
         uint32_t tag = 0;
         if (!readKey(in, tag)) return false;
@@ -511,25 +590,24 @@ bool decodeMessage(Input& in, const MessageSchema& schema, Value& out) {
             if (!skipField(in, tag)) return false;
             continue;
         }
+        Value* existing = entryOf(*f);
         if (!f->repeated) {
             Value v;
-            if (f->type == Field::TYPE_MESSAGE) v = out.get(f->name);
+            if (f->type == Field::TYPE_MESSAGE && existing) v = *existing;
             if (!decodeOne(in, *f, v)) return false;
-            if (!v.isNull()) out.set(f->name, std::move(v));
+            if (v.isNull()) continue;
+            if (existing) {
+                *existing = std::move(v);
+            } else {
+                add(*f, std::move(v));
+            }
             continue;
         }
-        Value* list = nullptr;
-        for (auto& [seen, items] : lists) {
-            if (seen == f) list = &items;
-        }
-        if (!list) {
-            list = &lists.emplace_back(f, Value::list()).second;
-            out.set(f->name, *list);
-        }
+        Value& list = existing && existing->isList() ? *existing : add(*f, Value::list());
         auto readElement = [&] {
             Value v;
             if (!decodeOne(in, *f, v)) return false;
-            if (!v.isNull()) list->push(std::move(v));
+            if (!v.isNull()) list.push(std::move(v));
             return true;
         };
         if (!packedRun) {
@@ -544,6 +622,7 @@ bool decodeMessage(Input& in, const MessageSchema& schema, Value& out) {
         }
         in.PopLimit(limit);
     }
+    out = Value::mapOf(std::move(entries));
     return true;
 }
 
@@ -558,13 +637,29 @@ struct ProtoRegistry::Impl {
     std::unordered_map<std::string, const MessageSchema*> byFullName;
 
     void fresh() {
+        lastSchema = nullptr;
+        lastName.clear();
         byFullName.clear();
         schemas.clear();
         files.clear();
         pool = std::make_unique<pb::DescriptorPool>();
     }
 
+    // The last type asked for, as the same one is often asked for again.
+    std::string lastName;
+    const MessageSchema* lastSchema = nullptr;
+
     const MessageSchema* find(std::string_view fullName) {
+        if (lastSchema && fullName == lastName) return lastSchema;
+        const MessageSchema* schema = lookUp(fullName);
+        if (schema) {
+            lastName = fullName;
+            lastSchema = schema;
+        }
+        return schema;
+    }
+
+    const MessageSchema* lookUp(std::string_view fullName) {
         std::string key(fullName);
         auto known = byFullName.find(key);
         if (known != byFullName.end()) return known->second;
@@ -595,12 +690,15 @@ struct ProtoRegistry::Impl {
                            fd->enum_type()->file()->syntax() == pb::FileDescriptor::SYNTAX_PROTO2;
             f.wire = WireFormatLite::WireTypeForFieldType(
                 static_cast<WireFormatLite::FieldType>(fd->type()));
-            putVarint(f.tag, WireFormatLite::MakeTag(fd->number(), f.wire));
-            putVarint(f.packedTag, WireFormatLite::MakeTag(
-                                       fd->number(), WireFormatLite::WIRETYPE_LENGTH_DELIMITED));
+            f.tag = WireFormatLite::MakeTag(fd->number(), f.wire);
+            f.packedTag =
+                WireFormatLite::MakeTag(fd->number(), WireFormatLite::WIRETYPE_LENGTH_DELIMITED);
         }
         std::sort(schema.fields.begin(), schema.fields.end(),
                   [](const FieldSchema& a, const FieldSchema& b) { return a.number < b.number; });
+        for (std::size_t i = 0; i < schema.fields.size(); ++i) {
+            schema.fields[i].index = static_cast<uint32_t>(i);
+        }
         constexpr uint32_t DENSE_NUMBERS = 256;
         for (FieldSchema& f : schema.fields) {
             schema.byName.emplace(f.name, &f);
@@ -671,11 +769,15 @@ ProtoEncoded ProtoRegistry::encode(std::string_view fullName, const Value& field
     }
     // Required fields are not checked: whether one may be missing is the peer's to judge.
     Fault fault;
+    result.bytes.reserve(schema->sizeHint.load(std::memory_order_relaxed));
     if (!encodeMessage(result.bytes, *schema, fields, 0, fault)) {
         result.bytes.clear();
         result.error = std::string(fullName) + (fault.path.empty() ? "" : "." + fault.path) + ": " +
                        fault.what;
         return result;
+    }
+    if (result.bytes.size() > schema->sizeHint.load(std::memory_order_relaxed)) {
+        schema->sizeHint.store(result.bytes.size(), std::memory_order_relaxed);
     }
     result.ok = true;
     return result;
@@ -688,7 +790,7 @@ ProtoDecoded ProtoRegistry::decode(std::string_view fullName, std::string_view b
         result.error = "unknown message " + std::string(fullName);
         return result;
     }
-    Value fields = Value::map();
+    Value fields;
     bool ok = false;
     if (bytes.size() <= INT_MAX) {
         Input in(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int>(bytes.size()));

@@ -44,12 +44,19 @@ void RenderHost::onResize(int width, int height) {
     placeStatsLine();
 }
 
-void RenderHost::onPointer(Pointer phase, float x, float y) {
+void RenderHost::onPointer(Pointer phase, int id, float x, float y) {
     TouchPhase touch = phase == Pointer::Down   ? TouchPhase::Began
                        : phase == Pointer::Move ? TouchPhase::Moved
                                                 : TouchPhase::Ended;
     _director.getTouchDispatcher().queueTouches(touch,
-                                                {TouchPoint{0, _director.frameToDesign({x, y})}});
+                                                {TouchPoint{id, _director.frameToDesign({x, y})}});
+}
+
+void RenderHost::onPinch(float x, float y, double factor) {
+    // The spread it starts from is arbitrary: a pinch is read as a ratio.
+    constexpr double SPREAD = 100;
+    _director.getTouchDispatcher().pinch(_director.frameToDesign({x, y}), SPREAD,
+                                         SPREAD * factor, 1);
 }
 
 void RenderHost::onKeyReleased(KeyCode key) {

@@ -2,7 +2,8 @@
 // Joins a render backend to a director: the director's frame size follows
 // the output size, its render phase draws the running scene through the
 // renderer, and (with a window) window events feed its input phase: the
-// left mouse button is touch 0, Escape is the back key, closing the window
+// fingers and the left mouse button are touches by pointer id, a wheel notch
+// is a pinch of touches 0 and 1, Escape is the back key, closing the window
 // ends the main loop, typed text goes to the text input focus. With a
 // graphics context it also makes the frame-statistics line (off until
 // Renderer::setStatsOverlayVisible).
@@ -25,7 +26,8 @@ public:
 private:
     void onQuit() override;
     void onResize(int width, int height) override;
-    void onPointer(Pointer phase, float x, float y) override;
+    void onPointer(Pointer phase, int id, float x, float y) override;
+    void onPinch(float x, float y, double factor) override;
     void onKeyReleased(KeyCode key) override;
     void onTextInput(const std::string& utf8) override;
     void onTextKey(TextKey key) override;

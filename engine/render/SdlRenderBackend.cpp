@@ -5,8 +5,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -20,6 +23,28 @@ struct SdlRenderBackend::Impl {
     SDL_Renderer* renderer = nullptr;
     std::unordered_map<BackendTextureId, SDL_Texture*> textures;
     BackendTextureId nextId = 1;
+    // Pointers down, by id (the index). The mouse and free ids are keyed on
+    // the touch device SDL reserves for touches it makes up from the mouse,
+    // which are dropped, so no finger can take those keys.
+    using PointerKey = std::pair<SDL_TouchID, SDL_FingerID>;
+    static constexpr PointerKey NO_POINTER{SDL_MOUSE_TOUCHID, -1};
+    static constexpr PointerKey MOUSE{SDL_MOUSE_TOUCHID, 0};
+    std::vector<PointerKey> pointers;
+
+    int pointerDown(PointerKey key) {
+        auto free = std::find(pointers.begin(), pointers.end(), NO_POINTER);
+        if (free == pointers.end()) free = pointers.insert(free, key);
+        *free = key;
+        return static_cast<int>(free - pointers.begin());
+    }
+    int pointerId(PointerKey key) const {
+        auto it = std::find(pointers.begin(), pointers.end(), key);
+        return it == pointers.end() ? -1 : static_cast<int>(it - pointers.begin());
+    }
+    void pointerUp(int id) {
+        pointers[id] = NO_POINTER;
+        while (!pointers.empty() && pointers.back() == NO_POINTER) pointers.pop_back();
+    }
 
     ~Impl() {
         if (ownsKeyboardSwitch) {
@@ -222,6 +247,8 @@ void SdlRenderBackend::pollEvents(WindowEventSink& sink) {
     SDL_GetWindowSize(_impl->window, &windowW, &windowH);
     float sx = static_cast<float>(outputWidth()) / static_cast<float>(windowW > 0 ? windowW : 1);
     float sy = static_cast<float>(outputHeight()) / static_cast<float>(windowH > 0 ? windowH : 1);
+    using Pointer = WindowEventSink::Pointer;
+    Impl& m = *_impl;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -233,20 +260,53 @@ void SdlRenderBackend::pollEvents(WindowEventSink& sink) {
                     sink.onResize(outputWidth(), outputHeight());
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button == SDL_BUTTON_LEFT)
-                    sink.onPointer(WindowEventSink::Pointer::Down, event.button.x * sx,
-                                   event.button.y * sy);
+                if (event.button.which == SDL_TOUCH_MOUSEID ||
+                    event.button.button != SDL_BUTTON_LEFT || m.pointerId(Impl::MOUSE) >= 0)
+                    break;
+                sink.onPointer(Pointer::Down, m.pointerDown(Impl::MOUSE), event.button.x * sx,
+                               event.button.y * sy);
                 break;
             case SDL_MOUSEMOTION:
-                if (event.motion.state & SDL_BUTTON_LMASK)
-                    sink.onPointer(WindowEventSink::Pointer::Move, event.motion.x * sx,
-                                   event.motion.y * sy);
+                if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+                if (int id = m.pointerId(Impl::MOUSE); id >= 0)
+                    sink.onPointer(Pointer::Move, id, event.motion.x * sx, event.motion.y * sy);
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (event.button.button == SDL_BUTTON_LEFT)
-                    sink.onPointer(WindowEventSink::Pointer::Up, event.button.x * sx,
-                                   event.button.y * sy);
+                if (event.button.which == SDL_TOUCH_MOUSEID ||
+                    event.button.button != SDL_BUTTON_LEFT)
+                    break;
+                if (int id = m.pointerId(Impl::MOUSE); id >= 0) {
+                    sink.onPointer(Pointer::Up, id, event.button.x * sx, event.button.y * sy);
+                    m.pointerUp(id);
+                }
                 break;
+            case SDL_MOUSEWHEEL: {
+                if (event.wheel.which == SDL_TOUCH_MOUSEID || !m.pointers.empty()) break;
+                int notches = event.wheel.y;
+                if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+                for (int i = 0; i < std::abs(notches); ++i)
+                    sink.onPinch(event.wheel.mouseX * sx, event.wheel.mouseY * sy,
+                                 notches > 0 ? WHEEL_PINCH_FACTOR : 1 / WHEEL_PINCH_FACTOR);
+                break;
+            }
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+                Impl::PointerKey key{event.tfinger.touchId, event.tfinger.fingerId};
+                // Finger positions are fractions of the window.
+                float x = event.tfinger.x * static_cast<float>(outputWidth());
+                float y = event.tfinger.y * static_cast<float>(outputHeight());
+                int id = m.pointerId(key);
+                if (event.type == SDL_FINGERDOWN) {
+                    if (id < 0) sink.onPointer(Pointer::Down, m.pointerDown(key), x, y);
+                } else if (id >= 0) {
+                    bool up = event.type == SDL_FINGERUP;
+                    sink.onPointer(up ? Pointer::Up : Pointer::Move, id, x, y);
+                    if (up) m.pointerUp(id);
+                }
+                break;
+            }
             case SDL_TEXTINPUT:
                 sink.onTextInput(event.text.text);
                 break;

@@ -20,14 +20,20 @@ struct SdlBackendOptions {
     std::string title = "gameclient";
 };
 
-// What the window reports between frames, in window pixels.
+// What the window reports between frames, in output pixels.
 class WindowEventSink {
 public:
     virtual ~WindowEventSink() = default;
     enum class Pointer { Down, Move, Up };
     virtual void onQuit() = 0;
     virtual void onResize(int width, int height) = 0;
-    virtual void onPointer(Pointer phase, float x, float y) = 0;
+    // A finger, or the left mouse button, by pointer id: the pointers down
+    // at once are numbered 0, 1, ... in the order they went down, each
+    // taking the lowest id free.
+    virtual void onPointer(Pointer phase, int id, float x, float y) = 0;
+    // A mouse wheel notch where no touch screen pinches: a two-finger pinch
+    // about (x, y) whose spread changes by `factor`.
+    virtual void onPinch(float x, float y, double factor) = 0;
     virtual void onKeyReleased(KeyCode key) = 0;
     // While text input is on: typed text (UTF-8), and the editing keys.
     enum class TextKey { Backspace, Return };
@@ -57,7 +63,14 @@ public:
     bool keepsFrameAfterPresent() const override { return headless(); }
 
     // Window mode: delivers pending window events. Headless: nothing to deliver.
+    // Touch-screen fingers and the left mouse button are pointers (mouse
+    // events SDL makes up from touches, and touches it makes up from the
+    // mouse, are dropped); a wheel notch pinches by 1.1 (up spreads, down
+    // closes), unless a pointer is down.
     void pollEvents(WindowEventSink& sink);
+
+    // One wheel notch's pinch.
+    static constexpr double WHEEL_PINCH_FACTOR = 1.1;
     bool headless() const;
     // The renderer's name as SDL reports it ("software", "opengl", ...).
     std::string rendererName() const;

@@ -113,7 +113,7 @@ bool LoopbackHttpServer::serve(Connection& c) {
         answer(c, *request);
     }
     if (c.out.empty()) {
-        return !c.replied;  // held, or closing after a complete reply
+        return !c.replied || c.stalled;  // held, stalled, or closing after a complete reply
     }
     std::string piece = c.bytesPerPump ? c.out.substr(0, c.bytesPerPump) : c.out;
     std::size_t before = piece.size();
@@ -121,7 +121,7 @@ bool LoopbackHttpServer::serve(Connection& c) {
         return false;
     }
     c.out.erase(0, before - piece.size());
-    return !c.out.empty();
+    return !c.out.empty() || c.stalled;
 }
 
 void LoopbackHttpServer::answer(Connection& c, const Request& request) {
@@ -143,7 +143,8 @@ void LoopbackHttpServer::queueReply(Connection& c, const Reply& reply) {
     for (const auto& [name, value] : reply.headers) {
         head += name + ": " + value + "\r\n";
     }
-    c.out = head + "\r\n" + reply.body;
+    c.stalled = reply.stopAfterBytes < reply.body.size();
+    c.out = head + "\r\n" + (c.stalled ? reply.body.substr(0, reply.stopAfterBytes) : reply.body);
     c.bytesPerPump = reply.bytesPerPump;
     c.replied = true;
     c.held = false;

@@ -35,11 +35,14 @@ public:
     struct Reply {
         Reply(int status_ = 200, std::string body_ = "",
               std::vector<std::pair<std::string, std::string>> headers_ = {},
-              std::size_t bytesPerPump_ = 0)
+              std::size_t bytesPerPump_ = 0, std::size_t stopAfterBytes_ = NO_STOP)
             : status(status_),
               body(std::move(body_)),
               headers(std::move(headers_)),
-              bytesPerPump(bytesPerPump_) {}
+              bytesPerPump(bytesPerPump_),
+              stopAfterBytes(stopAfterBytes_) {}
+
+        static constexpr std::size_t NO_STOP = static_cast<std::size_t>(-1);
 
         int status;
         std::string body;
@@ -47,6 +50,9 @@ public:
         // When above 0, the body goes out at most this many bytes per pump, so
         // the client sees it arrive in pieces.
         std::size_t bytesPerPump;
+        // When below the body's size, only the head and this many bytes of the
+        // body go out; the connection then stays open with nothing more sent.
+        std::size_t stopAfterBytes;
     };
 
     // Answers a request, or holds it when it gives nothing (see release()).
@@ -88,6 +94,7 @@ private:
         std::size_t bytesPerPump = 0;
         bool held = false;
         bool replied = false;
+        bool stalled = false;  // stays open, silent, after what it sent
     };
 
     void accept();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/action/Actions.h"
 #include "engine/scene/Director.h"
@@ -150,6 +152,40 @@ TEST_F(ActionManagerTest, ActionsOfAFreedTargetAreDropped) {
     frame();
     EXPECT_EQ(manager().getNumberOfRunningActions(), 0u);
     EXPECT_EQ(engine::live::count("ProbeAction"), 1u);  // only our own reference is left
+}
+
+TEST_F(ActionManagerTest, TargetsRemovedOutsideAPassLeaveInBulkAndKeepTheOrder) {
+    // Ten targets that got actions in order; each step logs the target's number.
+    std::string log;
+    std::vector<RefPtr<Node>> targets;
+    std::vector<RefPtr<ProbeAction>> probes;
+    auto start = [&](int i) {
+        auto p = run(targets[i].get(), 100);
+        p->onStep = [&log, i] { log += std::to_string(i) + " "; };
+        probes.push_back(p);
+    };
+    for (int i = 0; i < 10; ++i) {
+        targets.push_back(Node::create());
+        director.getRunningScene()->addChild(targets.back());
+        start(i);
+    }
+    // Removing 0 to 5 one by one compacts once removed targets outnumber the rest;
+    // 2 gets an action again in between and, like any newcomer, runs last.
+    for (int i = 0; i < 6; ++i) {
+        manager().removeAllActionsFromTarget(targets[i].get());
+        if (i == 2) start(2);
+    }
+    manager().removeActionByTag(engine::Action::INVALID_TAG, targets[7].get());  // 7's only action
+    start(7);
+    EXPECT_EQ(manager().getNumberOfRunningActionsInTarget(targets[2].get()), 1u);
+    EXPECT_EQ(manager().getNumberOfRunningActions(), 5u);
+    frame();
+    EXPECT_EQ(log, "6 8 9 2 7 ");
+    targets[2]->stopAllActions();
+    EXPECT_EQ(manager().getNumberOfRunningActionsInTarget(targets[2].get()), 0u);
+    log.clear();
+    frame();
+    EXPECT_EQ(log, "6 8 9 7 ");
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
@@ -37,6 +39,23 @@ TEST(ValueTest, CopiesShareContainersAndCloneCopiesDeep) {
     copy.set("name", "axe");
     EXPECT_EQ(row.get("tags").size(), 3u);
     EXPECT_EQ(row.get("name").asText(), "sword");
+}
+
+TEST(ValueTest, MapOfKeepsTheFirstPlaceAndLastValueOfARepeatedKey) {
+    // Small maps are searched in place, larger ones through their index.
+    for (int size : {3, 20}) {
+        std::vector<Value::Entry> entries;
+        for (int i = 0; i < size; ++i) entries.emplace_back("k" + std::to_string(i), i);
+        entries.emplace_back("k1", "again");
+        Value m = Value::mapOf(entries);
+        ASSERT_EQ(m.size(), static_cast<std::size_t>(size)) << size;
+        EXPECT_EQ(m.entries()[1].first, "k1");
+        EXPECT_EQ(m["k1"], Value("again"));
+        EXPECT_EQ(m["k" + std::to_string(size - 1)], Value(size - 1));
+        m.set("extra", true);  // an index built here still takes more keys
+        EXPECT_TRUE(m["extra"].asBool());
+        EXPECT_FALSE(m.has("k" + std::to_string(size)));
+    }
 }
 
 TEST(ValueTest, CloneKeepsTheShapeOfAValueThatReachesItself) {
