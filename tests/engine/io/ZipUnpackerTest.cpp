@@ -1,12 +1,15 @@
 #include "engine/io/ZipUnpacker.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/statvfs.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "support/TempFolder.h"
@@ -16,6 +19,24 @@ namespace fs = std::filesystem;
 using engine::UnpackLimits;
 using engine::UnpackResult;
 using testsupport::ZipBuilder;
+
+namespace {
+
+// The unpacker asks the file system for its free space; the test binary's own
+// statvfs stands in for the C library's, so a test can make the disk small.
+std::optional<std::uint64_t> fakeFreeBytes;
+
+}  // namespace
+
+extern "C" int statvfs(const char* path, struct statvfs* buf) noexcept {
+    using Real = int (*)(const char*, struct statvfs*);
+    static const auto real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "statvfs"));
+    int rc = real(path, buf);
+    if (rc == 0 && fakeFreeBytes && buf->f_frsize > 0) {
+        buf->f_bavail = static_cast<fsblkcnt_t>(*fakeFreeBytes / buf->f_frsize);
+    }
+    return rc;
+}
 
 namespace {
 
@@ -143,6 +164,32 @@ TEST_F(ZipUnpackerTest, UnflaggedNamesAreGbk) {
     EXPECT_EQ(read("中文/说明.txt"), "gbk");
     EXPECT_EQ(read("英雄/头像.png"), "utf-8");
     EXPECT_EQ(read("plain.txt"), "ascii");
+}
+
+// The declared sizes are weighed against the free space before anything is
+// written.
+TEST_F(ZipUnpackerTest, RefusesAnArchiveLargerThanTheFreeSpace) {
+    const std::string zip = ZipBuilder()
+                                .storedFile("a.bin", noise(300 << 10))
+                                .storedFile("b.bin", noise(300 << 10))
+                                .bytes();
+    const struct {
+        const char* what;
+        std::uint64_t free;
+        bool ok;
+    } cases[] = {
+        {"room for both", 4 << 20, true},
+        {"room for one", 400 << 10, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fakeFreeBytes = c.free;
+        UnpackResult result = unpack(zip);
+        fakeFreeBytes.reset();
+        EXPECT_EQ(result.ok, c.ok) << result.error;
+        EXPECT_EQ(result.writeFailed, !c.ok);
+        EXPECT_EQ(writtenBytes(), c.ok ? 600u << 10 : 0u);
+    }
 }
 
 // A file size limit stands in for a full disk: the write fails the same way.
