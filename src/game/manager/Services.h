@@ -49,6 +49,7 @@ public:
     framework::AppUtils& appUtils() { return _appUtils; }
     framework::Logger& logger() { return *_logger; }
     GameConfig& gameConfig() { return _gameConfig; }
+    const GameBuildSettings& buildSettings() const { return _buildSettings; }
     // The device information; the Game fills it at construction.
     PhoneInfo& phoneInfo() { return _phoneInfo; }
     engine::KeyValueStore& store() { return *_store; }
@@ -69,6 +70,7 @@ private:
     framework::AppFileUtils _appFileUtils;
     framework::AppUtils _appUtils;
     std::unique_ptr<framework::Logger> _logger;
+    GameBuildSettings _buildSettings;
     GameConfig _gameConfig;
     PhoneInfo _phoneInfo;
     std::unique_ptr<engine::KeyValueStore> _store;
