@@ -34,6 +34,7 @@
 #include "game/GameSetup.h"
 #include "game/manager/AudioManager.h"
 #include "game/manager/FilterWordManager.h"
+#include "game/manager/ModuleJumpManager.h"
 #include "game/manager/Services.h"
 #include "game/manager/TextureManager.h"
 
@@ -89,6 +90,8 @@ public:
     component::ComponentUtils& componentUtils() { return *_componentUtils; }
     engine::LayoutReader& layoutReader() { return *_layoutReader; }
     component::GameUiKit& uiKit() { return *_uiKit; }
+    // Bound to the current state while it runs.
+    ModuleJumpManager& moduleJumpManager() { return _moduleJump; }
     // Proxies in registration order.
     const std::vector<engine::RefPtr<framework::BasicProxy>>& proxies() const { return _proxyList; }
 
@@ -112,6 +115,7 @@ private:
     engine::RefPtr<component::ComponentUtils> _componentUtils;
     std::unique_ptr<FilterWordManager> _filterWords;
     std::unique_ptr<component::GameUiKit> _uiKit;
+    ModuleJumpManager _moduleJump;
     engine::Callback _gameSecondSchedule;
     int _memoryTicks = 0;
     bool _finalized = false;

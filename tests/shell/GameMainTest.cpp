@@ -46,6 +46,14 @@ TEST(GameMainTest, AFileInTheSubPackageWinsOverThePatchWhichWinsOverTheShippedOn
     EXPECT_EQ(files.readText("b.txt"), "patch");
 }
 
+// A descriptor set of one file "T.proto" (package T) with one message, written out by hand.
+std::string descriptorSet(char message) {
+    const std::string messageProto = {0x0A, 0x01, message};
+    std::string file = std::string{0x0A, 0x07} + "T.proto" + std::string{0x12, 0x01} + "T";
+    file += std::string{0x22, static_cast<char>(messageProto.size())} + messageProto;
+    return std::string{0x0A, static_cast<char>(file.size())} + file;
+}
+
 struct GameMainReloadTest : ShellFixture {
     gamemain::GlobalErrorHandler handler{host};
     engine::SkeletonCache skeletons{files};
@@ -74,12 +82,17 @@ TEST_F(GameMainReloadTest, AReloadReadsPatchedDataAnewAndKeepsSearchPathAndVersi
         EXPECT_EQ(name(), "步兵");
         EXPECT_EQ(boot.game()->getCurBaseState(), boot.game()->getState("UpdateState"));
 
+        ASSERT_TRUE(boot.services()->protoRegistry().registerDescriptorSet(descriptorSet('A')));
+        EXPECT_FALSE(boot.services()->protoRegistry().registerDescriptorSet(descriptorSet('B')))
+            << "a changed file under its old name is refused by the running pool";
         writeTable("dl/tmpdir4/res", "patched");
         EXPECT_EQ(name(), "步兵") << "read once per services context";
         boot.reLoadGame();
         stage.director.stepFrame(0.125);
         ASSERT_NE(boot.game(), nullptr);
         EXPECT_EQ(name(), "patched");
+        EXPECT_TRUE(boot.services()->protoRegistry().registerDescriptorSet(descriptorSet('B')));
+        EXPECT_TRUE(boot.services()->protoRegistry().hasMessage("T.B"));
         EXPECT_EQ(files.searchPaths(), paths) << "the search path is not rebuilt";
         EXPECT_EQ(boot.game()->getCurBaseState(), boot.game()->getState("UpdateState"));
         EXPECT_EQ(std::count(journal.begin(), journal.end(), "create LoaderModule in (unnamed)"), 2);

@@ -18,6 +18,7 @@
 #include "engine/host/Host.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/KeyValueStore.h"
+#include "engine/proto/ProtoRegistry.h"
 #include "engine/scene/Scheduler.h"
 #include "framework/log/Logger.h"
 #include "framework/platform/AppFileUtils.h"
@@ -60,6 +61,8 @@ public:
     framework::JsonMemo& jsonMemo() { return _jsonMemo; }
     // The design tables, read through the files' search path.
     ConfigDataManager& configData() { return _configData; }
+    // The message descriptors of the game protocol; a new context starts a fresh pool.
+    engine::ProtoRegistry& protoRegistry() { return *_protoRegistry; }
     std::mt19937& random() { return _random; }
 
 private:
@@ -79,6 +82,7 @@ private:
     LocalDBManager _localDB;
     framework::JsonMemo _jsonMemo;
     ConfigDataManager _configData;
+    std::unique_ptr<engine::ProtoRegistry> _protoRegistry = std::make_unique<engine::ProtoRegistry>();
     std::mt19937 _random;
 };
 

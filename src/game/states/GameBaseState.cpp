@@ -44,6 +44,7 @@ void GameBaseState::initialize() {
     Services& services = _game->services();
     services.countDownManager().init();
     services.timerManager().init();
+    _game->moduleJumpManager().init(*this, *_msgCenter);
     createScene();
     addEventHandler();
     registerModules();
@@ -113,6 +114,7 @@ void GameBaseState::finalize() {
     Services& services = _game->services();
     services.countDownManager().finalize();
     services.timerManager().finalize();
+    _game->moduleJumpManager().finalize();
     _gameScene = nullptr;
 }
 
