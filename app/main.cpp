@@ -1,80 +1,82 @@
-// The client's entry point. It opens a resizable window (under a desktop or
-// Xvfb); --headless renders without any display through the software
-// renderer, which is how scripts and CI look at the client:
+// The client's entry point: the launch settings, the desktop host, the engine
+// parts (director, graphics caches, audio, skeleton and armature caches), the
+// registries of proxies and modules, and the game boot. It opens a resizable
+// window (under a desktop or Xvfb); --headless renders without any display
+// through the software renderer, which is how scripts and CI look at it:
 //   gameclient --headless --frames 60 --screenshot out.png
+// --help lists every option with its default.
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "EngineTestScene.h"
+#include "engine/anim/ArmatureDataManager.h"
+#include "engine/anim/SkeletonCache.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Log.h"
+#include "engine/host/DesktopHost.h"
+#include "engine/io/FileUtils.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderHost.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/scene/Director.h"
-
-namespace {
-
-struct Options {
-    bool headless = false;
-    bool software = false;
-    bool stats = false;
-    unsigned long frames = 0;  // 0: until the window closes
-    std::string screenshot;
-};
-
-bool parse(int argc, char** argv, Options& o) {
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--headless")
-            o.headless = true;
-        else if (a == "--software")
-            o.software = true;
-        else if (a == "--stats")
-            o.stats = true;
-        else if (a == "--frames" && i + 1 < argc)
-            o.frames = std::strtoul(argv[++i], nullptr, 10);
-        else if (a == "--screenshot" && i + 1 < argc)
-            o.screenshot = argv[++i];
-        else {
-            std::fprintf(stderr,
-                         "usage: gameclient [--headless] [--software] [--stats] [--frames N] "
-                         "[--screenshot out.png]\n");
-            return false;
-        }
-    }
-    if (o.headless && o.frames == 0) o.frames = 60;
-    return true;
-}
-
-}  // namespace
+#include "game/proxy/GameProxyRegistry.h"
+#include "main/GameMain.h"
+#include "main/GlobalErrorHandler.h"
+#include "main/LaunchSettings.h"
+#include "modules/GameModuleRegistry.h"
 
 int main(int argc, char** argv) {
-    Options options;
-    if (!parse(argc, argv, options)) return 2;
+    gamemain::LaunchSettings settings;
+    const auto parsed = gamemain::LaunchSettings::parse(std::vector<std::string>(argv + 1, argv + argc), settings);
+    if (parsed.outcome == gamemain::LaunchSettings::Outcome::Help) {
+        std::fputs(parsed.message.c_str(), stdout);
+        return 0;
+    }
+    if (parsed.outcome == gamemain::LaunchSettings::Outcome::Error) {
+        std::fprintf(stderr, "%s\n", parsed.message.c_str());
+        return parsed.exitCode();
+    }
+
+    engine::DesktopHost host(settings.device, settings.development, settings.downloadRoot);
+    gamemain::GlobalErrorHandler errorHandler(host);
+    errorHandler.install();
 
     // Headless frames follow the frame interval, not the wall clock.
-    engine::Director director(options.headless ? engine::Clock::Mode::Manual
-                                               : engine::Clock::Mode::Real);
+    engine::Director director(settings.headless ? engine::Clock::Mode::Manual : engine::Clock::Mode::Real);
     engine::Graphics graphics(director.getMainQueue());
     engine::SdlBackendOptions backendOptions;
-    backendOptions.headless = options.headless;
-    backendOptions.accelerated = !options.software;
+    backendOptions.headless = settings.headless;
+    backendOptions.accelerated = !settings.software;
     std::string why;
     auto backend = engine::SdlRenderBackend::create(backendOptions, &why);
     if (!backend) {
         engine::logError("no window (" + why + "); run with --headless where there is no display");
         return 1;
     }
-    engine::RenderHost host(director, *backend);
-    host.renderer().setStatsOverlayVisible(options.stats);
-    director.runWithScene(app::makeEngineTestScene());
-    director.mainLoop(options.frames);
-    if (!options.screenshot.empty()) {
-        host.renderer().saveScreenshot(options.screenshot, [&options](bool saved) {
-            if (saved) engine::logInfo("frame saved to " + options.screenshot);
+    engine::RenderHost renderHost(director, *backend);
+    engine::FileUtils files;
+    graphics.setFileUtils(files);
+    engine::AudioEngine audio(files, director.getMainQueue(), std::make_unique<engine::SdlAudioBackend>());
+    engine::SkeletonCache skeletons(files);
+    engine::ArmatureDataManager armatures(files, director.getMainQueue());
+
+    game::GameSetup setup;
+    game::registerGameProxies(setup);
+    game::registerGameModules(setup);
+
+    const bool forceStats = settings.stats;
+    gamemain::GameMain gameMain(
+        {director, graphics, audio, host, files,
+         [&renderHost, forceStats](bool on) { renderHost.renderer().setStatsOverlayVisible(on || forceStats); }},
+        setup, settings.build, errorHandler, settings.resources.empty() ? GC_RESOURCE_ROOT : settings.resources,
+        GC_GENERATED_RESOURCES);
+    gameMain.init();
+    director.mainLoop(settings.frames);
+    if (!settings.screenshot.empty()) {
+        renderHost.renderer().saveScreenshot(settings.screenshot, [&settings](bool saved) {
+            if (saved) engine::logInfo("frame saved to " + settings.screenshot);
         });
         if (!backend->keepsFrameAfterPresent()) director.renderFrame();
     }

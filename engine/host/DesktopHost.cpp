@@ -3,6 +3,7 @@
 #include <sys/utsname.h>
 
 #include <charconv>
+#include <filesystem>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -27,8 +28,29 @@ Value overrideValue(std::string_view text) {
 
 }  // namespace
 
-DesktopHost::DesktopHost(Value deviceOverrides)
-    : _deviceOverrides(deviceOverrides.isMap() ? std::move(deviceOverrides) : Value::map()) {}
+DesktopHost::DesktopHost(Value deviceOverrides, bool development, std::string downloadRoot)
+    : _deviceOverrides(deviceOverrides.isMap() ? std::move(deviceOverrides) : Value::map()),
+      _development(development),
+      _downloadRoot(std::move(downloadRoot)) {}
+
+bool DesktopHost::hasFunction(HostFunction f) const {
+    return !_downloadRoot.empty() &&
+           (f == HostFunction::CreateDownloadDir || f == HostFunction::DeleteDownloadDir);
+}
+
+std::string DesktopHost::createDownloadDir(std::string_view name) {
+    const std::filesystem::path folder = std::filesystem::path(_downloadRoot) / std::string(name);
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) logError("desktop host: cannot create " + folder.string() + ": " + ec.message());
+    return folder.string();
+}
+
+bool DesktopHost::deleteDownloadDir(std::string_view name) {
+    std::error_code ec;
+    std::filesystem::remove_all(std::filesystem::path(_downloadRoot) / std::string(name), ec);
+    return !ec;
+}
 
 Value DesktopHost::readDeviceSettings(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -55,8 +77,9 @@ bool DesktopHost::applyDeviceOverride(Value& overrides, std::string_view keyEqua
                          overrideValue(keyEqualsValue.substr(eq + 1)));
 }
 
-BridgeResult DesktopHost::callStaticMethod(std::string_view, std::string_view, const Value&,
+BridgeResult DesktopHost::callStaticMethod(std::string_view, std::string_view method, const Value&,
                                            std::string_view) {
+    if (!_development && method == "getPhoneInfo") return BridgeResult::success(deviceInfoJson());
     return BridgeResult::failure(NO_BRIDGE);
 }
 

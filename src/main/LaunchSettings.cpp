@@ -15,7 +15,7 @@ namespace {
 
 using Result = LaunchSettings::Result;
 
-enum class Kind { Flag, Text, Port, Count, Device, Bool };
+enum class Kind { Flag, Text, Port, Count, Seed, Device, Bool };
 
 struct Option {
     const char* name;     // the command line's long name, or the file key of a build field
@@ -112,6 +112,9 @@ const std::vector<Option>& options() {
                                                              "address of the outside test server"),
         buildText<&game::GameBuildSettings::innerTestServer>("innerTestServer",
                                                              "address of the inside test server"),
+        {"randomSeed", Kind::Seed, "N", "seed of the random generator (0: from the clock)", true,
+         [](const LaunchSettings& s) { return std::to_string(s.build.randomSeed); },
+         [](LaunchSettings& s, const engine::Value& v) { s.build.randomSeed = static_cast<uint32_t>(v.asUInt()); }},
         {"allowAutoLoginDebug", Kind::Bool, "BOOL", "let the device record switch the auto-login on",
          true, [](const LaunchSettings&) { return std::string("true on the development platform"); },
          [](LaunchSettings& s, const engine::Value& v) { s.build.allowAutoLoginDebug = v.asBool(); }},
@@ -146,7 +149,8 @@ std::string check(const Option& o, const engine::Value& v, engine::Value& checke
         return {};
     case Kind::Device: return {};
     case Kind::Port:
-    case Kind::Count: {
+    case Kind::Count:
+    case Kind::Seed: {
         int64_t n = 0;
         if (v.isText()) {
             if (!parseWhole(v.textRef(), n)) return "is not a whole number";
@@ -157,6 +161,7 @@ std::string check(const Option& o, const engine::Value& v, engine::Value& checke
         }
         if (o.kind == Kind::Port && (n < 1 || n > 65535)) return "is outside 1-65535";
         if (o.kind == Kind::Count && n < 0) return "is negative";
+        if (o.kind == Kind::Seed && (n < 0 || n > 4294967295LL)) return "is outside 0-4294967295";
         checked = engine::Value(n);
         return {};
     }

@@ -51,7 +51,7 @@ TEST_F(LaunchSettingsTest, TheCommandLineOverridesTheFileWhereverTheFileStands) 
         "device": {"plat_id": 5, "model": "X"}, "appKey": "k3y", "md5Key": "0123abcd",
         "gameId": "42", "appid": "77", "gameIdForQuen": "9", "outerTestServer": "o.example",
         "innerTestServer": "i.example", "myAppId": "store://1", "allowAutoLoginDebug": false,
-        "frames": 5
+        "frames": 5, "randomSeed": 77
     })");
     LaunchSettings s;
     auto r = parse({"--port", "7001", "--device", "model=Y", "--settings", file, "--update",
@@ -74,6 +74,7 @@ TEST_F(LaunchSettingsTest, TheCommandLineOverridesTheFileWhereverTheFileStands) 
     EXPECT_EQ(s.build.myAppId, "store://1");
     EXPECT_FALSE(s.build.allowAutoLoginDebug) << "the file's choice stands";
     EXPECT_EQ(s.frames, 5u);
+    EXPECT_EQ(s.build.randomSeed, 77u);
 }
 
 TEST_F(LaunchSettingsTest, BadInputGivesOneLineNamingItAndExitCodeTwo) {
@@ -117,6 +118,7 @@ TEST_F(LaunchSettingsTest, BadFileValuesAndKeysAreNamed) {
                           Case{R"({"port": "x"})", "port is not a whole number"},
                           Case{R"({"headless": 1})", "headless is not true or false"},
                           Case{R"({"device": "x"})", "device is not an object"},
+                          Case{R"({"randomSeed": 4294967296})", "randomSeed is outside 0-4294967295"},
                           Case{R"({"nonsense": 1})", "unknown key nonsense"}}) {
         const std::string path = writeFile(c.text);
         LaunchSettings s;

@@ -24,6 +24,7 @@ Services::Services(engine::Clock& clock, engine::Scheduler& scheduler, engine::H
       _appFileUtils(host, files, SCRIPT_VERSION),
       _appUtils(host),
       _logger(std::make_unique<framework::Logger>(_appFileUtils.getWritablePath(), clock, host)),
+      _buildSettings(settings),
       _gameConfig(clock.wallSeconds(), engine::platformName(host.platform()), settings),
       _phoneInfo(_gameConfig, _appUtils, host),
       _store(std::make_unique<engine::KeyValueStore>(_appFileUtils.getWritablePath() + "game.db")),

@@ -18,6 +18,7 @@
 #include "engine/host/Host.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/KeyValueStore.h"
+#include "engine/proto/ProtoRegistry.h"
 #include "engine/scene/Scheduler.h"
 #include "framework/log/Logger.h"
 #include "framework/platform/AppFileUtils.h"
@@ -49,6 +50,7 @@ public:
     framework::AppUtils& appUtils() { return _appUtils; }
     framework::Logger& logger() { return *_logger; }
     GameConfig& gameConfig() { return _gameConfig; }
+    const GameBuildSettings& buildSettings() const { return _buildSettings; }
     // The device information; the Game fills it at construction.
     PhoneInfo& phoneInfo() { return _phoneInfo; }
     engine::KeyValueStore& store() { return *_store; }
@@ -59,6 +61,8 @@ public:
     framework::JsonMemo& jsonMemo() { return _jsonMemo; }
     // The design tables, read through the files' search path.
     ConfigDataManager& configData() { return _configData; }
+    // The message descriptors of the game protocol; a new context starts a fresh pool.
+    engine::ProtoRegistry& protoRegistry() { return *_protoRegistry; }
     std::mt19937& random() { return _random; }
 
 private:
@@ -69,6 +73,7 @@ private:
     framework::AppFileUtils _appFileUtils;
     framework::AppUtils _appUtils;
     std::unique_ptr<framework::Logger> _logger;
+    GameBuildSettings _buildSettings;
     GameConfig _gameConfig;
     PhoneInfo _phoneInfo;
     std::unique_ptr<engine::KeyValueStore> _store;
@@ -77,6 +82,7 @@ private:
     LocalDBManager _localDB;
     framework::JsonMemo _jsonMemo;
     ConfigDataManager _configData;
+    std::unique_ptr<engine::ProtoRegistry> _protoRegistry = std::make_unique<engine::ProtoRegistry>();
     std::mt19937 _random;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "engine/core/Ref.h"
@@ -29,6 +30,23 @@ TEST(DesktopHostTest, PlaysTheDevelopmentPlatformWithoutBridgeOrNativeFunctions)
                    engine::HostFunction::DeleteDownloadDir, engine::HostFunction::AddSearchPath}) {
         EXPECT_FALSE(host.hasFunction(f));
     }
+}
+
+TEST(DesktopHostTest, RehearsesAPhoneWithDownloadFoldersUnderAGivenRoot) {
+    testsupport::TempFolder temp;
+    DesktopHost host(Value::map({{"plat_id", 5}}), false, temp.file("dl"));
+    EXPECT_FALSE(host.isDevelopmentPlatform());
+    EXPECT_TRUE(host.hasFunction(engine::HostFunction::CreateDownloadDir));
+    EXPECT_FALSE(host.hasFunction(engine::HostFunction::GenerateMD5));
+    const std::string folder = host.createDownloadDir("tmpdir4");
+    EXPECT_EQ(folder, temp.file("dl/tmpdir4"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_TRUE(host.deleteDownloadDir("tmpdir4"));
+    EXPECT_FALSE(std::filesystem::exists(folder));
+    auto info = host.callStaticMethod("B", "getPhoneInfo", Value::list(), "()Ljava/lang/String;");
+    ASSERT_TRUE(info.ok);
+    EXPECT_EQ(engine::parseJson(info.value.asText())["plat_id"], Value(5));
+    EXPECT_FALSE(host.callStaticMethod("B", "sdkLogOut", Value::list(), "()V").ok);
 }
 
 TEST(DesktopHostTest, DeviceInformationComesFromTheMachineWithOverrides) {

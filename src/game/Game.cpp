@@ -1,0 +1,166 @@
+#include "game/Game.h"
+
+#include <malloc.h>
+
+#include "framework/log/Logger.h"
+#include "game/const/ModuleConfig.h"
+#include "game/events/AppEvent.h"
+#include "game/states/LoginState.h"
+#include "game/states/UpdateState.h"
+
+namespace game {
+
+Game::Game(Services& services, const GameSetup& setup, GameEngine engine)
+    : Ref("Game"), _services(services), _setup(setup), _engine(std::move(engine)) {
+    GameConfig& config = _services.gameConfig();
+    config.startGameTime = _services.clock().wallSeconds();
+    readDeviceInfo();
+    // The publisher SDK record; the developer auto-login makes no SDK calls.
+    if (!config.autoLoginDebug) {
+        const GameBuildSettings& build = _services.buildSettings();
+        _services.appUtils().initSDKInfo(engine::Value::map({
+            {"appid", build.appid},
+            {"appKey", build.appKey},
+            {"merchantId", "1"},
+            {"md5Key", build.md5Key},
+            {"gameIdForQuen", build.gameIdForQuen},
+            {"gameNameForQuen", "Ravelor IOS正版"},
+        }));
+    }
+    applyEngineSettings();
+
+    _gameSecondSchedule = engine::Callback::of<&Game::onSecond>(this);
+    engine::Scheduler::Options every;
+    every.interval = 1;
+    every.scaled = false;
+    _services.scheduler().schedule(_gameSecondSchedule, every, this);
+
+    _msgCenter = std::make_unique<framework::MsgCenter>();
+    _textures = std::make_unique<TextureManager>(_services.files(), _engine.graphics,
+                                                 _services.timerManager());
+    _audio = std::make_unique<AudioManager>(_engine.audio, config, _services.clock());
+    _audio->installNativeHooks(_services.host());
+    _layoutReader = std::make_unique<engine::LayoutReader>(_services.files());
+    _componentUtils = engine::make<component::ComponentUtils>(
+        _services.timerManager(), *_audio, config, _layoutReader->animations());
+    _filterWords = std::make_unique<FilterWordManager>(_services.configData());
+    _uiKit = std::make_unique<component::GameUiKit>(component::UiServices{
+        *_layoutReader, *_textures, _services.timerManager(), *_componentUtils, _services.files(), *_audio,
+        *_filterWords, _services.configData(), _services.random()});
+
+    buildStates();
+    for (const auto& entry : GameProxyMap::entries) {
+        auto factory = _setup.proxies.find(std::string(entry.key));
+        if (factory != _setup.proxies.end()) registerProxy(factory->second());
+    }
+}
+
+Game::~Game() { finalize(); }
+
+void Game::readDeviceInfo() {
+    GameConfig& config = _services.gameConfig();
+    engine::JsonLimits limits;
+    limits.logFailure = false;
+    std::string why;
+    engine::Value record = engine::parseJson(_services.phoneInfo().readDeviceText(), &why, limits);
+    if (!record.isMap()) {
+        framework::logger::error("~~~~~~~initPhoneInfo解析失败~~~~~~~~~~~~~~~");
+        record = engine::Value::map();
+    }
+    _services.phoneInfo().init(record, _engine.director.getFrameSize());
+    config.setPackageInfo(static_cast<int>(record["packageInfo"].asInt(1)));
+    config.localVersion = record["localVersion"].asInt(0);
+}
+
+void Game::applyEngineSettings() {
+    const GameConfig& config = _services.gameConfig();
+    _engine.director.setAnimationInterval(1.0 / config.frameRate);
+    const int kind = config.packageInfo;
+    if (_engine.showStats) _engine.showStats(kind != 2 && kind != 4 && kind != 5);
+}
+
+void Game::buildStates() {
+    _stateMap["Login"] = engine::make<LoginState>();
+    _stateMap["UpdateState"] = engine::make<UpdateState>();
+    for (const auto& [name, factory] : _setup.extraStates) _stateMap[name] = factory();
+    _stateMachine = std::make_unique<framework::StateMachine>(this);
+    const bool test = _setup.isOpenTestState && _stateMap.count("Test");
+    _stateMachine->setCurState(_stateMap[test ? "Test" : "UpdateState"].get());
+}
+
+void Game::startGame() {
+    framework::BaseState* first = _stateMachine->getCurState();
+    if (first) first->enter(this, engine::Value());
+}
+
+void Game::finalize() {
+    if (_finalized) return;
+    _finalized = true;
+    _services.scheduler().unschedule(_gameSecondSchedule);
+    _stateMachine->finalize();
+    for (auto& proxy : _proxyList) proxy->finalize();
+    _msgCenter->finalize();
+    _componentUtils->finalize();
+    _proxyMap.clear();
+    _proxyList.clear();
+    _stateMap.clear();
+    _stateMachine->setCurState(nullptr);
+}
+
+framework::GameStateInterface* Game::getCurState() {
+    return dynamic_cast<framework::GameStateInterface*>(_stateMachine->getCurState());
+}
+
+framework::BasicProxy* Game::getProxy(const std::string& key) {
+    auto it = _proxyMap.find(key);
+    return it == _proxyMap.end() ? nullptr : it->second;
+}
+
+framework::BaseState* Game::getState(const std::string& name) const {
+    auto it = _stateMap.find(name);
+    return it == _stateMap.end() ? nullptr : it->second.get();
+}
+
+void Game::changeState(framework::BaseState* state) { _stateMachine->changeState(state); }
+
+void Game::registerProxy(const engine::RefPtr<framework::BasicProxy>& proxy) {
+    proxy->setMsgCenter(_msgCenter.get());
+    proxy->setGame(this);
+    proxy->registerNetEvents();
+    _proxyMap[proxy->getProxyName()] = proxy.get();
+    _proxyList.push_back(proxy);
+}
+
+void Game::recvNet(int64_t cmdId, const engine::Value& data) {
+    // Copies: a handler may not change the list, but a proxy must stay alive through its turn.
+    const auto proxies = _proxyList;
+    for (const auto& proxy : proxies) proxy->syncNetRecv(cmdId, data);
+    if (cmdId == AppEvent::NET_M2_C20000) {
+        for (const auto& proxy : proxies) proxy->afterInitSyncData();
+    }
+    if (cmdId == AppEvent::NET_M3_C30103) {
+        for (const auto& proxy : proxies) proxy->resetCountSyncData();
+    }
+}
+
+void Game::gameLogout() {
+    for (const auto& proxy : _proxyList) proxy->resetAttr();
+}
+
+void Game::onSecond() { update(); }
+
+void Game::update() {
+    const auto proxies = _proxyList;
+    for (const auto& proxy : proxies) proxy->update();
+    if (auto* state = dynamic_cast<GameBaseState*>(_stateMachine->getCurState())) state->update();
+    if (_memoryTicks > MEMORY_REPORT_TICKS) {
+        const struct mallinfo2 heap = mallinfo2();
+        framework::logger::error("---not-error--memory in use: %.2f KB",
+                                 static_cast<double>(heap.uordblks) / 1024.0);
+        framework::logger::info(std::string(51, '-'));
+        _memoryTicks = 0;
+    }
+    ++_memoryTicks;
+}
+
+}  // namespace game

@@ -1,0 +1,124 @@
+#pragma once
+// The application object, one per run of the game code (a reload builds a
+// new one). It reads the device information, applies the engine settings,
+// owns the notification centre, the state machine with the game states, one
+// instance of every proxy, and the UI services the states and panels draw on
+// (textures, audio, the layout reader, the touch operations and the UI kit),
+// drives everything that counts in seconds through its one-second driver,
+// and offers every received message to every proxy.
+//
+// The engine parts (director, graphics caches, audio engine) belong to the
+// executable and outlive every Game; the services context belongs to
+// GameMain and is rebuilt with the Game on a reload.
+//
+// finalize() stops the driver and finalises the state machine (and with it
+// the current state), every proxy and the centre, in that order; it is
+// idempotent and runs from the destructor too.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "component/ComponentUtils.h"
+#include "component/GameUiKit.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/LayoutReader.h"
+#include "framework/event/MsgCenter.h"
+#include "framework/fms/StateMachine.h"
+#include "framework/module/GameInterface.h"
+#include "game/GameSetup.h"
+#include "game/manager/AudioManager.h"
+#include "game/manager/FilterWordManager.h"
+#include "game/manager/ModuleJumpManager.h"
+#include "game/manager/Services.h"
+#include "game/manager/TextureManager.h"
+
+namespace game {
+
+// The engine parts a Game draws on.
+struct GameEngine {
+    engine::Director& director;
+    engine::Graphics& graphics;
+    engine::AudioEngine& audio;
+    // Shows or hides the frame-statistics line; may be empty (no renderer).
+    std::function<void(bool)> showStats;
+};
+
+class Game : public engine::Ref, public framework::GameInterface {
+public:
+    // The memory line is written on the tick after this many.
+    static constexpr int MEMORY_REPORT_TICKS = 20;
+
+    Game(Services& services, const GameSetup& setup, GameEngine engine);
+    ~Game() override;
+
+    // Enters the first state with this Game as owner.
+    void startGame();
+    void finalize();
+
+    framework::MsgCenter& getMsgCenter() { return *_msgCenter; }
+    // The current state as the framework sees it; null before startGame.
+    framework::GameStateInterface* getCurState() override;
+    // No channel is built yet: the network layer fills this slot.
+    framework::NetChannelInterface* getNetChannel() override { return nullptr; }
+    framework::BasicProxy* getProxy(const std::string& key) override;
+    Services& services() override { return _services; }
+
+    framework::BaseState* getCurBaseState() const { return _stateMachine->getCurState(); }
+    // Null for a name without a state.
+    framework::BaseState* getState(const std::string& name) const;
+    // Nothing when `state` is current already.
+    void changeState(framework::BaseState* state);
+
+    void registerProxy(const engine::RefPtr<framework::BasicProxy>& proxy);
+    void recvNet(int64_t cmdId, const engine::Value& data);
+    // Logout: every proxy drops its data.
+    void gameLogout();
+    // The one-second tick.
+    void update();
+
+    engine::Director& director() { return _engine.director; }
+    GameEngine& engine() { return _engine; }
+    const GameSetup& setup() const { return _setup; }
+    TextureManager& textureManager() { return *_textures; }
+    AudioManager& audioManager() { return *_audio; }
+    component::ComponentUtils& componentUtils() { return *_componentUtils; }
+    engine::LayoutReader& layoutReader() { return *_layoutReader; }
+    component::GameUiKit& uiKit() { return *_uiKit; }
+    // Bound to the current state while it runs.
+    ModuleJumpManager& moduleJumpManager() { return _moduleJump; }
+    // Proxies in registration order.
+    const std::vector<engine::RefPtr<framework::BasicProxy>>& proxies() const { return _proxyList; }
+
+private:
+    void onSecond();
+    void readDeviceInfo();
+    void applyEngineSettings();
+    void buildStates();
+
+    Services& _services;
+    const GameSetup& _setup;
+    GameEngine _engine;
+    std::unique_ptr<framework::MsgCenter> _msgCenter;
+    std::unique_ptr<framework::StateMachine> _stateMachine;
+    std::map<std::string, engine::RefPtr<framework::BaseState>> _stateMap;
+    std::map<std::string, framework::BasicProxy*> _proxyMap;
+    std::vector<engine::RefPtr<framework::BasicProxy>> _proxyList;
+    std::unique_ptr<TextureManager> _textures;
+    std::unique_ptr<AudioManager> _audio;
+    std::unique_ptr<engine::LayoutReader> _layoutReader;
+    engine::RefPtr<component::ComponentUtils> _componentUtils;
+    std::unique_ptr<FilterWordManager> _filterWords;
+    std::unique_ptr<component::GameUiKit> _uiKit;
+    ModuleJumpManager _moduleJump;
+    engine::Callback _gameSecondSchedule;
+    int _memoryTicks = 0;
+    bool _finalized = false;
+};
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+// What the shell is given to build a game with, so that it includes only the
+// framework yet creates proxies, modules and extra states: factories by
+// name, filled by the executable from one registry file per kind (tests
+// fill it with their own).
+//
+// - proxies: by GameProxys key; the Game creates one of each at construction.
+// - modules: by class name, the last part of a module's code path.
+// - extraStates: by state name ("Test", the developer test state).
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "framework/fms/BaseState.h"
+#include "framework/module/BasicModule.h"
+#include "framework/module/BasicProxy.h"
+#include "game/const/GlobalConfig.h"
+
+namespace game {
+
+struct GameSetup {
+    using ProxyFactory = std::function<engine::RefPtr<framework::BasicProxy>()>;
+    // Gets the name of the state that creates the module.
+    using ModuleFactory = std::function<engine::RefPtr<framework::BasicModule>(const std::string&)>;
+    using StateFactory = std::function<engine::RefPtr<framework::BaseState>()>;
+
+    std::map<std::string, ProxyFactory> proxies;
+    std::map<std::string, ModuleFactory> modules;
+    std::map<std::string, StateFactory> extraStates;
+    // Start in the "Test" state (when one is registered) instead of the update state.
+    bool isOpenTestState = GlobalConfig::isOpenTestState;
+};
+
+}  // namespace game

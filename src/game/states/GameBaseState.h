@@ -1,0 +1,171 @@
+#pragma once
+// The base of the game states and their module manager. While current, a
+// state owns one engine scene with its six screen layers, the per-state
+// services (countdowns, timers) and every screen module opened in it. It
+// creates a module on first use through the setup's module factories, puts
+// it on its layer, applies the level rule (opening a module closes the shown
+// ones of the same or a higher level, except free- and super-level ones),
+// hides the modules under the topmost full-screen one (only in the state
+// named "Scene", sparing uiTopLayer and popLayer), gives ui3Layer modules a
+// rising drawing order, preloads the textures of ModuleLoadMap modules
+// before their first show and releases them after they stayed hidden longer
+// than their time. Screens talk to it only through the module events.
+//
+// Between exit and the next enter a state holds no scene, modules, timers or
+// subscriptions; entering again starts from an empty registry.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Callback.h"
+#include "engine/core/Value.h"
+#include "engine/input/EventListenerKeyboard.h"
+#include "engine/scene/Scene.h"
+#include "framework/fms/BaseState.h"
+#include "framework/module/BasicModule.h"
+#include "framework/module/GameStateInterface.h"
+#include "game/GameLayer.h"
+#include "game/states/DebugConsole.h"
+
+namespace framework {
+class MsgCenter;
+}
+
+namespace game {
+
+class Game;
+
+class GameBaseState : public framework::BaseState, public framework::GameStateInterface {
+public:
+    // Delay of the full-screen pass after an animated open, and of hiding a source module.
+    static constexpr int SHOW_DELAY_MS = 400;
+    static constexpr int HIDE_LOADING_AFTER_PRELOAD_MS = 300;
+    static constexpr int LOADING_OPEN_DELAY_MS = 60;
+    // The loading overlay stays at least this long.
+    static constexpr double LOADING_MIN_SECONDS = 1.2;
+
+    void enter(engine::Ref* owner, const engine::Value& data) override;
+    void exit(engine::Ref* owner, const engine::Value& data) override;
+    void finalize() override;
+
+    // The module registry.
+    void registerModule(const std::string& name, const engine::RefPtr<framework::BasicModule>& module);
+    // `extras`: the sub-package key, 0 for the main package.
+    void addModuleConfig(const std::string& name, const std::string& url, int extras = 0);
+    std::string getModuleConfig(const std::string& name) const;
+    int getModuleExtraConfig(const std::string& name) const;
+    std::vector<std::string> getShowModuleNameList() const;
+    const std::vector<std::string>& getShowModuleStack() const { return _showModuleList; }
+    bool isFreeModule(const std::string& name) const { return _showFreeModuleMap.count(name) > 0; }
+
+    // Module events.
+    void showModuleCheck(const engine::Value& record);
+    void showModuleByLoading(const engine::Value& record);
+    void closeModule(const engine::Value& record);
+    void finalizeModule(const engine::Value& record);
+    void changeState(const engine::Value& record);
+    // The full-screen rule; `keepTop` leaves the top full-screen module as it is.
+    void resetModuleView(bool keepTop);
+    // Timed release of idle modules, once a second.
+    void update();
+
+    const std::string& getName() const { return _name; }
+    engine::Scene* getGameScene() const { return _gameScene.get(); }
+    GameLayer* getGameLayer() const { return _gameLayer.get(); }
+    Game* getOwnerGame() const { return _game; }
+    bool isExit() const { return _isExit; }
+
+    // framework::GameStateInterface
+    void showSysMessage(const std::string& content, const engine::Value& colour, int fontSize) override;
+    void showLoading(const std::string& text, const engine::Value& type) override;
+    void hideLoading(const engine::Callback& then) override;
+    component::UIMessageBox* showMessageBox(const std::string& content, const engine::Callback& ok,
+                                            const engine::Callback& cancel, const std::string& okTitle,
+                                            const std::string& cancelTitle) override;
+    void openModulePanel(const std::string& moduleName, const std::string& panelName) override;
+    engine::Node* getLayer(const std::string& layerName) override;
+    bool isModuleShow(const std::string& moduleName) const override;
+    std::string getCurShowModuleName() const override;
+    framework::GameInterface* getGame() override;
+    framework::BasicProxy* getProxy(const std::string& key) override;
+    framework::BasicModule* getModule(const std::string& moduleName) override;
+    void setMask(bool on) override;
+    void hideAllLayerExcept(const std::string& keep1, const std::string& keep2) override;
+    void resetLayers() override;
+    void resetInitState() override;
+    void gameLogout() override;
+    framework::UiKit& getUiKit() override;
+    // No tutorial runs yet.
+    bool isGuideRunning() const override { return false; }
+    void triggerGuide(int /*guideId*/) override {}
+
+    // State services.
+    engine::Value getLoadingType() const { return _loadingType; }
+    bool isLoadingShown() const { return _loadingShown; }
+    void addEventListener(const engine::Value& group, const engine::Value& event, const engine::Callback& fn);
+    void removeEventListener(const engine::Value& group, const engine::Value& event, const engine::Callback& fn);
+    void addProxyEventListener(const std::string& proxyName, const std::string& event, const engine::Callback& fn);
+    void removeProxyEventListener(const std::string& proxyName, const std::string& event,
+                                  const engine::Callback& fn);
+    void sendNotification(const engine::Value& group, const engine::Value& event,
+                          const engine::Value& data = engine::Value());
+    void sendServerMessage(int moduleId, int64_t cmdId, const engine::Value& record);
+    void gameEventLog(int64_t eventId);
+
+protected:
+    // `name`: "Scene" for the scene state, empty for the others.
+    explicit GameBaseState(std::string kind, std::string name = "");
+    ~GameBaseState() override;
+
+    virtual void initialize();
+    virtual void registerModules() {}
+    virtual void addEventHandler();
+    virtual void removeHandler();
+    // The developer console the D key starts.
+    virtual std::unique_ptr<DebugConsole> createDebugConsole() { return std::make_unique<DebugConsole>(); }
+
+    Game* _game = nullptr;
+    framework::MsgCenter* _msgCenter = nullptr;
+
+private:
+    struct ModuleConfig {
+        std::string url;
+        int extras = 0;
+    };
+
+    void createScene();
+    void addDebugConsoleHook();
+    void onDebugKey(engine::KeyCode key);
+    void preLoadModule(const engine::Value& record);
+    void showModule(const engine::Value& record);
+    void afterPreload(const engine::Value& record);
+    void hideLoadingAfterPreload();
+    void closeModuleSteps(const std::string& name);
+    void autoSetZOrder(framework::BasicModule& module);
+    void timeFinalizeModule(const std::string& name);
+    void delayResetModuleView();
+    void removeFromStack(const std::string& name);
+    void removeFromStackAll(const std::string& name);
+    void showSourceModule(framework::BasicModule& closing);
+    int64_t nowSeconds() const;
+
+    std::string _name;
+    bool _isExit = true;
+    engine::RefPtr<engine::Scene> _gameScene;
+    std::unique_ptr<GameLayer> _gameLayer;
+    engine::RefPtr<engine::EventListenerKeyboard> _debugKeyListener;
+    std::unique_ptr<DebugConsole> _debugConsole;
+    std::map<std::string, ModuleConfig> _moduleConfigMap;
+    std::map<std::string, engine::RefPtr<framework::BasicModule>> _moduleList;
+    std::map<std::string, framework::BasicModule*> _showModuleMap;
+    std::vector<std::string> _showModuleList;
+    std::map<std::string, int> _showFreeModuleMap;
+    int _startLocalZOrder = 0;
+    int64_t _loadingTime = 0;
+    bool _loadingShown = false;
+    bool _hasLoading = false;
+    engine::Value _loadingType;
+};
+
+}  // namespace game

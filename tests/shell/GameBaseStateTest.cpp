@@ -1,0 +1,289 @@
+// The module manager of a game state, driven through the module events on a
+// state named "Scene" (where the full-screen rule acts) and one without a
+// name: level rule, full-screen rule, source modules, drawing order, timed
+// release, state change, and the state services' loading overlay timing.
+#include <gtest/gtest.h>
+
+#include "ShellFixture.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "framework/event/MsgCenter.h"
+#include "game/const/ModuleConfig.h"
+#include "game/events/AppEvent.h"
+#include "game/states/GameBaseState.h"
+#include "support/LogCapture.h"
+
+namespace shelltest {
+namespace {
+
+using engine::Value;
+using game::AppEvent;
+using game::ModuleLayer;
+using game::ModuleLevel;
+using game::ModuleShowType;
+
+// A state with the stand-in modules registered; named "Scene" or not.
+class ManagerState : public game::GameBaseState {
+public:
+    ManagerState(std::string name, std::vector<std::string> modules)
+        : GameBaseState("ManagerState", std::move(name)), _modules(std::move(modules)) {}
+
+protected:
+    void registerModules() override {
+        for (const auto& m : _modules) {
+            std::string folder = m.substr(0, m.size() - 6);
+            folder[0] = static_cast<char>(std::tolower(folder[0]));
+            addModuleConfig(m, "modules." + folder + "." + m);
+        }
+    }
+
+private:
+    std::vector<std::string> _modules;
+};
+
+struct Spec {
+    const char* name;
+    int level;
+    std::string_view layer;
+    bool fullScreen;
+    ModuleShowType show;
+};
+
+struct GameBaseStateTest : ShellFixture {
+    game::GameBaseState* start(const std::string& stateName, const std::vector<Spec>& specs) {
+        std::vector<std::string> names;
+        for (const Spec& s : specs) {
+            names.emplace_back(s.name);
+            addModule(s.name, [s](framework::BasicModule& m) {
+                m.moduleLevel = s.level;
+                m.uiLayerName = std::string(s.layer);
+                m.isFullScreen = s.fullScreen;
+                m.showActionType = s.show;
+            });
+        }
+        setup.extraStates["Test"] = [stateName, names] {
+            return engine::RefPtr<framework::BaseState>(engine::make<ManagerState>(stateName, names));
+        };
+        setup.isOpenTestState = true;
+        makeGame().startGame();
+        return state();
+    }
+    game::GameBaseState* state() { return dynamic_cast<game::GameBaseState*>(game->getCurBaseState()); }
+    void open(const std::string& name, Value extra = Value::map()) {
+        extra.set("moduleName", name);
+        send(AppEvent::MODULE_EVENT, AppEvent::MODULE_OPEN_EVENT, extra);
+    }
+    void close(const std::string& name) {
+        send(AppEvent::MODULE_EVENT, AppEvent::MODULE_CLOSE_EVENT, Value::map({{"moduleName", name}}));
+    }
+    bool visible(const std::string& name) { return state()->getModule(name)->isVisible(); }
+};
+
+constexpr auto NONE = ModuleShowType::NONE;
+
+TEST_F(GameBaseStateTest, AFullScreenModuleHidesTheOnesUnderItUntilItCloses) {
+    start("Scene", {{"AModule", ModuleLevel::FREE_LEVEL, ModuleLayer::UI_3_LAYER, true, NONE},
+                    {"BModule", ModuleLevel::FREE_LEVEL, ModuleLayer::UI_3_LAYER, true, NONE},
+                    {"CityModule", ModuleLevel::FREE_LEVEL, ModuleLayer::UI_2_LAYER, false, NONE},
+                    {"BarModule", ModuleLevel::FREE_LEVEL, ModuleLayer::UI_2_LAYER, false, NONE},
+                    {"TopModule", ModuleLevel::FREE_LEVEL, ModuleLayer::UI_TOP_LAYER, false, NONE},
+                    {"PopModule", ModuleLevel::FREE_LEVEL, ModuleLayer::UI_POP_LAYER, false, NONE}});
+    for (const char* m : {"CityModule", "BarModule", "TopModule", "PopModule", "AModule"}) open(m);
+    EXPECT_FALSE(visible("CityModule"));
+    EXPECT_FALSE(visible("BarModule"));
+    EXPECT_TRUE(visible("TopModule"));
+    EXPECT_TRUE(visible("PopModule"));
+    open("BModule");
+    EXPECT_FALSE(visible("AModule")) << "hidden at once when B has no show action";
+    close("BModule");
+    EXPECT_TRUE(visible("AModule"));
+    close("AModule");
+    for (const char* m : {"CityModule", "BarModule", "TopModule", "PopModule"}) EXPECT_TRUE(visible(m)) << m;
+    EXPECT_EQ(state()->getCurShowModuleName(), "PopModule");
+}
+
+TEST_F(GameBaseStateTest, TheFullScreenRuleActsOnlyInTheSceneState) {
+    start("", {{"AModule", ModuleLevel::FREE_LEVEL, ModuleLayer::UI_3_LAYER, true, NONE},
+               {"BModule", ModuleLevel::FREE_LEVEL, ModuleLayer::UI_3_LAYER, true, NONE}});
+    open("AModule");
+    open("BModule");
+    EXPECT_TRUE(visible("AModule"));
+}
+
+TEST_F(GameBaseStateTest, TheLevelRuleClosesSameOrHigherLevelsButNeverFreeOrSuper) {
+    struct Case {
+        int first;
+        int second;
+        bool firstStaysOpen;
+    };
+    for (const Case& c : {Case{ModuleLevel::NORMAL_LEVEL, ModuleLevel::NORMAL_LEVEL, false},
+                          Case{ModuleLevel::NORMAL_LEVEL, ModuleLevel::LOW_LEVEL, false},
+                          Case{ModuleLevel::LOW_LEVEL, ModuleLevel::NORMAL_LEVEL, true},
+                          Case{ModuleLevel::NORMAL_LEVEL, ModuleLevel::FREE_LEVEL, true},
+                          Case{ModuleLevel::FREE_LEVEL, ModuleLevel::NORMAL_LEVEL, true},
+                          Case{ModuleLevel::SUPER_LEVEL, ModuleLevel::LOW_LEVEL, true}}) {
+        setup = game::GameSetup();
+        start("Scene", {{"FirstModule", c.first, ModuleLayer::UI_1_LAYER, false, NONE},
+                        {"SecondModule", c.second, ModuleLayer::UI_1_LAYER, false, NONE}});
+        open("FirstModule");
+        open("SecondModule");
+        EXPECT_EQ(state()->isModuleShow("FirstModule"), c.firstStaysOpen) << c.first << " then " << c.second;
+        EXPECT_EQ(state()->isFreeModule("FirstModule"), c.firstStaysOpen && c.first == ModuleLevel::FREE_LEVEL);
+        game->finalize();
+        game = nullptr;
+        engine::Graveyard::sweep();
+        services.reset();
+    }
+}
+
+TEST_F(GameBaseStateTest, ASourceModuleHides400msLaterAndComesBackWithItsMessage) {
+    start("Scene", {{"AModule", ModuleLevel::LOW_LEVEL, ModuleLayer::UI_3_LAYER, false, NONE},
+                    {"BModule", ModuleLevel::NORMAL_LEVEL, ModuleLayer::UI_3_LAYER, false, NONE},
+                    {"CModule", ModuleLevel::LOW_LEVEL, ModuleLayer::UI_3_LAYER, false, NONE}});
+    open("AModule");
+    open("BModule", Value::map({{"srcModule", "AModule"}, {"srcExtraMsg", Value::map({{"panelName", "P"}})}}));
+    EXPECT_FALSE(state()->isModuleShow("AModule"));
+    EXPECT_EQ(state()->getShowModuleStack(), (std::vector<std::string>{"AModule", "BModule"}));
+    EXPECT_TRUE(state()->getModule("AModule")->isModuleVisible());
+    step(0.375);
+    EXPECT_TRUE(state()->getModule("AModule")->isModuleVisible());
+    step(0.125);
+    EXPECT_FALSE(state()->getModule("AModule")->isModuleVisible());
+    open("CModule");
+    EXPECT_EQ(state()->getModule("AModule")->srcModule, "") << "the level rule no longer closes it";
+    close("BModule");
+    EXPECT_TRUE(state()->isModuleShow("AModule"));
+    EXPECT_TRUE(state()->getModule("AModule")->isModuleVisible());
+}
+
+TEST_F(GameBaseStateTest, Ui3ModulesGetARisingDrawingOrderAlsoWhenOpenedAgain) {
+    start("Scene", {{"AModule", ModuleLevel::FREE_LEVEL, ModuleLayer::UI_3_LAYER, false, NONE},
+                    {"BModule", ModuleLevel::FREE_LEVEL, ModuleLayer::UI_3_LAYER, false, NONE},
+                    {"CModule", ModuleLevel::FREE_LEVEL, ModuleLayer::UI_1_LAYER, false, NONE}});
+    open("AModule");
+    open("BModule");
+    open("CModule");
+    auto z = [&](const char* m) { return state()->getModule(m)->getRootNode()->getLocalZOrder(); };
+    EXPECT_LT(z("AModule"), z("BModule"));
+    open("AModule");
+    EXPECT_GT(z("AModule"), z("BModule")) << "an open module opened again comes to the top of its layer";
+    EXPECT_EQ(z("CModule"), 0);
+}
+
+TEST_F(GameBaseStateTest, UnknownModulesAreLoggedAndNothingChanges) {
+    start("Scene", {{"AModule", ModuleLevel::FREE_LEVEL, ModuleLayer::UI_3_LAYER, false, NONE}});
+    testsupport::LogCapture log;
+    open("GhostModule");
+    close("GhostModule");
+    send(AppEvent::MODULE_EVENT, AppEvent::MODULE_FINALIZE_EVENT, Value::map({{"moduleName", "GhostModule"}}));
+    EXPECT_EQ(log.at(engine::LogLevel::Error), std::vector<std::string>(3, "GhostModule--模块不存在---"));
+    EXPECT_TRUE(state()->getShowModuleStack().empty());
+}
+
+TEST_F(GameBaseStateTest, AnIdleModuleIsReleasedWithItsTexturesAfterStrictlyMoreThanItsTime) {
+    start("Scene", {{"LotteryEquipModule", ModuleLevel::FREE_LEVEL, ModuleLayer::UI_3_LAYER, false, NONE}});
+    const game::ModuleLoadEntry* entry = game::ModuleLoadMap::find("LotteryEquipModule");
+    const std::string page(entry->textures[0]);
+    stage.graphics.textures().addImage(page, testsupport::solidImage(4, 4, {1, 2, 3, 255}));
+    open("LotteryEquipModule");
+    EXPECT_TRUE(state()->isLoadingShown()) << "the first open preloads behind the loading overlay";
+    step(2);
+    ASSERT_TRUE(state()->isModuleShow("LotteryEquipModule"));
+    ASSERT_NE(stage.graphics.textures().getTextureForKey(page), nullptr);
+    close("LotteryEquipModule");
+    journal.clear();
+    step(entry->time);
+    EXPECT_NE(state()->getModule("LotteryEquipModule"), nullptr) << "exactly its time is not more";
+    step(1);
+    EXPECT_EQ(state()->getModule("LotteryEquipModule"), nullptr);
+    EXPECT_EQ(journal, (std::vector<std::string>{"LotteryEquipModule finalize"}));
+    EXPECT_EQ(stage.graphics.textures().getTextureForKey(page), nullptr);
+    stage.graphics.textures().addImage(page, testsupport::solidImage(4, 4, {1, 2, 3, 255}));
+    open("LotteryEquipModule");
+    EXPECT_TRUE(state()->isLoadingShown()) << "reopening preloads again";
+}
+
+TEST_F(GameBaseStateTest, AStateChangeDestroysEveryBuiltModuleAndCancelsItsTimers) {
+    start("Scene", {{"AModule", ModuleLevel::FREE_LEVEL, ModuleLayer::UI_3_LAYER, false, ModuleShowType::LEFT},
+                    {"BModule", ModuleLevel::FREE_LEVEL, ModuleLayer::UI_3_LAYER, false, NONE}});
+    addModule("LoginModule");
+    open("AModule");
+    open("BModule");
+    testsupport::LogCapture log;
+    const std::size_t timersBefore = services->timerManager().count();
+    EXPECT_GT(timersBefore, 0u);
+    send(AppEvent::STATE_EVENT, AppEvent::STATE_CHANGE_EVENT, Value::map({{"stateName", "Login"}}));
+    EXPECT_TRUE(log.has("~~~~~~~~~释放模块~~~:AModule~~~~~~"));
+    EXPECT_TRUE(log.has("~~~~~~~~~释放模块~~~:BModule~~~~~~"));
+    EXPECT_EQ(services->timerManager().count(), 0u);
+}
+
+TEST_F(GameBaseStateTest, TheLoadingOverlayStaysAtLeastOnePointTwoSeconds) {
+    struct Case {
+        double hideAfter;  // seconds after the show, on a whole second
+        double hiddenAfterMore;
+    };
+    start("Scene", {});
+    for (const Case& c : {Case{0, 1.2}, Case{1, 0.2}, Case{2, 0}}) {
+        // Start on a whole second of the wall clock.
+        step(1);
+        int calls = 0;
+        state()->showLoading("", Value("heart"));
+        EXPECT_EQ(state()->getLoadingType(), Value("heart"));
+        step(c.hideAfter);
+        state()->hideLoading(engine::Callback::lambda([&calls] { ++calls; }));
+        if (c.hiddenAfterMore > 0) {
+            step(c.hiddenAfterMore - 0.125);
+            EXPECT_TRUE(state()->isLoadingShown()) << c.hideAfter;
+            EXPECT_EQ(calls, 0);
+            step(0.125);
+        }
+        EXPECT_FALSE(state()->isLoadingShown()) << c.hideAfter;
+        EXPECT_EQ(calls, 1) << c.hideAfter;
+    }
+}
+
+TEST_F(GameBaseStateTest, HideLoadingWithoutAnOverlayIsIgnoredAndTwoHidesBothRun) {
+    start("Scene", {});
+    int calls = 0;
+    auto count = engine::Callback::lambda([&calls] { ++calls; });
+    state()->hideLoading(count);
+    step(2);
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(state()->getLoadingType().isNull());
+    state()->showLoading("", Value());
+    state()->hideLoading(engine::Callback::lambda([&calls] { ++calls; }));
+    state()->hideLoading(engine::Callback::lambda([&calls] { ++calls; }));
+    step(2);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(GameBaseStateTest, EventLogsAndLogoutGoThroughTheCentre) {
+    start("Scene", {});
+    std::vector<Value> sent;
+    auto listener = engine::Callback::lambda([&sent](const Value& v) { sent.push_back(v); });
+    game->getMsgCenter().addEventListener(std::string(AppEvent::NET_EVENT), std::string(AppEvent::NET_SEND_DATA), listener);
+    game->getMsgCenter().addEventListener(std::string(AppEvent::NET_EVENT),
+                                          std::string(AppEvent::NET_HAND_CLOSE_CONNECT), listener);
+    state()->gameEventLog(105);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].toJson(), R"({"moduleId":1,"cmdId":10002,"obj":{"eventId":105}})");
+    services->gameConfig().accountName = "acc_1";
+    state()->gameLogout();
+    EXPECT_EQ(services->gameConfig().accountName, "");
+    EXPECT_EQ(sent.size(), 2u);
+}
+
+TEST_F(GameBaseStateTest, ResetInitStateKeepsTheRoleBarAndToolbarAndClosesTheOtherFreeScreens) {
+    start("Scene", {{"RoleInfoModule", ModuleLevel::FREE_LEVEL, ModuleLayer::UI_2_LAYER, false, NONE},
+                    {"ToolbarModule", ModuleLevel::FREE_LEVEL, ModuleLayer::UI_2_LAYER, false, NONE},
+                    {"MainSceneModule", ModuleLevel::FREE_LEVEL, ModuleLayer::UI_2_LAYER, false, NONE},
+                    {"BagModule", ModuleLevel::FREE_LEVEL, ModuleLayer::UI_3_LAYER, false, NONE}});
+    for (const char* m : {"RoleInfoModule", "ToolbarModule", "MainSceneModule", "BagModule"}) open(m);
+    state()->resetInitState();
+    auto shown = state()->getShowModuleNameList();
+    EXPECT_EQ(shown, (std::vector<std::string>{"RoleInfoModule", "ToolbarModule"}));
+}
+
+}  // namespace
+}  // namespace shelltest
