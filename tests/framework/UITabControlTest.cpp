@@ -18,19 +18,18 @@ using component::UITabControl;
 std::vector<std::string>* gJournal = nullptr;
 UITabControl::Condition gCondition;
 
+void note(const framework::BasicPanel& panel, const std::string& what) {
+    if (gJournal) gJournal->push_back(panel.getSelfName() + " " + what);
+}
+
 class TabPagePanel : public framework::BasicPanel {
 public:
     TabPagePanel(framework::BasicView& view, const std::string& name) : BasicPanel(view, name) {}
-    void hideVisibleCallBack() override { note("hideVisibleCallBack"); }
-    void hideCallBack() override { note("hideCallBack"); }
+    void hideVisibleCallBack() override { note(*this, "hideVisibleCallBack"); }
+    void hideCallBack() override { note(*this, "hideCallBack"); }
     void onTabChangeEvent(framework::TabControlInterface& tabs, engine::Node* widget) override {
         BasicPanel::onTabChangeEvent(tabs, widget);
-        note("onTabChangeEvent");
-    }
-
-private:
-    void note(const std::string& what) {
-        if (gJournal) gJournal->push_back(getSelfName() + " " + what);
+        note(*this, "onTabChangeEvent");
     }
 };
 
