@@ -19,10 +19,24 @@
 //
 // Layout animations: the named animations of a layout file, played, stopped,
 // found and released by (layout name, animation name).
+//
+// Text: tip-line labels, chat text split into text and face elements, up to
+// RENDER_LABEL_PAIRS name/value label pairs, and the typewriter, whose
+// characters stop coming once its label is freed or taken off the screen.
+//
+// Inputs: edit boxes over a host widget whose text goes through the word
+// filter when the player confirms it and also when editing ends without a
+// return (so no text escapes the filter; onReturn still runs on return
+// only), bar and radial progress timers in the place of a widget, and digit
+// labels cut from "ui/images/fonts/<name>.png".
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
@@ -31,13 +45,29 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 
+namespace engine {
+class EditBox;
+class LabelAtlas;
+class LoadingBar;
+class ProgressTimer;
+class Text;
+}
+
+namespace chat {
+class RichLabel;
+}
+
 namespace game {
 class AudioManager;
+class ConfigDataManager;
 class TimerManager;
 struct GameConfig;
 }  // namespace game
 
 namespace component {
+
+class TipLineLabel;
+struct UiServices;
 
 // What a wiring adds to the end callback: began and moved callbacks, a
 // lock time of its own, the red flash, no click sound.
@@ -90,6 +120,49 @@ public:
     bool playAction(const std::string& layoutName, const std::string& actionName, engine::Callback onEnd = {});
     void stopAction(const std::string& layoutName, const std::string& actionName);
     void releaseAction(const std::string& layoutName);
+
+    static constexpr std::size_t RENDER_LABEL_PAIRS = 5;
+    static constexpr int TYPEWRITER_STEP_MS = 100;
+    // The text argument is not shown: content comes with setString.
+    static engine::RefPtr<TipLineLabel> createRichLabel(const std::string& text = "", int fontSize = 24,
+                                                        const engine::Value& ignored = {}, int mode = 1);
+    static engine::RefPtr<TipLineLabel> createRichNodeWithString(const std::string& text, int fontSize,
+                                                                 const engine::Value& ignored = {});
+    // The rich-text manager's label (anchored at its bottom left) and its width.
+    static std::pair<engine::RefPtr<chat::RichLabel>, double> createUIRichLabel(
+        const engine::Value& elements, double width, const engine::Value& defaultColor = {},
+        std::function<void(const engine::Value&)> handler = {}, double underlineWidth = 1);
+    // [{txt} | {img}] with the faces of ChatFaceConfig.
+    static engine::Value getChatItem(game::ConfigDataManager& config, std::string_view text);
+    // Alternating name and value entries {txt, color, font}; pairs past the labels are ignored.
+    static void renderLabel(const engine::Value& entries, const std::vector<engine::Text*>& nameLabels,
+                            const std::vector<engine::Text*>& valueLabels);
+    // The k-th character shows after k x TYPEWRITER_STEP_MS; `done` runs after the last.
+    void renderTextByOneWord(engine::Text* label, const std::string& text, engine::Callback done = {});
+
+    static constexpr const char* DEFAULT_PLACEHOLDER = "请输入";
+    static constexpr const char* DEFAULT_INPUT_IMAGE = "images/common/input.png";
+    static constexpr double DEFAULT_BAR_SECONDS = 0.2;
+    // Named "editBox" among the host's children; `filter` false turns the filter and onReturn off.
+    static engine::EditBox* addEditeBox(UiServices& services, engine::Widget* host, int maxLength = 10,
+                                        const std::string& placeholder = DEFAULT_PLACEHOLDER,
+                                        engine::Callback onReturn = {}, bool filter = true,
+                                        const std::string& background = DEFAULT_INPUT_IMAGE);
+    static engine::EditBox* addEditeBox2(UiServices& services, engine::Widget* host, int maxLength = 10,
+                                         const std::string& placeholder = DEFAULT_PLACEHOLDER, bool visible = true,
+                                         engine::Callback onReturn = {},
+                                         const std::string& background = DEFAULT_INPUT_IMAGE);
+    static void editBoxFilterWorld(UiServices& services, engine::EditBox* editBox, engine::Callback onReturn);
+    // A bar timer in the loading bar's place (the bar is released); setPercent animates over `duration`.
+    static engine::ProgressTimer* addProgressbar(UiServices& services, engine::LoadingBar* loadingBar,
+                                                 const std::string& image, double duration = DEFAULT_BAR_SECONDS);
+    // A radial timer in the widget's place; setPercent jumps without a duration.
+    static engine::ProgressTimer* addProgressbar2(UiServices& services, engine::Node* widget, const std::string& image,
+                                                  double startPercent = 0, std::optional<double> duration = {});
+    // The timers' setPercent: the percentage, animated as the timer was made to.
+    static void setPercent(engine::ProgressTimer* timer, double percent);
+    static engine::RefPtr<engine::LabelAtlas> createTextAtlas(engine::Node* parent, const std::string& fontName,
+                                                              int glyphWidth, int glyphHeight);
 
 private:
     struct Wiring;
