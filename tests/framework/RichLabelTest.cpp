@@ -73,7 +73,8 @@ TEST_F(RichLabelTest, AnEmptyListAndOneLineThatFits) {
     EXPECT_EQ(label->getLines(), 1);
     ASSERT_EQ(runs(), std::vector<std::string>{"主公"});
     auto* widget = dynamic_cast<engine::Text*>(label->getChildren().back().get());
-    EXPECT_DOUBLE_EQ(label->getRealWidth(), widget->getMeasuredSize().width);
+    EXPECT_DOUBLE_EQ(label->getRealWidth(), widthOf("主公")) << "the run is as wide as its characters";
+    EXPECT_FALSE(widget->getMeasuredSize().width < widthOf("主公"));
     EXPECT_EQ(widget->getFontSize(), RichLabel::DEFAULT_FONT_SIZE);
     EXPECT_EQ(label->getContentSize(), (engine::Size{440, label->getRealHeight()}));
 }

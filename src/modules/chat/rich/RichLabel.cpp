@@ -287,6 +287,7 @@ void RichLabel::layoutLines() {
             if (p->kind == Kind::Text && !records.empty() && records.back().kind == Kind::Text &&
                 isSameColor(records.back().color, p->color) && records.back().pos.y == p->pos.y) {
                 records.back().str += p->str;
+                records.back().width += p->width;
                 continue;
             }
             records.push_back(*p);
@@ -342,8 +343,10 @@ void RichLabel::layoutLines() {
                 text->setTouchEnabled(!r.data.isNull());
                 text->setProperty(DATA, r.data);
                 text->setPosition(at);
+                // Sized from the measured characters: the widget rasterises at its first draw, not here.
+                const double w = r.width;
+                text->setContentSize({w, r.height});
                 addChild(engine::RefPtr<engine::Node>(text));
-                const double w = text->getMeasuredSize().width;
                 if (r.underline) getDrawNode()->drawSegment(at, {at.x + w, at.y}, lineSize / 2, toColor4F(r.color));
                 lineW += w;
             }
