@@ -57,6 +57,8 @@ public:
     void resetInitState() override { calls.push_back("resetInitState"); }
     void gameLogout() override { calls.push_back("gameLogout"); }
     framework::UiKit& getUiKit() override { return *uiKit; }
+    bool isGuideRunning() const override { return false; }
+    void triggerGuide(int guideId) override { calls.push_back("triggerGuide " + std::to_string(guideId)); }
 
     std::vector<std::string> calls;
     // What showMessageBox hands back.

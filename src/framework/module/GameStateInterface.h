@@ -54,6 +54,9 @@ public:
     virtual void resetInitState() = 0;
     virtual void gameLogout() = 0;
     virtual UiKit& getUiKit() = 0;
+    // Whether a tutorial step is running, and starting the tutorial of an id.
+    virtual bool isGuideRunning() const = 0;
+    virtual void triggerGuide(int guideId) = 0;
 };
 
 }  // namespace framework
