@@ -29,8 +29,17 @@
 // return (so no text escapes the filter; onReturn still runs on return
 // only), bar and radial progress timers in the place of a widget, and digit
 // labels cut from "ui/images/fonts/<name>.png".
+//
+// List item pools: row items that fall off a list's data wait, detached, in
+// the list's plain pool (rows) or custom pool (group titles), oldest first,
+// for a later render to take back. From its first push an item is held here
+// until finalize, however often it is taken back and pooled again; so are
+// the row templates handed to insertListViewModel. A list released earlier
+// leaves its items held until then.
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +57,7 @@
 namespace engine {
 class EditBox;
 class LabelAtlas;
+class ListView;
 class LoadingBar;
 class ProgressTimer;
 class Text;
@@ -111,9 +121,20 @@ public:
     static void addListViewTouchEndEvent(engine::ScrollView* list, const engine::Callback& isModuleVisible,
                                          const engine::Callback& callback);
 
+    void pushListViewItemPool(engine::ListView* listView, engine::Widget* item, bool custom = false);
+    // The oldest item of that pool (still held here), or null.
+    engine::Widget* popListViewItemPool(engine::ListView* listView, bool custom = false);
+    std::size_t getListViewItemPoolNum(engine::ListView* listView) const;
+    void addListViewPool(engine::ListView* listView);
+    void insertListViewModel(engine::Widget* model);
+    // Moves the item at `from` to `to` and gives it; null, and nothing moved, when they are equal.
+    engine::Widget* setListViewItemIndex(engine::ListView* listView, std::size_t from, std::size_t to);
+    // Releases every pooled item and forgets the pools; a second call finds nothing.
+    void finalizeListViewItemPool();
+
     bool isLocked(const engine::Callback& callback) const;
-    // Unlocks every callback.
-    void finalize() { _locks.clear(); }
+    // At a game state's end: releases the kept templates and the pools, then unlocks every callback.
+    void finalize();
 
     engine::LayoutAnimation* getActionByName(const std::string& layoutName, const std::string& actionName) const;
     // False (one WARN line) when the layout holds no such animation; `onEnd` runs once at its end.
@@ -176,6 +197,17 @@ private:
     // Locked callback function -> the tap that locked it (its timer unlocks only its own tap).
     std::unordered_map<engine::Callback::FunctionKey, uint64_t> _locks;
     uint64_t _lastTap = 0;
+
+    struct ListViewPool {
+        std::shared_ptr<engine::RefLife> list;
+        std::deque<engine::Widget*> itemPool;
+        std::optional<std::deque<engine::Widget*>> itemCustomPool;
+    };
+    ListViewPool* findPool(const engine::ListView* listView);
+    std::vector<ListViewPool> _listViewPool;
+    // What keeps pooled items alive, each once, from its first push.
+    std::vector<engine::RefPtr<engine::Widget>> _pooledItems;
+    std::vector<engine::RefPtr<engine::Widget>> _listViewModelList;
 };
 
 }  // namespace component
