@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "FakeGame.h"
-#include "engine/scene/Scheduler.h"
+#include "MsTimersFixture.h"
 #include "game/manager/EffectQueueManager.h"
-#include "game/manager/TimerManager.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -21,24 +20,11 @@ public:
     bool guideRunning = false;
 };
 
-class EffectQueueManagerTest : public ::testing::Test {
+class EffectQueueManagerTest : public frameworktest::MsTimersFixture {
 protected:
-    EffectQueueManagerTest() {
-        timers.init();
-        queue->init(&state);
-    }
-    ~EffectQueueManagerTest() override {
-        queue->finalize();
-        timers.finalize();
-        engine::Graveyard::sweep();
-    }
+    EffectQueueManagerTest() { queue->init(&state); }
+    ~EffectQueueManagerTest() override { queue->finalize(); }
 
-    void stepMs(int ms) {
-        for (int i = 0; i < ms; i += 10) {
-            now += 10;
-            scheduler.update(0.010, 1);
-        }
-    }
     // A handler that notes its name, its data and the time it started.
     engine::Callback noting(const std::string& name) {
         return engine::Callback::lambda([this, name](const Value& data) {
@@ -47,12 +33,9 @@ protected:
     }
 
     testsupport::LogCapture log;
-    engine::Scheduler scheduler;
-    game::TimerManager timers{scheduler};
     engine::RefPtr<game::EffectQueueManager> queue = engine::make<game::EffectQueueManager>(timers);
     GuideState state;
     std::vector<std::string> played;
-    int now = 0;
 };
 
 TEST_F(EffectQueueManagerTest, TheMostImportantKindPlaysFirstAndEachWaitsForTheOneBefore) {

@@ -3,33 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "MsTimersFixture.h"
 #include "component/UIActionQueue.h"
-#include "engine/scene/Scheduler.h"
-#include "game/manager/TimerManager.h"
 
 namespace {
 
 using engine::Value;
 
-class UIActionQueueTest : public ::testing::Test {
+class UIActionQueueTest : public frameworktest::MsTimersFixture {
 protected:
-    UIActionQueueTest() { timers.init(); }
-    ~UIActionQueueTest() override {
-        queue = nullptr;
-        timers.finalize();
-        engine::Graveyard::sweep();
-    }
-    void stepMs(int ms) {
-        for (int i = 0; i < ms; i += 10) {
-            now += 10;
-            scheduler.update(0.010, 1);
-        }
-    }
-
-    engine::Scheduler scheduler;
-    game::TimerManager timers{scheduler};
     std::vector<std::string> ran;
-    int now = 0;
     engine::RefPtr<component::UIActionQueue> queue = engine::make<component::UIActionQueue>(
         timers,
         engine::Callback::lambda([this](const Value& args) {
