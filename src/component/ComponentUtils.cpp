@@ -64,6 +64,7 @@ bool ComponentUtils::isLocked(const engine::Callback& callback) const {
 void ComponentUtils::finalize() {
     // The templates go before the pools, whose items may be their clones.
     _listViewModelList.clear();
+    finalizeListRecords();
     finalizeListViewItemPool();
     _locks.clear();
 }

@@ -36,6 +36,13 @@
 // until finalize, however often it is taken back and pooled again; so are
 // the row templates handed to insertListViewModel. A list released earlier
 // leaves its items held until then.
+//
+// List rendering: renderListView fills a list from an array of rows. Its
+// first call takes the list's first item as the row template and hands the
+// list to a lazy loader (UIExpandListView), which decides which rows to draw;
+// a row is drawn once per render call, rows past the data go to the pool, and
+// an empty array leaves one hidden item. The per-list record (rows, template,
+// loader) lives here until finalize; jumpToTop is the list's delayed jump.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -77,6 +84,7 @@ struct GameConfig;
 namespace component {
 
 class TipLineLabel;
+class UIExpandListView;
 struct UiServices;
 
 // What a wiring adds to the end callback: began and moved callbacks, a
@@ -103,6 +111,7 @@ public:
 
     ComponentUtils(game::TimerManager& timers, game::AudioManager& audio, game::GameConfig& config,
                    engine::LayoutAnimations& animations);
+    ~ComponentUtils() override;
 
     void addTouchEventListener(engine::Widget* widget, const engine::Callback& callback,
                                const TouchOptions& options = TouchOptions());
@@ -131,6 +140,16 @@ public:
     engine::Widget* setListViewItemIndex(engine::ListView* listView, std::size_t from, std::size_t to);
     // Releases every pooled item and forgets the pools; a second call finds nothing.
     void finalizeListViewItemPool();
+
+    static constexpr double MIN_LIST_MARGIN = 6;
+    static constexpr int LIST_JUMP_DELAY_MS = 30;
+    // renderFn is called with [obj, item, row record, 0-based index].
+    static void renderListView(UiServices& services, engine::ListView* listView, const engine::Value& rows,
+                               const engine::Value& obj, const engine::Callback& renderFn, bool oneByOne = false,
+                               bool loadAll = false, std::optional<double> margin = std::nullopt);
+    // The list's own jump to the top, 30 ms later; calls within those 30 ms make one jump.
+    void jumpToTop(engine::ListView* listView);
+    UIExpandListView* getExpandListView(engine::ListView* listView);
 
     bool isLocked(const engine::Callback& callback) const;
     // At a game state's end: releases the kept templates and the pools, then unlocks every callback.
@@ -208,6 +227,13 @@ private:
     // What keeps pooled items alive, each once, from its first push.
     std::vector<engine::RefPtr<engine::Widget>> _pooledItems;
     std::vector<engine::RefPtr<engine::Widget>> _listViewModelList;
+
+    struct ListRecord;
+    ListRecord* findList(const engine::ListView* listView);
+    void drawListRow(ListRecord& record, int index);
+    void jumpNow(const engine::Value& args);
+    void finalizeListRecords();
+    std::vector<std::shared_ptr<ListRecord>> _lists;
 };
 
 }  // namespace component

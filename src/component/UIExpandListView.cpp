@@ -123,7 +123,7 @@ void UIExpandListView::updateListViewData(const engine::Value& data, bool scroll
 
 void UIExpandListView::handleListViewMove(bool scrolling) {
     engine::ListView* list = _list.get();
-    if (!list || dataSize() == 0) return;
+    if (!list || dataSize() == 0 || _drawingWindow) return;
     const engine::Size& size = list->getContentSize();
     const engine::Vec2& offset = list->getInnerContainerPosition();
     double left = std::abs(offset.x), bottom = std::abs(offset.y);
@@ -139,11 +139,14 @@ void UIExpandListView::handleListViewMove(bool scrolling) {
         return;
     }
     if (!_hasWindow || !scrolling) {
+        // Rows appended by this pass move the list and report scrolls; this pass covers them.
+        _drawingWindow = true;
         int order = 1;
         for (int row = minY; row <= maxY + _preloadCount; ++row) {
             drawRow(row, order++);
             _loadIndex = row + 1;
         }
+        _drawingWindow = false;
     } else if (maxY > _maxYTile) {
         for (int row = _maxYTile; row <= maxY + _preloadCount; ++row) _renderQueue.push({0, row});
     } else {

@@ -85,6 +85,7 @@ private:
     int _delayedStep = 0;
     framework::Queue<Tile> _renderQueue;
     bool _hasWindow = false;
+    bool _drawingWindow = false;
     int _minYTile = 0;
     int _maxYTile = 0;
     int _minXTile = 0;
