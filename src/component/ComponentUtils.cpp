@@ -61,6 +61,14 @@ bool ComponentUtils::isLocked(const engine::Callback& callback) const {
     return _locks.count(callback.functionKey()) > 0;
 }
 
+void ComponentUtils::finalize() {
+    // The templates go before the pools, whose items may be their clones.
+    _listViewModelList.clear();
+    finalizeListRecords();
+    finalizeListViewItemPool();
+    _locks.clear();
+}
+
 void ComponentUtils::addTouchEventListener(engine::Widget* widget, const engine::Callback& callback,
                                            const TouchOptions& options) {
     if (!widget || !callback) {

@@ -19,10 +19,40 @@
 //
 // Layout animations: the named animations of a layout file, played, stopped,
 // found and released by (layout name, animation name).
+//
+// Text: tip-line labels, chat text split into text and face elements, up to
+// RENDER_LABEL_PAIRS name/value label pairs, and the typewriter, whose
+// characters stop coming once its label is freed or taken off the screen.
+//
+// Inputs: edit boxes over a host widget whose text goes through the word
+// filter when the player confirms it and also when editing ends without a
+// return (so no text escapes the filter; onReturn still runs on return
+// only), bar and radial progress timers in the place of a widget, and digit
+// labels cut from "ui/images/fonts/<name>.png".
+//
+// List item pools: row items that fall off a list's data wait, detached, in
+// the list's plain pool (rows) or custom pool (group titles), oldest first,
+// for a later render to take back. From its first push an item is held here
+// until finalize, however often it is taken back and pooled again; so are
+// the row templates handed to insertListViewModel. A list released earlier
+// leaves its items held until then.
+//
+// List rendering: renderListView fills a list from an array of rows. Its
+// first call takes the list's first item as the row template and hands the
+// list to a lazy loader (UIExpandListView), which decides which rows to draw;
+// a row is drawn once per render call, rows past the data go to the pool, and
+// an empty array leaves one hidden item. The per-list record (rows, template,
+// loader) lives here until finalize; jumpToTop is the list's delayed jump.
 #include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
@@ -31,13 +61,31 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 
+namespace engine {
+class EditBox;
+class LabelAtlas;
+class ListView;
+class LoadingBar;
+class ProgressTimer;
+class Text;
+}
+
+namespace chat {
+class RichLabel;
+}
+
 namespace game {
 class AudioManager;
+class ConfigDataManager;
 class TimerManager;
 struct GameConfig;
 }  // namespace game
 
 namespace component {
+
+class TipLineLabel;
+class UIExpandListView;
+struct UiServices;
 
 // What a wiring adds to the end callback: began and moved callbacks, a
 // lock time of its own, the red flash, no click sound.
@@ -63,6 +111,7 @@ public:
 
     ComponentUtils(game::TimerManager& timers, game::AudioManager& audio, game::GameConfig& config,
                    engine::LayoutAnimations& animations);
+    ~ComponentUtils() override;
 
     void addTouchEventListener(engine::Widget* widget, const engine::Callback& callback,
                                const TouchOptions& options = TouchOptions());
@@ -81,15 +130,79 @@ public:
     static void addListViewTouchEndEvent(engine::ScrollView* list, const engine::Callback& isModuleVisible,
                                          const engine::Callback& callback);
 
+    void pushListViewItemPool(engine::ListView* listView, engine::Widget* item, bool custom = false);
+    // The oldest item of that pool (still held here), or null.
+    engine::Widget* popListViewItemPool(engine::ListView* listView, bool custom = false);
+    std::size_t getListViewItemPoolNum(engine::ListView* listView) const;
+    void addListViewPool(engine::ListView* listView);
+    void insertListViewModel(engine::Widget* model);
+    // Moves the item at `from` to `to` and gives it; null, and nothing moved, when they are equal.
+    engine::Widget* setListViewItemIndex(engine::ListView* listView, std::size_t from, std::size_t to);
+    // Releases every pooled item and forgets the pools; a second call finds nothing.
+    void finalizeListViewItemPool();
+
+    static constexpr double MIN_LIST_MARGIN = 6;
+    static constexpr int LIST_JUMP_DELAY_MS = 30;
+    // renderFn is called with [obj, item, row record, 0-based index].
+    static void renderListView(UiServices& services, engine::ListView* listView, const engine::Value& rows,
+                               const engine::Value& obj, const engine::Callback& renderFn, bool oneByOne = false,
+                               bool loadAll = false, std::optional<double> margin = std::nullopt);
+    // The list's own jump to the top, 30 ms later; calls within those 30 ms make one jump.
+    void jumpToTop(engine::ListView* listView);
+    UIExpandListView* getExpandListView(engine::ListView* listView);
+
     bool isLocked(const engine::Callback& callback) const;
-    // Unlocks every callback.
-    void finalize() { _locks.clear(); }
+    // At a game state's end: releases the kept templates and the pools, then unlocks every callback.
+    void finalize();
 
     engine::LayoutAnimation* getActionByName(const std::string& layoutName, const std::string& actionName) const;
     // False (one WARN line) when the layout holds no such animation; `onEnd` runs once at its end.
     bool playAction(const std::string& layoutName, const std::string& actionName, engine::Callback onEnd = {});
     void stopAction(const std::string& layoutName, const std::string& actionName);
     void releaseAction(const std::string& layoutName);
+
+    static constexpr std::size_t RENDER_LABEL_PAIRS = 5;
+    static constexpr int TYPEWRITER_STEP_MS = 100;
+    // The text argument is not shown: content comes with setString.
+    static engine::RefPtr<TipLineLabel> createRichLabel(const std::string& text = "", int fontSize = 24,
+                                                        const engine::Value& ignored = {}, int mode = 1);
+    static engine::RefPtr<TipLineLabel> createRichNodeWithString(const std::string& text, int fontSize,
+                                                                 const engine::Value& ignored = {});
+    // The rich-text manager's label (anchored at its bottom left) and its width.
+    static std::pair<engine::RefPtr<chat::RichLabel>, double> createUIRichLabel(
+        const engine::Value& elements, double width, const engine::Value& defaultColor = {},
+        std::function<void(const engine::Value&)> handler = {}, double underlineWidth = 1);
+    // [{txt} | {img}] with the faces of ChatFaceConfig.
+    static engine::Value getChatItem(game::ConfigDataManager& config, std::string_view text);
+    // Alternating name and value entries {txt, color, font}; pairs past the labels are ignored.
+    static void renderLabel(const engine::Value& entries, const std::vector<engine::Text*>& nameLabels,
+                            const std::vector<engine::Text*>& valueLabels);
+    // The k-th character shows after k x TYPEWRITER_STEP_MS; `done` runs after the last.
+    void renderTextByOneWord(engine::Text* label, const std::string& text, engine::Callback done = {});
+
+    static constexpr const char* DEFAULT_PLACEHOLDER = "请输入";
+    static constexpr const char* DEFAULT_INPUT_IMAGE = "images/common/input.png";
+    static constexpr double DEFAULT_BAR_SECONDS = 0.2;
+    // Named "editBox" among the host's children; `filter` false turns the filter and onReturn off.
+    static engine::EditBox* addEditeBox(UiServices& services, engine::Widget* host, int maxLength = 10,
+                                        const std::string& placeholder = DEFAULT_PLACEHOLDER,
+                                        engine::Callback onReturn = {}, bool filter = true,
+                                        const std::string& background = DEFAULT_INPUT_IMAGE);
+    static engine::EditBox* addEditeBox2(UiServices& services, engine::Widget* host, int maxLength = 10,
+                                         const std::string& placeholder = DEFAULT_PLACEHOLDER, bool visible = true,
+                                         engine::Callback onReturn = {},
+                                         const std::string& background = DEFAULT_INPUT_IMAGE);
+    static void editBoxFilterWorld(UiServices& services, engine::EditBox* editBox, engine::Callback onReturn);
+    // A bar timer in the loading bar's place (the bar is released); setPercent animates over `duration`.
+    static engine::ProgressTimer* addProgressbar(UiServices& services, engine::LoadingBar* loadingBar,
+                                                 const std::string& image, double duration = DEFAULT_BAR_SECONDS);
+    // A radial timer in the widget's place; setPercent jumps without a duration.
+    static engine::ProgressTimer* addProgressbar2(UiServices& services, engine::Node* widget, const std::string& image,
+                                                  double startPercent = 0, std::optional<double> duration = {});
+    // The timers' setPercent: the percentage, animated as the timer was made to.
+    static void setPercent(engine::ProgressTimer* timer, double percent);
+    static engine::RefPtr<engine::LabelAtlas> createTextAtlas(engine::Node* parent, const std::string& fontName,
+                                                              int glyphWidth, int glyphHeight);
 
 private:
     struct Wiring;
@@ -103,6 +216,24 @@ private:
     // Locked callback function -> the tap that locked it (its timer unlocks only its own tap).
     std::unordered_map<engine::Callback::FunctionKey, uint64_t> _locks;
     uint64_t _lastTap = 0;
+
+    struct ListViewPool {
+        std::shared_ptr<engine::RefLife> list;
+        std::deque<engine::Widget*> itemPool;
+        std::optional<std::deque<engine::Widget*>> itemCustomPool;
+    };
+    ListViewPool* findPool(const engine::ListView* listView);
+    std::vector<ListViewPool> _listViewPool;
+    // What keeps pooled items alive, each once, from its first push.
+    std::vector<engine::RefPtr<engine::Widget>> _pooledItems;
+    std::vector<engine::RefPtr<engine::Widget>> _listViewModelList;
+
+    struct ListRecord;
+    ListRecord* findList(const engine::ListView* listView);
+    void drawListRow(ListRecord& record, int index);
+    void jumpNow(const engine::Value& args);
+    void finalizeListRecords();
+    std::vector<std::shared_ptr<ListRecord>> _lists;
 };
 
 }  // namespace component

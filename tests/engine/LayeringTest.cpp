@@ -33,7 +33,7 @@ Layer layerOf(const std::string& path) {
     if (!path.starts_with("src/")) return Layer::Other;
     const std::string p = path.substr(4);
     for (const char* dir : {"framework/", "component/", "game/manager/", "game/const/",
-                            "game/events/", "game/log/"}) {
+                            "game/events/", "game/log/", "modules/chat/rich/"}) {
         if (p.starts_with(dir)) return Layer::Framework;
     }
     for (const char* dir : {"game/proxy/", "modules/"}) {

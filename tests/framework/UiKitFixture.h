@@ -8,6 +8,8 @@
 #include "component/ComponentUtils.h"
 #include "component/UiServices.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/ui/WidgetPath.h"
 #include "game/manager/AudioManager.h"
 #include "support/HeadlessRender.h"
 #include "support/LogCapture.h"
@@ -24,6 +26,18 @@ protected:
     // Frames of 10 ms.
     void stepMs(int ms) {
         for (int done = 0; done < ms; done += 10) stage.director.stepFrame(0.010);
+    }
+    // The centre of a node in world space, where a finger would press it.
+    static engine::Vec2 centreOf(const engine::Node* node) {
+        const engine::Size size = node->getContentSize();
+        return node->convertToWorldSpace({size.width / 2, size.height / 2});
+    }
+    // A tap on the widget at that slash path under `root`, delivered in the next frame.
+    void tapPath(engine::Widget* root, const std::string& path) {
+        engine::Widget* widget = engine::findWidgetByPath(root, path);
+        ASSERT_NE(widget, nullptr) << path;
+        stage.director.getTouchDispatcher().tap(centreOf(widget));
+        stage.director.stepFrame(0.010);
     }
 
     // The renderer's director, caches and running scene, over the resource search path.

@@ -1,0 +1,63 @@
+#include "component/UITip.h"
+
+#include <algorithm>
+
+#include "framework/utils/NodeUtils.h"
+
+namespace component {
+
+engine::RefPtr<UITip> UITip::create(UiServices& services, engine::Node* parent, double minHeight) {
+    return engine::RefPtr<UITip>(new UITip(services, parent, minHeight));
+}
+
+UITip::UITip(UiServices& services, engine::Node* parent, double minHeight)
+    : Ref("UITip"),
+      _services(services),
+      _root(engine::Node::create()),
+      _layout(engine::Layout::create()),
+      _bagnode(engine::Node::create()),
+      _minHeight(minHeight) {
+    _layout->setContentSize({640, 960});
+    _layout->setTouchEnabled(true);
+    _root->addChild(_layout, 10);
+    _root->addChild(_bagnode, 1);
+    _bg = std::make_unique<UISecLvPanelBg>(services, _bagnode.get(), engine::Callback(), UISecLvPanelBg::Options(), true);
+    _bg->setTitle("");
+    _bg->hideCloseBtn(false);
+    _bg->setBackGroundColorOpacity(UISecLvPanelBg::DEFAULT_COLOR_OPACITY);
+    _bg->setTouchEnabled(false);
+    _tipLabel = TipLineLabel::create();
+    _root->addChild(_tipLabel, 100);
+    if (parent) parent->addChild(_root, 10, TAG);
+    services.utils.addTouchEventListener(_layout.get(), engine::Callback::of<&UITip::onCloseTouch>(this));
+    _self = this;
+}
+
+UITip::~UITip() { finalize(); }
+
+void UITip::setTip(const engine::Value& lines) {
+    _root->setVisible(true);
+    _tipLabel->setString(lines);
+    _centerY = framework::NodeUtils::getCenterPosition().second + 8;
+    const engine::Size size = _tipLabel->getContentSize();
+    _tipLabel->setPosition({320 - size.width / 2, _centerY + size.height / 2});
+    const double s = framework::NodeUtils::getAdaptiveScale();
+    _bg->setContentHeight(std::max(size.height * s + FRAME_PADDING, _minHeight));
+}
+
+void UITip::onCloseTouch() {
+    _services.timers.addOnce(CLOSE_DELAY_MS, engine::Callback::of<&UITip::close>(this), this);
+}
+
+void UITip::close() { finalize(); }
+
+void UITip::finalize() {
+    if (_root) {
+        _root->setVisible(false);
+        _root->removeFromParent();
+    }
+    _bg.reset();
+    _self = nullptr;
+}
+
+}  // namespace component

@@ -1,0 +1,53 @@
+#pragma once
+// The tip window: lines of coloured text in a dialog frame of the tip look,
+// centred on the screen over a full-screen layer that closes it 10 ms after
+// a tap anywhere, and that keeps the parent's widgets from the tap. A tip
+// keeps itself alive until it closes, so screens hold no reference to it.
+#include <memory>
+
+#include "component/TipLineLabel.h"
+#include "component/UISecLvPanelBg.h"
+#include "component/UiServices.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Layout.h"
+
+namespace component {
+
+class UITip : public engine::Ref {
+public:
+    static constexpr int TAG = 9991;
+    static constexpr double DEFAULT_MIN_HEIGHT = 240;
+    static constexpr int CLOSE_DELAY_MS = 10;
+    static constexpr double FRAME_PADDING = 40;
+
+    static engine::RefPtr<UITip> create(UiServices& services, engine::Node* parent,
+                                        double minHeight = DEFAULT_MIN_HEIGHT);
+    ~UITip() override;
+
+    void setAllTipLine(const engine::Value& lines) { setTip(lines); }
+    void setTip(const engine::Value& lines);
+    void onCloseTouch();
+    void finalize();
+
+    engine::Node* getRoot() const { return _root.get(); }
+    UISecLvPanelBg& frame() { return *_bg; }
+    TipLineLabel& label() { return *_tipLabel; }
+    engine::Layout* getMainPanel() const { return _bg->getMainPanel(); }
+    double centerY() const { return _centerY; }
+
+private:
+    UITip(UiServices& services, engine::Node* parent, double minHeight);
+    void close();
+
+    UiServices& _services;
+    engine::RefPtr<engine::Node> _root;
+    engine::RefPtr<engine::Layout> _layout;
+    engine::RefPtr<engine::Node> _bagnode;
+    std::unique_ptr<UISecLvPanelBg> _bg;
+    engine::RefPtr<TipLineLabel> _tipLabel;
+    double _minHeight;
+    double _centerY = 480;
+    engine::RefPtr<UITip> _self;
+};
+
+}  // namespace component

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "UiKitFixture.h"
+#include "component/UIExpandListView.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/ListView.h"
+
+namespace {
+
+using component::ComponentUtils;
+using engine::RefPtr;
+using engine::Value;
+
+// A list 500 points high whose template row is 100 points high: five rows in view.
+class ComponentUtilsListTest : public frameworktest::UiKitFixture {
+protected:
+    ComponentUtilsListTest() {
+        list->setContentSize({300, 500});
+        list->setDirection(engine::ScrollDirection::Vertical);
+        list->setItemsMargin(2);
+        auto row = engine::Widget::create();
+        row->setContentSize({300, 100});
+        row->setScale(0.5);
+        list->pushBackCustomItem(row);
+        stage.director.getRunningScene()->addChild(list);
+    }
+
+    static Value rows(int n) {
+        std::vector<Value> out;
+        for (int i = 0; i < n; ++i) out.push_back(Value::map({{"id", Value(i)}}));
+        return Value::listOf(out);
+    }
+    void render(const Value& data, std::optional<double> margin = std::nullopt) {
+        ComponentUtils::renderListView(services, list.get(), data, Value("panel"), renderFn, false, false, margin);
+    }
+    // The row ids drawn into the list's items, in item order ("-" for a hidden item).
+    std::string shown() const {
+        std::string out;
+        for (const auto& item : list->getItems()) {
+            out += item->isVisible() ? item->getProperty("row").toJson() : "-";
+            out += " ";
+        }
+        return out;
+    }
+
+    RefPtr<engine::ListView> list = engine::ListView::create();
+    std::vector<int> drawn;
+    engine::Callback renderFn = engine::Callback::lambda([this](const Value& a) {
+        auto* item = dynamic_cast<engine::Widget*>(a.at(1).asObject());
+        EXPECT_EQ(a.at(0), Value("panel"));
+        item->setProperty("row", a.at(2).get("id"));
+        drawn.push_back(a.at(3).asInt32());
+    });
+};
+
+TEST_F(ComponentUtilsListTest, TheFirstRenderBuildsOnlyTheRowsTheLoaderAsksFor) {
+    render(rows(50));
+    // Five in view and four more.
+    EXPECT_EQ(list->getItemCount(), 9u);
+    EXPECT_EQ(shown(), "0 1 2 3 4 5 6 7 8 ");
+    EXPECT_EQ(list->getItem(0)->getScale(), 0.5);
+    EXPECT_FALSE(list->getItemModel()->isVisible());
+    EXPECT_FALSE(list->isBounceEnabled());
+    // A render of the same rows draws them again, each once.
+    drawn.clear();
+    render(rows(50));
+    std::vector<int> sorted = drawn;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::unique(sorted.begin(), sorted.end()), sorted.end());
+}
+
+TEST_F(ComponentUtilsListTest, RowsPastTheDataArePooledInOrderAndReusedOldestFirst) {
+    ComponentUtils::renderListView(services, list.get(), rows(10), Value("panel"), renderFn, false, true);
+    ASSERT_EQ(list->getItemCount(), 10u);
+    std::vector<engine::Widget*> built;
+    for (const auto& item : list->getItems()) built.push_back(item.get());
+    render(rows(3));
+    EXPECT_EQ(shown(), "0 1 2 ");
+    EXPECT_EQ(utils->getListViewItemPoolNum(list.get()), 7u);
+    render(rows(8));
+    ASSERT_EQ(list->getItemCount(), 8u);
+    for (std::size_t i = 3; i < 8; ++i) EXPECT_EQ(list->getItem(i), built[i]) << i;
+    EXPECT_EQ(shown(), "0 1 2 3 4 5 6 7 ");
+    EXPECT_EQ(utils->getListViewItemPoolNum(list.get()), 2u);
+}
+
+TEST_F(ComponentUtilsListTest, AnEmptyArrayLeavesOneHiddenItem) {
+    render(rows(4));
+    render(Value::list());
+    EXPECT_EQ(shown(), "- ");
+}
+
+TEST_F(ComponentUtilsListTest, TheGapBetweenRows) {
+    struct Case {
+        double layoutMargin;
+        std::optional<double> given;
+        double gap;
+    } cases[] = {{2, std::nullopt, 6}, {2, 0.0, 0}, {10, std::nullopt, 10}, {10, 3.0, 3}};
+    for (const Case& c : cases) {
+        auto other = engine::ListView::create();
+        other->setItemsMargin(c.layoutMargin);
+        other->pushBackCustomItem(engine::Widget::create());
+        ComponentUtils::renderListView(services, other.get(), rows(1), Value(), renderFn, false, false, c.given);
+        EXPECT_EQ(other->getItemsMargin(), c.gap) << c.layoutMargin;
+    }
+}
+
+TEST_F(ComponentUtilsListTest, JumpsWithin30msMakeOneJump30msAfterTheLast) {
+    ComponentUtils::renderListView(services, list.get(), rows(20), Value("panel"), renderFn, false, true);
+    list->jumpToBottom();
+    const double bottom = list->getInnerContainerPosition().y;
+    for (int i = 0; i < 3; ++i) {
+        utils->jumpToTop(list.get());
+        stepMs(10);
+    }
+    EXPECT_EQ(list->getInnerContainerPosition().y, bottom);
+    stepMs(10);
+    EXPECT_EQ(list->getInnerContainerPosition().y, bottom);
+    stepMs(10);
+    EXPECT_NE(list->getInnerContainerPosition().y, bottom);
+}
+
+TEST_F(ComponentUtilsListTest, TheEndOfAStateReleasesListsOnceAndLeavesNothingAlive) {
+    const std::size_t before = engine::live::count("UIExpandListView");
+    render(rows(30));
+    render(rows(2));
+    EXPECT_EQ(engine::live::count("UIExpandListView"), before + 1);
+    list->removeFromParent();
+    list = nullptr;
+    utils->finalize();
+    utils->finalize();
+    engine::Graveyard::sweep();
+    EXPECT_EQ(engine::live::count("UIExpandListView"), before);
+    EXPECT_EQ(engine::live::count("ListView"), 0u);
+    stepMs(1000);
+    EXPECT_EQ(drawn.size(), 9u);
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+// The system message: one text at a time in the order asked, each for the
+// length of its animation, and an end even when the animation is missing.
+#include "component/UISysMessage.h"
+
+#include <gtest/gtest.h>
+
+#include "UiKitFixture.h"
+#include "engine/ui/Text.h"
+
+namespace frameworktest {
+namespace {
+
+using component::UISysMessage;
+
+class UISysMessageTest : public UiKitFixture {
+protected:
+    UISysMessageTest() {
+        stage.director.runWithScene(stage.scene);
+        stage.director.stepFrame(0.010);
+    }
+    engine::Widget* slot() { return toast.skin().getChildByName("mainPanel/SysMessage1"); }
+    std::string shownText() {
+        if (!slot()->isVisible()) return "";
+        return dynamic_cast<engine::Text*>(slot()->getChildWidgetByName("contentTxt"))->getString();
+    }
+
+    engine::RefPtr<UISysMessage> held = engine::make<UISysMessage>(services, stage.scene.get());
+    UISysMessage& toast = *held;
+};
+
+TEST_F(UISysMessageTest, MessagesAppearOneAfterAnotherInTheOrderAsked) {
+    EXPECT_FALSE(slot()->isVisible());
+    toast.show("金币不足");
+    toast.show("体力不足");
+    toast.show("");
+    EXPECT_EQ(shownText(), "金币不足");
+    EXPECT_EQ(toast.waiting(), 2);
+    std::vector<std::string> seen{shownText()};
+    for (int ms = 0; ms < 6000; ms += 10) {
+        stage.director.stepFrame(0.010);
+        if (slot()->isVisible() && shownText() != seen.back()) seen.push_back(shownText());
+        if (!slot()->isVisible() && toast.waiting() == 0) break;
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"金币不足", "体力不足", ""}));
+    EXPECT_EQ(log.count("找不到动画数据"), 0u);
+    EXPECT_FALSE(slot()->isVisible());
+}
+
+TEST_F(UISysMessageTest, AMissingAnimationEndsTheSlotAfterThreeSeconds) {
+    utils->releaseAction("UISysMessage");
+    toast.show("一");
+    toast.show("二");
+    EXPECT_EQ(log.count("找不到动画数据:Message_amin1"), 1u);
+    stepMs(UISysMessage::MISSING_ANIMATION_SECONDS * 1000 - 10);
+    EXPECT_EQ(shownText(), "一");
+    stepMs(10);
+    EXPECT_EQ(shownText(), "二") << "the next message is not held back";
+    stepMs(UISysMessage::MISSING_ANIMATION_SECONDS * 1000);
+    EXPECT_FALSE(slot()->isVisible());
+}
+
+TEST_F(UISysMessageTest, AToastOverTheScreen) {
+    toast.show("建筑升级完成");
+    stepMs(200);
+    ASSERT_FALSE(stage.render("UISysMessage-toast").empty());
+}
+
+}  // namespace
+}  // namespace frameworktest
