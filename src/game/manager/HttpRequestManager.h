@@ -23,6 +23,7 @@ class HttpRequestManager {
 public:
     static constexpr double DEFAULT_TIMEOUT_SECONDS = 10;
 
+    // The client must outlive the service.
     explicit HttpRequestManager(engine::HttpClient& client) : _client(client) {}
     ~HttpRequestManager() { finalize(); }
     HttpRequestManager(const HttpRequestManager&) = delete;
