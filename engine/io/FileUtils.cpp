@@ -102,7 +102,10 @@ std::optional<std::string> FileUtils::readPath(const std::string& path, std::siz
     // Grown since its size was taken: read on, up to one byte past the cap.
     char chunk[4096];
     while (in && bytes.size() <= maxBytes) {
-        std::size_t room = std::min(sizeof chunk, maxBytes + 1 - bytes.size());
+        // One byte past the cap is enough to tell; without a cap (the largest
+        // size) that byte would wrap the room to 0 and never reach the end.
+        std::size_t left = maxBytes - bytes.size();
+        std::size_t room = left < sizeof chunk ? left + 1 : sizeof chunk;
         in.read(chunk, static_cast<std::streamsize>(room));
         bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
     }

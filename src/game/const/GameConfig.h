@@ -42,6 +42,9 @@ struct GameBuildSettings {
     std::string innerTestServer;
     // Whether a device record may switch the developer auto-login on.
     bool allowAutoLoginDebug = false;
+    // Appended to the publisher's statistics records before they are digested;
+    // the shipped settings fill it. Never logged.
+    std::string telemetrySignKey;
 };
 
 struct GameConfig {
@@ -75,6 +78,7 @@ struct GameConfig {
     // Seconds of server time; countdown ticks at a changed time scale add fractions.
     double serverTime;
     int64_t startGameTime = 0;
+    int64_t showLoginViewTime = 0;
     int64_t registerOverTime = 0;
     bool is_request = true;
     std::string targetPlatform;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -99,6 +101,7 @@ TEST_F(FileUtilsTest, FoldersAreCreatedWithParentsAndDeletedWithContents) {
 TEST_F(FileUtilsTest, BoundedReadsCheckTheSizeFirst) {
     put("res/ten.txt", "0123456789");
     put("res/sub/x", "x");
+    put("res/empty.txt", "");
     put("res/huge.bin", "");
     std::filesystem::resize_file(folder.file("res/huge.bin"), std::uintmax_t(1) << 30);
     files.addSearchPath(folder.file("res"));
@@ -111,6 +114,8 @@ TEST_F(FileUtilsTest, BoundedReadsCheckTheSizeFirst) {
     const Case cases[] = {
         {"ten.txt", 10, "0123456789", ""},
         {"ten.txt", 9, std::nullopt, "larger than 9 bytes"},
+        {"empty.txt", 10, "", ""},
+        {"empty.txt", std::numeric_limits<std::size_t>::max(), "", ""},
         {"huge.bin", 4u << 20, std::nullopt, "larger than 4194304 bytes"},
         {"missing.txt", 10, std::nullopt, "file not found"},
         {"sub", 10, std::nullopt, "file not found"},
