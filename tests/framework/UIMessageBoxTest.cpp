@@ -18,7 +18,6 @@ protected:
         audio.effectEnable(true);
         layer->setName("uiTopLayer");
         stage.scene->addChild(layer);
-        stage.director.runWithScene(stage.scene);
     }
     UIMessageBox& makeBox() {
         boxes.push_back(engine::make<UIMessageBox>(services, layer.get()));

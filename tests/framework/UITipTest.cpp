@@ -23,10 +23,6 @@ engine::Value lines(int count) {
 
 class UITipTest : public UiKitFixture {
 protected:
-    UITipTest() {
-        stage.director.runWithScene(stage.scene);
-        stage.director.stepFrame(0.010);
-    }
     double frameHeight(UITip& tip) {
         return tip.frame().frameTop()->getPositionY() + tip.frame().frameTop()->getContentSize().height / 2 -
                (tip.frame().frameBottom()->getPositionY() - tip.frame().frameBottom()->getContentSize().height / 2);
