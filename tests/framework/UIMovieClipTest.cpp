@@ -20,7 +20,7 @@ protected:
         engine::SpriteFrame* shown = clip.getRootNode()->getSpriteFrame();
         for (const char* name : {"rpg-Acompass", "rpg-Criticalpoints"}) {
             for (int i = 0; i < 12; ++i) {
-                char n[8];
+                char n[16];
                 std::snprintf(n, sizeof n, "%04d", i);
                 const std::string key = std::string(name) + "/" + n;
                 if (stage.graphics.spriteFrames().getSpriteFrameByName(key).get() == shown) return key;
