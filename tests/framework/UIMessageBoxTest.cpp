@@ -19,6 +19,10 @@ protected:
         layer->setName("uiTopLayer");
         stage.scene->addChild(layer);
     }
+    // An open box keeps itself until a button closes it, as the state's boxes do until it ends.
+    ~UIMessageBoxTest() override {
+        for (auto& box : boxes) box->finalize();
+    }
     UIMessageBox& makeBox() {
         boxes.push_back(engine::make<UIMessageBox>(services, layer.get()));
         return *boxes.back();

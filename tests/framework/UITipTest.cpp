@@ -54,6 +54,7 @@ TEST_F(UITipTest, SettingLinesAgainReplacesTheTextAndResizesTheFrame) {
     EXPECT_EQ(tip->label().getChildrenCount(), 2u);
     EXPECT_LT(frameHeight(*tip), tall);
     EXPECT_NEAR(frameHeight(*tip), UITip::DEFAULT_MIN_HEIGHT, 0.5);
+    tip->finalize();
 }
 
 TEST_F(UITipTest, ATapAnywhereClosesItAfterTenMsAndReachesNothingBelow) {
@@ -85,6 +86,7 @@ TEST_F(UITipTest, ATipOfColouredLines) {
     tip->setAllTipLine(lines(3));
     stepMs(10);
     ASSERT_FALSE(stage.render("UITip-lines").empty());
+    tip->finalize();
 }
 
 }  // namespace
