@@ -11,6 +11,7 @@ UITabControl::UITabControl(UiServices& services, framework::BasicPanel& mainPane
       _services(services),
       _uiSkin(std::make_unique<UISkin>(services.layouts, "UITab")),
       _panel(mainPanel),
+      _panelLife(&mainPanel),
       _changConditionFunc(condition ? std::move(condition)
                                     : [](framework::BasicPanel&, const std::string&,
                                          const std::optional<std::string>&) { return engine::Value(true); }) {
@@ -35,7 +36,9 @@ UITabControl::UITabControl(UiServices& services, framework::BasicPanel& mainPane
 }
 
 UITabControl::~UITabControl() {
-    if (_panel.getTabControl() == this) _panel.setTabControl(nullptr);
+    // The main panel may already be gone: it often holds the tab control and frees it as it goes.
+    framework::BasicPanel* panel = _panelLife.get();
+    if (panel && panel->getTabControl() == this) panel->setTabControl(nullptr);
 }
 
 engine::Widget* UITabControl::getTabItem(int index) const {

@@ -69,6 +69,7 @@ private:
     UiServices& _services;
     std::unique_ptr<UISkin> _uiSkin;
     framework::BasicPanel& _panel;
+    engine::WeakRef<framework::BasicPanel> _panelLife;
     Condition _changConditionFunc;
     std::map<int, TabItem> _tabItemList;
     std::map<std::string, int> _tabItemIndexMap;

@@ -19,8 +19,6 @@ class ComponentUtilsInputTest : public UiKitFixture {
 protected:
     ComponentUtilsInputTest() {
         skin.setParent(stage.scene.get());
-        stage.director.runWithScene(stage.scene);
-        stage.director.stepFrame(0.010);
     }
     engine::Widget* widget(const char* name) { return skin.getChildByName(name); }
     // The player types and then confirms with return, or leaves the box.

@@ -22,10 +22,6 @@ Value seg(const char* content, Value size = {}, Value color = {}) {
 
 class ComponentUtilsTextTest : public UiKitFixture {
 protected:
-    ComponentUtilsTextTest() {
-        stage.director.runWithScene(stage.scene);
-        stage.director.stepFrame(0.010);
-    }
     static engine::Text* label(engine::Node* node, std::size_t i) {
         return dynamic_cast<engine::Text*>(node->getChildren().at(i).get());
     }

@@ -26,8 +26,6 @@ Value txt(const char* text, Value more = Value::map()) {
 class RichLabelTest : public UiKitFixture {
 protected:
     RichLabelTest() {
-        stage.director.runWithScene(stage.scene);
-        stage.director.stepFrame(0.010);
         stage.scene->addChild(label);
     }
     // The width the label measures for these characters.

@@ -13,7 +13,6 @@ using component::UILoading;
 
 class UILoadingTest : public UiKitFixture {
 protected:
-    UILoadingTest() { stage.director.runWithScene(stage.scene); }
     UILoading loading{services, stage.scene.get()};
 };
 
@@ -24,6 +23,8 @@ TEST_F(UILoadingTest, TwoShowsPlayOneClipAndAHideDropsIt) {
     ASSERT_NE(first, nullptr);
     engine::ImageView* dial = loading.dial();
     engine::Node* sprite = first->getRootNode();
+    stepMs(50);
+    EXPECT_EQ(sprite->getNumberOfRunningActions(), 1u) << "the first show turns";
     loading.show("连接中");
     EXPECT_EQ(loading.clip(), first);
     EXPECT_EQ(sprite->getNumberOfRunningActions(), 1u);

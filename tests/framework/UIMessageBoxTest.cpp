@@ -18,7 +18,10 @@ protected:
         audio.effectEnable(true);
         layer->setName("uiTopLayer");
         stage.scene->addChild(layer);
-        stage.director.runWithScene(stage.scene);
+    }
+    // An open box keeps itself until a button closes it, as the state's boxes do until it ends.
+    ~UIMessageBoxTest() override {
+        for (auto& box : boxes) box->finalize();
     }
     UIMessageBox& makeBox() {
         boxes.push_back(engine::make<UIMessageBox>(services, layer.get()));

@@ -14,10 +14,6 @@ using component::UIMoveBtn;
 
 class UIMoveBtnTest : public UiKitFixture {
 protected:
-    UIMoveBtnTest() {
-        stage.director.runWithScene(stage.scene);
-        stage.director.stepFrame(0.010);
-    }
     UIMoveBtn& make(int count, int minNum = 1) {
         component::MoveBtnConfig config;
         config.count = count;

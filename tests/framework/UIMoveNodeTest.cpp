@@ -13,10 +13,6 @@ using component::UIMoveNode;
 
 class UIMoveNodeTest : public UiKitFixture {
 protected:
-    UIMoveNodeTest() {
-        stage.director.runWithScene(stage.scene);
-        stage.director.stepFrame(0.010);
-    }
     engine::RefPtr<UIMoveNode> reel = engine::make<UIMoveNode>(
         services, std::vector<std::string>{"images/barrackIcon/101.png", "images/barrackIcon/102.png", "images/barrackIcon/103.png"},
         stage.scene.get());

@@ -16,19 +16,11 @@ using component::UIMovieClip;
 // The generated sheets: "rpg-Acompass" has 12 frames, "rpg-Criticalpoints" 8.
 class UIMovieClipTest : public UiKitFixture {
 protected:
-    UIMovieClipTest() {
-        stage.director.runWithScene(stage.scene);
-        // A clip's first play in a fresh director, on sheets loaded in that
-        // same frame, loses its action at the next frame: load them a frame ahead.
-        engine::FrameClip::collectFrames("rpg-Acompass");
-        engine::FrameClip::collectFrames("rpg-Criticalpoints");
-        stage.director.stepFrame(0.010);
-    }
     std::string shownFrame(const UIMovieClip& clip) {
         engine::SpriteFrame* shown = clip.getRootNode()->getSpriteFrame();
         for (const char* name : {"rpg-Acompass", "rpg-Criticalpoints"}) {
             for (int i = 0; i < 12; ++i) {
-                char n[8];
+                char n[16];
                 std::snprintf(n, sizeof n, "%04d", i);
                 const std::string key = std::string(name) + "/" + n;
                 if (stage.graphics.spriteFrames().getSpriteFrameByName(key).get() == shown) return key;

@@ -15,8 +15,6 @@ using component::UINumKeyBoard;
 class UINumKeyBoardTest : public UiKitFixture {
 protected:
     UINumKeyBoardTest() {
-        stage.director.runWithScene(stage.scene);
-        stage.director.stepFrame(0.010);
         field->setName("joinLevel");
         stage.scene->addChild(field);
         keypad->show(field.get());

@@ -16,8 +16,6 @@ class UIRadioGroupTest : public UiKitFixture {
 protected:
     UIRadioGroupTest() {
         skin.setParent(stage.scene.get());
-        stage.director.runWithScene(stage.scene);
-        stage.director.stepFrame(0.010);
         for (int i = 1; i <= 6; ++i) boxes.push_back(dynamic_cast<engine::CheckBox*>(skin.getChildByName("jobBox" + std::to_string(i))));
     }
     std::string ticks() const {

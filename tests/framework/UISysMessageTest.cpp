@@ -14,10 +14,6 @@ using component::UISysMessage;
 
 class UISysMessageTest : public UiKitFixture {
 protected:
-    UISysMessageTest() {
-        stage.director.runWithScene(stage.scene);
-        stage.director.stepFrame(0.010);
-    }
     engine::Widget* slot() { return toast.skin().getChildByName("mainPanel/SysMessage1"); }
     std::string shownText() {
         if (!slot()->isVisible()) return "";

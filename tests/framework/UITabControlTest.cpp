@@ -95,7 +95,6 @@ protected:
         TabMainPanel::services = &services;
         state.uiKit = &kit;
         for (auto& [name, layer] : state.layers) stage.scene->addChild(layer);
-        stage.director.runWithScene(stage.scene);
         module = engine::make<TabModule>();
         module->name = "TabModule";
         module->setGameState(&state);

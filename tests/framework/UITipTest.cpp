@@ -23,10 +23,6 @@ engine::Value lines(int count) {
 
 class UITipTest : public UiKitFixture {
 protected:
-    UITipTest() {
-        stage.director.runWithScene(stage.scene);
-        stage.director.stepFrame(0.010);
-    }
     double frameHeight(UITip& tip) {
         return tip.frame().frameTop()->getPositionY() + tip.frame().frameTop()->getContentSize().height / 2 -
                (tip.frame().frameBottom()->getPositionY() - tip.frame().frameBottom()->getContentSize().height / 2);
@@ -58,6 +54,7 @@ TEST_F(UITipTest, SettingLinesAgainReplacesTheTextAndResizesTheFrame) {
     EXPECT_EQ(tip->label().getChildrenCount(), 2u);
     EXPECT_LT(frameHeight(*tip), tall);
     EXPECT_NEAR(frameHeight(*tip), UITip::DEFAULT_MIN_HEIGHT, 0.5);
+    tip->finalize();
 }
 
 TEST_F(UITipTest, ATapAnywhereClosesItAfterTenMsAndReachesNothingBelow) {
@@ -89,6 +86,7 @@ TEST_F(UITipTest, ATipOfColouredLines) {
     tip->setAllTipLine(lines(3));
     stepMs(10);
     ASSERT_FALSE(stage.render("UITip-lines").empty());
+    tip->finalize();
 }
 
 }  // namespace
