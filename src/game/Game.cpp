@@ -44,9 +44,10 @@ Game::Game(Services& services, const GameSetup& setup, GameEngine engine)
     _componentUtils = engine::make<component::ComponentUtils>(
         _services.timerManager(), *_audio, config, _layoutReader->animations());
     _filterWords = std::make_unique<FilterWordManager>(_services.configData());
-    _uiKit = std::make_unique<component::GameUiKit>(component::UiServices{
+    _uiServices = std::make_unique<component::UiServices>(component::UiServices{
         *_layoutReader, *_textures, _services.timerManager(), *_componentUtils, _services.files(), *_audio,
         *_filterWords, _services.configData(), _services.random()});
+    _uiKit = std::make_unique<component::GameUiKit>(*_uiServices);
 
     buildStates();
     for (const auto& entry : GameProxyMap::entries) {

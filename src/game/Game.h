@@ -90,6 +90,8 @@ public:
     component::ComponentUtils& componentUtils() { return *_componentUtils; }
     engine::LayoutReader& layoutReader() { return *_layoutReader; }
     component::GameUiKit& uiKit() { return *_uiKit; }
+    // What the overlays and boxes of the states draw on.
+    component::UiServices& uiServices() { return *_uiServices; }
     // Bound to the current state while it runs.
     ModuleJumpManager& moduleJumpManager() { return _moduleJump; }
     // Proxies in registration order.
@@ -114,6 +116,7 @@ private:
     std::unique_ptr<engine::LayoutReader> _layoutReader;
     engine::RefPtr<component::ComponentUtils> _componentUtils;
     std::unique_ptr<FilterWordManager> _filterWords;
+    std::unique_ptr<component::UiServices> _uiServices;
     std::unique_ptr<component::GameUiKit> _uiKit;
     ModuleJumpManager _moduleJump;
     engine::Callback _gameSecondSchedule;

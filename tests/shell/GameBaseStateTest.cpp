@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ShellFixture.h"
+#include "engine/draw/LayerColor.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "framework/event/MsgCenter.h"
@@ -77,6 +78,10 @@ struct GameBaseStateTest : ShellFixture {
         send(AppEvent::MODULE_EVENT, AppEvent::MODULE_CLOSE_EVENT, Value::map({{"moduleName", name}}));
     }
     bool visible(const std::string& name) { return state()->getModule(name)->isVisible(); }
+    bool loadingShown() {
+        component::UILoading* loading = state()->getLoading();
+        return loading && loading->skin().isVisible();
+    }
 };
 
 constexpr auto NONE = ModuleShowType::NONE;
@@ -186,7 +191,7 @@ TEST_F(GameBaseStateTest, AnIdleModuleIsReleasedWithItsTexturesAfterStrictlyMore
     const std::string page(entry->textures[0]);
     stage.graphics.textures().addImage(page, testsupport::solidImage(4, 4, {1, 2, 3, 255}));
     open("LotteryEquipModule");
-    EXPECT_TRUE(state()->isLoadingShown()) << "the first open preloads behind the loading overlay";
+    EXPECT_TRUE(loadingShown()) << "the first open preloads behind the loading overlay";
     step(2);
     ASSERT_TRUE(state()->isModuleShow("LotteryEquipModule"));
     ASSERT_NE(stage.graphics.textures().getTextureForKey(page), nullptr);
@@ -200,7 +205,7 @@ TEST_F(GameBaseStateTest, AnIdleModuleIsReleasedWithItsTexturesAfterStrictlyMore
     EXPECT_EQ(stage.graphics.textures().getTextureForKey(page), nullptr);
     stage.graphics.textures().addImage(page, testsupport::solidImage(4, 4, {1, 2, 3, 255}));
     open("LotteryEquipModule");
-    EXPECT_TRUE(state()->isLoadingShown()) << "reopening preloads again";
+    EXPECT_TRUE(loadingShown()) << "reopening preloads again";
 }
 
 TEST_F(GameBaseStateTest, AStateChangeDestroysEveryBuiltModuleAndCancelsItsTimers) {
@@ -234,11 +239,11 @@ TEST_F(GameBaseStateTest, TheLoadingOverlayStaysAtLeastOnePointTwoSeconds) {
         state()->hideLoading(engine::Callback::lambda([&calls] { ++calls; }));
         if (c.hiddenAfterMore > 0) {
             step(c.hiddenAfterMore - 0.125);
-            EXPECT_TRUE(state()->isLoadingShown()) << c.hideAfter;
+            EXPECT_TRUE(loadingShown()) << c.hideAfter;
             EXPECT_EQ(calls, 0);
             step(0.125);
         }
-        EXPECT_FALSE(state()->isLoadingShown()) << c.hideAfter;
+        EXPECT_FALSE(loadingShown()) << c.hideAfter;
         EXPECT_EQ(calls, 1) << c.hideAfter;
     }
 }
@@ -283,6 +288,34 @@ TEST_F(GameBaseStateTest, ResetInitStateKeepsTheRoleBarAndToolbarAndClosesTheOth
     state()->resetInitState();
     auto shown = state()->getShowModuleNameList();
     EXPECT_EQ(shown, (std::vector<std::string>{"RoleInfoModule", "ToolbarModule"}));
+}
+
+TEST_F(GameBaseStateTest, OverlaysAndBoxesDrawAboveTheScreens) {
+    start("Scene", {});
+    step(0.125);
+    const engine::Color4B screen{40, 90, 160, 255};
+    state()->getLayer("ui3Layer")->addChild(engine::LayerColor::create(screen, 640, 960));
+    EXPECT_TRUE(testsupport::pixelNear(stage.render("GameBaseState-screen"), 5, 5, screen));
+    component::UIMessageBox* first = state()->showMessageBox("确定要离开吗？", engine::Callback::lambda([] {}), {}, "", "");
+    component::UIMessageBox* second = state()->showMessageBox("第二个", {}, {}, "", "");
+    EXPECT_NE(first, second) << "every request opens a box of its own";
+    state()->showSysMessage("已保存", Value(), 0);
+    state()->showLoading("加载中", Value());
+    step(0.25);
+    EXPECT_TRUE(first->isBuilt());
+    EXPECT_TRUE(second->isBuilt());
+    engine::Node* top = state()->getLayer("uiTopLayer");
+    ASSERT_EQ(top->getChildrenCount(), 2u);
+    EXPECT_EQ(top->getChildren()[1].get(), second->skin()->getRootNode()) << "the second box lies over the first";
+    engine::Image frame = stage.render("GameBaseState-overlays");
+    const std::uint8_t* corner = frame.pixel(5, 5);  // RGBA
+    EXPECT_LT(corner[2], screen.b) << "the box's frame dims the screen under it";
+    EXPECT_GT(corner[2], corner[0]) << "and the screen still shows through";
+    EXPECT_FALSE(testsupport::pixelNear(frame, 320, 480, screen, 20)) << "the box and the overlay cover the middle";
+
+    game->finalize();
+    engine::Graveyard::sweep();
+    EXPECT_EQ(engine::live::count("UIMessageBox"), 0u) << "boxes left open die with the state";
 }
 
 }  // namespace

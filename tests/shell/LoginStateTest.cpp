@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "ShellFixture.h"
+#include "component/ComponentUtils.h"
+#include "engine/ui/Text.h"
 #include "game/events/AppEvent.h"
 #include "game/states/LoginState.h"
 #include "support/LogCapture.h"
@@ -13,6 +15,14 @@ namespace {
 
 using engine::Value;
 using game::AppEvent;
+
+engine::Node* findByName(engine::Node* node, const std::string& name) {
+    if (node->getName() == name) return node;
+    for (const auto& child : node->getChildren()) {
+        if (engine::Node* found = findByName(child.get(), name)) return found;
+    }
+    return nullptr;
+}
 
 struct LoginStateTest : ShellFixture {
     game::LoginState* enterLogin() {
@@ -45,20 +55,39 @@ TEST_F(LoginStateTest, EveryEntryReplaysTheLoginMusicWithAFreshLoginScreen) {
     EXPECT_NE(login->getModule("LoginModule"), first) << "a fresh login screen";
 }
 
-TEST_F(LoginStateTest, ALoginElsewhereShowsTheReasonOrTheTextOfItsCode) {
+TEST_F(LoginStateTest, ALoginElsewhereShowsABoxWhoseButtonsCloseTheConnection) {
     start();
     game::LoginState* login = enterLogin();
+    int closes = 0;
+    auto count = engine::Callback::lambda([&closes] { ++closes; });
+    game->getMsgCenter().addEventListener(std::string(AppEvent::NET_EVENT), std::string(AppEvent::NET_AUTO_CLOSE_CONNECT),
+                                          count);
     struct Case {
         Value record;
         std::string text;
+        const char* button;
     };
-    for (const Case& c : {Case{Value::map({{"rs", 2}, {"reason", ""}}), "你已被强制踢下线！"},
-                          Case{Value::map({{"rs", 1}, {"reason", ""}}), "你的账号在异地登陆，请重新登陆！"},
-                          Case{Value::map({{"rs", 3}}), "提示：主公，您当前网络不稳定，已断开，请重新连接。"},
-                          Case{Value::map({{"rs", 2}, {"reason", "server maintenance"}}), "server maintenance"}}) {
-        testsupport::LogCapture log;
+    int expectedCloses = 0;
+    for (const Case& c : {Case{Value::map({{"rs", 2}, {"reason", ""}}), "你已被强制踢下线！", "okBtn"},
+                          Case{Value::map({{"rs", 1}, {"reason", ""}}), "你的账号在异地登陆，请重新登陆！", "cancelBtn"},
+                          Case{Value::map({{"rs", 3}}), "提示：主公，您当前网络不稳定，已断开，请重新连接。", "okBtn"},
+                          Case{Value::map({{"rs", 2}, {"reason", "server maintenance"}}), "server maintenance", "cancelBtn"}}) {
         game->getProxy("System")->sendNotification(std::string(AppEvent::PROXY_SYSTEM_OTHERLOGIN), c.record);
-        EXPECT_TRUE(log.has(c.text)) << c.text;
+        step(0.125);
+        engine::Node* layer = login->getLayer("uiTopLayer");
+        ASSERT_FALSE(layer->getChildren().empty());
+        engine::Node* box = layer->getChildren().back().get();
+        auto* content = dynamic_cast<engine::Text*>(findByName(box, "contentTxt"));
+        ASSERT_NE(content, nullptr);
+        std::string shown = content->getString();
+        std::erase(shown, '\n');
+        EXPECT_EQ(shown, c.text);
+        auto* button = dynamic_cast<engine::Widget*>(findByName(box, c.button));
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isVisible()) << "OK and Cancel";
+        component::ComponentUtils::touch(button, engine::TouchEventType::Ended);
+        step(0.125);
+        EXPECT_EQ(closes, ++expectedCloses) << c.button;
         EXPECT_EQ(game->getCurBaseState(), login) << "the state does not change";
         EXPECT_TRUE(login->isModuleShow("LoginModule"));
     }

@@ -90,8 +90,14 @@ void GameBaseState::finalize() {
     _game->engine().audio.stopAllEffects();
     _game->engine().audio.stopBackgroundMusic();
     if (auto* armatures = engine::ArmatureDataManager::current()) armatures->clear();
-    _hasLoading = false;
-    _loadingShown = false;
+    if (_uiSysMessage) _uiSysMessage->finalize();
+    _uiSysMessage = nullptr;
+    if (_uiLoading) _uiLoading->finalize();
+    _uiLoading.reset();
+    for (const auto& life : _messageBoxes) {
+        if (auto* box = dynamic_cast<component::UIMessageBox*>(life->object)) box->finalize();
+    }
+    _messageBoxes.clear();
     _debugConsole.reset();
     const auto modules = _moduleList;
     for (const auto& [name, module] : modules) {
@@ -415,23 +421,30 @@ void GameBaseState::timeFinalizeModule(const std::string& name) {
 
 // ---- state services
 
-void GameBaseState::showSysMessage(const std::string& content, const engine::Value& /*colour*/,
-                                   int /*fontSize*/) {
-    framework::logger::info("%s", content);
+void GameBaseState::showSysMessage(const std::string& content, const engine::Value& colour, int fontSize) {
+    if (!_gameLayer) return;
+    if (!_uiSysMessage) {
+        _uiSysMessage = engine::make<component::UISysMessage>(_game->uiServices(),
+                                                            _gameLayer->getLayer(GameLayer::popLayer));
+    }
+    _uiSysMessage->show(content, colour, fontSize > 0 ? engine::Value(fontSize) : engine::Value());
 }
 
-void GameBaseState::showLoading(const std::string& /*text*/, const engine::Value& type) {
-    _hasLoading = true;
-    _loadingShown = true;
+void GameBaseState::showLoading(const std::string& text, const engine::Value& type) {
+    if (!_gameLayer) return;
+    if (!_uiLoading) {
+        _uiLoading = std::make_unique<component::UILoading>(_game->uiServices(),
+                                                            _gameLayer->getLayer(GameLayer::popLayer));
+    }
     _loadingTime = nowSeconds();
-    _loadingType = type;
+    _uiLoading->show(text, type);
 }
 
 void GameBaseState::hideLoading(const engine::Callback& then) {
-    if (!_hasLoading) return;
+    if (!_uiLoading) return;
     const double elapsed = static_cast<double>(nowSeconds() - _loadingTime);
     auto hide = [this, then] {
-        _loadingShown = false;
+        if (_uiLoading) _uiLoading->hide();
         if (then) then();
     };
     if (elapsed >= LOADING_MIN_SECONDS) {
@@ -442,13 +455,17 @@ void GameBaseState::hideLoading(const engine::Callback& then) {
     _game->services().timerManager().addOnce(delayMs, engine::Callback::bind(this, hide, "hideLoading"), this);
 }
 
-component::UIMessageBox* GameBaseState::showMessageBox(const std::string& content,
-                                                       const engine::Callback& /*ok*/,
-                                                       const engine::Callback& /*cancel*/,
-                                                       const std::string& /*okTitle*/,
-                                                       const std::string& /*cancelTitle*/) {
-    framework::logger::info("%s", content);
-    return nullptr;
+component::UIMessageBox* GameBaseState::showMessageBox(const std::string& content, const engine::Callback& ok,
+                                                       const engine::Callback& cancel, const std::string& okTitle,
+                                                       const std::string& cancelTitle) {
+    if (!_gameLayer) return nullptr;
+    // An open box keeps itself alive until one of its buttons frees it.
+    auto box = engine::make<component::UIMessageBox>(_game->uiServices(),
+                                                     _gameLayer->getLayer(GameLayer::uiTopLayer));
+    box->show(content, ok, cancel, okTitle, cancelTitle);
+    std::erase_if(_messageBoxes, [](const auto& life) { return life->object == nullptr; });
+    _messageBoxes.push_back(box->life());
+    return box.get();
 }
 
 void GameBaseState::openModulePanel(const std::string& moduleName, const std::string& panelName) {

@@ -18,6 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "component/UILoading.h"
+#include "component/UIMessageBox.h"
+#include "component/UISysMessage.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Value.h"
 #include "engine/input/EventListenerKeyboard.h"
@@ -101,8 +104,10 @@ public:
     void triggerGuide(int /*guideId*/) override {}
 
     // State services.
-    engine::Value getLoadingType() const { return _loadingType; }
-    bool isLoadingShown() const { return _loadingShown; }
+    // The type of the last showLoading; nothing before the first.
+    engine::Value getLoadingType() const { return _uiLoading ? _uiLoading->getType() : engine::Value(); }
+    component::UILoading* getLoading() const { return _uiLoading.get(); }
+    component::UISysMessage* getSysMessage() const { return _uiSysMessage.get(); }
     void addEventListener(const engine::Value& group, const engine::Value& event, const engine::Callback& fn);
     void removeEventListener(const engine::Value& group, const engine::Value& event, const engine::Callback& fn);
     void addProxyEventListener(const std::string& proxyName, const std::string& event, const engine::Callback& fn);
@@ -163,9 +168,10 @@ private:
     std::map<std::string, int> _showFreeModuleMap;
     int _startLocalZOrder = 0;
     int64_t _loadingTime = 0;
-    bool _loadingShown = false;
-    bool _hasLoading = false;
-    engine::Value _loadingType;
+    std::unique_ptr<component::UILoading> _uiLoading;
+    engine::RefPtr<component::UISysMessage> _uiSysMessage;
+    // Boxes still open: an open box keeps itself alive, so the state frees them when it ends.
+    std::vector<std::shared_ptr<engine::RefLife>> _messageBoxes;
 };
 
 }  // namespace game
