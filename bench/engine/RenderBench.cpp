@@ -18,13 +18,13 @@
 #include "engine/draw/DrawNode.h"
 #include "engine/draw/LayerColor.h"
 #include "engine/draw/Sprite.h"
-#include "engine/render/Graphics.h"
 #include "engine/render/RecordingBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/GlyphCache.h"
+#include "engine/text/Graphics.h"
 #include "engine/text/Label.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/render/Graphics.h"
+#include "engine/text/Graphics.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "game/const/GameConfig.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/io/FileUtils.h"
-#include "engine/render/Graphics.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Graphics.h"
 #include "modules/chat/rich/RichLabel.h"
 
 namespace {

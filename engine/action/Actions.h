@@ -7,7 +7,6 @@
 #include "engine/action/FadeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/MoveActions.h"
-#include "engine/action/ProgressActions.h"
 #include "engine/action/Repeat.h"
 #include "engine/action/RotateActions.h"
 #include "engine/action/ScaleActions.h"

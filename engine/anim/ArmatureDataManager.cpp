@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainQueue.h"
 #include "engine/io/FileUtils.h"
-#include "engine/render/Graphics.h"
+#include "engine/text/Graphics.h"
 
 namespace engine {
 

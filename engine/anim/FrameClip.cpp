@@ -6,7 +6,7 @@
 #include "engine/action/Repeat.h"
 #include "engine/action/Sequence.h"
 #include "engine/core/Log.h"
-#include "engine/render/Graphics.h"
+#include "engine/text/Graphics.h"
 
 namespace engine {
 

@@ -11,8 +11,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Plist.h"
 #include "engine/io/FileUtils.h"
-#include "engine/render/Graphics.h"
 #include "engine/render/RenderContext.h"
+#include "engine/text/Graphics.h"
 
 namespace engine {
 

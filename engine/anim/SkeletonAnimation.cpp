@@ -6,8 +6,8 @@
 #include "engine/anim/Keyframes.h"
 #include "engine/core/Log.h"
 #include "engine/draw/SpriteEffect.h"
-#include "engine/render/Graphics.h"
 #include "engine/render/RenderContext.h"
+#include "engine/text/Graphics.h"
 
 namespace engine {
 

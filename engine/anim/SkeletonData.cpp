@@ -1,6 +1,6 @@
 #include "engine/anim/SkeletonData.h"
 
-#include "engine/render/Graphics.h"
+#include "engine/text/Graphics.h"
 
 namespace engine {
 

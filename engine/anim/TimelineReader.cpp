@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/draw/Sprite.h"
 #include "engine/io/FileUtils.h"
-#include "engine/render/Graphics.h"
+#include "engine/text/Graphics.h"
 #include "engine/text/Label.h"
 
 namespace engine {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/render/Graphics.h"
 #include "engine/render/RenderContext.h"
+#include "engine/text/Graphics.h"
 
 namespace engine {
 namespace {

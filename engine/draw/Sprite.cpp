@@ -1,8 +1,8 @@
 #include "engine/draw/Sprite.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/Graphics.h"
 #include "engine/render/RenderContext.h"
+#include "engine/text/Graphics.h"
 
 namespace engine {
 namespace {

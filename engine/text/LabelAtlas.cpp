@@ -1,7 +1,7 @@
 #include "engine/text/LabelAtlas.h"
 
-#include "engine/render/Graphics.h"
 #include "engine/render/RenderContext.h"
+#include "engine/text/Graphics.h"
 
 namespace engine {
 

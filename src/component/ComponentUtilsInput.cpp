@@ -2,9 +2,9 @@
 // progress timers and digit labels.
 #include "component/ComponentUtils.h"
 #include "component/UiServices.h"
-#include "engine/action/ProgressActions.h"
+#include "engine/draw/ProgressActions.h"
 #include "engine/draw/ProgressTimer.h"
-#include "engine/render/Graphics.h"
+#include "engine/text/Graphics.h"
 #include "engine/text/LabelAtlas.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/LoadingBar.h"

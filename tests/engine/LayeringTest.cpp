@@ -2,16 +2,65 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Includes point only downwards: engine <- framework <- shell <- modules, and server beside
-// shell on the framework. Engine headers carry no library header, so a backend stays swappable
-// and a heavy header is compiled once, in its own .cpp.
+// shell on the framework; inside the engine, each folder includes only its own and the folders
+// below it. Engine headers carry no library header, so a backend stays swappable and a heavy
+// header is compiled once, in its own .cpp.
 namespace {
+
+// The engine's folders, lowest first; the scene graph (scene, action, input) is one unit.
+const std::vector<std::vector<std::string>> ENGINE_ORDER = {
+    {"core"}, {"codec"}, {"io"},   {"proto"}, {"host"}, {"audio"}, {"scene", "action", "input"},
+    {"render"}, {"text"}, {"draw"}, {"anim"},  {"net"},  {"ui"}};
+
+// The rank of the engine folder a path lies in; nothing for a folder not in the order.
+std::optional<std::size_t> engineRank(const std::string& path) {
+    const std::size_t slash = path.find('/', 7);
+    if (slash == std::string::npos) return std::nullopt;
+    const std::string folder = path.substr(7, slash - 7);
+    for (std::size_t rank = 0; rank < ENGINE_ORDER.size(); ++rank) {
+        for (const std::string& name : ENGINE_ORDER[rank]) {
+            if (name == folder) return rank;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string engineFolder(const std::string& path) {
+    return path.substr(7, path.find('/', 7) - 7);
+}
+
+struct Include {
+    bool quoted;  // "name" rather than <name>
+    std::string name;
+};
+
+// The include directive of one line, if it holds one (spaces allowed around '#').
+std::optional<Include> includeOf(std::string_view line) {
+    auto skipSpaces = [&line] {
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    };
+    skipSpaces();
+    if (!line.starts_with('#')) return std::nullopt;
+    line.remove_prefix(1);
+    skipSpaces();
+    if (!line.starts_with("include")) return std::nullopt;
+    line.remove_prefix(7);
+    skipSpaces();
+    if (line.empty() || (line.front() != '<' && line.front() != '"')) return std::nullopt;
+    const bool quoted = line.front() == '"';
+    line.remove_prefix(1);
+    const std::size_t end = line.find(quoted ? '"' : '>');
+    if (end == 0 || end == std::string_view::npos) return std::nullopt;
+    return Include{quoted, std::string(line.substr(0, end))};
+}
 
 enum class Layer { Engine, Framework, Shell, Modules, Server, Other };
 
@@ -191,7 +240,6 @@ std::string includedPath(const std::string& quoted) {
 }
 
 std::vector<std::string> layeringViolations(const std::vector<SourceFile>& files) {
-    static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
     std::vector<std::string> found;
     for (const auto& file : files) {
         const Layer from = layerOf(file.path);
@@ -199,10 +247,10 @@ std::vector<std::string> layeringViolations(const std::vector<SourceFile>& files
         std::istringstream lines(file.text);
         std::string line;
         while (std::getline(lines, line)) {
-            std::smatch m;
-            if (!std::regex_search(line, m, include)) continue;
-            const bool quoted = m[1] == "\"";
-            const std::string name = m[2];
+            const std::optional<Include> include = includeOf(line);
+            if (!include) continue;
+            const bool quoted = include->quoted;
+            const std::string& name = include->name;
             const std::string where = file.path + ": " + name;
             if (!quoted) {
                 if (engineHeader && !isStandardHeader(name)) {
@@ -218,6 +266,13 @@ std::vector<std::string> layeringViolations(const std::vector<SourceFile>& files
             if (!mayInclude(from, to)) {
                 found.push_back(where + " (" + layerName(from) + " includes " + layerName(to) +
                                 ")");
+            } else if (from == Layer::Engine && to == Layer::Engine) {
+                const auto fromRank = engineRank(file.path);
+                const auto toRank = engineRank(name);
+                if (!fromRank || !toRank || *toRank > *fromRank) {
+                    found.push_back(where + " (" + engineFolder(file.path) + " includes " +
+                                    engineFolder(name) + ")");
+                }
             }
         }
     }
@@ -253,6 +308,18 @@ TEST(LayeringTest, ScanFindsIncludesThatPointUpwardsOrSideways) {
         {"engine/core/A.h", "#include <vector>\n#include <cstdint>", false},
         {"engine/core/A.h", "#include <SDL.h>", true},
         {"engine/core/A.h", "  #  include <boost/asio.hpp>", true},
+        {"engine/core/A.h", "#include<vector>\n// #include <SDL.h>", false},
+        {"engine/core/A.cpp", "#include \"engine/codec/Base64.h\"", true},
+        {"engine/codec/A.cpp", "#include \"engine/core/Value.h\"", false},
+        {"engine/action/A.cpp", "#include \"engine/input/Touch.h\"\n#include \"engine/scene/Node.h\"",
+         false},
+        {"engine/scene/A.h", "#include \"engine/action/Action.h\"", false},
+        {"engine/scene/A.h", "#include \"engine/render/Image.h\"", true},
+        {"engine/render/A.cpp", "#include \"engine/text/Label.h\"", true},
+        {"engine/action/A.cpp", "#include \"engine/draw/ProgressTimer.h\"", true},
+        {"engine/ui/A.cpp", "#include \"engine/net/HttpClient.h\"\n#include \"engine/anim/X.h\"", false},
+        {"engine/net/A.cpp", "#include \"engine/ui/Widget.h\"", true},
+        {"engine/extra/A.cpp", "#include \"engine/core/Value.h\"", true},
         {"src/framework/A.cpp", "#include \"game/manager/TimerManager.h\"", false},
         {"src/game/manager/A.h", "#include \"game/states/LoginState.h\"", true},
         {"src/game/const/A.h", "#include \"game/Game.h\"", true},

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/io/FileUtils.h"
-#include "engine/render/Graphics.h"
+#include "engine/text/Graphics.h"
 #include "support/SceneStage.h"
 
 namespace testsupport {

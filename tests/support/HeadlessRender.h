@@ -9,13 +9,13 @@
 #include <string>
 
 #include "engine/core/Color.h"
-#include "engine/render/Graphics.h"
 #include "engine/render/Image.h"
-#include "engine/render/RenderHost.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Graphics.h"
+#include "engine/text/RenderHost.h"
 
 namespace testsupport {
 

@@ -14,7 +14,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/draw/Scale9Sprite.h"
 #include "engine/draw/Sprite.h"
-#include "engine/render/Graphics.h"
+#include "engine/text/Graphics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "game/manager/AtlasIndex.h"

@@ -2,9 +2,9 @@
 // the software renderer and checked at probe points.
 #include <gtest/gtest.h>
 
-#include "engine/action/ProgressActions.h"
 #include "engine/draw/DrawNode.h"
 #include "engine/draw/LayerColor.h"
+#include "engine/draw/ProgressActions.h"
 #include "engine/draw/ProgressTimer.h"
 #include "engine/draw/Scale9Sprite.h"
 #include "engine/draw/Sprite.h"

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "engine/draw/Sprite.h"
-#include "engine/render/Graphics.h"
-#include "engine/render/RenderHost.h"
+#include "engine/text/Graphics.h"
+#include "engine/text/RenderHost.h"
 #include "support/HeadlessRender.h"
 #include "support/TempFolder.h"
 

@@ -10,10 +10,10 @@
 
 #include "engine/input/EventListenerTouchAllAtOnce.h"
 #include "engine/input/TouchDispatcher.h"
-#include "engine/render/Graphics.h"
-#include "engine/render/RenderHost.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Graphics.h"
+#include "engine/text/RenderHost.h"
 
 namespace engine {
 namespace {

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/input/TextInputFocus.h"
-#include "engine/render/RenderHost.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/RenderHost.h"
 #include "engine/ui/EditBox.h"
 
 namespace engine {

@@ -14,8 +14,8 @@
 #include "engine/input/TextInputFocus.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/io/FileUtils.h"
-#include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Graphics.h"
 
 #include "support/LogCapture.h"
 #include "support/ProbeAction.h"

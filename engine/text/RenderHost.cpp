@@ -1,10 +1,10 @@
-#include "engine/render/RenderHost.h"
+#include "engine/text/RenderHost.h"
 
 #include "engine/input/TextInputFocus.h"
 #include "engine/input/TouchDispatcher.h"
-#include "engine/render/Graphics.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Graphics.h"
 #include "engine/text/Label.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/render/Graphics.h"
+#include "engine/text/Graphics.h"
 
 #include <gtest/gtest.h>
 

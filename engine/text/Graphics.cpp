@@ -1,4 +1,4 @@
-#include "engine/render/Graphics.h"
+#include "engine/text/Graphics.h"
 
 namespace engine {
 Graphics::Graphics(MainQueue& mainQueue) : _textures(mainQueue), _frames(_textures) {}

@@ -3,6 +3,8 @@
 // fonts. The client (or a test) makes one next to its director; the one
 // made last and not yet destroyed in the current director's context is
 // Graphics::current(), which nodes such as Sprite::create(file) use.
+// It lives above the renderer, with the text code, because it holds the font
+// rasteriser.
 #include "engine/core/EngineContext.h"
 #include "engine/core/MainQueue.h"
 #include "engine/io/FileUtils.h"

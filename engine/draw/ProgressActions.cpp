@@ -1,4 +1,4 @@
-#include "engine/action/ProgressActions.h"
+#include "engine/draw/ProgressActions.h"
 
 #include "engine/draw/ProgressTimer.h"
 

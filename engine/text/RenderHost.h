@@ -6,7 +6,8 @@
 // is a pinch of touches 0 and 1, Escape is the back key, closing the window
 // ends the main loop, typed text goes to the text input focus. With a
 // graphics context it also makes the frame-statistics line (off until
-// Renderer::setStatsOverlayVisible).
+// Renderer::setStatsOverlayVisible). It lives above the renderer, with the
+// text code, because that line is a label.
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlRenderBackend.h"
 
