@@ -30,7 +30,7 @@ UIMoveBtn::UIMoveBtn(UiServices& services, engine::Node* parent, const MoveBtnCo
 
     engine::WeakRef<UIMoveBtn> self(this);
     for (auto [button, step] : {std::pair{minus, -1}, std::pair{plus, 1}}) {
-        button->addTouchEventListener([self, step](engine::Widget*, engine::TouchEventType type) {
+        button->addTouchEventListener([self, step = step](engine::Widget*, engine::TouchEventType type) {
             UIMoveBtn* slider = self.get();
             if (!slider) return;
             if (type == engine::TouchEventType::Began) {
