@@ -36,6 +36,8 @@ Game::Game(Services& services, const GameSetup& setup, GameEngine engine)
     _services.scheduler().schedule(_gameSecondSchedule, every, this);
 
     _msgCenter = std::make_unique<framework::MsgCenter>();
+    _protoFiles = std::make_unique<ProtoFiles>(_services.files(), _services.protoRegistry());
+    _protoFiles->initProtobuf();
     _textures = std::make_unique<TextureManager>(_services.files(), _engine.graphics,
                                                  _services.timerManager());
     _audio = std::make_unique<AudioManager>(_engine.audio, config, _services.clock());

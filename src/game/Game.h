@@ -37,6 +37,7 @@
 #include "game/manager/ModuleJumpManager.h"
 #include "game/manager/Services.h"
 #include "game/manager/TextureManager.h"
+#include "game/net/ProtoFiles.h"
 
 namespace game {
 
@@ -85,6 +86,8 @@ public:
     engine::Director& director() { return _engine.director; }
     GameEngine& engine() { return _engine; }
     const GameSetup& setup() const { return _setup; }
+    // The game protocol's descriptors, in the services' registry.
+    ProtoFiles& protoFiles() { return *_protoFiles; }
     TextureManager& textureManager() { return *_textures; }
     AudioManager& audioManager() { return *_audio; }
     component::ComponentUtils& componentUtils() { return *_componentUtils; }
@@ -107,6 +110,7 @@ private:
     const GameSetup& _setup;
     GameEngine _engine;
     std::unique_ptr<framework::MsgCenter> _msgCenter;
+    std::unique_ptr<ProtoFiles> _protoFiles;
     std::unique_ptr<framework::StateMachine> _stateMachine;
     std::map<std::string, engine::RefPtr<framework::BaseState>> _stateMap;
     std::map<std::string, framework::BasicProxy*> _proxyMap;
