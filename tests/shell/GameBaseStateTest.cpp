@@ -11,6 +11,7 @@
 #include "framework/event/MsgCenter.h"
 #include "game/const/ModuleConfig.h"
 #include "game/events/AppEvent.h"
+#include "game/manager/RoleAccess.h"
 #include "game/states/GameBaseState.h"
 #include "support/LogCapture.h"
 
@@ -221,6 +222,38 @@ TEST_F(GameBaseStateTest, AStateChangeDestroysEveryBuiltModuleAndCancelsItsTimer
     EXPECT_TRUE(log.has("~~~~~~~~~释放模块~~~:AModule~~~~~~"));
     EXPECT_TRUE(log.has("~~~~~~~~~释放模块~~~:BModule~~~~~~"));
     EXPECT_EQ(services->timerManager().count(), 0u);
+}
+
+// The "Role" proxy as the design data sees it: attribute 114 at level 5.
+class RoleStandIn : public framework::BasicProxy, public game::RoleAccess {
+public:
+    RoleStandIn() : BasicProxy("RoleStandIn") { proxyName = "Role"; }
+    int64_t getRoleAttrValue(int attributeId) const override { return attributeId == 114 ? 5 : 0; }
+    void showSysMessage(std::string_view) override {}
+};
+
+TEST_F(GameBaseStateTest, ThePerStateServicesServeTheRunningStateAndDieWithIt) {
+    setup.proxies["Role"] = [] { return engine::RefPtr<framework::BasicProxy>(engine::make<RoleStandIn>()); };
+    start("Scene", {});
+    // Choice 1 offers one alternative locked behind attribute 114 at level 3.
+    EXPECT_EQ(game->rewardManager().getAddedRewardById(Value(1))["cannotGets"].size(), 0u)
+        << "the rewards are checked against the Role proxy";
+    send(AppEvent::STATE_EVENT, AppEvent::STATE_CHANGE_EVENT, Value::map({{"stateName", "Login"}}));
+    services->gameConfig().isOpenCharge = false;
+    game->sdkManager().charge(Value(6));
+    auto* login = dynamic_cast<game::GameBaseState*>(game->getState("Login"));
+    EXPECT_NE(login->getSysMessage(), nullptr) << "the SDK's toast shows on the state that runs now";
+
+    int answers = 0;
+    auto answered = engine::Callback::lambda([&answers] { ++answers; });
+    game->httpRequestManager().send("http://127.0.0.1:9/qmar/", Value::map(), answered, answered);
+    game->effectQueueManager().addEffect(game::EffectQueueType::LEVEL_UP, answered);
+    game->finalize();
+    EXPECT_EQ(game->httpRequestManager().pendingCount(), 0u);
+    EXPECT_EQ(game->httpClient().openCount(), 0u) << "the open request is cancelled";
+    EXPECT_EQ(game->effectQueueManager().waiting(), 0u);
+    step(1);
+    EXPECT_EQ(answers, 0);
 }
 
 TEST_F(GameBaseStateTest, TheLoadingOverlayStaysAtLeastOnePointTwoSeconds) {

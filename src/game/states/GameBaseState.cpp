@@ -42,9 +42,13 @@ void GameBaseState::enter(engine::Ref* owner, const engine::Value& /*data*/) {
 
 void GameBaseState::initialize() {
     Services& services = _game->services();
+    _game->sdkManager().setGameState(this);
     services.countDownManager().init();
+    _game->httpRequestManager().init();
     services.timerManager().init();
     _game->moduleJumpManager().init(*this, *_msgCenter);
+    if (auto* role = dynamic_cast<RoleAccess*>(getProxy("Role"))) _game->rewardManager().init(*role);
+    _game->effectQueueManager().init(this);
     createScene();
     addEventHandler();
     registerModules();
@@ -119,8 +123,11 @@ void GameBaseState::finalize() {
     _gameLayer.reset();
     Services& services = _game->services();
     services.countDownManager().finalize();
+    _game->httpRequestManager().finalize();
     services.timerManager().finalize();
     _game->moduleJumpManager().finalize();
+    _game->rewardManager().finalize();
+    _game->effectQueueManager().finalize();
     _gameScene = nullptr;
 }
 
@@ -525,7 +532,7 @@ void GameBaseState::gameEventLog(int64_t eventId) {
 
 void GameBaseState::gameLogout() {
     _game->services().gameConfig().accountName = "";
-    _game->services().appUtils().sdkLogOut();
+    _game->sdkManager().sdkLogOut();
     sendNotification(text(AppEvent::NET_EVENT), text(AppEvent::NET_HAND_CLOSE_CONNECT), engine::Value::map());
     _game->gameLogout();
 }
