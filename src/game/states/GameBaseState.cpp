@@ -98,6 +98,8 @@ void GameBaseState::finalize() {
     _uiSysMessage = nullptr;
     if (_uiLoading) _uiLoading->finalize();
     _uiLoading.reset();
+    if (_uiDownloading) _uiDownloading->finalize();
+    _uiDownloading.reset();
     for (const auto& life : _messageBoxes) {
         if (auto* box = dynamic_cast<component::UIMessageBox*>(life->object)) box->finalize();
     }
@@ -208,7 +210,35 @@ framework::BasicProxy* GameBaseState::getProxy(const std::string& key) {
 
 // ---- opening
 
-void GameBaseState::showModuleCheck(const engine::Value& record) { preLoadModule(record); }
+void GameBaseState::showModuleCheck(const engine::Value& record) {
+    const std::string name = record["moduleName"].asText();
+    const int key = _game->services().gameConfig().isFullPackage ? 0 : getModuleExtraConfig(name);
+    SubPackageCheck* check = key == 0 || _game->services().host().isDevelopmentPlatform() ? nullptr
+                                                                                          : getUIDownloading();
+    if (!check) {
+        preLoadModule(record);
+        return;
+    }
+    check->checkModule(
+        name,
+        engine::Callback::bind(
+            this, [this, record](const engine::Value& ok) { afterSubPackageCheck(record, ok.asBool()); },
+            "checkModule"),
+        key);
+}
+
+void GameBaseState::afterSubPackageCheck(const engine::Value& record, bool ok) {
+    if (ok) {
+        preLoadModule(record);
+        return;
+    }
+    framework::logger::error("=============模块：%s  分包出现错误==========", record["moduleName"].asText());
+}
+
+SubPackageCheck* GameBaseState::getUIDownloading() {
+    if (!_uiDownloading && _game->setup().downloader) _uiDownloading = _game->setup().downloader(*this);
+    return _uiDownloading.get();
+}
 
 void GameBaseState::preLoadModule(const engine::Value& record) {
     const std::string name = record["moduleName"].asText();
