@@ -22,16 +22,20 @@ Value upgrade(int type, int index, int payKind = 1) {
 }
 
 Value timer(int kind, int small, int other, int64_t lasttime, int64_t lestime = 0) {
-    return Value::map({{"bigtype", kind}, {"smalltype", small}, {"othertype", other},
-                       {"lasttime", lasttime}, {"lestime", lestime}});
+    return Value::map({{"bigtype", kind},
+                       {"smalltype", small},
+                       {"othertype", other},
+                       {"lasttime", lasttime},
+                       {"lestime", lestime}});
 }
 
 class GameServerTest : public ServerFixture {
 protected:
     std::size_t resyncRequests() const {
-        return static_cast<std::size_t>(std::count_if(channel.sent.begin(), channel.sent.end(), [](const Value& r) {
-            return r["moduleId"].asInt() == 10 && r["cmdId"].asInt() == 100000;
-        }));
+        return static_cast<std::size_t>(
+            std::count_if(channel.sent.begin(), channel.sent.end(), [](const Value& r) {
+                return r["moduleId"].asInt() == 10 && r["cmdId"].asInt() == 100000;
+            }));
     }
 };
 
@@ -91,25 +95,53 @@ TEST_F(GameServerTest, LocalRepliesComeInTheServersOrder) {
         Strings replies;
     };
     const Value cancelUpgrade = Value::map({{"buildingType", 1}, {"index", 1}, {"order", -1}});
-    const Value goldSpeedUp = Value::map({{"buildingType", 1}, {"index", 1}, {"order", -1}, {"useType", 1}});
+    const Value goldSpeedUp =
+        Value::map({{"buildingType", 1}, {"index", 1}, {"order", -1}, {"useType", 1}});
     Value autoRequest = upgrade(8, 3);
     autoRequest.set("isAutoLv", 1);
     const Case cases[] = {
-        {"upgrade paid with resources", city(), {}, 100001, upgrade(1, 1),
+        {"upgrade paid with resources",
+         city(),
+         {},
+         100001,
+         upgrade(1, 1),
          {"2 20002 -", "3 30000 -", "2 20007 -", "10 100001 0", "2 20002 -"}},
         {"upgrade refused", city(), {}, 100001, upgrade(2, 8), {"10 100001 -11"}},
-        {"cancel of a running upgrade", city(), {{100001, upgrade(1, 1)}}, 100003, cancelUpgrade,
+        {"cancel of a running upgrade",
+         city(),
+         {{100001, upgrade(1, 1)}},
+         100003,
+         cancelUpgrade,
          {"2 20007 -", "10 100003 0", "3 30000 -", "2 20002 -"}},
         {"cancel with nothing running", city(), {}, 100003, cancelUpgrade, {"10 100003 -2"}},
-        {"speed-up finishing with gold", city(), {{100001, upgrade(1, 1)}}, 100004, goldSpeedUp,
+        {"speed-up finishing with gold",
+         city(),
+         {{100001, upgrade(1, 1)}},
+         100004,
+         goldSpeedUp,
          {"2 20007 -", "3 30000 -", "10 100000 0", "10 100004 0", "2 20002 -"}},
-        {"no free queue, more to buy", city({attr(120, 3), attr(114, 5)}),
-         {{100001, upgrade(1, 1)}, {100001, upgrade(9, 2)}, {100001, upgrade(4, 8)}}, 100001, upgrade(8, 3),
+        {"no free queue, more to buy",
+         city({attr(120, 3), attr(114, 5)}),
+         {{100001, upgrade(1, 1)}, {100001, upgrade(9, 2)}, {100001, upgrade(4, 8)}},
+         100001,
+         upgrade(8, 3),
          {"10 100009 60"}},
-        {"no free queue, sent by the auto-upgrade", city(), {{100001, upgrade(1, 1)}, {100001, upgrade(9, 2)}},
-         100001, autoRequest, {"2 20002 -", "3 30000 -", "2 20007 -", "10 100001 -6"}},
-        {"demolish", city(), {}, 100005, Value::map({{"buildingType", 4}, {"index", 8}}), {"10 100005 0"}},
-        {"barracks order", city(), {}, 100006,
+        {"no free queue, sent by the auto-upgrade",
+         city(),
+         {{100001, upgrade(1, 1)}, {100001, upgrade(9, 2)}},
+         100001,
+         autoRequest,
+         {"2 20002 -", "3 30000 -", "2 20007 -", "10 100001 -6"}},
+        {"demolish",
+         city(),
+         {},
+         100005,
+         Value::map({{"buildingType", 4}, {"index", 8}}),
+         {"10 100005 0"}},
+        {"barracks order",
+         city(),
+         {},
+         100006,
          Value::map({{"buildingType", 9}, {"index", 2}, {"typeid", 101}, {"num", 20}}),
          {"2 20002 -", "3 30000 -", "2 20007 -", "10 100006 0", "2 20007 -", "2 20002 -"}},
         {"build queue price", city(), {}, 100009, Value::map(), {"10 100009 2"}},
@@ -148,7 +180,12 @@ TEST_F(GameServerTest, ServerAnswersAreWeighedAgainstTheLocalReply) {
     };
     const Case cases[] = {
         {"both succeed", city(), 0, Value::map({{"rs", 0}}), {}, 0},
-        {"local shortage, server success", city({attr(202, 5)}), -4, Value::map({{"rs", 0}}), {}, 1},
+        {"local shortage, server success",
+         city({attr(202, 5)}),
+         -4,
+         Value::map({{"rs", 0}}),
+         {},
+         1},
         // The server refused what the client showed done: the player sees the refusal.
         {"local success, server refusal", city(), 0, Value::map({{"rs", -4}}), {"10 100001 -4"}, 1},
         {"both refuse alike", city({attr(202, 5)}), -4, Value::map({{"rs", -4}}), {}, 0},
@@ -175,7 +212,8 @@ TEST_F(GameServerTest, ServerAnswersAreWeighedAgainstTheLocalReply) {
 
 TEST_F(GameServerTest, ABuildingListWithResultOneRebuildsTheModelAndReachesTheListeners) {
     launch(city());
-    serverSays(10, 100000, Value::map({{"rs", 1}, {"buildingInfos", Value::list({building(1, 1, 7)})}}));
+    serverSays(10, 100000,
+               Value::map({{"rs", 1}, {"buildingInfos", Value::list({building(1, 1, 7)})}}));
     EXPECT_EQ(takeDelivered(), Strings{"10 100000 1"});
     auto& buildings = model().get<server::ResFunBuildProxy>();
     EXPECT_EQ(buildings.getBuildings().size(), 1u);
@@ -185,18 +223,22 @@ TEST_F(GameServerTest, ABuildingListWithResultOneRebuildsTheModelAndReachesTheLi
 TEST_F(GameServerTest, ServerMessagesWithoutALocalReplyKeepTheModelInStep) {
     launch(city(), timerNotify({timer(13, 2, 0, S + 90, 90)}));
     testsupport::LogCapture log;
-    serverSays(10, 100000, Value::map({{"rs", 0}, {"buildingInfos", Value::list({building(1, 1, 9)})}}));
+    serverSays(10, 100000,
+               Value::map({{"rs", 0}, {"buildingInfos", Value::list({building(1, 1, 9)})}}));
     EXPECT_TRUE(takeDelivered().empty());
     EXPECT_TRUE(log.has("===服务器发送的普通建筑信息，不更新==============="));
     EXPECT_EQ(model().get<server::ResFunBuildProxy>().getResFunBuildingLevelBySmallType(1, 1), 3);
 
-    serverSays(3, 30000, timerNotify({timer(3, 1, 1, S + 60, 60), timer(10, 2, 1, S + 30, 30), timer(6, 0, 0, S + 5, 5)}));
+    serverSays(3, 30000,
+               timerNotify({timer(3, 1, 1, S + 60, 60), timer(10, 2, 1, S + 30, 30),
+                            timer(6, 0, 0, S + 5, 5)}));
     const Value filtered = lastDelivered(30000);
     EXPECT_TRUE(filtered["fromSysServer"].asBool());
     EXPECT_FALSE(filtered["isAutoLeveling"].asBool());
     ASSERT_EQ(filtered["timeInfos"].size(), 1u);
     EXPECT_EQ(filtered["timeInfos"][0]["bigtype"].asInt(), 6);
-    EXPECT_TRUE(model().get<server::TimerdbProxy>().isHasTypeId(13, 2, 0)) << "the store is left alone";
+    EXPECT_TRUE(model().get<server::TimerdbProxy>().isHasTypeId(13, 2, 0))
+        << "the store is left alone";
 
     serverSays(2, 20002, Value::map({{"diffs", Value::list({attr(206, 77)})}}));
     EXPECT_EQ(model().get<server::PlayerProxy>().getPowerValue(206), 77);

@@ -32,12 +32,11 @@ public:
 
 // One building of the role data: {buildingType, index, level, levelTime}.
 inline Value building(int type, int index, int level, int64_t levelTime = 0) {
-    return Value::map({{"buildingType", type}, {"index", index}, {"level", level}, {"levelTime", levelTime}});
+    return Value::map(
+        {{"buildingType", type}, {"index", index}, {"level", level}, {"levelTime", levelTime}});
 }
 
-inline Value attr(int id, int64_t value) {
-    return Value::map({{"typeid", id}, {"value", value}});
-}
+inline Value attr(int id, int64_t value) { return Value::map({{"typeid", id}, {"value", value}}); }
 
 inline Value entry(int typeId, int64_t num) {
     return Value::map({{"typeid", typeId}, {"num", num}});
@@ -66,12 +65,12 @@ inline Value timerNotify(std::vector<Value> entries = {}) {
 inline Value city(std::vector<Value> attrs = {}) {
     Value museum = building(8, 3, 3);
     museum.set("buildingDetailInfos", Value::list({entry(1, 2), entry(4, 0)}));
-    std::vector<Value> all = {attr(206, 500), attr(201, 10000), attr(202, 10000), attr(203, 10000),
-                              attr(204, 10000), attr(205, 10000), attr(120, 2), attr(110, 5),
-                              attr(118, 1), attr(114, 0)};
+    std::vector<Value> all = {
+        attr(206, 500),   attr(201, 10000), attr(202, 10000), attr(203, 10000), attr(204, 10000),
+        attr(205, 10000), attr(120, 2),     attr(110, 5),     attr(118, 1),     attr(114, 0)};
     all.insert(all.end(), attrs.begin(), attrs.end());
-    return roleData({building(1, 1, 3), building(9, 2, 9), museum, building(10, 4, 1), building(11, 5, 1),
-                     building(4, 8, 2), building(0, 12, 0)},
+    return roleData({building(1, 1, 3), building(9, 2, 9), museum, building(10, 4, 1),
+                     building(11, 5, 1), building(4, 8, 2), building(0, 12, 0)},
                     all);
 }
 
@@ -112,7 +111,16 @@ protected:
         makeServer().launch(m20000, m30000);
         return *server;
     }
-    server::GameProxy& model() { return *server->getGameProxy(); }
+    server::GameProxy& model() { return server ? *server->getGameProxy() : *_model; }
+    // A model without a frame, for the suites of the model proxies.
+    server::GameProxy& makeModel(const Value& m20000, const Value& m30000 = timerNotify()) {
+        _model = std::make_unique<server::GameProxy>(*services, m20000, m30000);
+        return *_model;
+    }
+    template <class P>
+    P& proxy() {
+        return model().get<P>();
+    }
 
     // An outgoing request through the frame; its bytes are "<cmd>".
     void send(int mId, int64_t cmdId, const Value& obj = Value::map()) {
@@ -128,7 +136,8 @@ protected:
         std::vector<std::string> out;
         for (const Value& d : channel.delivered) {
             const Value data = d["data"];
-            out.push_back(std::to_string(d["mId"].asInt()) + " " + std::to_string(d["cmdId"].asInt()) + " " +
+            out.push_back(std::to_string(d["mId"].asInt()) + " " +
+                          std::to_string(d["cmdId"].asInt()) + " " +
                           (data.has("rs") ? std::to_string(data["rs"].asInt()) : std::string("-")));
         }
         channel.delivered.clear();
@@ -148,6 +157,9 @@ protected:
     frameworktest::FakeChannel channel;
     RecordingSender sender;
     engine::RefPtr<server::GameServer> server;
+
+private:
+    std::unique_ptr<server::GameProxy> _model;
 };
 
 }  // namespace servertest
