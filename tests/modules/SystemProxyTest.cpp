@@ -22,7 +22,8 @@ class SystemProxyTest : public frameworktest::ServicesFixture {
 protected:
     SystemProxyTest() {
         std::string why;
-        const std::optional<std::string> m3 = files.readText(GC_BINARY_DIR "/generated-res/proto/M3.pb");
+        const std::optional<std::string> m3 =
+            files.readText(GC_BINARY_DIR "/generated-res/proto/M3.pb");
         EXPECT_TRUE(m3 && services->protoRegistry().registerDescriptorSet(*m3, &why)) << why;
         proxy->setMsgCenter(&centre);
         proxy->setGame(&game);
@@ -36,16 +37,18 @@ protected:
 
     // Heard under "PROXY_EVENT": "<event> <record>".
     void listen(std::string_view event) {
-        auto note = engine::Callback::lambda([this, event = std::string(event)](const Value& record) {
-            heard.push_back(event + " " + record.toJson());
-        });
+        auto note =
+            engine::Callback::lambda([this, event = std::string(event)](const Value& record) {
+                heard.push_back(event + " " + record.toJson());
+            });
         listeners.push_back(note);
         proxy->addEventListener(std::string(event), note);
     }
     Value bookmarks(std::initializer_list<const char*> names) const {
         Value infos = Value::list();
         int x = 10;
-        for (const char* name : names) infos.push(Value::map({{"name", name}, {"tileX", x++}, {"tileY", 20}}));
+        for (const char* name : names)
+            infos.push(Value::map({{"name", name}, {"tileX", x++}, {"tileY", 20}}));
         return Value::map({{"infos", infos}});
     }
     std::string encoded(const Value& record) const {
@@ -56,9 +59,11 @@ protected:
         std::vector<std::string> names;
         const Value entry = request["obj"]["cacheInfo"];
         EXPECT_EQ(entry["msgType"].asInt(), WORLD_COLLECTION);
-        engine::ProtoDecoded decoded = services->protoRegistry().decode("M3.WorldCollectionInfos", entry["msg"].asText());
+        engine::ProtoDecoded decoded =
+            services->protoRegistry().decode("M3.WorldCollectionInfos", entry["msg"].asText());
         EXPECT_TRUE(decoded.ok);
-        for (const Value& info : decoded.value["infos"].items()) names.push_back(info["name"].asText());
+        for (const Value& info : decoded.value["infos"].items())
+            names.push_back(info["name"].asText());
         return names;
     }
 
@@ -87,7 +92,8 @@ TEST_F(SystemProxyTest, ConnectionRepliesAndPushesReachTheStatesAsProxyEventsWit
     for (const Case& c : cases) {
         heard.clear();
         proxy->syncNetRecv(c.cmd, c.record);
-        EXPECT_EQ(heard, (std::vector<std::string>{std::string(c.event) + " " + c.record.toJson()})) << c.cmd;
+        EXPECT_EQ(heard, (std::vector<std::string>{std::string(c.event) + " " + c.record.toJson()}))
+            << c.cmd;
     }
     heard.clear();
     proxy->syncNetRecv(30103, Value::map());
@@ -98,12 +104,15 @@ TEST_F(SystemProxyTest, AHeartbeatSetsTheMarkBeforeAnyListenerRuns) {
     step(40);
     services->gameConfig().lastHeartbeatTime = 0;
     int64_t markSeen = -1;
-    auto listener = engine::Callback::lambda([&] { markSeen = services->gameConfig().lastHeartbeatTime; });
+    auto listener =
+        engine::Callback::lambda([&] { markSeen = services->gameConfig().lastHeartbeatTime; });
     proxy->addEventListener(std::string(AppEvent::PROXY_SYSTEM_HEARTBEAT), listener);
     testsupport::LogCapture log;
     proxy->syncNetRecv(8888, Value::map({{"serverTime", 1797764000}}));
     EXPECT_EQ(markSeen, clock.wallSeconds());
-    EXPECT_TRUE(log.contains(engine::LogLevel::Error, "=======网络延迟：40000.000000 ms===============")) << "no request: the process clock";
+    EXPECT_TRUE(
+        log.contains(engine::LogLevel::Error, "=======网络延迟：40000.000000 ms==============="))
+        << "no request: the process clock";
 }
 
 TEST_F(SystemProxyTest, TheGatewayAndTheSceneReportGoStraightToTheChannel) {
@@ -113,12 +122,16 @@ TEST_F(SystemProxyTest, TheGatewayAndTheSceneReportGoStraightToTheChannel) {
     ASSERT_EQ(game.channel.sent.size(), 3u);
     EXPECT_EQ(game.channel.sent[0].toJson(),
               R"({"moduleId":1,"cmdId":9999,"obj":{"type":1,"account":"player_1","areId":120}})");
-    EXPECT_EQ(game.channel.sent[1].toJson(), R"({"moduleId":3,"cmdId":30105,"obj":{"type":0,"scene":1}})");
-    EXPECT_EQ(game.channel.sent[2].toJson(), R"({"moduleId":3,"cmdId":30105,"obj":{"type":1,"scene":1}})");
+    EXPECT_EQ(game.channel.sent[1].toJson(),
+              R"({"moduleId":3,"cmdId":30105,"obj":{"type":0,"scene":1}})");
+    EXPECT_EQ(game.channel.sent[2].toJson(),
+              R"({"moduleId":3,"cmdId":30105,"obj":{"type":1,"scene":1}})");
 }
 
 TEST_F(SystemProxyTest, TheRoleDataReplacesTheCacheAndTheBookmarksDecode) {
-    auto entry = [](const std::string& msg) { return Value::map({{"msgType", WORLD_COLLECTION}, {"msg", msg}}); };
+    auto entry = [](const std::string& msg) {
+        return Value::map({{"msgType", WORLD_COLLECTION}, {"msg", msg}});
+    };
     struct Case {
         const char* what;
         Value roleData;
@@ -127,20 +140,25 @@ TEST_F(SystemProxyTest, TheRoleDataReplacesTheCacheAndTheBookmarksDecode) {
     const Case cases[] = {
         {"no cache entries", Value::map({{"rs", 0}}), std::vector<std::string>{}},
         {"the later entry of a type wins",
-         Value::map({{"cacheInfos", Value::list({entry(encoded(bookmarks({"old"}))), entry(encoded(bookmarks({"金矿", "铁矿"})))})}}),
+         Value::map({{"cacheInfos", Value::list({entry(encoded(bookmarks({"old"}))),
+                                                 entry(encoded(bookmarks({"金矿", "铁矿"})))})}}),
          std::vector<std::string>{"金矿", "铁矿"}},
-        {"bytes that are no message", Value::map({{"cacheInfos", Value::list({entry("\xff\xff\xff")})}}), std::nullopt},
+        {"bytes that are no message",
+         Value::map({{"cacheInfos", Value::list({entry("\xff\xff\xff")})}}), std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         testsupport::LogCapture log;
         proxy->syncNetRecv(20000, c.roleData);
         std::optional<Value> decoded = proxy->getCacheProtoMsgByType(WORLD_COLLECTION);
-        EXPECT_EQ(log.contains(engine::LogLevel::Error, "==========世界收藏数据解析失败！！==========="), !c.names);
+        EXPECT_EQ(
+            log.contains(engine::LogLevel::Error, "==========世界收藏数据解析失败！！==========="),
+            !c.names);
         ASSERT_EQ(decoded.has_value(), c.names.has_value());
         if (!decoded) continue;
         std::vector<std::string> names;
-        for (const Value& info : (*decoded)["infos"].items()) names.push_back(info["name"].asText());
+        for (const Value& info : (*decoded)["infos"].items())
+            names.push_back(info["name"].asText());
         EXPECT_EQ(names, *c.names);
     }
 }
@@ -152,7 +170,8 @@ TEST_F(SystemProxyTest, EachUploadReplacesTheStoredEntryAndSendsTheWholeList) {
     EXPECT_EQ(game.channel.sent[0]["cmdId"].asInt(), 30101);
     EXPECT_EQ(uploadedNames(game.channel.sent[0]), (std::vector<std::string>{"金矿"}));
     EXPECT_EQ(uploadedNames(game.channel.sent[1]), (std::vector<std::string>{"金矿", "铁矿"}));
-    EXPECT_EQ(proxy->getCacheInfoByType(WORLD_COLLECTION)["msg"].asText(), encoded(bookmarks({"金矿", "铁矿"})));
+    EXPECT_EQ(proxy->getCacheInfoByType(WORLD_COLLECTION)["msg"].asText(),
+              encoded(bookmarks({"金矿", "铁矿"})));
 
     testsupport::LogCapture log;
     proxy->updateProtoGeneratedMessage(WORLD_COLLECTION, Value::map({{"infos", "not a list"}}));

@@ -32,7 +32,9 @@ public:
         }
         initInfo = true;
     }
-    void afterInitSyncData() override { sendNotification(std::string(game::AppEvent::PROXY_GET_ROLE_INFO)); }
+    void afterInitSyncData() override {
+        sendNotification(std::string(game::AppEvent::PROXY_GET_ROLE_INFO));
+    }
     void resetAttr() override {
         BasicProxy::resetAttr();
         initInfo = false;
@@ -46,13 +48,16 @@ class TestSceneState : public game::SceneState {
 public:
     bool isGuideRunning() const override { return guide; }
     bool guide = false;
-    std::vector<std::pair<int64_t, std::string>> preloaded;  // (ms since entry, "model 102" / "effect bu01_hit")
+    std::vector<std::pair<int64_t, std::string>>
+        preloaded;  // (ms since entry, "model 102" / "effect bu01_hit")
     double enteredAt = 0;
 
 protected:
     void preLoadEntry(const PreloadEntry& entry) override {
-        const int64_t at = std::lround((getOwnerGame()->services().clock().monotonic() - enteredAt) * 1000);
-        preloaded.emplace_back(at, entry.isEffect ? "effect " + entry.name : "model " + std::to_string(entry.modelId));
+        const int64_t at =
+            std::lround((getOwnerGame()->services().clock().monotonic() - enteredAt) * 1000);
+        preloaded.emplace_back(
+            at, entry.isEffect ? "effect " + entry.name : "model " + std::to_string(entry.modelId));
     }
 };
 
@@ -66,10 +71,13 @@ public:
     static constexpr double FRAME = 0.01;
 
     SceneFixture() {
-        for (const char* name : {"LoaderModule", "RoleInfoModule", "ToolbarModule", "MainSceneModule", "MailModule"}) {
+        for (const char* name :
+             {"LoaderModule", "RoleInfoModule", "ToolbarModule", "MainSceneModule", "MailModule"}) {
             addModule(name);
         }
-        setup.proxies["System"] = [] { return engine::RefPtr<framework::BasicProxy>(engine::make<game::SystemProxy>()); };
+        setup.proxies["System"] = [] {
+            return engine::RefPtr<framework::BasicProxy>(engine::make<game::SystemProxy>());
+        };
         setup.proxies["Role"] = [this] {
             auto proxy = engine::make<StandInRoleProxy>();
             rolePtr = proxy.get();
@@ -91,27 +99,36 @@ public:
     TestSceneState& enterScene() {
         start();
         enteredAt = stage.director.getClock().monotonic();
-        send(game::AppEvent::STATE_EVENT, game::AppEvent::STATE_CHANGE_EVENT, engine::Value::map({{"stateName", "Scene"}}));
+        send(game::AppEvent::STATE_EVENT, game::AppEvent::STATE_CHANGE_EVENT,
+             engine::Value::map({{"stateName", "Scene"}}));
         scenePtr->enteredAt = enteredAt;
         return *scenePtr;
     }
 
     // A message from the server as the channel delivers it.
     void deliver(int moduleId, int64_t cmdId, const engine::Value& record) {
-        game->getMsgCenter().sendNotification(engine::Value(moduleId), engine::Value(cmdId), record);
+        game->getMsgCenter().sendNotification(engine::Value(moduleId), engine::Value(cmdId),
+                                              record);
         game->recvNet(cmdId, record);
     }
     // The role data of a player of the level, with a legion or not.
     engine::Value roleData(int64_t level, int64_t legionId = 0) const {
-        auto attr = [](int id, int64_t value) { return engine::Value::map({{"typeid", id}, {"value", value}}); };
-        return engine::Value::map({{"rs", 0},
-                                   {"actorInfo", engine::Value::map({{"name", "赵云"},
-                                                                     {"playerId", std::string("\x01\0\0\0\0\0\0\0", 8)},
-                                                                     {"attrInfos", engine::Value::list({attr(110, level), attr(216, legionId),
-                                                                                                        attr(109, 7), attr(206, 500)})}})}});
+        auto attr = [](int id, int64_t value) {
+            return engine::Value::map({{"typeid", id}, {"value", value}});
+        };
+        return engine::Value::map(
+            {{"rs", 0},
+             {"actorInfo",
+              engine::Value::map(
+                  {{"name", "赵云"},
+                   {"playerId", std::string("\x01\0\0\0\0\0\0\0", 8)},
+                   {"attrInfos", engine::Value::list({attr(110, level), attr(216, legionId),
+                                                      attr(109, 7), attr(206, 500)})}})}});
     }
 
-    int64_t nowMs() { return std::lround((stage.director.getClock().monotonic() - enteredAt) * 1000); }
+    int64_t nowMs() {
+        return std::lround((stage.director.getClock().monotonic() - enteredAt) * 1000);
+    }
     void stepMs(int64_t ms) {
         for (int64_t i = 0; i < ms / 10; ++i) stage.director.stepFrame(FRAME);
     }
@@ -134,30 +151,38 @@ public:
 
 private:
     void listenAll() {
-        listen(game::AppEvent::NET_EVENT, game::AppEvent::NET_SEND_DATA, [this](const engine::Value& r) {
-            note("send " + std::to_string(r["cmdId"].asInt()) + " " + r["obj"].toJson());
-        });
-        listen(game::AppEvent::NET_EVENT, game::AppEvent::NET_AUTO_CLOSE_CONNECT, [this](const engine::Value&) { note("auto close"); });
-        listen(game::AppEvent::NET_EVENT, game::AppEvent::NET_HAND_CLOSE_CONNECT, [this](const engine::Value&) { note("hand close"); });
-        listen(game::AppEvent::LOADER_MAIN_EVENT, game::AppEvent::LOADER_UPDATE_PROGRESS, [this](const engine::Value& r) {
-            char percent[32];
-            std::snprintf(percent, sizeof percent, "%.2f", r["percent"].asReal());
-            note(std::string("progress ") + percent + (r["noAction"].asBool() ? " at once" : "") +
-                 (r["delay"].isNull() ? "" : " over " + r["delay"].toJson()));
-        });
-        listen(game::AppEvent::MODULE_EVENT, game::AppEvent::MODULE_OPEN_EVENT, [this](const engine::Value& r) {
-            note("open " + r["moduleName"].asText() + (r["isPerLoad"].asBool() ? " preload" : ""));
-        });
-        listen(game::AppEvent::MODULE_EVENT, game::AppEvent::MODULE_CLOSE_EVENT, [this](const engine::Value& r) {
-            note("close " + r["moduleName"].asText());
-        });
-        listen(game::AppEvent::SCENE_EVENT, game::AppEvent::SCENE_ENTER_EVENT, [this](const engine::Value&) { note("scene enter"); });
+        listen(game::AppEvent::NET_EVENT, game::AppEvent::NET_SEND_DATA,
+               [this](const engine::Value& r) {
+                   note("send " + std::to_string(r["cmdId"].asInt()) + " " + r["obj"].toJson());
+               });
+        listen(game::AppEvent::NET_EVENT, game::AppEvent::NET_AUTO_CLOSE_CONNECT,
+               [this](const engine::Value&) { note("auto close"); });
+        listen(game::AppEvent::NET_EVENT, game::AppEvent::NET_HAND_CLOSE_CONNECT,
+               [this](const engine::Value&) { note("hand close"); });
+        listen(game::AppEvent::LOADER_MAIN_EVENT, game::AppEvent::LOADER_UPDATE_PROGRESS,
+               [this](const engine::Value& r) {
+                   char percent[32];
+                   std::snprintf(percent, sizeof percent, "%.2f", r["percent"].asReal());
+                   note(std::string("progress ") + percent +
+                        (r["noAction"].asBool() ? " at once" : "") +
+                        (r["delay"].isNull() ? "" : " over " + r["delay"].toJson()));
+               });
+        listen(game::AppEvent::MODULE_EVENT, game::AppEvent::MODULE_OPEN_EVENT,
+               [this](const engine::Value& r) {
+                   note("open " + r["moduleName"].asText() +
+                        (r["isPerLoad"].asBool() ? " preload" : ""));
+               });
+        listen(game::AppEvent::MODULE_EVENT, game::AppEvent::MODULE_CLOSE_EVENT,
+               [this](const engine::Value& r) { note("close " + r["moduleName"].asText()); });
+        listen(game::AppEvent::SCENE_EVENT, game::AppEvent::SCENE_ENTER_EVENT,
+               [this](const engine::Value&) { note("scene enter"); });
     }
 
     template <class F>
     void listen(std::string_view group, std::string_view event, F fn) {
         listeners.push_back(engine::Callback::lambda(fn));
-        game->getMsgCenter().addEventListener(std::string(group), std::string(event), listeners.back());
+        game->getMsgCenter().addEventListener(std::string(group), std::string(event),
+                                              listeners.back());
     }
     std::vector<engine::Callback> listeners;
 };

@@ -37,14 +37,16 @@ TEST_F(SceneStateLoadingTest, StepsShareOneProgressTimerSoEachStepShowsOnlyTheNe
     };
     const Case cases[] = {
         {false,
-         {"160 open RoleInfoModule preload", "560 open ToolbarModule preload", "960 open MainSceneModule preload"},
-         {"0 progress 30.00 over 1", "660 progress 63.33", "1060 progress 80.00", "1360 progress 80.00 at once"},
+         {"160 open RoleInfoModule preload", "560 open ToolbarModule preload",
+          "960 open MainSceneModule preload"},
+         {"0 progress 30.00 over 1", "660 progress 63.33", "1060 progress 80.00",
+          "1360 progress 80.00 at once"},
          1410},
         {true,
-         {"160 open RoleInfoModule preload", "560 open ToolbarModule preload", "960 open MainSceneModule preload",
-          "1360 open MailModule preload"},
-         {"0 progress 30.00 over 1", "660 progress 55.00", "1060 progress 67.50", "1460 progress 80.00",
-          "1760 progress 80.00 at once"},
+         {"160 open RoleInfoModule preload", "560 open ToolbarModule preload",
+          "960 open MainSceneModule preload", "1360 open MailModule preload"},
+         {"0 progress 30.00 over 1", "660 progress 55.00", "1060 progress 67.50",
+          "1460 progress 80.00", "1760 progress 80.00 at once"},
          1810},
     };
     for (const Case& c : cases) {
@@ -62,13 +64,15 @@ TEST_F(SceneStateLoadingTest, StepsShareOneProgressTimerSoEachStepShowsOnlyTheNe
         ASSERT_EQ(closes.size(), 5u);
         EXPECT_EQ(closes.front(), std::to_string(c.end) + " close OpenServerGiftModule");
         EXPECT_EQ(closes.back(), std::to_string(c.end) + " close TaskModule");
-        send(game::AppEvent::STATE_EVENT, game::AppEvent::STATE_CHANGE_EVENT, Value::map({{"stateName", "Login"}}));
+        send(game::AppEvent::STATE_EVENT, game::AppEvent::STATE_CHANGE_EVENT,
+             Value::map({{"stateName", "Login"}}));
     }
 }
 
 TEST_F(SceneStateLoadingTest, ModelListFollowsTheLevelBandOrTheGuideThenTheSevenEffects) {
-    const Strings effects = {"effect bu01_hit",    "effect gong01_atk",  "effect gong01_hit", "effect qi01_atk",
-                             "effect qiang01_atk", "effect qiang01_hit", "effect xuli_blue"};
+    const Strings effects = {"effect bu01_hit", "effect gong01_atk",  "effect gong01_hit",
+                             "effect qi01_atk", "effect qiang01_atk", "effect qiang01_hit",
+                             "effect xuli_blue"};
     struct Case {
         int64_t level;
         bool guide;
@@ -100,7 +104,8 @@ TEST_F(SceneStateLoadingTest, ModelListFollowsTheLevelBandOrTheGuideThenTheSeven
         expected.insert(expected.end(), effects.begin(), effects.end());
         Strings loaded;
         for (std::size_t k = 0; k < scene.preloaded.size(); ++k) {
-            EXPECT_EQ(scene.preloaded[k].first, 1410 + 30 * static_cast<int64_t>(k + 1)) << "30 ms apart";
+            EXPECT_EQ(scene.preloaded[k].first, 1410 + 30 * static_cast<int64_t>(k + 1))
+                << "30 ms apart";
             loaded.push_back(scene.preloaded[k].second);
         }
         EXPECT_EQ(loaded, expected);
@@ -112,7 +117,8 @@ TEST_F(SceneStateLoadingTest, ModelListFollowsTheLevelBandOrTheGuideThenTheSeven
                       80 + 10.0 / static_cast<double>(n));
         EXPECT_EQ(progress[4], first);
         EXPECT_EQ(progress[3 + n], std::to_string(1410 + 30 * n) + " progress 90.00");
-        send(game::AppEvent::STATE_EVENT, game::AppEvent::STATE_CHANGE_EVENT, Value::map({{"stateName", "Login"}}));
+        send(game::AppEvent::STATE_EVENT, game::AppEvent::STATE_CHANGE_EVENT,
+             Value::map({{"stateName", "Login"}}));
     }
 }
 
@@ -123,15 +129,19 @@ TEST_F(SceneStateLoadingTest, APhonePreloadsTheEightBattleSoundsWhileTheDesktopS
     stepTo(1410 + 7 * 30 + 8 * 30 + 10);
     Strings preloads;
     for (const std::string& call : audioBackend->calls()) {
-        if (call.rfind("preloadEffect", 0) == 0) preloads.push_back(call.substr(call.rfind('/') + 1));
+        if (call.rfind("preloadEffect", 0) == 0)
+            preloads.push_back(call.substr(call.rfind('/') + 1));
     }
-    EXPECT_EQ(preloads, (Strings{"battlle_daoatk.mp3", "battlle_daohit.mp3", "battlle_gongatk.mp3", "battlle_gonghit.mp3",
-                                 "battlle_qiangatk.mp3", "battlle_qianghit.mp3", "battlle_qiatk.mp3", "battlle_qihit.mp3"}));
+    EXPECT_EQ(preloads,
+              (Strings{"battlle_daoatk.mp3", "battlle_daohit.mp3", "battlle_gongatk.mp3",
+                       "battlle_gonghit.mp3", "battlle_qiangatk.mp3", "battlle_qianghit.mp3",
+                       "battlle_qiatk.mp3", "battlle_qihit.mp3"}));
     Strings progress = notedWith("progress");
     const Strings sounds(progress.end() - 9, progress.end());
-    EXPECT_EQ(sounds, (Strings{"1650 progress 90.00", "1680 progress 91.25", "1710 progress 92.50", "1740 progress 93.75",
-                               "1770 progress 95.00", "1800 progress 96.25", "1830 progress 97.50", "1860 progress 98.75",
-                               "1860 progress 100.00"}));
+    EXPECT_EQ(sounds,
+              (Strings{"1650 progress 90.00", "1680 progress 91.25", "1710 progress 92.50",
+                       "1740 progress 93.75", "1770 progress 95.00", "1800 progress 96.25",
+                       "1830 progress 97.50", "1860 progress 98.75", "1860 progress 100.00"}));
     stepTo(2150);
     EXPECT_FALSE(scenePtr->isPreLoadComplete());
     stepTo(2160);
@@ -146,7 +156,8 @@ TEST_F(SceneStateLoadingTest, TheDesktopEndsThePreloading300MsAfterTheModels) {
     stepMs(10);
     EXPECT_TRUE(scenePtr->isPreLoadComplete());
     EXPECT_TRUE(notedWith("scene enter").empty()) << "no role data: the loader stays";
-    EXPECT_TRUE(audioBackend->calls().empty() || audioBackend->calls().back().rfind("preloadEffect", 0) != 0);
+    EXPECT_TRUE(audioBackend->calls().empty() ||
+                audioBackend->calls().back().rfind("preloadEffect", 0) != 0);
 }
 
 TEST_F(SceneStateLoadingTest, FirstLoginReportsTheStepsAndTheEntryOnceThenStoresTheMark) {
@@ -154,8 +165,9 @@ TEST_F(SceneStateLoadingTest, FirstLoginReportsTheStepsAndTheEntryOnceThenStores
     config().serverId = "120";
     enterScene();
     stepTo(1420);
-    EXPECT_EQ(eventReports(), (Strings{"160 send 10002 {\"eventId\":102}", "560 send 10002 {\"eventId\":103}",
-                                       "960 send 10002 {\"eventId\":104}", "1410 send 10002 {\"eventId\":105}"}));
+    EXPECT_EQ(eventReports(),
+              (Strings{"160 send 10002 {\"eventId\":102}", "560 send 10002 {\"eventId\":103}",
+                       "960 send 10002 {\"eventId\":104}", "1410 send 10002 {\"eventId\":105}"}));
     EXPECT_EQ(services->localDB().getValueForKey("firstLogin"), "true");
 }
 
@@ -174,12 +186,14 @@ TEST_F(SceneStateLoadingTest, RoleDataAfterThePreloadingWaitsForTheStartupImages
     ASSERT_FALSE(game->textureManager().preLoadComplete());
     deliver(2, 20000, roleData(20));
     stepTo(2400);
-    EXPECT_TRUE(notedWith("scene enter").empty()) << "the poll at 2230 ms finds the images still loading";
+    EXPECT_TRUE(notedWith("scene enter").empty())
+        << "the poll at 2230 ms finds the images still loading";
     stage.graphics.textures().waitForPending();
     stepTo(2410);
     ASSERT_TRUE(game->textureManager().preLoadComplete());
     stepTo(3000);
-    EXPECT_EQ(notedWith("scene enter"), (Strings{"2560 scene enter"})) << "30 ms after the poll at 2530 ms";
+    EXPECT_EQ(notedWith("scene enter"), (Strings{"2560 scene enter"}))
+        << "30 ms after the poll at 2530 ms";
     EXPECT_EQ(notedWith("close LoaderModule"), (Strings{"2590 close LoaderModule"}));
     EXPECT_EQ(notedWith("open MainSceneModule").back(), "2560 open MainSceneModule");
 }
@@ -188,14 +202,16 @@ TEST_F(SceneStateLoadingTest, RoleDataBeforeThePreloadingEntersTheCity30MsAfterI
     enterScene();
     deliver(2, 20000, roleData(20));
     stepTo(2050);
-    EXPECT_EQ(notedWith("scene enter"), (Strings{"1980 scene enter"})) << "30 ms after the preloading ended";
+    EXPECT_EQ(notedWith("scene enter"), (Strings{"1980 scene enter"}))
+        << "30 ms after the preloading ended";
     EXPECT_EQ(notedWith("close LoaderModule"), (Strings{"2010 close LoaderModule"}));
 }
 
 TEST_F(SceneStateLoadingTest, LeavingTheStateEndsTheLoadingAndTheNextEntryStartsAfresh) {
     enterScene();
     stepTo(600);
-    send(game::AppEvent::STATE_EVENT, game::AppEvent::STATE_CHANGE_EVENT, Value::map({{"stateName", "Login"}}));
+    send(game::AppEvent::STATE_EVENT, game::AppEvent::STATE_CHANGE_EVENT,
+         Value::map({{"stateName", "Login"}}));
     noted.clear();
     stepMs(3000);
     EXPECT_TRUE(notedWith("progress").empty());

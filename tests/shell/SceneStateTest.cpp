@@ -78,16 +78,20 @@ struct SceneStateTest : SceneFixture {
     // The login state after a logout, as the state's own logout leaves it.
     void leaveToLogin() {
         game->gameLogout();
-        send(game::AppEvent::STATE_EVENT, game::AppEvent::STATE_CHANGE_EVENT, Value::map({{"stateName", "Login"}}));
+        send(game::AppEvent::STATE_EVENT, game::AppEvent::STATE_CHANGE_EVENT,
+             Value::map({{"stateName", "Login"}}));
     }
     // The overlay the silence check shows, the only one shown with a type.
-    bool silenceOverlayShown() const { return overlayShown() && scenePtr->getLoadingType() == Value(1); }
+    bool silenceOverlayShown() const {
+        return overlayShown() && scenePtr->getLoadingType() == Value(1);
+    }
     bool overlayShown() const {
         component::UILoading* loading = scenePtr->getLoading();
         return loading && loading->skin().isVisible();
     }
     std::string overlayText() const {
-        auto* content = dynamic_cast<engine::Text*>(findByName(scenePtr->getLoading()->skin().getRootNode(), "contentTxt"));
+        auto* content = dynamic_cast<engine::Text*>(
+            findByName(scenePtr->getLoading()->skin().getRootNode(), "contentTxt"));
         return content ? content->getString() : "";
     }
     std::string stateName() const {
@@ -157,7 +161,8 @@ TEST_F(SceneStateTest, LoginRepliesSetTheFlagsAndOnlySuccessesAskForTheRoleData)
         EXPECT_EQ(config().isNewPlayer, c.newPlayer);
         EXPECT_EQ(config().isLoginSucess, c.loggedIn);
         EXPECT_EQ(notedWith("send 20000").size(), c.roleData ? 1u : 0u);
-        EXPECT_EQ(notedWith("send 10002 {\"eventId\":101}").size(), c.roleData ? 1u : 0u) << "the mark is unset";
+        EXPECT_EQ(notedWith("send 10002 {\"eventId\":101}").size(), c.roleData ? 1u : 0u)
+            << "the mark is unset";
         engine::Node* box = nullptr;
         EXPECT_EQ(boxText(&box), c.box);
         if (!c.box.empty()) {
@@ -188,10 +193,12 @@ TEST_F(SceneStateTest, TheRoleDataRecordsTheActorAndAskForTheLegionOnlyForAMembe
         SCOPED_TRACE(legion ? "in a legion" : "without a legion");
         noted.clear();
         login(0, legion);
-        const Strings legionRequests = {"send 220200 {}", "send 220205 {}", "send 220012 {}", "send 270000 {}"};
+        const Strings legionRequests = {"send 220200 {}", "send 220205 {}", "send 220012 {}",
+                                        "send 270000 {}"};
         Strings sent;
         for (const Noted& n : noted) {
-            if (n.what.rfind("send 22", 0) == 0 || n.what.rfind("send 27", 0) == 0) sent.push_back(n.what);
+            if (n.what.rfind("send 22", 0) == 0 || n.what.rfind("send 27", 0) == 0)
+                sent.push_back(n.what);
         }
         EXPECT_EQ(sent, legion ? legionRequests : Strings{});
         EXPECT_EQ(config().actorName, "赵云");
@@ -218,7 +225,8 @@ TEST_F(SceneStateTest, OneLastPushShowsTheOverlayAfter205SecondsAndClosesAfter22
     const int64_t pushedAt = services->clock().wallSeconds();
     deliver(1, 8888, Value::map({{"serverTime", 1797764000}}));
     auto runUntil = [&](int64_t seconds) {
-        while (services->clock().wallSeconds() < pushedAt + seconds) stage.director.stepFrame(0.125);
+        while (services->clock().wallSeconds() < pushedAt + seconds)
+            stage.director.stepFrame(0.125);
     };
     runUntil(204);
     EXPECT_FALSE(silenceOverlayShown());
@@ -231,7 +239,8 @@ TEST_F(SceneStateTest, OneLastPushShowsTheOverlayAfter205SecondsAndClosesAfter22
     EXPECT_TRUE(notedWith("auto close").empty());
     runUntil(221);
     step(0.25);
-    EXPECT_EQ(notedWith("auto close").size(), 1u) << "the first check with more than 120 s of silence";
+    EXPECT_EQ(notedWith("auto close").size(), 1u)
+        << "the first check with more than 120 s of silence";
 
     noted.clear();
     deliver(1, 8888, Value::map({{"serverTime", 1797764300}}));
@@ -276,7 +285,8 @@ TEST_F(SceneStateTest, AReLoginKeepsTheScreensWhileAGuideRunsAndResetsThemOtherw
         noted.clear();
         inCity(4);
         scenePtr->guide = guide;
-        send(game::AppEvent::MODULE_EVENT, game::AppEvent::MODULE_OPEN_EVENT, Value::map({{"moduleName", "MailModule"}}));
+        send(game::AppEvent::MODULE_EVENT, game::AppEvent::MODULE_OPEN_EVENT,
+             Value::map({{"moduleName", "MailModule"}}));
         noted.clear();
         deliver(1, 9999, Value::map({{"rs", 0}}));
         EXPECT_TRUE(overlayShown());
@@ -318,7 +328,8 @@ TEST_F(SceneStateTest, TheSdksLogoutLogsOutAndItsLoginOfAnotherAccountDropsTheOl
     inCity();
     config().accountName = "player_1";
     host.clearCalls();
-    host.inject(engine::NativeEvent::LoginSuccess, Value(R"({"userId": 7788, "platformChanleId": 3})"));
+    host.inject(engine::NativeEvent::LoginSuccess,
+                Value(R"({"userId": 7788, "platformChanleId": 3})"));
     stepMs(40);
     EXPECT_EQ(stateName(), "Login");
     EXPECT_EQ(config().userId, 7788);
@@ -327,7 +338,8 @@ TEST_F(SceneStateTest, TheSdksLogoutLogsOutAndItsLoginOfAnotherAccountDropsTheOl
     EXPECT_EQ(rolePtr->resets, 1) << "and its data goes";
     EXPECT_FALSE(rolePtr->isInitInfo());
     EXPECT_EQ(config().accountName, "player_1") << "no full logout";
-    for (const auto& call : host.calls()) EXPECT_EQ(call.method.find("ogout"), std::string::npos) << call.method;
+    for (const auto& call : host.calls())
+        EXPECT_EQ(call.method.find("ogout"), std::string::npos) << call.method;
 
     noted.clear();
     inCity();

@@ -86,8 +86,8 @@ std::optional<engine::Value> SystemProxy::getCacheProtoMsgByType(int64_t cacheTy
     framework::GameInterface* game = getGame();
     const std::string name = getMessageProtoName(cacheType);
     if (!game || name.empty()) return std::nullopt;
-    engine::ProtoDecoded decoded =
-        game->services().protoRegistry().decode("M3." + name, getCacheInfoByType(cacheType)["msg"].asText());
+    engine::ProtoDecoded decoded = game->services().protoRegistry().decode(
+        "M3." + name, getCacheInfoByType(cacheType)["msg"].asText());
     if (!decoded.ok) return std::nullopt;
     return decoded.value;
 }
@@ -113,7 +113,8 @@ void SystemProxy::updateCacheMsg(int64_t cacheType, const std::string& bytes) {
     // be shared with the role data other proxies keep.
     const engine::Value entry = engine::Value::map({{"msgType", cacheType}, {"msg", bytes}});
     _cacheInfoMap[cacheType] = entry;
-    sendServerMessage(AppEvent::NET_M3, AppEvent::NET_M3_C30101, engine::Value::map({{"cacheInfo", entry}}));
+    sendServerMessage(AppEvent::NET_M3, AppEvent::NET_M3_C30101,
+                      engine::Value::map({{"cacheInfo", entry}}));
 }
 
 }  // namespace game

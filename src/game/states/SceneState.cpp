@@ -5,9 +5,9 @@
 #include "framework/utils/PlainText.h"
 #include "framework/utils/Printf.h"
 #include "game/Game.h"
+#include "game/const/EventConfig.h"
 #include "game/const/ModuleConfig.h"
 #include "game/const/PlayerPowerDefine.h"
-#include "game/const/EventConfig.h"
 #include "game/const/TextWords.h"
 #include "game/events/AppEvent.h"
 #include "game/log/ZorbLog.h"
@@ -91,11 +91,15 @@ void SceneState::addEventHandler() {
                           engine::Callback::of<&SceneState::onChargeSucessResp>(this));
 
     engine::Host& host = _game->services().host();
-    host.setNativeHandler(engine::NativeEvent::Logout,
-                          engine::Callback::bind(this, [this] { onGameLogoutHandler(engine::Value()); }, "onGameLogoutHandler"));
-    host.setNativeHandler(engine::NativeEvent::LoginSuccess,
-                          engine::Callback::bind(this, [this](const engine::Value& record) { onSdkLoginSuccess(record); },
-                                                 "sdkLoginSuccess"));
+    host.setNativeHandler(
+        engine::NativeEvent::Logout,
+        engine::Callback::bind(
+            this, [this] { onGameLogoutHandler(engine::Value()); }, "onGameLogoutHandler"));
+    host.setNativeHandler(
+        engine::NativeEvent::LoginSuccess,
+        engine::Callback::bind(
+            this, [this](const engine::Value& record) { onSdkLoginSuccess(record); },
+            "sdkLoginSuccess"));
 }
 
 void SceneState::removeHandler() {
@@ -118,7 +122,9 @@ void SceneState::removeHandler() {
                              engine::Callback::of<&SceneState::onChargeSucessResp>(this));
 }
 
-RoleAccess* SceneState::role() { return dynamic_cast<RoleAccess*>(getProxy(text(GameProxys::Role))); }
+RoleAccess* SceneState::role() {
+    return dynamic_cast<RoleAccess*>(getProxy(text(GameProxys::Role)));
+}
 
 bool SceneState::hasRoleData() {
     RoleAccess* r = role();
@@ -161,9 +167,10 @@ void SceneState::sceneReLogin() {
     if (hasRoleData()) _reLogin = true;
     Services& services = _game->services();
     const GameConfig& config = services.gameConfig();
-    sendServerMessage(AppEvent::NET_M1, AppEvent::NET_M1_C10000,
-                      services.phoneInfo().getLoginData(
-                          config.accountName, framework::readNumber(engine::Value(config.serverId)).value_or(0)));
+    sendServerMessage(
+        AppEvent::NET_M1, AppEvent::NET_M1_C10000,
+        services.phoneInfo().getLoginData(
+            config.accountName, framework::readNumber(engine::Value(config.serverId)).value_or(0)));
     services.appUtils().loadGameComplete();
 }
 
@@ -187,12 +194,14 @@ void SceneState::onLoginResp(const engine::Value& record) {
 void SceneState::onLoginFailed(const engine::Value& record) {
     std::optional<std::string> message =
         ErrorCodeText::getMessage(_game->services().configData(), AppEvent::NET_M1_C10000, record);
-    const engine::Callback logout =
-        engine::Callback::bind(this, [this] { onGameLogoutHandler(engine::Value()); }, "loginFailedLogout");
+    const engine::Callback logout = engine::Callback::bind(
+        this, [this] { onGameLogoutHandler(engine::Value()); }, "loginFailedLogout");
     showMessageBox(message.value_or(textWord(201)), logout, logout, "", "");
 }
 
-void SceneState::roleInfoReq() { sendServerMessage(AppEvent::NET_M2, AppEvent::NET_M2_C20000, engine::Value::map()); }
+void SceneState::roleInfoReq() {
+    sendServerMessage(AppEvent::NET_M2, AppEvent::NET_M2_C20000, engine::Value::map());
+}
 
 void SceneState::onGetRoleInfo() {
     startNetInitReq();
@@ -200,10 +209,12 @@ void SceneState::onGetRoleInfo() {
         hideLoading(engine::Callback());
         if (!isGuideRunning()) {
             resetInitState();
-            sendNotification(text(AppEvent::MODULE_EVENT), text(AppEvent::MODULE_OPEN_EVENT),
-                             engine::Value::map({{"moduleName", text(ModuleName::MainSceneModule)}}));
+            sendNotification(
+                text(AppEvent::MODULE_EVENT), text(AppEvent::MODULE_OPEN_EVENT),
+                engine::Value::map({{"moduleName", text(ModuleName::MainSceneModule)}}));
         }
-        sendNotification(text(AppEvent::SCENE_EVENT), text(AppEvent::SCENE_ENTER_EVENT), engine::Value::map());
+        sendNotification(text(AppEvent::SCENE_EVENT), text(AppEvent::SCENE_ENTER_EVENT),
+                         engine::Value::map());
         _reLogin = false;
         return;
     }
@@ -223,7 +234,8 @@ void SceneState::startNetInitReq() {
 void SceneState::writeAccountLog() {
     RoleAccess* r = role();
     if (!r) return;
-    framework::logger::info("=======areaId:%d===============", r->getRoleAttrValue(PlayerPowerDefine::POWER_areaId));
+    framework::logger::info("=======areaId:%d===============",
+                            r->getRoleAttrValue(PlayerPowerDefine::POWER_areaId));
     GameConfig& config = _game->services().gameConfig();
     const engine::Value actor = r->getActorInfo();
     config.actorid = actor["playerId"].asText();
@@ -241,8 +253,8 @@ void SceneState::onHeartbeatResp(const engine::Value& record) {
     framework::logger::info("======接受心跳==========:%d==服务器时间：%d==", _lastHeartbeatTime,
                             record["serverTime"].asInt());
     if (_isShowLoading && !getLoadingType().isNull()) hideLoading(engine::Callback());
-    _game->services().timerManager().addOnce(_heartbeat_sec * 1000, engine::Callback::of<&SceneState::startHeartbeat>(this),
-                                             this);
+    _game->services().timerManager().addOnce(
+        _heartbeat_sec * 1000, engine::Callback::of<&SceneState::startHeartbeat>(this), this);
 }
 
 void SceneState::startHeartbeat() {
@@ -260,7 +272,8 @@ void SceneState::checkHeartbeat() {
     }
     if (silence > HEARTBEAT_CLOSE_SEC && config.isConnected) {
         hideLoading(engine::Callback());
-        sendNotification(text(AppEvent::NET_EVENT), text(AppEvent::NET_AUTO_CLOSE_CONNECT), engine::Value::map());
+        sendNotification(text(AppEvent::NET_EVENT), text(AppEvent::NET_AUTO_CLOSE_CONNECT),
+                         engine::Value::map());
         markHeartbeat();
     }
 }
@@ -277,14 +290,16 @@ void SceneState::onOtherLoginResp(const engine::Value& record) {
     std::string content = record["reason"].asText();
     if (content.empty()) content = textWord(static_cast<int>(10 + record["rs"].asInt()));
     _game->services().gameConfig().isOtherLogin = true;
-    const engine::Callback logout =
-        engine::Callback::bind(this, [this] { onGameLogoutHandler(engine::Value()); }, "otherLoginLogout");
+    const engine::Callback logout = engine::Callback::bind(
+        this, [this] { onGameLogoutHandler(engine::Value()); }, "otherLoginLogout");
     showMessageBox(content, logout, logout, "", "");
 }
 
 void SceneState::onChargeSucessResp(const engine::Value& record) {
-    const std::string product = _game->services().configData().getChargeProductName(record["amount"], 0);
-    showMessageBox(textWordWith(120, engine::Value(product)), engine::Callback(), engine::Callback(), "", "");
+    const std::string product =
+        _game->services().configData().getChargeProductName(record["amount"], 0);
+    showMessageBox(textWordWith(120, engine::Value(product)), engine::Callback(),
+                   engine::Callback(), "", "");
 }
 
 // ---- logout
@@ -293,14 +308,14 @@ void SceneState::onSdkLoginSuccess(const engine::Value& data) {
     const engine::Value record = data.isText() ? engine::parseJson(data.asText()) : data;
     GameConfig& config = _game->services().gameConfig();
     config.userId = static_cast<int64_t>(framework::readNumber(record["userId"]).value_or(0));
-    config.sceneAccountName =
-        framework::plainText(record["userId"]) + "_" + framework::plainText(record["platformChanleId"]);
+    config.sceneAccountName = framework::plainText(record["userId"]) + "_" +
+                              framework::plainText(record["platformChanleId"]);
     onGameLogoutHandler(false);
 }
 
 void SceneState::onGameLogoutHandler(const engine::Value& flag) {
-    _game->services().timerManager().addOnce(LOGOUT_DELAY_MS, engine::Callback::of<&SceneState::delayGameLogout>(this),
-                                             this, {flag});
+    _game->services().timerManager().addOnce(
+        LOGOUT_DELAY_MS, engine::Callback::of<&SceneState::delayGameLogout>(this), this, {flag});
 }
 
 void SceneState::delayGameLogout(const engine::Value& args) {
@@ -318,7 +333,8 @@ void SceneState::delayGameLogout(const engine::Value& args) {
 }
 
 void SceneState::closeConnectionByHand() {
-    sendNotification(text(AppEvent::NET_EVENT), text(AppEvent::NET_HAND_CLOSE_CONNECT), engine::Value::map());
+    sendNotification(text(AppEvent::NET_EVENT), text(AppEvent::NET_HAND_CLOSE_CONNECT),
+                     engine::Value::map());
 }
 
 }  // namespace game
