@@ -21,6 +21,7 @@
 #include "engine/scene/Director.h"
 #include "engine/text/Graphics.h"
 #include "engine/text/RenderHost.h"
+#include "game/net/GameTransportRegistry.h"
 #include "game/proxy/GameProxyRegistry.h"
 #include "main/GameMain.h"
 #include "main/GlobalErrorHandler.h"
@@ -28,8 +29,16 @@
 #include "modules/GameModuleRegistry.h"
 
 int main(int argc, char** argv) {
+    game::GameSetup setup;
+    game::registerGameProxies(setup);
+    game::registerGameModules(setup);
+    game::registerGameTransports(setup);
+    std::vector<std::string> transports;
+    for (const auto& entry : setup.transports) transports.push_back(entry.first);
+
     gamemain::LaunchSettings settings;
-    const auto parsed = gamemain::LaunchSettings::parse(std::vector<std::string>(argv + 1, argv + argc), settings);
+    const auto parsed =
+        gamemain::LaunchSettings::parse(std::vector<std::string>(argv + 1, argv + argc), settings, transports);
     if (parsed.outcome == gamemain::LaunchSettings::Outcome::Help) {
         std::fputs(parsed.message.c_str(), stdout);
         return 0;
@@ -62,9 +71,7 @@ int main(int argc, char** argv) {
     engine::SkeletonCache skeletons(files);
     engine::ArmatureDataManager armatures(files, director.getMainQueue());
 
-    game::GameSetup setup;
-    game::registerGameProxies(setup);
-    game::registerGameModules(setup);
+    setup.transport = settings.transport;
 
     const bool forceStats = settings.stats;
     gamemain::GameMain gameMain(

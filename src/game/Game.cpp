@@ -36,8 +36,13 @@ Game::Game(Services& services, const GameSetup& setup, GameEngine engine)
     _services.scheduler().schedule(_gameSecondSchedule, every, this);
 
     _msgCenter = std::make_unique<framework::MsgCenter>();
-    _protoFiles = std::make_unique<ProtoFiles>(_services.files(), _services.protoRegistry());
-    _protoFiles->initProtobuf();
+    auto transport = _setup.transports.find(_setup.transport);
+    _netChannel = engine::make<NetChannel>(
+        _services, transport == _setup.transports.end() ? nullptr : transport->second(_engine.director));
+    _netChannel->setMsgCenter(_msgCenter.get(), this);
+    _msgCenter->addEventListener(engine::Value(std::string(AppEvent::NET_EVENT)),
+                                 engine::Value(std::string(AppEvent::NET_START_CONNECT)),
+                                 engine::Callback::of<&Game::onStartConnect>(this));
     _textures = std::make_unique<TextureManager>(_services.files(), _engine.graphics,
                                                  _services.timerManager());
     _audio = std::make_unique<AudioManager>(_engine.audio, config, _services.clock());
@@ -100,6 +105,7 @@ void Game::finalize() {
     if (_finalized) return;
     _finalized = true;
     _services.scheduler().unschedule(_gameSecondSchedule);
+    _netChannel->finalize();
     _stateMachine->finalize();
     for (auto& proxy : _proxyList) proxy->finalize();
     _msgCenter->finalize();
@@ -151,6 +157,8 @@ void Game::gameLogout() {
 }
 
 void Game::onSecond() { update(); }
+
+void Game::onStartConnect() { _netChannel->lanuch(); }
 
 void Game::update() {
     const auto proxies = _proxyList;
