@@ -11,22 +11,24 @@
 namespace game {
 
 Game::Game(Services& services, const GameSetup& setup, GameEngine engine)
-    : Ref("Game"), _services(services), _setup(setup), _engine(std::move(engine)) {
+    : Ref("Game"),
+      _services(services),
+      _setup(setup),
+      _engine(std::move(engine)),
+      _rewards(services.configData()) {
     GameConfig& config = _services.gameConfig();
     config.startGameTime = _services.clock().wallSeconds();
     readDeviceInfo();
-    // The publisher SDK record; the developer auto-login makes no SDK calls.
-    if (!config.autoLoginDebug) {
-        const GameBuildSettings& build = _services.buildSettings();
-        _services.appUtils().initSDKInfo(engine::Value::map({
-            {"appid", build.appid},
-            {"appKey", build.appKey},
-            {"merchantId", "1"},
-            {"md5Key", build.md5Key},
-            {"gameIdForQuen", build.gameIdForQuen},
-            {"gameNameForQuen", "Ravelor IOS正版"},
-        }));
-    }
+    _sdk = std::make_unique<SDKManager>(_services);
+    const GameBuildSettings& build = _services.buildSettings();
+    _sdk->initSDKInfo(engine::Value::map({
+        {"appid", build.appid},
+        {"appKey", build.appKey},
+        {"merchantId", "1"},
+        {"md5Key", build.md5Key},
+        {"gameIdForQuen", build.gameIdForQuen},
+        {"gameNameForQuen", "Ravelor IOS正版"},
+    }));
     applyEngineSettings();
 
     _gameSecondSchedule = engine::Callback::of<&Game::onSecond>(this);
@@ -37,23 +39,27 @@ Game::Game(Services& services, const GameSetup& setup, GameEngine engine)
 
     _msgCenter = std::make_unique<framework::MsgCenter>();
     auto transport = _setup.transports.find(_setup.transport);
-    _netChannel = engine::make<NetChannel>(
-        _services, transport == _setup.transports.end() ? nullptr : transport->second(_engine.director));
+    _netChannel = engine::make<NetChannel>(_services, transport == _setup.transports.end()
+                                                          ? nullptr
+                                                          : transport->second(_engine.director));
     _netChannel->setMsgCenter(_msgCenter.get(), this);
     _msgCenter->addEventListener(engine::Value(std::string(AppEvent::NET_EVENT)),
                                  engine::Value(std::string(AppEvent::NET_START_CONNECT)),
                                  engine::Callback::of<&Game::onStartConnect>(this));
+    _http = std::make_unique<engine::HttpClient>(_engine.director);
+    _httpRequests = std::make_unique<HttpRequestManager>(*_http);
+    _effectQueue = engine::make<EffectQueueManager>(_services.timerManager());
     _textures = std::make_unique<TextureManager>(_services.files(), _engine.graphics,
                                                  _services.timerManager());
     _audio = std::make_unique<AudioManager>(_engine.audio, config, _services.clock());
     _audio->installNativeHooks(_services.host());
     _layoutReader = std::make_unique<engine::LayoutReader>(_services.files());
-    _componentUtils = engine::make<component::ComponentUtils>(
-        _services.timerManager(), *_audio, config, _layoutReader->animations());
+    _componentUtils = engine::make<component::ComponentUtils>(_services.timerManager(), *_audio,
+                                                              config, _layoutReader->animations());
     _filterWords = std::make_unique<FilterWordManager>(_services.configData());
     _uiServices = std::make_unique<component::UiServices>(component::UiServices{
-        *_layoutReader, *_textures, _services.timerManager(), *_componentUtils, _services.files(), *_audio,
-        *_filterWords, _services.configData(), _services.random()});
+        *_layoutReader, *_textures, _services.timerManager(), *_componentUtils, _services.files(),
+        *_audio, *_filterWords, _services.configData(), _services.random()});
     _uiKit = std::make_unique<component::GameUiKit>(*_uiServices);
 
     buildStates();
@@ -61,6 +67,8 @@ Game::Game(Services& services, const GameSetup& setup, GameEngine engine)
         auto factory = _setup.proxies.find(std::string(entry.key));
         if (factory != _setup.proxies.end()) registerProxy(factory->second());
     }
+    _zorbLog = std::make_unique<ZorbLog>(_services, _services.phoneInfo().getPhoneInfo(), build);
+    _zorbLog->logActiveLog();
 }
 
 Game::~Game() { finalize(); }

@@ -10,8 +10,11 @@
 // - transports: by name; `transport` names the one the network channel
 //   uses (the executable registers only "websocket"; without the named one
 //   nothing connects).
+// - downloader: the sub-package check a state makes on first need; without
+//   one every package counts as shipped and every module opens.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -20,20 +23,26 @@
 #include "framework/module/BasicProxy.h"
 #include "game/const/GlobalConfig.h"
 #include "game/net/NetTransport.h"
+#include "game/states/SubPackageCheck.h"
 
 namespace game {
+
+class GameBaseState;
 
 struct GameSetup {
     using ProxyFactory = std::function<engine::RefPtr<framework::BasicProxy>()>;
     // Gets the name of the state that creates the module.
     using ModuleFactory = std::function<engine::RefPtr<framework::BasicModule>(const std::string&)>;
     using StateFactory = std::function<engine::RefPtr<framework::BaseState>()>;
+    // Gets the state whose overlays the check uses.
+    using DownloaderFactory = std::function<std::unique_ptr<SubPackageCheck>(GameBaseState&)>;
 
     std::map<std::string, ProxyFactory> proxies;
     std::map<std::string, ModuleFactory> modules;
     std::map<std::string, StateFactory> extraStates;
     std::map<std::string, NetTransportFactory> transports;
     std::string transport = "websocket";
+    DownloaderFactory downloader;
     // Start in the "Test" state (when one is registered) instead of the update state.
     bool isOpenTestState = GlobalConfig::isOpenTestState;
 };

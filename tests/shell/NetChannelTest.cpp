@@ -74,7 +74,9 @@ struct NetChannelTest : ShellFixture {
         for (const auto& r : server.requests()) out.push_back(r.count);
         return out;
     }
-    std::size_t seen(const std::string& line) const { return std::count(journal.begin(), journal.end(), line); }
+    std::size_t seen(const std::string& line) const {
+        return std::count(journal.begin(), journal.end(), line);
+    }
 
     TestGameServer server{stage.director};
     testsupport::FramePump pump{[this](double dt) { stage.director.stepFrame(dt); }};
@@ -98,7 +100,8 @@ TEST_F(NetChannelTest, TheWindowPausesAtTheThirdFrameAndTheQueueGoesOutInBatches
     ASSERT_TRUE(pumpUntilRequests(5));
     EXPECT_EQ(counts(), (std::vector<uint32_t>{1, 1, 1, 10, 2}));
     for (const auto& r : server.requests()) EXPECT_TRUE(r.sound);
-    EXPECT_GT(server.requests()[3].stamp, server.requests()[0].stamp) << "a batch takes a fresh stamp";
+    EXPECT_GT(server.requests()[3].stamp, server.requests()[0].stamp)
+        << "a batch takes a fresh stamp";
 }
 
 TEST_F(NetChannelTest, AResultCodeShowsItsRowOrText102AndRcDecidesOverRs) {
@@ -127,7 +130,8 @@ TEST_F(NetChannelTest, AResultCodeShowsItsRowOrText102AndRcDecidesOverRs) {
         for (const auto& line : journal) {
             if (line.rfind("sys ", 0) == 0) sys.push_back(line);
         }
-        EXPECT_EQ(sys, c.shown ? std::vector<std::string>{c.shown} : std::vector<std::string>{}) << c.cmdId;
+        EXPECT_EQ(sys, c.shown ? std::vector<std::string>{c.shown} : std::vector<std::string>{})
+            << c.cmdId;
     }
 }
 
@@ -140,15 +144,19 @@ TEST_F(NetChannelTest, AWaitedRequestShowsTheOverlayIsResentThreeTimesThenCloses
     step(1.0);
     EXPECT_EQ(seen("loading "), 1u) << "after the listed wait";
     for (int resend = 1; resend <= 3; ++resend) {
+        // Any frame reopens the send window, which three sendings would close.
+        server.push(1, 8888, Value::map({{"serverTime", 1}}));
         step(3.0);
         EXPECT_EQ(server.requests().size(), static_cast<std::size_t>(resend)) << "not before 4 s";
-        ASSERT_TRUE(pump.pumpUntil([&] { return server.requests().size() > static_cast<std::size_t>(resend); }, 120));
+        ASSERT_TRUE(pump.pumpUntil(
+            [&] { return server.requests().size() > static_cast<std::size_t>(resend); }, 120));
     }
     step(3.0);
     EXPECT_TRUE(services->gameConfig().isConnected);
     ASSERT_TRUE(pump.pumpUntil([&] { return !services->gameConfig().isConnected; }, 200));
     EXPECT_EQ(server.requests().size(), 4u) << "sent at most four times";
-    for (const auto& r : server.requests()) EXPECT_EQ(r.stamp, server.requests()[0].stamp) << "the first stamp";
+    for (const auto& r : server.requests())
+        EXPECT_EQ(r.stamp, server.requests()[0].stamp) << "the first stamp";
     EXPECT_EQ(seen("sys 网络连接关闭"), 1u);
     EXPECT_TRUE(channel.waitEntries().empty());
 }
@@ -160,7 +168,8 @@ TEST_F(NetChannelTest, ARequestQueuedWhilePausedIsNotWaitedAndTwentyFiveMessages
     EXPECT_TRUE(channel.waitEntries().empty());
     std::vector<int> perFrame;
     int delivered = 0;
-    game->getMsgCenter().addEventListener(Value(1), Value(9999), engine::Callback::lambda([&] { ++delivered; }));
+    game->getMsgCenter().addEventListener(Value(1), Value(9999),
+                                          engine::Callback::lambda([&] { ++delivered; }));
     const TestGameServer::Message reply = server.message(1, 9999, Value::map({{"rs", 0}}));
     server.sendRaw(TestGameServer::frame(std::vector<TestGameServer::Message>(25, reply)));
     ASSERT_TRUE(pump.pumpUntil([&] { return delivered > 0; }, 200));
@@ -181,7 +190,8 @@ TEST_F(NetChannelTest, ABrokenFrameDeliversNothingYetMovesTheWindow) {
     for (int i = 0; i < 3; ++i) request(1, 9999, GATEWAY);
     ASSERT_FALSE(channel.isCanSend());
     int delivered = 0;
-    game->getMsgCenter().addEventListener(Value(1), Value(9999), engine::Callback::lambda([&] { ++delivered; }));
+    game->getMsgCenter().addEventListener(Value(1), Value(9999),
+                                          engine::Callback::lambda([&] { ++delivered; }));
     testsupport::LogCapture log(engine::LogLevel::Error);
     server.sendRaw(std::string("\x00\x00\x00\x00\x00", 5));
     ASSERT_TRUE(pump.pumpUntil([&] { return channel.isCanSend(); }, 200));

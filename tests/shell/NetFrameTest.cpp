@@ -40,7 +40,8 @@ struct NetFrameTest : ::testing::Test {
 };
 
 TEST_F(NetFrameTest, ASendFrameCountsItsBodiesAndListsTheEntriesInOrder) {
-    std::optional<std::string> gateway = codec.encode(1, 9999, Value::map({{"type", 1}, {"account", "ab"}}));
+    std::optional<std::string> gateway =
+        codec.encode(1, 9999, Value::map({{"type", 1}, {"account", "ab"}}));
     ASSERT_TRUE(gateway);
     ASSERT_EQ(gateway->size(), 6u);
     const std::string one = NetFrame::sendFrame(0x01020304, {{1, 9999, *gateway}});
@@ -63,7 +64,8 @@ TEST_F(NetFrameTest, ARequestWithoutItsMessageOrOfTheWrongFieldsIsNotEncoded) {
     const Case cases[] = {
         {1, 12345, Value::map(), "unknown message M1.M12345.C2S"},
         {99, 1, Value::map(), "no descriptor for module 99"},
-        {1, 9999, Value::map({{"type", "one"}}), "M1.M9999.C2S.type: expected an integer, got text"},
+        {1, 9999, Value::map({{"type", "one"}}),
+         "M1.M9999.C2S.type: expected an integer, got text"},
     };
     for (const Case& c : cases) {
         testsupport::LogCapture log(engine::LogLevel::Error);
@@ -78,8 +80,7 @@ TEST_F(NetFrameTest, NZeroEntriesAndCompressedFramesDecodeTheSameMessages) {
     const std::string gate = body(1, 9999, Value::map({{"rs", 0}}));
     const std::string role = body(2, 20000, Value::map({{"rs", 5}}));
     const std::string n0 = std::string("\x00\x00\x00\x00\x00\x02\x00\x00\x4e\x20", 10) + role;
-    for (const std::string& bytes :
-         {n0, TestGameServer::frameN0({2, 20000, role}, true)}) {
+    for (const std::string& bytes : {n0, TestGameServer::frameN0({2, 20000, role}, true)}) {
         std::deque<NetMessage> out = parse(bytes);
         ASSERT_EQ(out.size(), 1u);
         EXPECT_EQ(out[0].mId, 2);
@@ -87,12 +88,14 @@ TEST_F(NetFrameTest, NZeroEntriesAndCompressedFramesDecodeTheSameMessages) {
         EXPECT_EQ(out[0].data, Value::map({{"rs", 5}}));
     }
     for (bool compressed : {false, true}) {
-        std::deque<NetMessage> out = parse(TestGameServer::frame({{1, 9999, gate}, {2, 20000, role}}, compressed));
+        std::deque<NetMessage> out =
+            parse(TestGameServer::frame({{1, 9999, gate}, {2, 20000, role}}, compressed));
         ASSERT_EQ(out.size(), 2u);
         EXPECT_EQ(out[0].cmdId, 9999);
         EXPECT_EQ(out[1].data, Value::map({{"rs", 5}}));
     }
-    std::deque<NetMessage> empty = parse(std::string("\x00\x00\x00\x00\x00\x01\x00\x00\x27\x0f", 10));
+    std::deque<NetMessage> empty =
+        parse(std::string("\x00\x00\x00\x00\x00\x01\x00\x00\x27\x0f", 10));
     ASSERT_EQ(empty.size(), 1u) << "an empty body is an empty record";
     EXPECT_EQ(empty[0].data, Value::map());
 }
@@ -104,7 +107,9 @@ TEST_F(NetFrameTest, ABrokenFrameOrMessageIsDroppedWholeWithOneLine) {
     twoOfThree[0] = 3;
     std::string pastTheEnd = good;
     pastTheEnd[5] = 0x7f;  // the body length's last byte
-    const std::string bomb = std::string("\x01\x01", 2) + TestGameServer::deflated(std::string(NetFrame::MAX_MESSAGE_BYTES + 1, '\0'));
+    const std::string bomb =
+        std::string("\x01\x01", 2) +
+        TestGameServer::deflated(std::string(NetFrame::MAX_MESSAGE_BYTES + 1, '\0'));
     struct Case {
         const char* name;
         std::string bytes;
@@ -114,11 +119,15 @@ TEST_F(NetFrameTest, ABrokenFrameOrMessageIsDroppedWholeWithOneLine) {
         {"empty", "", "(0 0)==a frame of 0 bytes has no head"},
         {"N = 0 under 8 bytes", std::string("\x00\x00\x00\x00\x00\x01\x00", 7),
          "(0 0)==a message of N = 0 shorter than its 8-byte head"},
-        {"an entry past the end", pastTheEnd, "(1 9999)==entry 1 of 1: a body of 127 bytes where 2 are left"},
+        {"an entry past the end", pastTheEnd,
+         "(1 9999)==entry 1 of 1: a body of 127 bytes where 2 are left"},
         {"N = 3 with two entries", twoOfThree, "(0 0)==entry 3 of 3 past the end of the frame"},
-        {"compressed garbage", std::string("\x01\x01garbage", 9), "(0 0)==the payload does not inflate"},
-        {"inflated over the cap", bomb, "(0 0)==the payload does not inflate to at most 16777216 bytes"},
-        {"module 99", TestGameServer::frame({{99, 1, gate}}), "(99 1)==no descriptor for module 99"},
+        {"compressed garbage", std::string("\x01\x01garbage", 9),
+         "(0 0)==the payload does not inflate"},
+        {"inflated over the cap", bomb,
+         "(0 0)==the payload does not inflate to at most 16777216 bytes"},
+        {"module 99", TestGameServer::frame({{99, 1, gate}}),
+         "(99 1)==no descriptor for module 99"},
         {"a command without a message", TestGameServer::frame({{1, 12345, ""}}),
          "(1 12345)==unknown message M1.M12345.S2C"},
         {"an undecodable body", TestGameServer::frame({{1, 9999, "\xff\xff\xff"}}),
