@@ -131,7 +131,7 @@ void NetChannel::onProtoSchedule() {
     // While sending is paused nothing is sent and nothing is delivered.
     if (!_isCanSend) return;
     sendBatch();
-    deliver();
+    deliverQueued();
 }
 
 void NetChannel::resend() {
@@ -167,7 +167,7 @@ void NetChannel::sendBatch() {
     countFrame();
 }
 
-void NetChannel::deliver() {
+void NetChannel::deliverQueued() {
     const std::size_t n = std::min(MAX_DELIVERIES, _recvQueue.size());
     std::vector<NetMessage> now(
         std::make_move_iterator(_recvQueue.begin()),
@@ -196,6 +196,11 @@ void NetChannel::recvNet(const NetMessage& message) {
     _netReqTimeMap.erase(message.cmdId);
     if (_netReqTimeMap.empty()) hideLoading();
     if (_game) _game->recvNet(message.cmdId, message.data);
+}
+
+void NetChannel::deliver(int mId, int64_t cmdId, const engine::Value& record) {
+    if (_msgCenter) _msgCenter->sendNotification(engine::Value(mId), engine::Value(cmdId), record);
+    if (_game) _game->recvNet(cmdId, record);
 }
 
 void NetChannel::errorCodeHandler(int64_t cmdId, const engine::Value& record) {

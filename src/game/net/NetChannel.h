@@ -86,13 +86,17 @@ public:
     void onAutoCloseNet();
     void clearQueue();
 
+    // framework::NetChannelInterface: what a local game-server simulation uses.
+    void showLoading() override { showLoading(std::string()); }
+    void hideLoading() override;
+    void deliver(int mId, int64_t cmdId, const engine::Value& record) override;
+
     void showSysMessage(const std::string& text);
-    void showLoading(const std::string& text = "");
+    void showLoading(const std::string& text);
     component::UIMessageBox* showMessageBox(const std::string& text, const engine::Callback& ok,
                                             const engine::Callback& cancel,
                                             const std::string& okTitle,
                                             const std::string& cancelTitle);
-    void hideLoading();
     void sendNotification(const engine::Value& group, const engine::Value& event,
                           const engine::Value& data = engine::Value());
     void finalize();
@@ -112,7 +116,7 @@ private:
     void onWaitTime(int64_t cmdId, uint32_t reqTime);
     void resend();
     void sendBatch();
-    void deliver();
+    void deliverQueued();
 
     Services& _services;
     engine::RefPtr<SocketTransceiver> _transceiver;
