@@ -99,6 +99,12 @@ TEST_F(NetFrameTest, NZeroEntriesAndCompressedFramesDecodeTheSameMessages) {
         parse(std::string("\x00\x00\x00\x00\x00\x01\x00\x00\x27\x0f", 10));
     ASSERT_EQ(empty.size(), 1u) << "an empty body is an empty record";
     EXPECT_EQ(empty[0].data, Value::map());
+    // Module 1 has no command 20000: the one line names what the head said.
+    testsupport::LogCapture log(engine::LogLevel::Error);
+    EXPECT_TRUE(parse(std::string("\x00\x00\x00\x00\x00\x01\x00\x00\x4e\x20", 10) + role).empty());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].text,
+              "=====dropped==s--->c(1 20000)==unknown message M1.M20000.S2C====");
 }
 
 TEST_F(NetFrameTest, ABrokenFrameOrMessageIsDroppedWholeWithOneLine) {
