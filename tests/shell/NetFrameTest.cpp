@@ -107,6 +107,20 @@ TEST_F(NetFrameTest, NZeroEntriesAndCompressedFramesDecodeTheSameMessages) {
               "=====dropped==s--->c(1 20000)==unknown message M1.M20000.S2C====");
 }
 
+TEST_F(NetFrameTest, ACompressedPayloadInflatesUpToTheMessageBoundAndNotPastIt) {
+    const std::size_t cap = NetFrame::MAX_MESSAGE_BYTES;
+    for (std::size_t plain : {cap, cap + 1}) {
+        // An N = 0 notice whose reason fills the payload: head 8, tag 1, length 4.
+        const std::string reason(plain - 13, 'r');
+        const std::string notice = body(1, 9998, Value::map({{"reason", reason}}));
+        ASSERT_EQ(8 + notice.size(), plain);
+        const std::string frame = TestGameServer::frameN0({1, 9998, notice}, true);
+        testsupport::LogCapture log(engine::LogLevel::Error);
+        EXPECT_EQ(parse(frame).size(), plain == cap ? 1u : 0u) << plain;
+        EXPECT_EQ(log.lines().size(), plain == cap ? 0u : 1u) << plain;
+    }
+}
+
 TEST_F(NetFrameTest, ABrokenFrameOrMessageIsDroppedWholeWithOneLine) {
     const std::string gate = body(1, 9999, Value::map({{"rs", 0}}));
     const std::string good = TestGameServer::frame({{1, 9999, gate}});
