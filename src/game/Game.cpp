@@ -50,6 +50,10 @@ Game::Game(Services& services, const GameSetup& setup, GameEngine engine)
         *_layoutReader, *_textures, _services.timerManager(), *_componentUtils, _services.files(), *_audio,
         *_filterWords, _services.configData(), _services.random()});
     _uiKit = std::make_unique<component::GameUiKit>(*_uiServices);
+    _httpClient = std::make_unique<engine::HttpClient>(_engine.director);
+    _httpRequests = std::make_unique<HttpRequestManager>(*_httpClient);
+    _versionManager = std::make_unique<VersionManager>(_services.files());
+    _sdk = std::make_unique<SDKManager>(_services);
 
     buildStates();
     for (const auto& entry : GameProxyMap::entries) {
@@ -108,6 +112,10 @@ void Game::finalize() {
     _proxyList.clear();
     _stateMap.clear();
     _stateMachine->setCurState(nullptr);
+}
+
+void Game::reLoadGame() {
+    if (_engine.reLoadGame) _engine.reLoadGame();
 }
 
 framework::GameStateInterface* Game::getCurState() {

@@ -25,6 +25,7 @@
 #include "component/GameUiKit.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Ref.h"
+#include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Graphics.h"
 #include "engine/ui/LayoutReader.h"
@@ -34,9 +35,12 @@
 #include "game/GameSetup.h"
 #include "game/manager/AudioManager.h"
 #include "game/manager/FilterWordManager.h"
+#include "game/manager/HttpRequestManager.h"
 #include "game/manager/ModuleJumpManager.h"
+#include "game/manager/SDKManager.h"
 #include "game/manager/Services.h"
 #include "game/manager/TextureManager.h"
+#include "game/manager/VersionManager.h"
 #include "game/net/ProtoFiles.h"
 
 namespace game {
@@ -48,6 +52,8 @@ struct GameEngine {
     engine::AudioEngine& audio;
     // Shows or hides the frame-statistics line; may be empty (no renderer).
     std::function<void(bool)> showStats;
+    // Rebuilds the game after a patch (the boot's reLoadGame); may be empty.
+    std::function<void()> reLoadGame;
 };
 
 class Game : public engine::Ref, public framework::GameInterface {
@@ -97,6 +103,17 @@ public:
     component::UiServices& uiServices() { return *_uiServices; }
     // Bound to the current state while it runs.
     ModuleJumpManager& moduleJumpManager() { return _moduleJump; }
+    engine::HttpClient& httpClient() { return *_httpClient; }
+    // Bound to the current state while it runs.
+    HttpRequestManager& httpRequestManager() { return *_httpRequests; }
+    VersionManager& versionManager() { return *_versionManager; }
+    SDKManager& sdkManager() { return *_sdk; }
+    // Asks the boot to rebuild the game; this Game is finalised at once.
+    void reLoadGame();
+    // What lives as long as this run of the game code and no longer: the hot
+    // update's watchdog retries and the sub-package groups downloaded.
+    int& versionRetryNumber() { return _versionRetryNumber; }
+    std::map<int, bool>& subcontractFinish() { return _subcontractFinish; }
     // Proxies in registration order.
     const std::vector<engine::RefPtr<framework::BasicProxy>>& proxies() const { return _proxyList; }
 
@@ -123,6 +140,12 @@ private:
     std::unique_ptr<component::UiServices> _uiServices;
     std::unique_ptr<component::GameUiKit> _uiKit;
     ModuleJumpManager _moduleJump;
+    std::unique_ptr<engine::HttpClient> _httpClient;
+    std::unique_ptr<HttpRequestManager> _httpRequests;
+    std::unique_ptr<VersionManager> _versionManager;
+    std::unique_ptr<SDKManager> _sdk;
+    int _versionRetryNumber = 0;
+    std::map<int, bool> _subcontractFinish;
     engine::Callback _gameSecondSchedule;
     int _memoryTicks = 0;
     bool _finalized = false;

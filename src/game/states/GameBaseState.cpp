@@ -42,7 +42,9 @@ void GameBaseState::enter(engine::Ref* owner, const engine::Value& /*data*/) {
 
 void GameBaseState::initialize() {
     Services& services = _game->services();
+    _game->sdkManager().setGameState(this);
     services.countDownManager().init();
+    _game->httpRequestManager().init();
     services.timerManager().init();
     _game->moduleJumpManager().init(*this, *_msgCenter);
     createScene();
@@ -119,6 +121,7 @@ void GameBaseState::finalize() {
     _gameLayer.reset();
     Services& services = _game->services();
     services.countDownManager().finalize();
+    _game->httpRequestManager().finalize();
     services.timerManager().finalize();
     _game->moduleJumpManager().finalize();
     _gameScene = nullptr;
