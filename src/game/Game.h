@@ -5,7 +5,10 @@
 // instance of every proxy, and the UI services the states and panels draw on
 // (textures, audio, the layout reader, the touch operations and the UI kit),
 // drives everything that counts in seconds through its one-second driver,
-// and offers every received message to every proxy.
+// and offers every received message to every proxy. It also owns the SDK
+// calls, the HTTP client with the request service on it, the publisher
+// telemetry, the reward groups and the effect queue; the states bind the
+// per-state ones to themselves while they run.
 //
 // The engine parts (director, graphics caches, audio engine) belong to the
 // executable and outlive every Game; the services context belongs to
@@ -33,10 +36,13 @@
 #include "framework/fms/StateMachine.h"
 #include "framework/module/GameInterface.h"
 #include "game/GameSetup.h"
+#include "game/log/ZorbLog.h"
 #include "game/manager/AudioManager.h"
+#include "game/manager/EffectQueueManager.h"
 #include "game/manager/FilterWordManager.h"
 #include "game/manager/HttpRequestManager.h"
 #include "game/manager/ModuleJumpManager.h"
+#include "game/manager/RewardManager.h"
 #include "game/manager/SDKManager.h"
 #include "game/manager/Services.h"
 #include "game/manager/TextureManager.h"
@@ -95,7 +101,11 @@ public:
     // The game protocol's descriptors, in the services' registry.
     ProtoFiles& protoFiles() { return *_protoFiles; }
     TextureManager& textureManager() { return *_textures; }
-    AudioManager& audioManager() { return *_audio; }
+    AudioManager& audioManager() override { return *_audio; }
+    SDKManager& sdkManager() { return *_sdk; }
+    engine::HttpClient& httpClient() { return *_http; }
+    HttpRequestManager& httpRequestManager() { return *_httpRequests; }
+    ZorbLog& zorbLog() { return *_zorbLog; }
     component::ComponentUtils& componentUtils() { return *_componentUtils; }
     engine::LayoutReader& layoutReader() { return *_layoutReader; }
     component::GameUiKit& uiKit() { return *_uiKit; }
@@ -103,11 +113,9 @@ public:
     component::UiServices& uiServices() { return *_uiServices; }
     // Bound to the current state while it runs.
     ModuleJumpManager& moduleJumpManager() { return _moduleJump; }
-    engine::HttpClient& httpClient() { return *_httpClient; }
-    // Bound to the current state while it runs.
-    HttpRequestManager& httpRequestManager() { return *_httpRequests; }
+    RewardManager& rewardManager() { return _rewards; }
+    EffectQueueManager& effectQueueManager() { return *_effectQueue; }
     VersionManager& versionManager() { return *_versionManager; }
-    SDKManager& sdkManager() { return *_sdk; }
     // Asks the boot to rebuild the game; this Game is finalised at once.
     void reLoadGame();
     // What lives as long as this run of the game code and no longer: the hot
@@ -139,11 +147,15 @@ private:
     std::unique_ptr<FilterWordManager> _filterWords;
     std::unique_ptr<component::UiServices> _uiServices;
     std::unique_ptr<component::GameUiKit> _uiKit;
-    ModuleJumpManager _moduleJump;
-    std::unique_ptr<engine::HttpClient> _httpClient;
-    std::unique_ptr<HttpRequestManager> _httpRequests;
-    std::unique_ptr<VersionManager> _versionManager;
     std::unique_ptr<SDKManager> _sdk;
+    // The request service sends on the client, which is made before it and outlives it.
+    std::unique_ptr<engine::HttpClient> _http;
+    std::unique_ptr<HttpRequestManager> _httpRequests;
+    std::unique_ptr<ZorbLog> _zorbLog;
+    ModuleJumpManager _moduleJump;
+    RewardManager _rewards;
+    engine::RefPtr<EffectQueueManager> _effectQueue;
+    std::unique_ptr<VersionManager> _versionManager;
     int _versionRetryNumber = 0;
     std::map<int, bool> _subcontractFinish;
     engine::Callback _gameSecondSchedule;
