@@ -48,12 +48,12 @@ Game::Game(Services& services, const GameSetup& setup, GameEngine engine)
     _audio = std::make_unique<AudioManager>(_engine.audio, config, _services.clock());
     _audio->installNativeHooks(_services.host());
     _layoutReader = std::make_unique<engine::LayoutReader>(_services.files());
-    _componentUtils = engine::make<component::ComponentUtils>(
-        _services.timerManager(), *_audio, config, _layoutReader->animations());
+    _componentUtils = engine::make<component::ComponentUtils>(_services.timerManager(), *_audio,
+                                                              config, _layoutReader->animations());
     _filterWords = std::make_unique<FilterWordManager>(_services.configData());
     _uiServices = std::make_unique<component::UiServices>(component::UiServices{
-        *_layoutReader, *_textures, _services.timerManager(), *_componentUtils, _services.files(), *_audio,
-        *_filterWords, _services.configData(), _services.random()});
+        *_layoutReader, *_textures, _services.timerManager(), *_componentUtils, _services.files(),
+        *_audio, *_filterWords, _services.configData(), _services.random()});
     _uiKit = std::make_unique<component::GameUiKit>(*_uiServices);
     _versionManager = std::make_unique<VersionManager>(_services.files());
 
@@ -78,6 +78,9 @@ void Game::readDeviceInfo() {
         framework::logger::error("~~~~~~~initPhoneInfo解析失败~~~~~~~~~~~~~~~");
         record = engine::Value::map();
     }
+    // Without a token from the SDK a typed account logs in as anyone: only a
+    // build that allows it lets the device record switch that mode on.
+    if (!_services.buildSettings().allowAutoLoginDebug) record.set("autoLoginDebug", false);
     _services.phoneInfo().init(record, _engine.director.getFrameSize());
     config.setPackageInfo(static_cast<int>(record["packageInfo"].asInt(1)));
     config.localVersion = record["localVersion"].asInt(0);

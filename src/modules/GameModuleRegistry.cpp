@@ -1,6 +1,7 @@
 #include "modules/GameModuleRegistry.h"
 
 #include "modules/loader/LoaderModule.h"
+#include "modules/login/LoginModule.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ GameSetup::ModuleFactory factoryOf() {
 
 void registerGameModules(GameSetup& setup) {
     setup.modules["LoaderModule"] = factoryOf<LoaderModule>();
+    setup.modules["LoginModule"] = factoryOf<LoginModule>();
 }
 
 }  // namespace game

@@ -51,15 +51,22 @@ public:
         engine::Graveyard::sweep();
         services.reset();
     }
-    game::GameBaseState* state() const { return dynamic_cast<game::GameBaseState*>(game->getCurBaseState()); }
+    game::GameBaseState* state() const {
+        return dynamic_cast<game::GameBaseState*>(game->getCurBaseState());
+    }
     bool inState(const std::string& kind) const { return state() && state()->liveKind() == kind; }
-    bool pumpUntil(const std::function<bool()>& done, int frames = 600) { return pump.pumpUntil(done, frames); }
+    bool pumpUntil(const std::function<bool()>& done, int frames = 600) {
+        return pump.pumpUntil(done, frames);
+    }
     int versionRequests() const {
         int n = 0;
-        for (const auto& r : server.requests()) n += r.path == std::string(UPDATE_FOLDER) + "version.json";
+        for (const auto& r : server.requests())
+            n += r.path == std::string(UPDATE_FOLDER) + "version.json";
         return n;
     }
-    int hostCalls(const std::string& kind) const { return static_cast<int>(host.callsOf(kind).size()); }
+    int hostCalls(const std::string& kind) const {
+        return static_cast<int>(host.callsOf(kind).size());
+    }
 
     // The first node under `root` named `name`, depth first.
     static engine::Node* find(engine::Node* root, const std::string& name) {
@@ -86,11 +93,28 @@ public:
     bool onLayer(const std::string& layer, const std::string& text) const {
         return state() && showsText(state()->getLayer(layer), text);
     }
+    // A phone without download folders, whose SDK is ready: the loader lets
+    // the login state follow at once. The admin centre answers `servers`.
+    void enterLogin(const std::string& servers, const std::string& device = "") {
+        host.setFunction(engine::HostFunction::CreateDownloadDir, false);
+        host.answer("isInitSDKFinish", engine::BridgeResult::success(engine::Value(true)));
+        if (!device.empty() || host.platform() != engine::Platform::Desktop) setDevice(0, device);
+        update.setServerList(servers);
+        makeGame().startGame();
+        ASSERT_TRUE(pumpUntil([this] { return inState("LoginState"); }));
+    }
+    // Taps a wired widget as a finger would.
+    static void tap(engine::Node* node) {
+        auto* widget = dynamic_cast<engine::Widget*>(node);
+        ASSERT_NE(widget, nullptr);
+        component::ComponentUtils::touch(widget, engine::TouchEventType::Ended);
+    }
     // Taps the named button of the newest message box.
     void tapBox(const std::string& button) {
         engine::Node* layer = state()->getLayer("uiTopLayer");
         ASSERT_FALSE(layer->getChildren().empty()) << "no box";
-        auto* widget = dynamic_cast<engine::Widget*>(find(layer->getChildren().back().get(), button));
+        auto* widget =
+            dynamic_cast<engine::Widget*>(find(layer->getChildren().back().get(), button));
         ASSERT_NE(widget, nullptr);
         component::ComponentUtils::touch(widget, engine::TouchEventType::Ended);
     }

@@ -33,7 +33,10 @@ public:
     void setStateLabel(const std::string& text);
     void pauseEffects();
 
-    engine::ProgressTimer* getBar() const { return _bar.get(); }
+    engine::ProgressTimer* getBar() {
+        GC_PANEL_GUARD(nullptr);
+        return _bar.get();
+    }
 
 private:
     bool _isUpdateLoader = false;
