@@ -297,6 +297,12 @@ TEST_F(DevGameServerTest, CommandCentreUpgradeEndsOnItsSecondAndIsConfirmedOnce)
     for (const Value& b : role["buildingInfos"].items())
         EXPECT_GT(b["level"].asInt(), 0) << b.toJson();
 
+    // More entries than a city has buildings: refused whole, nothing paid.
+    Value flood = Value::map({{"type", 1}, {"buildingShortInfos", Value::list()}});
+    for (int i = 0; i < 65; ++i) flood["buildingShortInfos"].push(place(1, 1));
+    EXPECT_EQ(call(c, 28, 280001, flood), Value::map({{"rs", -1}}));
+    EXPECT_EQ(server.role("cc")->attr(202), 5000);
+
     Value build = places(1, 1);
     build.set("type", 1);
     const Value started = call(c, 28, 280001, build);
