@@ -34,10 +34,11 @@ public:
         calls.push_back("showLoading " + text);
     }
     void hideLoading(const engine::Callback&) override { calls.push_back("hideLoading"); }
-    component::UIMessageBox* showMessageBox(const std::string& content, const engine::Callback&,
+    component::UIMessageBox* showMessageBox(const std::string& content, const engine::Callback& ok,
                                             const engine::Callback&, const std::string&,
                                             const std::string&) override {
         calls.push_back("showMessageBox " + content);
+        lastOk = ok;
         return messageBox;
     }
     engine::Node* getLayer(const std::string&) override { return nullptr; }
@@ -63,6 +64,8 @@ public:
     std::vector<std::string> calls;
     // What showMessageBox hands back.
     component::UIMessageBox* messageBox = nullptr;
+    // The confirmation of the last box asked for.
+    engine::Callback lastOk;
     std::string shownModule;
     framework::GameInterface* game = nullptr;
     framework::UiKit* uiKit = nullptr;  // set by the suites that build panels
