@@ -30,7 +30,8 @@ using engine::Value;
 
 class FakeNeighbour : public framework::BasicProxy {
 public:
-    FakeNeighbour(const char* key, std::vector<std::string>& calls) : BasicProxy("FakeNeighbour"), _calls(calls) {
+    FakeNeighbour(const char* key, std::vector<std::string>& calls)
+        : BasicProxy("FakeNeighbour"), _calls(calls) {
         proxyName = key;
     }
 
@@ -62,7 +63,9 @@ public:
 class FakeSoldier : public FakeNeighbour, public game::SoldierAccess {
 public:
     explicit FakeSoldier(std::vector<std::string>& calls) : FakeNeighbour("Soldier", calls) {}
-    void updateSoldiersList(const Value& soldiers) override { note("updateSoldiersList", soldiers); }
+    void updateSoldiersList(const Value& soldiers) override {
+        note("updateSoldiersList", soldiers);
+    }
     void soldierMaxFightChange() override { note("soldierMaxFightChange"); }
     int64_t getSoldierCountById(int64_t typeId) const override {
         auto it = counts.find(typeId);
@@ -82,7 +85,9 @@ public:
         auto it = pieces.find(typeId);
         return it == pieces.end() ? 0 : it->second;
     }
-    void updateOrdnanceInfos(const Value& ordnance) override { note("updateOrdnanceInfos", ordnance); }
+    void updateOrdnanceInfos(const Value& ordnance) override {
+        note("updateOrdnanceInfos", ordnance);
+    }
     void updatePieceInfos(const Value& list) override { note("updatePieceInfos", list); }
     Value getAllData() const override { return owned; }
     Value getOrdnanceUnEquipInfos() const override { return unworn; }
@@ -115,7 +120,8 @@ public:
 
 class FakeConsigliere : public FakeNeighbour, public game::ConsigliereAccess {
 public:
-    explicit FakeConsigliere(std::vector<std::string>& calls) : FakeNeighbour("Consigliere", calls) {}
+    explicit FakeConsigliere(std::vector<std::string>& calls)
+        : FakeNeighbour("Consigliere", calls) {}
     void onNewInfoResp(const Value& counsellors) override { note("onNewInfoResp", counsellors); }
 };
 
@@ -158,7 +164,9 @@ public:
 class FakeChat : public FakeNeighbour, public game::ChatAccess {
 public:
     explicit FakeChat(std::vector<std::string>& calls) : FakeNeighbour("Chat", calls) {}
-    void onTriggerNet140000Resp(const Value& push) override { note("onTriggerNet140000Resp", push); }
+    void onTriggerNet140000Resp(const Value& push) override {
+        note("onTriggerNet140000Resp", push);
+    }
 };
 
 class FakeActivity : public FakeNeighbour, public game::ActivityAccess {

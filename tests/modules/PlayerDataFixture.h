@@ -41,14 +41,16 @@ protected:
         for (std::string_view name : events) {
             auto listener = engine::make<frameworktest::TestListener>(std::string(name), journal);
             listener->recordData();
-            centre.addEventListener(engine::Value("PROXY_EVENT"), engine::Value(name), listener->callback());
+            centre.addEventListener(engine::Value("PROXY_EVENT"), engine::Value(name),
+                                    listener->callback());
             _listeners.push_back(listener);
         }
     }
 
     std::vector<int64_t> sentCommands() const {
         std::vector<int64_t> commands;
-        for (const engine::Value& request : game.channel.sent) commands.push_back(request["cmdId"].asInt());
+        for (const engine::Value& request : game.channel.sent)
+            commands.push_back(request["cmdId"].asInt());
         return commands;
     }
 

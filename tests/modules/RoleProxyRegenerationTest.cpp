@@ -21,9 +21,12 @@ public:
 
 class RoleProxyRegenerationTest : public modulestest::PlayerDataFixture {
 protected:
-    void login(std::initializer_list<Value> attrs, std::initializer_list<Value::Entry> actorFields = {}) {
-        Value actor = Value::map({{"attrInfos", Value::list(attrs)}, {"name", "曹操"},
-                                  {"crusadeEnergyPrice", 10}, {"crusadeEnergyTime", -1}});
+    void login(std::initializer_list<Value> attrs,
+               std::initializer_list<Value::Entry> actorFields = {}) {
+        Value actor = Value::map({{"attrInfos", Value::list(attrs)},
+                                  {"name", "曹操"},
+                                  {"crusadeEnergyPrice", 10},
+                                  {"crusadeEnergyTime", -1}});
         for (const auto& [key, value] : actorFields) actor.set(key, value);
         role.syncNetRecv(20000, Value::map({{"actorInfo", actor}}));
         game.channel.sent.clear();
@@ -40,7 +43,8 @@ TEST_F(RoleProxyRegenerationTest, TheRoleDataStartsTheCountdownsItCarries) {
     EXPECT_EQ(role.getRemainTimeByPower(121), 3000);
     EXPECT_EQ(role.remainTimeCount(), 2u);
     login({}, {{"boomRefTime", -1}});
-    EXPECT_EQ(role.remainTimeCount(), 0u) << "a new role data empties the store; a negative time starts nothing";
+    EXPECT_EQ(role.remainTimeCount(), 0u)
+        << "a new role data empties the store; a negative time starts nothing";
 }
 
 TEST_F(RoleProxyRegenerationTest, AnEndedCountdownAsksTheServerAndAConfirmedEnergyStepIsApplied) {
@@ -75,20 +79,71 @@ TEST_F(RoleProxyRegenerationTest, ConfirmReplies) {
         int64_t countdown;  // seconds afterwards; -1: the ended entry stays
     };
     const Case cases[] = {
-        {"crusade 10 confirmed", {attr(121, 10)}, 20502, Value::map({{"rs", 0}, {"energyRefTime", -1}}), 121, 11, 0},
-        {"crusade 3 confirmed", {attr(121, 3)}, 20502, Value::map({{"rs", 0}, {"energyRefTime", -1}}), 121, 4, 3600},
-        {"crusade corrected", {attr(121, 3)}, 20502, Value::map({{"rs", 0}, {"energyRefTime", 700}}), 121, 3, 700},
-        {"crusade refused", {attr(121, 3)}, 20502, Value::map({{"rs", 1}, {"energyRefTime", -1}}), 121, 3, -1},
+        {"crusade 10 confirmed",
+         {attr(121, 10)},
+         20502,
+         Value::map({{"rs", 0}, {"energyRefTime", -1}}),
+         121,
+         11,
+         0},
+        {"crusade 3 confirmed",
+         {attr(121, 3)},
+         20502,
+         Value::map({{"rs", 0}, {"energyRefTime", -1}}),
+         121,
+         4,
+         3600},
+        {"crusade corrected",
+         {attr(121, 3)},
+         20502,
+         Value::map({{"rs", 0}, {"energyRefTime", 700}}),
+         121,
+         3,
+         700},
+        {"crusade refused",
+         {attr(121, 3)},
+         20502,
+         Value::map({{"rs", 1}, {"energyRefTime", -1}}),
+         121,
+         3,
+         -1},
         {"crusade without a time", {attr(121, 3)}, 20502, Value::map({{"rs", 0}}), 121, 3, -1},
         {"energy without a time", {attr(102, 3)}, 20501, Value::map({{"rs", 0}}), 102, 3, -1},
-        {"energy corrected", {attr(102, 3)}, 20501, Value::map({{"rs", 0}, {"energyRefTime", 99}}), 102, 3, 99},
-        {"boom below the ceiling", {attr(107, 900), attr(116, 1000)}, 20500,
-         Value::map({{"rs", 0}, {"boomRefTime", -1}}), 107, 900, 60},
-        {"boom in danger", {attr(107, 100), attr(116, 1000)}, 20500,
-         Value::map({{"rs", 0}, {"boomRefTime", -1}}), 107, 100, 90},
-        {"boom at the ceiling", {attr(107, 1000), attr(116, 1000)}, 20500,
-         Value::map({{"rs", 0}, {"boomRefTime", -1}}), 107, 1000, 0},
-        {"boom without a time", {attr(107, 100), attr(116, 1000)}, 20500, Value::map({{"rs", 0}}), 107, 100, -1},
+        {"energy corrected",
+         {attr(102, 3)},
+         20501,
+         Value::map({{"rs", 0}, {"energyRefTime", 99}}),
+         102,
+         3,
+         99},
+        {"boom below the ceiling",
+         {attr(107, 900), attr(116, 1000)},
+         20500,
+         Value::map({{"rs", 0}, {"boomRefTime", -1}}),
+         107,
+         900,
+         60},
+        {"boom in danger",
+         {attr(107, 100), attr(116, 1000)},
+         20500,
+         Value::map({{"rs", 0}, {"boomRefTime", -1}}),
+         107,
+         100,
+         90},
+        {"boom at the ceiling",
+         {attr(107, 1000), attr(116, 1000)},
+         20500,
+         Value::map({{"rs", 0}, {"boomRefTime", -1}}),
+         107,
+         1000,
+         0},
+        {"boom without a time",
+         {attr(107, 100), attr(116, 1000)},
+         20500,
+         Value::map({{"rs", 0}}),
+         107,
+         100,
+         -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,7 +175,11 @@ TEST_F(RoleProxyRegenerationTest, ADiffRestartsAStoppedCountdown) {
         {"energy 20 to 19", {attr(102, 20)}, 0, attr(102, 19), {20501}},
         {"energy up to 20", {attr(102, 19)}, 0, attr(102, 20), {}},
         {"energy lowered while counting", {attr(102, 20)}, 102, attr(102, 18), {}},
-        {"prosperity below the ceiling", {attr(107, 500), attr(116, 1000)}, 0, attr(107, 400), {20500}},
+        {"prosperity below the ceiling",
+         {attr(107, 500), attr(116, 1000)},
+         0,
+         attr(107, 400),
+         {20500}},
         {"prosperity to the ceiling", {attr(107, 500), attr(116, 1000)}, 0, attr(107, 1000), {}},
         {"prosperity counting", {attr(107, 500), attr(116, 1000)}, 107, attr(107, 400), {}},
     };
@@ -140,9 +199,10 @@ TEST_F(RoleProxyRegenerationTest, DangerRuleAndTimeEstimates) {
         bool danger;
         int64_t threshold;
     };
-    for (Case c : {Case{0, 1463, true, 599}, Case{598, 1463, true, 599}, Case{599, 1463, false, 599},
-                   Case{599, 1464, true, 600}, Case{600, 2000, false, 600}, Case{490, 1200, true, 491},
-                   Case{409, 1000, true, 410}, Case{0, 0, false, 0}}) {
+    for (Case c :
+         {Case{0, 1463, true, 599}, Case{598, 1463, true, 599}, Case{599, 1463, false, 599},
+          Case{599, 1464, true, 600}, Case{600, 2000, false, 600}, Case{490, 1200, true, 491},
+          Case{409, 1000, true, 410}, Case{0, 0, false, 0}}) {
         role.setRoleAttrInfos(Value::list({attr(107, c.boom), attr(116, c.limit)}));
         const RoleProxy::BoomState state = role.getBoomState();
         EXPECT_EQ(state.inDanger, c.danger) << c.boom << "/" << c.limit;
@@ -158,7 +218,8 @@ TEST_F(RoleProxyRegenerationTest, DangerRuleAndTimeEstimates) {
     // Ceiling 1000, threshold 410.
     for (Estimate e : {Estimate{999, 1, 20}, Estimate{999, 2, 20}, Estimate{800, 1, 20 + 199 * 60},
                        Estimate{400, 2, 20 + 9 * 90}, Estimate{800, 3, 20 + 410 * 90 + 590 * 60},
-                       Estimate{400, 1, 20 + 9 * 90 + 590 * 60}, Estimate{800, 2, 20 + (410 - 801) * 90 + 590 * 60}}) {
+                       Estimate{400, 1, 20 + 9 * 90 + 590 * 60},
+                       Estimate{800, 2, 20 + (410 - 801) * 90 + 590 * 60}}) {
         role.setRoleAttrInfos(Value::list({attr(107, e.boom), attr(116, 1000)}));
         EXPECT_EQ(role.getBoomRemainTime(e.mode), e.seconds) << e.boom << " mode " << e.mode;
     }
@@ -168,7 +229,8 @@ TEST_F(RoleProxyRegenerationTest, BuyingEnergy) {
     RechargeScreen screen;
     login({attr(206, 4)});
     role.getBuyEnergyBox(&screen);
-    EXPECT_EQ(screen.asked, (std::vector<std::string>{R"({"money":5})"})) << "the price is 5 until one is set";
+    EXPECT_EQ(screen.asked, (std::vector<std::string>{R"({"money":5})"}))
+        << "the price is 5 until one is set";
     role.getBuyEnergyBox();
     EXPECT_EQ(game.state.calls, (std::vector<std::string>{"showSysMessage 元宝不足！"}));
     EXPECT_TRUE(sentCommands().empty());
@@ -190,7 +252,8 @@ TEST_F(RoleProxyRegenerationTest, BuyingEnergy) {
     role.setRoleAttrValue(206, 0);
     role.setCrusadeEnergyNeedMoney(0);
     role.getBuyCrusadeEnergyBox(&screen);
-    EXPECT_EQ(game.state.calls.back(), "showMessageBox 是否花费0元宝购买征战体力？") << "0 gold suffices";
+    EXPECT_EQ(game.state.calls.back(), "showMessageBox 是否花费0元宝购买征战体力？")
+        << "0 gold suffices";
     game.state.lastOk();
     EXPECT_EQ(sentCommands().back(), 20018);
     role.syncNetRecv(20018, Value::map({{"rs", 0}}));

@@ -17,7 +17,9 @@ using game::RoleProxy;
 
 Value attr(int id, int64_t value) { return Value::map({{"typeid", id}, {"value", value}}); }
 
-Value diffs(std::initializer_list<Value> pairs) { return Value::map({{"diffs", Value::list(pairs)}}); }
+Value diffs(std::initializer_list<Value> pairs) {
+    return Value::map({{"diffs", Value::list(pairs)}});
+}
 
 // A legion id whose high half is `high` and low half `low`, in the protocol's byte order.
 std::string legionId(uint32_t high, uint32_t low) {
@@ -77,9 +79,11 @@ TEST_F(RoleProxyTest, GettersGiveTheirDefaultsBeforeTheRoleData) {
 TEST_F(RoleProxyTest, TheRoleDataFillsTheRoleAndRaisesItsEventsInOrder) {
     listen({AppEvent::PROXY_UPDATE_ROLE_INFO, AppEvent::PROXY_GET_ROLE_INFO,
             AppEvent::PROXY_LEGION_MAINSCENE_BUILDING_UPDATE});
-    const Value data = roleData(Value::list({attr(110, 9), attr(5, 40)}),
-                                {{"legionId", legionId(3, 77)}, {"legionName", "虎豹骑"}, {"legionLevel", 2},
-                                 {"fightCount", 1}});
+    const Value data =
+        roleData(Value::list({attr(110, 9), attr(5, 40)}), {{"legionId", legionId(3, 77)},
+                                                            {"legionName", "虎豹骑"},
+                                                            {"legionLevel", 2},
+                                                            {"fightCount", 1}});
     game.channel.sent.clear();
     role.syncNetRecv(20000, data);
 
@@ -102,10 +106,9 @@ TEST_F(RoleProxyTest, TheRoleDataFillsTheRoleAndRaisesItsEventsInOrder) {
     EXPECT_FALSE(role.hasNewGift());
     EXPECT_EQ(role.getM20000(), data);
     const std::string whole = data.describe();
-    EXPECT_EQ(journal, (std::vector<std::string>{"proxy_update_role_info:[]",
-                                                 "proxy_legion_mainscene_building_update:{}",
-                                                 "proxy_get_role_info:" + whole,
-                                                 "proxy_update_role_info:[]"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{
+                           "proxy_update_role_info:[]", "proxy_legion_mainscene_building_update:{}",
+                           "proxy_get_role_info:" + whole, "proxy_update_role_info:[]"}));
 
     // A second role data replaces everything, never adds.
     role.syncNetRecv(20000, roleData(Value::list({attr(110, 3)}), {{"iconId", 999}}));
@@ -123,7 +126,7 @@ TEST_F(RoleProxyTest, ALegionIdWithALowHalfOfZeroIsNoLegion) {
     };
     for (Case c : {Case{1, 0, 0}, Case{0, 5, 5}, Case{9, 0xffffffffu, -1}}) {
         role.syncNetRecv(20000, roleData(Value::list(), {{"legionId", legionId(c.high, c.low)},
-                                                        {"legionName", "虎豹骑"}}));
+                                                         {"legionName", "虎豹骑"}}));
         EXPECT_EQ(role.getRoleAttrValue(216), c.attribute) << c.high << "_" << c.low;
         EXPECT_EQ(role.hasLegion(), c.attribute > 0);
     }
@@ -138,7 +141,10 @@ TEST_F(RoleProxyTest, ChangeBatches) {
         std::vector<std::string> events;  // PROXY_UPDATE_ROLE_INFO and POWER_VALUE_UPDATE
     };
     const Case cases[] = {
-        {"all equal", diffs({attr(110, 9), attr(201, 500), attr(4, 0)}), {}, {"power_value_update:{}"}},
+        {"all equal",
+         diffs({attr(110, 9), attr(201, 500), attr(4, 0)}),
+         {},
+         {"power_value_update:{}"}},
         {"a first value counts unless it is 0",
          diffs({attr(300, 0), attr(301, 8)}),
          {"Building.updateRoleInfo [301]"},
@@ -201,8 +207,8 @@ TEST_F(RoleProxyTest, OwnedAmountsByRewardKind) {
 }
 
 TEST_F(RoleProxyTest, ResourceSummaryFillsUnderTheResourceIdAndPosition) {
-    role.setRoleAttrInfos(Value::list({attr(201, 50), attr(51, 200), attr(202, 300), attr(52, 100),
-                                       attr(205, 0), attr(55, 0)}));
+    role.setRoleAttrInfos(Value::list(
+        {attr(201, 50), attr(51, 200), attr(202, 300), attr(52, 100), attr(205, 0), attr(55, 0)}));
     auto [summary, pairs] = role.getResDataAndConf();
     EXPECT_EQ(summary["201"], Value(50));
     EXPECT_EQ(summary["51"], Value(200));
@@ -216,7 +222,8 @@ TEST_F(RoleProxyTest, ResourceSummaryFillsUnderTheResourceIdAndPosition) {
 }
 
 TEST_F(RoleProxyTest, FreeFinishTimeFollowsTheVipLevel) {
-    for (auto [vip, seconds] : {std::pair{0, 300}, std::pair{5, 720}, std::pair{12, 2400}, std::pair{13, 0}}) {
+    for (auto [vip, seconds] :
+         {std::pair{0, 300}, std::pair{5, 720}, std::pair{12, 2400}, std::pair{13, 0}}) {
         role.setRoleAttrValue(114, vip);
         EXPECT_EQ(role.getFreeTime(), seconds) << vip;
     }

@@ -9,10 +9,11 @@
 
 #include "engine/core/Value.h"
 #include "framework/module/BasicProxy.h"
+#include "game/manager/RedPointAccess.h"
 
 namespace game {
 
-class RedPointProxy : public framework::BasicProxy {
+class RedPointProxy : public framework::BasicProxy, public RedPointAccess {
 public:
     static constexpr int SLOTS = 14;
     struct RedPoint {
@@ -25,7 +26,7 @@ public:
     void resetAttr() override;
 
     // Slots 1 to 14, in that order.
-    void setToolbarRedPonintInfo();
+    void setToolbarRedPonintInfo() override;
     void checkDungeonRedPoint();
     void checkTeamRedPoint();
     void checkTaskRedPoint();

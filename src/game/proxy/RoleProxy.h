@@ -77,8 +77,8 @@ public:
 
     void onTriggerNet20002Resp(const engine::Value& data);
 
-    bool isInitInfo() const { return _isInitInfo; }
-    const engine::Value& getActorInfo() const { return _actorInfo; }
+    bool isInitInfo() const override { return _isInitInfo; }
+    engine::Value getActorInfo() const override { return _actorInfo; }
     const engine::Value& getM20000() const { return _m20000; }
     std::string getRoleName() const { return _name; }
     // The 8 raw bytes of the player id, or -1 before the role data.
@@ -90,7 +90,7 @@ public:
     int64_t getSexByHeadId() const;
     std::string getLegionName() const { return _legionName; }
     int64_t getLegionLevel() const { return _legionLevel; }
-    bool hasLegion() const;
+    bool hasLegion() const override;
     std::pair<int64_t, int64_t> getWorldTilePos() const { return {_worldTileX, _worldTileY}; }
     std::pair<int64_t, int64_t> getLegionLeaderWorldTilePos() const {
         return {_legionLeaderX, _legionLeaderY};
