@@ -6,6 +6,7 @@
 #include "game/const/ModuleConfig.h"
 #include "game/events/AppEvent.h"
 #include "game/states/LoginState.h"
+#include "game/states/SceneState.h"
 #include "game/states/UpdateState.h"
 
 namespace game {
@@ -91,6 +92,7 @@ void Game::applyEngineSettings() {
 
 void Game::buildStates() {
     _stateMap["Login"] = engine::make<LoginState>();
+    _stateMap["Scene"] = engine::make<SceneState>();
     _stateMap["UpdateState"] = engine::make<UpdateState>();
     for (const auto& [name, factory] : _setup.extraStates) _stateMap[name] = factory();
     _stateMachine = std::make_unique<framework::StateMachine>(this);

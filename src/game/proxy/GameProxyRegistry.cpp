@@ -6,6 +6,7 @@
 #include "game/proxy/RoleProxy.h"
 #include "game/proxy/SettingProxy.h"
 #include "game/proxy/SkillProxy.h"
+#include "game/proxy/SystemProxy.h"
 #include "game/proxy/VipProxy.h"
 
 namespace game {
@@ -19,11 +20,12 @@ void registerGameProxies(GameSetup& setup) {
     setup.proxies["Setting"] = [] { return engine::make<SettingProxy>(); };
     setup.proxies["Skill"] = [] { return engine::make<SkillProxy>(); };
     setup.proxies["Vip"] = [] { return engine::make<VipProxy>(); };
+    setup.proxies["System"] = [] { return engine::make<SystemProxy>(); };
 }
 
 const std::vector<std::string_view>& proxiesWithoutClass() {
     static const std::vector<std::string_view> keys = {
-        "Battle", "Chat", "Dungeon", "Rank", "Lottery", "System", "Soldier",
+        "Battle", "Chat", "Dungeon", "Rank", "Lottery", "Soldier",
         "Building", "Equip", "Parts", "Friend", "Task", "Legion", "Share",
         "Mail", "Activity", "Consigliere", "DungeonX", "Technology", "Arena",
         "LimitExp", "VIPBox", "VipRebate", "EmperorAward", "LegionHelp",
