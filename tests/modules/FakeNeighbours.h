@@ -73,6 +73,7 @@ public:
     }
     Value getTaskTeamInfo() const override { return teams; }
     Value getBadSoldiersList() const override { return wounded; }
+    Value getRealSoldierList() const override { return Value::list(); }
     std::map<int64_t, int64_t> counts;
     Value teams = Value::list();
     Value wounded = Value::list();
