@@ -2,7 +2,8 @@
 // The player-data proxies on the framework's fake game and channel, over a
 // services context that reads the shipped design tables and a manual clock.
 // add() registers a proxy the way the Game does; listen() journals proxy
-// events with their data; sentCommands() lists what went to the channel.
+// events with their data and listenModuleOpens() the modules asked to open;
+// sentCommands() lists what went to the channel.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,7 +20,11 @@ namespace modulestest {
 
 class PlayerDataFixture : public frameworktest::ServicesFixture {
 protected:
-    PlayerDataFixture() { svc.gameConfig().isConnected = true; }
+    PlayerDataFixture() {
+        svc.gameConfig().isConnected = true;
+        // The effect queue starts its entries on these timers.
+        svc.timerManager().init();
+    }
     ~PlayerDataFixture() override {
         for (auto& proxy : _proxies) proxy->finalize();
         _proxies.clear();
@@ -45,6 +50,15 @@ protected:
                                     listener->callback());
             _listeners.push_back(listener);
         }
+    }
+
+    // Journals each module the proxies ask to open as "open:data".
+    void listenModuleOpens() {
+        auto listener = engine::make<frameworktest::TestListener>("open", journal);
+        listener->recordData();
+        centre.addEventListener(engine::Value("module_event"), engine::Value("module_open_event"),
+                                listener->callback());
+        _listeners.push_back(listener);
     }
 
     std::vector<int64_t> sentCommands() const {

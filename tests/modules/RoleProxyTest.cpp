@@ -188,6 +188,42 @@ TEST_F(RoleProxyTest, ALevelChangeUpdatesTheRunTimeRoleAndTheLegionLevelItsField
     EXPECT_EQ(role.getLegionLevel(), 4);
 }
 
+TEST_F(RoleProxyTest, ALevelUpReportsToTheSdkAndQueuesTheUnlockOfItsFinalLevel) {
+    host.setPlatform(engine::Platform::Ios);
+    svc.gameConfig().autoLoginDebug = false;
+    listenModuleOpens();
+    struct Case {
+        int64_t from, to;
+        bool unlock;
+    };
+    // The player-level entries unlock at 3, 4, 6, 8, 10, 12, 14, 16, 20, 21 and 30.
+    const Case cases[] = {{5, 8, true}, {5, 7, false}, {2, 3, true}, {29, 31, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
+        role.syncNetRecv(20000, roleData(Value::list({attr(110, c.from), attr(206, 66)})));
+        host.clearCalls();
+        journal.clear();
+        role.syncNetRecv(20002, diffs({attr(110, c.to)}));
+        const auto reports = host.callsOf("class");
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].method, "sendExtendDataRoleLevelUp");
+        EXPECT_EQ(reports[0].args["roleLevel"], Value(std::to_string(c.to)));
+        EXPECT_EQ(reports[0].args["userMoney"], Value("66"));
+        EXPECT_EQ(game.effects->waiting(), c.unlock ? 1u : 0u);
+        step(1);
+        EXPECT_EQ(
+            journal,
+            c.unlock
+                ? std::vector<
+                      std::
+                          string>{R"(open:{"moduleName":"UnlockModule","extraMsg":{"openType":1,"openLevel":)" +
+                                  std::to_string(c.to) + "}}"}
+                : std::vector<std::string>{});
+        game.effects->completeEffect();
+        step(1);
+    }
+}
+
 TEST_F(RoleProxyTest, OwnedAmountsByRewardKind) {
     auto& soldiers = dynamic_cast<modulestest::FakeSoldier&>(*game.getProxy("Soldier"));
     soldiers.counts[201] = 35;

@@ -3,11 +3,14 @@
 #include "framework/module/GameInterface.h"
 #include "framework/utils/StringUtils.h"
 #include "game/const/GamePowerConfig.h"
+#include "game/const/ModuleConfig.h"
 #include "game/const/PlayerPowerDefine.h"
 #include "game/events/AppEvent.h"
 #include "game/manager/BuildingAccess.h"
+#include "game/manager/EffectQueueManager.h"
 #include "game/manager/LotteryAccess.h"
 #include "game/manager/PartsAccess.h"
+#include "game/manager/SDKManager.h"
 #include "game/manager/Services.h"
 #include "game/manager/SoldierAccess.h"
 #include "game/proxy/ItemProxy.h"
@@ -107,9 +110,13 @@ int64_t RoleProxy::getRoleAttrValue(int attributeId) const {
     return it == _attrInfoMap.end() ? 0 : it->second;
 }
 
-void RoleProxy::showSysMessage(std::string_view text) { BasicProxy::showSysMessage(std::string(text)); }
+void RoleProxy::showSysMessage(std::string_view text) {
+    BasicProxy::showSysMessage(std::string(text));
+}
 
-void RoleProxy::setRoleAttrValue(int attributeId, int64_t value) { _attrInfoMap[attributeId] = value; }
+void RoleProxy::setRoleAttrValue(int attributeId, int64_t value) {
+    _attrInfoMap[attributeId] = value;
+}
 
 void RoleProxy::setRoleAttrInfos(const Value& attrInfos) {
     _attrInfoMap.clear();
@@ -124,8 +131,7 @@ int64_t RoleProxy::getRolePowerValue(int64_t power, int64_t typeId) const {
         case GamePowerConfig::Item:
             if (auto* items = getProxyAs<ItemProxy>("Item")) return items->getItemNumByType(typeId);
             return 0;
-        case GamePowerConfig::Resource:
-            return getRoleAttrValue(static_cast<int>(typeId));
+        case GamePowerConfig::Resource: return getRoleAttrValue(static_cast<int>(typeId));
         case GamePowerConfig::Soldier:
             if (auto* soldiers = getProxyAs<SoldierAccess>("Soldier"))
                 return soldiers->getSoldierCountById(typeId);
@@ -135,10 +141,10 @@ int64_t RoleProxy::getRolePowerValue(int64_t power, int64_t typeId) const {
                 return buildings->getCommandLv();
             return 0;
         case GamePowerConfig::OrdnanceFragment:
-            if (auto* parts = getProxyAs<PartsAccess>("Parts")) return parts->getPieceNumByID(typeId);
+            if (auto* parts = getProxyAs<PartsAccess>("Parts"))
+                return parts->getPieceNumByID(typeId);
             return 0;
-        default:
-            return 0;
+        default: return 0;
     }
 }
 
@@ -163,33 +169,52 @@ void RoleProxy::applyDiffs(const Value& diffs) {
         if (id == P::POWER_legionLevel) _legionLevel = value;
     }
     if (changed) {
-        if (auto* buildings = getProxyAs<BuildingAccess>("Building")) buildings->updateRoleInfo(changedIds);
+        if (auto* buildings = getProxyAs<BuildingAccess>("Building"))
+            buildings->updateRoleInfo(changedIds);
         Value list = Value::list();
         for (int id : changedIds) list.push(id);
         sendNotification(AppEvent::PROXY_UPDATE_ROLE_INFO, list);
     }
     if (soldiersStale) {
-        if (auto* soldiers = getProxyAs<SoldierAccess>("Soldier")) soldiers->soldierMaxFightChange();
+        if (auto* soldiers = getProxyAs<SoldierAccess>("Soldier"))
+            soldiers->soldierMaxFightChange();
     }
     sendNotification(AppEvent::POWER_VALUE_UPDATE, Value::map());
     if (auto* redPoints = getProxyAs<RedPointProxy>("RedPoint")) redPoints->checkTaskRedPoint();
 }
 
 void RoleProxy::onLevelUp(int64_t level) {
-    if (auto* game = getGame()) {
-        GameConfig& config = game->services().gameConfig();
-        config.actorid = _actorInfo["playerId"].asText();
-        config.actorName = _actorInfo["name"].asText();
-        config.level = static_cast<int>(level);
-    }
+    auto* game = getGame();
+    if (!game) return;
+    GameConfig& config = game->services().gameConfig();
+    config.actorid = _actorInfo["playerId"].asText();
+    config.actorName = _actorInfo["name"].asText();
+    config.level = static_cast<int>(level);
+    game->sdkManager().sendExtendDataRoleLevelUp(Value(getRoleAttrValue(P::POWER_gold)));
+
+    // A jump of several levels shows only what the final level opens.
+    if (game->services()
+            .configData()
+            .getInfosFilterByTwoKey("NewFunctionOpenConfig", "need", level, "type",
+                                    PLAYER_LEVEL_UNLOCK)
+            .empty())
+        return;
+    game->effectQueueManager().addEffect(
+        EffectQueueType::UNLOCK, engine::Callback::of<&RoleProxy::openUnlockModule>(this),
+        Value::map({{"openType", PLAYER_LEVEL_UNLOCK}, {"openLevel", level}}));
+}
+
+void RoleProxy::openUnlockModule(const Value& unlock) {
+    sendAppEvent(AppEvent::MODULE_EVENT, AppEvent::MODULE_OPEN_EVENT,
+                 Value::map({{"moduleName", ModuleName::UnlockModule}, {"extraMsg", unlock}}));
 }
 
 Value RoleProxy::getPlayerId() const { return _playerId.isNull() ? Value(-1) : _playerId; }
 
 int64_t RoleProxy::getSexByHeadId() const {
     if (!_iconId || !getGame()) return 1;
-    ConfigRow row = getGame()->services().configData().getInfoFindByOneKey("HeadPortraitConfig", "id",
-                                                                          *_iconId);
+    ConfigRow row = getGame()->services().configData().getInfoFindByOneKey("HeadPortraitConfig",
+                                                                           "id", *_iconId);
     return row && row.has("gender") ? row.getInt("gender") : 1;
 }
 

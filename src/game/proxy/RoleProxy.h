@@ -30,6 +30,8 @@ namespace game {
 class RoleProxy : public framework::BasicProxy, public RoleAccess {
 public:
     static constexpr int64_t GUIDE_REWARD_TYPE = 58;
+    // The NewFunctionOpenConfig type of the entries the player's level opens.
+    static constexpr int64_t PLAYER_LEVEL_UNLOCK = 1;
     static constexpr int64_t MAX_ENERGY = 20;
     static constexpr int64_t MAX_CRUSADE_ENERGY = 10;
     static constexpr int64_t ENERGY_STEP_SECONDS = 1800;
@@ -172,8 +174,11 @@ public:
 private:
     void applyDiffs(const engine::Value& diffs);
     void onLevelUp(int64_t level);
+    void openUnlockModule(const engine::Value& unlock);
     void handOverLists(const engine::Value& push);
     void onBagFreshFly(const engine::Value& records);
+    void playGainFly(const engine::Value& fly);
+    void openHeroGetModule(const engine::Value& heroIds);
     void showRewardPanel(const engine::Value& records, const Presentation& shown);
     void buyBox(RechargeAsker* screen, int64_t price, int negativeText, int confirmText,
                 int64_t cmd);

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "framework/utils/Printf.h"
-#include "game/manager/RechargeAsker.h"
 #include "game/const/PlayerPowerDefine.h"
 #include "game/const/TextWords.h"
 #include "game/events/AppEvent.h"
+#include "game/manager/RechargeAsker.h"
 #include "game/proxy/RoleProxy.h"
 
 namespace game {
@@ -53,7 +53,8 @@ int64_t RoleProxy::getRemainTimeByPower(int attributeId) const {
 
 void RoleProxy::updateRoleRemainTime(int attributeId, int64_t value) {
     if (attributeId == P::POWER_boom) {
-        if (getRemainTimeByPower(P::POWER_boom) == 0 && getRoleAttrValue(P::POWER_boomUpLimit) > value)
+        if (getRemainTimeByPower(P::POWER_boom) == 0 &&
+            getRoleAttrValue(P::POWER_boomUpLimit) > value)
             onTriggerNet20500Req(Value::map());
     } else if (attributeId == P::POWER_energy) {
         if (value < MAX_ENERGY && getRemainTimeByPower(P::POWER_energy) == 0)
@@ -61,9 +62,15 @@ void RoleProxy::updateRoleRemainTime(int attributeId, int64_t value) {
     }
 }
 
-void RoleProxy::onTriggerNet20500Req(const Value& record) { syncNetReq(ROLE_MODULE, 20500, record); }
-void RoleProxy::onTriggerNet20501Req(const Value& record) { syncNetReq(ROLE_MODULE, 20501, record); }
-void RoleProxy::onTriggerNet20502Req(const Value& record) { syncNetReq(ROLE_MODULE, 20502, record); }
+void RoleProxy::onTriggerNet20500Req(const Value& record) {
+    syncNetReq(ROLE_MODULE, 20500, record);
+}
+void RoleProxy::onTriggerNet20501Req(const Value& record) {
+    syncNetReq(ROLE_MODULE, 20501, record);
+}
+void RoleProxy::onTriggerNet20502Req(const Value& record) {
+    syncNetReq(ROLE_MODULE, 20502, record);
+}
 
 void RoleProxy::CompleteCall20500(const Value&) {
     if (getRemainTimeByPower(P::POWER_boom) == 0) onTriggerNet20500Req(Value::map());
@@ -103,7 +110,8 @@ void RoleProxy::onTriggerNet20501Resp(const Value& data) {
 }
 
 void RoleProxy::onTriggerNet20502Resp(const Value& data) {
-    // A reply without its time field is a failed one: the ended entry stays and is handed over again.
+    // A reply without its time field is a failed one: the ended entry stays and is handed over
+    // again.
     if (data["rs"].asInt() != 0 || !data.has("energyRefTime")) return;
     const int64_t refTime = data["energyRefTime"].asInt();
     if (refTime != -1) {
@@ -186,6 +194,8 @@ void RoleProxy::onTriggerNet20018Resp(const Value& data) {
     if (data["rs"].asInt() == 0) _crusadeEnergyNeedMoney = getCrusadeEnergyNeedMoney() + 10;
 }
 
-void RoleProxy::onTriggerNet20013Resp(const Value& data) { _energyNeedMoney = data["price"].asInt(); }
+void RoleProxy::onTriggerNet20013Resp(const Value& data) {
+    _energyNeedMoney = data["price"].asInt();
+}
 
 }  // namespace game

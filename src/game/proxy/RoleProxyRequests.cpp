@@ -2,11 +2,11 @@
 // open-server gift and the role's part of the daily reset.
 #include "framework/log/Logger.h"
 #include "framework/module/GameInterface.h"
-#include "game/manager/Services.h"
 #include "game/const/ModuleConfig.h"
 #include "game/events/AppEvent.h"
 #include "game/manager/ChatAccess.h"
 #include "game/manager/LegionHelpAccess.h"
+#include "game/manager/Services.h"
 #include "game/proxy/RedPointProxy.h"
 #include "game/proxy/RoleProxy.h"
 
@@ -33,7 +33,9 @@ void RoleProxy::onTriggerNet20008Resp(const Value& data) {
     sendNotification(AppEvent::PROXY_UPDATE_ROLE_INFO, data);
 }
 
-void RoleProxy::onTriggerNet20009Resp(const Value&) { framework::logger::error("!20009已接受，已不做处理！"); }
+void RoleProxy::onTriggerNet20009Resp(const Value&) {
+    framework::logger::error("!20009已接受，已不做处理！");
+}
 
 void RoleProxy::onTriggerNet20010Resp(const Value& data) {
     if (succeeded(data) && data.has("state")) _prestigeState = data["state"].asInt();
@@ -51,11 +53,16 @@ void RoleProxy::onTriggerNet20012Resp(const Value& data) {
 void RoleProxy::onTriggerNet20014Resp(const Value& data) {
     _worldTileX = data["worldTileX"].asInt();
     _worldTileY = data["worldTileY"].asInt();
-    sendNotification(AppEvent::PROXY_BUILDING_MOVE, Value::map({{"x", _worldTileX}, {"y", _worldTileY}}));
+    sendNotification(AppEvent::PROXY_BUILDING_MOVE,
+                     Value::map({{"x", _worldTileX}, {"y", _worldTileY}}));
 }
 
-void RoleProxy::onTriggerNet20015Req(const Value& record) { syncNetReq(ROLE_MODULE, 20015, record); }
-void RoleProxy::onTriggerNet20016Req(const Value& record) { syncNetReq(ROLE_MODULE, 20016, record); }
+void RoleProxy::onTriggerNet20015Req(const Value& record) {
+    syncNetReq(ROLE_MODULE, 20015, record);
+}
+void RoleProxy::onTriggerNet20016Req(const Value& record) {
+    syncNetReq(ROLE_MODULE, 20016, record);
+}
 
 void RoleProxy::onTriggerNet20015Resp(const Value& data) {
     if (!succeeded(data) || !_openServerData.isMap()) return;
@@ -79,7 +86,8 @@ void RoleProxy::onTriggerNet20017Resp(const Value& data) {
 void RoleProxy::onTriggerNet20201Resp(const Value& data) {
     _legionName = data["name"].asText();
     if (_legionName.empty()) {
-        if (auto* help = getProxyAs<LegionHelpAccess>("LegionHelp")) help->deleteAllOtherHelpInfos();
+        if (auto* help = getProxyAs<LegionHelpAccess>("LegionHelp"))
+            help->deleteAllOtherHelpInfos();
     }
     sendNotification(AppEvent::PROXY_LEGION_MAINSCENE_BUILDING_UPDATE, Value::map());
 }
@@ -115,7 +123,8 @@ void RoleProxy::initOpenServerData(const Value& giftRecord) {
     _openServerList = Value::list();
     for (std::size_t day = 1; day <= giftDays(); ++day) {
         bool claimable = false;
-        for (const Value& d : canGet.items()) claimable = claimable || d.asInt() == static_cast<int64_t>(day);
+        for (const Value& d : canGet.items())
+            claimable = claimable || d.asInt() == static_cast<int64_t>(day);
         const int64_t state = claimable ? 2 : (static_cast<int64_t>(day) <= allDay ? 0 : 1);
         _openServerList.push(Value::map({{"state", state}}));
     }

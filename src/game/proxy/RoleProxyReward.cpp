@@ -2,13 +2,26 @@
 // applied so that every gain is measured against what the player owned
 // before it, then the attribute changes and the hand-over of its lists.
 #include <algorithm>
+#include <memory>
+
+#include "component/UIMovieClip.h"
+#include "engine/action/CallFunc.h"
+#include "engine/action/DelayTime.h"
+#include "engine/action/InstantActions.h"
+#include "engine/action/MoveActions.h"
+#include "engine/action/Sequence.h"
+#include "engine/ui/Text.h"
 
 #include "framework/log/Logger.h"
 #include "framework/module/GameInterface.h"
+#include "framework/utils/ColorUtils.h"
 #include "game/const/GamePowerConfig.h"
+#include "game/const/ModuleConfig.h"
 #include "game/const/PresentationTunings.h"
 #include "game/events/AppEvent.h"
+#include "game/manager/AudioManager.h"
 #include "game/manager/ConsigliereAccess.h"
+#include "game/manager/EffectQueueManager.h"
 #include "game/manager/EquipAccess.h"
 #include "game/manager/HeroAccess.h"
 #include "game/manager/PartsAccess.h"
@@ -29,9 +42,9 @@ struct PushList {
     const char* field;
     int power;
 };
-constexpr PushList GOODS_LISTS[] = {{"soldierList", G::Soldier}, {"itemList", G::Item},
-                                    {"odpInfos", G::OrdnanceFragment}, {"equipinfos", G::General},
-                                    {"heros", G::Hero},          {"odInfos", G::Ordnance}};
+constexpr PushList GOODS_LISTS[] = {
+    {"soldierList", G::Soldier}, {"itemList", G::Item}, {"odpInfos", G::OrdnanceFragment},
+    {"equipinfos", G::General},  {"heros", G::Hero},    {"odInfos", G::Ordnance}};
 
 bool listedIn(ConfigDataManager& config, std::string_view table, const std::string& module) {
     return !config.getInfoFindByOneKey(table, "module", Value(module)).isNull();
@@ -124,14 +137,53 @@ void RoleProxy::onTriggerNet20007Resp(const Value& data) {
 }
 
 void RoleProxy::onBagFreshFly(const Value& records) {
+    auto* game = getGame();
+    if (!game) return;
     int sequence = 0;
     for (const Value& record : records.items()) {
         if (record["num"].asInt() <= 0) continue;
         const engine::Vec2 at = RewardActionConfig::startPosition(sequence++);
-        framework::logger::info("gain fly %d/%d +%d at %d,%d", record["power"].asInt(),
-                                record["typeid"].asInt(), record["num"].asInt(),
-                                static_cast<int>(at.x), static_cast<int>(at.y));
+        Value fly = record.clone();
+        fly.set("x", at.x);
+        fly.set("y", at.y);
+        game->effectQueueManager().addEffect(
+            EffectQueueType::GET_REWARD, engine::Callback::of<&RoleProxy::playGainFly>(this), fly);
     }
+}
+
+void RoleProxy::playGainFly(const Value& fly) {
+    auto* game = getGame();
+    if (!game) return;
+    framework::logger::info("gain fly %d/%d +%d at %d,%d", fly["power"].asInt(),
+                            fly["typeid"].asInt(), fly["num"].asInt(), fly["x"].asInt(),
+                            fly["y"].asInt());
+    game->audioManager().playEffect("yx_item");
+    engine::Node* layer = getCurGameLayer(std::string(ModuleLayer::UI_POP_LAYER));
+    if (!layer) {
+        game->effectQueueManager().completeEffect();
+        return;
+    }
+    auto node = engine::make<engine::Node>();
+    auto gain = engine::Text::create("+" + std::to_string(fly["num"].asInt()), "",
+                                     RewardActionConfig::FONT_SIZE);
+    gain->setColor(framework::ColorUtils::wordGreenColor);
+    gain->setPosition({RewardActionConfig::DISTANCE, 0});
+    node->addChild(gain);
+    auto shine = std::make_shared<component::UIMovieClip>("baoshi_white", 0.06);
+    shine->setParent(node.get());
+    shine->play(false, engine::Callback::lambda([shine] { shine->finalize(); }));
+    node->setPosition({fly["x"].asReal(), fly["y"].asReal()});
+    node->setVisible(false);
+    layer->addChild(node);
+    // The next gain starts while this one still rises.
+    auto shown =
+        engine::Callback::bind(this, [game] { game->effectQueueManager().completeEffect(); });
+    node->runAction(engine::Sequence::create(
+        engine::DelayTime::create(RewardActionConfig::INTERVAL_TIME), engine::Show::create(),
+        engine::CallFunc::create(shown),
+        engine::MoveBy::create(RewardActionConfig::FLY_TIME, {0, RewardActionConfig::FLY_HIGHT}),
+        engine::CallFunc::create(engine::Callback::bind(
+            node.get(), [fading = node.get()] { fading->removeFromParentAndCleanup(false); }))));
 }
 
 Value RoleProxy::mergeRewards(const Value& records) {
@@ -179,8 +231,28 @@ void RoleProxy::handOverLists(const Value& push) {
             counsellors->onNewInfoResp(push["adviserInfos"]);
     }
     if (present(push["heros"])) {
-        if (auto* hero = getProxyAs<HeroAccess>("Hero")) hero->updateHeroInfo(push["heros"]);
+        if (auto* hero = getProxyAs<HeroAccess>("Hero")) {
+            // Collected before the hero proxy learns them, which makes them known.
+            Value newHeroes = Value::list();
+            for (const Value& entry : push["heros"].items()) {
+                const int64_t heroId = entry["heroId"].asInt();
+                if (heroId > 0 && !hero->isExpCar(heroId) &&
+                    hero->getInfoById(entry["heroDbId"]).isNull())
+                    newHeroes.push(heroId);
+            }
+            if (!newHeroes.empty() && getGame()) {
+                getGame()->effectQueueManager().addEffect(
+                    EffectQueueType::GET_HERO,
+                    engine::Callback::of<&RoleProxy::openHeroGetModule>(this), newHeroes);
+            }
+            hero->updateHeroInfo(push["heros"]);
+        }
     }
+}
+
+void RoleProxy::openHeroGetModule(const Value& heroIds) {
+    sendAppEvent(AppEvent::MODULE_EVENT, AppEvent::MODULE_OPEN_EVENT,
+                 Value::map({{"moduleName", ModuleName::HeroGetModule}, {"extraMsg", heroIds}}));
 }
 
 }  // namespace game
