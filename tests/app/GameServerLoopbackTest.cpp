@@ -12,6 +12,7 @@
 #include "game/events/AppEvent.h"
 #include "game/net/GameTransportRegistry.h"
 #include "game/net/NetChannel.h"
+#include "game/proxy/RoleProxy.h"
 #include "game/proxy/SystemProxy.h"
 #include "game/states/GameBaseState.h"
 #include "server/ServerFixture.h"
@@ -55,21 +56,6 @@ private:
     Strings& _journal;
 };
 
-// Stands for the role proxy, which reads building replies and attribute changes.
-class ProbeProxy : public framework::BasicProxy {
-public:
-    explicit ProbeProxy(Strings& heard) : BasicProxy("ProbeProxy"), _heard(heard) {
-        proxyName = "Role";
-        GC_NET_HANDLER(100001);
-        GC_NET_HANDLER(20002);
-    }
-    void onTriggerNet100001Resp(const Value& record) { _heard.push_back(line(10, 100001, record)); }
-    void onTriggerNet20002Resp(const Value& record) { _heard.push_back(line(2, 20002, record)); }
-
-private:
-    Strings& _heard;
-};
-
 class GameServerLoopbackTest : public shelltest::ShellFixture {
 protected:
     GameServerLoopbackTest() {
@@ -87,8 +73,8 @@ protected:
         setup.proxies["System"] = [] {
             return engine::RefPtr<framework::BasicProxy>(engine::make<game::SystemProxy>());
         };
-        setup.proxies["Role"] = [this] {
-            return engine::RefPtr<framework::BasicProxy>(engine::make<ProbeProxy>(proxyHeard));
+        setup.proxies["Role"] = [] {
+            return engine::RefPtr<framework::BasicProxy>(engine::make<game::RoleProxy>());
         };
     }
 
@@ -183,7 +169,6 @@ protected:
     testsupport::FramePump pump{[this](double dt) { stage.director.stepFrame(dt); }};
     engine::RefPtr<server::GameServer> simulation;
     Strings heard;
-    Strings proxyHeard;
     std::vector<Value> records;
 };
 
@@ -235,7 +220,8 @@ TEST_F(GameServerLoopbackTest, LocalRepliesComeFirstAndTheServersAnswersAreWeigh
     const std::size_t before = server.requests().size();
     sendNet(10, 100001, upgrade(1, 1));
     EXPECT_EQ(heard, (Strings{"2 20002 -", "3 30000 -", "2 20007 -", "10 100001 0", "2 20002 -"}));
-    EXPECT_EQ(proxyHeard, (Strings{"2 20002 -", "10 100001 0", "2 20002 -"}));
+    auto& role = static_cast<game::RoleProxy&>(*game->getProxy("Role"));
+    EXPECT_EQ(role.getRoleAttrValue(202), 4) << "the role proxy has the spent iron";
     EXPECT_EQ(server.requests().size(), before) << "all of it before the request left";
     ASSERT_TRUE(pumpUntilAnswered(10, 100001));
     EXPECT_EQ(std::count(heard.begin(), heard.end(), "10 100001 0"), 1)

@@ -1,7 +1,7 @@
 // The system proxy as the clock of a local game-server simulation: the
 // once-a-second count of the notified timers, the pause after a timer ran
 // out, what each kind of notification keeps, and the launch on the first
-// full notification after a role data.
+// full notification after a role data, with the role proxy's copy of it.
 #include <gtest/gtest.h>
 
 #include "framework/FakeGame.h"
@@ -9,6 +9,7 @@
 #include "framework/event/MsgCenter.h"
 #include "framework/module/GameServerInterface.h"
 #include "game/events/AppEvent.h"
+#include "game/proxy/RoleProxy.h"
 #include "game/proxy/SystemProxy.h"
 
 namespace {
@@ -54,16 +55,28 @@ protected:
         proxy->setGame(&game);
         proxy->registerNetEvents();
         proxy->addTimer(simulation.get());
+        role->setMsgCenter(&centre);
+        role->setGame(&game);
+        game.proxies["Role"] = role.get();
     }
     ~SystemProxyTimerTest() override {
         proxy->finalize();
+        role->finalize();
         proxy = nullptr;
+        role = nullptr;
+    }
+    // The role data every proxy is handed.
+    void roleData(const char* tag) {
+        const Value data = Value::map({{"tag", tag}});
+        role->initSyncData(data);
+        proxy->initSyncData(data);
     }
 
     game::Services& servicesMade = makeServices();
     framework::MsgCenter centre;
     frameworktest::FakeGame game{servicesMade};
     engine::RefPtr<game::SystemProxy> proxy = engine::make<game::SystemProxy>();
+    engine::RefPtr<game::RoleProxy> role = engine::make<game::RoleProxy>();
     engine::RefPtr<RecordingSimulation> simulation = engine::make<RecordingSimulation>();
 };
 
@@ -141,12 +154,12 @@ TEST_F(SystemProxyTimerTest, TheFirstFullNotificationAfterARoleDataLaunchesTheSi
     proxy->onSysTimeResp(notify({timer(39, 0, 0, 5)}, "fromAllServer"));
     EXPECT_TRUE(simulation->calls.empty()) << "no role data yet";
     EXPECT_EQ(heard, Strings{"auto"});
-    proxy->initSyncData(Value::map({{"tag", "first"}}));
+    roleData("first");
     proxy->onSysTimeResp(notify({timer(6, 0, 0, 5)}, "fromSysServer"));
     proxy->onSysTimeResp(notify({timer(6, 0, 0, 5), timer(3, 1, 1, 9)}, "fromAllServer"));
     proxy->onSysTimeResp(notify({}, "fromAllServer"));
     EXPECT_EQ(simulation->calls, (Strings{"launch first 2", "trigger"}));
-    proxy->initSyncData(Value::map({{"tag", "again"}}));
+    roleData("again");
     proxy->onSysTimeResp(notify({timer(6, 0, 0, 5)}, "fromAllServer"));
     EXPECT_EQ(simulation->calls.back(), "launch again 1");
 }

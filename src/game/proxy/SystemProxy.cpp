@@ -3,9 +3,11 @@
 #include "framework/log/Logger.h"
 #include "framework/module/GameInterface.h"
 #include "game/const/ClientCacheType.h"
+#include "game/const/ModuleConfig.h"
 #include "game/const/SystemTimerConfig.h"
 #include "game/events/AppEvent.h"
 #include "game/manager/Services.h"
+#include "game/proxy/RoleProxy.h"
 
 namespace game {
 
@@ -77,7 +79,7 @@ void SystemProxy::onTriggerNet8888Resp(const engine::Value& record) {
 void SystemProxy::initSyncData(const engine::Value& roleData) {
     BasicProxy::initSyncData(roleData);
     onClientCacheResp(roleData);
-    _launchRoleData = roleData;
+    _isLaunchPending = true;
 }
 
 void SystemProxy::onClientCacheResp(const engine::Value& roleData) {
@@ -96,7 +98,7 @@ void SystemProxy::resetAttr() {
     _timeInfoMap.clear();
     _hasTimeInfo = false;
     _isTriggering = false;
-    _launchRoleData = engine::Value();
+    _isLaunchPending = false;
 }
 
 void SystemProxy::addTimer(framework::GameServerInterface* gameServer) {
@@ -168,9 +170,10 @@ void SystemProxy::onSysTimeResp(const engine::Value& notification) {
         }
         _timeInfoMap = listed;
         if (buildingVanished && gameServer) gameServer->onTrigger30000();
-        if (gameServer && !_launchRoleData.isNull()) {
-            gameServer->launch(_launchRoleData, notification);
-            _launchRoleData = engine::Value();
+        auto* role = dynamic_cast<RoleProxy*>(getProxy(std::string(GameProxys::Role)));
+        if (gameServer && role && _isLaunchPending) {
+            gameServer->launch(role->getM20000(), notification);
+            _isLaunchPending = false;
         }
         return;
     }

@@ -20,7 +20,7 @@
 // the device clock, tells the simulation as soon as one runs out and then
 // waits for the next notification before counting again; the first full
 // notification from the server after a role data launches the simulation
-// with that role data. A timer's seconds are its `remainTime`, or its
+// with the role proxy's copy of that role data. A timer's seconds are its `remainTime`, or its
 // `lestime` when the notification carries no `remainTime`.
 #include <cstdint>
 #include <map>
@@ -85,8 +85,8 @@ private:
     int64_t _lastTickTime = 0;
     bool _hasTimeInfo = false;
     bool _isTriggering = false;
-    // The role data of the last 20000 waits for a full notification to launch with.
-    engine::Value _launchRoleData;
+    // A role data has come since the last launch: the next full notification launches.
+    bool _isLaunchPending = false;
     // The client sends no heartbeat request, so this stays 0.
     double _lastHeartbeatReq = 0;
 };
