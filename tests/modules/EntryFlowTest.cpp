@@ -9,7 +9,19 @@
 #include "EntryFixture.h"
 #include "engine/anim/ArmatureDataManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EditBox.h"
+#include "game/net/GameTransportRegistry.h"
+#include "game/net/WebSocketTransport.h"
+#include "game/proxy/GameProxyRegistry.h"
+#include "game/proxy/RoleProxy.h"
 #include "main/GameMain.h"
+#include "modules/createRole/CreateRoleModule.h"
+#include "modules/createRole/panel/CreateRolePanel.h"
+#include "modules/createRole/view/CreateRoleView.h"
+#include "modules/login/LoginModule.h"
+#include "modules/login/panel/LoginPanel.h"
+#include "modules/login/view/LoginView.h"
+#include "support/TestGameServer.h"
 
 namespace entrytest {
 namespace {
@@ -29,6 +41,13 @@ std::string patchedLoginLayout() {
 }
 
 struct EntryFlowTest : EntryFixture {
+    EntryFlowTest() {
+        game::registerGameProxies(setup);
+        game::registerGameTransports(setup);
+        setup.transport = game::WebSocketTransport::NAME;
+        pump.addWaitSet([this](std::vector<pollfd>& fds) { gameServer.appendWaitSet(fds); });
+    }
+    testsupport::TestGameServer gameServer{stage.director};
     gamemain::GlobalErrorHandler handler{host};
     engine::ArmatureDataManager armatures{files, stage.director.getMainQueue()};
     std::unique_ptr<gamemain::GameMain> boot;
@@ -103,6 +122,54 @@ TEST_F(EntryFlowTest, APackageWithAWrongDigestLeavesTheShippedData) {
                  files.readText("excelConfig/ArmKindsConfig.json").value_or("").find("补丁兵") !=
                      std::string::npos);
     EXPECT_EQ(shippedName(), "步兵");
+}
+
+// The road of a new player: the login screen, a tap, the scene state's
+// handshake with the test game server, role data without a name, and role
+// creation (opened here in the city's place) whose name the server accepts.
+TEST_F(EntryFlowTest, ANewPlayerGoesFromTheLoginTapThroughTheSceneStateToAnAcceptedName) {
+    using engine::Value;
+    host.setPlatform(engine::Platform::Desktop);
+    auto attr = [](int id, int64_t value) {
+        return Value::map({{"typeid", id}, {"value", value}});
+    };
+    gameServer.answer(1, 9999, Value::map({{"rs", 0}}));
+    gameServer.answer(1, 10000, Value::map({{"rs", 0}}));
+    gameServer.answer(
+        2, 20000,
+        Value::map({{"rs", 0},
+                    {"actorInfo",
+                     Value::map({{"name", ""},
+                                 {"playerId", std::string("\x2a\0\0\0\0\0\0\0", 8)},
+                                 {"attrInfos", Value::list({attr(110, 1), attr(206, 50)})}})}}));
+    gameServer.answer(
+        2, 20008, [this](const testsupport::TestGameServer::Message&, const Value& fields) {
+            return std::vector<testsupport::TestGameServer::Message>{
+                gameServer.message(2, 20008, Value::map({{"rs", 0}, {"name", fields["name"]}}))};
+        });
+    enterLogin(gameServer.host() + "," + std::to_string(gameServer.port()) + ",1,S1,1,101,0");
+    auto* login = dynamic_cast<game::LoginModule*>(state()->getModule("LoginModule"));
+    ASSERT_NE(login, nullptr);
+    game::LoginPanel& panel = *login->getLoginView()->getLoginPanel();
+    ASSERT_TRUE(pumpUntil([&] { return !panel.getLastServerInfo().isNull(); }));
+    panel.getAccountBox()->setText("newcomer");
+    tap(panel.getChildByName("mainPanel"));
+    ASSERT_TRUE(pumpUntil([this] { return inState("SceneState"); }, 600));
+    auto* role = dynamic_cast<game::RoleProxy*>(game->getProxy("Role"));
+    ASSERT_NE(role, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return role->isInitInfo(); }, 600));
+    EXPECT_EQ(role->getRoleName(), "");
+
+    open("CreateRoleModule");
+    auto* creation = dynamic_cast<game::CreateRoleModule*>(state()->getModule("CreateRoleModule"));
+    ASSERT_NE(creation, nullptr);
+    creation->getCreateRoleView()->getCreateRolePanel()->getNameBox()->setText("新来者");
+    tap(creation->getCreateRoleView()->getCreateRolePanel()->getChildByName("mainPanel/createBtn"));
+    ASSERT_TRUE(pumpUntil([&] { return role->getRoleName() == "新来者"; }, 600));
+    EXPECT_EQ(services->gameConfig().actorName, "新来者");
+    EXPECT_EQ(services->gameConfig().actorid, std::string("\x2a\0\0\0\0\0\0\0", 8));
+    ASSERT_TRUE(
+        pumpUntil([this] { return state()->getModule("CreateRoleModule") == nullptr; }, 60));
 }
 
 }  // namespace
