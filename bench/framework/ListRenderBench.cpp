@@ -52,7 +52,12 @@ struct Stage : SearchPath {
     game::ConfigDataManager configData{game::tablesOnSearchPath(files)};
     game::FilterWordManager filterWords{configData};
     std::mt19937 random{20261220};
-    component::UiServices services{reader, textures, timers, *utils, files, audio, filterWords, configData, random};
+    engine::RefPtr<component::SpineModelPool> spineModels =
+        engine::make<component::SpineModelPool>(timers, files, director.getClock());
+    engine::RefPtr<component::SpineEffectPool> spineEffects =
+        engine::make<component::SpineEffectPool>(timers, files, director.getClock());
+    component::UiServices services{reader,      textures,   timers, *utils,       files,        audio,
+                                   filterWords, configData, random, *spineModels, *spineEffects};
 };
 
 void BM_ListScrolledEndToEnd(benchmark::State& state) {

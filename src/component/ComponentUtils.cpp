@@ -2,7 +2,12 @@
 
 #include <memory>
 
+#include "component/UICCBLayer.h"
+#include "component/UIFightNumGroup.h"
+#include "component/UIIcon.h"
 #include "engine/action/Sequence.h"
+#include "engine/draw/ClippingNode.h"
+#include "engine/text/Label.h"
 #include "engine/action/TintTo.h"
 #include "engine/core/ErrorBoundary.h"
 #include "engine/input/TouchDispatcher.h"
@@ -64,8 +69,14 @@ bool ComponentUtils::isLocked(const engine::Callback& callback) const {
 void ComponentUtils::finalize() {
     // The templates go before the pools, whose items may be their clones.
     _listViewModelList.clear();
+    if (_zhanliNum) _zhanliNum->removeFromParent();
+    _zhanliNum = nullptr;
     finalizeListRecords();
     finalizeListViewItemPool();
+    finalizeAction();
+    _isShowNotice = false;
+    _goodsIcons.clear();
+    finalizeNotice();
     _locks.clear();
 }
 

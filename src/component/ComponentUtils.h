@@ -43,6 +43,14 @@
 // a row is drawn once per render call, rows past the data go to the pool, and
 // an empty array leaves one hidden item. The per-list record (rows, template,
 // loader) lives here until finalize; jumpToTop is the list's delayed jump.
+//
+// Attribute-change effects: a rise or fall of the highest fighting capacity
+// (a rolling number, a signed change text and a timeline effect) and a new
+// level queue through the state's effect queue, the level-up first, on the
+// state's pop layer. The notice banner shows one server notice and calls its
+// done callback once it has gone; a banner cut off by the state's end is
+// removed by finalize, which runs done from the main queue afterwards, so the
+// role's notice queue, which lives for the run, goes on in the next state.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -62,7 +70,9 @@
 #include "engine/ui/Widget.h"
 
 namespace engine {
+class ClippingNode;
 class EditBox;
+class Label;
 class LabelAtlas;
 class ListView;
 class LoadingBar;
@@ -74,8 +84,15 @@ namespace chat {
 class RichLabel;
 }
 
+namespace framework {
+class BasicPanel;
+class GameStateInterface;
+}
+
 namespace game {
 class AudioManager;
+class EffectQueueManager;
+class RoleAccess;
 class ConfigDataManager;
 class TimerManager;
 struct GameConfig;
@@ -83,9 +100,22 @@ struct GameConfig;
 
 namespace component {
 
+class IconPopups;
 class TipLineLabel;
+class UICCBLayer;
 class UIExpandListView;
+class UIIcon;
+class UISecLvPanelBg;
+class UIFightNumGroup;
 struct UiServices;
+
+// Where the attribute-change effects and the banner play: the UI services,
+// the state's effect queue, and the state (its pop layer).
+struct EffectStage {
+    UiServices& services;
+    game::EffectQueueManager& queue;
+    framework::GameStateInterface& state;
+};
 
 // What a wiring adds to the end callback: began and moved callbacks, a
 // lock time of its own, the red flash, no click sound.
@@ -150,9 +180,17 @@ public:
     // The list's own jump to the top, 30 ms later; calls within those 30 ms make one jump.
     void jumpToTop(engine::ListView* listView);
     UIExpandListView* getExpandListView(engine::ListView* listView);
+    // True when the inner container stands at 0 or at minus its height. The
+    // first call for a list that passes a callback registers it, beside the
+    // list's loader in whichever order they come: it is called with
+    // [obj, 0] whenever the list reports it scrolled to its bottom.
+    static bool isListViewInBottom(engine::ListView* listView, const engine::Callback& callback = {},
+                                   const engine::Value& obj = {});
 
     bool isLocked(const engine::Callback& callback) const;
-    // At a game state's end: releases the kept templates and the pools, then unlocks every callback.
+    // At a game state's end: releases the kept templates, the shown rolling
+    // number and the pools, resets the effect state and the banner, then
+    // unlocks every callback.
     void finalize();
 
     engine::LayoutAnimation* getActionByName(const std::string& layoutName, const std::string& actionName) const;
@@ -204,6 +242,50 @@ public:
     static engine::RefPtr<engine::LabelAtlas> createTextAtlas(engine::Node* parent, const std::string& fontName,
                                                               int glyphWidth, int glyphHeight);
 
+    static constexpr double CAPACITY_X = 310;
+    static constexpr double CAPACITY_Y = 460;
+    static constexpr int LEVEL_UP_MS = 1000;
+    static constexpr double NOTICE_X = 100, NOTICE_Y = 820;
+    static constexpr double NOTICE_CLIP_X = 300, NOTICE_CLIP_Y = 840;
+    static constexpr int NOTICE_PAUSE_MS = 3000;
+    static constexpr double NOTICE_SPEED = 30;  // points a second
+    // `change` is an attribute record {typeid, value}, given while the role still holds the old value.
+    void roleInfoDifEffect(const EffectStage& stage, const game::RoleAccess& role, const engine::Value& change);
+    void showLvUpAction(const EffectStage& stage, int64_t level);
+    void runLvUpAction(const EffectStage& stage, const engine::Value& data);
+    bool isPlayLevelAction() const { return _playLevelAction.value_or(false); }
+    bool isShowNotice() const { return _isShowNotice; }
+    // powerChange: {dt, fightingVar, fightingOldVar}.
+    void showCapactityAction(const EffectStage& stage, const engine::Value& powerChange, double x, double y);
+    void realShowCapactityAction(const EffectStage& stage, const engine::Value& powerChange, double x, double y);
+    void showFightingChangeAction(UiServices& services, engine::Node* numberNode, const engine::Value& powerChange,
+                                  engine::Node* changeNode, const engine::Callback& done, UICCBLayer* effectLayer);
+    UIFightNumGroup* getZhanliNum() const { return _zhanliNum.get(); }
+    // Flies the node up and removes it.
+    void showGetRewardAction(engine::Node* node);
+    void finalizeAction();
+    // notice: {name, mess, type}.
+    void showNotice(const EffectStage& stage, const engine::Value& notice, const engine::Callback& done);
+    void onUpdate();
+    void moveText();
+
+    static constexpr std::size_t GOODS_PER_ROW = 5;
+    static constexpr double GOODS_ROW_WIDTH = 525;
+    // The rewards (a list, or a map taken in its order) in rows of five, the last holding the rest.
+    static engine::Value infoTodouble(const engine::Value& rewards);
+    // Places "icon1" to "icon<n>" of a grid row.
+    static void adjustIconPos(engine::Widget* rowItem, int n);
+    // Fills a goods-grid dialog: rows of five item icons with their names in
+    // the list, the list, background, frame and button laid out for the row
+    // count whenever it changes.
+    static void renderAllGoods(UiServices& services, engine::ListView* listView, engine::Widget* bgImage,
+                               UISecLvPanelBg* frame, engine::Widget* button, const engine::Value& rewards,
+                               framework::BasicPanel* panel);
+
+    // The features' popups that icon taps open; null until a feature sets them.
+    void setIconPopups(IconPopups* popups) { _iconPopups = popups; }
+    IconPopups* getIconPopups() const { return _iconPopups; }
+
 private:
     struct Wiring;
     void onTouch(Wiring& wiring, engine::Widget* sender, engine::TouchEventType type, const engine::Value& value);
@@ -234,6 +316,22 @@ private:
     void jumpNow(const engine::Value& args);
     void finalizeListRecords();
     std::vector<std::shared_ptr<ListRecord>> _lists;
+
+    void removeNotice();
+    void endNotice();
+    void finalizeNotice();
+    engine::RefPtr<UICCBLayer> _lvUpPanel;
+    std::optional<bool> _playLevelAction;
+    bool _isShowNotice = false;
+    engine::RefPtr<UIFightNumGroup> _zhanliNum;
+    engine::RefPtr<engine::Label> _noticeContent;
+    engine::RefPtr<engine::Node> _noticeNode;
+    engine::RefPtr<engine::ClippingNode> _noticeClipping;
+    engine::Callback _noticeDone;
+    IconPopups* _iconPopups = nullptr;
+    // The item icons of goods-grid slots, held until finalize.
+    UIIcon* goodsIconOf(const engine::Widget* slot) const;
+    std::vector<std::pair<engine::WeakRef<engine::Widget>, engine::RefPtr<UIIcon>>> _goodsIcons;
 };
 
 }  // namespace component

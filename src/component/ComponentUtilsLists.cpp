@@ -1,7 +1,12 @@
 #include <algorithm>
 
 #include "component/ComponentUtils.h"
+#include "component/UICCBLayer.h"
 #include "component/UIExpandListView.h"
+#include "component/UIFightNumGroup.h"
+#include "component/UIIcon.h"
+#include "engine/draw/ClippingNode.h"
+#include "engine/text/Label.h"
 #include "component/UiServices.h"
 #include "engine/ui/ListView.h"
 #include "game/manager/TimerManager.h"
@@ -116,6 +121,20 @@ void ComponentUtils::drawListRow(ListRecord& record, int index) {
     record.isUpdate[at] = false;
     record.renderFn(engine::Value::list({record.obj, engine::Value(item), record.infos.at(at), engine::Value(index)}));
     item->setProperty("index", engine::Value(index));
+}
+
+bool ComponentUtils::isListViewInBottom(engine::ListView* listView, const engine::Callback& callback,
+                                        const engine::Value& obj) {
+    if (callback && !listView->getProperty("isAddScrollView").asBool()) {
+        listView->setProperty("isAddScrollView", true);
+        listView->addEventListener([callback, obj, previous = listView->getEventListener()](
+                                       engine::ScrollView* sender, engine::ScrollViewEventType type) {
+            if (previous) previous(sender, type);
+            if (type == engine::ScrollViewEventType::ScrollToBottom) callback(engine::Value::list({obj, 0}));
+        });
+    }
+    const double y = listView->getInnerContainerPosition().y;
+    return y == 0 || y == -listView->getInnerContainerSize().height;
 }
 
 void ComponentUtils::jumpToTop(engine::ListView* listView) {

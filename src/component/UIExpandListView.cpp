@@ -25,8 +25,11 @@ UIExpandListView::UIExpandListView(game::TimerManager& timers, ComponentUtils& p
       _preloadDelayMs(std::uniform_int_distribution<int>(MIN_PRELOAD_DELAY_MS, MAX_PRELOAD_DELAY_MS)(random)),
       _visibleRows(static_cast<int>(std::ceil(list->getContentSize().height / itemHeight))) {
     engine::WeakRef<UIExpandListView> self(this);
-    list->addEventListener([self](engine::ScrollView*, engine::ScrollViewEventType) {
+    // The list's bottom listener (ComponentUtils::isListViewInBottom) may be there first.
+    list->addEventListener([self, previous = list->getEventListener()](engine::ScrollView* sender,
+                                                                         engine::ScrollViewEventType type) {
         if (auto* loader = self.get()) loader->handleListViewMove(true);
+        if (previous) previous(sender, type);
     });
     _frame = engine::Callback::of<&UIExpandListView::onFrame>(this);
     engine::Director::current()->getScheduler().schedule(_frame, engine::Scheduler::Options{}, this);

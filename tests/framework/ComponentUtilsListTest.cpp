@@ -140,3 +140,34 @@ TEST_F(ComponentUtilsListTest, TheEndOfAStateReleasesListsOnceAndLeavesNothingAl
 }
 
 }  // namespace
+
+// The list's loader and a bottom listener both listen to the list's scroll
+// reports, whichever of them comes first.
+TEST_F(ComponentUtilsListTest, TheBottomListenerAndTheLoaderBothHearTheListInEitherOrder) {
+    for (bool bottomFirst : {true, false}) {
+        SCOPED_TRACE(bottomFirst);
+        RefPtr<engine::ListView> chat = engine::ListView::create();
+        chat->setContentSize({300, 500});
+        chat->setDirection(engine::ScrollDirection::Vertical);
+        auto row = engine::Widget::create();
+        row->setContentSize({300, 100});
+        chat->pushBackCustomItem(row);
+        stage.director.getRunningScene()->addChild(chat);
+        std::vector<std::string> heard;
+        const auto atBottom = engine::Callback::lambda([&](const Value& a) { heard.push_back(a.toJson()); });
+        auto renderChat = [&] {
+            ComponentUtils::renderListView(services, chat.get(), rows(50), Value("panel"), renderFn);
+        };
+        if (!bottomFirst) renderChat();
+        EXPECT_FALSE(ComponentUtils::isListViewInBottom(chat.get(), atBottom, Value("chat")));
+        if (bottomFirst) renderChat();
+        ComponentUtils::isListViewInBottom(chat.get(), atBottom, Value("again"));  // the first callback stays
+        const std::size_t built = chat->getItemCount();
+        chat->jumpToBottom();
+        stepMs(300);
+        EXPECT_TRUE(ComponentUtils::isListViewInBottom(chat.get()));
+        EXPECT_EQ(heard, (std::vector<std::string>{R"(["chat",0])"}));
+        EXPECT_GT(chat->getItemCount(), built) << "the loader still builds the rows scrolled to";
+        chat->removeFromParent();
+    }
+}
