@@ -35,6 +35,34 @@ constexpr int SPRITES = 2000;
 constexpr int PAGE = 256;
 constexpr int CELL = 32;  // an 8 x 8 grid of frames on the page
 
+// Two workloads timed back to back in every iteration, so that both see the
+// same machine load and their ratio means something on a busy host.
+class PairedTimes {
+public:
+    template <class First, class Second>
+    void run(First&& first, Second&& second) {
+        auto t0 = std::chrono::steady_clock::now();
+        first();
+        auto t1 = std::chrono::steady_clock::now();
+        second();
+        auto t2 = std::chrono::steady_clock::now();
+        _firstMs += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        _secondMs += std::chrono::duration<double, std::milli>(t2 - t1).count();
+    }
+
+    // Mean milliseconds of each and the first's cost over the second's.
+    void report(benchmark::State& state, const char* firstName, const char* secondName) const {
+        double n = static_cast<double>(state.iterations());
+        state.counters[firstName] = _firstMs / n;
+        state.counters[secondName] = _secondMs / n;
+        state.counters["ratio"] = _secondMs > 0 ? _firstMs / _secondMs : 0;
+    }
+
+private:
+    double _firstMs = 0;
+    double _secondMs = 0;
+};
+
 Image pageImage() {
     Image image(PAGE, PAGE);
     for (int y = 0; y < PAGE; ++y)
@@ -178,23 +206,18 @@ void BM_FramePairedEngineAndRawSdl(benchmark::State& state) {
         src.push_back({int(r.origin.x), int(r.origin.y), CELL, CELL});
         dst.push_back({int(p.x) - CELL / 2, 960 - int(p.y) - CELL / 2, CELL, CELL});
     }
-    double engineMs = 0, rawMs = 0;
+    PairedTimes times;
     for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        renderer.render(*scene, toWindow);
-        auto t1 = std::chrono::steady_clock::now();
-        SDL_SetRenderDrawColor(raw, 0, 0, 0, 255);
-        SDL_RenderClear(raw);
-        for (int i = 0; i < SPRITES; ++i) SDL_RenderCopy(raw, texture, &src[i], &dst[i]);
-        SDL_RenderPresent(raw);
-        auto t2 = std::chrono::steady_clock::now();
-        engineMs += std::chrono::duration<double, std::milli>(t1 - t0).count();
-        rawMs += std::chrono::duration<double, std::milli>(t2 - t1).count();
+        times.run([&] { renderer.render(*scene, toWindow); },
+                  [&] {
+                      SDL_SetRenderDrawColor(raw, 0, 0, 0, 255);
+                      SDL_RenderClear(raw);
+                      for (int i = 0; i < SPRITES; ++i)
+                          SDL_RenderCopy(raw, texture, &src[i], &dst[i]);
+                      SDL_RenderPresent(raw);
+                  });
     }
-    double n = static_cast<double>(state.iterations());
-    state.counters["engine_ms"] = engineMs / n;
-    state.counters["raw_sdl_ms"] = rawMs / n;
-    state.counters["ratio"] = rawMs > 0 ? engineMs / rawMs : 0;
+    times.report(state, "engine_ms", "raw_sdl_ms");
     SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(raw);
     SDL_DestroyWindow(window);
@@ -320,7 +343,8 @@ void BM_FiftyChangingLabels(benchmark::State& state) {
     }
     state.SetLabel(outlined ? "outlined" : "plain");
     state.counters["draw_calls"] = stats.drawCalls;
-    state.counters["glyph_pages"] = static_cast<double>(stage.graphics.text().glyphCache().pageCount());
+    state.counters["glyph_pages"] =
+        static_cast<double>(stage.graphics.text().glyphCache().pageCount());
 }
 BENCHMARK(BM_FiftyChangingLabels)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -337,21 +361,13 @@ void BM_StencilClipPairedWithUnclipped(benchmark::State& state) {
     clip->addChild(spriteScene(false));
     clippedScene->addChild(clip);
     auto plainScene = spriteScene(false);
-    double clippedMs = 0, plainMs = 0;
+    PairedTimes times;
     FrameStats clippedStats;
     for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        clippedStats = stage.frame(*clippedScene);
-        auto t1 = std::chrono::steady_clock::now();
-        stage.frame(*plainScene);
-        auto t2 = std::chrono::steady_clock::now();
-        clippedMs += std::chrono::duration<double, std::milli>(t1 - t0).count();
-        plainMs += std::chrono::duration<double, std::milli>(t2 - t1).count();
+        times.run([&] { clippedStats = stage.frame(*clippedScene); },
+                  [&] { stage.frame(*plainScene); });
     }
-    double n = static_cast<double>(state.iterations());
-    state.counters["clipped_ms"] = clippedMs / n;
-    state.counters["unclipped_ms"] = plainMs / n;
-    state.counters["ratio"] = plainMs > 0 ? clippedMs / plainMs : 0;
+    times.report(state, "clipped_ms", "unclipped_ms");
     state.counters["clipped_draw_calls"] = clippedStats.drawCalls;
     state.counters["mask_builds"] = clip->maskBuilds();
 }

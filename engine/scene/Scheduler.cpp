@@ -72,13 +72,17 @@ struct Scheduler::Impl {
     void compact() {
         std::erase_if(order, [](const EntryPtr& e) { return e->removed; });
         for (auto& e : pending) {
-            if (e->removed) continue;
-            auto at = std::upper_bound(order.begin(), order.end(), e->priority,
-                                       [](int p, const EntryPtr& x) { return p < x->priority; });
-            order.insert(at, e);
+            if (!e->removed) insertInOrder(e);
         }
         pending.clear();
         removedInOrder = 0;
+    }
+
+    // After the entries of its priority scheduled earlier.
+    void insertInOrder(const EntryPtr& e) {
+        auto at = std::upper_bound(order.begin(), order.end(), e->priority,
+                                   [](int p, const EntryPtr& x) { return p < x->priority; });
+        order.insert(at, e);
     }
 
     void add(const EntryPtr& e) {
@@ -86,11 +90,12 @@ struct Scheduler::Impl {
         OwnerRecord& rec = byOwner[e->ownerKey];
         if (rec.paused) e->paused = true;
         rec.entries.push_back(e);
+        // Outside a pass it goes straight into place: compacting at every add would make
+        // scheduling many timers quadratic.
         if (updating) {
             pending.push_back(e);
         } else {
-            pending.push_back(e);
-            compact();
+            insertInOrder(e);
         }
     }
 

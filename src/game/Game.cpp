@@ -11,22 +11,24 @@
 namespace game {
 
 Game::Game(Services& services, const GameSetup& setup, GameEngine engine)
-    : Ref("Game"), _services(services), _setup(setup), _engine(std::move(engine)) {
+    : Ref("Game"),
+      _services(services),
+      _setup(setup),
+      _engine(std::move(engine)),
+      _rewards(services.configData()) {
     GameConfig& config = _services.gameConfig();
     config.startGameTime = _services.clock().wallSeconds();
     readDeviceInfo();
-    // The publisher SDK record; the developer auto-login makes no SDK calls.
-    if (!config.autoLoginDebug) {
-        const GameBuildSettings& build = _services.buildSettings();
-        _services.appUtils().initSDKInfo(engine::Value::map({
-            {"appid", build.appid},
-            {"appKey", build.appKey},
-            {"merchantId", "1"},
-            {"md5Key", build.md5Key},
-            {"gameIdForQuen", build.gameIdForQuen},
-            {"gameNameForQuen", "Ravelor IOS正版"},
-        }));
-    }
+    _sdk = std::make_unique<SDKManager>(_services);
+    const GameBuildSettings& build = _services.buildSettings();
+    _sdk->initSDKInfo(engine::Value::map({
+        {"appid", build.appid},
+        {"appKey", build.appKey},
+        {"merchantId", "1"},
+        {"md5Key", build.md5Key},
+        {"gameIdForQuen", build.gameIdForQuen},
+        {"gameNameForQuen", "Ravelor IOS正版"},
+    }));
     applyEngineSettings();
 
     _gameSecondSchedule = engine::Callback::of<&Game::onSecond>(this);
@@ -36,6 +38,11 @@ Game::Game(Services& services, const GameSetup& setup, GameEngine engine)
     _services.scheduler().schedule(_gameSecondSchedule, every, this);
 
     _msgCenter = std::make_unique<framework::MsgCenter>();
+    _protoFiles = std::make_unique<ProtoFiles>(_services.files(), _services.protoRegistry());
+    _protoFiles->initProtobuf();
+    _http = std::make_unique<engine::HttpClient>(_engine.director);
+    _httpRequests = std::make_unique<HttpRequestManager>(*_http);
+    _effectQueue = engine::make<EffectQueueManager>(_services.timerManager());
     _textures = std::make_unique<TextureManager>(_services.files(), _engine.graphics,
                                                  _services.timerManager());
     _audio = std::make_unique<AudioManager>(_engine.audio, config, _services.clock());
@@ -58,6 +65,8 @@ Game::Game(Services& services, const GameSetup& setup, GameEngine engine)
         auto factory = _setup.proxies.find(std::string(entry.key));
         if (factory != _setup.proxies.end()) registerProxy(factory->second());
     }
+    _zorbLog = std::make_unique<ZorbLog>(_services, _services.phoneInfo().getPhoneInfo(), build);
+    _zorbLog->logActiveLog();
 }
 
 Game::~Game() { finalize(); }

@@ -5,7 +5,10 @@
 // instance of every proxy, and the UI services the states and panels draw on
 // (textures, audio, the layout reader, the touch operations and the UI kit),
 // drives everything that counts in seconds through its one-second driver,
-// and offers every received message to every proxy.
+// and offers every received message to every proxy. It also owns the SDK
+// calls, the HTTP client with the request service on it, the publisher
+// telemetry, the reward groups and the effect queue; the states bind the
+// per-state ones to themselves while they run.
 //
 // The engine parts (director, graphics caches, audio engine) belong to the
 // executable and outlive every Game; the services context belongs to
@@ -27,6 +30,7 @@
 #include "component/SpineModelPool.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Ref.h"
+#include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Graphics.h"
 #include "engine/ui/LayoutReader.h"
@@ -34,11 +38,17 @@
 #include "framework/fms/StateMachine.h"
 #include "framework/module/GameInterface.h"
 #include "game/GameSetup.h"
+#include "game/log/ZorbLog.h"
 #include "game/manager/AudioManager.h"
+#include "game/manager/EffectQueueManager.h"
 #include "game/manager/FilterWordManager.h"
+#include "game/manager/HttpRequestManager.h"
 #include "game/manager/ModuleJumpManager.h"
+#include "game/manager/RewardManager.h"
+#include "game/manager/SDKManager.h"
 #include "game/manager/Services.h"
 #include "game/manager/TextureManager.h"
+#include "game/net/ProtoFiles.h"
 
 namespace game {
 
@@ -87,8 +97,14 @@ public:
     engine::Director& director() { return _engine.director; }
     GameEngine& engine() { return _engine; }
     const GameSetup& setup() const { return _setup; }
+    // The game protocol's descriptors, in the services' registry.
+    ProtoFiles& protoFiles() { return *_protoFiles; }
     TextureManager& textureManager() { return *_textures; }
-    AudioManager& audioManager() { return *_audio; }
+    AudioManager& audioManager() override { return *_audio; }
+    SDKManager& sdkManager() { return *_sdk; }
+    engine::HttpClient& httpClient() { return *_http; }
+    HttpRequestManager& httpRequestManager() { return *_httpRequests; }
+    ZorbLog& zorbLog() { return *_zorbLog; }
     component::ComponentUtils& componentUtils() { return *_componentUtils; }
     component::SpineModelPool& spineModelPool() { return *_spineModelPool; }
     component::SpineEffectPool& spineEffectPool() { return *_spineEffectPool; }
@@ -98,6 +114,8 @@ public:
     component::UiServices& uiServices() { return *_uiServices; }
     // Bound to the current state while it runs.
     ModuleJumpManager& moduleJumpManager() { return _moduleJump; }
+    RewardManager& rewardManager() { return _rewards; }
+    EffectQueueManager& effectQueueManager() { return *_effectQueue; }
     // Proxies in registration order.
     const std::vector<engine::RefPtr<framework::BasicProxy>>& proxies() const { return _proxyList; }
 
@@ -111,6 +129,7 @@ private:
     const GameSetup& _setup;
     GameEngine _engine;
     std::unique_ptr<framework::MsgCenter> _msgCenter;
+    std::unique_ptr<ProtoFiles> _protoFiles;
     std::unique_ptr<framework::StateMachine> _stateMachine;
     std::map<std::string, engine::RefPtr<framework::BaseState>> _stateMap;
     std::map<std::string, framework::BasicProxy*> _proxyMap;
@@ -124,7 +143,14 @@ private:
     std::unique_ptr<FilterWordManager> _filterWords;
     std::unique_ptr<component::UiServices> _uiServices;
     std::unique_ptr<component::GameUiKit> _uiKit;
+    std::unique_ptr<SDKManager> _sdk;
+    // The request service sends on the client, which is made before it and outlives it.
+    std::unique_ptr<engine::HttpClient> _http;
+    std::unique_ptr<HttpRequestManager> _httpRequests;
+    std::unique_ptr<ZorbLog> _zorbLog;
     ModuleJumpManager _moduleJump;
+    RewardManager _rewards;
+    engine::RefPtr<EffectQueueManager> _effectQueue;
     engine::Callback _gameSecondSchedule;
     int _memoryTicks = 0;
     bool _finalized = false;

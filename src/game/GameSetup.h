@@ -7,8 +7,11 @@
 // - proxies: by GameProxys key; the Game creates one of each at construction.
 // - modules: by class name, the last part of a module's code path.
 // - extraStates: by state name ("Test", the developer test state).
+// - downloader: the sub-package check a state makes on first need; without
+//   one every package counts as shipped and every module opens.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -16,18 +19,24 @@
 #include "framework/module/BasicModule.h"
 #include "framework/module/BasicProxy.h"
 #include "game/const/GlobalConfig.h"
+#include "game/states/SubPackageCheck.h"
 
 namespace game {
+
+class GameBaseState;
 
 struct GameSetup {
     using ProxyFactory = std::function<engine::RefPtr<framework::BasicProxy>()>;
     // Gets the name of the state that creates the module.
     using ModuleFactory = std::function<engine::RefPtr<framework::BasicModule>(const std::string&)>;
     using StateFactory = std::function<engine::RefPtr<framework::BaseState>()>;
+    // Gets the state whose overlays the check uses.
+    using DownloaderFactory = std::function<std::unique_ptr<SubPackageCheck>(GameBaseState&)>;
 
     std::map<std::string, ProxyFactory> proxies;
     std::map<std::string, ModuleFactory> modules;
     std::map<std::string, StateFactory> extraStates;
+    DownloaderFactory downloader;
     // Start in the "Test" state (when one is registered) instead of the update state.
     bool isOpenTestState = GlobalConfig::isOpenTestState;
 };

@@ -108,6 +108,8 @@ const std::vector<Option>& options() {
         buildText<&game::GameBuildSettings::md5Key>("md5Key", "the publisher's signing key", true),
         buildText<&game::GameBuildSettings::gameIdForQuen>("gameIdForQuen",
                                                            "the game's id at the publisher"),
+        buildText<&game::GameBuildSettings::telemetrySignKey>(
+            "telemetrySignKey", "the publisher's statistics signing key", true),
         buildText<&game::GameBuildSettings::outerTestServer>("outerTestServer",
                                                              "address of the outside test server"),
         buildText<&game::GameBuildSettings::innerTestServer>("innerTestServer",

@@ -4,8 +4,8 @@
 // later source overriding the earlier. The settings file's keys are the
 // options' long names with "_" for "-" ("admin_centre", "device" as an
 // object) and the build fields by their own names; the publisher's keys
-// (appKey, md5Key) and the other build fields come only from the file, so no
-// secret stands on a command line or in this source.
+// (appKey, md5Key, telemetrySignKey) and the other build fields come only
+// from the file, so no secret stands on a command line or in this source.
 //
 // parse() never starts anything: a bad option or value gives one line naming
 // it (exit code 2), --help the option list with defaults (exit code 0).

@@ -1,16 +1,20 @@
 #pragma once
 // Stand-ins for the shell's game object, network channel and game state, as
 // far as the framework's base classes use them: the channel and the state
-// record what they were asked to do.
+// record what they were asked to do; the game's audio plays on a null backend.
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/core/MainQueue.h"
 #include "engine/core/Value.h"
 #include "framework/module/BasicProxy.h"
 #include "framework/module/GameInterface.h"
 #include "framework/module/GameStateInterface.h"
 #include "framework/module/NetChannelInterface.h"
+#include "game/manager/AudioManager.h"
 #include "game/manager/Services.h"
 
 namespace frameworktest {
@@ -69,6 +73,9 @@ public:
 };
 
 class FakeGame : public framework::GameInterface {
+    // First: the audio below plays on its files and clock.
+    game::Services& _services;
+
 public:
     explicit FakeGame(game::Services& services) : _services(services) { state.game = this; }
 
@@ -79,13 +86,15 @@ public:
         return it == proxies.end() ? nullptr : it->second;
     }
     game::Services& services() override { return _services; }
+    game::AudioManager& audioManager() override { return audio; }
 
     FakeChannel channel;
     FakeState state;
     std::map<std::string, framework::BasicProxy*> proxies;
-
-private:
-    game::Services& _services;
+    engine::MainQueue mainQueue;
+    engine::NullAudioBackend* audioBackend = new engine::NullAudioBackend();
+    engine::AudioEngine audioEngine{_services.files(), mainQueue, std::unique_ptr<engine::AudioBackend>(audioBackend)};
+    game::AudioManager audio{audioEngine, _services.gameConfig(), _services.clock()};
 };
 
 inline framework::BasicProxy* FakeState::getProxy(const std::string& key) {

@@ -1,10 +1,13 @@
 #pragma once
-// A role with attributes set by the test, recording the toasts it is asked to show.
+// A role with attributes, role data and actor record set by the test,
+// recording the toasts it is asked to show.
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/core/Value.h"
+#include "game/const/PlayerPowerDefine.h"
 #include "game/manager/RoleAccess.h"
 
 namespace testsupport {
@@ -13,12 +16,17 @@ class FakeRole : public game::RoleAccess {
 public:
     std::map<int, int64_t> attributes;
     std::vector<std::string> toasts;
+    bool initInfo = false;
+    engine::Value actorInfo;
 
     int64_t getRoleAttrValue(int attributeId) const override {
         auto it = attributes.find(attributeId);
         return it == attributes.end() ? 0 : it->second;
     }
     void showSysMessage(std::string_view text) override { toasts.emplace_back(text); }
+    bool isInitInfo() const override { return initInfo; }
+    bool hasLegion() const override { return getRoleAttrValue(game::PlayerPowerDefine::POWER_LegionId) > 0; }
+    engine::Value getActorInfo() const override { return actorInfo; }
 };
 
 }  // namespace testsupport

@@ -8,6 +8,7 @@
 #include "engine/draw/LayerColor.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "framework/FakeRole.h"
 #include "framework/event/MsgCenter.h"
 #include "game/const/ModuleConfig.h"
 #include "game/events/AppEvent.h"
@@ -23,23 +24,26 @@ using game::ModuleLayer;
 using game::ModuleLevel;
 using game::ModuleShowType;
 
-// A state with the stand-in modules registered; named "Scene" or not.
+// A state with the stand-in modules registered, each with its sub-package
+// key (none by default); named "Scene" or not.
 class ManagerState : public game::GameBaseState {
 public:
-    ManagerState(std::string name, std::vector<std::string> modules)
-        : GameBaseState("ManagerState", std::move(name)), _modules(std::move(modules)) {}
+    ManagerState(std::string name, std::vector<std::string> modules, std::map<std::string, int> extras)
+        : GameBaseState("ManagerState", std::move(name)), _modules(std::move(modules)), _extras(std::move(extras)) {}
 
 protected:
     void registerModules() override {
         for (const auto& m : _modules) {
             std::string folder = m.substr(0, m.size() - 6);
             folder[0] = static_cast<char>(std::tolower(folder[0]));
-            addModuleConfig(m, "modules." + folder + "." + m);
+            auto key = _extras.find(m);
+            addModuleConfig(m, "modules." + folder + "." + m, key == _extras.end() ? 0 : key->second);
         }
     }
 
 private:
     std::vector<std::string> _modules;
+    std::map<std::string, int> _extras;
 };
 
 struct Spec {
@@ -62,8 +66,8 @@ struct GameBaseStateTest : ShellFixture {
                 m.showActionType = s.show;
             });
         }
-        setup.extraStates["Test"] = [stateName, names] {
-            return engine::RefPtr<framework::BaseState>(engine::make<ManagerState>(stateName, names));
+        setup.extraStates["Test"] = [stateName, names, keys = extras] {
+            return engine::RefPtr<framework::BaseState>(engine::make<ManagerState>(stateName, names, keys));
         };
         setup.isOpenTestState = true;
         makeGame().startGame();
@@ -82,6 +86,9 @@ struct GameBaseStateTest : ShellFixture {
         component::UILoading* loading = state()->getLoading();
         return loading && loading->skin().isVisible();
     }
+
+    // Sub-package keys of the modules `start` registers.
+    std::map<std::string, int> extras;
 };
 
 constexpr auto NONE = ModuleShowType::NONE;
@@ -221,6 +228,90 @@ TEST_F(GameBaseStateTest, AStateChangeDestroysEveryBuiltModuleAndCancelsItsTimer
     EXPECT_TRUE(log.has("~~~~~~~~~释放模块~~~:AModule~~~~~~"));
     EXPECT_TRUE(log.has("~~~~~~~~~释放模块~~~:BModule~~~~~~"));
     EXPECT_EQ(services->timerManager().count(), 0u);
+}
+
+// A sub-package check that refuses group 1 and passes every other, writing
+// what it is asked into the journal.
+class CheckStandIn : public game::SubPackageCheck {
+public:
+    explicit CheckStandIn(std::vector<std::string>& journal) : _journal(journal) {}
+    void checkModule(const std::string& moduleName, const engine::Callback& done, int key) override {
+        _journal.push_back("check " + moduleName + " " + std::to_string(key));
+        done(Value(key != 1));
+    }
+    void finalize() override { _journal.push_back("check finalize"); }
+
+private:
+    std::vector<std::string>& _journal;
+};
+
+TEST_F(GameBaseStateTest, ASubPackageModuleOpensOnlyWhenTheCheckPassesAndOnlyPhonesWithoutTheFullPackageAsk) {
+    host.setPlatform(engine::Platform::Android);
+    int made = 0;
+    setup.downloader = [this, &made](game::GameBaseState&) {
+        ++made;
+        return std::unique_ptr<game::SubPackageCheck>(std::make_unique<CheckStandIn>(journal));
+    };
+    extras = {{"LegionModule", 1}, {"PartsModule", 2}, {"MailModule", 15}, {"HeroPokedexModule", 16}};
+    std::vector<Spec> specs;
+    for (const char* m : {"LegionModule", "PartsModule", "BagModule", "MailModule", "HeroPokedexModule"}) {
+        specs.push_back({m, ModuleLevel::FREE_LEVEL, ModuleLayer::UI_3_LAYER, false, NONE});
+    }
+    start("", specs);
+    addModule("LoginModule");
+    services->gameConfig().isFullPackage = false;
+    testsupport::LogCapture log;
+    for (const char* m : {"LegionModule", "PartsModule", "BagModule"}) open(m);
+    services->gameConfig().isFullPackage = true;
+    open("MailModule");
+    services->gameConfig().isFullPackage = false;
+    host.setPlatform(engine::Platform::Desktop);
+    open("HeroPokedexModule");
+    EXPECT_EQ(state()->getShowModuleStack(),
+              (std::vector<std::string>{"PartsModule", "BagModule", "MailModule", "HeroPokedexModule"}));
+    EXPECT_EQ(log.at(engine::LogLevel::Error),
+              std::vector<std::string>{"=============模块：LegionModule  分包出现错误=========="});
+    std::vector<std::string> checks;
+    std::copy_if(journal.begin(), journal.end(), std::back_inserter(checks),
+                 [](const std::string& line) { return line.starts_with("check"); });
+    EXPECT_EQ(checks, (std::vector<std::string>{"check LegionModule 1", "check PartsModule 2"}));
+    EXPECT_EQ(made, 1) << "one check per state";
+    send(AppEvent::STATE_EVENT, AppEvent::STATE_CHANGE_EVENT, Value::map({{"stateName", "Login"}}));
+    EXPECT_EQ(journal.back(), "create LoginModule in (unnamed)");
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "check finalize"), journal.end());
+}
+
+// The "Role" proxy as the design data sees it: attribute 114 at level 5.
+class RoleStandIn : public framework::BasicProxy, public testsupport::FakeRole {
+public:
+    RoleStandIn() : BasicProxy("RoleStandIn") {
+        proxyName = "Role";
+        attributes[114] = 5;
+    }
+};
+
+TEST_F(GameBaseStateTest, ThePerStateServicesServeTheRunningStateAndDieWithIt) {
+    setup.proxies["Role"] = [] { return engine::RefPtr<framework::BasicProxy>(engine::make<RoleStandIn>()); };
+    start("Scene", {});
+    // Choice 1 offers one alternative locked behind attribute 114 at level 3.
+    EXPECT_EQ(game->rewardManager().getAddedRewardById(Value(1))["cannotGets"].size(), 0u)
+        << "the rewards are checked against the Role proxy";
+    send(AppEvent::STATE_EVENT, AppEvent::STATE_CHANGE_EVENT, Value::map({{"stateName", "Login"}}));
+    services->gameConfig().isOpenCharge = false;
+    game->sdkManager().charge(Value(6));
+    auto* login = dynamic_cast<game::GameBaseState*>(game->getState("Login"));
+    EXPECT_NE(login->getSysMessage(), nullptr) << "the SDK's toast shows on the state that runs now";
+
+    int answers = 0;
+    auto answered = engine::Callback::lambda([&answers] { ++answers; });
+    game->httpRequestManager().send("http://127.0.0.1:9/qmar/", Value::map(), answered, answered);
+    game->effectQueueManager().addEffect(game::EffectQueueType::LEVEL_UP, answered);
+    game->finalize();
+    EXPECT_EQ(game->httpRequestManager().pendingCount(), 0u);
+    EXPECT_EQ(game->httpClient().openCount(), 0u) << "the open request is cancelled";
+    EXPECT_EQ(game->effectQueueManager().waiting(), 0u);
+    step(1);
+    EXPECT_EQ(answers, 0);
 }
 
 TEST_F(GameBaseStateTest, TheLoadingOverlayStaysAtLeastOnePointTwoSeconds) {

@@ -51,7 +51,7 @@ TEST_F(LaunchSettingsTest, TheCommandLineOverridesTheFileWhereverTheFileStands) 
         "device": {"plat_id": 5, "model": "X"}, "appKey": "k3y", "md5Key": "0123abcd",
         "gameId": "42", "appid": "77", "gameIdForQuen": "9", "outerTestServer": "o.example",
         "innerTestServer": "i.example", "myAppId": "store://1", "allowAutoLoginDebug": false,
-        "frames": 5, "randomSeed": 77
+        "frames": 5, "randomSeed": 77, "telemetrySignKey": "Sign#Key!1"
     })");
     LaunchSettings s;
     auto r = parse({"--port", "7001", "--device", "model=Y", "--settings", file, "--update",
@@ -75,6 +75,7 @@ TEST_F(LaunchSettingsTest, TheCommandLineOverridesTheFileWhereverTheFileStands) 
     EXPECT_FALSE(s.build.allowAutoLoginDebug) << "the file's choice stands";
     EXPECT_EQ(s.frames, 5u);
     EXPECT_EQ(s.build.randomSeed, 77u);
+    EXPECT_EQ(s.build.telemetrySignKey, "Sign#Key!1");
 }
 
 TEST_F(LaunchSettingsTest, BadInputGivesOneLineNamingItAndExitCodeTwo) {
@@ -143,7 +144,7 @@ TEST_F(LaunchSettingsTest, TransportsAreCheckedAgainstTheRegisteredOnes) {
 }
 
 TEST_F(LaunchSettingsTest, HelpListsEveryOptionWithItsDefaultAndNoSecret) {
-    const std::string file = writeFile(R"({"appKey": "s3cr3t"})");
+    const std::string file = writeFile(R"({"appKey": "s3cr3t", "telemetrySignKey": "t3l3m"})");
     LaunchSettings s;
     auto r = parse({"--settings", file, "--help"}, s);
     EXPECT_EQ(r.outcome, Outcome::Help);
@@ -151,12 +152,14 @@ TEST_F(LaunchSettingsTest, HelpListsEveryOptionWithItsDefaultAndNoSecret) {
     for (const char* option :
          {"--help", "--settings FILE", "--headless", "--software", "--stats", "--frames N", "--screenshot FILE",
           "--server HOST", "--port N", "--admin-centre URL", "--update URL", "--device KEY=VALUE",
-          "--transport NAME", "--resources DIR", "--download-root DIR", "--no-dev", "appKey", "md5Key"}) {
+          "--transport NAME", "--resources DIR", "--download-root DIR", "--no-dev", "appKey", "md5Key",
+          "telemetrySignKey"}) {
         EXPECT_NE(r.message.find(option), std::string::npos) << option;
     }
     EXPECT_NE(r.message.find("[8080]"), std::string::npos);
     EXPECT_NE(r.message.find("[websocket]"), std::string::npos);
     EXPECT_EQ(r.message.find("s3cr3t"), std::string::npos);
+    EXPECT_EQ(r.message.find("t3l3m"), std::string::npos);
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ std::string headerValue(const std::string& request, std::string name) {
 }  // namespace
 
 struct WebSocketTestServer::Connection {
+    std::size_t index = 0;
     SocketFd socket;
     Script script;
     std::size_t next = 0;
@@ -68,6 +69,7 @@ struct WebSocketTestServer::Connection {
     std::string target;
     bool open = false;
     bool echo = false;
+    Step::Answerer answerer;
     std::string flood;  // one whole frame, repeated
     bool deaf = false;  // reads nothing more
     bool closeSent = false;
@@ -90,6 +92,7 @@ void WebSocketTestServer::pump() {
     for (SocketFd s = acceptPending(_listener.get()); s.valid();
          s = acceptPending(_listener.get())) {
         auto c = std::make_unique<Connection>();
+        c->index = _connections.size();
         c->socket = std::move(s);
         if (_scripts.empty()) {
             c->script = {Step::accept(), Step::echo()};
@@ -147,16 +150,12 @@ void WebSocketTestServer::runScript(Connection& c) {
                 c.hangUp = true;
                 break;
             case Step::Kind::Echo: c.echo = true; break;
+            case Step::Kind::Answer: c.answerer = step.answerer; break;
             case Step::Kind::Send: c.out += frame(OP_BINARY, step.bytes); break;
             case Step::Kind::Raw: c.out += step.bytes; break;
             case Step::Kind::Flood: c.flood = frame(OP_BINARY, step.bytes); break;
             case Step::Kind::StopReading: c.deaf = true; break;
-            case Step::Kind::Close: {
-                std::string code{static_cast<char>(step.code >> 8), static_cast<char>(step.code)};
-                c.out += frame(OP_CLOSE, code);
-                c.closeSent = true;
-                break;
-            }
+            case Step::Kind::Close: startClose(c, step.code); break;
             case Step::Kind::Delay:
                 if (c.waitUntil < 0) c.waitUntil = _director.getClock().monotonic() + step.seconds;
                 if (_director.getClock().monotonic() < c.waitUntil) return;
@@ -165,6 +164,23 @@ void WebSocketTestServer::runScript(Connection& c) {
         }
         ++c.next;
     }
+}
+
+void WebSocketTestServer::startClose(Connection& c, int code) {
+    c.out += frame(OP_CLOSE, {static_cast<char>(code >> 8), static_cast<char>(code)});
+    c.closeSent = true;
+}
+
+void WebSocketTestServer::send(std::size_t connection, const std::string& message) {
+    if (connection >= _connections.size()) return;
+    Connection& c = *_connections[connection];
+    if (c.open && !c.closeSent && c.socket.valid()) c.out += frame(OP_BINARY, message);
+}
+
+void WebSocketTestServer::close(std::size_t connection, int code) {
+    if (connection >= _connections.size()) return;
+    Connection& c = *_connections[connection];
+    if (c.open && !c.closeSent && c.socket.valid()) startClose(c, code);
 }
 
 void WebSocketTestServer::readFrames(Connection& c) {
@@ -214,6 +230,9 @@ void WebSocketTestServer::readFrames(Connection& c) {
 
 void WebSocketTestServer::onMessage(Connection& c, std::string message) {
     if (c.echo && !c.closeSent) c.out += frame(OP_BINARY, message);
+    if (c.answerer && !c.closeSent) {
+        for (const std::string& answer : c.answerer(c.index, message)) c.out += frame(OP_BINARY, answer);
+    }
     c.received.push_back(std::move(message));
 }
 

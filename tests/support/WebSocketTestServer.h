@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -28,11 +29,15 @@ namespace testsupport {
 class WebSocketTestServer {
 public:
     struct Step {
-        enum class Kind { Accept, Refuse, Echo, Send, Raw, Flood, StopReading, Close, Delay };
+        enum class Kind { Accept, Refuse, Echo, Answer, Send, Raw, Flood, StopReading, Close, Delay };
+        // Answer: the messages sent back for one message received on a connection.
+        using Answerer =
+            std::function<std::vector<std::string>(std::size_t connection, const std::string& message)>;
         Kind kind = Kind::Accept;
         std::string bytes = {};  // Send: the message
         int code = 0;            // Refuse: the HTTP status; Close: the close code
         double seconds = 0;      // Delay
+        Answerer answerer = {};  // Answer
 
         // Answers the opening handshake (waits for the client's request).
         static Step accept() { return {.kind = Kind::Accept}; }
@@ -40,6 +45,11 @@ public:
         static Step refuse(int status = 403) { return {.kind = Kind::Refuse, .code = status}; }
         // From here on every message received is sent back.
         static Step echo() { return {.kind = Kind::Echo}; }
+        // From here on every message received is answered with what the
+        // answerer gives for it (nothing, one message or several).
+        static Step answer(Answerer answerer) {
+            return {.kind = Kind::Answer, .answerer = std::move(answerer)};
+        }
         static Step send(std::string bytes) {
             return {.kind = Kind::Send, .bytes = std::move(bytes)};
         }
@@ -79,6 +89,10 @@ public:
     void appendWaitSet(std::vector<pollfd>& fds) const;
     // Stops listening and drops every connection.
     void stop();
+    // Outside the script: sends one message on an open connection now (at
+    // this or the next pump), or starts its closing handshake.
+    void send(std::size_t connection, const std::string& message);
+    void close(std::size_t connection, int code = 1000);
 
     // What the server saw, per connection in the order they came.
     std::size_t connectionCount() const { return _connections.size(); }
@@ -94,6 +108,7 @@ private:
     struct Connection;
 
     void runScript(Connection& c);
+    void startClose(Connection& c, int code);
     void readFrames(Connection& c);
     void onMessage(Connection& c, std::string message);
 

@@ -1,9 +1,11 @@
 #pragma once
 // What the framework's base classes use of the game object: the current
-// state, the network channel, the proxies by key and the services context.
+// state, the network channel, the proxies by key, the services context and
+// the game's audio (which the player's settings switch).
 #include <string>
 
 namespace game {
+class AudioManager;
 class Services;
 }
 
@@ -21,6 +23,7 @@ public:
     // Null when no proxy has the key.
     virtual BasicProxy* getProxy(const std::string& key) = 0;
     virtual game::Services& services() = 0;
+    virtual game::AudioManager& audioManager() = 0;
 };
 
 }  // namespace framework

@@ -1,8 +1,12 @@
 #pragma once
-// What the design-data services need of the player's role (RoleProxy): an
-// attribute value by its PlayerPowerDefine id, and a toast for the player.
+// What the services and the game states need of the player's role
+// (RoleProxy): an attribute value by its PlayerPowerDefine id, a toast for
+// the player, whether the role data has arrived, whether the player belongs
+// to a legion, and the actor record of the role data.
 #include <cstdint>
 #include <string_view>
+
+#include "engine/core/Value.h"
 
 namespace game {
 
@@ -11,6 +15,12 @@ public:
     virtual ~RoleAccess() = default;
     virtual int64_t getRoleAttrValue(int attributeId) const = 0;
     virtual void showSysMessage(std::string_view text) = 0;
+    // The full role data has been applied since the last logout.
+    virtual bool isInitInfo() const = 0;
+    // The legion-id attribute is above 0.
+    virtual bool hasLegion() const = 0;
+    // The role data's `actorInfo` record ({attrInfos, name, playerId}); null before it arrived.
+    virtual engine::Value getActorInfo() const = 0;
 };
 
 }  // namespace game

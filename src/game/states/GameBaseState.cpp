@@ -42,9 +42,13 @@ void GameBaseState::enter(engine::Ref* owner, const engine::Value& /*data*/) {
 
 void GameBaseState::initialize() {
     Services& services = _game->services();
+    _game->sdkManager().setGameState(this);
     services.countDownManager().init();
+    _game->httpRequestManager().init();
     services.timerManager().init();
     _game->moduleJumpManager().init(*this, *_msgCenter);
+    if (auto* role = dynamic_cast<RoleAccess*>(getProxy("Role"))) _game->rewardManager().init(*role);
+    _game->effectQueueManager().init(this);
     createScene();
     addEventHandler();
     registerModules();
@@ -94,6 +98,8 @@ void GameBaseState::finalize() {
     _uiSysMessage = nullptr;
     if (_uiLoading) _uiLoading->finalize();
     _uiLoading.reset();
+    if (_uiDownloading) _uiDownloading->finalize();
+    _uiDownloading.reset();
     for (const auto& life : _messageBoxes) {
         if (auto* box = dynamic_cast<component::UIMessageBox*>(life->object)) box->finalize();
     }
@@ -119,8 +125,11 @@ void GameBaseState::finalize() {
     _gameLayer.reset();
     Services& services = _game->services();
     services.countDownManager().finalize();
+    _game->httpRequestManager().finalize();
     services.timerManager().finalize();
     _game->moduleJumpManager().finalize();
+    _game->rewardManager().finalize();
+    _game->effectQueueManager().finalize();
     _gameScene = nullptr;
 }
 
@@ -201,7 +210,35 @@ framework::BasicProxy* GameBaseState::getProxy(const std::string& key) {
 
 // ---- opening
 
-void GameBaseState::showModuleCheck(const engine::Value& record) { preLoadModule(record); }
+void GameBaseState::showModuleCheck(const engine::Value& record) {
+    const std::string name = record["moduleName"].asText();
+    const int key = _game->services().gameConfig().isFullPackage ? 0 : getModuleExtraConfig(name);
+    SubPackageCheck* check = key == 0 || _game->services().host().isDevelopmentPlatform() ? nullptr
+                                                                                          : getUIDownloading();
+    if (!check) {
+        preLoadModule(record);
+        return;
+    }
+    check->checkModule(
+        name,
+        engine::Callback::bind(
+            this, [this, record](const engine::Value& ok) { afterSubPackageCheck(record, ok.asBool()); },
+            "checkModule"),
+        key);
+}
+
+void GameBaseState::afterSubPackageCheck(const engine::Value& record, bool ok) {
+    if (ok) {
+        preLoadModule(record);
+        return;
+    }
+    framework::logger::error("=============模块：%s  分包出现错误==========", record["moduleName"].asText());
+}
+
+SubPackageCheck* GameBaseState::getUIDownloading() {
+    if (!_uiDownloading && _game->setup().downloader) _uiDownloading = _game->setup().downloader(*this);
+    return _uiDownloading.get();
+}
 
 void GameBaseState::preLoadModule(const engine::Value& record) {
     const std::string name = record["moduleName"].asText();
@@ -525,7 +562,7 @@ void GameBaseState::gameEventLog(int64_t eventId) {
 
 void GameBaseState::gameLogout() {
     _game->services().gameConfig().accountName = "";
-    _game->services().appUtils().sdkLogOut();
+    _game->sdkManager().sdkLogOut();
     sendNotification(text(AppEvent::NET_EVENT), text(AppEvent::NET_HAND_CLOSE_CONNECT), engine::Value::map());
     _game->gameLogout();
 }

@@ -7,9 +7,11 @@
 // ones of the same or a higher level, except free- and super-level ones),
 // hides the modules under the topmost full-screen one (only in the state
 // named "Scene", sparing uiTopLayer and popLayer), gives ui3Layer modules a
-// rising drawing order, preloads the textures of ModuleLoadMap modules
-// before their first show and releases them after they stayed hidden longer
-// than their time. Screens talk to it only through the module events.
+// rising drawing order, asks the sub-package check before it opens a module
+// of a sub-package (never on the development platform or in a full
+// package), preloads the textures of ModuleLoadMap modules before their
+// first show and releases them after they stayed hidden longer than their
+// time. Screens talk to it only through the module events.
 //
 // Between exit and the next enter a state holds no scene, modules, timers or
 // subscriptions; entering again starts from an empty registry.
@@ -30,6 +32,7 @@
 #include "framework/module/GameStateInterface.h"
 #include "game/GameLayer.h"
 #include "game/states/DebugConsole.h"
+#include "game/states/SubPackageCheck.h"
 
 namespace framework {
 class MsgCenter;
@@ -108,6 +111,8 @@ public:
     engine::Value getLoadingType() const { return _uiLoading ? _uiLoading->getType() : engine::Value(); }
     component::UILoading* getLoading() const { return _uiLoading.get(); }
     component::UISysMessage* getSysMessage() const { return _uiSysMessage.get(); }
+    // The state's sub-package check, made on first need; null when the setup has none.
+    SubPackageCheck* getUIDownloading();
     void addEventListener(const engine::Value& group, const engine::Value& event, const engine::Callback& fn);
     void removeEventListener(const engine::Value& group, const engine::Value& event, const engine::Callback& fn);
     void addProxyEventListener(const std::string& proxyName, const std::string& event, const engine::Callback& fn);
@@ -142,6 +147,7 @@ private:
     void createScene();
     void addDebugConsoleHook();
     void onDebugKey(engine::KeyCode key);
+    void afterSubPackageCheck(const engine::Value& record, bool ok);
     void preLoadModule(const engine::Value& record);
     void showModule(const engine::Value& record);
     void afterPreload(const engine::Value& record);
@@ -170,6 +176,7 @@ private:
     int64_t _loadingTime = 0;
     std::unique_ptr<component::UILoading> _uiLoading;
     engine::RefPtr<component::UISysMessage> _uiSysMessage;
+    std::unique_ptr<SubPackageCheck> _uiDownloading;
     // Boxes still open: an open box keeps itself alive, so the state frees them when it ends.
     std::vector<std::shared_ptr<engine::RefLife>> _messageBoxes;
 };

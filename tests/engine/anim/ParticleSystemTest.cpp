@@ -3,15 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/codec/Base64.h"
+#include "engine/codec/Deflate.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/Image.h"
 #include "support/AnimStage.h"
-#include "support/Gzip.h"
 #include "support/HeadlessRender.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
-
-#include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -177,9 +175,11 @@ TEST_F(ParticleSystemTest, BadFilesAreRejectedWithTheReasonLogged) {
         {withField("particleLifespan", "<real>-1</real>"), "negative particleLifespan"},
         {withField("maxParticles", "<real>nan</real>"), "\"maxParticles\" is not a number"},
         {withField("speed", "<real>inf</real>"), "\"speed\" is not a number"},
-        {withField("particleLifespan", "<real>-nan</real>"), "\"particleLifespan\" is not a number"},
+        {withField("particleLifespan", "<real>-nan</real>"),
+         "\"particleLifespan\" is not a number"},
         {withField("emitterType", "<real>1e300</real>"), "\"emitterType\" is out of range"},
-        {withField("emitterType", "<integer>-3000000000</integer>"), "\"emitterType\" is out of range"},
+        {withField("emitterType", "<integer>-3000000000</integer>"),
+         "\"emitterType\" is out of range"},
         {withField("blendFuncDestination", "<real>4294967297</real>"),
          "\"blendFuncDestination\" is out of range"},
         {withField("maxParticles", "<integer>12abc</integer>"), "does not parse"},
@@ -205,12 +205,8 @@ TEST_F(ParticleSystemTest, AnEmbeddedTextureIsUsedAndBadDataFallsBackToTheFileNa
     std::string why;
     ASSERT_TRUE(savePng(Image(4, 2), folder.file("small.png"), &why)) << why;
     const std::string png = *FileUtils::readPath(folder.file("small.png"), 1u << 20);
-    uLongf zlibSize = compressBound(png.size());
-    std::string zlibbed(zlibSize, '\0');
-    compress2(reinterpret_cast<Bytef*>(zlibbed.data()), &zlibSize,
-              reinterpret_cast<const Bytef*>(png.data()), png.size(), 9);
-    zlibbed.resize(zlibSize);
-    std::string gz = testsupport::gzipped(png);
+    const std::string zlibbed = codec::deflate(png);
+    std::string gz = codec::deflate(png, codec::DeflateWrapper::Gzip);
     std::string cutGz = gz.substr(0, gz.size() / 2);
 
     struct Case {
@@ -225,8 +221,8 @@ TEST_F(ParticleSystemTest, AnEmbeddedTextureIsUsedAndBadDataFallsBackToTheFileNa
         {"wrapped", codec::base64Encode(gz).insert(8, "\n    "), 4, ""},
         {"notbase64", "not*base64", 8, "\"textureImageData\" is neither"},
         {"cut", codec::base64Encode(cutGz), 8, "\"textureImageData\" is neither"},
-        {"notimage", codec::base64Encode(testsupport::gzipped("plain text")), 8,
-         "notimage.plist#textureImageData\" not loaded"},
+        {"notimage", codec::base64Encode(codec::deflate("plain text", codec::DeflateWrapper::Gzip)),
+         8, "notimage.plist#textureImageData\" not loaded"},
     };
     std::string whole = *stage.files.readText(ParticleSystem::pathOf("test_fire"));
     for (const auto& c : cases) {

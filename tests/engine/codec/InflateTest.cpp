@@ -1,25 +1,19 @@
 #include "engine/codec/Inflate.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <string>
 
-#include "support/Gzip.h"
+#include "engine/codec/Deflate.h"
 
+using engine::codec::deflate;
+using engine::codec::DeflateWrapper;
 using engine::codec::inflate;
-using testsupport::gzipped;
 
 namespace {
 
-std::string deflated(const std::string& plain) {
-    uLongf size = compressBound(plain.size());
-    std::string out(size, '\0');
-    compress2(reinterpret_cast<Bytef*>(out.data()), &size,
-              reinterpret_cast<const Bytef*>(plain.data()), plain.size(), 9);
-    out.resize(size);
-    return out;
-}
+std::string deflated(const std::string& plain) { return deflate(plain); }
+std::string gzipped(const std::string& plain) { return deflate(plain, DeflateWrapper::Gzip); }
 
 TEST(InflateTest, GzipStreamsInflateUnderTheSameCap) {
     const std::string plain = "a texture carried inside a particle file";

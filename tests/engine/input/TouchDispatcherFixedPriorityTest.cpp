@@ -18,8 +18,7 @@ using engine::Node;
 using engine::RefPtr;
 using engine::Touch;
 
-class TouchDispatcherFixedPriorityTest : public ::testing::Test,
-                                         protected testsupport::SceneStage {
+class TouchDispatcherFixedPriorityTest : public ::testing::Test, protected testsupport::SceneStage {
 protected:
     engine::TouchDispatcher& touches() { return director.getTouchDispatcher(); }
 
@@ -126,7 +125,8 @@ TEST_F(TouchDispatcherFixedPriorityTest, PriorityZeroIsRefused) {
     auto l = listener("Z", false);
     touches().addEventListenerWithFixedPriority(l, 0);
     EXPECT_EQ(touches().listenerCount(), 0u);
-    EXPECT_TRUE(capture.has("a listener with fixed priority 0 was refused: 0 is the scene graph's rank"));
+    EXPECT_TRUE(
+        capture.has("a listener with fixed priority 0 was refused: 0 is the scene graph's rank"));
     tap({100, 100});
     frame();
     EXPECT_EQ(log, "");

@@ -44,8 +44,7 @@ protected:
         listener->onTouchesBegan = record('b');
         listener->onTouchesMoved = record('m');
         listener->onTouchesEnded = record('e');
-        director.getTouchDispatcher().addEventListenerWithSceneGraphPriority(listener,
-                                                                             scene.get());
+        director.getTouchDispatcher().addEventListenerWithSceneGraphPriority(listener, scene.get());
         director.runWithScene(scene);
         SDL_PumpEvents();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
@@ -127,7 +126,8 @@ TEST_F(SdlRenderBackendTouchTest, PointersTakeIdsInTheOrderTheyGoDown) {
           finger(SDL_FINGERUP, 5, 0.5f, 0.5f)},
          "b 0(320,480); b 1(100,760); m 1(110,760); e 1(110,760); e 0(320,480); "},
         {"mouse events made up from touches, and touches made up from the mouse, are dropped",
-         {button(SDL_MOUSEBUTTONDOWN, 320, 480, SDL_TOUCH_MOUSEID), motion(330, 480, SDL_TOUCH_MOUSEID),
+         {button(SDL_MOUSEBUTTONDOWN, 320, 480, SDL_TOUCH_MOUSEID),
+          motion(330, 480, SDL_TOUCH_MOUSEID),
           button(SDL_MOUSEBUTTONUP, 330, 480, SDL_TOUCH_MOUSEID),
           finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f, SDL_MOUSE_TOUCHID),
           finger(SDL_FINGERUP, 1, 0.5f, 0.5f, SDL_MOUSE_TOUCHID)},
@@ -153,8 +153,11 @@ TEST_F(SdlRenderBackendTouchTest, AWheelNotchPinchesFingersZeroAndOneAboutTheCur
     };
     // A pinch starts 100 points wide.
     const Case cases[] = {
-        {"up spreads by 1.1", {wheel(1, 320, 480)}, "b 0(270,480) 1(370,480); m 0(265,480) 1(375,480); e 0(265,480) 1(375,480); "},
-        {"down closes by 1.1", {wheel(-1, 100, 160)},
+        {"up spreads by 1.1",
+         {wheel(1, 320, 480)},
+         "b 0(270,480) 1(370,480); m 0(265,480) 1(375,480); e 0(265,480) 1(375,480); "},
+        {"down closes by 1.1",
+         {wheel(-1, 100, 160)},
          "b 0(50,800) 1(150,800); m 0(55,800) 1(145,800); e 0(55,800) 1(145,800); "},
         {"not while a button is held",
          {button(SDL_MOUSEBUTTONDOWN, 10, 20), wheel(1, 10, 20), button(SDL_MOUSEBUTTONUP, 10, 20)},

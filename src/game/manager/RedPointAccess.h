@@ -1,0 +1,14 @@
+#pragma once
+// What the game states need of the red-dot counters (RedPointProxy): a
+// recount of the toolbar's dots, as after a reconnection, when the server may
+// have changed what they count.
+namespace game {
+
+class RedPointAccess {
+public:
+    virtual ~RedPointAccess() = default;
+    // Runs every toolbar check from scratch; only changed counts raise events.
+    virtual void setToolbarRedPonintInfo() = 0;
+};
+
+}  // namespace game
