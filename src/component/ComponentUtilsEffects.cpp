@@ -31,8 +31,8 @@ constexpr const char* POP_LAYER = "popLayer";
 
 engine::Color4B opaque(const engine::Color3B& c) { return {c.r, c.g, c.b, 255}; }
 
-engine::RefPtr<engine::Label> label(const std::string& text, int fontSize, const engine::Color3B& color,
-                                    const engine::Vec2& anchor) {
+engine::RefPtr<engine::Label> label(const std::string& text, int fontSize,
+                                    const engine::Color3B& color, const engine::Vec2& anchor) {
     auto label = engine::Label::create(text, {}, fontSize);
     label->setTextColor(opaque(color));
     label->setAnchorPoint(anchor);
@@ -50,25 +50,27 @@ engine::Callback bound(const engine::Ref* owner, F&& fn) {
 
 void ComponentUtils::roleInfoDifEffect(const EffectStage& stage, const game::RoleAccess& role,
                                        const Value& change) {
-    using game::PlayerPowerDefine;
+    namespace PlayerPowerDefine = game::PlayerPowerDefine;
     const int attribute = static_cast<int>(change["typeid"].asInt());
     const int64_t oldValue = role.getRoleAttrValue(attribute);
     const int64_t newValue = change["value"].asInt();
     const int64_t delta = newValue - oldValue;
     if (delta == 0) return;
     if (attribute == PlayerPowerDefine::POWER_highestCapacity) {
-        showCapactityAction(stage,
-                            Value::map({{"dt", delta}, {"fightingVar", newValue}, {"fightingOldVar", oldValue}}),
-                            CAPACITY_X, CAPACITY_Y);
+        showCapactityAction(
+            stage,
+            Value::map({{"dt", delta}, {"fightingVar", newValue}, {"fightingOldVar", oldValue}}),
+            CAPACITY_X, CAPACITY_Y);
     } else if (attribute == PlayerPowerDefine::POWER_level) {
         showLvUpAction(stage, newValue);
     }
 }
 
 void ComponentUtils::showLvUpAction(const EffectStage& stage, int64_t level) {
-    stage.queue.addEffect(game::EffectQueueType::LEVEL_UP,
-                          bound(this, [this, stage](const Value& data) { runLvUpAction(stage, data); }),
-                          Value::map({{"level", level}}));
+    stage.queue.addEffect(
+        game::EffectQueueType::LEVEL_UP,
+        bound(this, [this, stage](const Value& data) { runLvUpAction(stage, data); }),
+        Value::map({{"level", level}}));
 }
 
 void ComponentUtils::runLvUpAction(const EffectStage& stage, const Value&) {
@@ -79,22 +81,26 @@ void ComponentUtils::runLvUpAction(const EffectStage& stage, const Value&) {
     _playLevelAction = true;
     engine::RefPtr<UICCBLayer> panel = _lvUpPanel;
     game::EffectQueueManager& queue = stage.queue;
-    _timers.addOnce(LEVEL_UP_MS, bound(this, [this, panel, &queue] {
-                        _playLevelAction = false;
-                        queue.completeEffect();
-                        panel->finalize();
-                    }),
+    _timers.addOnce(LEVEL_UP_MS,
+                    bound(this,
+                          [this, panel, &queue] {
+                              _playLevelAction = false;
+                              queue.completeEffect();
+                              panel->finalize();
+                          }),
                     this);
 }
 
-void ComponentUtils::showCapactityAction(const EffectStage& stage, const Value& powerChange, double x, double y) {
-    stage.queue.addEffect(game::EffectQueueType::CAPACTITY, bound(this, [this, stage, powerChange, x, y] {
+void ComponentUtils::showCapactityAction(const EffectStage& stage, const Value& powerChange,
+                                         double x, double y) {
+    stage.queue.addEffect(game::EffectQueueType::CAPACTITY,
+                          bound(this, [this, stage, powerChange, x, y] {
                               realShowCapactityAction(stage, powerChange, x, y);
                           }));
 }
 
-void ComponentUtils::realShowCapactityAction(const EffectStage& stage, const Value& powerChange, double x,
-                                             double y) {
+void ComponentUtils::realShowCapactityAction(const EffectStage& stage, const Value& powerChange,
+                                             double x, double y) {
     using Tuning = game::FightingActionCapConfig;
     _audio.playEffect("yx_power");
     _isShowNotice = true;
@@ -103,9 +109,10 @@ void ComponentUtils::realShowCapactityAction(const EffectStage& stage, const Val
     auto changeNode = engine::Node::create();
     changeNode->setPosition(x, y + Tuning::POSITION_Y);
     changeNode->setVisible(false);
-    auto changeText = label(Tuning::changeText(delta).text, Tuning::FONT_SIZE,
-                            delta > 0 ? framework::ColorUtils::wordGreenColor : framework::ColorUtils::wordRedColor,
-                            {0, 0.5});
+    auto changeText = label(
+        Tuning::changeText(delta).text, Tuning::FONT_SIZE,
+        delta > 0 ? framework::ColorUtils::wordGreenColor : framework::ColorUtils::wordRedColor,
+        {0, 0.5});
     changeText->setPosition(100, -20);
     changeNode->addChild(changeText);
     auto numberNode = engine::Node::create();
@@ -119,19 +126,21 @@ void ComponentUtils::realShowCapactityAction(const EffectStage& stage, const Val
     }
     game::EffectQueueManager& queue = stage.queue;
     showFightingChangeAction(stage.services, numberNode.get(), powerChange, changeNode.get(),
-                             bound(this, [this, &queue] {
-                                 _isShowNotice = false;
-                                 queue.completeEffect();
-                             }),
+                             bound(this,
+                                   [this, &queue] {
+                                       _isShowNotice = false;
+                                       queue.completeEffect();
+                                   }),
                              effect.get());
 }
 
 void ComponentUtils::showFightingChangeAction(UiServices& services, engine::Node* numberNode,
                                               const Value& powerChange, engine::Node* changeNode,
-                                              const engine::Callback& done, UICCBLayer* effectLayer) {
+                                              const engine::Callback& done,
+                                              UICCBLayer* effectLayer) {
     using Tuning = game::FightingActionCapConfig;
-    _zhanliNum = engine::make<UIFightNumGroup>(_timers, services.layouts, services.random, numberNode,
-                                               powerChange["fightingOldVar"].asInt(),
+    _zhanliNum = engine::make<UIFightNumGroup>(_timers, services.layouts, services.random,
+                                               numberNode, powerChange["fightingOldVar"].asInt(),
                                                powerChange["fightingVar"].asInt());
     engine::WeakRef<engine::Node> number(numberNode);
     engine::RefPtr<UICCBLayer> effect(effectLayer);
@@ -139,22 +148,23 @@ void ComponentUtils::showFightingChangeAction(UiServices& services, engine::Node
         engine::DelayTime::create(Tuning::TIME_THREE / 10), engine::Show::create(),
         engine::MoveBy::create(Tuning::FLY_TIME, {0, Tuning::FLY_HIGHT}),
         engine::DelayTime::create(Tuning::END_TIME + 1.2),
-        engine::CallFunc::create(bound(this, [number, effect, done, change = engine::WeakRef<engine::Node>(changeNode)] {
-            if (engine::Node* node = change.get()) node->removeFromParent();
-            if (engine::Node* node = number.get()) node->removeFromParent();
-            if (effect) effect->finalize();
-            done();
-        }))));
+        engine::CallFunc::create(
+            bound(this, [number, effect, done, change = engine::WeakRef<engine::Node>(changeNode)] {
+                if (engine::Node* node = change.get()) node->removeFromParent();
+                if (engine::Node* node = number.get()) node->removeFromParent();
+                if (effect) effect->finalize();
+                done();
+            }))));
 }
 
 void ComponentUtils::showGetRewardAction(engine::Node* node) {
     using Tuning = game::RewardActionConfig;
     engine::WeakRef<engine::Node> target(node);
-    node->runAction(engine::Sequence::create(
-        engine::MoveBy::create(Tuning::FLY_TIME, {0, Tuning::FLY_HIGHT}),
-        engine::CallFunc::create(bound(this, [target] {
-            if (engine::Node* n = target.get()) n->removeFromParent();
-        }))));
+    node->runAction(
+        engine::Sequence::create(engine::MoveBy::create(Tuning::FLY_TIME, {0, Tuning::FLY_HIGHT}),
+                                 engine::CallFunc::create(bound(this, [target] {
+                                     if (engine::Node* n = target.get()) n->removeFromParent();
+                                 }))));
 }
 
 void ComponentUtils::finalizeAction() {
@@ -162,7 +172,8 @@ void ComponentUtils::finalizeAction() {
     _playLevelAction.reset();
 }
 
-void ComponentUtils::showNotice(const EffectStage& stage, const Value& notice, const engine::Callback& done) {
+void ComponentUtils::showNotice(const EffectStage& stage, const Value& notice,
+                                const engine::Callback& done) {
     if (!notice.has("name")) {
         if (done) done();
         return;
@@ -179,16 +190,17 @@ void ComponentUtils::showNotice(const EffectStage& stage, const Value& notice, c
     popLayer->addChild(_noticeNode);
 
     const int64_t type = notice["type"].asInt();
-    const std::string background = type >= 3361 && type <= 3364
-                                       ? "images/especialGoodsUse/bg" + std::to_string(type) + ".png"
-                                       : std::string("images/especialGoodsUse/bg_1.png");
+    const std::string background =
+        type >= 3361 && type <= 3364 ? "images/especialGoodsUse/bg" + std::to_string(type) + ".png"
+                                     : std::string("images/especialGoodsUse/bg_1.png");
     auto bg = stage.services.textures.createScale9ImageView(background, {});
     bg->setContentSize({400, 405});
     bg->setAnchorPoint({0, 0.5});
     bg->setPosition(-20, 0);
     _noticeNode->addChild(bg);
 
-    auto name = label(notice["name"].asText() + ":", 24, framework::ColorUtils::wordGreenColor, {0, 1});
+    auto name =
+        label(notice["name"].asText() + ":", 24, framework::ColorUtils::wordGreenColor, {0, 1});
     name->setPosition(40, 15);
     _noticeNode->addChild(name);
     const double nameWidth = name->getContentSize().width;
@@ -201,7 +213,8 @@ void ComponentUtils::showNotice(const EffectStage& stage, const Value& notice, c
     _noticeClipping->setPosition(NOTICE_CLIP_X, NOTICE_CLIP_Y);
     popLayer->addChild(_noticeClipping);
 
-    _noticeContent = label(notice["mess"].asText(), 24, framework::ColorUtils::wordWhiteColor, {0, 1});
+    _noticeContent =
+        label(notice["mess"].asText(), 24, framework::ColorUtils::wordWhiteColor, {0, 1});
     _noticeContent->setPosition(nameWidth - 160, -5);
     _noticeClipping->addChild(_noticeContent);
     _timers.addOnce(NOTICE_PAUSE_MS, engine::Callback::of<&ComponentUtils::onUpdate>(this), this);

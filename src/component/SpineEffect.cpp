@@ -28,7 +28,9 @@ void SpineEffect::createEffect(const std::string& name) {
     root->addChild(instance);
     _effectNode = instance.get();
     instance->setCompleteListener(engine::Callback::lambda(
-        [self = engine::RefPtr<SpineEffect>(this)](const engine::Value& event) { self->onSpineEvent(event); },
+        [self = engine::RefPtr<SpineEffect>(this)](const engine::Value& event) {
+            self->onSpineEvent(event);
+        },
         "SpineEffect complete"));
     instance->setAnimation(0, "animation", _isLoop);
     instance->resume();
@@ -54,11 +56,13 @@ void SpineEffect::finalize() {
     _rootNode = nullptr;
     SpineEffectPool& pool = _pool;
     const std::string name = _name;
-    _pool.timers().addOnce(POOL_DELAY_MS, engine::Callback::bind(&pool, [&pool, name, instance, root] {
-                               pool.push(name, instance.get());
-                               instance->removeFromParentAndCleanup(false);
-                               if (root) root->removeFromParent();
-                           }),
+    _pool.timers().addOnce(POOL_DELAY_MS,
+                           engine::Callback::bind(&pool,
+                                                  [&pool, name, instance, root] {
+                                                      pool.push(name, instance.get());
+                                                      instance->removeFromParentAndCleanup(false);
+                                                      if (root) root->removeFromParent();
+                                                  }),
                            &pool);
 }
 

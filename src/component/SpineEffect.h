@@ -21,8 +21,9 @@ public:
     static constexpr int COMPLETE_FINALIZE_DELAY_MS = 30;
     static constexpr int POOL_DELAY_MS = 100;
 
-    static engine::RefPtr<SpineEffect> create(SpineEffectPool& pool, const std::string& name, engine::Node* parent,
-                                              bool isLoop = false, bool preLoad = false);
+    static engine::RefPtr<SpineEffect> create(SpineEffectPool& pool, const std::string& name,
+                                              engine::Node* parent, bool isLoop = false,
+                                              bool preLoad = false);
 
     void createEffect(const std::string& name);
     void setPosition(double x, double y);

@@ -6,7 +6,8 @@ namespace component {
 
 class SpineEffectPool : public SpinePool {
 public:
-    SpineEffectPool(game::TimerManager& timers, const engine::FileUtils& files, const engine::Clock& clock)
+    SpineEffectPool(game::TimerManager& timers, const engine::FileUtils& files,
+                    const engine::Clock& clock)
         : SpinePool("SpineEffectPool", timers, files, clock) {}
 
     engine::RefPtr<engine::SkeletonAnimation> getSpineEffect(const std::string& name);

@@ -8,7 +8,8 @@
 namespace component {
 
 namespace {
-void handBack(SpinePool& pool, const std::string& key, const engine::RefPtr<engine::SkeletonAnimation>& instance,
+void handBack(SpinePool& pool, const std::string& key,
+              const engine::RefPtr<engine::SkeletonAnimation>& instance,
               const engine::RefPtr<engine::Node>& root) {
     pool.push(key, instance.get());
     instance->removeFromParentAndCleanup(false);
@@ -16,7 +17,8 @@ void handBack(SpinePool& pool, const std::string& key, const engine::RefPtr<engi
 }
 }  // namespace
 
-SpineModel::SpineModel(SpineModelPool& pool, int modelType, engine::Node* parent, bool isStoke, bool preLoad)
+SpineModel::SpineModel(SpineModelPool& pool, int modelType, engine::Node* parent, bool isStoke,
+                       bool preLoad)
     : Ref("SpineModel"), _pool(pool), _modelType(modelType), _isStoke(isStoke), _preLoad(preLoad) {
     _rootNode = engine::Node::create();
     if (parent) parent->addChild(_rootNode);
@@ -38,8 +40,9 @@ void SpineModel::createModel(int modelType) {
     registerEventHandler();
 }
 
-void SpineModel::playAnimation(const std::string& name, bool loop, const engine::Callback& onComplete,
-                               const std::string& eventName, const engine::Callback& onEvent) {
+void SpineModel::playAnimation(const std::string& name, bool loop,
+                               const engine::Callback& onComplete, const std::string& eventName,
+                               const engine::Callback& onEvent) {
     if (!_modelNode) return;
     _curAnimation = name;
     _modelNode->setAnimation(0, name, loop);
@@ -59,7 +62,9 @@ void SpineModel::addEventLister(const std::string& event, const std::string& ani
 void SpineModel::removeEventLister(const std::string& event, const std::string& animation,
                                    const engine::Callback& lister) {
     auto& listers = _eventListers[event][animation];
-    std::erase_if(listers, [&](const engine::Callback& c) { return c.functionKey() == lister.functionKey(); });
+    std::erase_if(listers, [&](const engine::Callback& c) {
+        return c.functionKey() == lister.functionKey();
+    });
 }
 
 void SpineModel::registerEventHandler() {
@@ -86,7 +91,8 @@ void SpineModel::onSpineEvent(const engine::Value& event) {
     if (byEvent == _eventListers.end()) return;
     auto byAnimation = byEvent->second.find(_curAnimation);
     if (byAnimation == byEvent->second.end()) return;
-    const std::vector<engine::Callback> listers = byAnimation->second;  // a listener may remove itself
+    const std::vector<engine::Callback> listers =
+        byAnimation->second;  // a listener may remove itself
     engine::RefPtr<SpineModel> hold(this);
     for (const engine::Callback& lister : listers) lister();
 }
@@ -108,7 +114,9 @@ void SpineModel::finalize(bool toPool) {
         const int delay = _preLoad ? PRELOAD_STOKE_POOL_DELAY_MS : STOKE_POOL_DELAY_MS;
         SpineModelPool& pool = _pool;
         _pool.timers().addOnce(
-            delay, engine::Callback::bind(&pool, [&pool, key, instance, root] { handBack(pool, key, instance, root); }),
+            delay,
+            engine::Callback::bind(
+                &pool, [&pool, key, instance, root] { handBack(pool, key, instance, root); }),
             &pool);
     } else {
         handBack(_pool, key, instance, root);
@@ -121,7 +129,9 @@ void SpineModel::setPosition(double x, double y) {
     if (_rootNode) _rootNode->setPosition({x, y});
 }
 
-engine::Vec2 SpineModel::getPosition() const { return _rootNode ? _rootNode->getPosition() : engine::Vec2{0, 0}; }
+engine::Vec2 SpineModel::getPosition() const {
+    return _rootNode ? _rootNode->getPosition() : engine::Vec2{0, 0};
+}
 
 double SpineModel::getPositionX() const { return _rootNode ? _rootNode->getPositionX() : 0; }
 
@@ -158,7 +168,9 @@ void SpineModel::setScale(double scale) {
     _rootNode->setScaleY(scale);
 }
 
-engine::Size SpineModel::getContentSize() const { return _modelNode ? _modelNode->getContentSize() : engine::Size{}; }
+engine::Size SpineModel::getContentSize() const {
+    return _modelNode ? _modelNode->getContentSize() : engine::Size{};
+}
 
 void SpineModel::setAnchorPoint(double x, double y) {
     if (_modelNode) _modelNode->setAnchorPoint({x, y});

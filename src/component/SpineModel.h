@@ -36,10 +36,13 @@ public:
                bool preLoad = false);
 
     void createModel(int modelType);
-    void playAnimation(const std::string& name, bool loop = false, const engine::Callback& onComplete = {},
-                       const std::string& eventName = "", const engine::Callback& onEvent = {});
-    void addEventLister(const std::string& event, const std::string& animation, const engine::Callback& lister);
-    void removeEventLister(const std::string& event, const std::string& animation, const engine::Callback& lister);
+    void playAnimation(const std::string& name, bool loop = false,
+                       const engine::Callback& onComplete = {}, const std::string& eventName = "",
+                       const engine::Callback& onEvent = {});
+    void addEventLister(const std::string& event, const std::string& animation,
+                        const engine::Callback& lister);
+    void removeEventLister(const std::string& event, const std::string& animation,
+                           const engine::Callback& lister);
     void registerEventHandler();
     void unregisterEventHandler();
     void finalize(bool toPool = true);

@@ -9,7 +9,8 @@ namespace component {
 
 class SpineModelPool : public SpinePool {
 public:
-    SpineModelPool(game::TimerManager& timers, const engine::FileUtils& files, const engine::Clock& clock)
+    SpineModelPool(game::TimerManager& timers, const engine::FileUtils& files,
+                   const engine::Clock& clock)
         : SpinePool("SpineModelPool", timers, files, clock) {}
 
     engine::RefPtr<engine::SkeletonAnimation> getSpineModel(int modelType) {

@@ -32,7 +32,7 @@ namespace component {
 
 class SpinePool : public engine::Ref {
 public:
-    static constexpr int64_t SAVE_TIME = 3600;  // seconds an instance may stay idle
+    static constexpr int64_t SAVE_TIME = 3600;   // seconds an instance may stay idle
     static constexpr int64_t TRIGGER_TIME = 60;  // seconds between two sweeps
 
     // Loads and holds the key's skeleton data when none is held.

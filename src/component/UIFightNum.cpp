@@ -11,8 +11,8 @@ UIFightNum::UIFightNum(engine::LayoutReader& reader, engine::Node* parent)
 }
 
 void UIFightNum::setPowerNum(int pos, int powerNum) {
-    _textAtlas = engine::LabelAtlas::create("1234567890", "ui/images/fonts/num_small.png", GLYPH_WIDTH, GLYPH_HEIGHT,
-                                            '0');
+    _textAtlas = engine::LabelAtlas::create("1234567890", "ui/images/fonts/num_small.png",
+                                            GLYPH_WIDTH, GLYPH_HEIGHT, '0');
     _textAtlas->setAnchorPoint({0, 0});
     _textAtlas->setPosition(pos * PLACE_WIDTH + 20, -23);
     _textAtlas->setVisible(true);

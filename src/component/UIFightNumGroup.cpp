@@ -16,8 +16,9 @@ std::vector<int> digitsOf(int64_t value) {
 }
 }  // namespace
 
-UIFightNumGroup::UIFightNumGroup(game::TimerManager& timers, engine::LayoutReader& reader, std::mt19937& random,
-                                 engine::Node* parent, int64_t oldPower, int64_t newPower)
+UIFightNumGroup::UIFightNumGroup(game::TimerManager& timers, engine::LayoutReader& reader,
+                                 std::mt19937& random, engine::Node* parent, int64_t oldPower,
+                                 int64_t newPower)
     : Ref("UIFightNumGroup"),
       _timers(timers),
       _reader(reader),
@@ -53,7 +54,8 @@ void UIFightNumGroup::placeDigit(std::size_t pos) {
     }
     _numItemList.push_back(std::move(item));
     if (pos == _biggerSize) {
-        _timers.addOnce(START_CHANGE_DELAY_MS, engine::Callback::bind(this, [this] { startChange(); }), this);
+        _timers.addOnce(START_CHANGE_DELAY_MS,
+                        engine::Callback::bind(this, [this] { startChange(); }), this);
     }
 }
 
@@ -63,10 +65,12 @@ void UIFightNumGroup::startChange() {
         _numItemList[i]->setAtlasVisible(false);
     }
     for (std::size_t i = 1; i <= _newPowerList.size(); ++i) {
-        _timers.addOnce(STEP_TIME * static_cast<int64_t>(i), engine::Callback::bind(this, [this, i] {
-                            pushToChange(i);
-                            _numItemList[i - 1]->setAtlasVisible(true);
-                        }),
+        _timers.addOnce(STEP_TIME * static_cast<int64_t>(i),
+                        engine::Callback::bind(this,
+                                               [this, i] {
+                                                   pushToChange(i);
+                                                   _numItemList[i - 1]->setAtlasVisible(true);
+                                               }),
                         this);
     }
 }
@@ -75,15 +79,18 @@ void UIFightNumGroup::pushToChange(std::size_t pos) {
     UIFightNum& item = *_numItemList[pos - 1];
     const int old = item.getOldNum();
     item.setAtlasString(std::to_string(toSingle(old + randomDigit(1, 9))));
-    _timers.addOnce(STEP_TIME, engine::Callback::bind(this, [this, pos, old] { stepRoll(pos, old + STEP_COUNT); }),
-                    this);
+    _timers.addOnce(
+        STEP_TIME,
+        engine::Callback::bind(this, [this, pos, old] { stepRoll(pos, old + STEP_COUNT); }), this);
 }
 
 void UIFightNumGroup::stepRoll(std::size_t pos, int value) {
     value = toSingle(value + STEP_COUNT);
     _numItemList[pos - 1]->setAtlasString(std::to_string(value));
     if (value == _newPowerList[pos - 1]) return;
-    _timers.addOnce(STEP_TIME, engine::Callback::bind(this, [this, pos, value] { stepRoll(pos, value); }), this);
+    _timers.addOnce(STEP_TIME,
+                    engine::Callback::bind(this, [this, pos, value] { stepRoll(pos, value); }),
+                    this);
 }
 
 void UIFightNumGroup::removeFromParent() {

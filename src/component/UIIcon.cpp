@@ -7,6 +7,7 @@
 #include "framework/log/Logger.h"
 #include "framework/module/BasicPanel.h"
 #include "framework/utils/ColorUtils.h"
+#include "framework/utils/PlainText.h"
 #include "framework/utils/StringUtils.h"
 #include "game/const/GamePowerConfig.h"
 #include "game/const/OrdnancePieceType.h"
@@ -23,11 +24,24 @@ constexpr const char* NONE_IMAGE = "images/gui/none.png";
 constexpr const char* FRAME_IMAGE = "images/gui/Frame_prop_1.png";
 
 engine::Color4B qualityColor(int quality) {
-    const engine::Color3B c = framework::ColorUtils::getColorByQuality(quality).value_or(engine::Color3B{255, 255, 255});
+    const engine::Color3B c =
+        framework::ColorUtils::getColorByQuality(quality).value_or(engine::Color3B{255, 255, 255});
     return {c.r, c.g, c.b, 255};
 }
 
 std::string numberText(const Value& v) { return framework::plainText(v); }
+
+// Sized at once: taps and the badge rule read the size before the first draw.
+void load(game::TextureManager& textures, engine::ImageView* image, const std::string& path) {
+    const engine::Size size = textures.updateImageView(image, path);
+    if (size.width > 0) image->setContentSize(size);
+}
+
+engine::RefPtr<engine::ImageView> created(game::TextureManager& textures, const std::string& path) {
+    auto image = engine::ImageView::create();
+    load(textures, image.get(), path);
+    return image;
+}
 
 int qualityOf(const Value& v) {
     const int64_t q = v.asInt(0);
@@ -61,8 +75,8 @@ bool UIIcon::isSame(const Value& record) const {
     }
     const Value oldParts = _data["parts"], newParts = record["parts"];
     if (oldParts.isMap() && newParts.isMap()) {
-        for (const auto& [key, value] : newParts.items()) {
-            if (!(oldParts[key] == value)) return false;
+        for (const auto& entry : newParts.entries()) {
+            if (!(oldParts[entry.first] == entry.second)) return false;
         }
     }
     return true;
@@ -95,7 +109,7 @@ UIIcon::Look UIIcon::resolve(const Value& record) {
         case P::Product: ownRecord("productIcon"); return look;
         case P::Command:
             look.url = imageIn("building2Icon", 1);
-            look.name = std::string(game::getTextWord(812).value_or(""));
+            look.name = std::string(game::TextWords::getTextWord(812).value_or(""));
             look.dec = "";
             return look;
         case P::Building:
@@ -173,7 +187,7 @@ void UIIcon::updateData(const Value& record) {
     _quality = look.quality;
     _effectName = look.effect;
     if (!_root) {
-        _root = _services.textures.createImageView(NONE_IMAGE);
+        _root = created(_services.textures, NONE_IMAGE);
         _root->setName("Icon");
         if (engine::Node* parent = _parent.get()) parent->addChild(_root);
     }
@@ -193,7 +207,8 @@ void UIIcon::renderCount(const Look& look) {
         _numLab->setVisible(_options.showCount);
         _root->addChild(_numLab, 100);
     }
-    const std::string kText = n <= 1 ? std::string() : framework::StringUtils::formatNumberByK(Value(n));
+    const std::string kText =
+        n <= 1 ? std::string() : framework::StringUtils::formatNumberByK(Value(n));
     if (_options.rawCount) {
         if (_options.rawCount->isNumber()) {
             _numLab->setString(std::to_string(n));
@@ -201,7 +216,8 @@ void UIIcon::renderCount(const Look& look) {
             _numLab->setString(n <= 0 ? std::string() : std::to_string(n));
         }
     } else if (_power == P::OrdnanceFragment) {
-        const bool plain = _data["typeid"].asInt() == game::OrdnancePieceType::Universal || look.row["type"].asInt() == 2;
+        const bool plain = _data["typeid"].asInt() == game::OrdnancePieceType::Universal ||
+                           look.row["type"].asInt() == 2;
         _numLab->setString(plain ? kText : n <= 1 ? std::string("碎") : "碎*" + kText);
     } else if (_options.showCount) {
         if (!look.label.empty()) {
@@ -212,8 +228,10 @@ void UIIcon::renderCount(const Look& look) {
     }
     // The badge is made afresh for the label's new width.
     if (_badge) _badge->removeFromParent();
-    _badge = _services.textures.createScale9ImageView("images/gui/Frame_prop_box_" + std::to_string(_quality) + ".png",
-                                                      {10, 0, 1, 1});
+    _badge = created(_services.textures,
+                     "images/gui/Frame_prop_box_" + std::to_string(_quality) + ".png");
+    _badge->setScale9Enabled(true);
+    _badge->setCapInsets({10, 0, 1, 1});
     _badge->setName("textBg");
     _badge->setAnchorPoint({1, 0.5});
     _badge->setPosition(39, -26);
@@ -234,26 +252,28 @@ void UIIcon::renderCount(const Look& look) {
 
 void UIIcon::renderQuality() {
     if (!_frame) {
-        _frame = _services.textures.createImageView(FRAME_IMAGE);
+        _frame = created(_services.textures, FRAME_IMAGE);
         _root->addChild(_frame, 1);
     }
-    _services.textures.updateImageView(_frame.get(), FRAME_IMAGE);
-    const std::string aperture = "images/gui/Frame_prop_aperture_" + std::to_string(_quality) + ".png";
+    load(_services.textures, _frame.get(), FRAME_IMAGE);
+    const std::string aperture =
+        "images/gui/Frame_prop_aperture_" + std::to_string(_quality) + ".png";
     if (!_aperture) {
-        _aperture = _services.textures.createImageView(aperture);
+        _aperture = created(_services.textures, aperture);
         _root->addChild(_aperture, 3);
     } else {
-        _services.textures.updateImageView(_aperture.get(), aperture);
+        load(_services.textures, _aperture.get(), aperture);
     }
     _aperture->setVisible(true);
     if (_effect) _effect->finalize();
     _effect = nullptr;
     isShowName(_options.showName);
     // Replaces an effect still waiting for its delay.
-    _services.timers.addOnce(_options.effectDelayMs, engine::Callback::of<&UIIcon::createEffect>(this), this);
+    _services.timers.addOnce(_options.effectDelayMs,
+                             engine::Callback::of<&UIIcon::createEffect>(this), this);
     _numLab->setTextColor(qualityColor(_quality));
     if (bareLook()) {
-        _services.textures.updateImageView(_frame.get(), NONE_IMAGE);
+        load(_services.textures, _frame.get(), NONE_IMAGE);
         _aperture->setVisible(false);
     }
 }
@@ -270,15 +290,16 @@ void UIIcon::createEffect() {
 void UIIcon::renderPicture(const Look& look) {
     _root->setVisible(true);
     if (!_iconImg) {
-        _iconImg = _services.textures.createImageView(look.url);
+        _iconImg = created(_services.textures, look.url);
         _iconImg->setName("iconImg" + numberText(_data["typeid"]));
         _iconImg->setTouchEnabled(true);
-        _services.utils.addTouchEventListener(_iconImg.get(), engine::Callback::of<&UIIcon::onTap>(this));
+        _services.utils.addTouchEventListener(_iconImg.get(),
+                                              engine::Callback::of<&UIIcon::onTap>(this));
         _root->addChild(_iconImg, 2);
     } else {
-        _services.textures.updateImageView(_iconImg.get(), look.url);
+        load(_services.textures, _iconImg.get(), look.url);
     }
-    if (bareLook()) _services.textures.updateImageView(_root.get(), NONE_IMAGE);
+    if (bareLook()) load(_services.textures, _root.get(), NONE_IMAGE);
 }
 
 void UIIcon::renderOrdnanceLevels() {
@@ -367,19 +388,24 @@ void UIIcon::onTap(const Value&) {
             if (marked) return popup([&](IconPopups& p) { p.watchOrdnancePiece(*panel, _data); });
             break;
         case P::Hero: {
-            const bool card = _services.configData.getConfigById("HeroConfig", _data["typeid"]).toValue()["type"].asInt() == 1;
-            if (!marked && !card) return popup([&](IconPopups& p) { p.showHeroInfo(*panel, typeId); });
+            const bool card = _services.configData.getConfigById("HeroConfig", _data["typeid"])
+                                  .toValue()["type"]
+                                  .asInt() == 1;
+            if (!marked && !card)
+                return popup([&](IconPopups& p) { p.showHeroInfo(*panel, typeId); });
             break;
         }
         case P::Soldier:
-        case P::SoldierBarrack: return popup([&](IconPopups& p) { p.showSoldierInfo(*panel, typeId); });
+        case P::SoldierBarrack:
+            return popup([&](IconPopups& p) { p.showSoldierInfo(*panel, typeId); });
         default: break;
     }
     openTip();
 }
 
 void UIIcon::openTip() {
-    if (engine::Node* parent = _options.panel->getParent()) UIIconTip::create(_services, parent, _data);
+    if (engine::Node* parent = _options.panel->getParent())
+        UIIconTip::create(_services, parent, _data);
 }
 
 }  // namespace component

@@ -44,7 +44,8 @@ class UIIcon : public engine::Ref {
 public:
     static constexpr double EFFECT_SCALE = 1.1;
 
-    UIIcon(UiServices& services, engine::Node* parent, engine::Value record, UIIconOptions options = {});
+    UIIcon(UiServices& services, engine::Node* parent, engine::Value record,
+           UIIconOptions options = {});
 
     void updateData(const engine::Value& record);
     bool isSame(const engine::Value& record) const;

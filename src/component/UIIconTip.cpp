@@ -14,7 +14,8 @@ namespace {
 engine::Color4B opaque(const engine::Color3B& c) { return {c.r, c.g, c.b, 255}; }
 }  // namespace
 
-engine::RefPtr<UIIconTip> UIIconTip::create(UiServices& services, engine::Node* parent, const engine::Value& record) {
+engine::RefPtr<UIIconTip> UIIconTip::create(UiServices& services, engine::Node* parent,
+                                            const engine::Value& record) {
     return engine::RefPtr<UIIconTip>(new UIIconTip(services, parent, record));
 }
 
@@ -30,19 +31,23 @@ UIIconTip::UIIconTip(UiServices& services, engine::Node* parent, const engine::V
         other->setString("");
         if (record.has("otherInfo")) other->setString(record["otherInfo"].asText());
         const engine::Value color = record["otherColor"];
-        if (color.isText()) other->setTextColor(opaque(framework::ColorUtils::color16ToC3b(color.asText())));
+        if (color.isText())
+            other->setTextColor(opaque(framework::ColorUtils::color16ToC3b(color.asText())));
         if (color.isMap()) {
-            other->setTextColor({static_cast<uint8_t>(color["r"].asInt()), static_cast<uint8_t>(color["g"].asInt()),
+            other->setTextColor({static_cast<uint8_t>(color["r"].asInt()),
+                                 static_cast<uint8_t>(color["g"].asInt()),
                                  static_cast<uint8_t>(color["b"].asInt()), 255});
         }
     }
     if (name) {
         name->setString(record["name"].asText());
         const int quality = static_cast<int>(record["color"].asInt());
-        name->setTextColor(opaque(framework::ColorUtils::getColorByQuality(quality).value_or(engine::Color3B{255, 255, 255})));
+        name->setTextColor(opaque(framework::ColorUtils::getColorByQuality(quality).value_or(
+            engine::Color3B{255, 255, 255})));
     }
     if (num) {
-        num->setString(framework::formatPrintf(game::getTextWord(103).value_or(""), {engine::Value(record["num"].asInt(0))})
+        num->setString(framework::formatPrintf(game::TextWords::getTextWord(103).value_or(""),
+                                               {engine::Value(record["num"].asInt(0))})
                            .value_or(""));
     }
     const engine::Value dec = record["dec"];
@@ -61,14 +66,16 @@ UIIconTip::UIIconTip(UiServices& services, engine::Node* parent, const engine::V
         const engine::Size size = container->getContentSize();
         _icon->setPosition(size.width / 2, size.height / 2);
     }
-    services.utils.addTouchEventListener(_uiSkin.root.get(), engine::Callback::of<&UIIconTip::onTap>(this));
+    services.utils.addTouchEventListener(_uiSkin.root.get(),
+                                         engine::Callback::of<&UIIconTip::onTap>(this));
     _self = this;
 }
 
 UIIconTip::~UIIconTip() { finalize(); }
 
 void UIIconTip::onTap() {
-    _services.timers.addOnce(CLOSE_DELAY_MS, engine::Callback::of<&UIIconTip::finalize>(this), this);
+    _services.timers.addOnce(CLOSE_DELAY_MS, engine::Callback::of<&UIIconTip::finalize>(this),
+                             this);
 }
 
 void UIIconTip::finalize() {

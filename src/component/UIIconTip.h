@@ -21,7 +21,8 @@ public:
     static constexpr int Z_ORDER = 100;
     static constexpr int CLOSE_DELAY_MS = 1;
 
-    static engine::RefPtr<UIIconTip> create(UiServices& services, engine::Node* parent, const engine::Value& record);
+    static engine::RefPtr<UIIconTip> create(UiServices& services, engine::Node* parent,
+                                            const engine::Value& record);
     ~UIIconTip() override;
 
     void finalize();

@@ -22,7 +22,8 @@ constexpr const char* MASK_NAME = "mask";
 constexpr const char* MASK_USERS = "rewardDisplays";
 }  // namespace
 
-engine::RefPtr<UIRewardWithAct> UIRewardWithAct::create(UiServices& services, engine::Node* parent, bool isShowBag) {
+engine::RefPtr<UIRewardWithAct> UIRewardWithAct::create(UiServices& services, engine::Node* parent,
+                                                        bool isShowBag) {
     return engine::RefPtr<UIRewardWithAct>(new UIRewardWithAct(services, parent, isShowBag));
 }
 
@@ -51,8 +52,8 @@ std::vector<engine::Node*> UIRewardWithAct::getIconList() const {
 }
 
 engine::Callback UIRewardWithAct::held(std::function<void()> step) {
-    return engine::Callback::lambda([self = engine::RefPtr<UIRewardWithAct>(this), step] { step(); },
-                                    "UIRewardWithAct step");
+    return engine::Callback::lambda(
+        [self = engine::RefPtr<UIRewardWithAct>(this), step] { step(); }, "UIRewardWithAct step");
 }
 
 template <class F>
@@ -70,7 +71,8 @@ engine::Vec2 UIRewardWithAct::getShowPos(int i, int n) {
     return {(column - (inRow + 1) / 2.0) * DIFF_X + width / 2, INIT_Y - (row - 1) * DIFF_X};
 }
 
-engine::RefPtr<UICCBLayer> UIRewardWithAct::addCcbInPos(const std::string& name, const engine::Vec2* position,
+engine::RefPtr<UICCBLayer> UIRewardWithAct::addCcbInPos(const std::string& name,
+                                                        const engine::Vec2* position,
                                                         engine::Node* parent) {
     auto layer = UICCBLayer::create(_services.files, name, parent, {}, {}, true);
     layer->setPositionType(engine::ParticleSystem::PositionType::Free);
@@ -126,8 +128,9 @@ void UIRewardWithAct::action(std::size_t k) {
     holder->stopAllActions();
     holder->setScale(0.1);
     std::vector<engine::RefPtr<engine::FiniteTimeAction>> pop{
-        engine::ScaleTo::create(0.1, 1),    engine::ScaleTo::create(0.06, 1.3), engine::ScaleTo::create(0.06, 1),
-        engine::ScaleTo::create(0.04, 1.2), engine::ScaleTo::create(0.04, 1),   engine::ScaleTo::create(0.02, 1.1),
+        engine::ScaleTo::create(0.1, 1),  engine::ScaleTo::create(0.06, 1.3),
+        engine::ScaleTo::create(0.06, 1), engine::ScaleTo::create(0.04, 1.2),
+        engine::ScaleTo::create(0.04, 1), engine::ScaleTo::create(0.02, 1.1),
         engine::ScaleTo::create(0.02, 1)};
     if (k + 1 == _itemCount) pop.push_back(engine::CallFunc::create(held([this] { finish(); })));
     holder->runAction(engine::Sequence::create(pop));
@@ -146,8 +149,10 @@ void UIRewardWithAct::flyStep(std::size_t k) {
     const bool last = k + 1 == _itemCount;
     holder->runAction(engine::Sequence::create(
         engine::DelayTime::create(0.5),
-        engine::CallFunc::create(engine::Callback::bind(this, [this] { _services.audio.playEffect("TouchMarket"); })),
-        engine::Spawn::create(engine::MoveTo::create(0.3, _bagPosition), engine::ScaleTo::create(0.3, 0)),
+        engine::CallFunc::create(
+            engine::Callback::bind(this, [this] { _services.audio.playEffect("TouchMarket"); })),
+        engine::Spawn::create(engine::MoveTo::create(0.3, _bagPosition),
+                              engine::ScaleTo::create(0.3, 0)),
         engine::CallFunc::create(held([this, last] {
             if (_isShowBag && _layout.get()) {
                 auto bag = addCcbInPos("rgb-huoquwuping-beibao", &_bagPosition, _layout.get());

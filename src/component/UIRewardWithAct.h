@@ -31,13 +31,15 @@ public:
     static constexpr uint8_t MASK_OPACITY = 104;
     static constexpr double ICON_SCALE = 0.8;
 
-    static engine::RefPtr<UIRewardWithAct> create(UiServices& services, engine::Node* parent, bool isShowBag);
+    static engine::RefPtr<UIRewardWithAct> create(UiServices& services, engine::Node* parent,
+                                                  bool isShowBag);
     ~UIRewardWithAct() override;
 
     void show(const engine::Value& rewards, const engine::Vec2& bagPosition);
     // Icon i (from 1) of n.
     static engine::Vec2 getShowPos(int i, int n);
-    engine::RefPtr<UICCBLayer> addCcbInPos(const std::string& name, const engine::Vec2* position, engine::Node* parent);
+    engine::RefPtr<UICCBLayer> addCcbInPos(const std::string& name, const engine::Vec2* position,
+                                           engine::Node* parent);
 
     engine::Layout* getMask() const { return _layout.get(); }
     std::vector<engine::Node*> getIconList() const;

@@ -48,16 +48,17 @@ Game::Game(Services& services, const GameSetup& setup, GameEngine engine)
     _audio = std::make_unique<AudioManager>(_engine.audio, config, _services.clock());
     _audio->installNativeHooks(_services.host());
     _layoutReader = std::make_unique<engine::LayoutReader>(_services.files());
-    _componentUtils = engine::make<component::ComponentUtils>(
-        _services.timerManager(), *_audio, config, _layoutReader->animations());
+    _componentUtils = engine::make<component::ComponentUtils>(_services.timerManager(), *_audio,
+                                                              config, _layoutReader->animations());
     _filterWords = std::make_unique<FilterWordManager>(_services.configData());
-    _spineModelPool = engine::make<component::SpineModelPool>(_services.timerManager(), _services.files(),
-                                                              _engine.director.getClock());
-    _spineEffectPool = engine::make<component::SpineEffectPool>(_services.timerManager(), _services.files(),
-                                                                _engine.director.getClock());
+    _spineModelPool = engine::make<component::SpineModelPool>(
+        _services.timerManager(), _services.files(), _engine.director.getClock());
+    _spineEffectPool = engine::make<component::SpineEffectPool>(
+        _services.timerManager(), _services.files(), _engine.director.getClock());
     _uiServices = std::make_unique<component::UiServices>(component::UiServices{
-        *_layoutReader, *_textures, _services.timerManager(), *_componentUtils, _services.files(), *_audio,
-        *_filterWords, _services.configData(), _services.random(), *_spineModelPool, *_spineEffectPool});
+        *_layoutReader, *_textures, _services.timerManager(), *_componentUtils, _services.files(),
+        *_audio, *_filterWords, _services.configData(), _services.random(), *_spineModelPool,
+        *_spineEffectPool});
     _uiKit = std::make_unique<component::GameUiKit>(*_uiServices);
 
     buildStates();

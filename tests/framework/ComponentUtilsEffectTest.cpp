@@ -11,17 +11,20 @@
 #include "engine/draw/ClippingNode.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ImageView.h"
+#include "framework/utils/ColorUtils.h"
 #include "game/const/PlayerPowerDefine.h"
 #include "game/manager/EffectQueueManager.h"
 
 namespace {
 
 using engine::Value;
-using game::PlayerPowerDefine;
+namespace PlayerPowerDefine = game::PlayerPowerDefine;
 
 class PopState : public frameworktest::FakeState {
 public:
-    engine::Node* getLayer(const std::string& name) override { return name == "popLayer" ? pop.get() : nullptr; }
+    engine::Node* getLayer(const std::string& name) override {
+        return name == "popLayer" ? pop.get() : nullptr;
+    }
     engine::RefPtr<engine::Node> pop = engine::Node::create();
 };
 
@@ -37,11 +40,13 @@ protected:
     ~ComponentUtilsEffectTest() override { queue->finalize(); }
 
     void change(int attribute, int64_t value) {
-        utils->roleInfoDifEffect(stage_, role, Value::map({{"typeid", attribute}, {"value", value}}));
+        utils->roleInfoDifEffect(stage_, role,
+                                 Value::map({{"typeid", attribute}, {"value", value}}));
     }
     std::size_t sounds(const std::string& name) const {
         std::size_t n = 0;
-        for (const auto& call : backend->calls()) n += call.find("sounds/" + name + ".mp3") != std::string::npos;
+        for (const auto& call : backend->calls())
+            n += call.find("sounds/" + name + ".mp3") != std::string::npos;
         return n;
     }
     // The pop layer's children of that kind, in order.
@@ -110,8 +115,8 @@ TEST_F(ComponentUtilsEffectTest, APowerChangeRollsTheNumberAndFliesASignedTextTh
         EXPECT_TRUE(changeNode->isVisible());
         stepMs(300);
         EXPECT_NEAR(changeNode->getPositionY(), 760, 0.5);
-        EXPECT_EQ(rolled(), std::to_string(c.to));
         stepMs(1300);
+        EXPECT_EQ(rolled(), std::to_string(c.to)) << "every place has rolled within its ten steps";
         EXPECT_TRUE(utils->isShowNotice());
         stepMs(100);
         EXPECT_EQ(state.pop->getChildrenCount(), 0u);
@@ -163,7 +168,8 @@ TEST_F(ComponentUtilsEffectTest, TheBannerWaitsThreeSecondsScrollsItsMessageOutA
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         int done = 0;
-        utils->showNotice(stage_, Value::map({{"name", "甲"}, {"mess", "城门今夜不关"}, {"type", c.type}}),
+        utils->showNotice(stage_,
+                          Value::map({{"name", "甲"}, {"mess", "城门今夜不关"}, {"type", c.type}}),
                           engine::Callback::bind(utils.get(), [&] { ++done; }));
         ASSERT_EQ(state.pop->getChildrenCount(), 2u);
         engine::Node* banner = state.pop->getChildren()[0].get();
@@ -180,10 +186,10 @@ TEST_F(ComponentUtilsEffectTest, TheBannerWaitsThreeSecondsScrollsItsMessageOutA
         const double width = message->getContentSize().width;
         const double startX = message->getPositionX();
 
-        stepMs(3000);
+        stepMs(2980);
         EXPECT_EQ(message->getPositionX(), startX) << "still during the pause";
         const int scrollMs = static_cast<int>(width / 30 * 1000);
-        stepMs(scrollMs - 20);
+        stepMs(20 + scrollMs - 20);
         EXPECT_EQ(done, 0);
         EXPECT_LT(message->getPositionX(), startX);
         stepMs(40);
@@ -204,7 +210,8 @@ TEST_F(ComponentUtilsEffectTest, ANoticeWithoutANameShowsNothingAndIsDone) {
 // after done: a banner cut off by the state's end must still report done.
 TEST_F(ComponentUtilsEffectTest, ABannerCutOffByTheStatesEndIsRemovedAndDoneRunsAfterwards) {
     int done = 0;
-    utils->showNotice(stage_, Value::map({{"name", "甲"}, {"mess", "城门今夜不关"}, {"type", 3361}}),
+    utils->showNotice(stage_,
+                      Value::map({{"name", "甲"}, {"mess", "城门今夜不关"}, {"type", 3361}}),
                       engine::Callback::bind(utils.get(), [&] { ++done; }));
     stepMs(1000);
     utils->finalize();

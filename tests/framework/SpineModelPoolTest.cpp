@@ -14,13 +14,14 @@ protected:
     SpineModelPool& pool = *spineModels;
 };
 
-TEST_F(SpineModelPoolTest, AVariantAboveFiveWithMissingFilesBorrowsVariantFiveAndLogsOnceWhenLoaded) {
+TEST_F(SpineModelPoolTest,
+       AVariantAboveFiveWithMissingFilesBorrowsVariantFiveAndLogsOnceWhenLoaded) {
     struct Case {
         int modelType;
         std::string folder;
         bool logs;
     } cases[] = {
-        {10106, "model/10105/", true},   // missing: variant 5 of the family
+        {10106, "model/10105/", true},  // missing: variant 5 of the family
         {10105, "model/10105/", false},
         {10103, "model/10103/", false},  // variants up to 5 are not checked
         {10007, "model/10005/", true},

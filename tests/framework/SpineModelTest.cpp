@@ -30,22 +30,25 @@ TEST_F(SpineModelTest, ListenersHearTheirEventOnlyWhileTheirAnimationIsTheCurren
     stepMs(1100);
     EXPECT_TRUE(calls.empty()) << "complete of wait";
 
-    m->playAnimation("attack", false, onAttackEnd, "hit", recorder("hit"));  // the same function once
+    m->playAnimation("attack", false, onAttackEnd, "hit",
+                     recorder("hit"));  // the same function once
     stepMs(700);
     EXPECT_EQ(calls, (std::vector<std::string>{"hit", "attack complete"}));
 
+    // A listener that removes itself while it is called hears one completion;
+    // the hit listener stays registered for every later attack.
     calls.clear();
-    const engine::Callback once = engine::Callback::bind(utils.get(), [&] {
+    engine::Callback once;
+    once = engine::Callback::bind(utils.get(), [&] {
         heard("once");
-        m->removeEventLister("complete", "attack", engine::Callback());
+        m->removeEventLister("complete", "attack", once);
     });
     m->removeEventLister("complete", "attack", onAttackEnd);
     m->playAnimation("attack", false, once);
     stepMs(700);
-    m->removeEventLister("complete", "attack", once);
     m->playAnimation("attack");
     stepMs(700);
-    EXPECT_EQ(calls, (std::vector<std::string>{"once"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"hit", "once", "hit"}));
 }
 
 TEST_F(SpineModelTest, FinalizeHandsTheInstanceBackAtOnceOrAfterTheOutlineDelay) {

@@ -12,7 +12,8 @@ class UIFightNumGroupTest : public frameworktest::UiKitFixture {
 protected:
     UIFightNumGroupTest() { stage.director.getRunningScene()->addChild(parent); }
     engine::RefPtr<UIFightNumGroup> make(int64_t oldPower, int64_t newPower) {
-        return engine::make<UIFightNumGroup>(timers, reader, random, parent.get(), oldPower, newPower);
+        return engine::make<UIFightNumGroup>(timers, reader, random, parent.get(), oldPower,
+                                             newPower);
     }
     // What each place shows and whether its digit image shows.
     static std::string shown(const UIFightNumGroup& group) {
@@ -50,7 +51,8 @@ TEST_F(UIFightNumGroupTest, DigitsAppearOneByOneWithTheOldValueThenRollToTheNewO
         EXPECT_EQ(first.getAtlas()->getParent(), parent.get()) << "beside the layout, not in it";
         stepMs(1000);
         EXPECT_EQ(shown(*group), c.rolled);
-        EXPECT_EQ(group->newListSize(), c.rolled.size() - std::count(c.rolled.begin(), c.rolled.end(), '_'));
+        EXPECT_EQ(group->newListSize(),
+                  c.rolled.size() - std::count(c.rolled.begin(), c.rolled.end(), '_'));
     }
 }
 
@@ -74,7 +76,8 @@ TEST_F(UIFightNumGroupTest, ADigitStepsThreeOnEvery30MsFromOldPlusSixUntilItsTar
             if (seen.empty() || seen.back() != now) seen.push_back(now);
         }
         ASSERT_GE(seen.size(), c.steps.size());
-        EXPECT_LE(seen.size(), c.steps.size() + 2) << "the old digit, the random one, then the steps";
+        EXPECT_LE(seen.size(), c.steps.size() + 2)
+            << "the old digit, the random one, then the steps";
         EXPECT_EQ(std::vector<std::string>(seen.end() - c.steps.size(), seen.end()), c.steps);
         EXPECT_EQ(timers.count(), 0u) << "nothing rolls after the target";
     }

@@ -17,8 +17,12 @@ using engine::Value;
 
 class RecordingPopups : public component::IconPopups {
 public:
-    void showSoldierInfo(framework::BasicPanel&, int64_t type) override { opened.push_back("soldier " + std::to_string(type)); }
-    void showHeroInfo(framework::BasicPanel&, int64_t id) override { opened.push_back("hero " + std::to_string(id)); }
+    void showSoldierInfo(framework::BasicPanel&, int64_t type) override {
+        opened.push_back("soldier " + std::to_string(type));
+    }
+    void showHeroInfo(framework::BasicPanel&, int64_t id) override {
+        opened.push_back("hero " + std::to_string(id));
+    }
     void watchOrdnance(framework::BasicPanel&, const Value& r) override {
         opened.push_back("ordnance " + std::to_string(r["typeid"].asInt()));
     }
@@ -46,8 +50,9 @@ protected:
     }
 
     game::ConfigDataManager tables{frameworktest::iconTables()};
-    component::UiServices iconServices{reader,      textures, timers, *utils,       stage.files,  audio,
-                                       filterWords, tables,   random, *spineModels, *spineEffects};
+    component::UiServices iconServices{reader,      textures,     timers,       *utils,
+                                       stage.files, audio,        filterWords,  tables,
+                                       random,      *spineModels, *spineEffects};
     engine::RefPtr<engine::Widget> container = engine::Widget::create();
 };
 
@@ -82,7 +87,10 @@ TEST_F(UIIconTest, ATapOpensThePopupOfThePowerAndThePanelsMark) {
         stage.director.getTouchDispatcher().tap(centreOf(shown->getIconImg()));
         stepMs(10);
         const bool tip = screen->getChildrenCount() == before + 1;
-        EXPECT_EQ(tip ? std::string("tip") : popups.opened.empty() ? "" : popups.opened[0], c.opened);
+        EXPECT_EQ(tip                     ? std::string("tip")
+                  : popups.opened.empty() ? ""
+                                          : popups.opened[0],
+                  c.opened);
         if (tip) {
             stage.director.getTouchDispatcher().tap({320, 480});
             stepMs(20);
@@ -131,7 +139,8 @@ TEST_F(UIIconTest, EveryPowerDrawsItsPictureQualityNameAndDescription) {
         container->removeAllChildren();
         Value record = reward(c.power, c.typeId, 1);
         auto shown = icon(record);
-        EXPECT_EQ(shown->getIconImg()->getImage().name, c.image);
+        EXPECT_EQ(shown->getIconImg()->getProperty(game::TextureManager::URL_PROPERTY).asText(),
+                  c.image);
         EXPECT_EQ(shown->getQuality(), c.quality);
         EXPECT_EQ(record["name"].asText(), c.name) << "written into the caller's record";
         EXPECT_EQ(record["dec"].asText(), c.dec);
@@ -140,7 +149,8 @@ TEST_F(UIIconTest, EveryPowerDrawsItsPictureQualityNameAndDescription) {
                   "images/gui/Frame_prop_aperture_" + std::to_string(c.quality) + ".png");
         const bool bare = c.power == 4062;
         EXPECT_EQ(shown->getAperture()->isVisible(), !bare);
-        EXPECT_EQ(shown->getFrame()->getImage().name, bare ? "images/gui/none.png" : "images/gui/Frame_prop_1.png");
+        EXPECT_EQ(shown->getFrame()->getImage().name,
+                  bare ? "images/gui/none.png" : "images/gui/Frame_prop_1.png");
         shown->finalize();
     }
 }
@@ -152,11 +162,14 @@ TEST_F(UIIconTest, OtherAndProductRecordsDrawFromThemselvesAndAnUnknownPowerIsLo
         std::string image;
         int quality;
     } cases[] = {
-        {Value::map({{"power", 666}, {"typeid", 5}, {"color", 4}, {"name", "令牌"}, {"dec", "稀有"}}), 3,
-         "images/otherIcon/5.png", 4},
+        {Value::map(
+             {{"power", 666}, {"typeid", 5}, {"color", 4}, {"name", "令牌"}, {"dec", "稀有"}}),
+         3, "images/otherIcon/5.png", 4},
         {Value::map({{"power", 666}, {"typeid", 5}}), 3, "images/otherIcon/5.png", 3},
-        {Value::map({{"power", 6666}, {"typeid", 8}, {"name", "礼包"}}), std::nullopt, "images/productIcon/8.png", 1},
-        {Value::map({{"power", 12345}, {"typeid", 4045}}), std::nullopt, "images/itemIcon/0.png", 1},
+        {Value::map({{"power", 6666}, {"typeid", 8}, {"name", "礼包"}}), std::nullopt,
+         "images/productIcon/8.png", 1},
+        {Value::map({{"power", 12345}, {"typeid", 4045}}), std::nullopt, "images/itemIcon/0.png",
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.image);
@@ -166,10 +179,12 @@ TEST_F(UIIconTest, OtherAndProductRecordsDrawFromThemselvesAndAnUnknownPowerIsLo
         options.defaultQuality = c.defaultQuality;
         Value record = c.record.clone();
         auto shown = icon(record, options);
-        EXPECT_EQ(shown->getIconImg()->getImage().name, c.image);
+        EXPECT_EQ(shown->getIconImg()->getProperty(game::TextureManager::URL_PROPERTY).asText(),
+                  c.image);
         EXPECT_EQ(shown->getQuality(), c.quality);
         EXPECT_EQ(record["name"].asText(), c.record["name"].asText());
-        EXPECT_EQ(log.has("--------出现未知的power值：12345-----------"), c.record["power"].asInt() == 12345);
+        EXPECT_EQ(log.has("--------出现未知的power值：12345-----------"),
+                  c.record["power"].asInt() == 12345);
     }
 }
 
@@ -201,7 +216,8 @@ TEST_F(UIIconTest, TheCountRulesAndTheBadge) {
         {401, 4045, 1500, true, Value(false), "1500", true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.typeId << " x" << c.num.value_or(-1) << " show " << c.showCount);
+        SCOPED_TRACE(testing::Message()
+                     << c.typeId << " x" << c.num.value_or(-1) << " show " << c.showCount);
         container->removeAllChildren();
         UIIconOptions options;
         options.showCount = c.showCount;
@@ -226,8 +242,11 @@ TEST_F(UIIconTest, AnEqualRecordOrTheSameRecordChangedInPlaceIsIgnored) {
     record.set("num", 7);
     shown->updateData(record);
     EXPECT_EQ(shown->getNumLab()->getString(), "2");
+    // The icon holds the caller's record, which now says 7: only another count redraws.
     shown->updateData(reward(401, 4045, 7));
-    EXPECT_EQ(shown->getNumLab()->getString(), "7");
+    EXPECT_EQ(shown->getNumLab()->getString(), "2");
+    shown->updateData(reward(401, 4045, 8));
+    EXPECT_EQ(shown->getNumLab()->getString(), "8");
     EXPECT_NE(shown->getBadge(), badge) << "the badge is made afresh";
 
     Value parts = reward(403, 3001, 1);
@@ -252,7 +271,8 @@ TEST_F(UIIconTest, ALaterUpdateReplacesAQualityEffectStillWaiting) {
     stepMs(600);
     ASSERT_NE(shown->getEffect(), nullptr);
     std::size_t effects = 0;
-    for (const auto& child : shown->getRoot()->getChildren()) effects += child->getLocalZOrder() == 4;
+    for (const auto& child : shown->getRoot()->getChildren())
+        effects += child->getLocalZOrder() == 4;
     EXPECT_EQ(effects, 1u);
     EXPECT_EQ(shown->getEffect()->getLayer()->getScaleX(), UIIcon::EFFECT_SCALE);
 

@@ -25,12 +25,14 @@ protected:
     }
     static Value rewards(int n) {
         Value list = Value::list();
-        for (int i = 0; i < n; ++i) list.push(Value::map({{"power", 401}, {"typeid", 4045}, {"num", i + 2}}));
+        for (int i = 0; i < n; ++i)
+            list.push(Value::map({{"power", 401}, {"typeid", 4045}, {"num", i + 2}}));
         return list;
     }
     std::size_t sounds(const std::string& name) const {
         std::size_t n = 0;
-        for (const auto& call : backend->calls()) n += call.find("sounds/" + name + ".mp3") != std::string::npos;
+        for (const auto& call : backend->calls())
+            n += call.find("sounds/" + name + ".mp3") != std::string::npos;
         return n;
     }
     engine::Node* mask() const { return layer->getChildByName("mask"); }
@@ -47,8 +49,8 @@ TEST_F(UIRewardWithActTest, IconsStandFiveToARowCentredOnTheWindow) {
         int i, n;
         engine::Vec2 at;
     } cases[] = {
-        {1, 7, {120, 495}}, {2, 7, {220, 495}}, {3, 7, {320, 495}}, {4, 7, {420, 495}},
-        {5, 7, {520, 495}}, {6, 7, {270, 395}}, {7, 7, {370, 395}}, {1, 1, {320, 495}},
+        {1, 7, {120, 495}},   {2, 7, {220, 495}},   {3, 7, {320, 495}}, {4, 7, {420, 495}},
+        {5, 7, {520, 495}},   {6, 7, {270, 395}},   {7, 7, {370, 395}}, {1, 1, {320, 495}},
         {10, 10, {520, 395}}, {11, 11, {320, 295}},
     };
     for (const Case& c : cases) {

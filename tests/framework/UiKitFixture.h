@@ -43,7 +43,8 @@ protected:
     // The renderer's director, caches and running scene, over the resource search path.
     struct Stage : testsupport::HeadlessRender {
         Stage() {
-            files.setSearchPaths({GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res", GC_SOURCE_DIR "/tests/data/ui"});
+            files.setSearchPaths({GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res",
+                                  GC_SOURCE_DIR "/tests/data/ui"});
             graphics.setFileUtils(files);
         }
         engine::FileUtils files;
@@ -66,8 +67,9 @@ protected:
         engine::make<component::SpineModelPool>(timers, stage.files, stage.director.getClock());
     engine::RefPtr<component::SpineEffectPool> spineEffects =
         engine::make<component::SpineEffectPool>(timers, stage.files, stage.director.getClock());
-    component::UiServices services{reader,      textures, timers, *utils,       stage.files,  audio,
-                                   filterWords, configData, random, *spineModels, *spineEffects};
+    component::UiServices services{reader,      textures,     timers,       *utils,
+                                   stage.files, audio,        filterWords,  configData,
+                                   random,      *spineModels, *spineEffects};
 };
 
 }  // namespace frameworktest
