@@ -150,5 +150,11 @@ void UIMovieClip::runCustomAction(const engine::RefPtr<engine::Action>& action) 
 void UIMovieClip::setRotation(double degrees) {
     if (_rootNode) _rootNode->setRotation(degrees);
 }
+void UIMovieClip::setSkewX(double degrees) {
+    if (_rootNode) _rootNode->setSkewX(degrees);
+}
+void UIMovieClip::setSkewY(double degrees) {
+    if (_rootNode) _rootNode->setSkewY(degrees);
+}
 
 }  // namespace component

@@ -58,12 +58,17 @@ public:
     double getPositionY() const;
     void setVisible(bool visible);
     void setAnchorPoint(double x, double y);
+    void setAnchorPoint(const engine::Vec2& point) { setAnchorPoint(point.x, point.y); }
+    void setNodeAnchorPoint(double x, double y) { setAnchorPoint(x, y); }
+    void setNodeAnchorPoint(const engine::Vec2& point) { setAnchorPoint(point.x, point.y); }
     void setLocalZOrder(int z);
     void setScale(double s);
     void setDir(double x, double y);
     void stopAllActions();
     void runCustomAction(const engine::RefPtr<engine::Action>& action);
     void setRotation(double degrees);
+    void setSkewX(double degrees);
+    void setSkewY(double degrees);
 
 private:
     // The clip's frames as one timed action of `delay` per frame; null without frames.

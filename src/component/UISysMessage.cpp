@@ -1,5 +1,12 @@
 #include "component/UISysMessage.h"
 
+#include "engine/action/CallFunc.h"
+#include "engine/action/DelayTime.h"
+#include "engine/action/FadeActions.h"
+#include "engine/action/MoveActions.h"
+#include "engine/action/Sequence.h"
+#include "engine/action/Spawn.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/Text.h"
 
 namespace component {
@@ -47,7 +54,33 @@ void UISysMessage::onSlotEnd() {
     display(*_sysMessageQueue.pop(), next);
 }
 
+void UISysMessage::showAction(engine::Widget* sysMessage) {
+    // There is one slot: when it is free, the animation takes it.
+    if (_sysMessageQueue.find(sysMessage) > 0) _sysMessageQueue.pop();
+    const engine::Vec2 start = sysMessage->getPosition();
+    sysMessage->setVisible(true);
+    sysMessage->setOpacity(255);
+    _showing = sysMessage;
+    sysMessage->runAction(engine::Sequence::create(
+        engine::DelayTime::create(ACTION_WAIT),
+        engine::Spawn::create(engine::MoveBy::create(ACTION_RISE_SECONDS, {0, ACTION_RISE}),
+                              engine::FadeTo::create(ACTION_RISE_SECONDS, ACTION_END_OPACITY)),
+        engine::CallFunc::create(engine::Callback::bind(this, [this, sysMessage, start] {
+            sysMessage->setPosition(start);
+            onSlotEnd();
+        }))));
+}
+
+void UISysMessage::pushEffectQueue(const engine::Callback& call, engine::Value args) {
+    if (!_frameQueue) {
+        _frameQueue = engine::make<framework::FrameQueue>(engine::Director::current()->getScheduler(), EFFECT_INTERVAL);
+    }
+    _frameQueue->push(call, std::move(args));
+}
+
 void UISysMessage::finalize() {
+    if (_frameQueue) _frameQueue->finalize();
+    _frameQueue = nullptr;
     _services.timers.remove(engine::Callback::of<&UISysMessage::onSlotEnd>(this), this);
     _sysMessageQueue.clear();
     _sysMessageDataQueue.clear();

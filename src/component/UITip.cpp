@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/action/CallFunc.h"
+#include "engine/action/Sequence.h"
 #include "framework/utils/NodeUtils.h"
+#include "game/const/TwoLevelShells.h"
 
 namespace component {
 
@@ -50,6 +53,27 @@ void UITip::onCloseTouch() {
 }
 
 void UITip::close() { finalize(); }
+
+void UITip::initAction(const engine::Callback& then) {
+    using game::TwoLevelShells;
+    _tipLabel->setVisible(false);
+    _bagnode->setScale(TwoLevelShells::SCALE_MIN);
+    _bagnode->setOpacity(TwoLevelShells::OPACITY_MIN);
+    _bagnode->runAction(engine::Sequence::create(
+        TwoLevelShells::opening(), engine::CallFunc::create(engine::Callback::bind(this, [this, then] {
+            if (then) then();
+            _tipLabel->setVisible(true);
+        }))));
+}
+
+void UITip::closeAction(const engine::Callback& then) {
+    _tipLabel->setVisible(false);
+    _bagnode->runAction(engine::Sequence::create(
+        game::TwoLevelShells::closing(), engine::CallFunc::create(engine::Callback::bind(this, [this, then] {
+            if (then) then();
+            finalize();
+        }))));
+}
 
 void UITip::finalize() {
     if (_root) {

@@ -3,6 +3,8 @@
 // centred on the screen over a full-screen layer that closes it 10 ms after
 // a tap anywhere, and that keeps the parent's widgets from the tap. A tip
 // keeps itself alive until it closes, so screens hold no reference to it.
+// It opens and closes at once; initAction and closeAction are the pop-up
+// and its reverse on the frame for an owner that wants them.
 #include <memory>
 
 #include "component/TipLineLabel.h"
@@ -28,8 +30,13 @@ public:
     void setTip(const engine::Value& lines);
     void onCloseTouch();
     void finalize();
+    // The frame pops up with the text hidden; at the end `then` runs and the text shows.
+    void initAction(const engine::Callback& then);
+    // The text hides and the frame shrinks away; at the end `then` runs and the tip finalises.
+    void closeAction(const engine::Callback& then);
 
     engine::Node* getRoot() const { return _root.get(); }
+    engine::Node* getFrameNode() const { return _bagnode.get(); }
     UISecLvPanelBg& frame() { return *_bg; }
     TipLineLabel& label() { return *_tipLabel; }
     engine::Layout* getMainPanel() const { return _bg->getMainPanel(); }

@@ -6,6 +6,7 @@
 #include "game/const/ModuleConfig.h"
 #include "game/events/AppEvent.h"
 #include "game/states/LoginState.h"
+#include "game/states/SceneState.h"
 #include "game/states/UpdateState.h"
 
 namespace game {
@@ -38,8 +39,14 @@ Game::Game(Services& services, const GameSetup& setup, GameEngine engine)
     _services.scheduler().schedule(_gameSecondSchedule, every, this);
 
     _msgCenter = std::make_unique<framework::MsgCenter>();
-    _protoFiles = std::make_unique<ProtoFiles>(_services.files(), _services.protoRegistry());
-    _protoFiles->initProtobuf();
+    auto transport = _setup.transports.find(_setup.transport);
+    _netChannel = engine::make<NetChannel>(_services, transport == _setup.transports.end()
+                                                          ? nullptr
+                                                          : transport->second(_engine.director));
+    _netChannel->setMsgCenter(_msgCenter.get(), this);
+    _msgCenter->addEventListener(engine::Value(std::string(AppEvent::NET_EVENT)),
+                                 engine::Value(std::string(AppEvent::NET_START_CONNECT)),
+                                 engine::Callback::of<&Game::onStartConnect>(this));
     _http = std::make_unique<engine::HttpClient>(_engine.director);
     _httpRequests = std::make_unique<HttpRequestManager>(*_http);
     _effectQueue = engine::make<EffectQueueManager>(_services.timerManager());
@@ -96,6 +103,7 @@ void Game::applyEngineSettings() {
 
 void Game::buildStates() {
     _stateMap["Login"] = engine::make<LoginState>();
+    _stateMap["Scene"] = engine::make<SceneState>();
     _stateMap["UpdateState"] = engine::make<UpdateState>();
     for (const auto& [name, factory] : _setup.extraStates) _stateMap[name] = factory();
     _stateMachine = std::make_unique<framework::StateMachine>(this);
@@ -112,6 +120,7 @@ void Game::finalize() {
     if (_finalized) return;
     _finalized = true;
     _services.scheduler().unschedule(_gameSecondSchedule);
+    _netChannel->finalize();
     _stateMachine->finalize();
     for (auto& proxy : _proxyList) proxy->finalize();
     _msgCenter->finalize();
@@ -163,6 +172,8 @@ void Game::gameLogout() {
 }
 
 void Game::onSecond() { update(); }
+
+void Game::onStartConnect() { _netChannel->lanuch(); }
 
 void Game::update() {
     const auto proxies = _proxyList;

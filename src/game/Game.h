@@ -48,6 +48,7 @@
 #include "game/manager/SDKManager.h"
 #include "game/manager/Services.h"
 #include "game/manager/TextureManager.h"
+#include "game/net/NetChannel.h"
 #include "game/net/ProtoFiles.h"
 
 namespace game {
@@ -76,8 +77,8 @@ public:
     framework::MsgCenter& getMsgCenter() { return *_msgCenter; }
     // The current state as the framework sees it; null before startGame.
     framework::GameStateInterface* getCurState() override;
-    // No channel is built yet: the network layer fills this slot.
-    framework::NetChannelInterface* getNetChannel() override { return nullptr; }
+    framework::NetChannelInterface* getNetChannel() override { return _netChannel.get(); }
+    NetChannel& netChannel() { return *_netChannel; }
     framework::BasicProxy* getProxy(const std::string& key) override;
     Services& services() override { return _services; }
 
@@ -98,7 +99,7 @@ public:
     GameEngine& engine() { return _engine; }
     const GameSetup& setup() const { return _setup; }
     // The game protocol's descriptors, in the services' registry.
-    ProtoFiles& protoFiles() { return *_protoFiles; }
+    ProtoFiles& protoFiles() { return _netChannel->protoFiles(); }
     TextureManager& textureManager() { return *_textures; }
     AudioManager& audioManager() override { return *_audio; }
     SDKManager& sdkManager() { return *_sdk; }
@@ -121,6 +122,7 @@ public:
 
 private:
     void onSecond();
+    void onStartConnect();
     void readDeviceInfo();
     void applyEngineSettings();
     void buildStates();
@@ -129,7 +131,7 @@ private:
     const GameSetup& _setup;
     GameEngine _engine;
     std::unique_ptr<framework::MsgCenter> _msgCenter;
-    std::unique_ptr<ProtoFiles> _protoFiles;
+    engine::RefPtr<NetChannel> _netChannel;
     std::unique_ptr<framework::StateMachine> _stateMachine;
     std::map<std::string, engine::RefPtr<framework::BaseState>> _stateMap;
     std::map<std::string, framework::BasicProxy*> _proxyMap;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 
+#include "GivenRows.h"
 #include "ShippedTables.h"
 #include "engine/core/Log.h"
 #include "game/const/ErrorCodeDefine.h"
@@ -91,16 +92,9 @@ TEST_F(DesignTableFiles, RewardTriplesNameExistingRows) {
     }
 }
 
-// Rows given for a table, cell by cell; a null cell is one the row lacks.
-struct GivenTable {
-    const char* name;
-    std::vector<std::string> columns;
-    std::vector<std::vector<Value>> rows;  // the first cell is the ID
-};
-
 TEST_F(DesignTableFiles, GivenRows) {
     const Value none;
-    const GivenTable given[] = {
+    const testsupport::GivenTable given[] = {
         {"ChoiceRewardConfig",
          {"ID", "choicenum", "color", "icon", "rewardID"},
          {{1, 1, 4, 10001, 1}, {2, 1, 4, 10002, 2}, {3, 1, 4, 10003, 3}}},
@@ -133,20 +127,7 @@ TEST_F(DesignTableFiles, GivenRows) {
           {5, "QMAR6480", 6480, 648, 745, 1, 187, 0, "元宝"},
           {6, "QMAR980", 980, 98, 107, 0, 187, 0, "元宝"}}},
     };
-    for (const GivenTable& table : given) {
-        SCOPED_TRACE(table.name);
-        const ConfigTable& shipped = config.getConfigData(table.name);
-        EXPECT_EQ(shipped.size(), table.rows.size());
-        for (const std::vector<Value>& cells : table.rows) {
-            ConfigRow row = shipped.find(cells[0]);
-            ASSERT_TRUE(row) << "no row " << cells[0].toJson();
-            for (std::size_t c = 0; c < table.columns.size(); ++c) {
-                EXPECT_EQ(row[table.columns[c]], cells[c])
-                    << "row " << cells[0].toJson() << ", " << table.columns[c];
-                EXPECT_EQ(row.has(table.columns[c]), !cells[c].isNull());
-            }
-        }
-    }
+    for (const testsupport::GivenTable& table : given) testsupport::expectGivenRows(config, table);
 }
 
 TEST_F(DesignTableFiles, ErrorTextsAreUniqueByCodeAndCoverEveryNamedResult) {

@@ -12,6 +12,7 @@
 #include "engine/core/Value.h"
 #include "framework/module/BasicProxy.h"
 #include "framework/module/GameInterface.h"
+#include "framework/module/GameServerInterface.h"
 #include "framework/module/GameStateInterface.h"
 #include "framework/module/NetChannelInterface.h"
 #include "game/manager/AudioManager.h"
@@ -25,8 +26,15 @@ public:
     void errorCodeHandler(int64_t cmdId, const engine::Value& record) override {
         errorCodes.push_back(std::to_string(cmdId) + " " + record.toJson());
     }
+    void showLoading() override { loading.push_back("show"); }
+    void hideLoading() override { loading.push_back("hide"); }
+    void deliver(int mId, int64_t cmdId, const engine::Value& record) override {
+        delivered.push_back(engine::Value::map({{"mId", mId}, {"cmdId", cmdId}, {"data", record}}));
+    }
     std::vector<engine::Value> sent;
     std::vector<std::string> errorCodes;
+    std::vector<std::string> loading;
+    std::vector<engine::Value> delivered;
 };
 
 class FakeState : public framework::GameStateInterface {
@@ -63,6 +71,10 @@ public:
     framework::UiKit& getUiKit() override { return *uiKit; }
     bool isGuideRunning() const override { return false; }
     void triggerGuide(int guideId) override { calls.push_back("triggerGuide " + std::to_string(guideId)); }
+    framework::GameServerInterface* getGameServer() override { return gameServer.get(); }
+    void setGameServer(const engine::RefPtr<framework::GameServerInterface>& server) override {
+        gameServer = server;
+    }
 
     std::vector<std::string> calls;
     // What showMessageBox hands back.
@@ -70,6 +82,7 @@ public:
     std::string shownModule;
     framework::GameInterface* game = nullptr;
     framework::UiKit* uiKit = nullptr;  // set by the suites that build panels
+    engine::RefPtr<framework::GameServerInterface> gameServer;
 };
 
 class FakeGame : public framework::GameInterface {

@@ -6,6 +6,8 @@
 
 #include "UiKitFixture.h"
 #include "engine/ui/Text.h"
+#include "framework/module/BasicPanel.h"
+#include "framework/module/BasicView.h"
 
 namespace frameworktest {
 namespace {
@@ -125,11 +127,22 @@ TEST_F(UIMessageBoxTest, TheZOrderActsOnlyBeforeTheBoxIsBuilt) {
     EXPECT_EQ(late.skin()->getLocalZOrder(), UIMessageBox::DEFAULT_Z);
 }
 
+// A view that only holds the panel a box reports to.
+class HostView : public framework::BasicView {
+public:
+    explicit HostView(const engine::RefPtr<engine::Node>& root) : BasicView(root, "HostView") {}
+};
+
 TEST_F(UIMessageBoxTest, TheTutorialFindsAndPressesTheOkButton) {
+    auto view = framework::BasicView::create<HostView>(engine::Node::create());
+    auto panel = engine::make<framework::BasicPanel>(*view, "SpeedUpPanel");
     UIMessageBox& box = makeBox();
+    box.setPanel(panel.get());
     box.show("加速？", record("ok"));
+    EXPECT_EQ(panel->getStoredWidget("boxOkBtn"), nullptr) << "stored when the box is built";
     stepMs(30);
     EXPECT_EQ(box.getOkBtn(), button(box, "okBtn"));
+    EXPECT_EQ(panel->getStoredWidget("boxOkBtn"), box.getOkBtn());
     EXPECT_TRUE(component::ComponentUtils::touch(box.getOkBtn(), engine::TouchEventType::Began));
     EXPECT_TRUE(calls.empty());
     component::ComponentUtils::touch(box.getOkBtn(), engine::TouchEventType::Ended);

@@ -109,11 +109,20 @@ TEST_F(UIMovieClipTest, FinalizeTakesTheSpriteOffItsParent) {
     UIMovieClip clip("rpg-Acompass");
     clip.setParent(stage.scene.get());
     clip.play(true);
+    clip.setSkewX(30);
+    clip.setSkewY(-15);
+    clip.setNodeAnchorPoint({0, 1});
+    EXPECT_EQ(clip.getRootNode()->getSkewX(), 30);
+    EXPECT_EQ(clip.getRootNode()->getSkewY(), -15);
+    EXPECT_EQ(clip.getRootNode()->getAnchorPoint(), engine::Vec2(0, 1));
     const std::size_t before = stage.scene->getChildrenCount();
     clip.finalize();
     EXPECT_EQ(stage.scene->getChildrenCount(), before - 1);
     EXPECT_EQ(clip.getRootNode(), nullptr);
-    clip.play(true);  // nothing left to play on
+    clip.play(true);  // nothing left to act on
+    clip.setSkewX(30);
+    clip.setSkewY(30);
+    clip.setNodeAnchorPoint({0, 1});
 }
 
 }  // namespace

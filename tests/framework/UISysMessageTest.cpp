@@ -1,5 +1,6 @@
 // The system message: one text at a time in the order asked, each for the
-// length of its animation, and an end even when the animation is missing.
+// length of its animation, and an end even when the animation is missing;
+// the coded rise of a slot and the spaced effect steps.
 #include "component/UISysMessage.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,43 @@ TEST_F(UISysMessageTest, AMissingAnimationEndsTheSlotAfterThreeSeconds) {
     EXPECT_EQ(shownText(), "二") << "the next message is not held back";
     stepMs(UISysMessage::MISSING_ANIMATION_SECONDS * 1000);
     EXPECT_FALSE(slot()->isVisible());
+}
+
+TEST_F(UISysMessageTest, TheCodedActionRisesTheSlotThenFreesItForTheNextText) {
+    const engine::Vec2 start = slot()->getPosition();
+    slot()->setOpacity(40);
+    toast.showAction(slot());
+    toast.show("下一条");
+    EXPECT_EQ(toast.waiting(), 1) << "the slot is taken";
+    EXPECT_TRUE(slot()->isVisible());
+    EXPECT_EQ(slot()->getOpacity(), 255);
+    stepMs(100);
+    EXPECT_EQ(slot()->getPosition().y, start.y) << "it waits 0.1 s";
+    stepMs(450);
+    EXPECT_NEAR(slot()->getPosition().y, start.y + 75, 2);
+    EXPECT_NEAR(slot()->getOpacity(), 178, 3);
+    stepMs(450);
+    EXPECT_EQ(toast.waiting(), 0);
+    EXPECT_EQ(shownText(), "下一条");
+    EXPECT_EQ(slot()->getPosition(), start) << "back in place for the next text";
+}
+
+TEST_F(UISysMessageTest, EffectStepsRunHalfASecondApartUntilFinalized) {
+    std::vector<std::pair<int, engine::Value>> runs;
+    int ms = 0;
+    auto step = engine::Callback::lambda([&](const engine::Value& args) { runs.emplace_back(ms, args); });
+    for (int i = 1; i <= 3; ++i) toast.pushEffectQueue(step, engine::Value(i));
+    for (; ms < 1200; ms += 10) stage.director.stepFrame(0.010);
+    ASSERT_EQ(runs.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(runs[i].first, i * 500, 10) << i;
+        EXPECT_EQ(runs[i].second, engine::Value(i + 1));
+    }
+    toast.pushEffectQueue(step, engine::Value(4));
+    toast.pushEffectQueue(step, engine::Value(5));
+    toast.finalize();
+    stepMs(1000);
+    EXPECT_EQ(runs.size(), 4u) << "finalize drops the steps still waiting";
 }
 
 TEST_F(UISysMessageTest, AToastOverTheScreen) {

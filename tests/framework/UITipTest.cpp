@@ -1,8 +1,12 @@
 // The tip window: text centred in a frame of at least its least height, a
-// tap anywhere closing it after 10 ms without reaching the widgets under it.
+// tap anywhere closing it after 10 ms without reaching the widgets under it;
+// the pop-up of the frame and its reverse.
 #include "component/UITip.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "UiKitFixture.h"
 #include "engine/input/TouchDispatcher.h"
@@ -15,8 +19,9 @@ using component::UITip;
 engine::Value lines(int count) {
     engine::Value out = engine::Value::list();
     for (int i = 0; i < count; ++i) {
-        out.push(engine::Value::list({engine::Value::map({{"content", "攻击力提升 10&#37;"}, {"foneSize", 22}, {"color", "#FFFFFF"}}),
-                                      engine::Value::map({{"content", " 持续3回合"}, {"foneSize", 22}, {"color", "#40E215"}})}));
+        out.push(engine::Value::list(
+            {engine::Value::map({{"content", "攻击力提升 10&#37;"}, {"foneSize", 22}, {"color", "#FFFFFF"}}),
+             engine::Value::map({{"content", " 持续3回合"}, {"foneSize", 22}, {"color", "#40E215"}})}));
     }
     return out;
 }
@@ -62,7 +67,8 @@ TEST_F(UITipTest, ATapAnywhereClosesItAfterTenMsAndReachesNothingBelow) {
     auto button = engine::Widget::create();
     button->setContentSize({640, 960});
     button->setTouchEnabled(true);
-    button->addTouchEventListener([&](engine::Widget*, engine::TouchEventType t) { below += t == engine::TouchEventType::Ended; });
+    button->addTouchEventListener(
+        [&](engine::Widget*, engine::TouchEventType t) { below += t == engine::TouchEventType::Ended; });
     stage.scene->addChild(button);
     engine::WeakRef<UITip> weak;
     {
@@ -79,6 +85,39 @@ TEST_F(UITipTest, ATapAnywhereClosesItAfterTenMsAndReachesNothingBelow) {
     EXPECT_EQ(below, 0);
     stepMs(10);
     EXPECT_FALSE(weak.get()) << "nothing holds a closed tip";
+}
+
+TEST_F(UITipTest, ThePopUpShowsTheTextAtItsEndAndTheReverseFinalizes) {
+    std::vector<std::string> ends;
+    auto end = [&](const char* what) { return engine::Callback::lambda([&ends, what] { ends.emplace_back(what); }); };
+    engine::WeakRef<UITip> weak;
+    {
+        engine::RefPtr<UITip> tip = UITip::create(services, stage.scene.get());
+        tip->setAllTipLine(lines(2));
+        weak = engine::WeakRef<UITip>(tip.get());
+        tip->initAction(end("opened"));
+    }
+    UITip& tip = *weak.get();
+    EXPECT_DOUBLE_EQ(tip.getFrameNode()->getScale(), 0.3);
+    EXPECT_EQ(tip.getFrameNode()->getOpacity(), 128);
+    EXPECT_FALSE(tip.label().isVisible());
+    stepMs(50);
+    EXPECT_TRUE(ends.empty());
+    EXPECT_FALSE(tip.label().isVisible()) << "hidden until the pop-up ends";
+    stepMs(60);
+    EXPECT_EQ(ends, std::vector<std::string>{"opened"});
+    EXPECT_TRUE(tip.label().isVisible());
+    EXPECT_DOUBLE_EQ(tip.getFrameNode()->getScale(), 1);
+    EXPECT_EQ(tip.getFrameNode()->getOpacity(), 255);
+
+    tip.closeAction(end("closed"));
+    EXPECT_FALSE(tip.label().isVisible());
+    stepMs(50);
+    EXPECT_NE(stage.scene->getChildByTag(UITip::TAG), nullptr) << "still shrinking";
+    stepMs(60);
+    EXPECT_EQ(ends, (std::vector<std::string>{"opened", "closed"}));
+    EXPECT_EQ(stage.scene->getChildByTag(UITip::TAG), nullptr);
+    EXPECT_FALSE(weak.get()) << "finalised: nothing holds it";
 }
 
 TEST_F(UITipTest, ATipOfColouredLines) {

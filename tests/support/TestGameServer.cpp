@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <utility>
+
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
 
@@ -124,11 +126,45 @@ void TestGameServer::pushAt(double at, uint32_t moduleId, uint32_t cmdId,
 }
 
 void TestGameServer::sendRaw(const std::string& bytes) {
-    if (connectionCount() > 0) _server.send(connectionCount() - 1, bytes);
+    if (_peer) {
+        _peer->deliver(bytes);
+    } else if (_server.connectionCount() > 0) {
+        _server.send(_server.connectionCount() - 1, bytes);
+    }
 }
 
 void TestGameServer::close(int code) {
-    if (connectionCount() > 0) _server.close(connectionCount() - 1, code);
+    if (_peer) {
+        Peer* peer = std::exchange(_peer, nullptr);
+        peer->hangUp();
+    } else if (_server.connectionCount() > 0) {
+        _server.close(_server.connectionCount() - 1, code);
+    }
+}
+
+void TestGameServer::fault(const std::string& peerText) {
+    if (_peer) {
+        Peer* peer = std::exchange(_peer, nullptr);
+        peer->fail(peerText);
+    } else if (_server.connectionCount() > 0) {
+        // A frame of the reserved opcode 3.
+        _server.write(_server.connectionCount() - 1, std::string("\x83\x00", 2));
+    }
+}
+
+void TestGameServer::attach(Peer* peer) {
+    _peer = peer;
+    ++_peerConnections;
+}
+
+void TestGameServer::detach(Peer* peer) {
+    if (_peer == peer) _peer = nullptr;
+}
+
+void TestGameServer::fromPeer(const std::string& frame) {
+    if (!_peer) return;
+    Peer* peer = _peer;
+    for (const std::string& answer : onFrame(connectionCount() - 1, frame)) peer->deliver(answer);
 }
 
 TestGameServer::Message TestGameServer::message(uint32_t moduleId, uint32_t cmdId,

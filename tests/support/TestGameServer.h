@@ -55,6 +55,19 @@ public:
     using Answer =
         std::function<std::vector<Message>(const Message& request, const engine::Value& fields)>;
 
+    // An in-process connection, for a client transport of the tests that
+    // needs no socket: while attached it is the server's newest connection.
+    class Peer {
+    public:
+        virtual ~Peer() = default;
+        // A frame for the client.
+        virtual void deliver(const std::string& frame) = 0;
+        // The server closes the connection.
+        virtual void hangUp() = 0;
+        // The connection fails with this text.
+        virtual void fail(const std::string& text) = 0;
+    };
+
     explicit TestGameServer(engine::Director& director);
     ~TestGameServer();
     TestGameServer(const TestGameServer&) = delete;
@@ -81,6 +94,10 @@ public:
     void sendRaw(const std::string& bytes);
     // Starts the closing handshake of the newest connection.
     void close(int code = 1000);
+    // Breaks the newest connection: on a socket it writes a frame that breaks
+    // the WebSocket protocol (the client's error carries its own text); an
+    // in-process peer fails with `peerText`.
+    void fault(const std::string& peerText = "");
 
     // The message of the command encoded as its S2C record.
     Message message(uint32_t moduleId, uint32_t cmdId, const engine::Value& record) const;
@@ -90,7 +107,12 @@ public:
     static std::string frameN0(const Message& message, bool compressed = false);
     static std::string deflated(const std::string& plain);
 
-    std::size_t connectionCount() const { return _server.connectionCount(); }
+    void attach(Peer* peer);
+    void detach(Peer* peer);
+    // A frame from the attached peer, read and answered as from a socket.
+    void fromPeer(const std::string& frame);
+
+    std::size_t connectionCount() const { return _server.connectionCount() + _peerConnections; }
     // Every send frame read so far, of every connection, in order.
     const std::vector<Request>& requests() const { return _requests; }
     // The messages of the sound frames, in order, with their C2S records.
@@ -116,6 +138,8 @@ private:
     std::vector<Request> _requests;
     std::vector<Timed> _timed;
     bool _silent = false;
+    Peer* _peer = nullptr;
+    std::size_t _peerConnections = 0;
     int _pollerId = 0;
 };
 

@@ -3,10 +3,7 @@
 #include <cmath>
 
 #include "engine/action/CallFunc.h"
-#include "engine/action/FadeActions.h"
-#include "engine/action/ScaleActions.h"
 #include "engine/action/Sequence.h"
-#include "engine/action/Spawn.h"
 #include "engine/ui/ListView.h"
 #include "framework/log/Logger.h"
 #include "framework/module/BasicModule.h"
@@ -162,9 +159,7 @@ void BasicPanel::showAction(const engine::Callback& then) {
     root->setPosition(size.width / 2 * std::abs(s - d), size.height / 2);
     root->setAnchorPoint({0.5, 0.5});
     root->runAction(engine::Sequence::create(
-        engine::Spawn::create(
-            engine::ScaleTo::create(TwoLevelShells::TIME, TwoLevelShells::SCALE_MAX),
-            engine::FadeTo::create(TwoLevelShells::TIME, TwoLevelShells::OPACITY_MAX)),
+        TwoLevelShells::opening(),
         engine::CallFunc::create(engine::Callback::bind(this, [this, then] {
             if (then) then();
             if (_uiPanelBg) _uiPanelBg->setBgColorOpacity(DIALOG_DIM_OPACITY);
@@ -172,12 +167,9 @@ void BasicPanel::showAction(const engine::Callback& then) {
 }
 
 void BasicPanel::hideAction(const engine::Callback& then) {
-    using game::TwoLevelShells;
     if (_uiPanelBg) _uiPanelBg->setBgColorOpacity(0);
     getPanelRoot()->runAction(engine::Sequence::create(
-        engine::Spawn::create(
-            engine::ScaleTo::create(TwoLevelShells::TIME, TwoLevelShells::SCALE_MIN),
-            engine::FadeTo::create(TwoLevelShells::TIME, TwoLevelShells::OPACITY_MIN)),
+        game::TwoLevelShells::closing(),
         engine::CallFunc::create(engine::Callback::bind(this, [then] {
             if (then) then();
         }))));

@@ -149,6 +149,9 @@ protected:
     explicit BasicProxy(std::string kind);
     ~BasicProxy() override = default;
 
+    // The game the proxy belongs to; null before setGame.
+    GameInterface* getGame() const { return _game; }
+
     template <auto Handler>
     void registerNetHandler(int64_t cmdId) {
         using Class = typename HandlerClass<decltype(Handler)>::type;

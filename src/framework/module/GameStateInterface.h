@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Callback.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Value.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ namespace framework {
 class BasicModule;
 class BasicProxy;
 class GameInterface;
+class GameServerInterface;
 class UiKit;
 
 class GameStateInterface {
@@ -57,6 +59,9 @@ public:
     // Whether a tutorial step is running, and starting the tutorial of an id.
     virtual bool isGuideRunning() const = 0;
     virtual void triggerGuide(int guideId) = 0;
+    // The local game-server simulation the state holds, or null (as it starts).
+    virtual GameServerInterface* getGameServer() = 0;
+    virtual void setGameServer(const engine::RefPtr<GameServerInterface>& gameServer) = 0;
 };
 
 }  // namespace framework

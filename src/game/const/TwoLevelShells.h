@@ -4,6 +4,8 @@
 // both over TIME seconds; closing runs the same two steps back.
 #include <cstdint>
 
+#include "engine/action/Spawn.h"
+
 namespace game {
 
 struct TwoLevelShells {
@@ -12,6 +14,12 @@ struct TwoLevelShells {
     static constexpr double SCALE_MAX = 1;
     static constexpr uint8_t OPACITY_MIN = 128;
     static constexpr uint8_t OPACITY_MAX = 255;
+
+    // The two steps together, towards SCALE_MAX and OPACITY_MAX; the node
+    // starts from SCALE_MIN and OPACITY_MIN.
+    static engine::RefPtr<engine::Spawn> opening();
+    // Back towards SCALE_MIN and OPACITY_MIN.
+    static engine::RefPtr<engine::Spawn> closing();
 };
 
 }  // namespace game

@@ -88,6 +88,10 @@ void GameBaseState::exit(engine::Ref* /*owner*/, const engine::Value& /*data*/) 
 
 void GameBaseState::finalize() {
     _isExit = true;
+    if (_gameServer) {
+        _gameServer->finalize();
+        _gameServer = nullptr;
+    }
     if (!_game || !_gameLayer) return;
     removeHandler();
     _game->layoutReader().animations().releaseAll();

@@ -29,6 +29,7 @@
 #include "engine/scene/Scene.h"
 #include "framework/fms/BaseState.h"
 #include "framework/module/BasicModule.h"
+#include "framework/module/GameServerInterface.h"
 #include "framework/module/GameStateInterface.h"
 #include "game/GameLayer.h"
 #include "game/states/DebugConsole.h"
@@ -105,6 +106,10 @@ public:
     // No tutorial runs yet.
     bool isGuideRunning() const override { return false; }
     void triggerGuide(int /*guideId*/) override {}
+    framework::GameServerInterface* getGameServer() override { return _gameServer.get(); }
+    void setGameServer(const engine::RefPtr<framework::GameServerInterface>& gameServer) override {
+        _gameServer = gameServer;
+    }
 
     // State services.
     // The type of the last showLoading; nothing before the first.
@@ -167,6 +172,8 @@ private:
     std::unique_ptr<GameLayer> _gameLayer;
     engine::RefPtr<engine::EventListenerKeyboard> _debugKeyListener;
     std::unique_ptr<DebugConsole> _debugConsole;
+    // A local game-server simulation that a test put here; nothing else fills it.
+    engine::RefPtr<framework::GameServerInterface> _gameServer;
     std::map<std::string, ModuleConfig> _moduleConfigMap;
     std::map<std::string, engine::RefPtr<framework::BasicModule>> _moduleList;
     std::map<std::string, framework::BasicModule*> _showModuleMap;

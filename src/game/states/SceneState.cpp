@@ -1,0 +1,340 @@
+#include "game/states/SceneState.h"
+
+#include "framework/log/Logger.h"
+#include "framework/module/BasicProxy.h"
+#include "framework/utils/PlainText.h"
+#include "framework/utils/Printf.h"
+#include "game/Game.h"
+#include "game/const/EventConfig.h"
+#include "game/const/ModuleConfig.h"
+#include "game/const/PlayerPowerDefine.h"
+#include "game/const/TextWords.h"
+#include "game/events/AppEvent.h"
+#include "game/log/ZorbLog.h"
+#include "game/manager/ErrorCodeText.h"
+#include "game/manager/RedPointAccess.h"
+#include "game/manager/RoleAccess.h"
+#include "game/manager/SDKManager.h"
+#include "game/manager/SystemAccess.h"
+
+namespace game {
+
+namespace {
+
+std::string text(std::string_view s) { return std::string(s); }
+
+std::string textWord(int id) { return std::string(TextWords::getTextWord(id).value_or("")); }
+
+// The text of the display text `id` filled with one value; the bare text when it does not fit.
+std::string textWordWith(int id, const engine::Value& value) {
+    const std::string format = textWord(id);
+    return framework::formatPrintf(format, {value}).value_or(format);
+}
+
+bool isLoggedIn(int64_t rs) { return rs == 0 || rs == 5; }
+
+}  // namespace
+
+// ---- entering and leaving
+
+void SceneState::registerModules() {
+    GameBaseState::registerModules();
+    for (const SceneModuleEntry& entry : SceneModuleMap::entries) {
+        addModuleConfig(text(entry.moduleName), text(entry.url), entry.isExtras);
+    }
+}
+
+void SceneState::initialize() {
+    GameBaseState::initialize();
+    GameConfig& config = _game->services().gameConfig();
+    framework::logger::error("====no--error-我被改变了!--当前版本:%s---", config.version);
+    framework::logger::error("====no--error---账号%s进入场景---", config.accountName);
+    _reLogin = false;
+    config.isOtherLogin = false;
+    markHeartbeat();
+    _heartbeat_sec = HEARTBEAT_SEC;
+    openLoaderModule();
+    if (hasRoleData()) onGetRoleInfo();
+    _game->audioManager().playSceneMusic();
+    setLoadProgress(30, engine::Value(), 1);
+    onGatewayReq();
+    startSceneLoading();
+}
+
+void SceneState::finalize() {
+    if (_game) {
+        engine::Host& host = _game->services().host();
+        host.setNativeHandler(engine::NativeEvent::Logout, engine::Callback());
+        host.setNativeHandler(engine::NativeEvent::LoginSuccess, engine::Callback());
+    }
+    GameBaseState::finalize();
+    _preLoadComplete = false;
+}
+
+void SceneState::addEventHandler() {
+    GameBaseState::addEventHandler();
+    addEventListener(text(AppEvent::NET_EVENT), text(AppEvent::NET_SUCCESS_RECONNECT),
+                     engine::Callback::of<&SceneState::onSuccessReconnectHandler>(this));
+    addEventListener(text(AppEvent::GAME_EVENT), text(AppEvent::GAME_LOGOUT_EVENT),
+                     engine::Callback::of<&SceneState::onGameLogoutHandler>(this));
+    addProxyEventListener(text(GameProxys::Role), text(AppEvent::PROXY_GET_ROLE_INFO),
+                          engine::Callback::of<&SceneState::onGetRoleInfo>(this));
+    addProxyEventListener(text(GameProxys::System), text(AppEvent::PROXY_SYSTEM_LOGINGATE),
+                          engine::Callback::of<&SceneState::onLoginGateResp>(this));
+    addProxyEventListener(text(GameProxys::System), text(AppEvent::PROXY_SYSTEM_OTHERLOGIN),
+                          engine::Callback::of<&SceneState::onOtherLoginResp>(this));
+    addProxyEventListener(text(GameProxys::System), text(AppEvent::PROXY_SYSTEM_HEARTBEAT),
+                          engine::Callback::of<&SceneState::onHeartbeatResp>(this));
+    addProxyEventListener(text(GameProxys::System), text(AppEvent::PROXY_SYSTEM_LOGIN),
+                          engine::Callback::of<&SceneState::onLoginResp>(this));
+    addProxyEventListener(text(GameProxys::System), text(AppEvent::PROXY_SYSTEM_CHARGESUCESS),
+                          engine::Callback::of<&SceneState::onChargeSucessResp>(this));
+
+    engine::Host& host = _game->services().host();
+    host.setNativeHandler(
+        engine::NativeEvent::Logout,
+        engine::Callback::bind(
+            this, [this] { onGameLogoutHandler(engine::Value()); }, "onGameLogoutHandler"));
+    host.setNativeHandler(
+        engine::NativeEvent::LoginSuccess,
+        engine::Callback::bind(
+            this, [this](const engine::Value& record) { onSdkLoginSuccess(record); },
+            "sdkLoginSuccess"));
+}
+
+void SceneState::removeHandler() {
+    GameBaseState::removeHandler();
+    removeEventListener(text(AppEvent::NET_EVENT), text(AppEvent::NET_SUCCESS_RECONNECT),
+                        engine::Callback::of<&SceneState::onSuccessReconnectHandler>(this));
+    removeEventListener(text(AppEvent::GAME_EVENT), text(AppEvent::GAME_LOGOUT_EVENT),
+                        engine::Callback::of<&SceneState::onGameLogoutHandler>(this));
+    removeProxyEventListener(text(GameProxys::Role), text(AppEvent::PROXY_GET_ROLE_INFO),
+                             engine::Callback::of<&SceneState::onGetRoleInfo>(this));
+    removeProxyEventListener(text(GameProxys::System), text(AppEvent::PROXY_SYSTEM_LOGINGATE),
+                             engine::Callback::of<&SceneState::onLoginGateResp>(this));
+    removeProxyEventListener(text(GameProxys::System), text(AppEvent::PROXY_SYSTEM_OTHERLOGIN),
+                             engine::Callback::of<&SceneState::onOtherLoginResp>(this));
+    removeProxyEventListener(text(GameProxys::System), text(AppEvent::PROXY_SYSTEM_HEARTBEAT),
+                             engine::Callback::of<&SceneState::onHeartbeatResp>(this));
+    removeProxyEventListener(text(GameProxys::System), text(AppEvent::PROXY_SYSTEM_LOGIN),
+                             engine::Callback::of<&SceneState::onLoginResp>(this));
+    removeProxyEventListener(text(GameProxys::System), text(AppEvent::PROXY_SYSTEM_CHARGESUCESS),
+                             engine::Callback::of<&SceneState::onChargeSucessResp>(this));
+}
+
+RoleAccess* SceneState::role() {
+    return dynamic_cast<RoleAccess*>(getProxy(text(GameProxys::Role)));
+}
+
+bool SceneState::hasRoleData() {
+    RoleAccess* r = role();
+    return r && r->isInitInfo();
+}
+
+int64_t SceneState::now() const { return _game->services().clock().wallSeconds(); }
+
+void SceneState::markHeartbeat() {
+    _lastHeartbeatTime = now();
+    _game->services().gameConfig().lastHeartbeatTime = _lastHeartbeatTime;
+}
+
+// The mark is read where the end of the loading writes it: in the actor's scope.
+bool SceneState::isFirstLoginMarked() const {
+    return _game->services().localDB().getValueForKey(FIRST_LOGIN_KEY).has_value();
+}
+
+// ---- the handshake
+
+void SceneState::onGatewayReq() {
+    const GameConfig& config = _game->services().gameConfig();
+    auto* system = dynamic_cast<SystemAccess*>(getProxy(text(GameProxys::System)));
+    if (!system) return;
+    system->onTriggerNet9999Req(engine::Value::map({
+        {"type", 1},
+        {"account", config.accountName},
+        {"areId", framework::readNumber(engine::Value(config.serverId)).value_or(0)},
+    }));
+}
+
+void SceneState::onLoginGateResp(const engine::Value& /*record*/) {
+    markHeartbeat();
+    showLoading("网络重连中", engine::Value());
+    sceneReLogin();
+}
+
+void SceneState::sceneReLogin() {
+    markHeartbeat();
+    if (hasRoleData()) _reLogin = true;
+    Services& services = _game->services();
+    const GameConfig& config = services.gameConfig();
+    sendServerMessage(
+        AppEvent::NET_M1, AppEvent::NET_M1_C10000,
+        services.phoneInfo().getLoginData(
+            config.accountName, framework::readNumber(engine::Value(config.serverId)).value_or(0)));
+    services.appUtils().loadGameComplete();
+}
+
+void SceneState::onLoginResp(const engine::Value& record) {
+    GameConfig& config = _game->services().gameConfig();
+    const int64_t rs = record["rs"].asInt(-1);
+    if (rs == 5) config.isNewPlayer = true;
+    if (isLoggedIn(rs) || rs == -1) config.isLoginSucess = true;
+    if (!isLoggedIn(rs)) {
+        framework::logger::error("===重登登录失败！！！=====");
+        onLoginFailed(record);
+        return;
+    }
+    roleInfoReq();
+    if (!isFirstLoginMarked()) gameEventLog(EventConfig::ReqRoleInfo);
+    _game->zorbLog().accountLoginLog();
+}
+
+// Without role data the loader would stay for ever: the box lets the player
+// start again from the login screen.
+void SceneState::onLoginFailed(const engine::Value& record) {
+    std::optional<std::string> message =
+        ErrorCodeText::getMessage(_game->services().configData(), AppEvent::NET_M1_C10000, record);
+    const engine::Callback logout = engine::Callback::bind(
+        this, [this] { onGameLogoutHandler(engine::Value()); }, "loginFailedLogout");
+    showMessageBox(message.value_or(textWord(201)), logout, logout, "", "");
+}
+
+void SceneState::roleInfoReq() {
+    sendServerMessage(AppEvent::NET_M2, AppEvent::NET_M2_C20000, engine::Value::map());
+}
+
+void SceneState::onGetRoleInfo() {
+    startNetInitReq();
+    if (_reLogin) {
+        hideLoading(engine::Callback());
+        if (!isGuideRunning()) {
+            resetInitState();
+            sendNotification(
+                text(AppEvent::MODULE_EVENT), text(AppEvent::MODULE_OPEN_EVENT),
+                engine::Value::map({{"moduleName", text(ModuleName::MainSceneModule)}}));
+        }
+        sendNotification(text(AppEvent::SCENE_EVENT), text(AppEvent::SCENE_ENTER_EVENT),
+                         engine::Value::map());
+        _reLogin = false;
+        return;
+    }
+    tryEnterScene();
+    writeAccountLog();
+}
+
+void SceneState::startNetInitReq() {
+    RoleAccess* r = role();
+    if (!r || !r->hasLegion()) return;
+    sendServerMessage(AppEvent::NET_M22, AppEvent::NET_M22_C220200, engine::Value::map());
+    sendServerMessage(AppEvent::NET_M22, AppEvent::NET_M22_C220205, engine::Value::map());
+    sendServerMessage(AppEvent::NET_M22, AppEvent::NET_M22_C220012, engine::Value::map());
+    sendServerMessage(AppEvent::NET_M27, AppEvent::NET_M27_C270000, engine::Value::map());
+}
+
+void SceneState::writeAccountLog() {
+    RoleAccess* r = role();
+    if (!r) return;
+    framework::logger::info("=======areaId:%d===============",
+                            r->getRoleAttrValue(PlayerPowerDefine::POWER_areaId));
+    GameConfig& config = _game->services().gameConfig();
+    const engine::Value actor = r->getActorInfo();
+    config.actorid = actor["playerId"].asText();
+    config.actorName = actor["name"].asText();
+    config.level = static_cast<int>(r->getRoleAttrValue(PlayerPowerDefine::POWER_level));
+    _game->sdkManager().initSDKExtendData(r->getRoleAttrValue(PlayerPowerDefine::POWER_gold));
+}
+
+// ---- the heartbeat
+
+void SceneState::onHeartbeatResp(const engine::Value& record) {
+    markHeartbeat();
+    GameConfig& config = _game->services().gameConfig();
+    config.serverTime = record["serverTime"].asReal();
+    framework::logger::info("======接受心跳==========:%d==服务器时间：%d==", _lastHeartbeatTime,
+                            record["serverTime"].asInt());
+    if (_isShowLoading && !getLoadingType().isNull()) hideLoading(engine::Callback());
+    _game->services().timerManager().addOnce(
+        _heartbeat_sec * 1000, engine::Callback::of<&SceneState::startHeartbeat>(this), this);
+}
+
+void SceneState::startHeartbeat() {
+    markHeartbeat();
+    checkHeartbeat();
+}
+
+void SceneState::checkHeartbeat() {
+    GameConfig& config = _game->services().gameConfig();
+    if (!config.isConnected) return;
+    const int64_t silence = now() - config.lastHeartbeatTime;
+    if (silence >= _heartbeat_sec + 5) {
+        showLoading(textWord(115), 1);
+        _isShowLoading = true;
+    }
+    if (silence > HEARTBEAT_CLOSE_SEC && config.isConnected) {
+        hideLoading(engine::Callback());
+        sendNotification(text(AppEvent::NET_EVENT), text(AppEvent::NET_AUTO_CLOSE_CONNECT),
+                         engine::Value::map());
+        markHeartbeat();
+    }
+}
+
+// ---- reconnection, login elsewhere, purchases
+
+void SceneState::onSuccessReconnectHandler() {
+    if (auto* redPoints = dynamic_cast<RedPointAccess*>(getProxy(text(GameProxys::RedPoint)))) {
+        redPoints->setToolbarRedPonintInfo();
+    }
+}
+
+void SceneState::onOtherLoginResp(const engine::Value& record) {
+    std::string content = record["reason"].asText();
+    if (content.empty()) content = textWord(static_cast<int>(10 + record["rs"].asInt()));
+    _game->services().gameConfig().isOtherLogin = true;
+    const engine::Callback logout = engine::Callback::bind(
+        this, [this] { onGameLogoutHandler(engine::Value()); }, "otherLoginLogout");
+    showMessageBox(content, logout, logout, "", "");
+}
+
+void SceneState::onChargeSucessResp(const engine::Value& record) {
+    const std::string product =
+        _game->services().configData().getChargeProductName(record["amount"], 0);
+    showMessageBox(textWordWith(120, engine::Value(product)), engine::Callback(),
+                   engine::Callback(), "", "");
+}
+
+// ---- logout
+
+void SceneState::onSdkLoginSuccess(const engine::Value& data) {
+    const engine::Value record = data.isText() ? engine::parseJson(data.asText()) : data;
+    GameConfig& config = _game->services().gameConfig();
+    config.userId = static_cast<int64_t>(framework::readNumber(record["userId"]).value_or(0));
+    config.sceneAccountName = framework::plainText(record["userId"]) + "_" +
+                              framework::plainText(record["platformChanleId"]);
+    onGameLogoutHandler(false);
+}
+
+void SceneState::onGameLogoutHandler(const engine::Value& flag) {
+    _game->services().timerManager().addOnce(
+        LOGOUT_DELAY_MS, engine::Callback::of<&SceneState::delayGameLogout>(this), this, {flag});
+}
+
+void SceneState::delayGameLogout(const engine::Value& args) {
+    const engine::Value flag = args[0];
+    if (flag.isBool() && !flag.asBool()) {
+        // The SDK has just logged another account in: its data and the old
+        // connection must go, but an SDK logout would undo that new login.
+        closeConnectionByHand();
+        _game->gameLogout();
+    } else {
+        gameLogout();
+    }
+    sendNotification(text(AppEvent::STATE_EVENT), text(AppEvent::STATE_CHANGE_EVENT),
+                     engine::Value::map({{"stateName", text(GameStates::Login)}}));
+}
+
+void SceneState::closeConnectionByHand() {
+    sendNotification(text(AppEvent::NET_EVENT), text(AppEvent::NET_HAND_CLOSE_CONNECT),
+                     engine::Value::map());
+}
+
+}  // namespace game
