@@ -1,5 +1,6 @@
 #include "component/UIIcon.h"
 
+#include "component/CountBadge.h"
 #include "component/IconPopups.h"
 #include "component/UICCBLayer.h"
 #include "component/UIIconTip.h"
@@ -236,15 +237,11 @@ void UIIcon::renderCount(const Look& look) {
     _badge->setAnchorPoint({1, 0.5});
     _badge->setPosition(39, -26);
     const engine::Size own = _badge->getContentSize();
-    const double w = _numLab->getMeasuredSize().width;
-    double badgeWidth = 25;
-    if (w <= 25) {
-        _numLab->setPosition(39 - (12.5 - w / 2), -26);
-    } else {
-        badgeWidth = w + 6;
-        _numLab->setPosition(37, -26);
-    }
-    _badge->setContentSize({own.width * badgeWidth / 25, own.height});
+    const CountBadgePlace place =
+        placeCountBadge(ITEM_ICON_BADGE, _numLab->getMeasuredSize().width);
+    _numLab->setPosition(place.label);
+    const double badgeWidth = place.badgeWidth;
+    _badge->setContentSize({own.width * badgeWidth / ITEM_ICON_BADGE.unit, own.height});
     const std::string& text = _numLab->getString();
     _badge->setVisible(_options.showCount && !text.empty() && text != "1");
     _root->addChild(_badge, 80);

@@ -63,6 +63,8 @@ UIIconTip::UIIconTip(UiServices& services, engine::Node* parent, const engine::V
     }
     if (engine::Widget* container = getChildByName("mainPanel/iconContainer")) {
         _icon = engine::make<UIIcon>(services, container, record);
+        // Not a touch target, so a tap on the copy closes the card like a tap anywhere on it.
+        _icon->setTouchEnabled(false);
         const engine::Size size = container->getContentSize();
         _icon->setPosition(size.width / 2, size.height / 2);
     }
