@@ -72,6 +72,8 @@
 namespace engine {
 class ClippingNode;
 class EditBox;
+class FileUtils;
+class ImageView;
 class Label;
 class LabelAtlas;
 class ListView;
@@ -309,6 +311,36 @@ public:
                                engine::Widget* bgImage, UISecLvPanelBg* frame,
                                engine::Widget* button, const engine::Value& rewards,
                                framework::BasicPanel* panel);
+
+    // Stars 1 to count lit; the rest up to maxCount dim, or hidden without a
+    // dim image; those past maxCount hidden. Five lit stars leave the rest as they are.
+    static void renderStar(UiServices& services, const std::vector<engine::ImageView*>& stars,
+                           int count, const std::string& litImage = "images/gui/Icon_stars.png",
+                           const std::string& dimImage = "", int maxCount = 5);
+    // Widget i (from 1) at length / (count + 1) x i, on y when vertical.
+    static void adjustStarPos(double length, const std::vector<engine::Widget*>& widgets, int count,
+                              bool vertical = false);
+    struct SoldierSlot {
+        std::optional<int64_t> soldierType;
+        std::optional<int64_t> count;  // absent: the troop shows with an empty count
+        int mode = 1;                  // 1 shows the slot number of an empty slot
+        std::optional<std::string> slotText;
+        bool newStyle = false;
+        std::optional<bool> showInfo;
+        bool animate = false;
+    };
+    // A soldier slot ("dot", "suoImg", "infoImg" with "name", "count",
+    // "Image_94" and "typeLVImg", "AtlasLabel"): its one-time shifts on the
+    // first call, images reloaded only for a new soldier type.
+    static void updateSoliderPos(UiServices& services, engine::Widget* slot,
+                                 const SoldierSlot& soldier);
+    // The actor row's own or other background, shown again 30 ms after a change of type.
+    static void onUpdateLvItem(UiServices& services, engine::ImageView* image, int64_t type);
+    static std::string getUrlByPowerAndID(game::ConfigDataManager& configData, int64_t power,
+                                          int64_t id);
+    static std::string getWorldBuildingUrl(int64_t id, bool isResource = false);
+    // The big portrait only when its atlas's first page is on the search path.
+    static std::string getHeroPortraitUrl(const engine::FileUtils& files, int64_t heroId);
 
     // The features' popups that icon taps open; null until a feature sets them.
     void setIconPopups(IconPopups* popups) { _iconPopups = popups; }
