@@ -105,6 +105,12 @@ public:
     void setSkewY(double degrees) { _skewY = degrees; }
     double getSkewX() const { return _skewX; }
     double getSkewY() const { return _skewY; }
+    // How much of its width and height an orbiting camera sees of the node (1:
+    // all of it, 0: edge on), about the node's centre and apart from its scale,
+    // which stays the caller's.
+    void setCameraFactors(double width, double height) { _cameraX = width, _cameraY = height; }
+    double getCameraFactorX() const { return _cameraX; }
+    double getCameraFactorY() const { return _cameraY; }
 
     // Transforms and conversions.
     AffineTransform getNodeToParentTransform() const;
@@ -217,6 +223,7 @@ private:
     double _scaleX = 1, _scaleY = 1;
     double _rotation = 0;
     double _skewX = 0, _skewY = 0;
+    double _cameraX = 1, _cameraY = 1;
 
     bool _visible = true;
     uint8_t _opacity = 255;

@@ -68,6 +68,12 @@ public:
             if (_events.onClose) _events.onClose();
         });
     }
+    void fail(const std::string& text) override {
+        _open = false;
+        queue([this, text] {
+            if (_events.onError) _events.onError(text);
+        });
+    }
 
 private:
     void queue(std::function<void()> event) { _queue.push_back({_generation, std::move(event)}); }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BadFrames.h"
 #include "support/LogCapture.h"
 #include "support/TestGameServer.h"
 
@@ -103,37 +104,7 @@ TEST_F(NetFrameTest, NZeroEntriesAndCompressedFramesDecodeTheSameMessages) {
 TEST_F(NetFrameTest, ABrokenFrameOrMessageIsDroppedWholeWithOneLine) {
     const std::string gate = body(1, 9999, Value::map({{"rs", 0}}));
     const std::string good = TestGameServer::frame({{1, 9999, gate}});
-    std::string twoOfThree = TestGameServer::frame({{1, 9999, gate}, {1, 9999, gate}});
-    twoOfThree[0] = 3;
-    std::string pastTheEnd = good;
-    pastTheEnd[5] = 0x7f;  // the body length's last byte
-    const std::string bomb =
-        std::string("\x01\x01", 2) +
-        TestGameServer::deflated(std::string(NetFrame::MAX_MESSAGE_BYTES + 1, '\0'));
-    struct Case {
-        const char* name;
-        std::string bytes;
-        std::string line;
-    };
-    const Case cases[] = {
-        {"empty", "", "(0 0)==a frame of 0 bytes has no head"},
-        {"N = 0 under 8 bytes", std::string("\x00\x00\x00\x00\x00\x01\x00", 7),
-         "(0 0)==a message of N = 0 shorter than its 8-byte head"},
-        {"an entry past the end", pastTheEnd,
-         "(1 9999)==entry 1 of 1: a body of 127 bytes where 2 are left"},
-        {"N = 3 with two entries", twoOfThree, "(0 0)==entry 3 of 3 past the end of the frame"},
-        {"compressed garbage", std::string("\x01\x01garbage", 9),
-         "(0 0)==the payload does not inflate"},
-        {"inflated over the cap", bomb,
-         "(0 0)==the payload does not inflate to at most 16777216 bytes"},
-        {"module 99", TestGameServer::frame({{99, 1, gate}}),
-         "(99 1)==no descriptor for module 99"},
-        {"a command without a message", TestGameServer::frame({{1, 12345, ""}}),
-         "(1 12345)==unknown message M1.M12345.S2C"},
-        {"an undecodable body", TestGameServer::frame({{1, 9999, "\xff\xff\xff"}}),
-         "(1 9999)==M1.M9999.S2C: undecodable bytes"},
-    };
-    for (const Case& c : cases) {
+    for (const BadFrame& c : badFrames(gate)) {
         testsupport::LogCapture log(engine::LogLevel::Error);
         EXPECT_TRUE(parse(c.bytes).empty()) << c.name;
         ASSERT_EQ(log.lines().size(), 1u) << c.name;

@@ -142,6 +142,16 @@ void TestGameServer::close(int code) {
     }
 }
 
+void TestGameServer::fault(const std::string& peerText) {
+    if (_peer) {
+        Peer* peer = std::exchange(_peer, nullptr);
+        peer->fail(peerText);
+    } else if (_server.connectionCount() > 0) {
+        // A frame of the reserved opcode 3.
+        _server.write(_server.connectionCount() - 1, std::string("\x83\x00", 2));
+    }
+}
+
 void TestGameServer::attach(Peer* peer) {
     _peer = peer;
     ++_peerConnections;

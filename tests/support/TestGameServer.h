@@ -64,6 +64,8 @@ public:
         virtual void deliver(const std::string& frame) = 0;
         // The server closes the connection.
         virtual void hangUp() = 0;
+        // The connection fails with this text.
+        virtual void fail(const std::string& text) = 0;
     };
 
     explicit TestGameServer(engine::Director& director);
@@ -92,6 +94,10 @@ public:
     void sendRaw(const std::string& bytes);
     // Starts the closing handshake of the newest connection.
     void close(int code = 1000);
+    // Breaks the newest connection: on a socket it writes a frame that breaks
+    // the WebSocket protocol (the client's error carries its own text); an
+    // in-process peer fails with `peerText`.
+    void fault(const std::string& peerText = "");
 
     // The message of the command encoded as its S2C record.
     Message message(uint32_t moduleId, uint32_t cmdId, const engine::Value& record) const;

@@ -177,6 +177,12 @@ void WebSocketTestServer::send(std::size_t connection, const std::string& messag
     if (c.open && !c.closeSent && c.socket.valid()) c.out += frame(OP_BINARY, message);
 }
 
+void WebSocketTestServer::write(std::size_t connection, const std::string& bytes) {
+    if (connection >= _connections.size()) return;
+    Connection& c = *_connections[connection];
+    if (c.open && !c.closeSent && c.socket.valid()) c.out += bytes;
+}
+
 void WebSocketTestServer::close(std::size_t connection, int code) {
     if (connection >= _connections.size()) return;
     Connection& c = *_connections[connection];

@@ -93,6 +93,8 @@ public:
     // this or the next pump), or starts its closing handshake.
     void send(std::size_t connection, const std::string& message);
     void close(std::size_t connection, int code = 1000);
+    // Outside the script: writes the bytes as they are (a frame made by hand).
+    void write(std::size_t connection, const std::string& bytes);
 
     // What the server saw, per connection in the order they came.
     std::size_t connectionCount() const { return _connections.size(); }
