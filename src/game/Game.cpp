@@ -62,6 +62,7 @@ Game::Game(Services& services, const GameSetup& setup, GameEngine engine)
         *_layoutReader, *_textures, _services.timerManager(), *_componentUtils, _services.files(),
         *_audio, *_filterWords, _services.configData(), _services.random()});
     _uiKit = std::make_unique<component::GameUiKit>(*_uiServices);
+    _versionManager = std::make_unique<VersionManager>(_services.files());
 
     buildStates();
     for (const auto& entry : GameProxyMap::entries) {
@@ -84,6 +85,9 @@ void Game::readDeviceInfo() {
         framework::logger::error("~~~~~~~initPhoneInfo解析失败~~~~~~~~~~~~~~~");
         record = engine::Value::map();
     }
+    // Without a token from the SDK a typed account logs in as anyone: only a
+    // build that allows it lets the device record switch that mode on.
+    if (!_services.buildSettings().allowAutoLoginDebug) record.set("autoLoginDebug", false);
     _services.phoneInfo().init(record, _engine.director.getFrameSize());
     config.setPackageInfo(static_cast<int>(record["packageInfo"].asInt(1)));
     config.localVersion = record["localVersion"].asInt(0);
@@ -124,6 +128,10 @@ void Game::finalize() {
     _proxyList.clear();
     _stateMap.clear();
     _stateMachine->setCurState(nullptr);
+}
+
+void Game::reLoadGame() {
+    if (_engine.reLoadGame) _engine.reLoadGame();
 }
 
 framework::GameStateInterface* Game::getCurState() {

@@ -46,6 +46,7 @@
 #include "game/manager/SDKManager.h"
 #include "game/manager/Services.h"
 #include "game/manager/TextureManager.h"
+#include "game/manager/VersionManager.h"
 #include "game/net/NetChannel.h"
 #include "game/net/ProtoFiles.h"
 
@@ -58,6 +59,8 @@ struct GameEngine {
     engine::AudioEngine& audio;
     // Shows or hides the frame-statistics line; may be empty (no renderer).
     std::function<void(bool)> showStats;
+    // Rebuilds the game after a patch (the boot's reLoadGame); may be empty.
+    std::function<void()> reLoadGame;
 };
 
 class Game : public engine::Ref, public framework::GameInterface {
@@ -113,6 +116,13 @@ public:
     ModuleJumpManager& moduleJumpManager() { return _moduleJump; }
     RewardManager& rewardManager() { return _rewards; }
     EffectQueueManager& effectQueueManager() { return *_effectQueue; }
+    VersionManager& versionManager() { return *_versionManager; }
+    // Asks the boot to rebuild the game; this Game is finalised at once.
+    void reLoadGame();
+    // What lives as long as this run of the game code and no longer: the hot
+    // update's watchdog retries and the sub-package groups downloaded.
+    int& versionRetryNumber() { return _versionRetryNumber; }
+    std::map<int, bool>& subcontractFinish() { return _subcontractFinish; }
     // Proxies in registration order.
     const std::vector<engine::RefPtr<framework::BasicProxy>>& proxies() const { return _proxyList; }
 
@@ -147,6 +157,9 @@ private:
     ModuleJumpManager _moduleJump;
     RewardManager _rewards;
     engine::RefPtr<EffectQueueManager> _effectQueue;
+    std::unique_ptr<VersionManager> _versionManager;
+    int _versionRetryNumber = 0;
+    std::map<int, bool> _subcontractFinish;
     engine::Callback _gameSecondSchedule;
     int _memoryTicks = 0;
     bool _finalized = false;

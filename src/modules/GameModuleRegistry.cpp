@@ -1,10 +1,22 @@
 #include "modules/GameModuleRegistry.h"
 
+#include "modules/loader/LoaderModule.h"
+#include "modules/login/LoginModule.h"
+
 namespace game {
 
-void registerGameModules(GameSetup& /*setup*/) {
-    // Each module class adds one line here:
-    //   setup.modules["LoaderModule"] = [](const std::string& state) { return engine::make<LoaderModule>(state); };
+namespace {
+
+template <class M>
+GameSetup::ModuleFactory factoryOf() {
+    return [](const std::string& state) { return engine::RefPtr<framework::BasicModule>(engine::make<M>(state)); };
+}
+
+}  // namespace
+
+void registerGameModules(GameSetup& setup) {
+    setup.modules["LoaderModule"] = factoryOf<LoaderModule>();
+    setup.modules["LoginModule"] = factoryOf<LoginModule>();
 }
 
 }  // namespace game

@@ -99,6 +99,26 @@ TEST_F(NetFrameTest, NZeroEntriesAndCompressedFramesDecodeTheSameMessages) {
         parse(std::string("\x00\x00\x00\x00\x00\x01\x00\x00\x27\x0f", 10));
     ASSERT_EQ(empty.size(), 1u) << "an empty body is an empty record";
     EXPECT_EQ(empty[0].data, Value::map());
+    // Module 1 has no command 20000: the one line names what the head said.
+    testsupport::LogCapture log(engine::LogLevel::Error);
+    EXPECT_TRUE(parse(std::string("\x00\x00\x00\x00\x00\x01\x00\x00\x4e\x20", 10) + role).empty());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].text,
+              "=====dropped==s--->c(1 20000)==unknown message M1.M20000.S2C====");
+}
+
+TEST_F(NetFrameTest, ACompressedPayloadInflatesUpToTheMessageBoundAndNotPastIt) {
+    const std::size_t cap = NetFrame::MAX_MESSAGE_BYTES;
+    for (std::size_t plain : {cap, cap + 1}) {
+        // An N = 0 notice whose reason fills the payload: head 8, tag 1, length 4.
+        const std::string reason(plain - 13, 'r');
+        const std::string notice = body(1, 9998, Value::map({{"reason", reason}}));
+        ASSERT_EQ(8 + notice.size(), plain);
+        const std::string frame = TestGameServer::frameN0({1, 9998, notice}, true);
+        testsupport::LogCapture log(engine::LogLevel::Error);
+        EXPECT_EQ(parse(frame).size(), plain == cap ? 1u : 0u) << plain;
+        EXPECT_EQ(log.lines().size(), plain == cap ? 0u : 1u) << plain;
+    }
 }
 
 TEST_F(NetFrameTest, ABrokenFrameOrMessageIsDroppedWholeWithOneLine) {

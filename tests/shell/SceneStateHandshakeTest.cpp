@@ -10,6 +10,7 @@
 #include "InProcessTransport.h"
 #include "SceneFixture.h"
 #include "game/net/GameTransportRegistry.h"
+#include "game/net/WebSocketTransport.h"
 #include "support/FramePump.h"
 #include "support/TestGameServer.h"
 
@@ -92,7 +93,7 @@ const Strings HANDSHAKE = {
     R"(1 10002 {"eventId":101})",
 };
 
-TEST_P(SceneStateHandshakeTest, TheFirstEntryLogsInLoadsTheRoleAndEntersTheCity) {
+TEST_P(SceneStateHandshakeTest, TheFirstEntryReportsEveryStepAndEntersTheCity) {
     connectAndEnter();
     ASSERT_TRUE(ioUntil(
         [this] { return server.received().size() >= HANDSHAKE.size() && rolePtr->isInitInfo(); }));
@@ -177,7 +178,7 @@ TEST_P(SceneStateHandshakeTest, AnAccountSwitchClosesTheOldConnectionWithoutOffe
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, SceneStateHandshakeTest,
-                         testing::Values("websocket", InProcessTransport::NAME),
+                         testing::Values(game::WebSocketTransport::NAME, InProcessTransport::NAME),
                          [](const testing::TestParamInfo<std::string>& info) {
                              return info.param == "websocket" ? std::string("WebSocket")
                                                               : std::string("InProcess");

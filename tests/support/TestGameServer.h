@@ -50,6 +50,8 @@ public:
         uint32_t count = 0;  // the N field
         std::vector<Message> messages;
         bool sound = false;  // N is 1 to 10 and the fields add up to the frame's size
+        std::string fault;   // why not, when not
+        bool text = false;   // it came as a text message
     };
     // The answers to one request; its fields are the decoded C2S record.
     using Answer =
@@ -68,7 +70,12 @@ public:
         virtual void fail(const std::string& text) = 0;
     };
 
-    explicit TestGameServer(engine::Director& director);
+    // A frame handler in place of the table: every frame read, sound or not,
+    // goes to it, and the frames it gives go back on that connection.
+    using FrameAnswer = std::function<std::vector<std::string>(const Request& request)>;
+
+    // Listens on a free port unless one is given.
+    explicit TestGameServer(engine::Director& director, std::uint16_t port = 0);
     ~TestGameServer();
     TestGameServer(const TestGameServer&) = delete;
     TestGameServer& operator=(const TestGameServer&) = delete;
@@ -85,6 +92,7 @@ public:
     void answer(uint32_t moduleId, uint32_t cmdId, Answer answer);
     // While silent, requests are read but nothing is answered or pushed.
     void setSilent(bool silent) { _silent = silent; }
+    void answerFrames(FrameAnswer answer) { _frameAnswer = std::move(answer); }
 
     // One S2C message in a frame of its own, now or once the engine clock's
     // monotonic time reaches `at`.
@@ -121,6 +129,7 @@ public:
 
     // The descriptor registry the server encodes with.
     engine::ProtoRegistry& registry() { return _registry; }
+    const engine::ProtoRegistry& registry() const { return _registry; }
 
 private:
     struct Timed {
@@ -137,6 +146,7 @@ private:
     std::map<std::pair<uint32_t, uint32_t>, Answer> _answers;
     std::vector<Request> _requests;
     std::vector<Timed> _timed;
+    FrameAnswer _frameAnswer;
     bool _silent = false;
     Peer* _peer = nullptr;
     std::size_t _peerConnections = 0;
