@@ -195,6 +195,9 @@ public:
     virtual void beginDraw(RenderContext&, const AffineTransform& /*toWindow*/) {}
     virtual void draw(RenderContext&, const AffineTransform& /*toWindow*/) {}
     virtual void endDraw(RenderContext&) {}
+    // True when draw() shows the children itself (a baked subtree): the
+    // renderer then walks none of them. Asked after beginDraw.
+    virtual bool drawsOwnChildren() const { return false; }
 
 protected:
     explicit Node(std::string kind);

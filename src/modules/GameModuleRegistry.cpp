@@ -1,5 +1,7 @@
 #include "modules/GameModuleRegistry.h"
 
+#include "modules/createRole/CreateRoleModule.h"
+#include "modules/drama/DramaModule.h"
 #include "modules/loader/LoaderModule.h"
 #include "modules/login/LoginModule.h"
 
@@ -9,12 +11,16 @@ namespace {
 
 template <class M>
 GameSetup::ModuleFactory factoryOf() {
-    return [](const std::string& state) { return engine::RefPtr<framework::BasicModule>(engine::make<M>(state)); };
+    return [](const std::string& state) {
+        return engine::RefPtr<framework::BasicModule>(engine::make<M>(state));
+    };
 }
 
 }  // namespace
 
 void registerGameModules(GameSetup& setup) {
+    setup.modules["CreateRoleModule"] = factoryOf<CreateRoleModule>();
+    setup.modules["DramaModule"] = factoryOf<DramaModule>();
     setup.modules["LoaderModule"] = factoryOf<LoaderModule>();
     setup.modules["LoginModule"] = factoryOf<LoginModule>();
 }

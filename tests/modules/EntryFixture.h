@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/anim/SkeletonCache.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "game/const/ModuleConfig.h"
 #include "game/events/AppEvent.h"
 #include "game/states/GameBaseState.h"
 #include "modules/GameModuleRegistry.h"
@@ -18,6 +20,26 @@
 #include "support/UpdateFolderServer.h"
 
 namespace entrytest {
+
+// A state that knows the scene's screen modules and records the guides it
+// is asked to start, for the screens the scene state opens.
+class ScreenState : public game::GameBaseState {
+public:
+    explicit ScreenState(std::vector<int>& guides)
+        : GameBaseState("ScreenState", "Test"), _guides(guides) {}
+    void triggerGuide(int guideId) override { _guides.push_back(guideId); }
+
+protected:
+    void registerModules() override {
+        GameBaseState::registerModules();
+        for (const auto& entry : game::SceneModuleMap::entries) {
+            addModuleConfig(std::string(entry.moduleName), std::string(entry.url), entry.isExtras);
+        }
+    }
+
+private:
+    std::vector<int>& _guides;
+};
 
 class EntryFixture : public shelltest::ShellFixture {
 public:
@@ -103,6 +125,20 @@ public:
         makeGame().startGame();
         ASSERT_TRUE(pumpUntil([this] { return inState("LoginState"); }));
     }
+    // The scene's screens in a state of their own, with stand-ins for the
+    // modules this client does not have yet.
+    void enterScreens(const std::vector<std::string>& standIns = {"MapModule"}) {
+        for (const std::string& name : standIns) addModule(name);
+        setup.extraStates["Test"] = [this] {
+            return engine::RefPtr<framework::BaseState>(engine::make<ScreenState>(guides));
+        };
+        setup.isOpenTestState = true;
+        makeGame().startGame();
+    }
+    void open(const std::string& moduleName) {
+        send(game::AppEvent::MODULE_EVENT, game::AppEvent::MODULE_OPEN_EVENT,
+             engine::Value::map({{"moduleName", moduleName}}));
+    }
     // Taps a wired widget as a finger would.
     static void tap(engine::Node* node) {
         auto* widget = dynamic_cast<engine::Widget*>(node);
@@ -119,6 +155,8 @@ public:
         component::ComponentUtils::touch(widget, engine::TouchEventType::Ended);
     }
 
+    std::vector<int> guides;
+    engine::SkeletonCache skeletons{files};
     testsupport::LoopbackHttpServer server{stage.director};
     testsupport::UpdateFolderServer update{server, UPDATE_FOLDER};
     testsupport::FramePump pump{[this](double dt) { stage.director.stepFrame(dt); }};

@@ -45,16 +45,18 @@ TEST_F(GameLoaderTest, TheDevelopmentPlatformOrAHostWithoutFoldersGoesStraightTo
     }
 }
 
-TEST_F(GameLoaderTest, NoPatchAboveTheInstalledOneEntersTheGameAndDeletesTheFolderOnlyAtOrBelowThePackagePatch) {
+TEST_F(GameLoaderTest,
+       NoPatchAboveTheInstalledOneEntersTheGameAndDeletesTheFolderOnlyAtOrBelowThePackagePatch) {
     struct Case {
         int packagePatch;
         int stored;  // 0: nothing stored
         int server;
         bool deleted;
     };
-    for (const Case& c : {Case{0, 0, 0, true}, Case{3, 5, 4, false}, Case{3, 5, 3, true}, Case{3, 0, 0, true},
-                          Case{2, 6, 6, false}}) {
-        SCOPED_TRACE(std::to_string(c.packagePatch) + "/" + std::to_string(c.stored) + "/" + std::to_string(c.server));
+    for (const Case& c : {Case{0, 0, 0, true}, Case{3, 5, 4, false}, Case{3, 5, 3, true},
+                          Case{3, 0, 0, true}, Case{2, 6, 6, false}}) {
+        SCOPED_TRACE(std::to_string(c.packagePatch) + "/" + std::to_string(c.stored) + "/" +
+                     std::to_string(c.server));
         setDevice(c.packagePatch);
         update.publish(4, c.server, {});
         makeGame();
@@ -66,7 +68,8 @@ TEST_F(GameLoaderTest, NoPatchAboveTheInstalledOneEntersTheGameAndDeletesTheFold
         EXPECT_EQ(services->gameConfig().version, "4." + std::to_string(c.server));
         EXPECT_EQ(services->gameConfig().clientVersion,
                   "4." + std::to_string(c.stored ? c.stored : c.packagePatch));
-        EXPECT_EQ(storedPatch(), c.stored ? c.stored : c.packagePatch) << "the package patch is stored when none was";
+        EXPECT_EQ(storedPatch(), c.stored ? c.stored : c.packagePatch)
+            << "the package patch is stored when none was";
         endGame();
     }
 }
@@ -88,7 +91,8 @@ TEST_F(GameLoaderTest, APatchWithinFiveOfTheInstalledOneIsIncrementalAndAFarther
         const std::size_t since = server.requests().size();
         game->startGame();
         ASSERT_TRUE(pumpUntil([&] { return packageRequested(c.package, since); }));
-        EXPECT_FALSE(packageRequested(std::string(c.package) == "package-2-7" ? "package-0-7" : "package-2-7", since));
+        EXPECT_FALSE(packageRequested(
+            std::string(c.package) == "package-2-7" ? "package-0-7" : "package-2-7", since));
         endGame();
     }
 }
@@ -96,7 +100,9 @@ TEST_F(GameLoaderTest, APatchWithinFiveOfTheInstalledOneIsIncrementalAndAFarther
 TEST_F(GameLoaderTest, TheFirstGoodReplyWinsAndLaterRepliesAreIgnored) {
     setDevice(0);
     server.route(std::string(UPDATE_FOLDER) + "version.json",
-                 [](const testsupport::LoopbackHttpServer::Request&) -> std::optional<Reply> { return std::nullopt; });
+                 [](const testsupport::LoopbackHttpServer::Request&) -> std::optional<Reply> {
+                     return std::nullopt;
+                 });
     makeGame().startGame();
     ASSERT_TRUE(pumpUntil([this] { return server.heldCount() == 1; }));
     step(10);  // the watchdog asks again
@@ -120,7 +126,8 @@ TEST_F(GameLoaderTest, AFailedOrUnreadableReplyIsAskedForAgainAfterTwoSeconds) {
         ASSERT_TRUE(pumpUntil([&] { return versionRequests() == before + 1; }));
         pump.pumpFrames(60);  // one second: no second request yet
         EXPECT_EQ(versionRequests(), before + 1);
-        EXPECT_TRUE(onLayer("popLayer", "获取版本信息异常，重新获取版本" + std::to_string(reply.status)));
+        EXPECT_TRUE(
+            onLayer("popLayer", "获取版本信息异常，重新获取版本" + std::to_string(reply.status)));
         EXPECT_TRUE(pumpUntil([&] { return versionRequests() == before + 2; }, 90));
         EXPECT_FALSE(inState("LoginState"));
         endGame();
@@ -134,7 +141,8 @@ TEST_F(GameLoaderTest, AFailedCountCheckForgetsThePatchAndStartsAgainAfterAButto
     ASSERT_TRUE(pumpUntil([this] { return onLayer("uiTopLayer", "更新异常，请检测网络"); }));
     EXPECT_EQ(storedPatch(), 1) << "key reset to the package patch";
     EXPECT_EQ(deletes(), 1);
-    EXPECT_FALSE(std::filesystem::exists(patchFolder() + "/.patch-version")) << "the downloader's record is forgotten";
+    EXPECT_FALSE(std::filesystem::exists(patchFolder() + "/.patch-version"))
+        << "the downloader's record is forgotten";
     EXPECT_EQ(game->getCurBaseState()->liveKind(), "UpdateState");
     const int before = versionRequests();
     tapBox("okBtn");
@@ -158,7 +166,9 @@ TEST_F(GameLoaderTest, APackageWhoseDigestDiffersFromItsRecordIsRefusedAndNothin
 TEST_F(GameLoaderTest, SilenceRetriesEveryTenSecondsWithTheBoxOnEveryThirdRetryAcrossRestarts) {
     setDevice(0);
     server.route(std::string(UPDATE_FOLDER) + "version.json",
-                 [](const testsupport::LoopbackHttpServer::Request&) -> std::optional<Reply> { return std::nullopt; });
+                 [](const testsupport::LoopbackHttpServer::Request&) -> std::optional<Reply> {
+                     return std::nullopt;
+                 });
     makeGame().startGame();
     ASSERT_TRUE(pumpUntil([this] { return versionRequests() == 1; }));
     // The loader itself is on that layer too.
@@ -185,11 +195,13 @@ TEST_F(GameLoaderTest, AHigherServerMainVersionOpensTheStorePageAndStays) {
     setDevice(0);
     update.publish(5, 0, {});
     makeGame().startGame();
-    ASSERT_TRUE(pumpUntil([this] { return !host.callsOf("class").empty() && versionRequests() == 1; }));
+    ASSERT_TRUE(
+        pumpUntil([this] { return !host.callsOf("class").empty() && versionRequests() == 1; }));
     pump.pumpFrames(30);
     bool opened = false;
     for (const auto& call : host.callsOf("class")) {
-        if (call.method == "openAppStore") opened = call.args.asText() == "https://store.example/app";
+        if (call.method == "openAppStore")
+            opened = call.args.asText() == "https://store.example/app";
     }
     EXPECT_TRUE(opened);
     EXPECT_TRUE(inState("UpdateState"));

@@ -20,12 +20,16 @@ struct LoaderPanelTest : EntryFixture {
     game::LoaderModule& openUpdateLoader() {
         setDevice(0);
         server.route(std::string(UPDATE_FOLDER) + "version.json",
-                     [](const testsupport::LoopbackHttpServer::Request&) -> std::optional<Reply> { return std::nullopt; });
+                     [](const testsupport::LoopbackHttpServer::Request&) -> std::optional<Reply> {
+                         return std::nullopt;
+                     });
         makeGame().startGame();
         EXPECT_TRUE(pumpUntil([this] { return server.heldCount() == 1; }));
         return *dynamic_cast<game::LoaderModule*>(state()->getModule("LoaderModule"));
     }
-    static game::LoaderPanel& panelOf(game::LoaderModule& m) { return *m.getLoaderView()->getLoaderPanel(); }
+    static game::LoaderPanel& panelOf(game::LoaderModule& m) {
+        return *m.getLoaderView()->getLoaderPanel();
+    }
     static engine::Text* label(game::LoaderPanel& p, const char* path) {
         return dynamic_cast<engine::Text*>(p.getChildByName(path));
     }
@@ -36,7 +40,8 @@ TEST_F(LoaderPanelTest, TheFirstShowPutsABarInTheLayoutBarsPlaceAndShowsTheVersi
     game::LoaderPanel& panel = panelOf(loader);
     EXPECT_EQ(label(panel, "versionTxt")->getString(), "1.0.0.0");
     engine::Node* mainPanel = panel.getChildByName("mainPanel");
-    EXPECT_EQ(panel.getChildByName("mainPanel/stateBar"), nullptr) << "the layout's bar is released";
+    EXPECT_EQ(panel.getChildByName("mainPanel/stateBar"), nullptr)
+        << "the layout's bar is released";
     engine::ProgressTimer* bar = panel.getBar();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->getParent(), mainPanel);
@@ -46,7 +51,8 @@ TEST_F(LoaderPanelTest, TheFirstShowPutsABarInTheLayoutBarsPlaceAndShowsTheVersi
     EXPECT_EQ(bar->getMidpoint().x, 0) << "fills from the left";
     EXPECT_FALSE(panel.getChildByName("mainPanel/stateImg")->isVisible());
     EXPECT_FALSE(panel.getChildByName("mainPanel/stateTxt")->isVisible());
-    EXPECT_EQ(panel.getChildByName("bgPanel")->getChildren().size(), 3u) << "the background and two effects";
+    EXPECT_EQ(panel.getChildByName("bgPanel")->getChildren().size(), 3u)
+        << "the background and two effects";
     EXPECT_EQ(loader.uiLayerName, "uiTopLayer");
     EXPECT_FALSE(loader.isFullScreen);
 }
@@ -57,14 +63,19 @@ TEST_F(LoaderPanelTest, TheUpdateLoaderRunsItsBarInTwoHundredthsAndKeepsTheSizeL
     // The package's download is held, so the screen stays on it.
     update.publish(4, 7, {testsupport::UpdateFolderServer::Package{0, 7, {{"a.txt", "a"}}}});
     server.route(std::string(UPDATE_FOLDER) + "package-0-7.zip",
-                 [](const testsupport::LoopbackHttpServer::Request&) -> std::optional<Reply> { return std::nullopt; });
+                 [](const testsupport::LoopbackHttpServer::Request&) -> std::optional<Reply> {
+                     return std::nullopt;
+                 });
     ASSERT_TRUE(server.release(Reply{200, update.versionText()}));
-    ASSERT_TRUE(pumpUntil([this] { return server.heldCount() == 1 && services->gameConfig().version == "4.7"; }));
+    ASSERT_TRUE(pumpUntil(
+        [this] { return server.heldCount() == 1 && services->gameConfig().version == "4.7"; }));
     loader.setUpdateFileSize(engine::Value(int64_t(3) * 1024 * 1024 + 512 * 1024));
-    EXPECT_EQ(label(panel, "mainPanel/stateTxt")->getString(), "正在热更新->1.0.3.7 文件：3.50M 进度: 0%");
+    EXPECT_EQ(label(panel, "mainPanel/stateTxt")->getString(),
+              "正在热更新->1.0.3.7 文件：3.50M 进度: 0%");
     EXPECT_TRUE(panel.getChildByName("mainPanel/stateTxt")->isVisible());
     loader.setProgress(37);
-    EXPECT_EQ(label(panel, "mainPanel/stateTxt")->getString(), "正在热更新->1.0.3.7 文件：3.50M 进度:37%");
+    EXPECT_EQ(label(panel, "mainPanel/stateTxt")->getString(),
+              "正在热更新->1.0.3.7 文件：3.50M 进度:37%");
     stage.director.stepFrame(0.01);
     EXPECT_LT(panel.getBar()->getPercentage(), 37);
     stage.director.stepFrame(0.01);
@@ -92,7 +103,8 @@ TEST_F(LoaderPanelTest, InTheSceneStateItIsALoadingScreenOnThePopLayerWithoutSiz
                           Case{engine::Value::map({{"percent", 100}, {"delay", 0.4}}), 85, 100}}) {
         send(game::AppEvent::LOADER_MAIN_EVENT, game::AppEvent::LOADER_UPDATE_PROGRESS, c.record);
         stage.director.stepFrame(0.1);
-        EXPECT_NEAR(panel.getBar()->getPercentage(), c.afterTenth, 0.5) << c.record["percent"].asInt();
+        EXPECT_NEAR(panel.getBar()->getPercentage(), c.afterTenth, 0.5)
+            << c.record["percent"].asInt();
         stage.director.stepFrame(0.4);
         EXPECT_NEAR(panel.getBar()->getPercentage(), c.afterHalf, 0.5);
     }

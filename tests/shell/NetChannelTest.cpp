@@ -169,5 +169,25 @@ TEST_F(NetChannelTest, ABrokenFrameDeliversNothingYetMovesTheWindowAndTheNextFra
     }
 }
 
+TEST_F(NetChannelTest, OnlyPackageKindOneLogsEveryMessageSentAndDelivered) {
+    connect();
+    int& delivered = listen(1, 9999);
+    for (int kind : {1, 2}) {
+        SCOPED_TRACE(kind);
+        services->gameConfig().packageInfo = kind;
+        testsupport::LogCapture log(engine::LogLevel::Info);
+        request(1, 9999, GATEWAY);
+        ASSERT_TRUE(pumpUntilRequests(kind));
+        server.push(1, 9999, Value::map({{"rs", 0}}));
+        ASSERT_TRUE(pump.pumpUntil([&] { return delivered == kind; }, 200));
+        const std::string sent =
+            "=====no==error==c--->s(1 9999)==:" + std::to_string(server.requests().back().stamp) +
+            "==";
+        const std::vector<std::string> expected = {sent, "=====no==error==s--->c(1 9999)===="};
+        EXPECT_EQ(log.at(engine::LogLevel::Info),
+                  kind == 1 ? expected : std::vector<std::string>{});
+    }
+}
+
 }  // namespace
 }  // namespace shelltest
