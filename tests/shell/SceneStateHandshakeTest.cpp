@@ -1,7 +1,8 @@
 // The scene state's handshake through the real channel against the test game
 // server, once over a loopback WebSocket and once over the in-process test
 // transport, chosen by the transport setting: the gateway, the login, the
-// role data and the first-login reports up to the city, a reconnection after
+// role data and the first-login reports up to the city (with stand-ins and
+// with the game's own proxies), a reconnection after
 // the server closed that logs in again with the loaded role, a silent server
 // closed as a fault, and the closes that offer no reconnection (after a login
 // elsewhere, at an account switch).
@@ -11,6 +12,7 @@
 #include "SceneFixture.h"
 #include "game/net/GameTransportRegistry.h"
 #include "game/net/WebSocketTransport.h"
+#include "game/proxy/GameProxyRegistry.h"
 #include "support/FramePump.h"
 #include "support/TestGameServer.h"
 
@@ -106,6 +108,16 @@ TEST_P(SceneStateHandshakeTest, TheFirstEntryReportsEveryStepAndEntersTheCity) {
               (Strings{R"(1 10002 {"eventId":102})", R"(1 10002 {"eventId":103})",
                        R"(1 10002 {"eventId":104})", R"(1 10002 {"eventId":105})"}));
     EXPECT_EQ(server.connectionCount(), 1u);
+}
+
+TEST_P(SceneStateHandshakeTest, TheGamesOwnProxiesTakeInTheRoleDataAndTheCityIsEntered) {
+    game::registerGameProxies(setup);
+    connectAndEnter();
+    ASSERT_TRUE(runUntil([this] { return entries() == 1; }, 100));
+    EXPECT_EQ(config().actorName, "赵云");
+    EXPECT_EQ(config().level, 20);
+    stepMs(40);
+    EXPECT_EQ(notedWith("close LoaderModule").size(), 1u) << "30 ms after the entry";
 }
 
 TEST_P(SceneStateHandshakeTest, AfterTheServerClosesTheReconnectionLogsInAgainWithTheLoadedRole) {
