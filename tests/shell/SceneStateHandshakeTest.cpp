@@ -2,10 +2,10 @@
 // server, once over a loopback WebSocket and once over the in-process test
 // transport, chosen by the transport setting: the gateway, the login, the
 // role data and the first-login reports up to the city (with stand-ins and
-// with the game's own proxies), a reconnection after
-// the server closed that logs in again with the loaded role, a silent server
-// closed as a fault, and the closes that offer no reconnection (after a login
-// elsewhere, at an account switch).
+// with the game's own proxies), a reconnection after the server closed that
+// logs in again with the loaded role, a silent server closed as a fault, and
+// the closes that offer no reconnection (after a login elsewhere, at an
+// account switch).
 #include <gtest/gtest.h>
 
 #include "InProcessTransport.h"
