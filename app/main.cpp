@@ -21,6 +21,7 @@
 #include "engine/scene/Director.h"
 #include "engine/text/Graphics.h"
 #include "engine/text/RenderHost.h"
+#include "game/net/GameTransportRegistry.h"
 #include "game/proxy/GameProxyRegistry.h"
 #include "main/GameMain.h"
 #include "main/GlobalErrorHandler.h"
@@ -28,8 +29,16 @@
 #include "modules/GameModuleRegistry.h"
 
 int main(int argc, char** argv) {
+    game::GameSetup setup;
+    game::registerGameProxies(setup);
+    game::registerGameModules(setup);
+    game::registerGameTransports(setup);
+    std::vector<std::string> transports;
+    for (const auto& entry : setup.transports) transports.push_back(entry.first);
+
     gamemain::LaunchSettings settings;
-    const auto parsed = gamemain::LaunchSettings::parse(std::vector<std::string>(argv + 1, argv + argc), settings);
+    const auto parsed = gamemain::LaunchSettings::parse(
+        std::vector<std::string>(argv + 1, argv + argc), settings, transports);
     if (parsed.outcome == gamemain::LaunchSettings::Outcome::Help) {
         std::fputs(parsed.message.c_str(), stdout);
         return 0;
@@ -44,7 +53,8 @@ int main(int argc, char** argv) {
     errorHandler.install();
 
     // Headless frames follow the frame interval, not the wall clock.
-    engine::Director director(settings.headless ? engine::Clock::Mode::Manual : engine::Clock::Mode::Real);
+    engine::Director director(settings.headless ? engine::Clock::Mode::Manual
+                                                : engine::Clock::Mode::Real);
     engine::Graphics graphics(director.getMainQueue());
     engine::SdlBackendOptions backendOptions;
     backendOptions.headless = settings.headless;
@@ -58,20 +68,21 @@ int main(int argc, char** argv) {
     engine::RenderHost renderHost(director, *backend);
     engine::FileUtils files;
     graphics.setFileUtils(files);
-    engine::AudioEngine audio(files, director.getMainQueue(), std::make_unique<engine::SdlAudioBackend>());
+    engine::AudioEngine audio(files, director.getMainQueue(),
+                              std::make_unique<engine::SdlAudioBackend>());
     engine::SkeletonCache skeletons(files);
     engine::ArmatureDataManager armatures(files, director.getMainQueue());
 
-    game::GameSetup setup;
-    game::registerGameProxies(setup);
-    game::registerGameModules(setup);
+    setup.transport = settings.transport;
 
     const bool forceStats = settings.stats;
-    gamemain::GameMain gameMain(
-        {director, graphics, audio, host, files,
-         [&renderHost, forceStats](bool on) { renderHost.renderer().setStatsOverlayVisible(on || forceStats); }},
-        setup, settings.build, errorHandler, settings.resources.empty() ? GC_RESOURCE_ROOT : settings.resources,
-        GC_GENERATED_RESOURCES);
+    gamemain::GameMain gameMain({director, graphics, audio, host, files,
+                                 [&renderHost, forceStats](bool on) {
+                                     renderHost.renderer().setStatsOverlayVisible(on || forceStats);
+                                 }},
+                                setup, settings.build, errorHandler,
+                                settings.resources.empty() ? GC_RESOURCE_ROOT : settings.resources,
+                                GC_GENERATED_RESOURCES);
     gameMain.init();
     director.mainLoop(settings.frames);
     if (!settings.screenshot.empty()) {

@@ -7,6 +7,7 @@
 #include "engine/action/FadeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/MoveActions.h"
+#include "engine/action/OrbitCamera.h"
 #include "engine/action/Repeat.h"
 #include "engine/action/RotateActions.h"
 #include "engine/action/ScaleActions.h"

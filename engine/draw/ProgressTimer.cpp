@@ -10,13 +10,21 @@
 namespace engine {
 
 RefPtr<ProgressTimer> ProgressTimer::create(RefPtr<Sprite> sprite) {
-    return RefPtr<ProgressTimer>(new ProgressTimer(std::move(sprite)));
+    return RefPtr<ProgressTimer>(new ProgressTimer(std::move(sprite), nullptr));
 }
 
-ProgressTimer::ProgressTimer(RefPtr<Sprite> sprite)
-    : Node("ProgressTimer"), _sprite(std::move(sprite)) {
+RefPtr<ProgressTimer> ProgressTimer::create(RefPtr<Scale9Sprite> nineSlice) {
+    return RefPtr<ProgressTimer>(new ProgressTimer(nullptr, std::move(nineSlice)));
+}
+
+ProgressTimer::ProgressTimer(RefPtr<Sprite> sprite, RefPtr<Scale9Sprite> nineSlice)
+    : Node("ProgressTimer"), _sprite(std::move(sprite)), _nineSlice(std::move(nineSlice)) {
     setAnchorPoint({0.5, 0.5});
     if (_sprite) setContentSize(_sprite->getContentSize());
+    if (_nineSlice) {
+        setContentSize(_nineSlice->getContentSize());
+        _type = Type::Bar;
+    }
 }
 
 void ProgressTimer::setPercentage(double percentage) {
@@ -28,14 +36,23 @@ void ProgressTimer::setMidpoint(const Vec2& m) {
 }
 
 void ProgressTimer::draw(RenderContext& context, const AffineTransform& toWindow) {
-    if (!_sprite || !_sprite->getSpriteFrame() || _percentage <= 0) return;
+    if (_percentage <= 0) return;
+    if (_nineSlice) {
+        Rect part = barPart();
+        const Size& size = _nineSlice->getContentSize();
+        _nineSlice->drawPart(context, toWindow,
+                             Rect(part.origin.x * size.width, part.origin.y * size.height,
+                                  part.size.width * size.width, part.size.height * size.height));
+        return;
+    }
+    if (!_sprite || !_sprite->getSpriteFrame()) return;
     if (_type == Type::Bar)
         drawBar(context, toWindow);
     else
         drawRadial(context, toWindow);
 }
 
-void ProgressTimer::drawBar(RenderContext& context, const AffineTransform& toWindow) {
+Rect ProgressTimer::barPart() const {
     double alpha = _percentage / 100;
     Vec2 half((1 - _barChangeRate.x + alpha * _barChangeRate.x) / 2,
               (1 - _barChangeRate.y + alpha * _barChangeRate.y) / 2);
@@ -57,6 +74,12 @@ void ProgressTimer::drawBar(RenderContext& context, const AffineTransform& toWin
         lo.y -= hi.y - 1;
         hi.y = 1;
     }
+    return Rect(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+}
+
+void ProgressTimer::drawBar(RenderContext& context, const AffineTransform& toWindow) {
+    Rect shown = barPart();
+    Vec2 lo = shown.origin, hi(shown.getMaxX(), shown.getMaxY());
     const SpriteFrame& f = *_sprite->getSpriteFrame();
     TextureRegion region{f.getTexture(), f.getRect(), f.isRotated()};
     const Size& size = getContentSize();

@@ -46,6 +46,11 @@ Scale9Sprite::Scale9Sprite(RefPtr<SpriteFrame> frame, bool placeholder, const Re
 }
 
 void Scale9Sprite::draw(RenderContext& context, const AffineTransform& toWindow) {
+    drawPart(context, toWindow, Rect(Vec2(), getContentSize()));
+}
+
+void Scale9Sprite::drawPart(RenderContext& context, const AffineTransform& toWindow,
+                            const Rect& shown) {
     if (!_frame || !_frame->getTexture()) return;
     const Size& size = getContentSize();
     TextureRegion region{_frame->getTexture(), _frame->getRect(), _frame->isRotated()};
@@ -68,9 +73,17 @@ void Scale9Sprite::draw(RenderContext& context, const AffineTransform& toWindow)
             double w = dstX[col + 1] - dstX[col], h = dstTop[row] - dstTop[row + 1];
             if (w <= 0 || h <= 0 || srcX[col + 1] <= srcX[col] || srcY[row + 1] <= srcY[row])
                 continue;
-            Rect part(srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]);
+            double x0 = std::max(dstX[col], shown.getMinX());
+            double x1 = std::min(dstX[col + 1], shown.getMaxX());
+            double y0 = std::max(dstTop[row + 1], shown.getMinY());
+            double y1 = std::min(dstTop[row], shown.getMaxY());
+            if (x1 <= x0 || y1 <= y0) continue;
+            // The cut keeps the slice's stretch: image pixels per drawn unit stay as they were.
+            double perX = (srcX[col + 1] - srcX[col]) / w, perY = (srcY[row + 1] - srcY[row]) / h;
+            Rect part(srcX[col] + (x0 - dstX[col]) * perX, srcY[row] + (dstTop[row] - y1) * perY,
+                      (x1 - x0) * perX, (y1 - y0) * perY);
             context.quad(_frame->getTexture(), BlendMode::Normal, toWindow,
-                         Rect(dstX[col], dstTop[row + 1], w, h), region.quad(part), color);
+                         Rect(x0, y0, x1 - x0, y1 - y0), region.quad(part), color);
         }
 }
 

@@ -27,6 +27,9 @@ public:
     bool isPlaceholder() const { return _placeholder; }
 
     void draw(RenderContext& context, const AffineTransform& toWindow) override;
+    // Draws only what of the whole falls inside `shown` (the node's coordinates, y up), each
+    // slice cut with its image part, as a bar revealing the nine-slice does.
+    void drawPart(RenderContext& context, const AffineTransform& toWindow, const Rect& shown);
 
 private:
     Scale9Sprite(RefPtr<SpriteFrame> frame, bool placeholder, const Rect& insets);

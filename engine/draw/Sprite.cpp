@@ -107,15 +107,29 @@ void Sprite::setEffect(const SpriteEffect& effect) {
     rebake();
 }
 
+void Sprite::setProgram(RefPtr<SpriteProgram> program) {
+    _program = std::move(program);
+    rebake();
+}
+
 void Sprite::rebake() {
     _baked = nullptr;
     _bakedGrowth = 0;
-    if (_frame && !_placeholder)
+    if (_program) _programVersion = _program->getVersion();
+    if (!_frame || _placeholder || !_frame->getTexture()) return;
+    if (!_program || _program->isPlain()) {
         _baked = bakeEffect(*_frame, _effect, textureCache(), &_bakedGrowth);
+        return;
+    }
+    RefPtr<Texture> drawn = Texture::create(_program->run(uprightCopy(*_frame)),
+                                            {_frame->getTexture()->sampling(), false});
+    _baked = SpriteFrame::create(drawn, Rect(0, 0, drawn->width(), drawn->height()), false,
+                                 _frame->getOffset(), _frame->getOriginalSize());
 }
 
 void Sprite::draw(RenderContext& context, const AffineTransform& toWindow) {
     if (!_frame) return;
+    if (_program && _program->getVersion() != _programVersion) rebake();
     const Size& content = getContentSize();
     if (_placeholder) {
         context.quad(_frame->getTexture(), BlendMode::Normal, toWindow,

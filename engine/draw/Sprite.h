@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/draw/SpriteEffect.h"
+#include "engine/draw/SpriteProgram.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Node.h"
@@ -43,6 +44,10 @@ public:
     // The outline or brightness effect, baked into a cached texture.
     void setEffect(const SpriteEffect& effect);
     const SpriteEffect& getEffect() const { return _effect; }
+    // A shader file's program, run over the image in place of the effect;
+    // baked again at the next draw after a uniform changes. Null removes it.
+    void setProgram(RefPtr<SpriteProgram> program);
+    SpriteProgram* getProgram() const { return _program.get(); }
 
     void draw(RenderContext& context, const AffineTransform& toWindow) override;
 
@@ -57,6 +62,8 @@ private:
     RefPtr<SpriteFrame> _baked;  // the frame with its effect, when one is set
     int _bakedGrowth = 0;
     SpriteEffect _effect;
+    RefPtr<SpriteProgram> _program;
+    std::uint64_t _programVersion = 0;
     bool _placeholder = false;
     bool _flipX = false;
     bool _flipY = false;

@@ -7,9 +7,6 @@
 #include "engine/render/TextureCache.h"
 
 namespace engine {
-namespace {
-
-// The frame's image, upright, as its own picture.
 Image uprightCopy(const SpriteFrame& frame) {
     const Image& page = frame.getTexture()->image();
     const Rect& r = frame.getRect();
@@ -29,6 +26,8 @@ Image uprightCopy(const SpriteFrame& frame) {
         }
     return out;
 }
+
+namespace {
 
 std::string effectKey(const SpriteFrame& frame, const SpriteEffect& e) {
     const Rect& r = frame.getRect();

@@ -33,6 +33,9 @@ struct SpriteEffect {
     }
 };
 
+// The frame's image, upright, as its own picture.
+Image uprightCopy(const SpriteFrame& frame);
+
 // The frame drawn with the effect: a frame on a baked texture, cached in
 // `cache` under a key made from the source's key when it has one. An
 // outlined frame is larger than the source by the outline on every side;

@@ -16,6 +16,7 @@ public:
         std::optional<PixelRect> clip;
         std::vector<RenderVertex> vertices;
         std::vector<int> indices;
+        BackendTextureId target = 0;  // the target texture drawn into, 0 for the window
     };
 
     RecordingBackend(int width = 640, int height = 960) : _width(width), _height(height) {}
@@ -42,7 +43,7 @@ public:
     }
     void drawTriangles(BackendTextureId texture, BlendMode blend, const RenderVertex* v,
                        int vertexCount, const int* idx, int indexCount) override {
-        Call call{texture, blend, _clip, {}, {}};
+        Call call{texture, blend, _clip, {}, {}, _target};
         if (_keep) {
             call.vertices.assign(v, v + vertexCount);
             call.indices.assign(idx, idx + indexCount);
@@ -50,6 +51,18 @@ public:
         calls.push_back(std::move(call));
     }
     void endFrame() override {}
+    BackendTextureId createTargetTexture(int, int) override {
+        if (!_targets) return 0;
+        ++_targetsCreated;
+        return ++_textures;
+    }
+    void setRenderTarget(BackendTextureId target) override {
+        _target = target;
+        _clip.reset();
+    }
+    // Whether it offers target textures (on by default).
+    void setTargets(bool on) { _targets = on; }
+    int targetsCreated() const { return _targetsCreated; }
     std::optional<Image> readPixels() override { return std::nullopt; }
 
     std::vector<Call> calls;  // of the current frame
@@ -59,6 +72,9 @@ private:
     bool _keep = false;
     BackendTextureId _textures = 0;
     std::optional<PixelRect> _clip;
+    bool _targets = true;
+    int _targetsCreated = 0;
+    BackendTextureId _target = 0;
 };
 
 }  // namespace engine

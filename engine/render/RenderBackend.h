@@ -51,6 +51,13 @@ public:
                                int indexCount) = 0;
     virtual void endFrame() = 0;
 
+    // Offscreen drawing: a texture of this size that draws can go into, used
+    // like any other; 0 when the backend has none.
+    virtual BackendTextureId createTargetTexture(int /*width*/, int /*height*/) { return 0; }
+    // Where the following draws go: a target texture, cleared to transparent
+    // first, or the window again (0), with no scissor either way.
+    virtual void setRenderTarget(BackendTextureId /*target*/) {}
+
     // The frame drawn so far, as an image; null when it cannot be read.
     virtual std::optional<Image> readPixels() = 0;
     // True when readPixels() still gives the last frame after endFrame().

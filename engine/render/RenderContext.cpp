@@ -139,6 +139,22 @@ CapturedTriangles RenderContext::capture(Node& node, const AffineTransform& pare
     return local.capture();
 }
 
+bool RenderContext::renderInto(Texture& target, Node& node) {
+    RenderBackend& backend = _renderer.backend();
+    BackendTextureId id = target.bind(backend);
+    if (!id) return false;
+    VertexBatcher local;
+    local.setOutput(target.width(), target.height());
+    RenderContext inner(_renderer, local, _white);
+    const AffineTransform toTarget{1, 0, 0, -1, 0, static_cast<double>(target.height())};
+    for (const auto& child : node.getChildren())
+        _renderer.walk(inner, *child, toTarget, 255, Color3B::white(), false, false);
+    backend.setRenderTarget(id);
+    local.flush(backend);
+    backend.setRenderTarget(0);
+    return true;
+}
+
 int RenderContext::outputWidth() const { return _renderer.backend().outputWidth(); }
 int RenderContext::outputHeight() const { return _renderer.backend().outputHeight(); }
 

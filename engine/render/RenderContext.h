@@ -69,6 +69,10 @@ public:
 
     // Walks a subtree (a stencil) into triangles without drawing it.
     CapturedTriangles capture(Node& node, const AffineTransform& parentToWindow);
+    // Draws the node's children, in its own coordinates (y up, its origin at
+    // the target's bottom-left), into the render target at once; false when
+    // the backend has no target textures.
+    bool renderInto(Texture& target, Node& node);
 
     int outputWidth() const;
     int outputHeight() const;

@@ -50,6 +50,11 @@ void Renderer::walk(RenderContext& context, Node& node, const AffineTransform& p
     context._opacity = opacity;
     context._color = color;
     node.beginDraw(context, toWindow);
+    if (node.drawsOwnChildren()) {
+        node.draw(context, toWindow);
+        node.endDraw(context);
+        return;
+    }
     const auto& children = node.getChildren();
     std::size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)

@@ -68,14 +68,10 @@ namespace {
 
 Uint32 sdlFormat(PixelFormat format) {
     switch (format) {
-        case PixelFormat::RGBA4444:
-            return SDL_PIXELFORMAT_RGBA4444;
-        case PixelFormat::RGB565:
-            return SDL_PIXELFORMAT_RGB565;
-        case PixelFormat::RGB888:
-            return SDL_PIXELFORMAT_RGB888;
-        case PixelFormat::RGBA8888:
-            break;
+        case PixelFormat::RGBA4444: return SDL_PIXELFORMAT_RGBA4444;
+        case PixelFormat::RGB565: return SDL_PIXELFORMAT_RGB565;
+        case PixelFormat::RGB888: return SDL_PIXELFORMAT_RGB888;
+        case PixelFormat::RGBA8888: break;
     }
     return SDL_PIXELFORMAT_RGBA32;
 }
@@ -85,16 +81,11 @@ KeyCode keyCode(SDL_Keycode key) {
     if (key >= SDLK_0 && key <= SDLK_9) return static_cast<KeyCode>('0' + (key - SDLK_0));
     switch (key) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK:
-            return KeyCode::Back;
-        case SDLK_MENU:
-            return KeyCode::Menu;
-        case SDLK_RETURN:
-            return KeyCode::Enter;
-        case SDLK_SPACE:
-            return KeyCode::Space;
-        default:
-            return KeyCode::Unknown;
+        case SDLK_AC_BACK: return KeyCode::Back;
+        case SDLK_MENU: return KeyCode::Menu;
+        case SDLK_RETURN: return KeyCode::Enter;
+        case SDLK_SPACE: return KeyCode::Space;
+        default: return KeyCode::Unknown;
     }
 }
 
@@ -169,6 +160,25 @@ BackendTextureId SdlRenderBackend::createTexture(const Image& image, Sampling sa
     BackendTextureId id = _impl->nextId++;
     _impl->textures[id] = texture;
     return id;
+}
+
+BackendTextureId SdlRenderBackend::createTargetTexture(int width, int height) {
+    if (width <= 0 || height <= 0) return 0;
+    SDL_Texture* texture = SDL_CreateTexture(_impl->renderer, SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!texture) return 0;
+    BackendTextureId id = _impl->nextId++;
+    _impl->textures[id] = texture;
+    return id;
+}
+
+void SdlRenderBackend::setRenderTarget(BackendTextureId target) {
+    SDL_SetRenderTarget(_impl->renderer, target ? _impl->find(target) : nullptr);
+    SDL_RenderSetClipRect(_impl->renderer, nullptr);
+    if (!target) return;
+    SDL_SetRenderDrawBlendMode(_impl->renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_impl->renderer, 0, 0, 0, 0);
+    SDL_RenderClear(_impl->renderer);
 }
 
 void SdlRenderBackend::setSampling(BackendTextureId id, Sampling sampling) {
@@ -252,9 +262,7 @@ void SdlRenderBackend::pollEvents(WindowEventSink& sink) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
-            case SDL_QUIT:
-                sink.onQuit();
-                break;
+            case SDL_QUIT: sink.onQuit(); break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     sink.onResize(outputWidth(), outputHeight());
@@ -307,9 +315,7 @@ void SdlRenderBackend::pollEvents(WindowEventSink& sink) {
                 }
                 break;
             }
-            case SDL_TEXTINPUT:
-                sink.onTextInput(event.text.text);
-                break;
+            case SDL_TEXTINPUT: sink.onTextInput(event.text.text); break;
             case SDL_KEYDOWN:
                 if (!SDL_IsTextInputActive()) break;
                 if (event.key.keysym.sym == SDLK_BACKSPACE)
@@ -322,8 +328,7 @@ void SdlRenderBackend::pollEvents(WindowEventSink& sink) {
                 if (KeyCode key = keyCode(event.key.keysym.sym); key != KeyCode::Unknown)
                     sink.onKeyReleased(key);
                 break;
-            default:
-                break;
+            default: break;
         }
     }
 }

@@ -59,6 +59,8 @@ public:
     void drawTriangles(BackendTextureId texture, BlendMode blend, const RenderVertex* vertices,
                        int vertexCount, const int* indices, int indexCount) override;
     void endFrame() override;
+    BackendTextureId createTargetTexture(int width, int height) override;
+    void setRenderTarget(BackendTextureId target) override;
     std::optional<Image> readPixels() override;
     bool keepsFrameAfterPresent() const override { return headless(); }
 

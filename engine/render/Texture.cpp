@@ -9,6 +9,15 @@ RefPtr<Texture> Texture::create(Image image, const TextureOptions& options, Pixe
     return RefPtr<Texture>(new Texture(std::move(image), options, format, std::move(key)));
 }
 
+RefPtr<Texture> Texture::createRenderTarget(int width, int height) {
+    RefPtr<Texture> texture(
+        new Texture(Image(), {Sampling::Linear, false}, PixelFormat::RGBA8888, {}));
+    texture->_target = true;
+    texture->_targetWidth = std::max(0, width);
+    texture->_targetHeight = std::max(0, height);
+    return texture;
+}
+
 Texture::Texture(Image image, const TextureOptions& options, PixelFormat format, std::string key)
     : Ref("Texture"),
       _image(std::move(image)),
@@ -45,7 +54,9 @@ BackendTextureId Texture::bind(RenderBackend& backend) {
     _changed = false;
     _backend = &backend;
     _backendLife = backend.lifeToken();
-    _id = backend.createTexture(_image, _sampling, _format);
+    _id = _target ? backend.createTargetTexture(_targetWidth, _targetHeight)
+                  : backend.createTexture(_image, _sampling, _format);
+    if (_target && _id) backend.setSampling(_id, _sampling);
     return _id;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // A texture: an image kept on the CPU (masks and baked effects read it) and
-// uploaded lazily to whichever backend draws it first.
+// uploaded lazily to whichever backend draws it first. A render target is
+// made on the backend that first draws it and keeps no pixels on the CPU: its
+// image is empty, and what is drawn into it lives on that backend only.
 #include <memory>
 #include <string>
 
@@ -21,10 +23,12 @@ class Texture : public Ref {
 public:
     static RefPtr<Texture> create(Image image, const TextureOptions& options = {},
                                   PixelFormat format = PixelFormat::RGBA8888, std::string key = {});
+    static RefPtr<Texture> createRenderTarget(int width, int height);
     ~Texture() override;
 
-    int width() const { return _image.width; }
-    int height() const { return _image.height; }
+    int width() const { return _target ? _targetWidth : _image.width; }
+    int height() const { return _target ? _targetHeight : _image.height; }
+    bool isRenderTarget() const { return _target; }
     const Image& image() const { return _image; }
     // The cache key (the path it was loaded from), empty for made textures.
     const std::string& key() const { return _key; }
@@ -54,6 +58,8 @@ private:
     std::weak_ptr<void> _backendLife;
     BackendTextureId _id = 0;
     bool _changed = false;
+    bool _target = false;
+    int _targetWidth = 0, _targetHeight = 0;
 };
 
 }  // namespace engine

@@ -11,13 +11,24 @@ namespace {
 // Enough for a quad cut by the four sides of a rectangle.
 constexpr int MAX_PIECE = 12;
 
+// SDL's software renderer draws a two-triangle rectangle whose source is one
+// texel column or row of a larger texture untextured, in the vertex colour
+// (a nine-slice's one-texel centre came out white).
+bool singleTexelSource(const Texture* texture, const RenderVertex (&c)[4]) {
+    if (!texture) return false;
+    auto thin = [](float from, float to, int size) {
+        return size > 1 && std::abs(to - from) * static_cast<float>(size) < 1.5f;
+    };
+    return thin(c[0].u, c[2].u, texture->width()) || thin(c[0].v, c[2].v, texture->height());
+}
+
 RenderVertex lerp(const RenderVertex& a, const RenderVertex& b, float t) {
     auto mix = [t](std::uint8_t x, std::uint8_t y) {
         return static_cast<std::uint8_t>(std::lround(x + (y - x) * t));
     };
-    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, mix(a.r, b.r), mix(a.g, b.g),
-            mix(a.b, b.b),         mix(a.a, b.a),         a.u + (b.u - a.u) * t,
-            a.v + (b.v - a.v) * t};
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, mix(a.r, b.r),
+            mix(a.g, b.g),         mix(a.b, b.b),         mix(a.a, b.a),
+            a.u + (b.u - a.u) * t, a.v + (b.v - a.v) * t};
 }
 
 // One step of Sutherland-Hodgman: keeps the part of a convex polygon on one
@@ -218,7 +229,7 @@ void VertexBatcher::appendQuad(Texture* texture, BlendMode blend,
     Batch& batch = batchFor(texture, blend, clip);
     int base = static_cast<int>(_vertices.size() - batch.firstVertex);
     _vertices.insert(_vertices.end(), corners, corners + 4);
-    if (!turned) {
+    if (!turned && !singleTexelSource(texture, corners)) {
         const int quad[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
         _indices.insert(_indices.end(), quad, quad + 6);
         batch.indexCount += 6;
@@ -226,7 +237,8 @@ void VertexBatcher::appendQuad(Texture* texture, BlendMode blend,
     }
     // A quarter-turned image (a frame the packer rotated): SDL's software
     // renderer draws any two-triangle rectangle as a plain copy and would
-    // lose the turn, so it goes as four triangles around its centre.
+    // lose the turn, so it goes as four triangles around its centre, as does
+    // a one-texel source, which that copy would leave untextured.
     RenderVertex centre = corners[0];
     centre.x = (corners[0].x + corners[2].x) / 2;
     centre.y = (corners[0].y + corners[2].y) / 2;

@@ -85,12 +85,26 @@ void Director::endScene() {
 
 // ---- design resolution ------------------------------------------------------------
 
+void Director::setDesignResolutionSize(const Size& design, ResolutionPolicy policy) {
+    if (design.width > 0 && design.height > 0) _designSize = design;
+    _policy = policy;
+}
+
 void Director::setFrameSize(const Size& frameSize) {
     if (frameSize.width > 0 && frameSize.height > 0) _frameSize = frameSize;
 }
 
 double Director::getDesignScale() const {
-    return std::max(_frameSize.width / DESIGN_WIDTH, _frameSize.height / DESIGN_HEIGHT);
+    double sx = _frameSize.width / _designSize.width;
+    return _policy == ResolutionPolicy::FixedWidth
+               ? sx
+               : std::max(sx, _frameSize.height / _designSize.height);
+}
+
+Size Director::getWinSize() const {
+    if (_policy == ResolutionPolicy::FixedWidth)
+        return {_designSize.width, _frameSize.height / getDesignScale()};
+    return _designSize;
 }
 
 Size Director::getVisibleSize() const {
@@ -99,22 +113,24 @@ Size Director::getVisibleSize() const {
 }
 
 Vec2 Director::getVisibleOrigin() const {
-    Size v = getVisibleSize();
-    return {(DESIGN_WIDTH - v.width) / 2, (DESIGN_HEIGHT - v.height) / 2};
+    Size win = getWinSize(), v = getVisibleSize();
+    return {(win.width - v.width) / 2, (win.height - v.height) / 2};
 }
 
 Vec2 Director::frameToDesign(const Vec2& p) const {
     double s = getDesignScale();
-    double offsetX = (_frameSize.width - DESIGN_WIDTH * s) / 2;
-    double offsetY = (_frameSize.height - DESIGN_HEIGHT * s) / 2;
-    return {(p.x - offsetX) / s, DESIGN_HEIGHT - (p.y - offsetY) / s};
+    Size win = getWinSize();
+    double offsetX = (_frameSize.width - win.width * s) / 2;
+    double offsetY = (_frameSize.height - win.height * s) / 2;
+    return {(p.x - offsetX) / s, win.height - (p.y - offsetY) / s};
 }
 
 Vec2 Director::designToFrame(const Vec2& p) const {
     double s = getDesignScale();
-    double offsetX = (_frameSize.width - DESIGN_WIDTH * s) / 2;
-    double offsetY = (_frameSize.height - DESIGN_HEIGHT * s) / 2;
-    return {p.x * s + offsetX, (DESIGN_HEIGHT - p.y) * s + offsetY};
+    Size win = getWinSize();
+    double offsetX = (_frameSize.width - win.width * s) / 2;
+    double offsetY = (_frameSize.height - win.height * s) / 2;
+    return {p.x * s + offsetX, (win.height - p.y) * s + offsetY};
 }
 
 void Director::setAnimationInterval(double seconds) {

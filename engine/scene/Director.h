@@ -29,6 +29,12 @@ class ActionManager;
 class Scene;
 class TouchDispatcher;
 
+// How the design area meets the frame. NoBorder scales it by max(frame / design) to cover
+// the frame, centred, cutting what overflows. FixedWidth scales it to the frame's width and
+// lets the design height follow the frame, so nothing is cut sideways and the visible area
+// is the whole frame from the bottom-left.
+enum class ResolutionPolicy { NoBorder, FixedWidth };
+
 class Director {
 public:
     static constexpr double DESIGN_WIDTH = 640;
@@ -59,12 +65,15 @@ public:
     // Exits and cleans up the running scene now.
     void endScene();
 
-    // Design resolution 640 x 960 under the no-border policy: the design area
-    // is scaled by max(frame / design) to cover the frame and centred; the
+    // Design resolution 640 x 960 under the no-border policy unless set; the
     // visible part is visible size at visible origin, in design coordinates.
+    // Drawing, clipping and touch all map through the same scale and offset.
+    void setDesignResolutionSize(const Size& design, ResolutionPolicy policy);
+    ResolutionPolicy getResolutionPolicy() const { return _policy; }
     void setFrameSize(const Size& frameSize);
     const Size& getFrameSize() const { return _frameSize; }
-    Size getWinSize() const { return {DESIGN_WIDTH, DESIGN_HEIGHT}; }
+    // The design size; under FixedWidth its height is the frame's over the scale.
+    Size getWinSize() const;
     Size getVisibleSize() const;
     Vec2 getVisibleOrigin() const;
     double getDesignScale() const;
@@ -105,6 +114,8 @@ private:
     RefPtr<Scene> _runningScene;
     RefPtr<Scene> _nextScene;
     Size _frameSize{DESIGN_WIDTH, DESIGN_HEIGHT};
+    Size _designSize{DESIGN_WIDTH, DESIGN_HEIGHT};
+    ResolutionPolicy _policy = ResolutionPolicy::NoBorder;
     double _frameInterval = DEFAULT_FRAME_INTERVAL;
     std::map<int, std::pair<std::string, std::function<void()>>> _pollers;
     int _nextPollerId = 1;

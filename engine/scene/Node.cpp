@@ -162,10 +162,18 @@ Vec2 Node::getAnchorPointInPoints() const {
 AffineTransform Node::getNodeToParentTransform() const {
     Vec2 ap = getAnchorPointInPoints();
     AffineTransform t = AffineTransform::translation(-ap.x, -ap.y);
+    if (_cameraX != 1 || _cameraY != 1) {
+        const Vec2 centre(_contentSize.width / 2, _contentSize.height / 2);
+        t = AffineTransform::translation(-centre.x, -centre.y)
+                .concat(AffineTransform::scaling(_cameraX, _cameraY))
+                .concat(AffineTransform::translation(centre.x, centre.y))
+                .concat(t);
+    }
     if (_skewX != 0 || _skewY != 0) t = t.concat(AffineTransform::skewing(_skewX, _skewY));
     if (_scaleX != 1 || _scaleY != 1) t = t.concat(AffineTransform::scaling(_scaleX, _scaleY));
     if (_rotation != 0) t = t.concat(AffineTransform::rotation(_rotation));
-    return t.concat(AffineTransform::translation(_position.x, _position.y));
+    Vec2 at = _ignoreAnchorForPosition ? _position + ap : _position;
+    return t.concat(AffineTransform::translation(at.x, at.y));
 }
 
 AffineTransform Node::getNodeToWorldTransform() const {

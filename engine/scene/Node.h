@@ -105,6 +105,16 @@ public:
     void setSkewY(double degrees) { _skewY = degrees; }
     double getSkewX() const { return _skewX; }
     double getSkewY() const { return _skewY; }
+    // A layer's position is its lower-left corner whatever its anchor, which
+    // then only says what it scales and turns about.
+    void setIgnoreAnchorPointForPosition(bool ignore) { _ignoreAnchorForPosition = ignore; }
+    bool isIgnoreAnchorPointForPosition() const { return _ignoreAnchorForPosition; }
+    // How much of its width and height an orbiting camera sees of the node (1:
+    // all of it, 0: edge on), about the node's centre and apart from its scale,
+    // which stays the caller's.
+    void setCameraFactors(double width, double height) { _cameraX = width, _cameraY = height; }
+    double getCameraFactorX() const { return _cameraX; }
+    double getCameraFactorY() const { return _cameraY; }
 
     // Transforms and conversions.
     AffineTransform getNodeToParentTransform() const;
@@ -189,6 +199,9 @@ public:
     virtual void beginDraw(RenderContext&, const AffineTransform& /*toWindow*/) {}
     virtual void draw(RenderContext&, const AffineTransform& /*toWindow*/) {}
     virtual void endDraw(RenderContext&) {}
+    // True when draw() shows the children itself (a baked subtree): the
+    // renderer then walks none of them. Asked after beginDraw.
+    virtual bool drawsOwnChildren() const { return false; }
 
 protected:
     explicit Node(std::string kind);
@@ -217,6 +230,8 @@ private:
     double _scaleX = 1, _scaleY = 1;
     double _rotation = 0;
     double _skewX = 0, _skewY = 0;
+    double _cameraX = 1, _cameraY = 1;
+    bool _ignoreAnchorForPosition = false;
 
     bool _visible = true;
     uint8_t _opacity = 255;

@@ -45,7 +45,11 @@ void Layout::doLayout() {
         cs.width *= w->getScaleX();
         cs.height *= w->getScaleY();
         Vec2 anchor = w->getAnchorPoint();
-        if (_layoutType == LayoutType::Vertical) {
+        if (_layoutType == LayoutType::Relative) {
+            if (p.align == RelativeAlign::CenterInParent)
+                w->setPosition((size.width - cs.width) / 2 + anchor.x * cs.width,
+                               (size.height - cs.height) / 2 + anchor.y * cs.height);
+        } else if (_layoutType == LayoutType::Vertical) {
             double x = p.margin.left;
             if (p.gravity == LinearGravity::CenterHorizontal) x = (size.width - cs.width) / 2;
             if (p.gravity == LinearGravity::Right) x = size.width - cs.width - p.margin.right;

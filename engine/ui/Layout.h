@@ -1,9 +1,10 @@
 #pragma once
 // A container widget: an optional background (a solid colour, a vertical
 // gradient, and/or an image), clipping of its subtree to its rectangle, and
-// an arrangement of its widget children: kept where they are (absolute), or
+// an arrangement of its widget children: kept where they are (absolute),
 // stacked top-down (vertical) or left to right (horizontal) with each child's
-// layout-parameter margins and gravity. Arrangements are applied before the
+// layout-parameter margins and gravity, or placed by their relative alignment
+// (relative: centred in the layout, or kept where they are). Arrangements are applied before the
 // layout draws, or at once by doLayout().
 #include "engine/core/Color.h"
 #include "engine/ui/Widget.h"
@@ -12,7 +13,7 @@
 namespace engine {
 
 enum class BackGroundColorType { None, Solid, Gradient };
-enum class LayoutType { Absolute, Vertical, Horizontal };
+enum class LayoutType { Absolute, Vertical, Horizontal, Relative };
 
 class Layout : public Widget {
 public:

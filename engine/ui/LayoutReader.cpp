@@ -55,6 +55,10 @@ public:
         out.layoutParameter.gravity = static_cast<LinearGravity>(w.choice(
             "gravity",
             {"none", "left", "top", "right", "bottom", "centerVertical", "centerHorizontal"}));
+        out.layoutParameter.relativeName = w.text("relativeName");
+        out.layoutParameter.relativeToWidgetName = w.text("relativeTo");
+        out.layoutParameter.align =
+            static_cast<RelativeAlign>(w.choice("align", {"none", "centerInParent"}));
         Value props = v.get("props");
         Value children = v.get("children");
         if (!children.isNull() && !children.isList())

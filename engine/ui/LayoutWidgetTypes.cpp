@@ -53,8 +53,8 @@ LayoutProps readLayoutProps(PropertyReader& p, bool clipsByDefault) {
     l.image = p.image("backgroundImage");
     l.imageProps = readImageProps(p);
     l.clipping = p.flag("clipping", clipsByDefault);
-    l.layoutType =
-        static_cast<LayoutType>(p.choice("layoutType", {"absolute", "vertical", "horizontal"}));
+    l.layoutType = static_cast<LayoutType>(
+        p.choice("layoutType", {"absolute", "vertical", "horizontal", "relative"}));
     return l;
 }
 

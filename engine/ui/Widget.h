@@ -31,9 +31,17 @@ struct Margin {
 // How a child sits in a vertical or horizontal layout.
 enum class LinearGravity { None, Left, Top, Right, Bottom, CenterVertical, CenterHorizontal };
 
+// How a child sits in a relative layout: where it is (None) or centred in its parent.
+enum class RelativeAlign { None, CenterInParent };
+
 struct LayoutParameter {
     Margin margin;
     LinearGravity gravity = LinearGravity::None;
+    // Relative layouts: the child's own name among its siblings and the sibling it is
+    // placed by; centring in the parent places it by the parent alone.
+    std::string relativeName{};
+    std::string relativeToWidgetName{};
+    RelativeAlign align = RelativeAlign::None;
 };
 
 class Widget : public Node {

@@ -39,8 +39,14 @@ Game::Game(Services& services, const GameSetup& setup, GameEngine engine)
     _services.scheduler().schedule(_gameSecondSchedule, every, this);
 
     _msgCenter = std::make_unique<framework::MsgCenter>();
-    _protoFiles = std::make_unique<ProtoFiles>(_services.files(), _services.protoRegistry());
-    _protoFiles->initProtobuf();
+    auto transport = _setup.transports.find(_setup.transport);
+    _netChannel = engine::make<NetChannel>(_services, transport == _setup.transports.end()
+                                                          ? nullptr
+                                                          : transport->second(_engine.director));
+    _netChannel->setMsgCenter(_msgCenter.get(), this);
+    _msgCenter->addEventListener(engine::Value(std::string(AppEvent::NET_EVENT)),
+                                 engine::Value(std::string(AppEvent::NET_START_CONNECT)),
+                                 engine::Callback::of<&Game::onStartConnect>(this));
     _http = std::make_unique<engine::HttpClient>(_engine.director);
     _httpRequests = std::make_unique<HttpRequestManager>(*_http);
     _effectQueue = engine::make<EffectQueueManager>(_services.timerManager());
@@ -49,13 +55,14 @@ Game::Game(Services& services, const GameSetup& setup, GameEngine engine)
     _audio = std::make_unique<AudioManager>(_engine.audio, config, _services.clock());
     _audio->installNativeHooks(_services.host());
     _layoutReader = std::make_unique<engine::LayoutReader>(_services.files());
-    _componentUtils = engine::make<component::ComponentUtils>(
-        _services.timerManager(), *_audio, config, _layoutReader->animations());
+    _componentUtils = engine::make<component::ComponentUtils>(_services.timerManager(), *_audio,
+                                                              config, _layoutReader->animations());
     _filterWords = std::make_unique<FilterWordManager>(_services.configData());
     _uiServices = std::make_unique<component::UiServices>(component::UiServices{
-        *_layoutReader, *_textures, _services.timerManager(), *_componentUtils, _services.files(), *_audio,
-        *_filterWords, _services.configData(), _services.random()});
+        *_layoutReader, *_textures, _services.timerManager(), *_componentUtils, _services.files(),
+        *_audio, *_filterWords, _services.configData(), _services.random()});
     _uiKit = std::make_unique<component::GameUiKit>(*_uiServices);
+    _versionManager = std::make_unique<VersionManager>(_services.files());
 
     buildStates();
     for (const auto& entry : GameProxyMap::entries) {
@@ -78,6 +85,9 @@ void Game::readDeviceInfo() {
         framework::logger::error("~~~~~~~initPhoneInfo解析失败~~~~~~~~~~~~~~~");
         record = engine::Value::map();
     }
+    // Without a token from the SDK a typed account logs in as anyone: only a
+    // build that allows it lets the device record switch that mode on.
+    if (!_services.buildSettings().allowAutoLoginDebug) record.set("autoLoginDebug", false);
     _services.phoneInfo().init(record, _engine.director.getFrameSize());
     config.setPackageInfo(static_cast<int>(record["packageInfo"].asInt(1)));
     config.localVersion = record["localVersion"].asInt(0);
@@ -109,6 +119,7 @@ void Game::finalize() {
     if (_finalized) return;
     _finalized = true;
     _services.scheduler().unschedule(_gameSecondSchedule);
+    _netChannel->finalize();
     _stateMachine->finalize();
     for (auto& proxy : _proxyList) proxy->finalize();
     _msgCenter->finalize();
@@ -117,6 +128,10 @@ void Game::finalize() {
     _proxyList.clear();
     _stateMap.clear();
     _stateMachine->setCurState(nullptr);
+}
+
+void Game::reLoadGame() {
+    if (_engine.reLoadGame) _engine.reLoadGame();
 }
 
 framework::GameStateInterface* Game::getCurState() {
@@ -160,6 +175,8 @@ void Game::gameLogout() {
 }
 
 void Game::onSecond() { update(); }
+
+void Game::onStartConnect() { _netChannel->lanuch(); }
 
 void Game::update() {
     const auto proxies = _proxyList;

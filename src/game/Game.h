@@ -46,6 +46,8 @@
 #include "game/manager/SDKManager.h"
 #include "game/manager/Services.h"
 #include "game/manager/TextureManager.h"
+#include "game/manager/VersionManager.h"
+#include "game/net/NetChannel.h"
 #include "game/net/ProtoFiles.h"
 
 namespace game {
@@ -57,6 +59,8 @@ struct GameEngine {
     engine::AudioEngine& audio;
     // Shows or hides the frame-statistics line; may be empty (no renderer).
     std::function<void(bool)> showStats;
+    // Rebuilds the game after a patch (the boot's reLoadGame); may be empty.
+    std::function<void()> reLoadGame;
 };
 
 class Game : public engine::Ref, public framework::GameInterface {
@@ -74,8 +78,8 @@ public:
     framework::MsgCenter& getMsgCenter() { return *_msgCenter; }
     // The current state as the framework sees it; null before startGame.
     framework::GameStateInterface* getCurState() override;
-    // No channel is built yet: the network layer fills this slot.
-    framework::NetChannelInterface* getNetChannel() override { return nullptr; }
+    framework::NetChannelInterface* getNetChannel() override { return _netChannel.get(); }
+    NetChannel& netChannel() { return *_netChannel; }
     framework::BasicProxy* getProxy(const std::string& key) override;
     Services& services() override { return _services; }
 
@@ -96,10 +100,10 @@ public:
     GameEngine& engine() { return _engine; }
     const GameSetup& setup() const { return _setup; }
     // The game protocol's descriptors, in the services' registry.
-    ProtoFiles& protoFiles() { return *_protoFiles; }
+    ProtoFiles& protoFiles() { return _netChannel->protoFiles(); }
     TextureManager& textureManager() { return *_textures; }
     AudioManager& audioManager() override { return *_audio; }
-    SDKManager& sdkManager() { return *_sdk; }
+    SDKManager& sdkManager() override { return *_sdk; }
     engine::HttpClient& httpClient() { return *_http; }
     HttpRequestManager& httpRequestManager() { return *_httpRequests; }
     ZorbLog& zorbLog() { return *_zorbLog; }
@@ -111,12 +115,20 @@ public:
     // Bound to the current state while it runs.
     ModuleJumpManager& moduleJumpManager() { return _moduleJump; }
     RewardManager& rewardManager() { return _rewards; }
-    EffectQueueManager& effectQueueManager() { return *_effectQueue; }
+    EffectQueueManager& effectQueueManager() override { return *_effectQueue; }
+    VersionManager& versionManager() { return *_versionManager; }
+    // Asks the boot to rebuild the game; this Game is finalised at once.
+    void reLoadGame();
+    // What lives as long as this run of the game code and no longer: the hot
+    // update's watchdog retries and the sub-package groups downloaded.
+    int& versionRetryNumber() { return _versionRetryNumber; }
+    std::map<int, bool>& subcontractFinish() { return _subcontractFinish; }
     // Proxies in registration order.
     const std::vector<engine::RefPtr<framework::BasicProxy>>& proxies() const { return _proxyList; }
 
 private:
     void onSecond();
+    void onStartConnect();
     void readDeviceInfo();
     void applyEngineSettings();
     void buildStates();
@@ -125,7 +137,7 @@ private:
     const GameSetup& _setup;
     GameEngine _engine;
     std::unique_ptr<framework::MsgCenter> _msgCenter;
-    std::unique_ptr<ProtoFiles> _protoFiles;
+    engine::RefPtr<NetChannel> _netChannel;
     std::unique_ptr<framework::StateMachine> _stateMachine;
     std::map<std::string, engine::RefPtr<framework::BaseState>> _stateMap;
     std::map<std::string, framework::BasicProxy*> _proxyMap;
@@ -145,6 +157,9 @@ private:
     ModuleJumpManager _moduleJump;
     RewardManager _rewards;
     engine::RefPtr<EffectQueueManager> _effectQueue;
+    std::unique_ptr<VersionManager> _versionManager;
+    int _versionRetryNumber = 0;
+    std::map<int, bool> _subcontractFinish;
     engine::Callback _gameSecondSchedule;
     int _memoryTicks = 0;
     bool _finalized = false;

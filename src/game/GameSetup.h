@@ -7,6 +7,9 @@
 // - proxies: by GameProxys key; the Game creates one of each at construction.
 // - modules: by class name, the last part of a module's code path.
 // - extraStates: by state name ("Test", the developer test state).
+// - transports: by name; `transport` names the one the network channel
+//   uses (the executable registers only "websocket"; without the named one
+//   nothing connects).
 // - downloader: the sub-package check a state makes on first need; without
 //   one every package counts as shipped and every module opens.
 #include <functional>
@@ -19,6 +22,7 @@
 #include "framework/module/BasicModule.h"
 #include "framework/module/BasicProxy.h"
 #include "game/const/GlobalConfig.h"
+#include "game/net/NetTransport.h"
 #include "game/states/SubPackageCheck.h"
 
 namespace game {
@@ -36,6 +40,8 @@ struct GameSetup {
     std::map<std::string, ProxyFactory> proxies;
     std::map<std::string, ModuleFactory> modules;
     std::map<std::string, StateFactory> extraStates;
+    std::map<std::string, NetTransportFactory> transports;
+    std::string transport = "websocket";
     DownloaderFactory downloader;
     // Start in the "Test" state (when one is registered) instead of the update state.
     bool isOpenTestState = GlobalConfig::isOpenTestState;

@@ -48,7 +48,8 @@ void GameMain::loadGame() {
     _errorHandler.setConfig(&_services->gameConfig());
     _game = engine::make<game::Game>(
         *_services, _setup,
-        game::GameEngine{_context.director, _context.graphics, _context.audio, _context.showStats});
+        game::GameEngine{_context.director, _context.graphics, _context.audio, _context.showStats,
+                         [this] { reLoadGame(); }});
     _game->startGame();
 }
 

@@ -18,7 +18,7 @@ using Result = LaunchSettings::Result;
 enum class Kind { Flag, Text, Port, Count, Seed, Device, Bool };
 
 struct Option {
-    const char* name;     // the command line's long name, or the file key of a build field
+    const char* name;  // the command line's long name, or the file key of a build field
     Kind kind;
     const char* argName;  // shown in the help
     const char* help;
@@ -69,11 +69,14 @@ Option flagOption(const char* name, const char* help) {
 
 const std::vector<Option>& options() {
     static const std::vector<Option> table = {
-        flagOption<&LaunchSettings::headless>("headless", "render without a display (software renderer)"),
-        flagOption<&LaunchSettings::software>("software", "use the software renderer in the window"),
+        flagOption<&LaunchSettings::headless>("headless",
+                                              "render without a display (software renderer)"),
+        flagOption<&LaunchSettings::software>("software",
+                                              "use the software renderer in the window"),
         flagOption<&LaunchSettings::stats>("stats", "show the frame statistics line"),
-        {"frames", Kind::Count, "N", "stop after N frames (0: until the window closes; 60 headless)",
-         false, [](const LaunchSettings& s) { return std::to_string(s.frames); },
+        {"frames", Kind::Count, "N",
+         "stop after N frames (0: until the window closes; 60 headless)", false,
+         [](const LaunchSettings& s) { return std::to_string(s.frames); },
          [](LaunchSettings& s, const engine::Value& v) { s.frames = v.asUInt(); }},
         textOption<&LaunchSettings::screenshot>("screenshot", "FILE", "save the last frame as PNG"),
         textOption<&LaunchSettings::server>(
@@ -83,7 +86,9 @@ const std::vector<Option>& options() {
          [](LaunchSettings& s, const engine::Value& v) { s.port = static_cast<int>(v.asInt()); }},
         {"admin-centre", Kind::Text, "URL", "base address of the admin centre", false,
          [](const LaunchSettings& s) { return s.build.admincenter_api_url; },
-         [](LaunchSettings& s, const engine::Value& v) { s.build.admincenter_api_url = v.asText(); }},
+         [](LaunchSettings& s, const engine::Value& v) {
+             s.build.admincenter_api_url = v.asText();
+         }},
         {"update", Kind::Text, "URL", "root of the update folders", false,
          [](const LaunchSettings& s) {
              return s.build.version_head_url.empty() ? "admin centre + version/platform/"
@@ -92,7 +97,8 @@ const std::vector<Option>& options() {
          [](LaunchSettings& s, const engine::Value& v) { s.build.version_head_url = v.asText(); }},
         {"device", Kind::Device, "KEY=VALUE", "override a device-information field (repeatable)",
          false, [](const LaunchSettings&) { return std::string("(none)"); }, nullptr},
-        textOption<&LaunchSettings::transport>("transport", "NAME", "how frames reach the game server"),
+        textOption<&LaunchSettings::transport>("transport", "NAME",
+                                               "how frames reach the game server"),
         textOption<&LaunchSettings::resources>("resources", "DIR", "the shipped resource tree"),
         textOption<&LaunchSettings::downloadRoot>("download-root", "DIR",
                                                   "keep download folders under DIR"),
@@ -104,7 +110,8 @@ const std::vector<Option>& options() {
                                                                  "as admin_centre"),
         buildText<&game::GameBuildSettings::myAppId>("myAppId", "the app's store page address"),
         buildText<&game::GameBuildSettings::appid>("appid", "the publisher's application id"),
-        buildText<&game::GameBuildSettings::appKey>("appKey", "the publisher's application key", true),
+        buildText<&game::GameBuildSettings::appKey>("appKey", "the publisher's application key",
+                                                    true),
         buildText<&game::GameBuildSettings::md5Key>("md5Key", "the publisher's signing key", true),
         buildText<&game::GameBuildSettings::gameIdForQuen>("gameIdForQuen",
                                                            "the game's id at the publisher"),
@@ -116,10 +123,15 @@ const std::vector<Option>& options() {
                                                              "address of the inside test server"),
         {"randomSeed", Kind::Seed, "N", "seed of the random generator (0: from the clock)", true,
          [](const LaunchSettings& s) { return std::to_string(s.build.randomSeed); },
-         [](LaunchSettings& s, const engine::Value& v) { s.build.randomSeed = static_cast<uint32_t>(v.asUInt()); }},
-        {"allowAutoLoginDebug", Kind::Bool, "BOOL", "let the device record switch the auto-login on",
-         true, [](const LaunchSettings&) { return std::string("true on the development platform"); },
-         [](LaunchSettings& s, const engine::Value& v) { s.build.allowAutoLoginDebug = v.asBool(); }},
+         [](LaunchSettings& s, const engine::Value& v) {
+             s.build.randomSeed = static_cast<uint32_t>(v.asUInt());
+         }},
+        {"allowAutoLoginDebug", Kind::Bool, "BOOL",
+         "let the device record switch the auto-login on", true,
+         [](const LaunchSettings&) { return std::string("true on the development platform"); },
+         [](LaunchSettings& s, const engine::Value& v) {
+             s.build.allowAutoLoginDebug = v.asBool();
+         }},
     };
     return table;
 }
@@ -140,33 +152,34 @@ bool parseWhole(const std::string& text, int64_t& out) {
 // Checks a value against the option's kind; the checked value, or an error text.
 std::string check(const Option& o, const engine::Value& v, engine::Value& checked) {
     switch (o.kind) {
-    case Kind::Flag:
-    case Kind::Bool:
-        if (!v.isBool()) return "is not true or false";
-        checked = v;
-        return {};
-    case Kind::Text:
-        if (!v.isText()) return "is not a text";
-        checked = v;
-        return {};
-    case Kind::Device: return {};
-    case Kind::Port:
-    case Kind::Count:
-    case Kind::Seed: {
-        int64_t n = 0;
-        if (v.isText()) {
-            if (!parseWhole(v.textRef(), n)) return "is not a whole number";
-        } else if (v.isInteger()) {
-            n = v.asInt();
-        } else {
-            return "is not a whole number";
+        case Kind::Flag:
+        case Kind::Bool:
+            if (!v.isBool()) return "is not true or false";
+            checked = v;
+            return {};
+        case Kind::Text:
+            if (!v.isText()) return "is not a text";
+            checked = v;
+            return {};
+        case Kind::Device: return {};
+        case Kind::Port:
+        case Kind::Count:
+        case Kind::Seed: {
+            int64_t n = 0;
+            if (v.isText()) {
+                if (!parseWhole(v.textRef(), n)) return "is not a whole number";
+            } else if (v.isInteger()) {
+                n = v.asInt();
+            } else {
+                return "is not a whole number";
+            }
+            if (o.kind == Kind::Port && (n < 1 || n > 65535)) return "is outside 1-65535";
+            if (o.kind == Kind::Count && n < 0) return "is negative";
+            if (o.kind == Kind::Seed && (n < 0 || n > 4294967295LL))
+                return "is outside 0-4294967295";
+            checked = engine::Value(n);
+            return {};
         }
-        if (o.kind == Kind::Port && (n < 1 || n > 65535)) return "is outside 1-65535";
-        if (o.kind == Kind::Count && n < 0) return "is negative";
-        if (o.kind == Kind::Seed && (n < 0 || n > 4294967295LL)) return "is outside 0-4294967295";
-        checked = engine::Value(n);
-        return {};
-    }
     }
     return {};
 }
@@ -196,7 +209,8 @@ Result applyFile(const std::string& path, LaunchSettings& out, bool& autoLoginGi
         if (!found) return error("--settings " + path + ": unknown key " + key);
         if (found->kind == Kind::Device) {
             if (!value.isMap()) return error("--settings " + path + ": device is not an object");
-            for (const auto& [field, fieldValue] : value.entries()) out.device.set(field, fieldValue);
+            for (const auto& [field, fieldValue] : value.entries())
+                out.device.set(field, fieldValue);
             continue;
         }
         engine::Value checked;
@@ -251,12 +265,13 @@ Result LaunchSettings::parse(const std::vector<std::string>& args, LaunchSetting
         if (!why.empty()) return error(a + " " + text + " " + why);
         found->apply(out, checked);
     }
-    const bool known = transports.empty()
-                           ? out.transport == DEFAULT_TRANSPORT
-                           : std::find(transports.begin(), transports.end(), out.transport) !=
-                                 transports.end();
+    const bool known = transports.empty() ? out.transport == DEFAULT_TRANSPORT
+                                          : std::find(transports.begin(), transports.end(),
+                                                      out.transport) != transports.end();
     if (!known) return error("--transport " + out.transport + ": no such transport");
     if (!autoLoginGiven) out.build.allowAutoLoginDebug = out.development;
+    out.build.server = out.server;
+    out.build.port = out.port;
     if (out.headless && out.frames == 0) out.frames = 60;
     return {};
 }

@@ -55,7 +55,7 @@ struct LaunchSettings {
     };
 
     // `args` without the program name; `transports`: the names the setup
-    // registers (none yet: only the default is accepted).
+    // registers (empty: only the default is accepted).
     static Result parse(const std::vector<std::string>& args, LaunchSettings& out,
                         const std::vector<std::string>& transports = {});
     static std::string helpText();

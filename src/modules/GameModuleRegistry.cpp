@@ -1,10 +1,30 @@
 #include "modules/GameModuleRegistry.h"
 
+#include "modules/createRole/CreateRoleModule.h"
+#include "modules/drama/DramaModule.h"
+#include "modules/loader/LoaderModule.h"
+#include "modules/loader/UIDownloading.h"
+#include "modules/login/LoginModule.h"
+
 namespace game {
 
-void registerGameModules(GameSetup& /*setup*/) {
-    // Each module class adds one line here:
-    //   setup.modules["LoaderModule"] = [](const std::string& state) { return engine::make<LoaderModule>(state); };
+namespace {
+
+template <class M>
+GameSetup::ModuleFactory factoryOf() {
+    return [](const std::string& state) {
+        return engine::RefPtr<framework::BasicModule>(engine::make<M>(state));
+    };
+}
+
+}  // namespace
+
+void registerGameModules(GameSetup& setup) {
+    setup.modules["CreateRoleModule"] = factoryOf<CreateRoleModule>();
+    setup.modules["DramaModule"] = factoryOf<DramaModule>();
+    setup.modules["LoaderModule"] = factoryOf<LoaderModule>();
+    setup.modules["LoginModule"] = factoryOf<LoginModule>();
+    setup.downloader = [](GameBaseState& state) { return std::make_unique<UIDownloading>(state); };
 }
 
 }  // namespace game

@@ -17,18 +17,6 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-Value upgrade(int type, int index, int payKind = 1) {
-    return Value::map({{"buildingType", type}, {"index", index}, {"type", payKind}});
-}
-
-Value timer(int kind, int small, int other, int64_t lasttime, int64_t lestime = 0) {
-    return Value::map({{"bigtype", kind},
-                       {"smalltype", small},
-                       {"othertype", other},
-                       {"lasttime", lasttime},
-                       {"lestime", lestime}});
-}
-
 class GameServerTest : public ServerFixture {
 protected:
     std::size_t resyncRequests() const {
@@ -83,79 +71,6 @@ TEST_F(GameServerTest, BeforeLaunchTheTimerNotificationIsFlaggedFromAllServerAnd
     EXPECT_TRUE(delivered["fromAllServer"].asBool());
     EXPECT_EQ(delivered["timeInfos"].size(), 2u);
     EXPECT_EQ(channel.errorCodes.size(), 1u);
-}
-
-TEST_F(GameServerTest, LocalRepliesComeInTheServersOrder) {
-    struct Case {
-        const char* name;
-        Value role;
-        std::vector<std::pair<int64_t, Value>> before;
-        int64_t cmdId;
-        Value request;
-        Strings replies;
-    };
-    const Value cancelUpgrade = Value::map({{"buildingType", 1}, {"index", 1}, {"order", -1}});
-    const Value goldSpeedUp =
-        Value::map({{"buildingType", 1}, {"index", 1}, {"order", -1}, {"useType", 1}});
-    Value autoRequest = upgrade(8, 3);
-    autoRequest.set("isAutoLv", 1);
-    const Case cases[] = {
-        {"upgrade paid with resources",
-         city(),
-         {},
-         100001,
-         upgrade(1, 1),
-         {"2 20002 -", "3 30000 -", "2 20007 -", "10 100001 0", "2 20002 -"}},
-        {"upgrade refused", city(), {}, 100001, upgrade(2, 8), {"10 100001 -11"}},
-        {"cancel of a running upgrade",
-         city(),
-         {{100001, upgrade(1, 1)}},
-         100003,
-         cancelUpgrade,
-         {"2 20007 -", "10 100003 0", "3 30000 -", "2 20002 -"}},
-        {"cancel with nothing running", city(), {}, 100003, cancelUpgrade, {"10 100003 -2"}},
-        {"speed-up finishing with gold",
-         city(),
-         {{100001, upgrade(1, 1)}},
-         100004,
-         goldSpeedUp,
-         {"2 20007 -", "3 30000 -", "10 100000 0", "10 100004 0", "2 20002 -"}},
-        {"no free queue, more to buy",
-         city({attr(120, 3), attr(114, 5)}),
-         {{100001, upgrade(1, 1)}, {100001, upgrade(9, 2)}, {100001, upgrade(4, 8)}},
-         100001,
-         upgrade(8, 3),
-         {"10 100009 60"}},
-        {"no free queue, sent by the auto-upgrade",
-         city(),
-         {{100001, upgrade(1, 1)}, {100001, upgrade(9, 2)}},
-         100001,
-         autoRequest,
-         {"2 20002 -", "3 30000 -", "2 20007 -", "10 100001 -6"}},
-        {"demolish",
-         city(),
-         {},
-         100005,
-         Value::map({{"buildingType", 4}, {"index", 8}}),
-         {"10 100005 0"}},
-        {"barracks order",
-         city(),
-         {},
-         100006,
-         Value::map({{"buildingType", 9}, {"index", 2}, {"typeid", 101}, {"num", 20}}),
-         {"2 20002 -", "3 30000 -", "2 20007 -", "10 100006 0", "2 20007 -", "2 20002 -"}},
-        {"build queue price", city(), {}, 100009, Value::map(), {"10 100009 2"}},
-        // Once bought, the paid auto-upgrade runs and nothing simulated is delivered.
-        {"auto-upgrade bought", city(), {}, 100011, Value::map(), {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        launch(c.role);
-        for (const auto& [cmdId, request] : c.before) send(10, cmdId, request);
-        takeDelivered();
-        send(10, c.cmdId, c.request);
-        EXPECT_EQ(takeDelivered(), c.replies);
-    }
 }
 
 TEST_F(GameServerTest, UpgradeReplyCarriesTheFreshRecordAndTheOrderlyReportsTheSpentResources) {
@@ -290,14 +205,25 @@ TEST_F(GameServerTest, AWaitedCommandShowsTheLoadingOverlayUntilItsAnswer) {
     EXPECT_EQ(channel.loading, (Strings{"show", "hide"}));
 }
 
+// Three level-1 fields needing 60, 30 and 30 s and one free build queue:
+// the dry run lists all three, shortest first, and starts none.
 TEST_F(GameServerTest, TheAutoUpgradeDryRunIsEmptyBeforeLaunchAndSpendsNothingAfter) {
     makeServer();
     EXPECT_EQ(server->getCanAutoLevelBuild().size(), 0u);
-    server->launch(city(), timerNotify());
+    server->launch(
+        roleData({building(1, 1, 5), building(2, 1, 1), building(4, 8, 1), building(3, 12, 1)},
+                 {attr(120, 1), attr(202, 1000), attr(203, 1000)}),
+        timerNotify());
     const Value listed = server->getCanAutoLevelBuild();
-    EXPECT_GT(listed.size(), 1u);
-    EXPECT_EQ(listed[0]["bigtype"].asInt(), 3);
-    EXPECT_EQ(model().get<server::PlayerProxy>().getPowerValue(202), 10000);
+    Strings entries;
+    for (const Value& e : listed.items()) {
+        entries.push_back(std::to_string(e["bigtype"].asInt()) + " " +
+                          std::to_string(e["smalltype"].asInt()) + " " +
+                          std::to_string(e["othertype"].asInt()) + " " +
+                          std::to_string(e["remainTime"].asInt()));
+    }
+    EXPECT_EQ(entries, (Strings{"3 4 8 0", "3 3 12 0", "3 2 1 0"}));
+    EXPECT_EQ(model().get<server::PlayerProxy>().getPowerValue(202), 1000);
     EXPECT_TRUE(model().get<server::TimerdbProxy>().getTimerdbListByType(3).empty());
 }
 

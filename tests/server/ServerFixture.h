@@ -42,6 +42,20 @@ inline Value entry(int typeId, int64_t num) {
     return Value::map({{"typeid", typeId}, {"num", num}});
 }
 
+// A build or upgrade request (module 10, command 100001); pay kind 1 is resources.
+inline Value upgrade(int type, int index, int payKind = 1) {
+    return Value::map({{"buildingType", type}, {"index", index}, {"type", payKind}});
+}
+
+// A timer entry of a notification.
+inline Value timer(int kind, int small, int other, int64_t lasttime, int64_t lestime = 0) {
+    return Value::map({{"bigtype", kind},
+                       {"smalltype", small},
+                       {"othertype", other},
+                       {"lasttime", lasttime},
+                       {"lestime", lestime}});
+}
+
 // A full role data record (module 2, command 20000).
 inline Value roleData(std::vector<Value> buildings, std::vector<Value> attrs = {},
                       std::vector<Value> items = {}, std::vector<Value> soldiers = {}) {

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "ShellFixture.h"
+#include "component/ComponentUtils.h"
+#include "engine/ui/Text.h"
 #include "framework/FakeRole.h"
 #include "game/events/AppEvent.h"
 #include "game/proxy/SystemProxy.h"
@@ -60,6 +62,14 @@ protected:
             at, entry.isEffect ? "effect " + entry.name : "model " + std::to_string(entry.modelId));
     }
 };
+
+inline engine::Node* findByName(engine::Node* node, const std::string& name) {
+    if (node->getName() == name) return node;
+    for (const auto& child : node->getChildren()) {
+        if (engine::Node* found = findByName(child.get(), name)) return found;
+    }
+    return nullptr;
+}
 
 struct Noted {
     int64_t at;  // ms since the state was entered
@@ -143,6 +153,24 @@ public:
         return out;
     }
     game::GameConfig& config() { return services->gameConfig(); }
+    // The text of the topmost box, and the box itself.
+    std::string boxText(engine::Node** box = nullptr) {
+        step(0.125);
+        engine::Node* layer = scenePtr->getLayer("uiTopLayer");
+        if (!layer || layer->getChildren().empty()) return "";
+        engine::Node* top = layer->getChildren().back().get();
+        if (box) *box = top;
+        auto* content = dynamic_cast<engine::Text*>(findByName(top, "contentTxt"));
+        std::string shown = content ? content->getString() : "";
+        std::erase(shown, '\n');
+        return shown;
+    }
+    void tap(engine::Node* box, const char* button) {
+        auto* widget = dynamic_cast<engine::Widget*>(findByName(box, button));
+        ASSERT_NE(widget, nullptr) << button;
+        ASSERT_TRUE(widget->isVisible()) << button;
+        component::ComponentUtils::touch(widget, engine::TouchEventType::Ended);
+    }
 
     std::vector<Noted> noted;
     TestSceneState* scenePtr = nullptr;

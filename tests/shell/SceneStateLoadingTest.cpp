@@ -6,6 +6,7 @@
 
 #include "SceneFixture.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "game/manager/SoldierAccess.h"
 
 namespace shelltest {
 namespace {
@@ -13,7 +14,27 @@ namespace {
 using engine::Value;
 using Strings = std::vector<std::string>;
 
+// The troops as the soldier proxy lists them: one entry a type owned.
+class StandInSoldierProxy : public framework::BasicProxy, public game::SoldierAccess {
+public:
+    StandInSoldierProxy() : BasicProxy("StandInSoldierProxy") { proxyName = "Soldier"; }
+    engine::Value getRealSoldierList() const override { return soldiers; }
+    void updateSoldiersList(const engine::Value&) override {}
+    void soldierMaxFightChange() override {}
+    int64_t getSoldierCountById(int64_t) const override { return 0; }
+    engine::Value getTaskTeamInfo() const override { return engine::Value::list(); }
+    engine::Value getBadSoldiersList() const override { return engine::Value::list(); }
+    engine::Value soldiers = engine::Value::list();
+};
+
 struct SceneStateLoadingTest : SceneFixture {
+    SceneStateLoadingTest() {
+        setup.proxies["Soldier"] = [this] {
+            auto proxy = engine::make<StandInSoldierProxy>();
+            soldierPtr = proxy.get();
+            return engine::RefPtr<framework::BasicProxy>(proxy);
+        };
+    }
     // The first-login mark of the actor the role data names.
     void storeFirstLoginMark() {
         start();
@@ -26,6 +47,7 @@ struct SceneStateLoadingTest : SceneFixture {
         for (const std::string& line : notedWith("send 10002")) out.push_back(line);
         return out;
     }
+    StandInSoldierProxy* soldierPtr = nullptr;
 };
 
 TEST_F(SceneStateLoadingTest, StepsShareOneProgressTimerSoEachStepShowsOnlyTheNextValue) {
@@ -69,32 +91,41 @@ TEST_F(SceneStateLoadingTest, StepsShareOneProgressTimerSoEachStepShowsOnlyTheNe
     }
 }
 
-TEST_F(SceneStateLoadingTest, ModelListFollowsTheLevelBandOrTheGuideThenTheSevenEffects) {
+TEST_F(SceneStateLoadingTest,
+       ModelListFollowsTheLevelBandAndTheSoldiersOrTheGuideThenTheSevenEffects) {
     const Strings effects = {"effect bu01_hit", "effect gong01_atk",  "effect gong01_hit",
                              "effect qi01_atk", "effect qiang01_atk", "effect qiang01_hit",
                              "effect xuli_blue"};
     struct Case {
         int64_t level;
         bool guide;
+        std::vector<int64_t> soldierTypes;
         Strings models;
     };
     const Case cases[] = {
-        {20, false, {"model 102"}},
-        {81, false, {}},
-        {0, false, {}},
-        {1, false, {"model 101"}},
-        {15, false, {"model 101"}},
-        {16, false, {"model 102"}},
-        {42, false, {"model 103"}},
-        {43, false, {"model 104"}},
-        {53, false, {"model 105"}},
-        {80, false, {"model 105"}},
-        {20, true, {"model 204", "model 201", "model 301", "model 401", "model 101"}},
+        {20, false, {}, {"model 102"}},
+        {20, false, {302, 104}, {"model 102", "model 302", "model 104"}},
+        {81, false, {}, {}},
+        {81, false, {203}, {"model 203"}},
+        {0, false, {}, {}},
+        {1, false, {}, {"model 101"}},
+        {15, false, {}, {"model 101"}},
+        {16, false, {}, {"model 102"}},
+        {42, false, {}, {"model 103"}},
+        {43, false, {}, {"model 104"}},
+        {53, false, {}, {"model 105"}},
+        {80, false, {}, {"model 105"}},
+        {20, true, {302}, {"model 204", "model 201", "model 301", "model 401", "model 101"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("level " + std::to_string(c.level) + (c.guide ? " with a guide" : ""));
+        SCOPED_TRACE("level " + std::to_string(c.level) + (c.guide ? " with a guide" : "") +
+                     " and " + std::to_string(c.soldierTypes.size()) + " soldier types");
         noted.clear();
         start();
+        soldierPtr->soldiers = engine::Value::list();
+        for (int64_t type : c.soldierTypes) {
+            soldierPtr->soldiers.push(engine::Value::map({{"typeid", type}, {"num", 40}}));
+        }
         deliver(2, 20000, roleData(c.level));
         TestSceneState& scene = enterScene();
         scene.guide = c.guide;

@@ -7,8 +7,6 @@
 #include <fstream>
 
 #include "SceneFixture.h"
-#include "component/ComponentUtils.h"
-#include "engine/ui/Text.h"
 #include "game/manager/RedPointAccess.h"
 
 namespace shelltest {
@@ -16,14 +14,6 @@ namespace {
 
 using engine::Value;
 using Strings = std::vector<std::string>;
-
-engine::Node* findByName(engine::Node* node, const std::string& name) {
-    if (node->getName() == name) return node;
-    for (const auto& child : node->getChildren()) {
-        if (engine::Node* found = findByName(child.get(), name)) return found;
-    }
-    return nullptr;
-}
 
 class StandInRedPointProxy : public framework::BasicProxy, public game::RedPointAccess {
 public:
@@ -56,24 +46,6 @@ struct SceneStateTest : SceneFixture {
         login(0, legionId);
         stepTo(2100);
         ASSERT_EQ(notedWith("scene enter").size(), 1u);
-    }
-    // The text of the topmost box, and the box itself.
-    std::string boxText(engine::Node** box = nullptr) {
-        step(0.125);
-        engine::Node* layer = scenePtr->getLayer("uiTopLayer");
-        if (!layer || layer->getChildren().empty()) return "";
-        engine::Node* top = layer->getChildren().back().get();
-        if (box) *box = top;
-        auto* content = dynamic_cast<engine::Text*>(findByName(top, "contentTxt"));
-        std::string shown = content ? content->getString() : "";
-        std::erase(shown, '\n');
-        return shown;
-    }
-    void tap(engine::Node* box, const char* button) {
-        auto* widget = dynamic_cast<engine::Widget*>(findByName(box, button));
-        ASSERT_NE(widget, nullptr) << button;
-        ASSERT_TRUE(widget->isVisible()) << button;
-        component::ComponentUtils::touch(widget, engine::TouchEventType::Ended);
     }
     // The login state after a logout, as the state's own logout leaves it.
     void leaveToLogin() {

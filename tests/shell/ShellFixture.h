@@ -95,7 +95,8 @@ public:
                                                     files, build);
         game = engine::make<game::Game>(
             *services, setup,
-            game::GameEngine{stage.director, stage.graphics, audio, [this](bool on) { statsShown.push_back(on); }});
+            game::GameEngine{stage.director, stage.graphics, audio, [this](bool on) { statsShown.push_back(on); },
+                             [this] { ++reloads; }});
         return *game;
     }
 
@@ -136,6 +137,8 @@ public:
     game::GameSetup setup;
     std::vector<std::string> journal;
     std::vector<bool> statsShown;
+    // Rebuilds the Game asked for (this stage builds none).
+    int reloads = 0;
     std::unique_ptr<game::Services> services;
     engine::RefPtr<game::Game> game;
 };

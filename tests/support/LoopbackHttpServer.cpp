@@ -51,8 +51,8 @@ std::optional<LoopbackHttpServer::Request> parseHead(const std::string& head) {
 
 }  // namespace
 
-LoopbackHttpServer::LoopbackHttpServer(engine::Director& director)
-    : _director(director), _listener(listenOnLoopback(_port)) {
+LoopbackHttpServer::LoopbackHttpServer(engine::Director& director, std::uint16_t port)
+    : _director(director), _port(port), _listener(listenOnLoopback(_port)) {
     _pollerId = director.addPoller("loopback http server", [this] { pump(); });
 }
 

@@ -58,9 +58,9 @@ public:
     // Answers a request, or holds it when it gives nothing (see release()).
     using Handler = std::function<std::optional<Reply>(const Request&)>;
 
-    // Listens at once; requests for no route get a 404. The director must
-    // outlive the server.
-    explicit LoopbackHttpServer(engine::Director& director);
+    // Listens at once, on a free port unless one is given; requests for no
+    // route get a 404. The director must outlive the server.
+    explicit LoopbackHttpServer(engine::Director& director, std::uint16_t port = 0);
     ~LoopbackHttpServer();
     LoopbackHttpServer(const LoopbackHttpServer&) = delete;
     LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;

@@ -31,8 +31,12 @@ private:
     int _fd = -1;
 };
 
-// A non-blocking listening socket on 127.0.0.1 and a port the system chose.
+// A non-blocking listening socket on 127.0.0.1 and the given port, or one the
+// system chose when it is 0 (then set to it).
 SocketFd listenOnLoopback(std::uint16_t& port);
+// A non-blocking connection to 127.0.0.1 and the port, under way or made;
+// invalid when the system refuses it at once.
+SocketFd connectToLoopback(std::uint16_t port);
 // The next waiting connection, non-blocking; invalid when none is waiting.
 SocketFd acceptPending(int listener);
 

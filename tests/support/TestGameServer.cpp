@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <utility>
+
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
 
@@ -27,8 +29,8 @@ std::string messageName(const TestGameServer::Message& m, const char* side) {
 
 }  // namespace
 
-TestGameServer::TestGameServer(engine::Director& director)
-    : _director(director), _server(director) {
+TestGameServer::TestGameServer(engine::Director& director, std::uint16_t port)
+    : _director(director), _server(director, port) {
     const std::string folder = GC_BINARY_DIR "/generated-res/proto/";
     _registry.registerDescriptorSet(
         engine::FileUtils::readPath(folder + "Common.pb", 4u << 20).value_or(""));
@@ -71,6 +73,7 @@ std::vector<std::string> TestGameServer::onFrame(std::size_t connection, const s
         for (uint32_t i = 0; i < request.count && sound; ++i) {
             if (bytes.size() - at < 9) {
                 sound = false;
+                request.fault = "entry " + std::to_string(i + 1) + " runs past the end";
                 break;
             }
             Message m;
@@ -80,17 +83,29 @@ std::vector<std::string> TestGameServer::onFrame(std::size_t connection, const s
             at += 9;
             if (bytes.size() - at < bodyLength) {
                 sound = false;
+                request.fault = "entry " + std::to_string(i + 1) + " runs past the end";
                 break;
             }
             m.body = bytes.substr(at, bodyLength);
             at += bodyLength;
             request.messages.push_back(std::move(m));
         }
-        sound = sound && at == bytes.size() && request.length == bytes.size() - 4 &&
-                request.count >= 1 && request.count <= 10;
+        if (sound && request.length != bytes.size() - 4) {
+            request.fault = "length " + std::to_string(request.length) + " for " +
+                            std::to_string(bytes.size() - 4) + " bytes";
+        } else if (sound && (request.count < 1 || request.count > 10)) {
+            request.fault = std::to_string(request.count) + " entries";
+        } else if (sound && at != bytes.size()) {
+            request.fault = std::to_string(bytes.size() - at) + " bytes left over";
+        }
+        sound = request.fault.empty();
+    } else {
+        request.fault = "shorter than a frame head";
     }
     request.sound = sound;
+    request.text = _server.lastMessageText(connection);
     _requests.push_back(request);
+    if (_frameAnswer) return _silent ? std::vector<std::string>{} : _frameAnswer(request);
     if (!sound || _silent) return {};
     std::vector<Message> answers;
     for (const Message& m : request.messages) {
@@ -124,11 +139,45 @@ void TestGameServer::pushAt(double at, uint32_t moduleId, uint32_t cmdId,
 }
 
 void TestGameServer::sendRaw(const std::string& bytes) {
-    if (connectionCount() > 0) _server.send(connectionCount() - 1, bytes);
+    if (_peer) {
+        _peer->deliver(bytes);
+    } else if (_server.connectionCount() > 0) {
+        _server.send(_server.connectionCount() - 1, bytes);
+    }
 }
 
 void TestGameServer::close(int code) {
-    if (connectionCount() > 0) _server.close(connectionCount() - 1, code);
+    if (_peer) {
+        Peer* peer = std::exchange(_peer, nullptr);
+        peer->hangUp();
+    } else if (_server.connectionCount() > 0) {
+        _server.close(_server.connectionCount() - 1, code);
+    }
+}
+
+void TestGameServer::fault(const std::string& peerText) {
+    if (_peer) {
+        Peer* peer = std::exchange(_peer, nullptr);
+        peer->fail(peerText);
+    } else if (_server.connectionCount() > 0) {
+        // A frame of the reserved opcode 3.
+        _server.write(_server.connectionCount() - 1, std::string("\x83\x00", 2));
+    }
+}
+
+void TestGameServer::attach(Peer* peer) {
+    _peer = peer;
+    ++_peerConnections;
+}
+
+void TestGameServer::detach(Peer* peer) {
+    if (_peer == peer) _peer = nullptr;
+}
+
+void TestGameServer::fromPeer(const std::string& frame) {
+    if (!_peer) return;
+    Peer* peer = _peer;
+    for (const std::string& answer : onFrame(connectionCount() - 1, frame)) peer->deliver(answer);
 }
 
 TestGameServer::Message TestGameServer::message(uint32_t moduleId, uint32_t cmdId,

@@ -50,12 +50,32 @@ public:
         uint32_t count = 0;  // the N field
         std::vector<Message> messages;
         bool sound = false;  // N is 1 to 10 and the fields add up to the frame's size
+        std::string fault;   // why not, when not
+        bool text = false;   // it came as a text message
     };
     // The answers to one request; its fields are the decoded C2S record.
     using Answer =
         std::function<std::vector<Message>(const Message& request, const engine::Value& fields)>;
 
-    explicit TestGameServer(engine::Director& director);
+    // An in-process connection, for a client transport of the tests that
+    // needs no socket: while attached it is the server's newest connection.
+    class Peer {
+    public:
+        virtual ~Peer() = default;
+        // A frame for the client.
+        virtual void deliver(const std::string& frame) = 0;
+        // The server closes the connection.
+        virtual void hangUp() = 0;
+        // The connection fails with this text.
+        virtual void fail(const std::string& text) = 0;
+    };
+
+    // A frame handler in place of the table: every frame read, sound or not,
+    // goes to it, and the frames it gives go back on that connection.
+    using FrameAnswer = std::function<std::vector<std::string>(const Request& request)>;
+
+    // Listens on a free port unless one is given.
+    explicit TestGameServer(engine::Director& director, std::uint16_t port = 0);
     ~TestGameServer();
     TestGameServer(const TestGameServer&) = delete;
     TestGameServer& operator=(const TestGameServer&) = delete;
@@ -72,6 +92,7 @@ public:
     void answer(uint32_t moduleId, uint32_t cmdId, Answer answer);
     // While silent, requests are read but nothing is answered or pushed.
     void setSilent(bool silent) { _silent = silent; }
+    void answerFrames(FrameAnswer answer) { _frameAnswer = std::move(answer); }
 
     // One S2C message in a frame of its own, now or once the engine clock's
     // monotonic time reaches `at`.
@@ -81,6 +102,10 @@ public:
     void sendRaw(const std::string& bytes);
     // Starts the closing handshake of the newest connection.
     void close(int code = 1000);
+    // Breaks the newest connection: on a socket it writes a frame that breaks
+    // the WebSocket protocol (the client's error carries its own text); an
+    // in-process peer fails with `peerText`.
+    void fault(const std::string& peerText = "");
 
     // The message of the command encoded as its S2C record.
     Message message(uint32_t moduleId, uint32_t cmdId, const engine::Value& record) const;
@@ -90,7 +115,12 @@ public:
     static std::string frameN0(const Message& message, bool compressed = false);
     static std::string deflated(const std::string& plain);
 
-    std::size_t connectionCount() const { return _server.connectionCount(); }
+    void attach(Peer* peer);
+    void detach(Peer* peer);
+    // A frame from the attached peer, read and answered as from a socket.
+    void fromPeer(const std::string& frame);
+
+    std::size_t connectionCount() const { return _server.connectionCount() + _peerConnections; }
     // Every send frame read so far, of every connection, in order.
     const std::vector<Request>& requests() const { return _requests; }
     // The messages of the sound frames, in order, with their C2S records.
@@ -99,6 +129,7 @@ public:
 
     // The descriptor registry the server encodes with.
     engine::ProtoRegistry& registry() { return _registry; }
+    const engine::ProtoRegistry& registry() const { return _registry; }
 
 private:
     struct Timed {
@@ -115,7 +146,10 @@ private:
     std::map<std::pair<uint32_t, uint32_t>, Answer> _answers;
     std::vector<Request> _requests;
     std::vector<Timed> _timed;
+    FrameAnswer _frameAnswer;
     bool _silent = false;
+    Peer* _peer = nullptr;
+    std::size_t _peerConnections = 0;
     int _pollerId = 0;
 };
 

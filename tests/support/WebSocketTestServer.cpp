@@ -76,11 +76,13 @@ struct WebSocketTestServer::Connection {
     bool hangUp = false;  // once everything written
     bool clientClosed = false;
     std::string fragment;
+    bool fragmentText = false;  // the opcode of the message's first frame
+    bool lastText = false;
     std::vector<std::string> received;
 };
 
-WebSocketTestServer::WebSocketTestServer(engine::Director& director)
-    : _director(director), _listener(listenOnLoopback(_port)) {
+WebSocketTestServer::WebSocketTestServer(engine::Director& director, std::uint16_t port)
+    : _director(director), _port(port), _listener(listenOnLoopback(_port)) {
     _pollerId = director.addPoller("websocket test server", [this] { pump(); });
 }
 
@@ -177,6 +179,12 @@ void WebSocketTestServer::send(std::size_t connection, const std::string& messag
     if (c.open && !c.closeSent && c.socket.valid()) c.out += frame(OP_BINARY, message);
 }
 
+void WebSocketTestServer::write(std::size_t connection, const std::string& bytes) {
+    if (connection >= _connections.size()) return;
+    Connection& c = *_connections[connection];
+    if (c.open && !c.closeSent && c.socket.valid()) c.out += bytes;
+}
+
 void WebSocketTestServer::close(std::size_t connection, int code) {
     if (connection >= _connections.size()) return;
     Connection& c = *_connections[connection];
@@ -213,8 +221,12 @@ void WebSocketTestServer::readFrames(Connection& c) {
             case OP_CONTINUATION:
             case OP_TEXT:
             case OP_BINARY:
+                if (opcode != OP_CONTINUATION) c.fragmentText = opcode == OP_TEXT;
                 c.fragment += payload;
-                if (fin) onMessage(c, std::exchange(c.fragment, {}));
+                if (fin) {
+                    c.lastText = c.fragmentText;
+                    onMessage(c, std::exchange(c.fragment, {}));
+                }
                 break;
             case OP_CLOSE:
                 c.clientClosed = true;
@@ -249,6 +261,10 @@ void WebSocketTestServer::appendWaitSet(std::vector<pollfd>& fds) const {
 void WebSocketTestServer::stop() {
     _listener.reset();
     for (auto& c : _connections) c->socket.reset();
+}
+
+bool WebSocketTestServer::lastMessageText(std::size_t connection) const {
+    return connection < _connections.size() && _connections[connection]->lastText;
 }
 
 const std::vector<std::string>& WebSocketTestServer::received(std::size_t connection) const {

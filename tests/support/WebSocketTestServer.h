@@ -73,8 +73,8 @@ public:
     };
     using Script = std::vector<Step>;
 
-    // The director must outlive the server.
-    explicit WebSocketTestServer(engine::Director& director);
+    // Listens on a free port unless one is given. The director must outlive the server.
+    explicit WebSocketTestServer(engine::Director& director, std::uint16_t port = 0);
     ~WebSocketTestServer();
     WebSocketTestServer(const WebSocketTestServer&) = delete;
     WebSocketTestServer& operator=(const WebSocketTestServer&) = delete;
@@ -93,10 +93,15 @@ public:
     // this or the next pump), or starts its closing handshake.
     void send(std::size_t connection, const std::string& message);
     void close(std::size_t connection, int code = 1000);
+    // Outside the script: writes the bytes as they are (a frame made by hand).
+    void write(std::size_t connection, const std::string& bytes);
 
     // What the server saw, per connection in the order they came.
     std::size_t connectionCount() const { return _connections.size(); }
     const std::vector<std::string>& received(std::size_t connection) const;
+    // Whether the connection's latest message came as text (else binary);
+    // an answerer reads it for the message it is answering.
+    bool lastMessageText(std::size_t connection) const;
     // The request target of the opening handshake ("/" mostly).
     std::string target(std::size_t connection) const;
     // The client closed the connection (a close frame or the TCP end).

@@ -1,5 +1,7 @@
 #include "framework/platform/AppFileUtils.h"
 
+#include <algorithm>
+
 namespace framework {
 
 namespace {
@@ -38,6 +40,15 @@ void AppFileUtils::addTempSearchPath() {
     _files.addSearchPath(folder + "/src", true);
     _files.addSearchPath(folder + "/res", true);
     _files.addSearchPath(folder, true);
+}
+
+void AppFileUtils::addDownloadSearchPath(const std::string& folder) {
+    for (const std::string& path : {folder + "/res", folder + "/src", folder}) {
+        const std::vector<std::string>& paths = _files.searchPaths();
+        if (std::find(paths.begin(), paths.end(), withSeparator(path)) == paths.end()) {
+            _files.addSearchPath(path, true);
+        }
+    }
 }
 
 }  // namespace framework

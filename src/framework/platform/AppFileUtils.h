@@ -27,6 +27,9 @@ public:
     // search paths, then its "res" and "src" behind it; nothing when the folder
     // does not exist and the host cannot create download folders.
     void addTempSearchPath();
+    // Puts a download folder, its "/src" and its "/res" in front of the search
+    // paths, each only when it is not on them yet: the order of start-up holds.
+    void addDownloadSearchPath(const std::string& folder);
 
 private:
     engine::Host& _host;

@@ -40,6 +40,9 @@ struct GameBuildSettings {
     // The two servers the login screen's hidden tap adds ("S2" outside, "S1" inside).
     std::string outerTestServer;
     std::string innerTestServer;
+    // A game server to offer alone on the login screen; empty: the admin centre's list.
+    std::string server;
+    int port = 8080;
     // Whether a device record may switch the developer auto-login on.
     bool allowAutoLoginDebug = false;
     // Appended to the publisher's statistics records before they are digested;
@@ -59,6 +62,7 @@ struct GameConfig {
     int port = 8080;
     std::string serverId;
     std::string serverName;
+    std::string serverArea;
     int serverState = 1;
     std::string accountName;
     std::string sceneAccountName;
@@ -97,6 +101,8 @@ struct GameConfig {
     bool isFullPackage = true;
     bool isTriggerGuide = true;
     bool autoLoginDebug = false;
+    // The SDK's answer whether it is ready, as the login screen last asked.
+    bool isInitSDKFinish = false;
     std::string admincenter_api_url;
     std::string version_head_url;
     std::string cdn_host;

@@ -8,6 +8,7 @@
 #include "game/events/AppEvent.h"
 #include "game/log/ZorbLog.h"
 #include "game/manager/RoleAccess.h"
+#include "game/manager/SoldierAccess.h"
 #include "game/states/SceneState.h"
 
 namespace game {
@@ -163,6 +164,11 @@ std::vector<int64_t> SceneState::modelList() {
         if (row["levelmin"].asInt() <= level && level <= row["levelmax"].asInt()) {
             models.push_back(row["modelID"].asInt());
             break;
+        }
+    }
+    if (auto* soldiers = dynamic_cast<SoldierAccess*>(getProxy(text(GameProxys::Soldier)))) {
+        for (const engine::Value& entry : soldiers->getRealSoldierList().items()) {
+            models.push_back(entry["typeid"].asInt());
         }
     }
     return models;

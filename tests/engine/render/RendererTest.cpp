@@ -128,8 +128,9 @@ TEST(RendererTest, CountsOneDrawCallPerRunOfOneTextureEvenUnderAMask) {
     ASSERT_EQ(backend.calls.size(), 1u);
     EXPECT_FALSE(backend.calls[0].clip);
     // Window rectangles of the mask: x 0..50, y 930..940 and x 0..100, y 950..960.
+    // Each piece shows under a texel of the sprite, so it goes as a fan of four triangles.
     const auto& v = backend.calls[0].vertices;
-    ASSERT_EQ(v.size(), 16u + 8u);
+    ASSERT_EQ(v.size(), 16u + 2 * 5u);
     for (std::size_t i = 16; i < v.size(); ++i) {
         bool upper = v[i].y >= 930 && v[i].y <= 940 && v[i].x >= 0 && v[i].x <= 50;
         bool lower = v[i].y >= 950 && v[i].y <= 960 && v[i].x >= 0 && v[i].x <= 100;

@@ -197,6 +197,8 @@ TEST_F(LayoutReaderTest, ABadFileGivesNoTreeAndOneLineSayingWhy) {
          "...}"},
         {"choice", rootWith(R"({"type": "Text", "name": "t", "props": {"hAlign": "middle"}})"),
          "widget \"root/t\": property \"hAlign\" must be one of \"left\" \"center\" \"right\""},
+        {"align", rootWith(R"({"type": "Widget", "name": "w", "align": "centre"})"),
+         "widget \"root/w\": property \"align\" must be one of \"none\" \"centerInParent\""},
         {"listdir",
          rootWith(R"({"type": "ListView", "name": "l", "props": {"direction": "both"}})"),
          "widget \"root/l\": property \"direction\" must be \"vertical\" or \"horizontal\" for a "
@@ -242,23 +244,32 @@ TEST_F(LayoutReaderTest, ValuesOutsideTheirRangesRefuseTheFile) {
     const std::string widget = R"({"type": "Widget", "name": "t", "opacity": )";
     const Case cases[] = {
         {"fontSize 256", text(R"("fontSize": 256)"), nullptr},
-        {"fontSize 257", text(R"("fontSize": 257)"), "fontSize\" must be a whole number from 1 to 256"},
+        {"fontSize 257", text(R"("fontSize": 257)"),
+         "fontSize\" must be a whole number from 1 to 256"},
         {"fontSize 0", text(R"("fontSize": 0)"), "fontSize\" must be a whole number from 1 to 256"},
         {"outlineSize 32", text(R"("outlineSize": 32)"), nullptr},
-        {"outlineSize 33", text(R"("outlineSize": 33)"), "outlineSize\" must be a whole number from 0 to 32"},
-        {"outlineSize 2147483647", text(R"("outlineSize": 2147483647)"), "outlineSize\" must be a whole number from 0 to 32"},
+        {"outlineSize 33", text(R"("outlineSize": 33)"),
+         "outlineSize\" must be a whole number from 0 to 32"},
+        {"outlineSize 2147483647", text(R"("outlineSize": 2147483647)"),
+         "outlineSize\" must be a whole number from 0 to 32"},
         {"areaSize 4096", text(R"("areaSize": [4096, 4096])"), nullptr},
-        {"areaSize 4097", text(R"("areaSize": [4097, 10])"), "areaSize\" must be a list [width, height] of sizes from 0 to 4096"},
-        {"areaSize 1e5", text(R"("areaSize": [100000, 100000])"), "areaSize\" must be a list [width, height] of sizes from 0 to 4096"},
+        {"areaSize 4097", text(R"("areaSize": [4097, 10])"),
+         "areaSize\" must be a list [width, height] of sizes from 0 to 4096"},
+        {"areaSize 1e5", text(R"("areaSize": [100000, 100000])"),
+         "areaSize\" must be a list [width, height] of sizes from 0 to 4096"},
         {"shadowOffset 64", text(R"("shadowOffset": [64, -64])"), nullptr},
-        {"shadowOffset 65", text(R"("shadowOffset": [0, -65])"), "shadowOffset\" must be a list [x, y] of offsets from -64 to 64"},
+        {"shadowOffset 65", text(R"("shadowOffset": [0, -65])"),
+         "shadowOffset\" must be a list [x, y] of offsets from -64 to 64"},
         {"opacity 255", rootWith(widget + "255}"), nullptr},
-        {"opacity 256", rootWith(widget + "256}"), "opacity\" must be a whole number from 0 to 255"},
+        {"opacity 256", rootWith(widget + "256}"),
+         "opacity\" must be a whole number from 0 to 255"},
         {"opacity -1", rootWith(widget + "-1}"), "opacity\" must be a whole number from 0 to 255"},
         {"slider percent 100", rootWith(slider + "100}}"), nullptr},
-        {"slider percent 101", rootWith(slider + "101}}"), "percent\" must be a whole number from 0 to 100"},
+        {"slider percent 101", rootWith(slider + "101}}"),
+         "percent\" must be a whole number from 0 to 100"},
         {"bar percent 100", rootWith(bar + "100}}"), nullptr},
-        {"bar percent 100.5", rootWith(bar + "100.5}}"), "percent\" must be a number from 0 to 100"},
+        {"bar percent 100.5", rootWith(bar + "100.5}}"),
+         "percent\" must be a number from 0 to 100"},
         {"bar percent -0.5", rootWith(bar + "-0.5}}"), "percent\" must be a number from 0 to 100"},
     };
     int n = 0;
@@ -270,8 +281,9 @@ TEST_F(LayoutReaderTest, ValuesOutsideTheirRangesRefuseTheFile) {
         EXPECT_EQ(loaded, c.refusal == nullptr) << c.name;
         if (c.refusal) {
             ASSERT_EQ(log.texts().size(), 1u) << c.name;
-            EXPECT_NE(log.texts()[0].find(std::string("widget \"root/t\": property \"") + c.refusal),
-                      std::string::npos)
+            EXPECT_NE(
+                log.texts()[0].find(std::string("widget \"root/t\": property \"") + c.refusal),
+                std::string::npos)
                 << log.texts()[0];
         }
     }

@@ -1,0 +1,13 @@
+#include "game/net/GameTransportRegistry.h"
+
+#include "game/net/WebSocketTransport.h"
+
+namespace game {
+
+void registerGameTransports(GameSetup& setup) {
+    setup.transports[WebSocketTransport::NAME] = [](engine::Director& director) {
+        return std::make_unique<WebSocketTransport>(director);
+    };
+}
+
+}  // namespace game

@@ -1,0 +1,299 @@
+#include "game/net/NetChannel.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+#include "framework/log/Logger.h"
+#include "framework/module/GameStateInterface.h"
+#include "game/Game.h"
+#include "game/const/ModuleConfig.h"
+#include "game/events/AppEvent.h"
+#include "game/manager/ErrorCodeText.h"
+#include "game/manager/Services.h"
+
+namespace game {
+namespace {
+
+engine::Value netEvent(std::string_view name) { return engine::Value(std::string(name)); }
+
+engine::Value netGroup() { return netEvent(AppEvent::NET_EVENT); }
+
+// The area id travels as a number; a server id that is none gives 0.
+int64_t areaNumber(const std::string& serverId) {
+    int64_t n = 0;
+    auto [end, error] = std::from_chars(serverId.data(), serverId.data() + serverId.size(), n);
+    return error == std::errc() && end == serverId.data() + serverId.size() ? n : 0;
+}
+
+}  // namespace
+
+NetChannel::NetChannel(Services& services, std::unique_ptr<NetTransport> transport)
+    : Ref("NetChannel"),
+      _services(services),
+      _transceiver(engine::make<SocketTransceiver>(std::move(transport), services.gameConfig(),
+                                                   services.timerManager())),
+      _protoFiles(services.files(), services.protoRegistry()),
+      _frame(_protoFiles) {
+    _protoFiles.initProtobuf();
+    _protoSchedule = engine::Callback::of<&NetChannel::onProtoSchedule>(this);
+    engine::Scheduler::Options everyFrame;
+    everyFrame.interval = 0;
+    _services.scheduler().schedule(_protoSchedule, everyFrame, this);
+}
+
+NetChannel::~NetChannel() { finalize(); }
+
+void NetChannel::setMsgCenter(framework::MsgCenter* centre, Game* game) {
+    _msgCenter = centre;
+    _game = game;
+    _msgCenter->addEventListener(netGroup(), netEvent(AppEvent::NET_SEND_DATA),
+                                 engine::Callback::of<&NetChannel::onSend>(this));
+    _msgCenter->addEventListener(netGroup(), netEvent(AppEvent::NET_HAND_CLOSE_CONNECT),
+                                 engine::Callback::of<&NetChannel::onHandCloseNet>(this));
+    _msgCenter->addEventListener(netGroup(), netEvent(AppEvent::NET_AUTO_CLOSE_CONNECT),
+                                 engine::Callback::of<&NetChannel::onAutoCloseNet>(this));
+}
+
+void NetChannel::lanuch() {
+    _transceiver->setChannel(this);
+    _transceiver->connect();
+}
+
+// Hundredths of a second of processor time, rounded up.
+uint32_t NetChannel::stamp() const {
+    const double hundredths = std::fabs(std::ceil(_services.clock().processorTime() * 100));
+    return static_cast<uint32_t>(static_cast<uint64_t>(hundredths));
+}
+
+bool NetChannel::logsTraffic() const { return _services.gameConfig().packageInfo == 1; }
+
+void NetChannel::onSend(const engine::Value& request) {
+    GameConfig& config = _services.gameConfig();
+    ++config.curSendNetNum;
+    const int64_t mId = request["moduleId"].asInt(0);
+    const int64_t cmdId = request["cmdId"].asInt(0);
+    std::optional<std::string> body = _frame.encode(mId, cmdId, request["obj"]);
+    if (!body) return;
+    const uint32_t now = stamp();
+    if (logsTraffic())
+        framework::logger::info("=====no==error==c--->s(%d %d)==:%d==", mId, cmdId, now);
+    if (!_isCanSend) {
+        // A request that waits is neither awaited nor resent.
+        _transceiverQueue.push_back({mId, cmdId, std::move(*body)});
+        return;
+    }
+    onSendOneNet(mId, cmdId, *body, now);
+    const NetWaitingEntry* waiting = NetWaitingMap::find(cmdId);
+    if (!waiting) return;
+    _netReqTimeMap[cmdId] = {0, mId, cmdId, std::move(*body), now, _services.clock().wallSeconds()};
+    // A timer of its own for each sending, so several requests never replace each other's.
+    _services.timerManager().addOnce(
+        int64_t{waiting->waitTime} * 1000,
+        engine::Callback::bind(
+            this, [this, cmdId, now] { onWaitTime(cmdId, now); }, "onWaitTime"),
+        this);
+}
+
+void NetChannel::onWaitTime(int64_t cmdId, uint32_t reqTime) {
+    if (!_netReqTimeMap.count(cmdId) || !_services.gameConfig().isConnected) return;
+    showLoading();
+    if (logsTraffic()) {
+        framework::logger::error("==返回协议超过400毫秒=loading==cmd:%d===dt:%f===", cmdId,
+                                 static_cast<double>(stamp() - reqTime) / 100.0);
+    }
+}
+
+void NetChannel::onSendOneNet(int64_t mId, int64_t cmdId, const std::string& buffer,
+                              uint32_t stamp) {
+    std::vector<NetRequest> one;
+    one.push_back({mId, cmdId, buffer});
+    _transceiver->send(NetFrame::sendFrame(stamp, one));
+    ++_curSendNetCount;
+    countFrame();
+}
+
+void NetChannel::countFrame() {
+    if (++_curSendCount < MAX_SEND_FRAME) return;
+    _isCanSend = false;
+    _curSendCount = 0;
+}
+
+void NetChannel::onProtoSchedule() {
+    resend();
+    if (_curLogNetCount > LOG_RUNS) {
+        framework::logger::error("====当前发送的协议数:%d==当前接受的协议数:%d=======",
+                                 _curSendNetCount, _curRecvNetCount);
+        _curLogNetCount = 0;
+    }
+    ++_curLogNetCount;
+    // While sending is paused nothing is sent and nothing is delivered.
+    if (!_isCanSend) return;
+    sendBatch();
+    deliverQueued();
+}
+
+void NetChannel::resend() {
+    const int64_t now = _services.clock().wallSeconds();
+    for (auto& [cmdId, entry] : _netReqTimeMap) {
+        if (now - entry.sendTime <= RESEND_SECONDS) continue;
+        if (entry.tryReqCount >= MAX_TRIES) {
+            onAutoCloseNet();
+            return;
+        }
+        framework::logger::error("=====no==error=try====c--->s(%d %d)==reqTime:%d==", entry.mId,
+                                 entry.cmdId, int64_t{entry.reqTime});
+        if (_isCanSend) {
+            onSendOneNet(entry.mId, entry.cmdId, entry.buffer, entry.reqTime);
+        } else {
+            _transceiverQueue.push_back({entry.mId, entry.cmdId, entry.buffer});
+        }
+        ++entry.tryReqCount;
+        entry.sendTime = now;
+    }
+}
+
+void NetChannel::sendBatch() {
+    if (_transceiverQueue.empty()) return;
+    const std::size_t n = std::min(MAX_BATCH, _transceiverQueue.size());
+    std::vector<NetRequest> batch(
+        std::make_move_iterator(_transceiverQueue.begin()),
+        std::make_move_iterator(_transceiverQueue.begin() + static_cast<std::ptrdiff_t>(n)));
+    _transceiverQueue.erase(_transceiverQueue.begin(),
+                            _transceiverQueue.begin() + static_cast<std::ptrdiff_t>(n));
+    _curSendNetCount += static_cast<int64_t>(n);
+    _transceiver->send(NetFrame::sendFrame(stamp(), batch));
+    countFrame();
+}
+
+void NetChannel::deliverQueued() {
+    const std::size_t n = std::min(MAX_DELIVERIES, _recvQueue.size());
+    std::vector<NetMessage> now(
+        std::make_move_iterator(_recvQueue.begin()),
+        std::make_move_iterator(_recvQueue.begin() + static_cast<std::ptrdiff_t>(n)));
+    _recvQueue.erase(_recvQueue.begin(), _recvQueue.begin() + static_cast<std::ptrdiff_t>(n));
+    for (const NetMessage& message : now) {
+        ++_curRecvNetCount;
+        recvNet(message);
+        if (_finalized) return;
+    }
+}
+
+void NetChannel::onRecv(ByteArray& frame) {
+    _isCanSend = true;
+    _curSendCount = std::max(0, _curSendCount - 1);
+    _frame.parse(frame, _recvQueue);
+}
+
+void NetChannel::recvNet(const NetMessage& message) {
+    if (logsTraffic())
+        framework::logger::info("=====no==error==s--->c(%d %d)====", message.mId, message.cmdId);
+    errorCodeHandler(message.cmdId, message.data);
+    if (_msgCenter)
+        _msgCenter->sendNotification(engine::Value(message.mId), engine::Value(message.cmdId),
+                                     message.data);
+    _netReqTimeMap.erase(message.cmdId);
+    if (_netReqTimeMap.empty()) hideLoading();
+    if (_game) _game->recvNet(message.cmdId, message.data);
+}
+
+void NetChannel::deliver(int mId, int64_t cmdId, const engine::Value& record) {
+    if (_msgCenter) _msgCenter->sendNotification(engine::Value(mId), engine::Value(cmdId), record);
+    if (_game) _game->recvNet(cmdId, record);
+}
+
+void NetChannel::errorCodeHandler(int64_t cmdId, const engine::Value& record) {
+    std::optional<std::string> text =
+        ErrorCodeText::getMessage(_services.configData(), cmdId, record);
+    if (text) showSysMessage(*text);
+}
+
+void NetChannel::onOpen() { sendNotification(netGroup(), netEvent(AppEvent::NET_SUCCESS_CONNECT)); }
+
+void NetChannel::onClose() { sendNotification(netGroup(), netEvent(AppEvent::NET_FAIL_CONNECT)); }
+
+void NetChannel::onReconnect() {
+    clearQueue();
+    sendReconnectLogin();
+    sendNotification(netGroup(), netEvent(AppEvent::NET_SUCCESS_RECONNECT));
+}
+
+void NetChannel::sendReconnectLogin() {
+    const GameConfig& config = _services.gameConfig();
+    onSend(engine::Value::map(
+        {{"moduleId", AppEvent::NET_M1},
+         {"cmdId", AppEvent::NET_M1_C9999},
+         {"obj", engine::Value::map({{"type", 2},
+                                     {"account", config.accountName},
+                                     {"areId", areaNumber(config.serverId)}})}}));
+}
+
+void NetChannel::onHandCloseNet() {
+    clearQueue();
+    _transceiver->close();
+}
+
+void NetChannel::onAutoCloseNet() {
+    clearQueue();
+    _transceiver->autoClose();
+}
+
+void NetChannel::clearQueue() {
+    _isCanSend = true;
+    _transceiverQueue.clear();
+    _netReqTimeMap.clear();
+}
+
+void NetChannel::showSysMessage(const std::string& text) {
+    if (auto* state = _game ? _game->getCurState() : nullptr)
+        state->showSysMessage(text, engine::Value(), 0);
+}
+
+void NetChannel::showLoading(const std::string& text) {
+    if (auto* state = _game ? _game->getCurState() : nullptr)
+        state->showLoading(text, engine::Value());
+}
+
+component::UIMessageBox* NetChannel::showMessageBox(const std::string& text,
+                                                    const engine::Callback& ok,
+                                                    const engine::Callback& cancel,
+                                                    const std::string& okTitle,
+                                                    const std::string& cancelTitle) {
+    auto* state = _game ? _game->getCurState() : nullptr;
+    return state ? state->showMessageBox(text, ok, cancel, okTitle, cancelTitle) : nullptr;
+}
+
+void NetChannel::hideLoading() {
+    if (auto* state = _game ? _game->getCurState() : nullptr)
+        state->hideLoading(engine::Callback());
+}
+
+void NetChannel::exitApp() {
+    if (_game) _game->sdkManager().exitApp();
+}
+
+void NetChannel::sendNotification(const engine::Value& group, const engine::Value& event,
+                                  const engine::Value& data) {
+    if (_msgCenter) _msgCenter->sendNotification(group, event, data);
+}
+
+void NetChannel::finalize() {
+    if (_finalized) return;
+    _finalized = true;
+    _services.scheduler().unschedule(_protoSchedule);
+    if (_msgCenter) {
+        _msgCenter->removeEventListener(netGroup(), netEvent(AppEvent::NET_SEND_DATA),
+                                        engine::Callback::of<&NetChannel::onSend>(this));
+        _msgCenter->removeEventListener(netGroup(), netEvent(AppEvent::NET_HAND_CLOSE_CONNECT),
+                                        engine::Callback::of<&NetChannel::onHandCloseNet>(this));
+        _msgCenter->removeEventListener(netGroup(), netEvent(AppEvent::NET_AUTO_CLOSE_CONNECT),
+                                        engine::Callback::of<&NetChannel::onAutoCloseNet>(this));
+    }
+    _transceiver->finalize();
+    // Events of the closing connection may still come; they reach no channel.
+    _transceiver->setChannel(nullptr);
+    clearQueue();
+}
+
+}  // namespace game

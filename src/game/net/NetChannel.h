@@ -1,0 +1,141 @@
+#pragma once
+// The client's one channel to the game server. It encodes every request,
+// packs requests into frames and hands them to the transceiver; it limits
+// the frames in flight (a window of three: sending pauses after every third
+// frame and resumes when any frame arrives), batches the requests that wait
+// meanwhile (up to ten a frame), resends the awaited requests (NetWaitingMap)
+// every 3 s, three times, then closes the connection as a fault; it parses
+// the received frames and delivers their messages, ten a display frame at
+// most, publishing each under (module id, command id) and handing it to the
+// Game; it shows the text of a server result code; and it turns the
+// transceiver's connection events into notifications of NET_EVENT.
+//
+// The Game creates exactly one and owns it for the whole run; the pump runs
+// every frame from construction to finalize. The overlay timers belong to
+// the current state's timer service and end with the state.
+//
+// A request whose command has no message, and a received message that does
+// not decode, go nowhere: one ERROR line each (NetFrame). A received frame
+// moves the send window whether or not its messages were sound.
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/Callback.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Value.h"
+#include "framework/event/MsgCenter.h"
+#include "framework/module/NetChannelInterface.h"
+#include "game/net/NetFrame.h"
+#include "game/net/NetTransport.h"
+#include "game/net/ProtoFiles.h"
+#include "game/net/SocketTransceiver.h"
+
+namespace component {
+class UIMessageBox;
+}
+
+namespace game {
+
+class Game;
+class Services;
+
+class NetChannel : public engine::Ref, public framework::NetChannelInterface {
+public:
+    static constexpr int MAX_SEND_FRAME = 3;
+    static constexpr std::size_t MAX_BATCH = 10;
+    static constexpr std::size_t MAX_DELIVERIES = 10;
+    // A waited request is sent again once its last sending lies more than
+    // this far back on the whole-second clock, at most MAX_TRIES times.
+    static constexpr int64_t RESEND_SECONDS = 3;
+    static constexpr int MAX_TRIES = 3;
+    static constexpr int LOG_RUNS = 800;
+
+    // A wait entry: an awaited request.
+    struct WaitEntry {
+        int tryReqCount = 0;
+        int64_t mId = 0;
+        int64_t cmdId = 0;
+        std::string buffer;
+        uint32_t reqTime = 0;
+        int64_t sendTime = 0;
+    };
+
+    // `transport` may be null: then nothing connects.
+    NetChannel(Services& services, std::unique_ptr<NetTransport> transport);
+    ~NetChannel() override;
+
+    void setMsgCenter(framework::MsgCenter* centre, Game* game);
+    void lanuch();
+
+    void onSend(const engine::Value& request) override;
+    void onSendOneNet(int64_t mId, int64_t cmdId, const std::string& buffer, uint32_t stamp);
+    void onProtoSchedule();
+    void onRecv(ByteArray& frame);
+    void recvNet(const NetMessage& message);
+    void errorCodeHandler(int64_t cmdId, const engine::Value& record) override;
+
+    void onOpen();
+    void onClose();
+    void onReconnect();
+    void sendReconnectLogin();
+    void onHandCloseNet();
+    void onAutoCloseNet();
+    void clearQueue();
+
+    // framework::NetChannelInterface: what a local game-server simulation uses.
+    void showLoading() override { showLoading(std::string()); }
+    void hideLoading() override;
+    void deliver(int mId, int64_t cmdId, const engine::Value& record) override;
+
+    void showSysMessage(const std::string& text);
+    void showLoading(const std::string& text);
+    component::UIMessageBox* showMessageBox(const std::string& text, const engine::Callback& ok,
+                                            const engine::Callback& cancel,
+                                            const std::string& okTitle,
+                                            const std::string& cancelTitle);
+    // Leaves the app through the SDK (the reconnect box's Cancel).
+    void exitApp();
+    void sendNotification(const engine::Value& group, const engine::Value& event,
+                          const engine::Value& data = engine::Value());
+    void finalize();
+
+    ProtoFiles& protoFiles() { return _protoFiles; }
+    SocketTransceiver& transceiver() { return *_transceiver; }
+    bool isCanSend() const { return _isCanSend; }
+    int curSendCount() const { return _curSendCount; }
+    std::size_t sendQueueSize() const { return _transceiverQueue.size(); }
+    std::size_t recvQueueSize() const { return _recvQueue.size(); }
+    const std::map<int64_t, WaitEntry>& waitEntries() const { return _netReqTimeMap; }
+
+private:
+    uint32_t stamp() const;
+    bool logsTraffic() const;
+    void countFrame();
+    void onWaitTime(int64_t cmdId, uint32_t reqTime);
+    void resend();
+    void sendBatch();
+    void deliverQueued();
+
+    Services& _services;
+    engine::RefPtr<SocketTransceiver> _transceiver;
+    framework::MsgCenter* _msgCenter = nullptr;
+    Game* _game = nullptr;
+    ProtoFiles _protoFiles;
+    NetFrame _frame;
+    std::deque<NetRequest> _transceiverQueue;
+    std::deque<NetMessage> _recvQueue;
+    bool _isCanSend = true;
+    int _curSendCount = 0;
+    std::map<int64_t, WaitEntry> _netReqTimeMap;
+    int64_t _curSendNetCount = 0;
+    int64_t _curRecvNetCount = 0;
+    int _curLogNetCount = 0;
+    engine::Callback _protoSchedule;
+    bool _finalized = false;
+};
+
+}  // namespace game

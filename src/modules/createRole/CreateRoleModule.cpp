@@ -1,0 +1,105 @@
+#include "modules/createRole/CreateRoleModule.h"
+
+#include "game/const/PlayerPowerDefine.h"
+#include "game/events/AppEvent.h"
+#include "game/manager/RoleAccess.h"
+#include "modules/GameOf.h"
+#include "modules/createRole/event/CreateRoleEvent.h"
+#include "modules/createRole/view/CreateRoleView.h"
+
+namespace game {
+
+namespace {
+
+std::string text(std::string_view s) { return std::string(s); }
+
+// The actor id as GameConfig keeps it: 8 raw bytes, least significant first.
+std::string actorIdOf(const engine::Value& playerId) {
+    if (playerId.isText()) return playerId.asText();
+    std::string bytes(8, '\0');
+    uint64_t id = playerId.asUInt(0);
+    for (char& b : bytes) {
+        b = static_cast<char>(id & 0xFF);
+        id >>= 8;
+    }
+    return bytes;
+}
+
+}  // namespace
+
+CreateRoleModule::CreateRoleModule(const std::string& stateName)
+    : BasicModule(stateName, "CreateRoleModule") {
+    moduleLevel = ModuleLevel::FREE_LEVEL;
+    uiLayerName = text(ModuleLayer::UI_3_LAYER);
+}
+
+CreateRoleView* CreateRoleModule::getCreateRoleView() const {
+    return static_cast<CreateRoleView*>(getView());
+}
+
+void CreateRoleModule::initModule() {
+    BasicModule::initModule();
+    setView(
+        framework::BasicView::create<CreateRoleView>(engine::RefPtr<engine::Node>(getRootNode())));
+    getView()->addEventListener(CreateRoleEvent::CREATE_ROLE_REQ,
+                                engine::Callback::of<&CreateRoleModule::onCreateRoleReq>(this));
+    getView()->addEventListener(CreateRoleEvent::HIDE_SELF_EVENT,
+                                engine::Callback::of<&CreateRoleModule::onHideSelfHandler>(this));
+    getView()->addEventListener(CreateRoleEvent::SHOW_OTHER_EVENT,
+                                engine::Callback::of<&CreateRoleModule::onShowOtherHandler>(this));
+    addEventListener(engine::Value(int64_t{AppEvent::NET_M2}),
+                     engine::Value(int64_t{AppEvent::NET_M2_C20008}),
+                     engine::Callback::of<&CreateRoleModule::onCreateRoleResp>(this));
+    setLocalZOrder(Z_ORDER);
+    sendModuleEvent(AppEvent::MODULE_OPEN_EVENT, text(ModuleName::MapModule), true);
+}
+
+void CreateRoleModule::finalize() {
+    if (getView()) getView()->finalize();
+    BasicModule::finalize();
+}
+
+void CreateRoleModule::sendModuleEvent(std::string_view event, const std::string& moduleName,
+                                       bool preload) {
+    engine::Value record = engine::Value::map({{"moduleName", moduleName}});
+    if (preload) record.set("isPerLoad", true);
+    sendNotification(text(AppEvent::MODULE_EVENT), text(event), record);
+}
+
+void CreateRoleModule::onCreateRoleReq(const engine::Value& record) {
+    sendServerMessage(AppEvent::NET_M2, AppEvent::NET_M2_C20008, record);
+}
+
+void CreateRoleModule::onCreateRoleResp(const engine::Value& reply) {
+    if (reply["rs"].asInt(-1) != 0) return;
+    sendModuleEvent(AppEvent::MODULE_CLOSE_EVENT, text(ModuleName::MapModule), true);
+    sendModuleEvent(AppEvent::MODULE_OPEN_EVENT, text(ModuleName::MapModule), true);
+    onHideSelfHandler();
+    if (framework::GameStateInterface* state = getGameState())
+        state->triggerGuide(NEW_PLAYER_GUIDE);
+    Game* game = gameOf(getGameState());
+    if (!game) return;
+    GameConfig& config = game->services().gameConfig();
+    auto* role = dynamic_cast<RoleAccess*>(getProxy(text(GameProxys::Role)));
+    if (role) {
+        config.actorid = actorIdOf(role->getActorInfo()["playerId"]);
+        config.level = static_cast<int>(role->getRoleAttrValue(PlayerPowerDefine::POWER_level));
+    }
+    config.actorName = reply["name"].asText();
+    game->sdkManager().sendExtendDataRoleCreate(
+        engine::Value(role ? role->getRoleAttrValue(PlayerPowerDefine::POWER_gold) : int64_t{0}));
+}
+
+void CreateRoleModule::onHideSelfHandler() {
+    sendModuleEvent(AppEvent::MODULE_CLOSE_EVENT, name);
+    services()->timerManager().addOnce(
+        RELEASE_DELAY_MS, engine::Callback::of<&CreateRoleModule::finalizeSelf>(this), this);
+}
+
+void CreateRoleModule::finalizeSelf() { sendModuleEvent(AppEvent::MODULE_FINALIZE_EVENT, name); }
+
+void CreateRoleModule::onShowOtherHandler(const engine::Value& moduleName) {
+    sendModuleEvent(AppEvent::MODULE_OPEN_EVENT, moduleName.asText());
+}
+
+}  // namespace game

@@ -1,0 +1,193 @@
+// The network channel with the test game server, the clock stepped: the
+// send window and its batches, the frame length, the result-code texts,
+// waited requests with their overlay and resends, delivery ten a frame, and
+// broken frames that deliver nothing yet still move the window. The window
+// runs over the loopback WebSocket and over the in-process transport.
+#include "game/net/NetChannel.h"
+
+#include <gtest/gtest.h>
+
+#include "BadFrames.h"
+#include "NetFixture.h"
+#include "support/LogCapture.h"
+
+namespace shelltest {
+namespace {
+
+using engine::Value;
+using testsupport::TestGameServer;
+
+const Value GATEWAY = Value::map({{"type", 1}, {"account", "ab"}});
+const Value HEARTBEAT = Value::map({{"serverTime", 1}});
+
+struct NetChannelTest : NetFixture {};
+
+struct NetChannelTransportTest : NetFixture, ::testing::WithParamInterface<const char*> {
+    NetChannelTransportTest() : NetFixture(GetParam()) {}
+};
+
+TEST_P(NetChannelTransportTest,
+       ThreeFramesPauseSendingAndTheQueueLeavesInBatchesOfTenOnceAFrameArrives) {
+    game::NetChannel& channel = connect();
+    for (int i = 0; i < 3; ++i) request(1, 9999, GATEWAY);
+    EXPECT_FALSE(channel.isCanSend()) << "the third frame closes the window";
+    request(1, 9999, GATEWAY);
+    EXPECT_EQ(channel.sendQueueSize(), 1u);
+    ASSERT_TRUE(pumpUntilRequests(3));
+    pump.pumpFrames(3);
+    EXPECT_EQ(server.requests().size(), 3u) << "nothing goes while paused";
+    EXPECT_EQ(server.requests()[0].length, 20u) << "one body of 6 bytes";
+    EXPECT_EQ(server.requests()[0].size, 24u);
+
+    server.push(1, 8888, HEARTBEAT);
+    ASSERT_TRUE(pumpUntilRequests(4));
+    EXPECT_GT(server.requests()[3].stamp, server.requests()[0].stamp)
+        << "a batch takes a fresh stamp";
+    request(1, 9999, GATEWAY);
+    request(1, 9999, GATEWAY);
+    for (int i = 0; i < 12; ++i) request(1, 9999, GATEWAY);
+    EXPECT_EQ(channel.sendQueueSize(), 12u);
+    server.push(1, 8888, HEARTBEAT);
+    ASSERT_TRUE(pumpUntilRequests(8));
+    EXPECT_EQ(counts(), (std::vector<uint32_t>{1, 1, 1, 1, 1, 1, 10, 2}));
+    for (const auto& r : server.requests()) EXPECT_TRUE(r.sound);
+    for (const auto& [message, fields] : server.received()) EXPECT_EQ(fields, GATEWAY);
+}
+
+INSTANTIATE_TEST_SUITE_P(Transports, NetChannelTransportTest,
+                         ::testing::Values(game::WebSocketTransport::NAME,
+                                           InProcessTransport::NAME));
+
+TEST_F(NetChannelTest, AResultCodeShowsItsRowOrText102AndRcDecidesOverRs) {
+    connect();
+    struct Case {
+        uint32_t cmdId;
+        Value reply;
+        const char* shown;  // null: nothing
+    };
+    const Case cases[] = {
+        {9999, Value::map({{"rs", -10}}), nullptr},
+        {9999, Value::map({{"rs", 3}}), nullptr},
+        {9999, Value::map(), nullptr},
+        {10000, Value::map({{"rs", -5}}), "sys 这操作好像有点不对劲~10000-5"},
+        {10000, Value::map({{"rs", -7}, {"rc", -5}}), "sys 这操作好像有点不对劲~10000-5"},
+        {10000, Value::map({{"rs", -7}, {"rc", 0}}), nullptr},
+        {10000, Value::map({{"rs", -1}}), "sys 没有该角色"},
+    };
+    for (const Case& c : cases) {
+        journal.clear();
+        int& delivered = listen(1, c.cmdId);
+        delivered = 0;
+        server.push(1, c.cmdId, c.reply);
+        ASSERT_TRUE(pump.pumpUntil([&] { return delivered == 1; }, 200));
+        std::vector<std::string> sys;
+        for (const auto& line : journal) {
+            if (line.rfind("sys ", 0) == 0) sys.push_back(line);
+        }
+        EXPECT_EQ(sys, c.shown ? std::vector<std::string>{c.shown} : std::vector<std::string>{})
+            << c.cmdId;
+    }
+}
+
+TEST_F(NetChannelTest, AWaitedRequestShowsTheOverlayIsResentThreeTimesThenClosesAsAFault) {
+    game::NetChannel& channel = connect();
+    services->gameConfig().isLoginSucess = true;
+    request(2, 20000);
+    ASSERT_TRUE(pumpUntilRequests(1));
+    ASSERT_EQ(channel.waitEntries().size(), 1u);
+    step(1.0);
+    EXPECT_EQ(seen("loading "), 1u) << "after the listed wait";
+    for (int resend = 1; resend <= 3; ++resend) {
+        // Any frame reopens the send window, which three sendings would close.
+        server.push(1, 8888, HEARTBEAT);
+        step(3.0);
+        EXPECT_EQ(server.requests().size(), static_cast<std::size_t>(resend)) << "not before 4 s";
+        ASSERT_TRUE(pump.pumpUntil(
+            [&] { return server.requests().size() > static_cast<std::size_t>(resend); }, 120));
+    }
+    step(3.0);
+    EXPECT_TRUE(services->gameConfig().isConnected);
+    ASSERT_TRUE(pump.pumpUntil([&] { return !services->gameConfig().isConnected; }, 200));
+    EXPECT_EQ(server.requests().size(), 4u) << "sent at most four times";
+    for (const auto& r : server.requests())
+        EXPECT_EQ(r.stamp, server.requests()[0].stamp) << "the first stamp";
+    EXPECT_EQ(seen("sys 网络连接关闭"), 1u);
+    EXPECT_EQ(recording->boxes.size(), 1u) << "the reconnect box";
+    EXPECT_TRUE(channel.waitEntries().empty());
+}
+
+TEST_F(NetChannelTest, TheReplyToAWaitedRequestHidesTheOverlayNoSoonerThanItsMinimum) {
+    game::NetChannel& channel = connect();
+    int& delivered = listen(2, 20000);
+    request(2, 20000);
+    step(1.0);
+    ASSERT_EQ(seen("loading "), 1u);
+    server.push(2, 20000, Value::map({{"rs", 0}}));
+    ASSERT_TRUE(pump.pumpUntil([&] { return delivered == 1; }, 60));
+    EXPECT_TRUE(channel.waitEntries().empty());
+    EXPECT_EQ(seen("hidden"), 0u) << "the overlay stays for its minimum";
+    ASSERT_TRUE(pump.pumpUntil([&] { return seen("hidden") == 1; }, 120));
+    EXPECT_GE(recording->hiddenAt - recording->shownAt, 1.2 - 1e-9);
+}
+
+TEST_F(NetChannelTest, ARequestQueuedWhilePausedIsNotWaitedAndTwentyFiveMessagesGoTenAFrame) {
+    game::NetChannel& channel = connect();
+    for (int i = 0; i < 3; ++i) request(1, 9999, GATEWAY);
+    request(2, 20000);
+    EXPECT_TRUE(channel.waitEntries().empty());
+    std::vector<int> perFrame;
+    int& delivered = listen(1, 9999);
+    const TestGameServer::Message reply = server.message(1, 9999, Value::map({{"rs", 0}}));
+    server.sendRaw(TestGameServer::frame(std::vector<TestGameServer::Message>(25, reply)));
+    ASSERT_TRUE(pump.pumpUntil([&] { return delivered > 0; }, 200));
+    perFrame.push_back(delivered);
+    for (int i = 0; i < 2; ++i) {
+        const int before = delivered;
+        pump.step();
+        perFrame.push_back(delivered - before);
+    }
+    EXPECT_EQ(perFrame, (std::vector<int>{10, 10, 5}));
+    step(5.0);
+    EXPECT_EQ(seen("loading "), 0u);
+    EXPECT_EQ(server.received().size(), 4u) << "the queued request went once, never resent";
+}
+
+TEST_F(NetChannelTest, ABrokenFrameDeliversNothingYetMovesTheWindowAndTheNextFrameIsDelivered) {
+    game::NetChannel& channel = connect();
+    int& delivered = listen(1, 9999);
+    const std::string gate = server.message(1, 9999, Value::map({{"rs", 0}})).body;
+    for (const BadFrame& c : badFrames(gate)) {
+        while (channel.isCanSend()) request(1, 9999, GATEWAY);
+        testsupport::LogCapture log(engine::LogLevel::Error);
+        server.sendRaw(c.bytes);
+        ASSERT_TRUE(pump.pumpUntil([&] { return channel.isCanSend(); }, 200)) << c.name;
+        EXPECT_EQ(log.count("=====dropped==s--->c"), 1u) << c.name;
+        EXPECT_EQ(delivered, 0) << c.name;
+        server.sendRaw(TestGameServer::frame({{1, 9999, gate}}));
+        ASSERT_TRUE(pump.pumpUntil([&] { return delivered == 1; }, 200)) << c.name;
+        delivered = 0;
+    }
+}
+
+TEST_F(NetChannelTest, OnlyPackageKindOneLogsEveryMessageSentAndDelivered) {
+    connect();
+    int& delivered = listen(1, 9999);
+    for (int kind : {1, 2}) {
+        SCOPED_TRACE(kind);
+        services->gameConfig().packageInfo = kind;
+        testsupport::LogCapture log(engine::LogLevel::Info);
+        request(1, 9999, GATEWAY);
+        ASSERT_TRUE(pumpUntilRequests(kind));
+        server.push(1, 9999, Value::map({{"rs", 0}}));
+        ASSERT_TRUE(pump.pumpUntil([&] { return delivered == kind; }, 200));
+        const std::string sent =
+            "=====no==error==c--->s(1 9999)==:" + std::to_string(server.requests().back().stamp) +
+            "==";
+        const std::vector<std::string> expected = {sent, "=====no==error==s--->c(1 9999)===="};
+        EXPECT_EQ(log.at(engine::LogLevel::Info),
+                  kind == 1 ? expected : std::vector<std::string>{});
+    }
+}
+
+}  // namespace
+}  // namespace shelltest

@@ -1,0 +1,60 @@
+#pragma once
+// The development server's answers to the city's requests (module 28): build
+// and upgrade, confirmations, cancels, speed-ups, demolition, production,
+// build queues, the paid auto-upgrade and the sync poll. Durations use the
+// client's own formulas, so a client countdown never ends before the server's
+// time. A request is checked whole before anything of it applies; a refusal
+// changes nothing. Confirmations may come again (the client resends them
+// every 3 s until answered): a repeat never raises a level or ends an order
+// twice.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Value.h"
+
+namespace testsupport {
+
+class DevRole;
+class DevTables;
+
+class DevCityRules {
+public:
+    struct Push {
+        uint32_t cmdId;
+        engine::Value record;
+    };
+
+    explicit DevCityRules(DevTables& tables) : _tables(tables) {}
+
+    // Whether the command is one of the city's requests.
+    static bool handles(uint32_t cmdId);
+    // The reply to a request of the settled role at `now`; pushes it causes
+    // (280016) are appended to `pushes`.
+    engine::Value answer(uint32_t cmdId, const engine::Value& request, DevRole& role, double now,
+                         std::vector<Push>& pushes);
+
+private:
+    engine::Value build(const engine::Value& request, DevRole& role, double now);
+    int buildOne(const engine::Value& entry, int payment, DevRole& role, double now);
+    engine::Value confirmUpgrades(const engine::Value& request, DevRole& role, double now,
+                                  std::vector<Push>& pushes);
+    engine::Value cancelUpgrade(const engine::Value& request, DevRole& role);
+    engine::Value speedUpUpgrade(const engine::Value& request, DevRole& role, double now);
+    engine::Value demolish(const engine::Value& request, DevRole& role);
+    engine::Value produce(const engine::Value& request, DevRole& role, double now);
+    int checkProduct(const engine::Value& request, DevRole& role, engine::Value& costs);
+    engine::Value confirmOrder(const engine::Value& request, DevRole& role, double now);
+    engine::Value cancelOrder(const engine::Value& request, DevRole& role, double now);
+    engine::Value speedUpOrder(const engine::Value& request, DevRole& role, double now);
+    engine::Value buyBuilder(DevRole& role, double now);
+    engine::Value autoUpgrade(uint32_t cmdId, const engine::Value& request, DevRole& role,
+                              double now);
+    // Seconds a speed-up takes off: `useNum` of the item at position useType - 2 of
+    // the list, or 0 and a refusal code when the request cannot be paid.
+    int itemSeconds(const engine::Value& request, const engine::Value& items, DevRole& role,
+                    int64_t& seconds);
+
+    DevTables& _tables;
+};
+
+}  // namespace testsupport
