@@ -23,6 +23,7 @@
 #include "engine/text/RenderHost.h"
 #include "game/net/GameTransportRegistry.h"
 #include "game/proxy/GameProxyRegistry.h"
+#include "game/states/test/TestState.h"
 #include "main/GameMain.h"
 #include "main/GlobalErrorHandler.h"
 #include "main/LaunchSettings.h"
@@ -46,6 +47,13 @@ int main(int argc, char** argv) {
     if (parsed.outcome == gamemain::LaunchSettings::Outcome::Error) {
         std::fprintf(stderr, "%s\n", parsed.message.c_str());
         return parsed.exitCode();
+    }
+
+    if (settings.listTestRoutines) {
+        for (const auto& routine : game::TestState::routines())
+            std::printf("%s%s%s\n", routine.name, routine.needs[0] ? ": needs " : "",
+                        routine.needs);
+        return 0;
     }
 
     engine::DesktopHost host(settings.device, settings.development, settings.downloadRoot);
@@ -74,6 +82,12 @@ int main(int argc, char** argv) {
     engine::ArmatureDataManager armatures(files, director.getMainQueue());
 
     setup.transport = settings.transport;
+    setup.isOpenTestState = settings.testState;
+    game::TestState::Options testOptions{settings.testRoutines, settings.devSocketHost,
+                                         static_cast<std::uint16_t>(settings.devSocketPort)};
+    setup.extraStates[std::string(game::GameStates::Test)] = [testOptions] {
+        return engine::RefPtr<framework::BaseState>(engine::make<game::TestState>(testOptions));
+    };
 
     const bool forceStats = settings.stats;
     gamemain::GameMain gameMain({director, graphics, audio, host, files,

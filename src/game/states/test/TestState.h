@@ -1,0 +1,79 @@
+#pragma once
+// The developer test state: entered instead of the update state when the
+// test-state switch is on (no hot update, login or connection), it builds a
+// timeline-effect previewer on the bare scene (a name box and "播放") and
+// owns the developer routines, each a member listed by name in one
+// registry. Routines asked for at start run one a frame after the previewer;
+// an error inside one is reported by the error boundary and the state goes
+// on. It registers no modules, and its per-second update does nothing.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/net/TcpSocket.h"
+#include "engine/ui/EditBox.h"
+#include "game/states/GameBaseState.h"
+
+namespace game {
+
+class TestState : public GameBaseState {
+public:
+    struct Routine {
+        const char* name;
+        void (TestState::*run)();
+        const char* needs;  // what it reads beyond the engine and the shipped files
+    };
+    // The registry, in the order --list-test-routines prints it.
+    static const std::vector<Routine>& routines();
+
+    struct Options {
+        std::vector<std::string> routines;  // run by name after the previewer, one a frame
+        // Where testNewSocket connects.
+        std::string socketHost = "127.0.0.1";
+        std::uint16_t socketPort = 8080;
+    };
+
+    TestState() : TestState(Options{}) {}
+    explicit TestState(Options options);
+
+    // False (one line logged) for a name the registry lacks.
+    bool runRoutine(const std::string& name);
+    void update() override {}
+    void exit(engine::Ref* owner, const engine::Value& data) override;
+
+    // The previewer's parts, for tests.
+    engine::EditBox* getEffectNameBox() const { return _nameBox; }
+    engine::Node* getEffectHolder() const { return _holder.get(); }
+    void playPreviewEffect();
+
+    // Visual routines.
+    void testOrbitCamera();
+    void testHtml();
+    void testProcessBar();
+    void testBake();
+    void testShaders();
+    void testTiledSprite();
+    // Probes.
+    void testCompress();
+    void testBase64();
+    void testNewSocket();
+
+protected:
+    void initialize() override;
+
+private:
+    void testEffectPreview();
+    void runNextStartRoutine();
+    // Turns `from` away and `to` in, then the other way round, without end.
+    void flipCard(engine::Node* from, engine::Node* to, std::string line, std::string nextLine);
+    void print(const std::string& line);
+
+    Options _options;
+    std::size_t _nextStartRoutine = 0;
+    engine::EditBox* _nameBox = nullptr;
+    engine::RefPtr<engine::Node> _holder;
+    std::unique_ptr<engine::TcpSocket> _socket;
+};
+
+}  // namespace game

@@ -1,0 +1,141 @@
+#include "game/states/test/TestState.h"
+
+#include <gtest/gtest.h>
+
+#include "ShellFixture.h"
+#include "game/const/ModuleConfig.h"
+#include "support/FramePump.h"
+#include "support/LoopbackSocket.h"
+
+namespace shelltest {
+namespace {
+
+class TestStateTest : public ShellFixture {
+protected:
+    game::TestState& startIn(bool testState, game::TestState::Options options = {}) {
+        setup.extraStates[std::string(game::GameStates::Test)] = [options] {
+            return engine::RefPtr<framework::BaseState>(engine::make<game::TestState>(options));
+        };
+        setup.isOpenTestState = testState;
+        addModule("LoaderModule");
+        makeGame().startGame();
+        return *dynamic_cast<game::TestState*>(game->getState("Test"));
+    }
+    // Error lines the services' logger wrote after `from`.
+    std::vector<std::string> errorsSince(std::size_t from) const {
+        std::vector<std::string> lines;
+        std::string text = logFileText().substr(from);
+        for (std::size_t at = 0; (at = text.find(" ERROR ", at)) != std::string::npos; ++at)
+            lines.push_back(text.substr(at + 7, text.find('\n', at) - at - 7));
+        return lines;
+    }
+    testsupport::FramePump pump{[this](double dt) { stage.director.stepFrame(dt); }};
+};
+
+TEST_F(TestStateTest, TheSwitchChoosesTheFirstStateAndOnlyThenDoesTheTestStateBuildItsScene) {
+    struct Case {
+        bool on;
+        const char* current;
+        bool built;
+    };
+    for (const Case& c : {Case{false, "UpdateState", false}, Case{true, "Test", true}}) {
+        game::TestState& state = startIn(c.on);
+        EXPECT_EQ(game->getCurBaseState(), game->getState(c.current)) << c.on;
+        EXPECT_EQ(state.getGameScene() != nullptr, c.built) << c.on;
+        EXPECT_EQ(journal.empty(), c.on) << "the loader opens only in the update state";
+        game->finalize();
+        game = nullptr;
+        engine::Graveyard::sweep();
+        services.reset();
+        journal.clear();
+        setup = {};
+    }
+}
+
+TEST_F(TestStateTest, AnUnknownRoutineIsRefusedAndAFailingOneLeavesTheStateRunning) {
+    game::TestState& state = startIn(true);
+    EXPECT_FALSE(state.runRoutine("testNothing"));
+    EXPECT_TRUE(state.runRoutine("testTiledSprite"))
+        << "its atlas image is missing: reported, not fatal";
+    EXPECT_EQ(game->getCurBaseState(), &state);
+}
+
+TEST_F(TestStateTest, TheSocketProbeSendsItsMessageOnceAndAFailedConnectIsOneError) {
+    std::uint16_t port = 0;
+    testsupport::SocketFd listener = testsupport::listenOnLoopback(port);
+    game::TestState& state = startIn(true, {{}, "127.0.0.1", port});
+    ASSERT_TRUE(state.runRoutine("testNewSocket"));
+    testsupport::SocketFd peer;
+    std::string received;
+    pump.pumpUntil(
+        [&] {
+            if (!peer.valid()) peer = testsupport::acceptPending(listener.get());
+            if (peer.valid()) testsupport::readAvailable(peer.get(), received);
+            return received.size() >= 10;
+        },
+        300);
+    pump.pumpFrames(10);
+    testsupport::readAvailable(peer.get(), received);
+    EXPECT_EQ(received, "1111111111");
+
+    listener.reset();  // nothing listens there now
+    std::size_t from = logFileText().size();
+    ASSERT_TRUE(state.runRoutine("testNewSocket"));
+    pump.pumpUntil([&] { return !errorsSince(from).empty(); }, 300);
+    pump.pumpFrames(10);
+    auto errors = errorsSince(from);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(
+        errors[0].rfind("testNewSocket: no connection to 127.0.0.1:" + std::to_string(port), 0), 0u)
+        << errors[0];
+    EXPECT_EQ(game->getCurBaseState(), &state);
+}
+
+// The names a routine's needs quote.
+std::vector<std::string> quotedNames(const std::string& needs) {
+    std::vector<std::string> names;
+    for (std::size_t open = needs.find('"'); open != std::string::npos;) {
+        std::size_t close = needs.find('"', open + 1);
+        if (close == std::string::npos) break;
+        names.push_back(needs.substr(open + 1, close - open - 1));
+        open = needs.find('"', close + 1);
+    }
+    return names;
+}
+
+class TestStateRoutinesTest : public TestStateTest,
+                              public ::testing::WithParamInterface<std::string> {};
+
+// Each routine runs in the real state: no crash, and the errors it reports name what it needs.
+TEST_P(TestStateRoutinesTest, RunsAndFailsOnlyForWhatItNeeds) {
+    const auto& table = game::TestState::routines();
+    auto routine = std::find_if(table.begin(), table.end(),
+                                [](const auto& r) { return GetParam() == r.name; });
+    ASSERT_NE(routine, table.end());
+    game::TestState& state = startIn(true);
+    std::size_t from = logFileText().size();
+    ASSERT_TRUE(state.runRoutine(GetParam()));
+    pump.pumpFrames(30);
+    for (const std::string& line : errorsSince(from)) {
+        if (line.rfind("#", 0) == 0 || line.rfind("---", 0) == 0) continue;  // a report's frame
+        bool declared = false;
+        for (const std::string& name : quotedNames(routine->needs))
+            declared = declared || line.find(name) != std::string::npos;
+        declared =
+            declared || (GetParam() == "testNewSocket" && line.rfind("testNewSocket:", 0) == 0);
+        EXPECT_TRUE(declared) << line;
+    }
+    EXPECT_EQ(game->getCurBaseState(), &state);
+}
+
+std::vector<std::string> routineNames() {
+    std::vector<std::string> names;
+    for (const auto& r : game::TestState::routines()) names.push_back(r.name);
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Registry, TestStateRoutinesTest, ::testing::ValuesIn(routineNames()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace shelltest
