@@ -103,7 +103,7 @@ public:
     ProtoFiles& protoFiles() { return _netChannel->protoFiles(); }
     TextureManager& textureManager() { return *_textures; }
     AudioManager& audioManager() override { return *_audio; }
-    SDKManager& sdkManager() { return *_sdk; }
+    SDKManager& sdkManager() override { return *_sdk; }
     engine::HttpClient& httpClient() { return *_http; }
     HttpRequestManager& httpRequestManager() { return *_httpRequests; }
     ZorbLog& zorbLog() { return *_zorbLog; }
@@ -115,7 +115,7 @@ public:
     // Bound to the current state while it runs.
     ModuleJumpManager& moduleJumpManager() { return _moduleJump; }
     RewardManager& rewardManager() { return _rewards; }
-    EffectQueueManager& effectQueueManager() { return *_effectQueue; }
+    EffectQueueManager& effectQueueManager() override { return *_effectQueue; }
     VersionManager& versionManager() { return *_versionManager; }
     // Asks the boot to rebuild the game; this Game is finalised at once.
     void reLoadGame();

@@ -297,6 +297,12 @@ TEST_F(DevGameServerTest, CommandCentreUpgradeEndsOnItsSecondAndIsConfirmedOnce)
     for (const Value& b : role["buildingInfos"].items())
         EXPECT_GT(b["level"].asInt(), 0) << b.toJson();
 
+    // More entries than a city has buildings: refused whole, nothing paid.
+    Value flood = Value::map({{"type", 1}, {"buildingShortInfos", Value::list()}});
+    for (int i = 0; i < 65; ++i) flood["buildingShortInfos"].push(place(1, 1));
+    EXPECT_EQ(call(c, 28, 280001, flood), Value::map({{"rs", -1}}));
+    EXPECT_EQ(server.role("cc")->attr(202), 5000);
+
     Value build = places(1, 1);
     build.set("type", 1);
     const Value started = call(c, 28, 280001, build);
@@ -432,6 +438,38 @@ TEST_F(DevGameServerTest, ResearchAndWorkshopOrdersEndOnTheirSecond) {
         pushed(20007),
         Value::map({{"gettype", 21},
                     {"itemList", Value::list({Value::map({{"typeid", 3031}, {"num", 2}})})}}));
+}
+
+TEST_F(DevGameServerTest, RegenerationStepsAreConfirmedWhenDueAndNeverPastTheCeiling) {
+    LoopbackWebSocketClient& c = loggedIn("regen");
+    DevRole& role = *server.role("regen");
+    role.setAttr(102, 19);
+    role.setAttr(116, 3);
+    role.setAttr(107, 2);
+    struct Step {
+        double wait;
+        uint32_t cmdId;
+        const char* field;
+        int time;
+        int attribute;
+        int value;
+    };
+    const std::vector<Step> steps = {
+        {0, 20501, "energyRefTime", 1800, 102, 19}, {1799, 20501, "energyRefTime", 1, 102, 19},
+        {1, 20501, "energyRefTime", -1, 102, 20},   {0, 20501, "energyRefTime", 0, 102, 20},
+        {0, 20500, "boomRefTime", 60, 107, 2},      {60, 20500, "boomRefTime", -1, 107, 3},
+        {60, 20500, "boomRefTime", 0, 107, 3},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(std::to_string(s.cmdId) + " after " + std::to_string(s.wait));
+        advance(s.wait);
+        EXPECT_EQ(call(c, 2, s.cmdId), Value::map({{"rs", 0}, {s.field, s.time}}));
+        EXPECT_EQ(role.attr(s.attribute), s.value);
+        if (s.time == -1) {
+            EXPECT_EQ(pushed(20002)["diffs"],
+                      Value::list({Value::map({{"typeid", s.attribute}, {"value", s.value}})}));
+        }
+    }
 }
 
 TEST_F(DevGameServerTest, TenRequestsComeBackInOneFrameInOrder) {

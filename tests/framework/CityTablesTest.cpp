@@ -18,7 +18,7 @@ using testsupport::GivenTable;
 
 namespace {
 
-class CityTables : public testing::Test {
+class CityTablesTest : public testing::Test {
 protected:
     game::ConfigDataManager config{testsupport::shippedTables()};
 
@@ -41,7 +41,7 @@ Value soldierNeed(int iron, int stones, int wood, int food) {
                      .toJson());
 }
 
-TEST_F(CityTables, PlotsAndInCityBuildingsAreTheGivenRows) {
+TEST_F(CityTablesTest, PlotsAndInCityBuildingsAreTheGivenRows) {
     GivenTable blank{"BuildBlankConfig", {"ID", "type", "openlv", "canbulid"}, {}};
     blank.rows.push_back({1, 1, 3, "[2]"});
     for (int id = 2; id <= 7; ++id) blank.rows.push_back({id, 2, 10 * (id - 1), "[6]"});
@@ -75,7 +75,7 @@ TEST_F(CityTables, PlotsAndInCityBuildingsAreTheGivenRows) {
           {19, 22, "船", "BoatModule", 1, 0, 0, 1}}});
 }
 
-TEST_F(CityTables, SheetsWorkshopAndSciencesAreTheGivenRows) {
+TEST_F(CityTablesTest, SheetsWorkshopAndSciencesAreTheGivenRows) {
     GivenTable sheet{"BuildSheetConfig", {"ID", "type", "power", "prosheet", "prospeeditem", "typesheet"}, {}};
     const Value none;
     for (int type = 1; type <= 18; ++type) {
@@ -116,7 +116,7 @@ TEST_F(CityTables, SheetsWorkshopAndSciencesAreTheGivenRows) {
     testsupport::expectGivenRows(config, museum);
 }
 
-TEST_F(CityTables, SoldierTablesAreTheGivenRows) {
+TEST_F(CityTablesTest, SoldierTablesAreTheGivenRows) {
     struct Product {
         int sort, id;
         const char* name;
@@ -204,7 +204,7 @@ TEST_F(CityTables, SoldierTablesAreTheGivenRows) {
     EXPECT_EQ(config.getConfigById("ArmProductConfig", 408)["itemneed"], Value("[[401,4012,1],[401,4031,1]]"));
 }
 
-TEST_F(CityTables, LevelRowsGivenForTheCommandCentreAndTheAcademy) {
+TEST_F(CityTablesTest, LevelRowsGivenForTheCommandCentreAndTheAcademy) {
     struct Given {
         int type, lv, commandlv, amount, gold, time;  // gold -1: not given
     };
@@ -256,7 +256,7 @@ void expectCosts(const Value& list, std::size_t amountAt, const std::string& whe
     }
 }
 
-TEST_F(CityTables, EveryBuildingTypeHasARowPerLevelAndAnEmptyCostOnlyOnTop) {
+TEST_F(CityTablesTest, EveryBuildingTypeHasARowPerLevelAndAnEmptyCostOnlyOnTop) {
     for (int type = 1; type <= 22; ++type) {
         SCOPED_TRACE(testing::Message() << "type " << type);
         const char* table = type <= 7 ? "BuildResourceConfig" : "BuildFunctionConfig";
@@ -279,7 +279,7 @@ TEST_F(CityTables, EveryBuildingTypeHasARowPerLevelAndAnEmptyCostOnlyOnTop) {
     }
 }
 
-TEST_F(CityTables, EverySciencesStepsRunFromZeroWithPrestigeOneAboveTheLevel) {
+TEST_F(CityTablesTest, EverySciencesStepsRunFromZeroWithPrestigeOneAboveTheLevel) {
     for (ConfigRow science : config.getConfigData("MuseumConfig")) {
         const int64_t type = science.getInt("scienceType");
         SCOPED_TRACE(testing::Message() << "science " << type);
@@ -300,7 +300,7 @@ TEST_F(CityTables, EverySciencesStepsRunFromZeroWithPrestigeOneAboveTheLevel) {
     }
 }
 
-TEST_F(CityTables, SpeedUpItemsAndProductsHaveItemRows) {
+TEST_F(CityTablesTest, SpeedUpItemsAndProductsHaveItemRows) {
     // Minutes one item saves, by the last digit of its id.
     const std::map<int, int64_t> minutes = {{1, 60}, {2, 480}, {3, 1440}, {4, 5}, {5, 15}, {6, 30}, {7, 180}};
     std::set<int64_t> speedUps = {3134, 3135, 3136, 3131, 3137, 3132, 3133};

@@ -248,7 +248,7 @@ TEST_F(ConfigDataManagerShipped, ResolvesEachPowerToItsTableFolderIconAndColour)
         {409, 2001, "images/heroIcon/2001.png", "heroIcon", 2001, 1},
         {409, 999, "images/itemIcon/101.png", "heroIcon", 0, 1},
         {4060, 1, "images/building2Icon/1.png", "building2Icon", 1, 1},
-        {4061, 2, "images/skillIcon/12.png", "skillIcon", 12, 1},
+        {4061, 2, "images/skillIcon/10302.png", "skillIcon", 10302, 1},
         {4062, 201, "images/barrackIcon/201.png", "barrackIcon", 201, 2},
         {4063, 7, "images/building2Icon/7.png", "building2Icon", 7, 1},
         {4064, 9, "images/collection/9.png", "collection", 9, 1},
@@ -303,15 +303,15 @@ TEST_F(ConfigDataManagerShipped, IsFuncOpenBelowAtAndAboveTheOpeningLevel) {
         int64_t level;
         bool open;
     };
-    for (Case c : {Case{14, false}, Case{15, true}, Case{16, true}}) {
+    for (Case c : {Case{20, false}, Case{21, true}, Case{22, true}}) {
         FakeRole role;
         role.attributes[110] = c.level;
-        EXPECT_EQ(config.isFuncOpen(role, "ArenaModule"), c.open) << c.level;
+        EXPECT_EQ(config.isFuncOpen(role, "PartsModule"), c.open) << c.level;
         EXPECT_EQ(role.toasts, c.open ? std::vector<std::string>{}
-                                      : std::vector<std::string>{"主公15级开启竞技场"});
+                                      : std::vector<std::string>{"主公等级达到21级开放"});
     }
     FakeRole quiet;
-    EXPECT_FALSE(config.isFuncOpen(quiet, "ArenaModule", false));
+    EXPECT_FALSE(config.isFuncOpen(quiet, "PartsModule", false));
     EXPECT_TRUE(quiet.toasts.empty());
     EXPECT_TRUE(config.isFuncOpen(quiet, "NoRowModule"));
     EXPECT_TRUE(quiet.toasts.empty());

@@ -1,7 +1,9 @@
 #pragma once
 // Stand-ins for the shell's game object, network channel and game state, as
 // far as the framework's base classes use them: the channel and the state
-// record what they were asked to do; the game's audio plays on a null backend.
+// record what they were asked to do; the game's audio plays on a null backend;
+// the effect queue runs on the services' timers for the fake state, and the
+// SDK calls go to the services' host.
 #include <map>
 #include <string>
 #include <vector>
@@ -16,6 +18,8 @@
 #include "framework/module/GameStateInterface.h"
 #include "framework/module/NetChannelInterface.h"
 #include "game/manager/AudioManager.h"
+#include "game/manager/EffectQueueManager.h"
+#include "game/manager/SDKManager.h"
 #include "game/manager/Services.h"
 
 namespace frameworktest {
@@ -46,10 +50,11 @@ public:
         calls.push_back("showLoading " + text);
     }
     void hideLoading(const engine::Callback&) override { calls.push_back("hideLoading"); }
-    component::UIMessageBox* showMessageBox(const std::string& content, const engine::Callback&,
+    component::UIMessageBox* showMessageBox(const std::string& content, const engine::Callback& ok,
                                             const engine::Callback&, const std::string&,
                                             const std::string&) override {
         calls.push_back("showMessageBox " + content);
+        lastOk = ok;
         return messageBox;
     }
     engine::Node* getLayer(const std::string&) override { return nullptr; }
@@ -70,7 +75,9 @@ public:
     void gameLogout() override { calls.push_back("gameLogout"); }
     framework::UiKit& getUiKit() override { return *uiKit; }
     bool isGuideRunning() const override { return false; }
-    void triggerGuide(int guideId) override { calls.push_back("triggerGuide " + std::to_string(guideId)); }
+    void triggerGuide(int guideId) override {
+        calls.push_back("triggerGuide " + std::to_string(guideId));
+    }
     framework::GameServerInterface* getGameServer() override { return gameServer.get(); }
     void setGameServer(const engine::RefPtr<framework::GameServerInterface>& server) override {
         gameServer = server;
@@ -79,6 +86,8 @@ public:
     std::vector<std::string> calls;
     // What showMessageBox hands back.
     component::UIMessageBox* messageBox = nullptr;
+    // The confirmation of the last box asked for.
+    engine::Callback lastOk;
     std::string shownModule;
     framework::GameInterface* game = nullptr;
     framework::UiKit* uiKit = nullptr;  // set by the suites that build panels
@@ -90,7 +99,11 @@ class FakeGame : public framework::GameInterface {
     game::Services& _services;
 
 public:
-    explicit FakeGame(game::Services& services) : _services(services) { state.game = this; }
+    explicit FakeGame(game::Services& services) : _services(services) {
+        state.game = this;
+        effects->init(&state);
+    }
+    ~FakeGame() override { effects->finalize(); }
 
     framework::GameStateInterface* getCurState() override { return &state; }
     framework::NetChannelInterface* getNetChannel() override { return &channel; }
@@ -100,14 +113,20 @@ public:
     }
     game::Services& services() override { return _services; }
     game::AudioManager& audioManager() override { return audio; }
+    game::EffectQueueManager& effectQueueManager() override { return *effects; }
+    game::SDKManager& sdkManager() override { return sdk; }
 
     FakeChannel channel;
     FakeState state;
     std::map<std::string, framework::BasicProxy*> proxies;
     engine::MainQueue mainQueue;
     engine::NullAudioBackend* audioBackend = new engine::NullAudioBackend();
-    engine::AudioEngine audioEngine{_services.files(), mainQueue, std::unique_ptr<engine::AudioBackend>(audioBackend)};
+    engine::AudioEngine audioEngine{_services.files(), mainQueue,
+                                    std::unique_ptr<engine::AudioBackend>(audioBackend)};
     game::AudioManager audio{audioEngine, _services.gameConfig(), _services.clock()};
+    engine::RefPtr<game::EffectQueueManager> effects =
+        engine::make<game::EffectQueueManager>(_services.timerManager());
+    game::SDKManager sdk{_services};
 };
 
 inline framework::BasicProxy* FakeState::getProxy(const std::string& key) {

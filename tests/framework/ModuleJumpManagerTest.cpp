@@ -42,6 +42,8 @@ public:
     void setBuildingPos(int buildingType, int index) override {
         positions.push_back(std::to_string(buildingType) + "_" + std::to_string(index));
     }
+    void updateRoleInfo(const std::vector<int>&) override {}
+    int64_t getCommandLv() const override { return 0; }
 
     std::map<std::string, ModuleTarget> targets;
     std::map<std::string, bool> missing;

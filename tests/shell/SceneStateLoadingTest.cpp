@@ -19,6 +19,11 @@ class StandInSoldierProxy : public framework::BasicProxy, public game::SoldierAc
 public:
     StandInSoldierProxy() : BasicProxy("StandInSoldierProxy") { proxyName = "Soldier"; }
     engine::Value getRealSoldierList() const override { return soldiers; }
+    void updateSoldiersList(const engine::Value&) override {}
+    void soldierMaxFightChange() override {}
+    int64_t getSoldierCountById(int64_t) const override { return 0; }
+    engine::Value getTaskTeamInfo() const override { return engine::Value::list(); }
+    engine::Value getBadSoldiersList() const override { return engine::Value::list(); }
     engine::Value soldiers = engine::Value::list();
 };
 

@@ -97,16 +97,15 @@ void BasicProxy::sendRegisterNetEvent(const engine::Value& mainEvent, const engi
     if (_msgCenter) _msgCenter->sendNotification(mainEvent, subEvent, data);
 }
 
-void BasicProxy::addEventListener(const std::string& eventName, const engine::Callback& listener) {
+void BasicProxy::addEventListener(std::string_view eventName, const engine::Callback& listener) {
     registerNetEvent(AppEvent::PROXY_EVENT, eventName, listener);
 }
 
-void BasicProxy::removeEventListener(const std::string& eventName,
-                                     const engine::Callback& listener) {
+void BasicProxy::removeEventListener(std::string_view eventName, const engine::Callback& listener) {
     unregisterNetEvent(AppEvent::PROXY_EVENT, eventName, listener);
 }
 
-void BasicProxy::sendNotification(const std::string& eventName, const engine::Value& data) {
+void BasicProxy::sendNotification(std::string_view eventName, const engine::Value& data) {
     sendRegisterNetEvent(AppEvent::PROXY_EVENT, eventName, data);
 }
 

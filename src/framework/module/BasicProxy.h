@@ -25,6 +25,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <unordered_map>
 
@@ -67,6 +68,8 @@ public:
 
     void setMsgCenter(MsgCenter* centre) { _msgCenter = centre; }
     void setGame(GameInterface* game) { _game = game; }
+    // Null until the game registers the proxy.
+    GameInterface* getGame() const { return _game; }
 
     GameStateInterface* getCurState() const;
     NetChannelInterface* getNetChannel() const;
@@ -80,6 +83,11 @@ public:
                         const std::string& cancelTitle = "");
     engine::Node* getCurGameLayer(const std::string& layerName) const;
     BasicProxy* getProxy(const std::string& key) const;
+    // Another proxy through the interface it offers; null while that proxy is absent.
+    template <class Access>
+    Access* getProxyAs(const std::string& key) const {
+        return dynamic_cast<Access*>(getProxy(key));
+    }
     bool isModuleShow(const std::string& moduleName) const;
     std::string getCurShowModuleName() const;
 
@@ -99,10 +107,9 @@ public:
 
     // Proxy events all travel under "PROXY_EVENT": a listener added through
     // one proxy hears the name raised by any proxy.
-    void addEventListener(const std::string& eventName, const engine::Callback& listener);
-    void removeEventListener(const std::string& eventName, const engine::Callback& listener);
-    void sendNotification(const std::string& eventName,
-                          const engine::Value& data = engine::Value());
+    void addEventListener(std::string_view eventName, const engine::Callback& listener);
+    void removeEventListener(std::string_view eventName, const engine::Callback& listener);
+    void sendNotification(std::string_view eventName, const engine::Value& data = engine::Value());
 
     // Asks the current state to open the module of the record.
     void showModule(const engine::Value& moduleEvent);
@@ -148,9 +155,6 @@ protected:
     // `kind` names the concrete class for the live-object count.
     explicit BasicProxy(std::string kind);
     ~BasicProxy() override = default;
-
-    // The game the proxy belongs to; null before setGame.
-    GameInterface* getGame() const { return _game; }
 
     template <auto Handler>
     void registerNetHandler(int64_t cmdId) {

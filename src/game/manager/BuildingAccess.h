@@ -1,8 +1,12 @@
 #pragma once
-// What the module jumps need of the city's buildings (BuildingProxy): which
-// building serves a module name, and making a building the current one.
+// What the module jumps and the player data need of the city's buildings
+// (BuildingProxy): which building serves a module name, making a building the
+// current one, the attribute ids a change batch changed, and the command
+// centre's level.
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -24,6 +28,8 @@ public:
     virtual std::optional<ModuleTarget> getBuildConfigByModuleName(
         const std::string& moduleName) const = 0;
     virtual void setBuildingPos(int buildingType, int index) = 0;
+    virtual void updateRoleInfo(const std::vector<int>& changedIds) = 0;
+    virtual int64_t getCommandLv() const = 0;
 };
 
 }  // namespace game

@@ -1,7 +1,11 @@
 #pragma once
-// What the game states need of the player's troops (SoldierProxy): the
-// soldiers owned, by type, so the loading can keep each type's battle model
-// ready.
+// What the player data and the game states need of the soldiers
+// (SoldierProxy): the soldier counts a reward push changes, the signal that
+// the soldiers' fight values must be worked out again, the troop lists that
+// the toolbar's red dot counts, and the soldiers owned by type, so the
+// loading can keep each type's battle model ready.
+#include <cstdint>
+
 #include "engine/core/Value.h"
 
 namespace game {
@@ -9,6 +13,13 @@ namespace game {
 class SoldierAccess {
 public:
     virtual ~SoldierAccess() = default;
+    // Soldier records {typeid, num, ...} whose num is the new total.
+    virtual void updateSoldiersList(const engine::Value& soldiers) = 0;
+    virtual void soldierMaxFightChange() = 0;
+    virtual int64_t getSoldierCountById(int64_t typeId) const = 0;
+    // Task teams {type, ...}; type 6 marks another player's troops stationed here.
+    virtual engine::Value getTaskTeamInfo() const = 0;
+    virtual engine::Value getBadSoldiersList() const = 0;
     // The list of owned soldier entries {typeid, num}, one per type; the type
     // id is also the type's skeleton model id.
     virtual engine::Value getRealSoldierList() const = 0;

@@ -1,20 +1,34 @@
 #include "game/proxy/GameProxyRegistry.h"
 
+#include "game/proxy/ItemBuffProxy.h"
+#include "game/proxy/ItemProxy.h"
+#include "game/proxy/RedPointProxy.h"
+#include "game/proxy/RoleProxy.h"
+#include "game/proxy/SettingProxy.h"
+#include "game/proxy/SkillProxy.h"
 #include "game/proxy/SystemProxy.h"
+#include "game/proxy/VipProxy.h"
 
 namespace game {
 
 void registerGameProxies(GameSetup& setup) {
     // Each proxy class adds one line here.
+    setup.proxies["Role"] = [] { return engine::make<RoleProxy>(); };
+    setup.proxies["Item"] = [] { return engine::make<ItemProxy>(); };
+    setup.proxies["ItemBuff"] = [] { return engine::make<ItemBuffProxy>(); };
+    setup.proxies["RedPoint"] = [] { return engine::make<RedPointProxy>(); };
+    setup.proxies["Setting"] = [] { return engine::make<SettingProxy>(); };
+    setup.proxies["Skill"] = [] { return engine::make<SkillProxy>(); };
+    setup.proxies["Vip"] = [] { return engine::make<VipProxy>(); };
     setup.proxies["System"] = [] { return engine::make<SystemProxy>(); };
 }
 
 const std::vector<std::string_view>& proxiesWithoutClass() {
     static const std::vector<std::string_view> keys = {
-        "Battle", "Role", "Chat", "Dungeon", "Rank", "Lottery", "Soldier", "Item",
-        "Building", "Equip", "Parts", "Friend", "Task", "Skill", "Setting", "Legion", "Share",
-        "Mail", "Activity", "Consigliere", "DungeonX", "Technology", "Vip", "ItemBuff", "Arena",
-        "RedPoint", "LimitExp", "VIPBox", "VipRebate", "EmperorAward", "LegionHelp",
+        "Battle", "Chat", "Dungeon", "Rank", "Lottery", "Soldier",
+        "Building", "Equip", "Parts", "Friend", "Task", "Legion", "Share",
+        "Mail", "Activity", "Consigliere", "DungeonX", "Technology", "Arena",
+        "LimitExp", "VIPBox", "VipRebate", "EmperorAward", "LegionHelp",
         "GeneralAndSoldier", "World", "BattleActivity", "BanditDungeon", "TeamDetail",
         "PopularSupport", "Hero",
     };

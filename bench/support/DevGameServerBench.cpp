@@ -1,0 +1,78 @@
+// The development game server answering frames of ten requests over
+// loopback: a bare client sends a frame (nine sync polls and a client event)
+// and steps frames until the one answer frame has come back.
+// Items are messages answered. Goal: 20,000 messages answered a second.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Value.h"
+#include "engine/scene/Director.h"
+#include "support/LoopbackSocket.h"
+#include "support/LoopbackWebSocketClient.h"
+#include "support/devserver/DevGameServer.h"
+
+namespace {
+
+std::string big(uint32_t value, int width) {
+    std::string out;
+    for (int shift = 8 * (width - 1); shift >= 0; shift -= 8)
+        out += static_cast<char>(value >> shift);
+    return out;
+}
+
+std::string entry(uint32_t moduleId, uint32_t cmdId, const std::string& body) {
+    return big(static_cast<uint32_t>(body.size()), 4) + big(moduleId, 1) + big(cmdId, 4) + body;
+}
+
+std::string frameOf(const std::string& entries, uint32_t count) {
+    return big(static_cast<uint32_t>(5 + entries.size()), 4) + big(1, 4) + big(count, 1) + entries;
+}
+
+// Steps frames until the client holds `count` messages, waiting on the sockets between them.
+bool pumpUntil(engine::Director& director, testsupport::DevGameServer& server,
+               testsupport::LoopbackWebSocketClient& client, std::size_t count) {
+    std::vector<pollfd> fds;
+    for (int frame = 0; frame < 10000; ++frame) {
+        director.stepFrame(0);
+        if (client.messages().size() >= count) return true;
+        fds.clear();
+        server.appendWaitSet(fds);
+        client.appendWaitSet(fds);
+        testsupport::waitForSockets(fds, 5);
+    }
+    return false;
+}
+
+void BM_DevGameServerTenRequestFrames(benchmark::State& state) {
+    engine::Director director;
+    testsupport::DevGameServer server(director);
+    testsupport::LoopbackWebSocketClient client(director, server.port());
+    engine::ProtoRegistry& registry = server.game().registry();
+    const std::string login =
+        entry(1, 10000,
+              registry.encode("M1.M10000.C2S", engine::Value::map({{"account", "bench"}})).bytes);
+    client.sendBinary(frameOf(login, 1));
+    if (!pumpUntil(director, server, client, 1)) {
+        state.SkipWithError("no login");
+        return;
+    }
+    std::string entries;
+    for (int i = 0; i < 9; ++i) entries += entry(28, 280015, "");
+    entries += entry(1, 10002,
+                     registry.encode("M1.M10002.C2S", engine::Value::map({{"eventId", 1}})).bytes);
+    const std::string frame = frameOf(entries, 10);
+    std::size_t answered = client.messages().size();
+    for (auto _ : state) {
+        client.sendBinary(frame);
+        if (!pumpUntil(director, server, client, ++answered)) {
+            state.SkipWithError("no answer");
+            return;
+        }
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * 10);
+}
+BENCHMARK(BM_DevGameServerTenRequestFrames)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

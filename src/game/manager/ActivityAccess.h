@@ -1,0 +1,24 @@
+#pragma once
+// What the toolbar's red dots need of the activities (ActivityProxy).
+#include <cstdint>
+
+#include "engine/core/Value.h"
+
+namespace game {
+
+class ActivityAccess {
+public:
+    virtual ~ActivityAccess() = default;
+    // Activity records {uitype, effectInfos, buttons, ...}.
+    virtual engine::Value getActivityInfo() const = 0;
+    // Legion share packages waiting.
+    virtual engine::Value getReturnInfo() const = 0;
+    // Slot-machine records {free, ...}.
+    virtual engine::Value getLabaXinxi() const = 0;
+    // Activity id -> its count of things waiting.
+    virtual engine::Value getAllRedPint() const = 0;
+    // The activity of an id; null when absent.
+    virtual engine::Value getDataById(int64_t activityId) const = 0;
+};
+
+}  // namespace game

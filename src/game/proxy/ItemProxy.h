@@ -1,0 +1,76 @@
+#pragma once
+// The player's bag ("Item"): how many of each item type the player owns,
+// filled by the role data and kept current by the reward push and the
+// replies to item use, with the bag tabs' lists, the usability rules and
+// the item requests. Every applied list raises PROXY_ITEMINFO_UPDATE and has
+// the bag's red dot recounted.
+//
+// The bag holds the received records themselves and never one with num 0.
+// An item type without an ItemConfig row stays out of the tab lists and
+// cannot be used; items of equal `sequence` keep their type-id order.
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Value.h"
+#include "framework/module/BasicProxy.h"
+#include "game/manager/ConfigTable.h"
+
+namespace game {
+
+class ItemProxy : public framework::BasicProxy {
+public:
+    // Item types that may be used several at a time.
+    static constexpr int64_t OTHER_CAN_BATCH[] = {1, 2, 37};
+    static constexpr int64_t UNUSABLE_TYPES[] = {5, 6, 7, 17, 38};
+
+    ItemProxy();
+
+    void initSyncData(const engine::Value& roleData) override;
+    void resetAttr() override;
+
+    void onRoleInfoResp(const engine::Value& roleData);
+    void updateItemInfos(const engine::Value& items);
+    void onItemUseResp(const engine::Value& reply);
+    int64_t getItemNumByType(int64_t typeId) const;
+    std::map<int64_t, int64_t> getItemNum() const;
+    void setItemNumByType(int64_t typeId, int64_t num);
+    engine::Value getAllItemList();
+    // {serverData, excelInfo, sequence} of the owned items of a tab.
+    engine::Value getItemByClassify(int64_t showType);
+    bool isCanUse(int64_t typeId);
+    static bool isOthenCanBatch(int64_t itemType);
+    void updateRedPoint();
+    void setCurIndex(int64_t index = 0) { _curIndex = index; }
+    int64_t getCurIndex() const { return _curIndex; }
+    // Rows of two for two-column lists; an odd list ends with a row of one.
+    static engine::Value sortList(const engine::Value& list);
+
+    void onTriggerNet90001Req(const engine::Value& record);
+    void onTriggerNet90004Req(const engine::Value& record);
+    void onTriggerNet90005Req(const engine::Value& record);
+    void onTriggerNet90006Req(const engine::Value& record);
+    void onTriggerNet90007Req(const engine::Value& record);
+    void onTriggerNet80011Req(const engine::Value& record);
+    void onTriggerNet100008Req(const engine::Value& record);
+    void onTriggerNet90001Resp(const engine::Value& data);
+    void onTriggerNet90004Resp(const engine::Value& data);
+    void onTriggerNet90005Resp(const engine::Value& data);
+    void onTriggerNet90007Resp(const engine::Value& data);
+    void onTriggerNet80011Resp(const engine::Value& data);
+    void onTriggerNet100008Resp(const engine::Value& data);
+    void onTriggerNet30104Resp(const engine::Value& data);
+
+private:
+    ConfigRow itemRow(int64_t typeId);
+    // Owned items with a row, larger sequence first, type-id order among equals.
+    std::vector<std::pair<engine::Value, ConfigRow>> sortedItems(bool (*keep)(const ConfigRow&,
+                                                                              int64_t),
+                                                                 int64_t showType);
+
+    std::map<int64_t, engine::Value> _itemMap;
+    int64_t _curIndex = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,212 @@
+#pragma once
+// Stand-ins for the proxies of later subsystems that the player data calls
+// or counts from: each answers what the test set and journals the calls it
+// gets as "<Key>.<operation> <data>".
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Value.h"
+#include "framework/module/BasicProxy.h"
+#include "game/manager/ActivityAccess.h"
+#include "game/manager/BuildingAccess.h"
+#include "game/manager/ChatAccess.h"
+#include "game/manager/ConsigliereAccess.h"
+#include "game/manager/DungeonAccess.h"
+#include "game/manager/EquipAccess.h"
+#include "game/manager/FriendAccess.h"
+#include "game/manager/HeroAccess.h"
+#include "game/manager/LegionHelpAccess.h"
+#include "game/manager/LimitExpAccess.h"
+#include "game/manager/LotteryAccess.h"
+#include "game/manager/MailAccess.h"
+#include "game/manager/PartsAccess.h"
+#include "game/manager/SoldierAccess.h"
+#include "game/manager/TaskAccess.h"
+
+namespace modulestest {
+
+using engine::Value;
+
+class FakeNeighbour : public framework::BasicProxy {
+public:
+    FakeNeighbour(const char* key, std::vector<std::string>& calls)
+        : BasicProxy("FakeNeighbour"), _calls(calls) {
+        proxyName = key;
+    }
+
+protected:
+    void note(const std::string& operation, const Value& data = Value()) const {
+        _calls.push_back(proxyName + "." + operation + (data.isNull() ? "" : " " + data.toJson()));
+    }
+
+private:
+    std::vector<std::string>& _calls;
+};
+
+class FakeBuilding : public FakeNeighbour, public game::BuildingAccess {
+public:
+    explicit FakeBuilding(std::vector<std::string>& calls) : FakeNeighbour("Building", calls) {}
+    std::optional<ModuleTarget> getBuildConfigByModuleName(const std::string&) const override {
+        return std::nullopt;
+    }
+    void setBuildingPos(int, int) override {}
+    void updateRoleInfo(const std::vector<int>& ids) override {
+        Value list = Value::list();
+        for (int id : ids) list.push(id);
+        note("updateRoleInfo", list);
+    }
+    int64_t getCommandLv() const override { return commandLv; }
+    int64_t commandLv = 0;
+};
+
+class FakeSoldier : public FakeNeighbour, public game::SoldierAccess {
+public:
+    explicit FakeSoldier(std::vector<std::string>& calls) : FakeNeighbour("Soldier", calls) {}
+    void updateSoldiersList(const Value& soldiers) override {
+        note("updateSoldiersList", soldiers);
+    }
+    void soldierMaxFightChange() override { note("soldierMaxFightChange"); }
+    int64_t getSoldierCountById(int64_t typeId) const override {
+        auto it = counts.find(typeId);
+        return it == counts.end() ? 0 : it->second;
+    }
+    Value getTaskTeamInfo() const override { return teams; }
+    Value getBadSoldiersList() const override { return wounded; }
+    Value getRealSoldierList() const override { return Value::list(); }
+    std::map<int64_t, int64_t> counts;
+    Value teams = Value::list();
+    Value wounded = Value::list();
+};
+
+class FakeParts : public FakeNeighbour, public game::PartsAccess {
+public:
+    explicit FakeParts(std::vector<std::string>& calls) : FakeNeighbour("Parts", calls) {}
+    int64_t getPieceNumByID(int64_t typeId) const override {
+        auto it = pieces.find(typeId);
+        return it == pieces.end() ? 0 : it->second;
+    }
+    void updateOrdnanceInfos(const Value& ordnance) override {
+        note("updateOrdnanceInfos", ordnance);
+    }
+    void updatePieceInfos(const Value& list) override { note("updatePieceInfos", list); }
+    Value getAllData() const override { return owned; }
+    Value getOrdnanceUnEquipInfos() const override { return unworn; }
+    std::map<int64_t, int64_t> pieces;
+    Value owned = Value::list();
+    Value unworn = Value::list();
+};
+
+class FakeEquip : public FakeNeighbour, public game::EquipAccess {
+public:
+    explicit FakeEquip(std::vector<std::string>& calls) : FakeNeighbour("Equip", calls) {}
+    void updateAllEquips(const Value& equips) override { note("updateAllEquips", equips); }
+    void updateAllGenerals(const Value& generals) override { note("updateAllGenerals", generals); }
+};
+
+class FakeHero : public FakeNeighbour, public game::HeroAccess {
+public:
+    explicit FakeHero(std::vector<std::string>& calls) : FakeNeighbour("Hero", calls) {}
+    bool isExpCar(int64_t heroId) const override { return expCards.count(heroId) > 0; }
+    Value getInfoById(const Value& heroDbId) const override { return owned[heroDbId.asText()]; }
+    void updateHeroInfo(const Value& heroes) override { note("updateHeroInfo", heroes); }
+    Value getAllHeroData() const override { return owned; }
+    Value getUnAddHero() const override { return unplaced; }
+    int64_t getCanAddCount() const override { return canAdd; }
+    std::map<int64_t, bool> expCards;
+    Value owned = Value::map();
+    Value unplaced = Value::list();
+    int64_t canAdd = 0;
+};
+
+class FakeConsigliere : public FakeNeighbour, public game::ConsigliereAccess {
+public:
+    explicit FakeConsigliere(std::vector<std::string>& calls)
+        : FakeNeighbour("Consigliere", calls) {}
+    void onNewInfoResp(const Value& counsellors) override { note("onNewInfoResp", counsellors); }
+};
+
+class FakeLottery : public FakeNeighbour, public game::LotteryAccess {
+public:
+    explicit FakeLottery(std::vector<std::string>& calls) : FakeNeighbour("Lottery", calls) {}
+    void setIsFreeTanbao(int64_t first, int64_t second) override {
+        note("setIsFreeTanbao", Value::list({first, second}));
+    }
+    Value getNetInfos() const override { return draws; }
+    Value getisFreeTanbao() const override { return hunts; }
+    Value draws = Value::list();
+    Value hunts = Value::list();
+};
+
+class FakeTask : public FakeNeighbour, public game::TaskAccess {
+public:
+    explicit FakeTask(std::vector<std::string>& calls) : FakeNeighbour("Task", calls) {}
+    Value getMainTaskList() const override { return tasks; }
+    int64_t getCont2() const override { return exploits; }
+    Value tasks = Value::list();
+    int64_t exploits = 0;
+};
+
+class FakeMail : public FakeNeighbour, public game::MailAccess {
+public:
+    explicit FakeMail(std::vector<std::string>& calls) : FakeNeighbour("Mail", calls) {}
+    Value getAllShortData() const override { return mails; }
+    Value mails = Value::list();
+};
+
+class FakeFriend : public FakeNeighbour, public game::FriendAccess {
+public:
+    explicit FakeFriend(std::vector<std::string>& calls) : FakeNeighbour("Friend", calls) {}
+    Value getBlessInfos() const override { return blessings; }
+    int64_t getState(const Value& blessing) const override { return blessing["state"].asInt(); }
+    Value blessings = Value::list();
+};
+
+class FakeChat : public FakeNeighbour, public game::ChatAccess {
+public:
+    explicit FakeChat(std::vector<std::string>& calls) : FakeNeighbour("Chat", calls) {}
+    void onTriggerNet140000Resp(const Value& push) override {
+        note("onTriggerNet140000Resp", push);
+    }
+};
+
+class FakeActivity : public FakeNeighbour, public game::ActivityAccess {
+public:
+    explicit FakeActivity(std::vector<std::string>& calls) : FakeNeighbour("Activity", calls) {}
+    Value getActivityInfo() const override { return activities; }
+    Value getReturnInfo() const override { return shares; }
+    Value getLabaXinxi() const override { return slots; }
+    Value getAllRedPint() const override { return counts; }
+    Value getDataById(int64_t id) const override {
+        for (const Value& a : activities.items()) {
+            if (a["activityId"].asInt() == id) return a;
+        }
+        return Value();
+    }
+    Value activities = Value::list();
+    Value shares = Value::list();
+    Value slots = Value::list();
+    Value counts = Value::map();
+};
+
+class FakeDungeon : public FakeNeighbour, public game::DungeonAccess {
+public:
+    explicit FakeDungeon(std::vector<std::string>& calls) : FakeNeighbour("Dungeon", calls) {}
+    Value getTimesById(int64_t id) const override { return times[std::to_string(id)]; }
+    Value times = Value::map();
+};
+
+class FakeLimitExp : public FakeNeighbour, public game::LimitExpAccess {
+public:
+    explicit FakeLimitExp(std::vector<std::string>& calls) : FakeNeighbour("LimitExp", calls) {}
+    Value getExinfos() const override { return record; }
+    Value record;
+};
+
+class FakeLegionHelp : public FakeNeighbour, public game::LegionHelpAccess {
+public:
+    explicit FakeLegionHelp(std::vector<std::string>& calls) : FakeNeighbour("LegionHelp", calls) {}
+    void deleteAllOtherHelpInfos() override { note("deleteAllOtherHelpInfos"); }
+};
+
+}  // namespace modulestest
