@@ -83,8 +83,11 @@ int main(int argc, char** argv) {
 
     setup.transport = settings.transport;
     setup.isOpenTestState = settings.testState;
+    const std::string resourceRoot =
+        settings.resources.empty() ? GC_RESOURCE_ROOT : settings.resources;
     game::TestState::Options testOptions{settings.testRoutines, settings.devSocketHost,
-                                         static_cast<std::uint16_t>(settings.devSocketPort)};
+                                         static_cast<std::uint16_t>(settings.devSocketPort),
+                                         resourceRoot + "/res/dev"};
     setup.extraStates[std::string(game::GameStates::Test)] = [testOptions] {
         return engine::RefPtr<framework::BaseState>(engine::make<game::TestState>(testOptions));
     };
@@ -94,8 +97,7 @@ int main(int argc, char** argv) {
                                  [&renderHost, forceStats](bool on) {
                                      renderHost.renderer().setStatsOverlayVisible(on || forceStats);
                                  }},
-                                setup, settings.build, errorHandler,
-                                settings.resources.empty() ? GC_RESOURCE_ROOT : settings.resources,
+                                setup, settings.build, errorHandler, resourceRoot,
                                 GC_GENERATED_RESOURCES);
     gameMain.init();
     director.mainLoop(settings.frames);

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "ShellFixture.h"
+#include "engine/draw/TileMap.h"
+#include "engine/input/TouchDispatcher.h"
+#include "framework/utils/ColorUtils.h"
 #include "game/const/ModuleConfig.h"
 #include "support/FramePump.h"
 #include "support/LoopbackSocket.h"
@@ -12,7 +15,12 @@ namespace {
 
 class TestStateTest : public ShellFixture {
 protected:
-    game::TestState& startIn(bool testState, game::TestState::Options options = {}) {
+    static game::TestState::Options devOptions() {
+        game::TestState::Options options;
+        options.assetFolder = GC_SOURCE_DIR "/res/dev";
+        return options;
+    }
+    game::TestState& startIn(bool testState, game::TestState::Options options = devOptions()) {
         setup.extraStates[std::string(game::GameStates::Test)] = [options] {
             return engine::RefPtr<framework::BaseState>(engine::make<game::TestState>(options));
         };
@@ -63,7 +71,9 @@ TEST_F(TestStateTest, AnUnknownRoutineIsRefusedAndAFailingOneLeavesTheStateRunni
 TEST_F(TestStateTest, TheSocketProbeSendsItsMessageOnceAndAFailedConnectIsOneError) {
     std::uint16_t port = 0;
     testsupport::SocketFd listener = testsupport::listenOnLoopback(port);
-    game::TestState& state = startIn(true, {{}, "127.0.0.1", port});
+    game::TestState::Options options = devOptions();
+    options.socketPort = port;
+    game::TestState& state = startIn(true, options);
     ASSERT_TRUE(state.runRoutine("testNewSocket"));
     testsupport::SocketFd peer;
     std::string received;
@@ -91,6 +101,14 @@ TEST_F(TestStateTest, TheSocketProbeSendsItsMessageOnceAndAFailedConnectIsOneErr
     EXPECT_EQ(game->getCurBaseState(), &state);
 }
 
+engine::Node* findTileMap(engine::Node* node) {
+    if (!node) return nullptr;
+    if (dynamic_cast<engine::TileMap*>(node)) return node;
+    for (const auto& child : node->getChildren())
+        if (engine::Node* found = findTileMap(child.get())) return found;
+    return nullptr;
+}
+
 // The names a routine's needs quote.
 std::vector<std::string> quotedNames(const std::string& needs) {
     std::vector<std::string> names;
@@ -101,6 +119,39 @@ std::vector<std::string> quotedNames(const std::string& needs) {
         open = needs.find('"', close + 1);
     }
     return names;
+}
+
+// A 20 x 10 map of 32-point tiles: its objects place a wood button and paint a 2 x 2 square
+// blue, and a tap picks the tile under it and applies the colour table.
+TEST_F(TestStateTest, TheTiledMapPicksTheTileUnderATapAndColoursItFromItsTable) {
+    game::TestState& state = startIn(true);
+    ASSERT_TRUE(state.runRoutine("testTiledMap"));
+    stage.director.stepFrame(0.016);
+    const auto& console = host.consoleLines();
+    EXPECT_NE(std::find(console.begin(), console.end(), "00 ··· 发现木头对象 0"), console.end());
+    auto* map = dynamic_cast<engine::TileMap*>(findTileMap(state.getGameScene()));
+    ASSERT_NE(map, nullptr);
+    engine::TileMapLayer* layer = map->getLayer("layer");
+    // "color" covers x 320..384, y 96..160 in tiles (10, 3)-(11, 4), rows counted from the top.
+    EXPECT_EQ(layer->getTileAt(10, 10 - 3 - 1)->getColor(), framework::ColorUtils::wordBlueColor);
+    EXPECT_EQ(layer->getTileAt(9, 6)->getColor(), engine::Color3B::white());
+
+    struct Case {
+        engine::Vec2 tap;
+        const char* line;
+        engine::Color3B colour;
+    };
+    for (const Case& c : {Case{{40, 300}, "001_000 1", engine::Color3B::white()},
+                          Case{{40, 270}, "001_001 1", framework::ColorUtils::wordGreenColor},
+                          Case{{10, 250}, "000_002 2", framework::ColorUtils::wordBlueColor}}) {
+        stage.director.getTouchDispatcher().tap(c.tap);
+        stage.director.stepFrame(0.016);
+        EXPECT_EQ(host.consoleLines().back(), c.line);
+        const int column = static_cast<int>(c.tap.x / 32),
+                  row = static_cast<int>((320 - c.tap.y) / 32);
+        EXPECT_EQ(layer->getTileAt(column, row)->getColor(), c.colour) << c.line;
+    }
+    stage.render("TestState-tiled-map");
 }
 
 class TestStateRoutinesTest : public TestStateTest,

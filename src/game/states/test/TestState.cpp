@@ -7,6 +7,7 @@
 #include "component/UiServices.h"
 #include "engine/core/ErrorBoundary.h"
 #include "engine/core/Log.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/ui/Button.h"
@@ -33,6 +34,7 @@ const std::vector<TestState::Routine>& TestState::routines() {
         {"testShaders", &TestState::testShaders, "image \"images/battleServer/1.jpg\""},
         {"testTiledSprite", &TestState::testTiledSprite,
          "atlas image \"images/gui/Btn_-green_small.png\""},
+        {"testTiledMap", &TestState::testTiledMap, ""},
         {"testCompress", &TestState::testCompress, ""},
         {"testNewSocket", &TestState::testNewSocket,
          "a TCP listener at the developer socket endpoint"},
@@ -56,6 +58,8 @@ bool TestState::runRoutine(const std::string& name) {
 }
 
 void TestState::initialize() {
+    if (!_options.assetFolder.empty())
+        getOwnerGame()->services().files().addSearchPath(_options.assetFolder);
     GameBaseState::initialize();
     // A missing image of the previewer is reported, and the routines still run.
     engine::guarded("test state previewer", [this] { testEffectPreview(); });
@@ -72,6 +76,17 @@ void TestState::runNextStartRoutine() {
 
 void TestState::exit(engine::Ref* owner, const engine::Value& data) {
     _socket.reset();
+    if (engine::Director* director = engine::Director::current())
+        for (const auto& listener : _fixedListeners)
+            director->getTouchDispatcher().removeEventListener(listener.get());
+    _fixedListeners.clear();
+    if (!_options.assetFolder.empty()) {
+        engine::FileUtils& files = getOwnerGame()->services().files();
+        std::vector<std::string> paths = files.searchPaths();
+        std::erase_if(
+            paths, [this](const std::string& p) { return p.rfind(_options.assetFolder, 0) == 0; });
+        files.setSearchPaths(paths);
+    }
     _nameBox = nullptr;
     _holder = nullptr;
     GameBaseState::exit(owner, data);

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/draw/TileMap.h"
+#include "engine/input/EventListener.h"
 #include "engine/net/TcpSocket.h"
 #include "engine/ui/EditBox.h"
 #include "game/states/GameBaseState.h"
@@ -32,6 +34,9 @@ public:
         // Where testNewSocket connects.
         std::string socketHost = "127.0.0.1";
         std::uint16_t socketPort = 8080;
+        // The developer assets (hand-written maps and the like), searched last while the state
+        // runs.
+        std::string assetFolder;
     };
 
     TestState() : TestState(Options{}) {}
@@ -54,6 +59,10 @@ public:
     void testBake();
     void testShaders();
     void testTiledSprite();
+    // Maps and touch.
+    void testTiledMap();
+    // The tile id of "testTiledMap": column and row, three digits each, joined by "_".
+    static std::string tileId(int column, int row);
     // Probes.
     void testCompress();
     void testBase64();
@@ -68,12 +77,15 @@ private:
     // Turns `from` away and `to` in, then the other way round, without end.
     void flipCard(engine::Node* from, engine::Node* to, std::string line, std::string nextLine);
     void print(const std::string& line);
+    void pickTile(engine::TileMap& map, const engine::Vec2& world);
 
     Options _options;
     std::size_t _nextStartRoutine = 0;
     engine::EditBox* _nameBox = nullptr;
     engine::RefPtr<engine::Node> _holder;
     std::unique_ptr<engine::TcpSocket> _socket;
+    // Listeners of fixed priority, which no node takes away: removed at exit.
+    std::vector<engine::RefPtr<engine::EventListener>> _fixedListeners;
 };
 
 }  // namespace game
