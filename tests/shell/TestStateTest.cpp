@@ -154,6 +154,38 @@ TEST_F(TestStateTest, TheTiledMapPicksTheTileUnderATapAndColoursItFromItsTable) 
     stage.render("TestState-tiled-map");
 }
 
+TEST_F(TestStateTest, TheDataProbesPrintWhatTheirUtilitiesGive) {
+    game::TestState& state = startIn(true);
+    struct Case {
+        const char* routine;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"testSortList", {"43#41#21#15#13#12"}},
+        {"testGetStringSize", {"2 0"}},
+        {"testutf8strlen", {"5"}},
+        {"testGsub", {"尔萨等待"}},
+        {"testSplite", {"9"}},
+        {"testCompress", {"======usrc===============-----!!---!!-------------!XX"}},
+    };
+    for (const Case& c : cases) {
+        std::size_t before = host.consoleLines().size();
+        ASSERT_TRUE(state.runRoutine(c.routine));
+        std::vector<std::string> printed(
+            host.consoleLines().begin() + static_cast<std::ptrdiff_t>(before),
+            host.consoleLines().end());
+        EXPECT_EQ(printed, c.lines) << c.routine;
+    }
+    std::size_t before = host.consoleLines().size();
+    ASSERT_TRUE(state.runRoutine("testCountDown"));
+    step(12);
+    std::vector<std::string> ticks(
+        host.consoleLines().begin() + static_cast<std::ptrdiff_t>(before),
+        host.consoleLines().end());
+    ASSERT_FALSE(ticks.empty());
+    EXPECT_EQ(ticks.back(), "===========TestState:onTick========0");
+}
+
 class TestStateRoutinesTest : public TestStateTest,
                               public ::testing::WithParamInterface<std::string> {};
 

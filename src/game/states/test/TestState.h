@@ -65,6 +65,16 @@ public:
     static std::string tileId(int column, int row);
     // Probes.
     void testCompress();
+    void testSortList();
+    void testGetStringSize();
+    void testFullName();
+    void testutf8strlen();
+    void testGsub();
+    void testSplite();
+    void testRadian();
+    void testVector2();
+    void testCountDown();
+    void onTick(const engine::Value& tick);
     void testBase64();
     void testNewSocket();
 

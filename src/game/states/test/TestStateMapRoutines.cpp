@@ -102,7 +102,7 @@ void TestState::testTiledMap() {
     engine::WeakRef<engine::TileMap> mapRef(map.get());
     scroll->addTouchEventListener(
         [this, mapRef](engine::Widget* sender, engine::TouchEventType type) {
-        engine::TileMap* tiles = mapRef.get();
+            engine::TileMap* tiles = mapRef.get();
             if (type != engine::TouchEventType::Ended || !tiles) return;
             pickTile(*tiles, sender->getTouchEndPosition());
         });
