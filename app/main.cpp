@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
         settings.resources.empty() ? GC_RESOURCE_ROOT : settings.resources;
     game::TestState::Options testOptions{settings.testRoutines, settings.devSocketHost,
                                          static_cast<std::uint16_t>(settings.devSocketPort),
-                                         resourceRoot + "/res/dev"};
+                                         resourceRoot + "/res/dev", settings.devOut};
     setup.extraStates[std::string(game::GameStates::Test)] = [testOptions] {
         return engine::RefPtr<framework::BaseState>(engine::make<game::TestState>(testOptions));
     };

@@ -113,6 +113,12 @@ const std::vector<Option>& options() {
          [](LaunchSettings& s, const engine::Value& v) { s.testRoutines.push_back(v.asText()); }},
         flagOption<&LaunchSettings::listTestRoutines>(
             "list-test-routines", "print the developer routines with their needs and exit"),
+        {"dev-out", Kind::Text, "DIR", "an existing folder for what the test state generates",
+         false,
+         [](const LaunchSettings& s) {
+             return s.devOut.empty() ? std::string("dev in the writable folder") : s.devOut;
+         },
+         [](LaunchSettings& s, const engine::Value& v) { s.devOut = v.asText(); }},
         {"dev-socket", Kind::Endpoint, "HOST:PORT", "where the test state's socket probe connects",
          false,
          [](const LaunchSettings& s) {

@@ -52,6 +52,8 @@ struct LaunchSettings {
     bool listTestRoutines = false;
     // Where the test state's socket probe connects, "HOST:PORT".
     std::string devSocketHost = "127.0.0.1";
+    // Where the test state writes what it generates; empty: "dev" in the writable folder.
+    std::string devOut;
     int devSocketPort = DEFAULT_PORT;
 
     game::GameBuildSettings build;

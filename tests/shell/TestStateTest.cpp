@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "ShellFixture.h"
+#include "engine/core/Value.h"
 #include "engine/draw/TileMap.h"
 #include "engine/input/TouchDispatcher.h"
 #include "framework/utils/ColorUtils.h"
@@ -184,6 +187,33 @@ TEST_F(TestStateTest, TheDataProbesPrintWhatTheirUtilitiesGive) {
         host.consoleLines().end());
     ASSERT_FALSE(ticks.empty());
     EXPECT_EQ(ticks.back(), "===========TestState:onTick========0");
+}
+
+TEST_F(TestStateTest, TheFormationTableIsWrittenWholeToTheOutputFolderOrNotAtAll) {
+    files.addSearchPath(GC_SOURCE_DIR "/tests/data/ui");
+    const std::string out = temp.file("out");
+    std::filesystem::create_directories(out);
+    game::TestState::Options options = devOptions();
+    options.outputFolder = out;
+    game::TestState& state = startIn(true, options);
+    ASSERT_TRUE(state.runRoutine("makeZhenfa"));
+    engine::Value table =
+        engine::parseJson(files.readText(out + "/ZhenfaConfig.json").value_or(""));
+    EXPECT_EQ(table["columns"], engine::Value::list({"type", "eye", "camp", "x", "y"}));
+    const engine::Value& rows = table["rows"];
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows.at(0), engine::parseJson("[1, 1, 11, 1, 100.5, 200.25]"));
+    EXPECT_EQ(rows.at(2), engine::parseJson("[3, 1, 21, 2, 400.125, 200]")) << "R is camp 2";
+    EXPECT_EQ(rows.at(3), engine::parseJson("[4, 2, 11, 1, 90, 210]"))
+        << "row numbers run on unbroken";
+    const std::string text = files.readText(out + "/ZhenfaConfig.json").value_or("");
+    EXPECT_NE(text.find("100.500000, 200.250000"), std::string::npos) << "six decimals";
+
+    std::filesystem::remove_all(out);
+    std::size_t from = logFileText().size();
+    ASSERT_TRUE(state.runRoutine("makeZhenfa"));
+    EXPECT_EQ(errorsSince(from), std::vector<std::string>{"makeZhenfa: no output folder " + out});
+    EXPECT_FALSE(std::filesystem::exists(out));
 }
 
 class TestStateRoutinesTest : public TestStateTest,

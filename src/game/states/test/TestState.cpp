@@ -35,6 +35,7 @@ const std::vector<TestState::Routine>& TestState::routines() {
         {"testTiledSprite", &TestState::testTiledSprite,
          "atlas image \"images/gui/Btn_-green_small.png\""},
         {"testTiledMap", &TestState::testTiledMap, ""},
+        {"makeZhenfa", &TestState::makeZhenfa, "layout \"battle_2\" with \"zhenfaPanel\""},
         {"testCompress", &TestState::testCompress, ""},
         {"testSortList", &TestState::testSortList, ""},
         {"testGetStringSize", &TestState::testGetStringSize, ""},

@@ -37,6 +37,8 @@ public:
         // The developer assets (hand-written maps and the like), searched last while the state
         // runs.
         std::string assetFolder;
+        // Where generated files go (an existing folder); empty: "dev" in the writable folder.
+        std::string outputFolder;
     };
 
     TestState() : TestState(Options{}) {}
@@ -63,6 +65,8 @@ public:
     void testTiledMap();
     // The tile id of "testTiledMap": column and row, three digits each, joined by "_".
     static std::string tileId(int column, int row);
+    // Generators.
+    void makeZhenfa();
     // Probes.
     void testCompress();
     void testSortList();
