@@ -179,6 +179,10 @@ TEST_F(TestStateTest, TheDataProbesPrintWhatTheirUtilitiesGive) {
             host.consoleLines().end());
         EXPECT_EQ(printed, c.lines) << c.routine;
     }
+    ASSERT_TRUE(state.runRoutine("testSocket"));
+    EXPECT_EQ(services->gameConfig().server + ":" + std::to_string(services->gameConfig().port),
+              "127.0.0.1:8080");
+
     std::size_t before = host.consoleLines().size();
     ASSERT_TRUE(state.runRoutine("testCountDown"));
     step(12);

@@ -37,6 +37,7 @@ const std::vector<TestState::Routine>& TestState::routines() {
         {"testTiledMap", &TestState::testTiledMap, ""},
         {"makeZhenfa", &TestState::makeZhenfa, "layout \"battle_2\" with \"zhenfaPanel\""},
         {"testCompress", &TestState::testCompress, ""},
+        {"testSocket", &TestState::testSocket, "a WebSocket server at 127.0.0.1:8080"},
         {"testSortList", &TestState::testSortList, ""},
         {"testGetStringSize", &TestState::testGetStringSize, ""},
         {"testFullName", &TestState::testFullName, ""},
@@ -86,6 +87,7 @@ void TestState::runNextStartRoutine() {
 
 void TestState::exit(engine::Ref* owner, const engine::Value& data) {
     _socket.reset();
+    _webSocket.reset();
     if (engine::Director* director = engine::Director::current())
         for (const auto& listener : _fixedListeners)
             director->getTouchDispatcher().removeEventListener(listener.get());

@@ -14,6 +14,7 @@
 #include "engine/draw/TileMap.h"
 #include "engine/input/EventListener.h"
 #include "engine/net/TcpSocket.h"
+#include "engine/net/WebSocketClient.h"
 #include "engine/ui/EditBox.h"
 #include "game/states/GameBaseState.h"
 
@@ -81,6 +82,7 @@ public:
     void onTick(const engine::Value& tick);
     void testBase64();
     void testNewSocket();
+    void testSocket();
 
 protected:
     void initialize() override;
@@ -98,6 +100,7 @@ private:
     engine::EditBox* _nameBox = nullptr;
     engine::RefPtr<engine::Node> _holder;
     std::unique_ptr<engine::TcpSocket> _socket;
+    std::unique_ptr<engine::WebSocketClient> _webSocket;
     // Listeners of fixed priority, which no node takes away: removed at exit.
     std::vector<engine::RefPtr<engine::EventListener>> _fixedListeners;
 };

@@ -38,6 +38,15 @@ void TestState::testNewSocket() {
     _socket->connect(_options.socketHost, _options.socketPort);
 }
 
+void TestState::testSocket() {
+    GameConfig& config = getOwnerGame()->services().gameConfig();
+    config.server = "127.0.0.1";
+    config.port = 8080;
+    // Addressed as the network channel addresses the game server.
+    _webSocket = std::make_unique<engine::WebSocketClient>(*engine::Director::current());
+    _webSocket->connect("ws://" + config.server + ":" + std::to_string(config.port));
+}
+
 void TestState::testSortList() {
     framework::SortList list(6, "a", 1);
     for (int a : {1, 11, 21, 13, 12, 41, 15, 43, 10}) list.add(engine::Value::map({{"a", a}}));
