@@ -5,11 +5,14 @@
 #include <filesystem>
 
 #include "ShellFixture.h"
+#include "engine/core/ErrorBoundary.h"
 #include "engine/core/Value.h"
 #include "engine/draw/TileMap.h"
 #include "engine/input/TouchDispatcher.h"
 #include "framework/utils/ColorUtils.h"
+#include "framework/utils/NodeUtils.h"
 #include "game/const/ModuleConfig.h"
+#include "game/events/AppEvent.h"
 #include "support/FramePump.h"
 #include "support/LoopbackSocket.h"
 
@@ -61,6 +64,30 @@ TEST_F(TestStateTest, TheSwitchChoosesTheFirstStateAndOnlyThenDoesTheTestStateBu
         journal.clear();
         setup = {};
     }
+}
+
+TEST_F(TestStateTest, ThePreviewerPlaysOneEffectByNameAndAnEmptyNamePlaysNothing) {
+    game::TestState& state = startIn(true);
+    ASSERT_NE(state.getEffectNameBox(), nullptr);
+    EXPECT_EQ(state.getEffectNameBox()->getMaxLength(), 40u);
+    state.getEffectNameBox()->setText("rgb-guochangyun");
+    state.playPreviewEffect();
+    state.playPreviewEffect();
+    EXPECT_EQ(state.getEffectHolder()->getChildrenCount(), 1u) << "emptied before each play";
+    EXPECT_DOUBLE_EQ(state.getEffectHolder()->getChildren()[0]->getScaleX(),
+                     1 / framework::NodeUtils::getAdaptiveScale());
+    step(0.5);
+    stage.render("TestState-effect-preview");
+
+    state.getEffectNameBox()->setText("");
+    std::size_t from = logFileText().size();
+    EXPECT_THROW(state.playPreviewEffect(), engine::GameError);
+    EXPECT_EQ(state.getEffectHolder()->getChildrenCount(), 0u);
+
+    send(game::AppEvent::MODULE_EVENT, game::AppEvent::MODULE_OPEN_EVENT,
+         engine::Value::map({{"moduleName", "BagModule"}}));
+    EXPECT_NE(logFileText().find("BagModule--模块不存在---", from), std::string::npos)
+        << "nothing opens";
 }
 
 TEST_F(TestStateTest, AnUnknownRoutineIsRefusedAndAFailingOneLeavesTheStateRunning) {
