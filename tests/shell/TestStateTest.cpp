@@ -243,8 +243,21 @@ TEST_F(TestStateTest, TheFormationTableIsWrittenWholeToTheOutputFolderOrNotAtAll
     std::filesystem::remove_all(out);
     std::size_t from = logFileText().size();
     ASSERT_TRUE(state.runRoutine("makeZhenfa"));
-    EXPECT_EQ(errorsSince(from), std::vector<std::string>{"makeZhenfa: no output folder " + out});
+    EXPECT_EQ(errorsSince(from), std::vector<std::string>{"test state: no output folder " + out});
     EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+TEST_F(TestStateTest, TheWarMapsGraphGoesToMapXmlInTheOutputFolder) {
+    const std::string out = temp.file("out");
+    std::filesystem::create_directories(out);
+    game::TestState::Options options = devOptions();
+    options.outputFolder = out;
+    game::TestState& state = startIn(true, options);
+    ASSERT_TRUE(state.runRoutine("testWarMap"));
+    const std::string xml = files.readText(out + "/map.xml").value_or("");
+    EXPECT_EQ(xml.rfind("<map>\n<objectgroup name='node0'>\n\t<object x='0' y='0' id='3'/>", 0), 0u)
+        << xml;
+    EXPECT_NE(xml.find("\t<object x1='2' y1='0' x2='2' y2='2'/>"), std::string::npos);
 }
 
 class TestStateRoutinesTest : public TestStateTest,

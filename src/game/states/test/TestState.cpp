@@ -35,6 +35,7 @@ const std::vector<TestState::Routine>& TestState::routines() {
         {"testTiledSprite", &TestState::testTiledSprite,
          "atlas image \"images/gui/Btn_-green_small.png\""},
         {"testTiledMap", &TestState::testTiledMap, ""},
+        {"testWarMap", &TestState::testWarMap, ""},
         {"makeZhenfa", &TestState::makeZhenfa, "layout \"battle_2\" with \"zhenfaPanel\""},
         {"testCompress", &TestState::testCompress, ""},
         {"testSocket", &TestState::testSocket, "a WebSocket server at 127.0.0.1:8080"},

@@ -64,6 +64,7 @@ public:
     void testTiledSprite();
     // Maps and touch.
     void testTiledMap();
+    void testWarMap();
     // The tile id of "testTiledMap": column and row, three digits each, joined by "_".
     static std::string tileId(int column, int row);
     // Generators.
@@ -93,6 +94,8 @@ private:
     // Turns `from` away and `to` in, then the other way round, without end.
     void flipCard(engine::Node* from, engine::Node* to, std::string line, std::string nextLine);
     void print(const std::string& line);
+    // Writes a generated file into the output folder; false (logged) when it cannot.
+    bool writeDevFile(const std::string& name, const std::string& text);
     void pickTile(engine::TileMap& map, const engine::Vec2& world);
 
     Options _options;

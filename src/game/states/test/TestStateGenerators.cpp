@@ -21,9 +21,40 @@ std::string sixDecimals(double value) {
 
 }  // namespace
 
-// The table goes to the developer output folder in the design tables' own form, through a
-// temporary file renamed over the old one, so a failed write leaves the old table whole;
-// nothing is written into the shipped resources.
+// A temporary file renamed over the old one, so a failed write leaves the old file whole.
+bool TestState::writeDevFile(const std::string& name, const std::string& text) {
+    std::error_code ec;
+    std::filesystem::path folder = _options.outputFolder;
+    if (folder.empty()) {
+        folder = std::filesystem::path(getOwnerGame()->services().files().writablePath()) / "dev";
+        std::filesystem::create_directories(folder, ec);
+    }
+    if (!std::filesystem::is_directory(folder, ec)) {
+        engine::logError("test state: no output folder " + folder.string());
+        return false;
+    }
+    const std::filesystem::path target = folder / name;
+    const std::filesystem::path temporary = folder / (name + ".tmp");
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out.flush()) {
+            engine::logError("test state: cannot write " + temporary.string());
+            std::filesystem::remove(temporary, ec);
+            return false;
+        }
+    }
+    std::filesystem::rename(temporary, target, ec);
+    if (ec) {
+        engine::logError("test state: cannot replace " + target.string() + ": " + ec.message());
+        std::filesystem::remove(temporary, ec);
+        return false;
+    }
+    return true;
+}
+
+// The table goes to the developer output folder in the design tables' own form; nothing is
+// written into the shipped resources.
 void TestState::makeZhenfa() {
     engine::RefPtr<engine::Widget> layout =
         getOwnerGame()->uiServices().layouts.widgetFromFile("ui/battle_2.ExportJson");
@@ -55,34 +86,8 @@ void TestState::makeZhenfa() {
         "{\n  \"columns\": [\"type\", \"eye\", \"camp\", \"x\", \"y\"],\n  \"rows\": [\n" + rows +
         "\n  ]\n}\n";
 
-    std::error_code ec;
-    std::filesystem::path folder = _options.outputFolder;
-    if (folder.empty()) {
-        folder = std::filesystem::path(getOwnerGame()->services().files().writablePath()) / "dev";
-        std::filesystem::create_directories(folder, ec);
-    }
-    if (!std::filesystem::is_directory(folder, ec)) {
-        engine::logError("makeZhenfa: no output folder " + folder.string());
-        return;
-    }
-    const std::filesystem::path target = folder / "ZhenfaConfig.json";
-    const std::filesystem::path temporary = folder / "ZhenfaConfig.json.tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out.flush()) {
-            engine::logError("makeZhenfa: cannot write " + temporary.string());
-            std::filesystem::remove(temporary, ec);
-            return;
-        }
-    }
-    std::filesystem::rename(temporary, target, ec);
-    if (ec) {
-        engine::logError("makeZhenfa: cannot replace " + target.string() + ": " + ec.message());
-        std::filesystem::remove(temporary, ec);
-        return;
-    }
-    print("makeZhenfa: " + std::to_string(row) + " rows written to " + target.string());
+    if (!writeDevFile("ZhenfaConfig.json", text)) return;
+    print("makeZhenfa: " + std::to_string(row) + " rows written");
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 
+#include "engine/core/ErrorBoundary.h"
 #include "engine/draw/TileMap.h"
 #include "engine/input/EventListenerTouchAllAtOnce.h"
 #include "engine/input/TouchDispatcher.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/utils/ColorUtils.h"
+#include "game/states/test/GraphMap.h"
 #include "game/states/test/TestState.h"
 
 namespace game {
@@ -117,6 +119,21 @@ void TestState::testTiledMap() {
     engine::Director::current()->getTouchDispatcher().addEventListenerWithFixedPriority(counter,
                                                                                         -100);
     _fixedListeners.push_back(counter);
+}
+
+void TestState::testWarMap() {
+    const std::string path = "map/war.tmx";
+    auto map = engine::TileMap::create(path);
+    if (!map) throw engine::GameError("test state: no war map " + path);
+    auto scroll = engine::ScrollView::create();
+    scroll->setDirection(engine::ScrollDirection::Both);
+    scroll->setAnchorPoint({0, 0});
+    scroll->setContentSize(engine::Size(640, 960));
+    scroll->setInnerContainerSize(engine::Size(1280, 1920));
+    scroll->addChild(map);
+    getGameScene()->addChild(scroll);
+    GraphMap graph;
+    writeDevFile("map.xml", graph.build(map->getMapInfo()));
 }
 
 void TestState::pickTile(engine::TileMap& map, const engine::Vec2& world) {
