@@ -34,6 +34,7 @@ const std::vector<TestState::Routine>& TestState::routines() {
         {"testShaders", &TestState::testShaders, "image \"images/battleServer/1.jpg\""},
         {"testTiledSprite", &TestState::testTiledSprite,
          "atlas image \"images/gui/Btn_-green_small.png\""},
+        {"testMainScene", &TestState::testMainScene, ""},
         {"testTiledMap", &TestState::testTiledMap, ""},
         {"testWarMap", &TestState::testWarMap, ""},
         {"makeZhenfa", &TestState::makeZhenfa, "layout \"battle_2\" with \"zhenfaPanel\""},

@@ -63,6 +63,7 @@ public:
     void testShaders();
     void testTiledSprite();
     // Maps and touch.
+    void testMainScene();
     void testTiledMap();
     void testWarMap();
     // The tile id of "testTiledMap": column and row, three digits each, joined by "_".

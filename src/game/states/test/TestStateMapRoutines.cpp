@@ -11,7 +11,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/utils/ColorUtils.h"
+#include "game/Game.h"
 #include "game/states/test/GraphMap.h"
+#include "game/states/test/MainScene.h"
 #include "game/states/test/TestState.h"
 
 namespace game {
@@ -119,6 +121,10 @@ void TestState::testTiledMap() {
     engine::Director::current()->getTouchDispatcher().addEventListenerWithFixedPriority(counter,
                                                                                         -100);
     _fixedListeners.push_back(counter);
+}
+
+void TestState::testMainScene() {
+    getGameScene()->addChild(MainScene::create(getOwnerGame()->textureManager()));
 }
 
 void TestState::testWarMap() {
