@@ -23,6 +23,7 @@
 #include "engine/text/RenderHost.h"
 #include "game/net/GameTransportRegistry.h"
 #include "game/proxy/GameProxyRegistry.h"
+#include "game/states/test/LayoutTimingScript.h"
 #include "game/states/test/TestState.h"
 #include "main/GameMain.h"
 #include "main/GlobalErrorHandler.h"
@@ -91,6 +92,15 @@ int main(int argc, char** argv) {
     setup.extraStates[std::string(game::GameStates::Test)] = [testOptions] {
         return engine::RefPtr<framework::BaseState>(engine::make<game::TestState>(testOptions));
     };
+
+    if (settings.layoutTiming) {
+        files.setSearchPaths(
+            gamemain::GameMain::searchPaths(host, resourceRoot, GC_GENERATED_RESOURCES));
+        game::LayoutTimingScript script(director, host, files, resourceRoot + "/res/dev");
+        script.run();
+        director.mainLoop(settings.frames);
+        return 0;
+    }
 
     const bool forceStats = settings.stats;
     gamemain::GameMain gameMain({director, graphics, audio, host, files,

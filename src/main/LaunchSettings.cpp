@@ -113,6 +113,8 @@ const std::vector<Option>& options() {
          [](LaunchSettings& s, const engine::Value& v) { s.testRoutines.push_back(v.asText()); }},
         flagOption<&LaunchSettings::listTestRoutines>(
             "list-test-routines", "print the developer routines with their needs and exit"),
+        flagOption<&LaunchSettings::layoutTiming>(
+            "layout-timing", "time loading the services and a layout, without the game"),
         {"dev-out", Kind::Text, "DIR", "an existing folder for what the test state generates",
          false,
          [](const LaunchSettings& s) {

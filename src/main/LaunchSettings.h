@@ -50,6 +50,8 @@ struct LaunchSettings {
     bool testState = false;
     std::vector<std::string> testRoutines;
     bool listTestRoutines = false;
+    // The layout-load timing run instead of the game.
+    bool layoutTiming = false;
     // Where the test state's socket probe connects, "HOST:PORT".
     std::string devSocketHost = "127.0.0.1";
     // Where the test state writes what it generates; empty: "dev" in the writable folder.
