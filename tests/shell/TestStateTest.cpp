@@ -53,10 +53,15 @@ TEST_F(TestStateTest, TheSwitchChoosesTheFirstStateAndOnlyThenDoesTheTestStateBu
         bool built;
     };
     for (const Case& c : {Case{false, "UpdateState", false}, Case{true, "Test", true}}) {
+        host.setPlatform(engine::Platform::Android);
         game::TestState& state = startIn(c.on);
+        step(5);
         EXPECT_EQ(game->getCurBaseState(), game->getState(c.current)) << c.on;
         EXPECT_EQ(state.getGameScene() != nullptr, c.built) << c.on;
         EXPECT_EQ(journal.empty(), c.on) << "the loader opens only in the update state";
+        bool loaded = false;
+        for (const auto& call : host.calls()) loaded = loaded || call.method == "loadGameComplete";
+        if (c.on) EXPECT_FALSE(loaded) << "the test state tells the phone's native layer nothing";
         game->finalize();
         game = nullptr;
         engine::Graveyard::sweep();
