@@ -61,7 +61,9 @@ TEST_F(TestStateTest, TheSwitchChoosesTheFirstStateAndOnlyThenDoesTheTestStateBu
         EXPECT_EQ(journal.empty(), c.on) << "the loader opens only in the update state";
         bool loaded = false;
         for (const auto& call : host.calls()) loaded = loaded || call.method == "loadGameComplete";
-        if (c.on) EXPECT_FALSE(loaded) << "the test state tells the phone's native layer nothing";
+        if (c.on) {
+            EXPECT_FALSE(loaded) << "the test state tells the phone's native layer nothing";
+        }
         game->finalize();
         game = nullptr;
         engine::Graveyard::sweep();
