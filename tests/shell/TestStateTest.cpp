@@ -51,19 +51,21 @@ TEST_F(TestStateTest, TheSwitchChoosesTheFirstStateAndOnlyThenDoesTheTestStateBu
         bool on;
         const char* current;
         bool built;
+        bool reportsLoaded;  // to the phone's native layer
     };
-    for (const Case& c : {Case{false, "UpdateState", false}, Case{true, "Test", true}}) {
+    for (const Case& c :
+         {Case{false, "UpdateState", false, true}, Case{true, "Test", true, false}}) {
         host.setPlatform(engine::Platform::Android);
+        const std::size_t callsBefore = host.calls().size();
         game::TestState& state = startIn(c.on);
         step(5);
         EXPECT_EQ(game->getCurBaseState(), game->getState(c.current)) << c.on;
         EXPECT_EQ(state.getGameScene() != nullptr, c.built) << c.on;
         EXPECT_EQ(journal.empty(), c.on) << "the loader opens only in the update state";
         bool loaded = false;
-        for (const auto& call : host.calls()) loaded = loaded || call.method == "loadGameComplete";
-        if (c.on) {
-            EXPECT_FALSE(loaded) << "the test state tells the phone's native layer nothing";
-        }
+        for (std::size_t i = callsBefore; i < host.calls().size(); ++i)
+            loaded = loaded || host.calls()[i].method == "loadGameComplete";
+        EXPECT_EQ(loaded, c.reportsLoaded) << c.on;
         game->finalize();
         game = nullptr;
         engine::Graveyard::sweep();
