@@ -4,7 +4,7 @@
 
 namespace engine {
 
-void deliverSocketEvents(std::vector<SocketEvent>& events, uint64_t generation,
+void deliverSocketEvents(std::vector<SocketEvent>& events, const uint64_t& generation,
                          SocketEventHandlers h, std::string_view what) {
     if (events.empty()) return;
     std::vector<SocketEvent> batch;

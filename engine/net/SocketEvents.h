@@ -26,8 +26,9 @@ struct SocketEventHandlers {
 };
 
 // Empties `events`, calling the handlers (copied first: a handler may replace them) for those
-// of `generation`; `what` names the socket kind in error reports ("websocket", "tcp").
-void deliverSocketEvents(std::vector<SocketEvent>& events, uint64_t generation,
+// of the current `generation`, read anew before each event since a handler may connect again;
+// `what` names the socket kind in error reports ("websocket", "tcp").
+void deliverSocketEvents(std::vector<SocketEvent>& events, const uint64_t& generation,
                          SocketEventHandlers handlers, std::string_view what);
 
 }  // namespace engine
