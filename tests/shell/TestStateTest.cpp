@@ -206,6 +206,7 @@ TEST_F(TestStateTest, TheDataProbesPrintWhatTheirUtilitiesGive) {
         {"testGsub", {"尔萨等待"}},
         {"testSplite", {"9"}},
         {"testCompress", {"======usrc===============-----!!---!!-------------!XX"}},
+        {"testWriteProto", {"xxxxxxxxxxxxxxxxxxxxxxxxx1"}},
     };
     for (const Case& c : cases) {
         std::size_t before = host.consoleLines().size();

@@ -38,6 +38,7 @@ const std::vector<TestState::Routine>& TestState::routines() {
         {"testTiledMap", &TestState::testTiledMap, ""},
         {"testWarMap", &TestState::testWarMap, ""},
         {"makeZhenfa", &TestState::makeZhenfa, "layout \"battle_2\" with \"zhenfaPanel\""},
+        {"testWriteProto", &TestState::testWriteProto, ""},
         {"testCompress", &TestState::testCompress, ""},
         {"testSocket", &TestState::testSocket, "a WebSocket server at 127.0.0.1:8080"},
         {"testSortList", &TestState::testSortList, ""},

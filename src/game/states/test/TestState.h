@@ -7,7 +7,9 @@
 // an error inside one is reported by the error boundary and the state goes
 // on. It registers no modules, and its per-second update does nothing.
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,7 @@ public:
     // Generators.
     void makeZhenfa();
     // Probes.
+    void testWriteProto();
     void testCompress();
     void testSortList();
     void testGetStringSize();
@@ -97,6 +100,8 @@ private:
     void print(const std::string& line);
     // Writes a generated file into the output folder; false (logged) when it cannot.
     bool writeDevFile(const std::string& name, const std::string& text);
+    // The output folder, made when it is the default one; nothing (logged) when it is missing.
+    std::optional<std::filesystem::path> devOutputFolder();
     void pickTile(engine::TileMap& map, const engine::Vec2& world);
 
     Options _options;

@@ -22,17 +22,23 @@ std::string sixDecimals(double value) {
 }  // namespace
 
 // A temporary file renamed over the old one, so a failed write leaves the old file whole.
-bool TestState::writeDevFile(const std::string& name, const std::string& text) {
+std::optional<std::filesystem::path> TestState::devOutputFolder() {
     std::error_code ec;
     std::filesystem::path folder = _options.outputFolder;
     if (folder.empty()) {
         folder = std::filesystem::path(getOwnerGame()->services().files().writablePath()) / "dev";
         std::filesystem::create_directories(folder, ec);
     }
-    if (!std::filesystem::is_directory(folder, ec)) {
-        engine::logError("test state: no output folder " + folder.string());
-        return false;
-    }
+    if (std::filesystem::is_directory(folder, ec)) return folder;
+    engine::logError("test state: no output folder " + folder.string());
+    return std::nullopt;
+}
+
+bool TestState::writeDevFile(const std::string& name, const std::string& text) {
+    std::error_code ec;
+    std::optional<std::filesystem::path> found = devOutputFolder();
+    if (!found) return false;
+    const std::filesystem::path& folder = *found;
     const std::filesystem::path target = folder / name;
     const std::filesystem::path temporary = folder / (name + ".tmp");
     {

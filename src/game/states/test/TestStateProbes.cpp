@@ -13,6 +13,22 @@
 
 namespace game {
 
+// The file goes to the developer output folder, not the process's working folder.
+void TestState::testWriteProto() {
+    std::optional<std::filesystem::path> folder = devOutputFolder();
+    if (!folder) return;
+    Services& services = getOwnerGame()->services();
+    const std::string path = (*folder / "proto.tmp").string();
+    const std::string message = "M5.M50000.S2C";
+    services.localDB().writeProtobuf(
+        path, message, engine::Value::map({{"rc", 1}, {"waitTime", 1}, {"saveTraffic", 1}}),
+        services.protoRegistry());
+    std::optional<engine::Value> back =
+        services.localDB().readProtobuf(path, message, services.protoRegistry());
+    print("xxxxxxxxxxxxxxxxxxxxxxxxx" +
+          (back ? std::to_string((*back)["rc"].asInt()) : std::string("nil")));
+}
+
 void TestState::testCompress() {
     const std::string text = "-----!!---!!-------------!XX";
     auto inflated = engine::codec::inflate(engine::codec::deflate(text), text.size());
