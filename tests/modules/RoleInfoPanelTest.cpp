@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "RoleInfoFixture.h"
+#include "game/const/GlobalConfig.h"
 
 namespace entrytest {
 namespace {
@@ -99,6 +100,42 @@ TEST_F(RoleInfoPanelTest, TheCityMapTurnsTheSunshineAgainstItsScroll) {
              engine::Value::map({{"x", x}, {"y", 0.0}}));
         EXPECT_DOUBLE_EQ(node("sunshineImg")->getRotation(), degrees) << x;
     }
+}
+
+TEST_F(RoleInfoPanelTest, AnUnnamedRoleGetsNoSunshineUntilTheTutorialRewardSucceeds) {
+    start("");
+    engine::Node* sunshine = node("sunshineImg");
+    ASSERT_NE(sunshine, nullptr);
+    EXPECT_FALSE(sunshine->isVisible()) << "shipped hidden";
+    EXPECT_EQ(sunshine->getAnchorPoint(), game::GlobalConfig::ancPoint);
+    auto reply = [this](int64_t rs) {
+        game->getMsgCenter().sendNotification(engine::Value(int64_t{2}),
+                                              engine::Value(int64_t{20301}),
+                                              engine::Value::map({{"rs", rs}}));
+        for (int i = 0; i < 12; ++i) stage.director.stepFrame(1.0 / 60);  // past the 90 ms
+    };
+    reply(0);
+    EXPECT_EQ(sunshine->getNumberOfRunningActions(), 0u) << "still no name";
+    role().initSyncData(engine::Value::map(
+        {{"actorInfo",
+          engine::Value::map({{"name", "赵云"}, {"attrInfos", engine::Value::list()}})}}));
+    reply(-1);
+    EXPECT_EQ(sunshine->getNumberOfRunningActions(), 0u) << "a refused reply";
+    reply(0);
+    EXPECT_EQ(sunshine->getNumberOfRunningActions(), 1u);
+    // Five seconds in: the fade has reached its low point, the scale has barely grown.
+    for (int i = 0; i < 5 * 60; ++i) stage.director.stepFrame(1.0 / 60);
+    EXPECT_NEAR(sunshine->getOpacity(), game::GlobalConfig::sunshine2Fade0, 2);
+    EXPECT_NEAR(sunshine->getScale(), 1.02, 0.005);
+    reply(0);
+    EXPECT_EQ(sunshine->getNumberOfRunningActions(), 1u) << "restarted, not doubled";
+}
+
+TEST_F(RoleInfoPanelTest, ANamedRoleStartsTheSunshineAtTheFirstShow) {
+    start();
+    for (int i = 0; i < 12; ++i) stage.director.stepFrame(1.0 / 60);
+    EXPECT_EQ(node("sunshineImg")->getNumberOfRunningActions(), 1u);
+    EXPECT_FALSE(node("sunshinePanel")->isVisible());
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "modules/roleInfo/panel/RoleInfoPanel.h"
 
+#include "component/UiServices.h"
+#include "engine/action/Actions.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "framework/log/Logger.h"
@@ -39,6 +42,55 @@ void RoleInfoPanel::finalize() {
     if (_headImg) _headImg->finalize();
     _headImg = nullptr;
     BasicPanel::finalize();
+}
+
+void RoleInfoPanel::initPanel() {
+    BasicPanel::initPanel();
+    auto* sunshine = widget<engine::ImageView>(*this, "sunshineImg");
+    if (!sunshine) return;
+    sunshine->setVisible(GlobalConfig::sunshine2IsShow);
+    // The second setting decides: a hidden image still runs its actions.
+    sunshine->setVisible(GlobalConfig::isSunshineImgShow);
+    if (!GlobalConfig::sunshine2IsShow) return;
+    if (Game* game = gameOf(getView().getState()))
+        sunshine->setContentSize(game->uiServices().textures.updateImageView(
+            sunshine, std::string(GlobalConfig::sunshine2Url)));
+    sunshine->setAnchorPoint(GlobalConfig::ancPoint);
+    sunshine->setPosition(GlobalConfig::sunshine2Pos);
+}
+
+void RoleInfoPanel::onShowHandler(const engine::Value& /*data*/) {
+    auto* role = dynamic_cast<RoleProxy*>(getProxy(std::string(GameProxys::Role)));
+    if (!role || role->getRoleName().empty()) return;
+    game::TimerManager& timers = getView().services()->timerManager();
+    timers.addOnce(SUNSHINE_DELAY_MS, take<&RoleInfoPanel::createOrUpdateSunshine>(), this);
+    timers.addOnce(SUNSHINE2_DELAY_MS, take<&RoleInfoPanel::createOrUpdateSunshine2>(), this);
+}
+
+void RoleInfoPanel::onHideHandler() {
+    if (engine::Node* sunshine = getChildByName("Panel_1/sunshineImg")) sunshine->stopAllActions();
+}
+
+void RoleInfoPanel::createOrUpdateSunshine() {
+    GC_PANEL_GUARD();
+    if (engine::Node* panel = getChildByName("Panel_1/sunshinePanel"))
+        panel->setVisible(GlobalConfig::sunshineIsShow);
+}
+
+void RoleInfoPanel::createOrUpdateSunshine2() {
+    GC_PANEL_GUARD();
+    engine::Node* sunshine = getChildByName("Panel_1/sunshineImg");
+    if (!GlobalConfig::sunshine2IsShow || !sunshine) return;
+    using namespace engine;
+    sunshine->stopAllActions();
+    sunshine->setScale(GlobalConfig::sunshine2Scale0);
+    const auto breathe = Sequence::create(
+        ScaleTo::create(GlobalConfig::sunshine2Delay, GlobalConfig::sunshine2Scale1),
+        ScaleTo::create(GlobalConfig::sunshine2Delay, GlobalConfig::sunshine2Scale0));
+    const auto glow = Sequence::create(
+        FadeTo::create(GlobalConfig::sunshine2Delay2, GlobalConfig::sunshine2Fade0),
+        FadeTo::create(GlobalConfig::sunshine2Delay2, GlobalConfig::sunshine2Fade1));
+    sunshine->runAction(RepeatForever::create(Spawn::create(breathe, glow)));
 }
 
 void RoleInfoPanel::registerEvents() {

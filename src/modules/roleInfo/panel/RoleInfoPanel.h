@@ -40,13 +40,22 @@ public:
     RoleInfoPanel(framework::BasicView& view, const std::string& name)
         : BasicPanel(view, name, engine::Value(), nullptr, false, "RoleInfoPanel") {}
 
+    static constexpr int SUNSHINE_DELAY_MS = 60;
+    static constexpr int SUNSHINE2_DELAY_MS = 90;
+
     void finalize() override;
+    void initPanel() override;
     void registerEvents() override;
+    // Starts the sunshine once the role has a name.
+    void onShowHandler(const engine::Value& data) override;
+    void onHideHandler() override;
 
     void onRoleInfoUpdateResp();
     void onRoleNameUpdate();
     void onRoleHeadUpdate();
     void onMoveScene(const engine::Value& mapPosition);
+    void createOrUpdateSunshine();
+    void createOrUpdateSunshine2();
 
     void onHeadTouch();
     void onVipTouch();
