@@ -21,6 +21,8 @@ public:
     engine::Value getRealSoldierList() const override { return soldiers; }
     void updateSoldiersList(const engine::Value&) override {}
     void soldierMaxFightChange() override {}
+    int64_t getOpenPos(int, int) const override { return 0; }
+    void setMaxFighAndWeight() override {}
     int64_t getSoldierCountById(int64_t) const override { return 0; }
     engine::Value getTaskTeamInfo() const override { return engine::Value::list(); }
     engine::Value getBadSoldiersList() const override { return engine::Value::list(); }
