@@ -172,7 +172,8 @@ AffineTransform Node::getNodeToParentTransform() const {
     if (_skewX != 0 || _skewY != 0) t = t.concat(AffineTransform::skewing(_skewX, _skewY));
     if (_scaleX != 1 || _scaleY != 1) t = t.concat(AffineTransform::scaling(_scaleX, _scaleY));
     if (_rotation != 0) t = t.concat(AffineTransform::rotation(_rotation));
-    return t.concat(AffineTransform::translation(_position.x, _position.y));
+    Vec2 at = _ignoreAnchorForPosition ? _position + ap : _position;
+    return t.concat(AffineTransform::translation(at.x, at.y));
 }
 
 AffineTransform Node::getNodeToWorldTransform() const {

@@ -105,6 +105,10 @@ public:
     void setSkewY(double degrees) { _skewY = degrees; }
     double getSkewX() const { return _skewX; }
     double getSkewY() const { return _skewY; }
+    // A layer's position is its lower-left corner whatever its anchor, which
+    // then only says what it scales and turns about.
+    void setIgnoreAnchorPointForPosition(bool ignore) { _ignoreAnchorForPosition = ignore; }
+    bool isIgnoreAnchorPointForPosition() const { return _ignoreAnchorForPosition; }
     // How much of its width and height an orbiting camera sees of the node (1:
     // all of it, 0: edge on), about the node's centre and apart from its scale,
     // which stays the caller's.
@@ -227,6 +231,7 @@ private:
     double _rotation = 0;
     double _skewX = 0, _skewY = 0;
     double _cameraX = 1, _cameraY = 1;
+    bool _ignoreAnchorForPosition = false;
 
     bool _visible = true;
     uint8_t _opacity = 255;

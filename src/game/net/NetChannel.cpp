@@ -33,7 +33,7 @@ NetChannel::NetChannel(Services& services, std::unique_ptr<NetTransport> transpo
     : Ref("NetChannel"),
       _services(services),
       _transceiver(engine::make<SocketTransceiver>(std::move(transport), services.gameConfig(),
-                                                   services.timerManager(), services.appUtils())),
+                                                   services.timerManager())),
       _protoFiles(services.files(), services.protoRegistry()),
       _frame(_protoFiles) {
     _protoFiles.initProtobuf();
@@ -267,6 +267,10 @@ component::UIMessageBox* NetChannel::showMessageBox(const std::string& text,
 void NetChannel::hideLoading() {
     if (auto* state = _game ? _game->getCurState() : nullptr)
         state->hideLoading(engine::Callback());
+}
+
+void NetChannel::exitApp() {
+    if (_game) _game->sdkManager().exitApp();
 }
 
 void NetChannel::sendNotification(const engine::Value& group, const engine::Value& event,

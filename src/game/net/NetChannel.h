@@ -97,6 +97,8 @@ public:
                                             const engine::Callback& cancel,
                                             const std::string& okTitle,
                                             const std::string& cancelTitle);
+    // Leaves the app through the SDK (the reconnect box's Cancel).
+    void exitApp();
     void sendNotification(const engine::Value& group, const engine::Value& event,
                           const engine::Value& data = engine::Value());
     void finalize();

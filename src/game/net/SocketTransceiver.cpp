@@ -10,12 +10,8 @@
 namespace game {
 
 SocketTransceiver::SocketTransceiver(std::unique_ptr<NetTransport> transport, GameConfig& config,
-                                     TimerManager& timers, framework::AppUtils& appUtils)
-    : Ref("SocketTransceiver"),
-      _transport(std::move(transport)),
-      _config(config),
-      _timers(timers),
-      _appUtils(appUtils) {
+                                     TimerManager& timers)
+    : Ref("SocketTransceiver"), _transport(std::move(transport)), _config(config), _timers(timers) {
     if (!_transport) return;
     // The transport never calls back from inside a call, and it dies with this object.
     _transport->setEvents({
@@ -117,8 +113,9 @@ void SocketTransceiver::showReconnectBox() {
 
 void SocketTransceiver::onReconnectOk() { reconnect(); }
 
-// The SDK's exit is the bridge's.
-void SocketTransceiver::onReconnectCancel() { _appUtils.exitApp(); }
+void SocketTransceiver::onReconnectCancel() {
+    if (_channel) _channel->exitApp();
+}
 
 void SocketTransceiver::reconnect() {
     framework::logger::error("==NO ERROE !======开始重连=================");

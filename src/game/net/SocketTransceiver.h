@@ -16,7 +16,6 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Value.h"
-#include "framework/platform/AppUtils.h"
 #include "game/const/GameConfig.h"
 #include "game/manager/TimerManager.h"
 #include "game/net/NetTransport.h"
@@ -32,7 +31,7 @@ public:
 
     // `transport` may be null (none named by the setup).
     SocketTransceiver(std::unique_ptr<NetTransport> transport, GameConfig& config,
-                      TimerManager& timers, framework::AppUtils& appUtils);
+                      TimerManager& timers);
     ~SocketTransceiver() override;
 
     void setChannel(NetChannel* channel) { _channel = channel; }
@@ -64,7 +63,6 @@ private:
     std::unique_ptr<NetTransport> _transport;
     GameConfig& _config;
     TimerManager& _timers;
-    framework::AppUtils& _appUtils;
     NetChannel* _channel = nullptr;
     bool _socket = false;
     bool _isReconnect = false;
