@@ -41,7 +41,8 @@ struct Stage : SearchPath {
     ~Stage() { timers.finalize(); }
     engine::Director director;
     engine::Graphics graphics{director.getMainQueue()};
-    engine::AudioEngine audioEngine{files, director.getMainQueue(), std::make_unique<engine::NullAudioBackend>()};
+    engine::AudioEngine audioEngine{files, director.getMainQueue(),
+                                    std::make_unique<engine::NullAudioBackend>()};
     game::GameConfig config{0, "desktop"};
     game::AudioManager audio{audioEngine, config, director.getClock()};
     game::TimerManager timers{director.getScheduler()};
@@ -52,7 +53,13 @@ struct Stage : SearchPath {
     game::ConfigDataManager configData{game::tablesOnSearchPath(files)};
     game::FilterWordManager filterWords{configData};
     std::mt19937 random{20261220};
-    component::UiServices services{reader, textures, timers, *utils, files, audio, filterWords, configData, random};
+    engine::RefPtr<component::SpineModelPool> spineModels =
+        engine::make<component::SpineModelPool>(timers, files, director.getClock());
+    engine::RefPtr<component::SpineEffectPool> spineEffects =
+        engine::make<component::SpineEffectPool>(timers, files, director.getClock());
+    component::UiServices services{reader, textures,     timers,       *utils,
+                                   files,  audio,        filterWords,  configData,
+                                   random, *spineModels, *spineEffects};
 };
 
 void BM_ListScrolledEndToEnd(benchmark::State& state) {
@@ -73,8 +80,8 @@ void BM_ListScrolledEndToEnd(benchmark::State& state) {
         for (int i = 0; i < ROWS; ++i) rows.push_back(Value::map({{"id", Value(i)}}));
         int drawn = 0;
         auto renderFn = engine::Callback::lambda([&drawn](const Value&) { ++drawn; });
-        component::ComponentUtils::renderListView(stage->services, list.get(), Value::listOf(rows), Value(),
-                                                  renderFn);
+        component::ComponentUtils::renderListView(stage->services, list.get(), Value::listOf(rows),
+                                                  Value(), renderFn);
         state.ResumeTiming();
         // Scroll until the last row has been drawn and the list stands at its bottom.
         while (list->getInnerContainerPosition().y < 0 || drawn < ROWS) {

@@ -3,6 +3,7 @@
 #include "modules/createRole/CreateRoleModule.h"
 #include "modules/drama/DramaModule.h"
 #include "modules/loader/LoaderModule.h"
+#include "modules/loader/UIDownloading.h"
 #include "modules/login/LoginModule.h"
 
 namespace game {
@@ -23,6 +24,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["DramaModule"] = factoryOf<DramaModule>();
     setup.modules["LoaderModule"] = factoryOf<LoaderModule>();
     setup.modules["LoginModule"] = factoryOf<LoginModule>();
+    setup.downloader = [](GameBaseState& state) { return std::make_unique<UIDownloading>(state); };
 }
 
 }  // namespace game

@@ -34,7 +34,8 @@ protected:
         return Value::listOf(out);
     }
     void render(const Value& data, std::optional<double> margin = std::nullopt) {
-        ComponentUtils::renderListView(services, list.get(), data, Value("panel"), renderFn, false, false, margin);
+        ComponentUtils::renderListView(services, list.get(), data, Value("panel"), renderFn, false,
+                                       false, margin);
     }
     // The row ids drawn into the list's items, in item order ("-" for a hidden item).
     std::string shown() const {
@@ -73,7 +74,8 @@ TEST_F(ComponentUtilsListTest, TheFirstRenderBuildsOnlyTheRowsTheLoaderAsksFor) 
 }
 
 TEST_F(ComponentUtilsListTest, RowsPastTheDataArePooledInOrderAndReusedOldestFirst) {
-    ComponentUtils::renderListView(services, list.get(), rows(10), Value("panel"), renderFn, false, true);
+    ComponentUtils::renderListView(services, list.get(), rows(10), Value("panel"), renderFn, false,
+                                   true);
     ASSERT_EQ(list->getItemCount(), 10u);
     std::vector<engine::Widget*> built;
     for (const auto& item : list->getItems()) built.push_back(item.get());
@@ -103,13 +105,15 @@ TEST_F(ComponentUtilsListTest, TheGapBetweenRows) {
         auto other = engine::ListView::create();
         other->setItemsMargin(c.layoutMargin);
         other->pushBackCustomItem(engine::Widget::create());
-        ComponentUtils::renderListView(services, other.get(), rows(1), Value(), renderFn, false, false, c.given);
+        ComponentUtils::renderListView(services, other.get(), rows(1), Value(), renderFn, false,
+                                       false, c.given);
         EXPECT_EQ(other->getItemsMargin(), c.gap) << c.layoutMargin;
     }
 }
 
 TEST_F(ComponentUtilsListTest, JumpsWithin30msMakeOneJump30msAfterTheLast) {
-    ComponentUtils::renderListView(services, list.get(), rows(20), Value("panel"), renderFn, false, true);
+    ComponentUtils::renderListView(services, list.get(), rows(20), Value("panel"), renderFn, false,
+                                   true);
     list->jumpToBottom();
     const double bottom = list->getInnerContainerPosition().y;
     for (int i = 0; i < 3; ++i) {
@@ -140,3 +144,43 @@ TEST_F(ComponentUtilsListTest, TheEndOfAStateReleasesListsOnceAndLeavesNothingAl
 }
 
 }  // namespace
+
+// The list's loader and a bottom listener both listen to the list's scroll
+// reports, whichever of them comes first.
+TEST_F(ComponentUtilsListTest, TheBottomListenerAndTheLoaderBothHearTheListInEitherOrder) {
+    for (bool bottomFirst : {true, false}) {
+        SCOPED_TRACE(bottomFirst);
+        RefPtr<engine::ListView> chat = engine::ListView::create();
+        chat->setContentSize({300, 500});
+        chat->setDirection(engine::ScrollDirection::Vertical);
+        auto row = engine::Widget::create();
+        row->setContentSize({300, 100});
+        chat->pushBackCustomItem(row);
+        stage.director.getRunningScene()->addChild(chat);
+        std::vector<std::string> heard;
+        const auto atBottom =
+            engine::Callback::lambda([&](const Value& a) { heard.push_back(a.toJson()); });
+        auto renderChat = [&] {
+            ComponentUtils::renderListView(services, chat.get(), rows(50), Value("panel"),
+                                           renderFn);
+        };
+        if (!bottomFirst) renderChat();
+        // One row stands at 0; the loader's first rows move the top out of view.
+        EXPECT_EQ(ComponentUtils::isListViewInBottom(chat.get(), atBottom, Value("chat")),
+                  bottomFirst);
+        if (bottomFirst) renderChat();
+        ComponentUtils::isListViewInBottom(chat.get(), atBottom,
+                                           Value("again"));  // the first callback stays
+        EXPECT_FALSE(ComponentUtils::isListViewInBottom(chat.get()));
+        component::UIExpandListView* loader = utils->getExpandListView(chat.get());
+        ASSERT_NE(loader, nullptr);
+        stepMs(100);  // the loader takes the rows once its first ones are drawn
+        const int windowTop = loader->getMinYTile();
+        chat->jumpToBottom();
+        stepMs(300);
+        EXPECT_EQ(heard, (std::vector<std::string>{R"(["chat",0])"}));
+        EXPECT_GT(loader->getMinYTile(), windowTop)
+            << "the loader still follows the list's scrolls";
+        chat->removeFromParent();
+    }
+}

@@ -57,7 +57,7 @@ public:
         lastOk = ok;
         return messageBox;
     }
-    engine::Node* getLayer(const std::string&) override { return nullptr; }
+    engine::Node* getLayer(const std::string&) override { return layer; }
     bool isModuleShow(const std::string& name) const override { return name == shownModule; }
     std::string getCurShowModuleName() const override { return shownModule; }
     void openModulePanel(const std::string& moduleName, const std::string& panelName) override {
@@ -89,6 +89,8 @@ public:
     // The confirmation of the last box asked for.
     engine::Callback lastOk;
     std::string shownModule;
+    // What every layer name gives; none unless the test sets one.
+    engine::Node* layer = nullptr;
     framework::GameInterface* game = nullptr;
     framework::UiKit* uiKit = nullptr;  // set by the suites that build panels
     engine::RefPtr<framework::GameServerInterface> gameServer;

@@ -4,6 +4,7 @@
 
 #include "FakeNeighbours.h"
 #include "PlayerDataFixture.h"
+#include "engine/ui/Text.h"
 #include "framework/utils/StringUtils.h"
 #include "game/events/AppEvent.h"
 #include "game/proxy/ItemProxy.h"
@@ -87,6 +88,29 @@ TEST_F(RoleProxyRewardTest, GainsFlyLeftRightLeftMeasuredBeforeTheListsApply) {
                                                "gain fly 401/103 +1 at 350,400",
                                                "gain fly 401/104 +2 at 200,400"}));
     EXPECT_TRUE(game.effects->isComplete());
+}
+
+TEST_F(RoleProxyRewardTest, EachGainFlyPutsItsAmountOnThePopLayerAndTheNextFollowsOnceItShows) {
+    auto layer = engine::make<engine::Node>();
+    game.state.layer = layer.get();
+    login();
+    role.syncNetRecv(20007, Value::map({{"gettype", 21},
+                                        {"itemList", Value::list({item(101, 5), item(103, 2)})}}));
+    auto amounts = [&] {
+        std::vector<std::string> shown;
+        for (const auto& fly : layer->getChildren()) {
+            EXPECT_FALSE(fly->isVisible()) << "shown only after the interval";
+            shown.push_back(dynamic_cast<engine::Text&>(*fly->getChildren().at(0)).getString());
+        }
+        return shown;
+    };
+    step(0.125);
+    EXPECT_EQ(amounts(), (std::vector<std::string>{"+3"}));
+    step(0.375);
+    EXPECT_EQ(amounts(), (std::vector<std::string>{"+3"})) << "the first is not shown yet";
+    step(0.25);
+    EXPECT_EQ(amounts(), (std::vector<std::string>{"+3", "+2"}));
+    game.state.layer = nullptr;
 }
 
 TEST_F(RoleProxyRewardTest, ThePopupListsGainsOnceEachWithTheirAttributes) {

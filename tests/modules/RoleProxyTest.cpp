@@ -224,6 +224,17 @@ TEST_F(RoleProxyTest, ALevelUpReportsToTheSdkAndQueuesTheUnlockOfItsFinalLevel) 
     }
 }
 
+TEST_F(RoleProxyTest, TheOrdnanceWorkshopOpensAtLevel21) {
+    game::ConfigDataManager& config = svc.configData();
+    role.syncNetRecv(20000, roleData(Value::list({attr(110, 20)})));
+    EXPECT_FALSE(config.isFuncOpen(role, "PartsModule"));
+    EXPECT_EQ(game.state.calls, (std::vector<std::string>{"showSysMessage 主公等级达到21级开放"}));
+    role.syncNetRecv(20002, diffs({attr(110, 21)}));
+    EXPECT_TRUE(config.isFuncOpen(role, "PartsModule"));
+    EXPECT_TRUE(config.isFuncOpen(role, "BagModule")) << "a module without a row is always open";
+    EXPECT_EQ(game.state.calls.size(), 1u);
+}
+
 TEST_F(RoleProxyTest, OwnedAmountsByRewardKind) {
     auto& soldiers = dynamic_cast<modulestest::FakeSoldier&>(*game.getProxy("Soldier"));
     soldiers.counts[201] = 35;

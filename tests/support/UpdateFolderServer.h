@@ -31,10 +31,13 @@ public:
         std::string key;  // moduleMap key
         int version = 0;
         std::map<std::string, std::string> files;
+        // Listed with a digest that is not the package's.
+        bool wrongMd5 = false;
     };
 
     // `folderPath`: the package kind's update folder ("/qmar/version/platform/testModule/").
-    UpdateFolderServer(LoopbackHttpServer& server, std::string folderPath, std::string adminPath = "/qmar/");
+    UpdateFolderServer(LoopbackHttpServer& server, std::string folderPath,
+                       std::string adminPath = "/qmar/");
 
     // The version file names this main version and newest patch; nothing is
     // served until the first publish.

@@ -31,6 +31,43 @@ struct GlobalConfig {
     }
     using Range = std::array<double, 2>;
 
+    // Sub-package groups: the modules whose resources one sub-package holds
+    // and the key its version is stored under. Whether a group has been
+    // downloaded in this run is state, kept by the Game.
+    struct SubcontractGroup {
+        int key;
+        // The first empty name ends the list.
+        std::array<std::string_view, 10> modules;
+        std::string_view moduleName;
+        constexpr bool lists(std::string_view module) const {
+            for (std::string_view m : modules) {
+                if (m.empty()) return false;
+                if (m == module) return true;
+            }
+            return false;
+        }
+    };
+    static constexpr std::array<SubcontractGroup, 6> Subcontract{{
+        {1,
+         {"LegionWelfareModule", "LegionSceneModule", "LegionScienceTechModule",
+          "LegionApplyModule", "LegionModule", "LegionHallModule", "LegionShopModule",
+          "LegionAdviceModule", "LegionCombatCenterModule", "DungeonXModule"},
+         "LegionModule"},
+        {2, {"PartsModule", "PartsWarehouseModule", "PartsStrengthenModule"}, "PartsModule"},
+        {3,
+         {"ConsigliereModule", "ConsigliereImgModule", "ConsigliereRecruitModule"},
+         "ConsigliereModule"},
+        {11, {"ActivityCenterModule", "ActivityModule"}, "ActivityCenterModule"},
+        {15, {"MailModule"}, "MailModule"},
+        {16, {"HeroPokedexModule"}, "HeroModule"},
+    }};
+    static constexpr const SubcontractGroup* findSubcontract(int key) {
+        for (const auto& group : Subcontract) {
+            if (group.key == key) return &group;
+        }
+        return nullptr;
+    }
+
     // Start and transitions.
     static constexpr bool isOpenTestState = false;
     static constexpr std::string_view moduleJumpAnimationName = "rgb-guochangyun";

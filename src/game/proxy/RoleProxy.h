@@ -14,6 +14,7 @@
 // resetAttr (logout) empties the attribute map and the gift record and
 // leaves the countdowns for the next role data to replace.
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "engine/core/Value.h"
+#include "engine/scene/Node.h"
 #include "framework/module/BasicProxy.h"
 #include "game/manager/RechargeAsker.h"
 #include "game/manager/RoleAccess.h"
@@ -43,6 +45,8 @@ public:
     // A regeneration countdown's key is this followed by the attribute id.
     static constexpr const char* TIME_KEY_PREFIX = "key_role_";
     static constexpr const char* GOLD_SHORT_TEXT = "元宝不足！";
+    // How fast a notice banner scrolls across the pop layer, in points a second.
+    static constexpr double NOTICE_SCROLL_SPEED = 120;
 
     struct ResourcePair {
         int amountId;
@@ -184,6 +188,9 @@ private:
                 int64_t cmd);
     std::size_t giftDays();
     void checkGiftRedPoint();
+    void showNextNotice();
+    void scrollNotice(const engine::Value& notice);
+    void endNotice();
 
     std::map<int, int64_t> _attrInfoMap;
     bool _isInitInfo = false;
@@ -212,6 +219,9 @@ private:
     int64_t _preid = 0;
     engine::Value _openServerData;
     engine::Value _openServerList = engine::Value::list();
+    std::deque<engine::Value> _infoQueue;
+    bool _isShowNotice = false;
+    engine::RefPtr<engine::Node> _noticeBanner;
 };
 
 }  // namespace game

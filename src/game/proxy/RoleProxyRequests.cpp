@@ -1,5 +1,9 @@
 // The role module's remaining replies and pushes, the item notices, the
 // open-server gift and the role's part of the daily reset.
+#include <cmath>
+
+#include "engine/action/MoveActions.h"
+#include "engine/ui/Text.h"
 #include "framework/log/Logger.h"
 #include "framework/module/GameInterface.h"
 #include "game/const/ModuleConfig.h"
@@ -7,6 +11,7 @@
 #include "game/manager/ChatAccess.h"
 #include "game/manager/LegionHelpAccess.h"
 #include "game/manager/Services.h"
+#include "game/manager/TimerManager.h"
 #include "game/proxy/RedPointProxy.h"
 #include "game/proxy/RoleProxy.h"
 
@@ -19,6 +24,7 @@ namespace {
 constexpr int ROLE_MODULE = 2;
 constexpr int64_t SLOT_MACHINE_PHASE = 2;
 constexpr int64_t DRAWN_TODAY = -1;
+constexpr int NOTICE_FONT_SIZE = 24;
 
 // A reply without a result code counts as a success.
 bool succeeded(const Value& reply) { return reply["rs"].asInt() == 0; }
@@ -97,6 +103,9 @@ void RoleProxy::onTriggerNet20700Resp(const Value& data) {
 }
 
 void RoleProxy::onTriggerNet140008Resp(const Value& data) {
+    for (const Value& notice : data["info"].items()) _infoQueue.push_back(notice);
+    if (!_isShowNotice) showNextNotice();
+
     Value chat = data["chatInfo"];
     if (!chat.isMap()) return;
     chat.set("isNotice", true);
@@ -104,6 +113,47 @@ void RoleProxy::onTriggerNet140008Resp(const Value& data) {
     if (auto* chats = getProxyAs<ChatAccess>("Chat")) {
         chats->onTriggerNet140000Resp(Value::map({{"chats", Value::list({chat})}, {"type", 1}}));
     }
+}
+
+void RoleProxy::showNextNotice() {
+    while (!_infoQueue.empty()) {
+        const Value notice = _infoQueue.front();
+        _infoQueue.pop_front();
+        if (notice["name"].asText().empty()) continue;
+        _isShowNotice = true;
+        scrollNotice(notice);
+        return;
+    }
+    _isShowNotice = false;
+}
+
+void RoleProxy::scrollNotice(const Value& notice) {
+    engine::Node* layer = getCurGameLayer(std::string(ModuleLayer::UI_POP_LAYER));
+    if (!layer || !getGame()) {
+        // Nowhere to show it: the queue goes on without it.
+        showNextNotice();
+        return;
+    }
+    auto banner = engine::Text::create(notice["mess"].asText(), "", NOTICE_FONT_SIZE);
+    const engine::Size area = layer->getContentSize();
+    banner->setAnchorPoint({0, 0.5});
+    banner->setPosition({area.width, area.height - NOTICE_FONT_SIZE});
+    layer->addChild(banner);
+    const double distance = area.width + banner->getContentSize().width;
+    const double seconds = distance / NOTICE_SCROLL_SPEED;
+    banner->runAction(engine::MoveBy::create(seconds, {-distance, 0}));
+    _noticeBanner = banner;
+    // The game's timers, not the banner's action, end the notice, so the queue
+    // goes on even while the layer is not on screen.
+    getGame()->services().timerManager().addOnce(static_cast<int64_t>(std::ceil(seconds * 1000)),
+                                                 engine::Callback::of<&RoleProxy::endNotice>(this),
+                                                 this);
+}
+
+void RoleProxy::endNotice() {
+    if (_noticeBanner) _noticeBanner->removeFromParent();
+    _noticeBanner = nullptr;
+    showNextNotice();
 }
 
 int64_t RoleProxy::getPreid() {

@@ -27,6 +27,7 @@
 #include "game/manager/PartsAccess.h"
 #include "game/manager/Services.h"
 #include "game/manager/SoldierAccess.h"
+#include "game/manager/TimerManager.h"
 #include "game/proxy/ItemProxy.h"
 #include "game/proxy/RoleProxy.h"
 
@@ -171,19 +172,24 @@ void RoleProxy::playGainFly(const Value& fly) {
     node->addChild(gain);
     auto shine = std::make_shared<component::UIMovieClip>("baoshi_white", 0.06);
     shine->setParent(node.get());
-    shine->play(false, engine::Callback::lambda([shine] { shine->finalize(); }));
+    shine->play();
     node->setPosition({fly["x"].asReal(), fly["y"].asReal()});
     node->setVisible(false);
     layer->addChild(node);
-    // The next gain starts while this one still rises.
-    auto shown =
-        engine::Callback::bind(this, [game] { game->effectQueueManager().completeEffect(); });
     node->runAction(engine::Sequence::create(
         engine::DelayTime::create(RewardActionConfig::INTERVAL_TIME), engine::Show::create(),
-        engine::CallFunc::create(shown),
         engine::MoveBy::create(RewardActionConfig::FLY_TIME, {0, RewardActionConfig::FLY_HIGHT}),
-        engine::CallFunc::create(engine::Callback::bind(
-            node.get(), [fading = node.get()] { fading->removeFromParentAndCleanup(false); }))));
+        // The clip lives as long as the node it shines on.
+        engine::CallFunc::create(engine::Callback::bind(node.get(), [risen = node.get(), shine] {
+            shine->finalize();
+            risen->removeFromParentAndCleanup(false);
+        }))));
+    // The next gain starts once this one shows, while it still rises; the game's
+    // timers keep that beat even while the layer is not on screen.
+    game->services().timerManager().addOnce(
+        static_cast<int64_t>(RewardActionConfig::INTERVAL_TIME * 1000),
+        engine::Callback::bind(this, [game] { game->effectQueueManager().completeEffect(); }),
+        this);
 }
 
 Value RoleProxy::mergeRewards(const Value& records) {
