@@ -117,6 +117,7 @@ TEST_F(ComponentUtilsEffectTest, APowerChangeRollsTheNumberAndFliesASignedTextTh
         EXPECT_NEAR(changeNode->getPositionY(), 760, 0.5);
         stepMs(1300);
         EXPECT_EQ(rolled(), std::to_string(c.to)) << "every place has rolled within its ten steps";
+        if (c.from == 1000) stage.render("ComponentUtils-power-change");
         EXPECT_TRUE(utils->isShowNotice());
         stepMs(100);
         EXPECT_EQ(state.pop->getChildrenCount(), 0u);
@@ -192,6 +193,7 @@ TEST_F(ComponentUtilsEffectTest, TheBannerWaitsThreeSecondsScrollsItsMessageOutA
         stepMs(20 + scrollMs - 20);
         EXPECT_EQ(done, 0);
         EXPECT_LT(message->getPositionX(), startX);
+        if (c.type == 3362) stage.render("ComponentUtils-notice-banner");
         stepMs(40);
         EXPECT_EQ(done, 1);
         EXPECT_EQ(state.pop->getChildrenCount(), 0u);

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "UiKitFixture.h"
 #include "component/UIExpandListView.h"
+#include "component/UIIcon.h"
+#include "component/UISkin.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -184,3 +189,58 @@ TEST_F(ComponentUtilsListTest, TheBottomListenerAndTheLoaderBothHearTheListInEit
         chat->removeFromParent();
     }
 }
+
+namespace {
+
+// Twenty item-icon rows of the shipped item table on a layout's list; a finger
+// drags the list two rows on.
+TEST_F(ComponentUtilsListTest, TwentyIconRowsDraggedTwoRowsOn) {
+    component::UISkin skin(reader, "IconListTest");
+    skin.setParent(stage.director.getRunningScene());
+    auto* icons = dynamic_cast<engine::ListView*>(skin.getChildByName("list"));
+    ASSERT_NE(icons, nullptr);
+    const game::ConfigTable& items = configData.getItemConfig();
+    Value data = Value::list();
+    for (int i = 0; i < 20; ++i) {
+        const Value row = items.row(static_cast<std::size_t>(i) % items.size()).toValue();
+        data.push(Value::map({{"power", 401}, {"typeid", row["ID"]}, {"num", i + 1}}));
+    }
+    std::map<engine::Widget*, RefPtr<component::UIIcon>> shownIcons;
+    std::vector<int> drawnRows;
+    const auto drawRow = engine::Callback::lambda([&](const Value& a) {
+        auto* item = dynamic_cast<engine::Widget*>(a.at(1).asObject());
+        const Value reward = a.at(2).clone();
+        auto& icon = shownIcons[item];
+        engine::Widget* box = engine::findWidgetByPath(item, "iconBox");
+        if (icon) {
+            icon->updateData(reward);
+        } else {
+            icon = engine::make<component::UIIcon>(services, box, reward);
+            icon->setPosition(45, 45);
+        }
+        dynamic_cast<engine::Text*>(engine::findWidgetByPath(item, "nameTxt"))
+            ->setString(reward["name"].asText());
+        dynamic_cast<engine::Text*>(engine::findWidgetByPath(item, "rowTxt"))
+            ->setString("第" + std::to_string(a.at(3).asInt()) + "行");
+        drawnRows.push_back(a.at(3).asInt32());
+    });
+    ComponentUtils::renderListView(services, icons, data, Value("panel"), drawRow);
+    stepMs(100);
+    // How far the view's top stands below the content's top.
+    auto scrolled = [icons] {
+        return icons->getInnerContainerPosition().y + icons->getInnerContainerSize().height -
+               icons->getContentSize().height;
+    };
+    const double top = scrolled();
+    const engine::Vec2 from = icons->convertToWorldSpace({250, 300});
+    stage.director.getTouchDispatcher().drag(from, {from.x, from.y + 200}, 10);
+    stepMs(200);
+    EXPECT_NEAR(scrolled() - top, 200, 20) << "two rows of 100, less the tap slop";
+    EXPECT_GE(*std::max_element(drawnRows.begin(), drawnRows.end()), 9)
+        << "the rows brought near are drawn";
+    stage.render("ComponentUtils-list-view");
+    for (auto& [item, icon] : shownIcons) icon->finalize();
+    skin.finalize();
+}
+
+}  // namespace

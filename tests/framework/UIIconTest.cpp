@@ -300,4 +300,31 @@ TEST_F(UIIconTest, NameLabelAndTapWithoutAPanel) {
     EXPECT_EQ(engine::live::count("UIIconTip"), 0u) << "no panel, no popup";
 }
 
+// One icon of every power, with its name, side by side.
+TEST_F(UIIconTest, EveryPowerSideBySide) {
+    const std::pair<int64_t, int64_t> rewards[] = {
+        {401, 4045}, {401, 3073}, {401, 2048}, {402, 1001}, {403, 3001}, {404, 302}, {404, 301},
+        {405, 501},  {406, 101},  {407, 206},  {409, 2001}, {4060, 77},  {4061, 1},  {4062, 101},
+        {4063, 12},  {4064, 3},   {666, 5},    {6666, 8},   {12345, 1},
+    };
+    std::vector<engine::RefPtr<UIIcon>> icons;
+    std::vector<engine::RefPtr<engine::Widget>> slots;
+    for (std::size_t i = 0; i < std::size(rewards); ++i) {
+        auto slot = engine::Widget::create();
+        slot->setPosition(80 + 120.0 * static_cast<double>(i % 5),
+                          820 - 160.0 * static_cast<double>(i / 5));
+        stage.director.getRunningScene()->addChild(slot);
+        UIIconOptions options;
+        options.showName = true;
+        icons.push_back(engine::make<UIIcon>(
+            iconServices, slot.get(),
+            reward(rewards[i].first, rewards[i].second, static_cast<int64_t>(i) * 7), options));
+        slots.push_back(slot);
+    }
+    stepMs(20);
+    EXPECT_FALSE(stage.render("UIIcon-powers").empty());
+    for (auto& icon : icons) icon->finalize();
+    for (auto& slot : slots) slot->removeFromParent();
+}
+
 }  // namespace

@@ -143,4 +143,13 @@ TEST_F(UIRewardWithActTest, AStatesEndCutsADisplayOffAndFreesIt) {
     EXPECT_EQ(engine::live::count("UIIcon"), 0u);
 }
 
+// Seven rewards once they have all popped in, before they fly.
+TEST_F(UIRewardWithActTest, SevenRewardsOnTheGrid) {
+    UIRewardWithAct::create(services, layer.get(), true)->show(rewards(7), bag);
+    stepMs(70 * 6 + 340 + 30);
+    EXPECT_FALSE(stage.render("UIRewardWithAct-grid").empty());
+    stepMs(lastsMs(7));
+    EXPECT_EQ(mask(), nullptr);
+}
+
 }  // namespace
