@@ -162,4 +162,110 @@ TEST_F(PlayerDataSyncTest, PushesOfOneAccountKeepTheProxiesInStepUntilLogout) {
     EXPECT_EQ(proxy<game::RoleProxy>("Role").getRemainTimeByPower(121), 0);
 }
 
+TEST_F(PlayerDataSyncTest, ThePlayerDataMessagesCarryEveryFieldTheProxiesRead) {
+    makeGame();
+    engine::ProtoRegistry& protocol = services->protoRegistry();
+    const Value id = framework::StringUtils::int32ToFixed64(7);
+    const Value rs = Value::map({{"rs", 0}});
+    const Value items = Value::list({item(2048, 2)});
+    const Value buffs = Value::list({Value::map({{"itemId", 3001},
+                                                 {"type", 1},
+                                                 {"powerId", 69},
+                                                 {"remainTime", 600},
+                                                 {"time", 3600},
+                                                 {"value", 5}})});
+    const Value actor = Value::map({{"attrInfos", Value::list({attr(110, 9)})},
+                                    {"name", "曹操"},
+                                    {"playerId", id},
+                                    {"iconId", 201},
+                                    {"pendantId", 105},
+                                    {"worldTileX", 12},
+                                    {"worldTileY", 34},
+                                    {"legionLeaderX", 56},
+                                    {"legionLeaderY", 78},
+                                    {"legionId", id},
+                                    {"legionName", "蜀"},
+                                    {"legionLevel", 3},
+                                    {"newGift", 0},
+                                    {"fightCount", 1},
+                                    {"backCount", 2},
+                                    {"fameState", 1},
+                                    {"engryprice", 5},
+                                    {"crusadeEnergyPrice", 10},
+                                    {"boomRefTime", 40},
+                                    {"energyRefTime", 0},
+                                    {"crusadeEnergyTime", -1},
+                                    {"tanbaoFrees", Value::list({1, 0})}});
+    const std::vector<std::pair<std::string, Value>> records = {
+        {"M2.M20000.S2C",
+         Value::map({{"rs", 0},
+                     {"actorInfo", actor},
+                     {"legionrewardinfo",
+                      Value::map({{"type", 1}, {"allDay", 2}, {"canGet", Value::list({1, 2})}})},
+                     {"itemList", items},
+                     {"itemBuffInfo", buffs},
+                     {"skillInfos", Value::list({skill(1, 2)})}})},
+        {"M2.M20002.S2C", Value::map({{"diffs", Value::list({attr(206, 90)})}})},
+        {"M2.M20007.S2C",
+         Value::map({{"gettype", 21},
+                     {"diffs", Value::list({attr(201, 5)})},
+                     {"soldierList", Value::list({item(401, 10)})},
+                     {"itemList", items},
+                     {"odpInfos", Value::list({item(302, 6)})},
+                     {"equipinfos", Value::list({Value::map({{"id", id}, {"typeid", 4}})})},
+                     {"generals", Value::list({Value::map({{"generalId", 5}})})},
+                     {"odInfos", Value::list({Value::map({{"id", id}, {"typeid", 3}})})},
+                     {"adviserInfos",
+                      Value::list({Value::map({{"typeId", 7}, {"num", 1}, {"fightnum", 2}})})},
+                     {"heros", Value::list({Value::map({{"heroId", 11}, {"heroDbId", id}})})}})},
+        {"M2.M20010.S2C", Value::map({{"rs", 0}, {"state", 1}})},
+        {"M2.M20012.C2S", Value::map({{"iconId", 201}, {"pendantId", 105}})},
+        {"M2.M20012.S2C", Value::map({{"rs", 0}, {"iconId", 201}, {"pendantId", 105}})},
+        {"M2.M20013.S2C", Value::map({{"price", 15}})},
+        {"M2.M20014.S2C", Value::map({{"worldTileX", 5}, {"worldTileY", 6}})},
+        {"M2.M20015.C2S", Value::map({{"dayNum", 3}})},
+        {"M2.M20015.S2C", Value::map({{"rs", 0}, {"dayNum", 3}})},
+        {"M2.M20016.C2S", Value::map({{"type", 1}})},
+        {"M2.M20017.S2C", Value::map({{"rs", 0}, {"preid", 4}})},
+        {"M2.M20011.S2C", rs},
+        {"M2.M20018.S2C", rs},
+        {"M2.M20201.S2C", Value::map({{"name", ""}})},
+        {"M2.M20300.C2S", Value::map({{"remainlist", Value::list({1})}})},
+        {"M2.M20500.S2C", Value::map({{"rs", 0}, {"boomRefTime", -1}})},
+        {"M2.M20501.S2C", Value::map({{"rs", 0}, {"energyRefTime", 1800}})},
+        {"M2.M20502.S2C", Value::map({{"rs", 0}, {"energyRefTime", -1}})},
+        {"M2.M20700.S2C", Value::map({{"legionLeaderX", 1}, {"legionLeaderY", 2}})},
+        {"M8.M80011.S2C", Value::map({{"rs", 0}, {"x", 3}, {"y", 4}})},
+        {"M9.M90001.C2S", Value::map({{"typeId", 2048}, {"num", 1}, {"costType", 2}})},
+        {"M9.M90001.S2C", Value::map({{"rs", 0}, {"iteminfos", items}})},
+        {"M9.M90002.C2S", Value::map({{"type", 1}, {"powerId", 69}})},
+        {"M9.M90002.S2C",
+         Value::map({{"rs", -2}, {"type", 1}, {"powerId", 69}, {"remainTime", 30}})},
+        {"M9.M90003.S2C", Value::map({{"rs", 0}, {"itemBuffInfo", buffs}})},
+        {"M9.M90004.C2S", Value::map({{"typeId", 2048}, {"name", "新名"}})},
+        {"M9.M90004.S2C", Value::map({{"rs", 0}, {"iteminfos", items}})},
+        {"M9.M90005.S2C", rs},
+        {"M9.M90006.C2S", Value::map({{"typeId", 2048}, {"mess", "喜"}})},
+        {"M9.M90007.C2S", Value::map({{"typeId", 4101}, {"num", 1}})},
+        {"M10.M100008.C2S", Value::map({{"id", 3}, {"num", 2}})},
+        {"M12.M120000.S2C", Value::map({{"rs", 0}, {"skillInfos", Value::list({skill(1, 2)})}})},
+        {"M12.M120001.C2S", Value::map({{"skillId", 1}, {"type", 0}})},
+        {"M12.M120001.S2C", Value::map({{"rs", 0}, {"skillInfo", skill(1, 3)}})},
+        {"M12.M120002.S2C",
+         Value::map({{"rs", 0}, {"skillInfo", Value::list({skill(1, 0), skill(2, 0)})}})},
+        {"M14.M140008.S2C",
+         Value::map(
+             {{"info", Value::list({Value::map({{"name", "甲"}, {"type", 1}, {"mess", "一"}})})},
+              {"chatInfo", Value::map({{"playerId", id}, {"isNotice", true}})}})},
+    };
+    for (const auto& [name, record] : records) {
+        const engine::ProtoEncoded encoded = protocol.encode(name, record);
+        ASSERT_TRUE(encoded.ok) << name << ": " << encoded.error;
+        const engine::ProtoDecoded decoded = protocol.decode(name, encoded.bytes);
+        ASSERT_TRUE(decoded.ok) << name;
+        EXPECT_EQ(decoded.value, record)
+            << name << ": a field the proxies read is missing or retyped";
+    }
+}
+
 }  // namespace

@@ -194,6 +194,25 @@ TEST_F(RoleProxyRewardTest, ListsGoToTheirOwnersInOrderAndNewHeroesAreRevealed) 
               (std::vector<std::string>{R"(open:{"moduleName":"HeroGetModule","extraMsg":[11]})"}));
 }
 
+TEST_F(RoleProxyRewardTest, TheBagFlyAimsAtTheRegisteredToolbarsBagButton) {
+    struct Toolbar : game::ToolbarAccess {
+        engine::Vec2 getBtnItem5Pos() const override { return {520, 60}; }
+    } toolbar;
+    login();
+    const Value push =
+        Value::map({{"gettype", 15}, {"itemList", Value::list({item(101, 3), item(101, 4)})}});
+    testsupport::LogCapture log;
+    role.syncNetRecv(20007, push);
+    EXPECT_EQ(log.count("bag fly skipped: the toolbar has not registered"), 1u);
+    role.setBtnItem5Pos(500, 40);
+    role.setToolbarPanel(&toolbar);
+    role.syncNetRecv(20007, Value::map({{"gettype", 15},
+                                        {"itemList", Value::list({item(102, 6), item(102, 7)})}}));
+    EXPECT_EQ(log.count(R"(bag fly to 520,60 [{"power":401,"num":5,"typeid":102}])"), 1u)
+        << "to the button where it is now, each entry's gain over the count before the push";
+    role.setToolbarPanel(nullptr);
+}
+
 TEST_F(RoleProxyRewardTest, TheTutorialRewardShowsNothingOfThePush) {
     login();
     testsupport::LogCapture log;

@@ -26,6 +26,7 @@
 #include "framework/module/BasicProxy.h"
 #include "game/manager/RechargeAsker.h"
 #include "game/manager/RoleAccess.h"
+#include "game/manager/ToolbarAccess.h"
 
 namespace game {
 
@@ -151,6 +152,14 @@ public:
     engine::Value getPresentationList(const engine::Value& push, bool withDiffs) const;
     // Gains only, one record per (typeid, power) with the amounts summed.
     static engine::Value mergeRewards(const engine::Value& records);
+    // The toolbar stores its bag button's position, then registers itself, once
+    // its buttons are wired; it must stay registered while it lives.
+    void setBtnItem5Pos(double x, double y) { _bagItemPos = {x, y}; }
+    void setToolbarPanel(ToolbarAccess* panel) { _toolbarPanel = panel; }
+    ToolbarAccess* getToolbarPanel() const { return _toolbarPanel; }
+    // UI components that take an owner panel open their tips on the pop layer.
+    engine::Node* getLayer(const std::string& layerName) const;
+    engine::Node* getParent() const;
 
     // Role requests and gifts
     void onTriggerNet20008Resp(const engine::Value& data);
@@ -219,6 +228,8 @@ private:
     int64_t _preid = 0;
     engine::Value _openServerData;
     engine::Value _openServerList = engine::Value::list();
+    ToolbarAccess* _toolbarPanel = nullptr;
+    engine::Vec2 _bagItemPos;
     std::deque<engine::Value> _infoQueue;
     bool _isShowNotice = false;
     engine::RefPtr<engine::Node> _noticeBanner;

@@ -214,8 +214,22 @@ void RoleProxy::showRewardPanel(const Value& records, const Presentation& shown)
     if (_name.empty()) return;
     const Value merged = mergeRewards(records);
     if (merged.empty()) return;
-    if (shown.bagFly) framework::logger::info("bag fly %s", merged.toJson());
+    if (shown.bagFly) {
+        if (_toolbarPanel) {
+            const engine::Vec2 bag = _toolbarPanel->getBtnItem5Pos();
+            framework::logger::info("bag fly to %d,%d %s", static_cast<int>(bag.x),
+                                    static_cast<int>(bag.y), merged.toJson());
+        } else {
+            framework::logger::info("bag fly skipped: the toolbar has not registered");
+        }
+    }
     if (shown.popup) framework::logger::info("获得物品 %s", merged.toJson());
+}
+
+engine::Node* RoleProxy::getLayer(const std::string&) const { return getParent(); }
+
+engine::Node* RoleProxy::getParent() const {
+    return getCurGameLayer(std::string(ModuleLayer::UI_POP_LAYER));
 }
 
 void RoleProxy::handOverLists(const Value& push) {
