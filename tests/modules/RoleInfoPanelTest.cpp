@@ -80,6 +80,23 @@ TEST_F(RoleInfoPanelTest, GoldIsWholeWhileCapacityAndResourcesAreAbbreviated) {
     stage.render("RoleInfoPanel");
 }
 
+TEST_F(RoleInfoPanelTest, TheGoldButtonCarriesOneLoopingEffectAcrossReopenings) {
+    start();
+    auto effects = [this] {
+        std::vector<engine::TimelineEffect*> found;
+        for (const auto& child : node("monryBtn")->getChildren())
+            if (auto* effect = dynamic_cast<engine::TimelineEffect*>(child.get()))
+                found.push_back(effect);
+        return found;
+    };
+    send(game::AppEvent::MODULE_EVENT, game::AppEvent::MODULE_CLOSE_EVENT,
+         engine::Value::map({{"moduleName", "RoleInfoModule"}}));
+    open("RoleInfoModule");
+    for (int i = 0; i < 5 * 60; ++i) stage.director.stepFrame(1.0 / 60);  // past several loops
+    ASSERT_EQ(effects().size(), 1u);
+    EXPECT_EQ(effects()[0]->getPosition(), game::RoleInfoPanel::GOLD_EFFECT_POSITION);
+}
+
 TEST_F(RoleInfoPanelTest, TheNameStartsWhereTheLevelEndsHoweverLong) {
     start("司马懿之后人诸葛亮之友");
     for (int64_t level : {1, 80}) {

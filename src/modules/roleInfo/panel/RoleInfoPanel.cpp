@@ -41,11 +41,18 @@ void setBar(framework::BasicPanel& panel, const std::string& path, double percen
 void RoleInfoPanel::finalize() {
     if (_headImg) _headImg->finalize();
     _headImg = nullptr;
+    if (_goldEffect) _goldEffect->finalize();
+    _goldEffect = nullptr;
     BasicPanel::finalize();
 }
 
 void RoleInfoPanel::initPanel() {
     BasicPanel::initPanel();
+    if (engine::Node* goldButton = getChildByName("Panel_1/monryBtn")) {
+        _goldEffect =
+            component::UICCBLayer::create(getView().services()->files(), GOLD_EFFECT, goldButton);
+        _goldEffect->setPosition(GOLD_EFFECT_POSITION.x, GOLD_EFFECT_POSITION.y);
+    }
     auto* sunshine = widget<engine::ImageView>(*this, "sunshineImg");
     if (!sunshine) return;
     sunshine->setVisible(GlobalConfig::sunshine2IsShow);

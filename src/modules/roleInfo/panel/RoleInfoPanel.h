@@ -6,6 +6,7 @@
 // them; the resources jump to the warehouse.
 #include <string>
 
+#include "component/UICCBLayer.h"
 #include "component/UIHeadImg.h"
 #include "engine/core/Ref.h"
 #include "framework/module/BasicPanel.h"
@@ -40,6 +41,8 @@ public:
     RoleInfoPanel(framework::BasicView& view, const std::string& name)
         : BasicPanel(view, name, engine::Value(), nullptr, false, "RoleInfoPanel") {}
 
+    static constexpr const char* GOLD_EFFECT = "rgb-huoquyuanbao";
+    static constexpr engine::Vec2 GOLD_EFFECT_POSITION{76, 39};
     static constexpr int SUNSHINE_DELAY_MS = 60;
     static constexpr int SUNSHINE2_DELAY_MS = 90;
 
@@ -75,6 +78,7 @@ private:
 
     Info _info;
     engine::RefPtr<component::UIHeadImg> _headImg;
+    engine::RefPtr<component::UICCBLayer> _goldEffect;
 };
 
 }  // namespace game
