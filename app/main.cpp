@@ -4,9 +4,12 @@
 // window (under a desktop or Xvfb); --headless renders without any display
 // through the software renderer, which is how scripts and CI look at it:
 //   gameclient --headless --frames 60 --screenshot out.png
+// With --login ACCOUNT and no --frames, a headless run logs in and ends 60
+// frames after the city is entered (exit 0), or at 3,600 frames (exit 1).
 // --help lists every option with its default.
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,12 +24,40 @@
 #include "engine/scene/Director.h"
 #include "engine/text/Graphics.h"
 #include "engine/text/RenderHost.h"
+#include "game/events/AppEvent.h"
 #include "game/net/GameTransportRegistry.h"
 #include "game/proxy/GameProxyRegistry.h"
 #include "main/GameMain.h"
 #include "main/GlobalErrorHandler.h"
 #include "main/LaunchSettings.h"
 #include "modules/GameModuleRegistry.h"
+
+namespace {
+
+// Headless with a launch account: frames until the city is entered and a
+// few more (0), or up to the cap without it (1). A rebuilt Game is heard anew.
+int runUntilCity(engine::Director& director, gamemain::GameMain& gameMain) {
+    using gamemain::LaunchSettings;
+    std::optional<uint64_t> entered;
+    uint64_t frame = 0;
+    game::Game* heard = nullptr;
+    for (; frame < LaunchSettings::MAX_FRAMES_TO_CITY; ++frame) {
+        if (gameMain.game() && gameMain.game() != heard) {
+            heard = gameMain.game();
+            heard->getMsgCenter().addEventListener(std::string(game::AppEvent::SCENE_EVENT),
+                                                   std::string(game::AppEvent::SCENE_ENTER_EVENT),
+                                                   engine::Callback::lambda([&entered, &frame] {
+                                                       if (!entered) entered = frame;
+                                                   }));
+        }
+        director.mainLoop(1);
+        if (entered && frame >= *entered + LaunchSettings::FRAMES_AFTER_CITY) return 0;
+    }
+    engine::logError("the city was not entered within " + std::to_string(frame) + " frames");
+    return 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     game::GameSetup setup;
@@ -84,12 +115,13 @@ int main(int argc, char** argv) {
                                 settings.resources.empty() ? GC_RESOURCE_ROOT : settings.resources,
                                 GC_GENERATED_RESOURCES);
     gameMain.init();
-    director.mainLoop(settings.frames);
+    const int exitCode = settings.untilCity ? runUntilCity(director, gameMain) : 0;
+    if (!settings.untilCity) director.mainLoop(settings.frames);
     if (!settings.screenshot.empty()) {
         renderHost.renderer().saveScreenshot(settings.screenshot, [&settings](bool saved) {
             if (saved) engine::logInfo("frame saved to " + settings.screenshot);
         });
         if (!backend->keepsFrameAfterPresent()) director.renderFrame();
     }
-    return 0;
+    return exitCode;
 }

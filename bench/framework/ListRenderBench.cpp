@@ -1,15 +1,18 @@
-// A 1,000-row list filled through renderListView and scrolled from its top to
-// its bottom, 40 points a frame, headless (frames stepped, not drawn): the
-// processor time of a frame and the rows built in a frame. Rows are plain
-// widgets with a name label's worth of content: the cost measured is the
-// list's own (loader, pools, row drawing), not that of a row's contents.
+// A 1,000-row list of item-icon rows filled through renderListView and
+// scrolled from its top to its bottom, 40 points a frame, headless (frames
+// stepped, not drawn): the processor time of a frame and the rows built in a
+// frame. Each row holds an item icon of the shipped item table and a name
+// label, made once per list item and updated with the row's reward, as the
+// screens do.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <map>
 #include <random>
 #include <vector>
 
 #include "component/ComponentUtils.h"
+#include "component/UIIcon.h"
 #include "component/UiServices.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Log.h"
@@ -18,6 +21,7 @@
 #include "engine/text/Graphics.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WidgetPath.h"
 #include "game/const/GameConfig.h"
 
 namespace {
@@ -41,7 +45,8 @@ struct Stage : SearchPath {
     ~Stage() { timers.finalize(); }
     engine::Director director;
     engine::Graphics graphics{director.getMainQueue()};
-    engine::AudioEngine audioEngine{files, director.getMainQueue(), std::make_unique<engine::NullAudioBackend>()};
+    engine::AudioEngine audioEngine{files, director.getMainQueue(),
+                                    std::make_unique<engine::NullAudioBackend>()};
     game::GameConfig config{0, "desktop"};
     game::AudioManager audio{audioEngine, config, director.getClock()};
     game::TimerManager timers{director.getScheduler()};
@@ -52,7 +57,13 @@ struct Stage : SearchPath {
     game::ConfigDataManager configData{game::tablesOnSearchPath(files)};
     game::FilterWordManager filterWords{configData};
     std::mt19937 random{20261220};
-    component::UiServices services{reader, textures, timers, *utils, files, audio, filterWords, configData, random};
+    engine::RefPtr<component::SpineModelPool> spineModels =
+        engine::make<component::SpineModelPool>(timers, files, director.getClock());
+    engine::RefPtr<component::SpineEffectPool> spineEffects =
+        engine::make<component::SpineEffectPool>(timers, files, director.getClock());
+    component::UiServices services{reader, textures,     timers,       *utils,
+                                   files,  audio,        filterWords,  configData,
+                                   random, *spineModels, *spineEffects};
 };
 
 void BM_ListScrolledEndToEnd(benchmark::State& state) {
@@ -66,15 +77,43 @@ void BM_ListScrolledEndToEnd(benchmark::State& state) {
         list->setDirection(engine::ScrollDirection::Vertical);
         auto row = engine::Widget::create();
         row->setContentSize({600, 100});
-        row->addChild(engine::Text::create("row", "", 24));
+        auto box = engine::Widget::create();
+        box->setName("iconBox");
+        box->setContentSize({90, 90});
+        row->addChild(box);
+        auto name = engine::Text::create("row", "", 24);
+        name->setName("nameTxt");
+        row->addChild(name);
         list->pushBackCustomItem(row);
         stage->director.getRunningScene()->addChild(list);
+        const game::ConfigTable& items = stage->configData.getItemConfig();
         std::vector<Value> rows;
-        for (int i = 0; i < ROWS; ++i) rows.push_back(Value::map({{"id", Value(i)}}));
+        for (int i = 0; i < ROWS; ++i) {
+            rows.push_back(
+                Value::map({{"power", 401},
+                            {"typeid", items.row(static_cast<std::size_t>(i) % items.size()).key()},
+                            {"num", i + 1}}));
+        }
         int drawn = 0;
-        auto renderFn = engine::Callback::lambda([&drawn](const Value&) { ++drawn; });
-        component::ComponentUtils::renderListView(stage->services, list.get(), Value::listOf(rows), Value(),
-                                                  renderFn);
+        std::map<engine::Widget*, engine::RefPtr<component::UIIcon>> icons;
+        component::UiServices& services = stage->services;
+        auto renderFn = engine::Callback::lambda([&drawn, &icons, &services](const Value& a) {
+            auto* item = dynamic_cast<engine::Widget*>(a.at(1).asObject());
+            const Value reward = a.at(2).clone();
+            auto& icon = icons[item];
+            if (icon) {
+                icon->updateData(reward);
+            } else {
+                icon = engine::make<component::UIIcon>(
+                    services, engine::findWidgetByPath(item, "iconBox"), reward);
+                icon->setPosition(45, 45);
+            }
+            dynamic_cast<engine::Text*>(engine::findWidgetByPath(item, "nameTxt"))
+                ->setString(icon->getName());
+            ++drawn;
+        });
+        component::ComponentUtils::renderListView(stage->services, list.get(), Value::listOf(rows),
+                                                  Value(), renderFn);
         state.ResumeTiming();
         // Scroll until the last row has been drawn and the list stands at its bottom.
         while (list->getInnerContainerPosition().y < 0 || drawn < ROWS) {
@@ -88,6 +127,7 @@ void BM_ListScrolledEndToEnd(benchmark::State& state) {
             if (frames > 1e6) break;
         }
         state.PauseTiming();
+        for (auto& [item, icon] : icons) icon->finalize();
         list = nullptr;
         stage.reset();
         engine::Graveyard::sweep();

@@ -14,6 +14,7 @@
 #include "engine/ui/PageView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextAtlas.h"
 
 namespace engine {
 
@@ -308,6 +309,19 @@ WidgetMaker makeEditBox(PropertyReader& p) {
     };
 }
 
+WidgetMaker makeTextAtlas(PropertyReader& p) {
+    std::string sheet = p.text("charMapFile"), text = p.text("text"),
+                start = p.text("startChar", "0");
+    int itemWidth = p.integerIn("itemWidth", 1, 1024, 1),
+        itemHeight = p.integerIn("itemHeight", 1, 1024, 1);
+    if (sheet.empty()) p.wrongType("charMapFile", "an image file");
+    if (start.size() != 1) p.wrongType("startChar", "one character");
+    const char first = start.empty() ? '0' : start[0];
+    return [=] {
+        return RefPtr<Widget>(TextAtlas::create(text, sheet, itemWidth, itemHeight, first));
+    };
+}
+
 using Compiler = WidgetMaker (*)(PropertyReader&);
 
 const std::map<std::string, Compiler, std::less<>>& compilers() {
@@ -324,6 +338,7 @@ const std::map<std::string, Compiler, std::less<>>& compilers() {
         {"Slider", makeSlider},
         {"LoadingBar", makeLoadingBar},
         {"EditBox", makeEditBox},
+        {"TextAtlas", makeTextAtlas},
     };
     return table;
 }

@@ -31,8 +31,10 @@ public:
     static RefPtr<ScrollView> create();
 
     using EventHandler = std::function<void(ScrollView* sender, ScrollViewEventType type)>;
-    // One handler per scroll view; a new one replaces it.
+    // One handler per scroll view; a new one replaces it. Owners that share a
+    // view wrap the handler they find (getEventListener) in their own.
     void addEventListener(EventHandler handler) { _eventHandler = std::move(handler); }
+    const EventHandler& getEventListener() const { return _eventHandler; }
 
     void setDirection(ScrollDirection d) { _direction = d; }
     ScrollDirection getDirection() const { return _direction; }

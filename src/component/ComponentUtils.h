@@ -43,6 +43,14 @@
 // a row is drawn once per render call, rows past the data go to the pool, and
 // an empty array leaves one hidden item. The per-list record (rows, template,
 // loader) lives here until finalize; jumpToTop is the list's delayed jump.
+//
+// Attribute-change effects: a rise or fall of the highest fighting capacity
+// (a rolling number, a signed change text and a timeline effect) and a new
+// level queue through the state's effect queue, the level-up first, on the
+// state's pop layer. The notice banner shows one server notice and calls its
+// done callback once it has gone; a banner cut off by the state's end is
+// removed by finalize, which runs done from the main queue afterwards, so the
+// role's notice queue, which lives for the run, goes on in the next state.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -62,20 +70,31 @@
 #include "engine/ui/Widget.h"
 
 namespace engine {
+class ClippingNode;
 class EditBox;
+class FileUtils;
+class ImageView;
+class Label;
 class LabelAtlas;
 class ListView;
 class LoadingBar;
 class ProgressTimer;
 class Text;
-}
+}  // namespace engine
 
 namespace chat {
 class RichLabel;
 }
 
+namespace framework {
+class BasicPanel;
+class GameStateInterface;
+}  // namespace framework
+
 namespace game {
 class AudioManager;
+class EffectQueueManager;
+class RoleAccess;
 class ConfigDataManager;
 class TimerManager;
 struct GameConfig;
@@ -83,9 +102,22 @@ struct GameConfig;
 
 namespace component {
 
+class IconPopups;
 class TipLineLabel;
+class UICCBLayer;
 class UIExpandListView;
+class UIIcon;
+class UISecLvPanelBg;
+class UIFightNumGroup;
 struct UiServices;
+
+// Where the attribute-change effects and the banner play: the UI services,
+// the state's effect queue, and the state (its pop layer).
+struct EffectStage {
+    UiServices& services;
+    game::EffectQueueManager& queue;
+    framework::GameStateInterface& state;
+};
 
 // What a wiring adds to the end callback: began and moved callbacks, a
 // lock time of its own, the red flash, no click sound.
@@ -118,7 +150,8 @@ public:
     // Stores the function the widget calls when the engine cancels a touch on it.
     static void setCancelCallback(engine::Widget* widget, const engine::Callback& callback);
     // Runs a wired widget's touch handler as the tutorial does; false when it is not wired.
-    static bool touch(engine::Widget* widget, engine::TouchEventType type, const engine::Value& value = {});
+    static bool touch(engine::Widget* widget, engine::TouchEventType type,
+                      const engine::Value& value = {});
     // 0 below SWIPE_DISTANCE, 1 when the end lies to the right of the start, else -1.
     static int swipeDirection(const engine::Vec2& began, const engine::Vec2& ended);
 
@@ -127,46 +160,64 @@ public:
     // call for a list acts; it turns the list's inertia off and listens on a
     // plain layer added to the list's parent (its "touchLayer"), without
     // swallowing the touches.
-    static void addListViewTouchEndEvent(engine::ScrollView* list, const engine::Callback& isModuleVisible,
+    static void addListViewTouchEndEvent(engine::ScrollView* list,
+                                         const engine::Callback& isModuleVisible,
                                          const engine::Callback& callback);
 
-    void pushListViewItemPool(engine::ListView* listView, engine::Widget* item, bool custom = false);
+    void pushListViewItemPool(engine::ListView* listView, engine::Widget* item,
+                              bool custom = false);
     // The oldest item of that pool (still held here), or null.
     engine::Widget* popListViewItemPool(engine::ListView* listView, bool custom = false);
     std::size_t getListViewItemPoolNum(engine::ListView* listView) const;
     void addListViewPool(engine::ListView* listView);
     void insertListViewModel(engine::Widget* model);
     // Moves the item at `from` to `to` and gives it; null, and nothing moved, when they are equal.
-    engine::Widget* setListViewItemIndex(engine::ListView* listView, std::size_t from, std::size_t to);
+    engine::Widget* setListViewItemIndex(engine::ListView* listView, std::size_t from,
+                                         std::size_t to);
     // Releases every pooled item and forgets the pools; a second call finds nothing.
     void finalizeListViewItemPool();
 
     static constexpr double MIN_LIST_MARGIN = 6;
     static constexpr int LIST_JUMP_DELAY_MS = 30;
     // renderFn is called with [obj, item, row record, 0-based index].
-    static void renderListView(UiServices& services, engine::ListView* listView, const engine::Value& rows,
-                               const engine::Value& obj, const engine::Callback& renderFn, bool oneByOne = false,
+    static void renderListView(UiServices& services, engine::ListView* listView,
+                               const engine::Value& rows, const engine::Value& obj,
+                               const engine::Callback& renderFn, bool oneByOne = false,
                                bool loadAll = false, std::optional<double> margin = std::nullopt);
     // The list's own jump to the top, 30 ms later; calls within those 30 ms make one jump.
     void jumpToTop(engine::ListView* listView);
     UIExpandListView* getExpandListView(engine::ListView* listView);
+    // True when the inner container stands at 0 or at minus its height. The
+    // first call for a list that passes a callback registers it, beside the
+    // list's loader in whichever order they come: it is called with
+    // [obj, 0] whenever the list reports it scrolled to its bottom.
+    static bool isListViewInBottom(engine::ListView* listView,
+                                   const engine::Callback& callback = {},
+                                   const engine::Value& obj = {});
 
     bool isLocked(const engine::Callback& callback) const;
-    // At a game state's end: releases the kept templates and the pools, then unlocks every callback.
+    // At a game state's end: releases the kept templates, the shown rolling
+    // number and the pools, resets the effect state and the banner, then
+    // unlocks every callback.
     void finalize();
 
-    engine::LayoutAnimation* getActionByName(const std::string& layoutName, const std::string& actionName) const;
+    engine::LayoutAnimation* getActionByName(const std::string& layoutName,
+                                             const std::string& actionName) const;
     // False (one WARN line) when the layout holds no such animation; `onEnd` runs once at its end.
-    bool playAction(const std::string& layoutName, const std::string& actionName, engine::Callback onEnd = {});
+    bool playAction(const std::string& layoutName, const std::string& actionName,
+                    engine::Callback onEnd = {});
     void stopAction(const std::string& layoutName, const std::string& actionName);
     void releaseAction(const std::string& layoutName);
 
     static constexpr std::size_t RENDER_LABEL_PAIRS = 5;
     static constexpr int TYPEWRITER_STEP_MS = 100;
     // The text argument is not shown: content comes with setString.
-    static engine::RefPtr<TipLineLabel> createRichLabel(const std::string& text = "", int fontSize = 24,
-                                                        const engine::Value& ignored = {}, int mode = 1);
-    static engine::RefPtr<TipLineLabel> createRichNodeWithString(const std::string& text, int fontSize,
+    static engine::RefPtr<TipLineLabel> createRichLabel(const std::string& text = "",
+                                                        int fontSize = 24,
+                                                        const engine::Value& ignored = {},
+                                                        int mode = 1);
+    static engine::RefPtr<TipLineLabel> createRichNodeWithString(const std::string& text,
+                                                                 int fontSize,
                                                                  const engine::Value& ignored = {});
     // The rich-text manager's label (anchored at its bottom left) and its width.
     static std::pair<engine::RefPtr<chat::RichLabel>, double> createUIRichLabel(
@@ -175,38 +226,130 @@ public:
     // [{txt} | {img}] with the faces of ChatFaceConfig.
     static engine::Value getChatItem(game::ConfigDataManager& config, std::string_view text);
     // Alternating name and value entries {txt, color, font}; pairs past the labels are ignored.
-    static void renderLabel(const engine::Value& entries, const std::vector<engine::Text*>& nameLabels,
+    static void renderLabel(const engine::Value& entries,
+                            const std::vector<engine::Text*>& nameLabels,
                             const std::vector<engine::Text*>& valueLabels);
     // The k-th character shows after k x TYPEWRITER_STEP_MS; `done` runs after the last.
-    void renderTextByOneWord(engine::Text* label, const std::string& text, engine::Callback done = {});
+    void renderTextByOneWord(engine::Text* label, const std::string& text,
+                             engine::Callback done = {});
 
     static constexpr const char* DEFAULT_PLACEHOLDER = "请输入";
     static constexpr const char* DEFAULT_INPUT_IMAGE = "images/common/input.png";
     static constexpr double DEFAULT_BAR_SECONDS = 0.2;
     // Named "editBox" among the host's children; `filter` false turns the filter and onReturn off.
-    static engine::EditBox* addEditeBox(UiServices& services, engine::Widget* host, int maxLength = 10,
+    static engine::EditBox* addEditeBox(UiServices& services, engine::Widget* host,
+                                        int maxLength = 10,
                                         const std::string& placeholder = DEFAULT_PLACEHOLDER,
                                         engine::Callback onReturn = {}, bool filter = true,
                                         const std::string& background = DEFAULT_INPUT_IMAGE);
-    static engine::EditBox* addEditeBox2(UiServices& services, engine::Widget* host, int maxLength = 10,
-                                         const std::string& placeholder = DEFAULT_PLACEHOLDER, bool visible = true,
-                                         engine::Callback onReturn = {},
+    static engine::EditBox* addEditeBox2(UiServices& services, engine::Widget* host,
+                                         int maxLength = 10,
+                                         const std::string& placeholder = DEFAULT_PLACEHOLDER,
+                                         bool visible = true, engine::Callback onReturn = {},
                                          const std::string& background = DEFAULT_INPUT_IMAGE);
-    static void editBoxFilterWorld(UiServices& services, engine::EditBox* editBox, engine::Callback onReturn);
-    // A bar timer in the loading bar's place (the bar is released); setPercent animates over `duration`.
-    static engine::ProgressTimer* addProgressbar(UiServices& services, engine::LoadingBar* loadingBar,
-                                                 const std::string& image, double duration = DEFAULT_BAR_SECONDS);
+    static void editBoxFilterWorld(UiServices& services, engine::EditBox* editBox,
+                                   engine::Callback onReturn);
+    // A bar timer in the loading bar's place (the bar is released); setPercent animates over
+    // `duration`.
+    static engine::ProgressTimer* addProgressbar(UiServices& services,
+                                                 engine::LoadingBar* loadingBar,
+                                                 const std::string& image,
+                                                 double duration = DEFAULT_BAR_SECONDS);
     // A radial timer in the widget's place; setPercent jumps without a duration.
-    static engine::ProgressTimer* addProgressbar2(UiServices& services, engine::Node* widget, const std::string& image,
-                                                  double startPercent = 0, std::optional<double> duration = {});
+    static engine::ProgressTimer* addProgressbar2(UiServices& services, engine::Node* widget,
+                                                  const std::string& image, double startPercent = 0,
+                                                  std::optional<double> duration = {});
     // The timers' setPercent: the percentage, animated as the timer was made to.
     static void setPercent(engine::ProgressTimer* timer, double percent);
-    static engine::RefPtr<engine::LabelAtlas> createTextAtlas(engine::Node* parent, const std::string& fontName,
+    static engine::RefPtr<engine::LabelAtlas> createTextAtlas(engine::Node* parent,
+                                                              const std::string& fontName,
                                                               int glyphWidth, int glyphHeight);
+
+    static constexpr double CAPACITY_X = 310;
+    static constexpr double CAPACITY_Y = 460;
+    static constexpr int LEVEL_UP_MS = 1000;
+    static constexpr double NOTICE_X = 100, NOTICE_Y = 820;
+    static constexpr double NOTICE_CLIP_X = 300, NOTICE_CLIP_Y = 840;
+    static constexpr int NOTICE_PAUSE_MS = 3000;
+    static constexpr double NOTICE_SPEED = 30;  // points a second
+    // `change` is an attribute record {typeid, value}, given while the role still holds the old
+    // value.
+    void roleInfoDifEffect(const EffectStage& stage, const game::RoleAccess& role,
+                           const engine::Value& change);
+    void showLvUpAction(const EffectStage& stage, int64_t level);
+    void runLvUpAction(const EffectStage& stage, const engine::Value& data);
+    bool isPlayLevelAction() const { return _playLevelAction.value_or(false); }
+    bool isShowNotice() const { return _isShowNotice; }
+    // powerChange: {dt, fightingVar, fightingOldVar}.
+    void showCapactityAction(const EffectStage& stage, const engine::Value& powerChange, double x,
+                             double y);
+    void realShowCapactityAction(const EffectStage& stage, const engine::Value& powerChange,
+                                 double x, double y);
+    void showFightingChangeAction(UiServices& services, engine::Node* numberNode,
+                                  const engine::Value& powerChange, engine::Node* changeNode,
+                                  const engine::Callback& done, UICCBLayer* effectLayer);
+    UIFightNumGroup* getZhanliNum() const { return _zhanliNum.get(); }
+    // Flies the node up and removes it.
+    void showGetRewardAction(engine::Node* node);
+    void finalizeAction();
+    // notice: {name, mess, type}.
+    void showNotice(const EffectStage& stage, const engine::Value& notice,
+                    const engine::Callback& done);
+    void onUpdate();
+    void moveText();
+
+    static constexpr std::size_t GOODS_PER_ROW = 5;
+    static constexpr double GOODS_ROW_WIDTH = 525;
+    // The rewards (a list, or a map taken in its order) in rows of five, the last holding the rest.
+    static engine::Value infoTodouble(const engine::Value& rewards);
+    // Places "icon1" to "icon<n>" of a grid row.
+    static void adjustIconPos(engine::Widget* rowItem, int n);
+    // Fills a goods-grid dialog: rows of five item icons with their names in
+    // the list, the list, background, frame and button laid out for the row
+    // count whenever it changes.
+    static void renderAllGoods(UiServices& services, engine::ListView* listView,
+                               engine::Widget* bgImage, UISecLvPanelBg* frame,
+                               engine::Widget* button, const engine::Value& rewards,
+                               framework::BasicPanel* panel);
+
+    // Stars 1 to count lit; the rest up to maxCount dim, or hidden without a
+    // dim image; those past maxCount hidden. Five lit stars leave the rest as they are.
+    static void renderStar(UiServices& services, const std::vector<engine::ImageView*>& stars,
+                           int count, const std::string& litImage = "images/gui/Icon_stars.png",
+                           const std::string& dimImage = "", int maxCount = 5);
+    // Widget i (from 1) at length / (count + 1) x i, on y when vertical.
+    static void adjustStarPos(double length, const std::vector<engine::Widget*>& widgets, int count,
+                              bool vertical = false);
+    struct SoldierSlot {
+        std::optional<int64_t> soldierType;
+        std::optional<int64_t> count;  // absent: the troop shows with an empty count
+        int mode = 1;                  // 1 shows the slot number of an empty slot
+        std::optional<std::string> slotText;
+        bool newStyle = false;
+        std::optional<bool> showInfo;
+        bool animate = false;
+    };
+    // A soldier slot ("dot", "suoImg", "infoImg" with "name", "count",
+    // "Image_94" and "typeLVImg", "AtlasLabel"): its one-time shifts on the
+    // first call, images reloaded only for a new soldier type.
+    static void updateSoliderPos(UiServices& services, engine::Widget* slot,
+                                 const SoldierSlot& soldier);
+    // The actor row's own or other background, shown again 30 ms after a change of type.
+    static void onUpdateLvItem(UiServices& services, engine::ImageView* image, int64_t type);
+    static std::string getUrlByPowerAndID(game::ConfigDataManager& configData, int64_t power,
+                                          int64_t id);
+    static std::string getWorldBuildingUrl(int64_t id, bool isResource = false);
+    // The big portrait only when its atlas's first page is on the search path.
+    static std::string getHeroPortraitUrl(const engine::FileUtils& files, int64_t heroId);
+
+    // The features' popups that icon taps open; null until a feature sets them.
+    void setIconPopups(IconPopups* popups) { _iconPopups = popups; }
+    IconPopups* getIconPopups() const { return _iconPopups; }
 
 private:
     struct Wiring;
-    void onTouch(Wiring& wiring, engine::Widget* sender, engine::TouchEventType type, const engine::Value& value);
+    void onTouch(Wiring& wiring, engine::Widget* sender, engine::TouchEventType type,
+                 const engine::Value& value);
     void onEnded(Wiring& wiring, engine::Widget* sender, const engine::Value& value);
 
     game::TimerManager& _timers;
@@ -234,6 +377,22 @@ private:
     void jumpNow(const engine::Value& args);
     void finalizeListRecords();
     std::vector<std::shared_ptr<ListRecord>> _lists;
+
+    void removeNotice();
+    void endNotice();
+    void finalizeNotice();
+    engine::RefPtr<UICCBLayer> _lvUpPanel;
+    std::optional<bool> _playLevelAction;
+    bool _isShowNotice = false;
+    engine::RefPtr<UIFightNumGroup> _zhanliNum;
+    engine::RefPtr<engine::Label> _noticeContent;
+    engine::RefPtr<engine::Node> _noticeNode;
+    engine::RefPtr<engine::ClippingNode> _noticeClipping;
+    engine::Callback _noticeDone;
+    IconPopups* _iconPopups = nullptr;
+    // The item icons of goods-grid slots, held until finalize.
+    UIIcon* goodsIconOf(const engine::Widget* slot) const;
+    std::vector<std::pair<engine::WeakRef<engine::Widget>, engine::RefPtr<UIIcon>>> _goodsIcons;
 };
 
 }  // namespace component

@@ -1,8 +1,13 @@
 #include <algorithm>
 
 #include "component/ComponentUtils.h"
+#include "component/UICCBLayer.h"
 #include "component/UIExpandListView.h"
+#include "component/UIFightNumGroup.h"
+#include "component/UIIcon.h"
 #include "component/UiServices.h"
+#include "engine/draw/ClippingNode.h"
+#include "engine/text/Label.h"
 #include "engine/ui/ListView.h"
 #include "game/manager/TimerManager.h"
 
@@ -32,7 +37,8 @@ void ComponentUtils::finalizeListRecords() {
 
 ComponentUtils::ListRecord* ComponentUtils::findList(const engine::ListView* listView) {
     auto life = listView->life();
-    auto it = std::find_if(_lists.begin(), _lists.end(), [&](const auto& r) { return r->list == life; });
+    auto it =
+        std::find_if(_lists.begin(), _lists.end(), [&](const auto& r) { return r->list == life; });
     return it == _lists.end() ? nullptr : it->get();
 }
 
@@ -41,9 +47,10 @@ UIExpandListView* ComponentUtils::getExpandListView(engine::ListView* listView) 
     return record ? record->expandListView.get() : nullptr;
 }
 
-void ComponentUtils::renderListView(UiServices& services, engine::ListView* listView, const engine::Value& rows,
-                                    const engine::Value& obj, const engine::Callback& renderFn, bool oneByOne,
-                                    bool loadAll, std::optional<double> margin) {
+void ComponentUtils::renderListView(UiServices& services, engine::ListView* listView,
+                                    const engine::Value& rows, const engine::Value& obj,
+                                    const engine::Callback& renderFn, bool oneByOne, bool loadAll,
+                                    std::optional<double> margin) {
     ComponentUtils& self = services.utils;
     ListRecord* record = self.findList(listView);
     std::size_t n = rows.isList() ? rows.size() : 0;
@@ -74,13 +81,15 @@ void ComponentUtils::renderListView(UiServices& services, engine::ListView* list
     record->renderFn = renderFn;
     if (!record->expandListView) {
         ListRecord* target = record;
-        auto rowFunction = engine::Callback::bind(listView, [&self, target](const engine::Value& args) {
-            self.drawListRow(*target, args.at(1).asInt32());
-        });
+        auto rowFunction =
+            engine::Callback::bind(listView, [&self, target](const engine::Value& args) {
+                self.drawListRow(*target, args.at(1).asInt32());
+            });
         const engine::Size& size = record->itemModel->getContentSize();
-        record->expandListView = engine::make<UIExpandListView>(services.timers, self, services.random, listView,
-                                                                size.width, size.height, rowFunction);
-        record->expandListView->initListViewData(rows, UIExpandListView::PRE_LOAD_LIST_ITEM_NUM, oneByOne, loadAll);
+        record->expandListView = engine::make<UIExpandListView>(
+            services.timers, self, services.random, listView, size.width, size.height, rowFunction);
+        record->expandListView->initListViewData(rows, UIExpandListView::PRE_LOAD_LIST_ITEM_NUM,
+                                                 oneByOne, loadAll);
     } else {
         record->expandListView->updateListViewData(rows);
     }
@@ -114,13 +123,31 @@ void ComponentUtils::drawListRow(ListRecord& record, int index) {
     item->setScale(record.scrScale);
     item->setVisible(true);
     record.isUpdate[at] = false;
-    record.renderFn(engine::Value::list({record.obj, engine::Value(item), record.infos.at(at), engine::Value(index)}));
+    record.renderFn(engine::Value::list(
+        {record.obj, engine::Value(item), record.infos.at(at), engine::Value(index)}));
     item->setProperty("index", engine::Value(index));
 }
 
+bool ComponentUtils::isListViewInBottom(engine::ListView* listView,
+                                        const engine::Callback& callback,
+                                        const engine::Value& obj) {
+    if (callback && !listView->getProperty("isAddScrollView").asBool()) {
+        listView->setProperty("isAddScrollView", true);
+        listView->addEventListener(
+            [callback, obj, previous = listView->getEventListener()](
+                engine::ScrollView* sender, engine::ScrollViewEventType type) {
+                if (previous) previous(sender, type);
+                if (type == engine::ScrollViewEventType::ScrollToBottom)
+                    callback(engine::Value::list({obj, 0}));
+            });
+    }
+    const double y = listView->getInnerContainerPosition().y;
+    return y == 0 || y == -listView->getInnerContainerSize().height;
+}
+
 void ComponentUtils::jumpToTop(engine::ListView* listView) {
-    _timers.addOnce(LIST_JUMP_DELAY_MS, engine::Callback::of<&ComponentUtils::jumpNow>(this), listView,
-                    {engine::Value(listView)});
+    _timers.addOnce(LIST_JUMP_DELAY_MS, engine::Callback::of<&ComponentUtils::jumpNow>(this),
+                    listView, {engine::Value(listView)});
 }
 
 void ComponentUtils::jumpNow(const engine::Value& args) {

@@ -10,9 +10,10 @@
 
 namespace component {
 
-UIExpandListView::UIExpandListView(game::TimerManager& timers, ComponentUtils& pools, std::mt19937& random,
-                                   engine::ListView* list, double itemWidth, double itemHeight,
-                                   engine::Callback rowFunction, int rowsPerFrame)
+UIExpandListView::UIExpandListView(game::TimerManager& timers, ComponentUtils& pools,
+                                   std::mt19937& random, engine::ListView* list, double itemWidth,
+                                   double itemHeight, engine::Callback rowFunction,
+                                   int rowsPerFrame)
     : Ref("UIExpandListView"),
       _timers(timers),
       _pools(pools),
@@ -22,14 +23,19 @@ UIExpandListView::UIExpandListView(game::TimerManager& timers, ComponentUtils& p
       _margin(list->getItemsMargin()),
       _rowFunction(std::move(rowFunction)),
       _rowsPerFrame(rowsPerFrame),
-      _preloadDelayMs(std::uniform_int_distribution<int>(MIN_PRELOAD_DELAY_MS, MAX_PRELOAD_DELAY_MS)(random)),
+      _preloadDelayMs(
+          std::uniform_int_distribution<int>(MIN_PRELOAD_DELAY_MS, MAX_PRELOAD_DELAY_MS)(random)),
       _visibleRows(static_cast<int>(std::ceil(list->getContentSize().height / itemHeight))) {
     engine::WeakRef<UIExpandListView> self(this);
-    list->addEventListener([self](engine::ScrollView*, engine::ScrollViewEventType) {
+    // The list's bottom listener (ComponentUtils::isListViewInBottom) may be there first.
+    list->addEventListener([self, previous = list->getEventListener()](
+                               engine::ScrollView* sender, engine::ScrollViewEventType type) {
         if (auto* loader = self.get()) loader->handleListViewMove(true);
+        if (previous) previous(sender, type);
     });
     _frame = engine::Callback::of<&UIExpandListView::onFrame>(this);
-    engine::Director::current()->getScheduler().schedule(_frame, engine::Scheduler::Options{}, this);
+    engine::Director::current()->getScheduler().schedule(_frame, engine::Scheduler::Options{},
+                                                         this);
 }
 
 UIExpandListView::~UIExpandListView() { finalize(); }
@@ -57,11 +63,13 @@ void UIExpandListView::onFrame() {
     for (int i = 0; i < _rowsPerFrame; ++i) {
         auto tile = _renderQueue.pop();
         if (!tile) break;
-        _rowFunction(engine::Value::list({engine::Value(tile->x), engine::Value(tile->y), engine::Value(0)}));
+        _rowFunction(engine::Value::list(
+            {engine::Value(tile->x), engine::Value(tile->y), engine::Value(0)}));
     }
 }
 
-void UIExpandListView::initListViewData(const engine::Value& data, int preloadCount, bool delayed, bool all) {
+void UIExpandListView::initListViewData(const engine::Value& data, int preloadCount, bool delayed,
+                                        bool all) {
     _ready = false;
     _pendingData = data;
     int rows = data.isList() ? static_cast<int>(data.size()) : 0;
@@ -69,7 +77,8 @@ void UIExpandListView::initListViewData(const engine::Value& data, int preloadCo
     int wanted = _visibleRows + _preloadCount;
     if (delayed) {
         _delayedStep = 0;
-        _timers.addOnce(DELAYED_STEP_MS, engine::Callback::of<&UIExpandListView::delayedStep>(this), this);
+        _timers.addOnce(DELAYED_STEP_MS, engine::Callback::of<&UIExpandListView::delayedStep>(this),
+                        this);
         return;
     }
     int64_t completion = 0;
@@ -86,10 +95,12 @@ void UIExpandListView::delayedStep() {
     ++_delayedStep;
     if (_delayedStep <= _visibleRows + _preloadCount) {
         drawRow(_delayedStep - 1, _delayedStep);
-        _timers.addOnce(DELAYED_STEP_MS, engine::Callback::of<&UIExpandListView::delayedStep>(this), this);
+        _timers.addOnce(DELAYED_STEP_MS, engine::Callback::of<&UIExpandListView::delayedStep>(this),
+                        this);
         return;
     }
-    _timers.addOnce(DELAYED_STEP_MS, engine::Callback::of<&UIExpandListView::completeInit>(this), this);
+    _timers.addOnce(DELAYED_STEP_MS, engine::Callback::of<&UIExpandListView::completeInit>(this),
+                    this);
     schedulePushPool();
 }
 
@@ -99,7 +110,8 @@ void UIExpandListView::completeInit() {
 }
 
 void UIExpandListView::schedulePushPool() {
-    _timers.addOnce(_preloadDelayMs, engine::Callback::of<&UIExpandListView::delayPushPool>(this), this);
+    _timers.addOnce(_preloadDelayMs, engine::Callback::of<&UIExpandListView::delayPushPool>(this),
+                    this);
 }
 
 void UIExpandListView::delayPushPool() {
@@ -135,7 +147,8 @@ void UIExpandListView::handleListViewMove(bool scrolling) {
     auto rowAt = [&](double y) { return static_cast<int>(std::floor((content - y) / step)); };
     int minY = std::max(0, rowAt(top) - 2);
     int maxY = std::max(0, rowAt(bottom) + 1);
-    if (scrolling && _hasWindow && minX == _minXTile && maxX == _maxXTile && minY == _minYTile && maxY == _maxYTile) {
+    if (scrolling && _hasWindow && minX == _minXTile && maxX == _maxXTile && minY == _minYTile &&
+        maxY == _maxYTile) {
         return;
     }
     if (!_hasWindow || !scrolling) {

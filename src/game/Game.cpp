@@ -58,9 +58,14 @@ Game::Game(Services& services, const GameSetup& setup, GameEngine engine)
     _componentUtils = engine::make<component::ComponentUtils>(_services.timerManager(), *_audio,
                                                               config, _layoutReader->animations());
     _filterWords = std::make_unique<FilterWordManager>(_services.configData());
+    _spineModelPool = engine::make<component::SpineModelPool>(
+        _services.timerManager(), _services.files(), _engine.director.getClock());
+    _spineEffectPool = engine::make<component::SpineEffectPool>(
+        _services.timerManager(), _services.files(), _engine.director.getClock());
     _uiServices = std::make_unique<component::UiServices>(component::UiServices{
         *_layoutReader, *_textures, _services.timerManager(), *_componentUtils, _services.files(),
-        *_audio, *_filterWords, _services.configData(), _services.random()});
+        *_audio, *_filterWords, _services.configData(), _services.random(), *_spineModelPool,
+        *_spineEffectPool});
     _uiKit = std::make_unique<component::GameUiKit>(*_uiServices);
     _versionManager = std::make_unique<VersionManager>(_services.files());
 

@@ -26,6 +26,8 @@
 
 #include "component/ComponentUtils.h"
 #include "component/GameUiKit.h"
+#include "component/SpineEffectPool.h"
+#include "component/SpineModelPool.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Ref.h"
 #include "engine/net/HttpClient.h"
@@ -108,6 +110,8 @@ public:
     HttpRequestManager& httpRequestManager() { return *_httpRequests; }
     ZorbLog& zorbLog() { return *_zorbLog; }
     component::ComponentUtils& componentUtils() { return *_componentUtils; }
+    component::SpineModelPool& spineModelPool() { return *_spineModelPool; }
+    component::SpineEffectPool& spineEffectPool() { return *_spineEffectPool; }
     engine::LayoutReader& layoutReader() { return *_layoutReader; }
     component::GameUiKit& uiKit() { return *_uiKit; }
     // What the overlays and boxes of the states draw on.
@@ -146,6 +150,8 @@ private:
     std::unique_ptr<AudioManager> _audio;
     std::unique_ptr<engine::LayoutReader> _layoutReader;
     engine::RefPtr<component::ComponentUtils> _componentUtils;
+    engine::RefPtr<component::SpineModelPool> _spineModelPool;
+    engine::RefPtr<component::SpineEffectPool> _spineEffectPool;
     std::unique_ptr<FilterWordManager> _filterWords;
     std::unique_ptr<component::UiServices> _uiServices;
     std::unique_ptr<component::GameUiKit> _uiKit;

@@ -84,6 +84,10 @@ const std::vector<Option>& options() {
         {"port", Kind::Port, "N", "port of that game server (1-65535)", false,
          [](const LaunchSettings& s) { return std::to_string(s.port); },
          [](LaunchSettings& s, const engine::Value& v) { s.port = static_cast<int>(v.asInt()); }},
+        {"login", Kind::Text, "ACCOUNT",
+         "type this account and log in once a server is selected (headless: until the city)", false,
+         [](const LaunchSettings& s) { return quoted(s.build.login); },
+         [](LaunchSettings& s, const engine::Value& v) { s.build.login = v.asText(); }},
         {"admin-centre", Kind::Text, "URL", "base address of the admin centre", false,
          [](const LaunchSettings& s) { return s.build.admincenter_api_url; },
          [](LaunchSettings& s, const engine::Value& v) {
@@ -272,6 +276,8 @@ Result LaunchSettings::parse(const std::vector<std::string>& args, LaunchSetting
     if (!autoLoginGiven) out.build.allowAutoLoginDebug = out.development;
     out.build.server = out.server;
     out.build.port = out.port;
+    out.untilCity = out.headless && out.frames == 0 && !out.build.login.empty();
+    if (out.untilCity) out.frames = MAX_FRAMES_TO_CITY;
     if (out.headless && out.frames == 0) out.frames = 60;
     return {};
 }

@@ -30,6 +30,11 @@ struct LaunchSettings {
     bool stats = false;
     uint64_t frames = 0;  // 0: until the window closes (60 when headless)
     std::string screenshot;
+    // Headless with --login and no --frames: the run ends 60 frames after the
+    // city is entered, or fails at MAX_FRAMES_TO_CITY.
+    bool untilCity = false;
+    static constexpr uint64_t FRAMES_AFTER_CITY = 60;
+    static constexpr uint64_t MAX_FRAMES_TO_CITY = 3600;
 
     // With a server given, the login screen offers that one server and asks
     // the admin centre for no list.

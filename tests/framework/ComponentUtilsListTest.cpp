@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "UiKitFixture.h"
 #include "component/UIExpandListView.h"
+#include "component/UIIcon.h"
+#include "component/UISkin.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -34,7 +39,8 @@ protected:
         return Value::listOf(out);
     }
     void render(const Value& data, std::optional<double> margin = std::nullopt) {
-        ComponentUtils::renderListView(services, list.get(), data, Value("panel"), renderFn, false, false, margin);
+        ComponentUtils::renderListView(services, list.get(), data, Value("panel"), renderFn, false,
+                                       false, margin);
     }
     // The row ids drawn into the list's items, in item order ("-" for a hidden item).
     std::string shown() const {
@@ -73,7 +79,8 @@ TEST_F(ComponentUtilsListTest, TheFirstRenderBuildsOnlyTheRowsTheLoaderAsksFor) 
 }
 
 TEST_F(ComponentUtilsListTest, RowsPastTheDataArePooledInOrderAndReusedOldestFirst) {
-    ComponentUtils::renderListView(services, list.get(), rows(10), Value("panel"), renderFn, false, true);
+    ComponentUtils::renderListView(services, list.get(), rows(10), Value("panel"), renderFn, false,
+                                   true);
     ASSERT_EQ(list->getItemCount(), 10u);
     std::vector<engine::Widget*> built;
     for (const auto& item : list->getItems()) built.push_back(item.get());
@@ -103,13 +110,15 @@ TEST_F(ComponentUtilsListTest, TheGapBetweenRows) {
         auto other = engine::ListView::create();
         other->setItemsMargin(c.layoutMargin);
         other->pushBackCustomItem(engine::Widget::create());
-        ComponentUtils::renderListView(services, other.get(), rows(1), Value(), renderFn, false, false, c.given);
+        ComponentUtils::renderListView(services, other.get(), rows(1), Value(), renderFn, false,
+                                       false, c.given);
         EXPECT_EQ(other->getItemsMargin(), c.gap) << c.layoutMargin;
     }
 }
 
 TEST_F(ComponentUtilsListTest, JumpsWithin30msMakeOneJump30msAfterTheLast) {
-    ComponentUtils::renderListView(services, list.get(), rows(20), Value("panel"), renderFn, false, true);
+    ComponentUtils::renderListView(services, list.get(), rows(20), Value("panel"), renderFn, false,
+                                   true);
     list->jumpToBottom();
     const double bottom = list->getInnerContainerPosition().y;
     for (int i = 0; i < 3; ++i) {
@@ -137,6 +146,101 @@ TEST_F(ComponentUtilsListTest, TheEndOfAStateReleasesListsOnceAndLeavesNothingAl
     EXPECT_EQ(engine::live::count("ListView"), 0u);
     stepMs(1000);
     EXPECT_EQ(drawn.size(), 9u);
+}
+
+}  // namespace
+
+// The list's loader and a bottom listener both listen to the list's scroll
+// reports, whichever of them comes first.
+TEST_F(ComponentUtilsListTest, TheBottomListenerAndTheLoaderBothHearTheListInEitherOrder) {
+    for (bool bottomFirst : {true, false}) {
+        SCOPED_TRACE(bottomFirst);
+        RefPtr<engine::ListView> chat = engine::ListView::create();
+        chat->setContentSize({300, 500});
+        chat->setDirection(engine::ScrollDirection::Vertical);
+        auto row = engine::Widget::create();
+        row->setContentSize({300, 100});
+        chat->pushBackCustomItem(row);
+        stage.director.getRunningScene()->addChild(chat);
+        std::vector<std::string> heard;
+        const auto atBottom =
+            engine::Callback::lambda([&](const Value& a) { heard.push_back(a.toJson()); });
+        auto renderChat = [&] {
+            ComponentUtils::renderListView(services, chat.get(), rows(50), Value("panel"),
+                                           renderFn);
+        };
+        if (!bottomFirst) renderChat();
+        // One row stands at 0; the loader's first rows move the top out of view.
+        EXPECT_EQ(ComponentUtils::isListViewInBottom(chat.get(), atBottom, Value("chat")),
+                  bottomFirst);
+        if (bottomFirst) renderChat();
+        ComponentUtils::isListViewInBottom(chat.get(), atBottom,
+                                           Value("again"));  // the first callback stays
+        EXPECT_FALSE(ComponentUtils::isListViewInBottom(chat.get()));
+        component::UIExpandListView* loader = utils->getExpandListView(chat.get());
+        ASSERT_NE(loader, nullptr);
+        stepMs(100);  // the loader takes the rows once its first ones are drawn
+        const int windowTop = loader->getMinYTile();
+        chat->jumpToBottom();
+        stepMs(300);
+        EXPECT_EQ(heard, (std::vector<std::string>{R"(["chat",0])"}));
+        EXPECT_GT(loader->getMinYTile(), windowTop)
+            << "the loader still follows the list's scrolls";
+        chat->removeFromParent();
+    }
+}
+
+namespace {
+
+// Twenty item-icon rows of the shipped item table on a layout's list; a finger
+// drags the list two rows on.
+TEST_F(ComponentUtilsListTest, TwentyIconRowsDraggedTwoRowsOn) {
+    component::UISkin skin(reader, "IconListTest");
+    skin.setParent(stage.director.getRunningScene());
+    auto* icons = dynamic_cast<engine::ListView*>(skin.getChildByName("list"));
+    ASSERT_NE(icons, nullptr);
+    const game::ConfigTable& items = configData.getItemConfig();
+    Value data = Value::list();
+    for (int i = 0; i < 20; ++i) {
+        const Value row = items.row(static_cast<std::size_t>(i) % items.size()).toValue();
+        data.push(Value::map({{"power", 401}, {"typeid", row["ID"]}, {"num", i + 1}}));
+    }
+    std::map<engine::Widget*, RefPtr<component::UIIcon>> shownIcons;
+    std::vector<int> drawnRows;
+    const auto drawRow = engine::Callback::lambda([&](const Value& a) {
+        auto* item = dynamic_cast<engine::Widget*>(a.at(1).asObject());
+        const Value reward = a.at(2).clone();
+        auto& icon = shownIcons[item];
+        engine::Widget* box = engine::findWidgetByPath(item, "iconBox");
+        if (icon) {
+            icon->updateData(reward);
+        } else {
+            icon = engine::make<component::UIIcon>(services, box, reward);
+            icon->setPosition(45, 45);
+        }
+        dynamic_cast<engine::Text*>(engine::findWidgetByPath(item, "nameTxt"))
+            ->setString(reward["name"].asText());
+        dynamic_cast<engine::Text*>(engine::findWidgetByPath(item, "rowTxt"))
+            ->setString("第" + std::to_string(a.at(3).asInt()) + "行");
+        drawnRows.push_back(a.at(3).asInt32());
+    });
+    ComponentUtils::renderListView(services, icons, data, Value("panel"), drawRow);
+    stepMs(100);
+    // How far the view's top stands below the content's top.
+    auto scrolled = [icons] {
+        return icons->getInnerContainerPosition().y + icons->getInnerContainerSize().height -
+               icons->getContentSize().height;
+    };
+    const double top = scrolled();
+    const engine::Vec2 from = icons->convertToWorldSpace({250, 300});
+    stage.director.getTouchDispatcher().drag(from, {from.x, from.y + 200}, 10);
+    stepMs(200);
+    EXPECT_NEAR(scrolled() - top, 200, 20) << "two rows of 100, less the tap slop";
+    EXPECT_GE(*std::max_element(drawnRows.begin(), drawnRows.end()), 9)
+        << "the rows brought near are drawn";
+    stage.render("ComponentUtils-list-view");
+    for (auto& [item, icon] : shownIcons) icon->finalize();
+    skin.finalize();
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // The UI kit's services over a rendered scene: layouts from res/ (and test
 // layouts from tests/data/ui), the generated atlases and sounds, timers on
 // the director's scheduler, a recording audio backend, the shipped design
-// tables and a seeded random generator.
+// tables, a seeded random generator and the two skeleton pools.
 #include <gtest/gtest.h>
 
 #include "component/ComponentUtils.h"
@@ -43,7 +43,8 @@ protected:
     // The renderer's director, caches and running scene, over the resource search path.
     struct Stage : testsupport::HeadlessRender {
         Stage() {
-            files.setSearchPaths({GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res", GC_SOURCE_DIR "/tests/data/ui"});
+            files.setSearchPaths({GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res",
+                                  GC_SOURCE_DIR "/tests/data/ui"});
             graphics.setFileUtils(files);
         }
         engine::FileUtils files;
@@ -62,8 +63,13 @@ protected:
     game::ConfigDataManager configData{game::tablesOnSearchPath(stage.files)};
     game::FilterWordManager filterWords{configData};
     std::mt19937 random{20261220};
-    component::UiServices services{reader, textures, timers, *utils, stage.files,
-                                   audio, filterWords, configData, random};
+    engine::RefPtr<component::SpineModelPool> spineModels =
+        engine::make<component::SpineModelPool>(timers, stage.files, stage.director.getClock());
+    engine::RefPtr<component::SpineEffectPool> spineEffects =
+        engine::make<component::SpineEffectPool>(timers, stage.files, stage.director.getClock());
+    component::UiServices services{reader,      textures,     timers,       *utils,
+                                   stage.files, audio,        filterWords,  configData,
+                                   random,      *spineModels, *spineEffects};
 };
 
 }  // namespace frameworktest

@@ -31,7 +31,8 @@ public:
     bool isInitInfo() const override { return true; }
     bool hasLegion() const override { return false; }
     Value getActorInfo() const override {
-        return Value::map({{"name", ""}, {"playerId", uint64_t{0x0102030405060708}}});
+        return Value::map(
+            {{"name", ""}, {"playerId", std::string("\x08\x07\x06\x05\x04\x03\x02\x01", 8)}});
     }
 };
 

@@ -167,6 +167,22 @@ TEST_F(LoginModuleTest, ATapConnectsOnceStoresTheChoiceAndAFailedConnectionAllow
     EXPECT_EQ(stateRequests, std::vector<std::string>{"Scene"});
 }
 
+TEST_F(LoginModuleTest, ALaunchAccountIsTypedAndLogsInOnceAServerIsSelected) {
+    host.setPlatform(engine::Platform::Desktop);
+    build.login = "dev";
+    enterLogin(TWO_SERVERS);
+    countNet();
+    EXPECT_EQ(panel().getAccountBox()->getText(), "dev");
+    ASSERT_TRUE(pumpUntil([this] { return login().isLoginUnderWay(); }));
+    EXPECT_EQ(services->gameConfig().accountName, "dev");
+    EXPECT_EQ(services->localDB().getValueForKey("lastLoginServer", true), "101");
+    step(1);
+    EXPECT_EQ(connects, 1);
+    send(AppEvent::NET_EVENT, AppEvent::NET_FAIL_CONNECT, Value());
+    step(3);
+    EXPECT_EQ(connects, 1) << "one tap only: after a failure the player taps";
+}
+
 TEST_F(LoginModuleTest, AnAndroidTapWithoutAnAccountAsksTheSdkAgainAfterASecondAndAHalf) {
     enterLogin(TWO_SERVERS);
     ASSERT_TRUE(pumpUntil([this] { return !panel().getLastServerInfo().isNull(); }));

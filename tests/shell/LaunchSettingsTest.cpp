@@ -45,6 +45,27 @@ TEST_F(LaunchSettingsTest, DefaultsHold) {
     EXPECT_EQ(phone.frames, 60u) << "headless runs stop by themselves";
 }
 
+TEST_F(LaunchSettingsTest, AHeadlessLoginRunsUntilTheCityUnlessFramesAreGiven) {
+    struct Case {
+        std::vector<std::string> args;
+        uint64_t frames;
+        bool untilCity;
+    };
+    const std::vector<Case> cases = {
+        {{"--headless", "--login", "dev"}, LaunchSettings::MAX_FRAMES_TO_CITY, true},
+        {{"--login", "dev", "--headless", "--frames", "10"}, 10, false},
+        {{"--login", "dev"}, 0, false},
+        {{"--headless"}, 60, false},
+    };
+    for (const Case& c : cases) {
+        LaunchSettings s;
+        ASSERT_EQ(parse(c.args, s).outcome, Outcome::Run);
+        EXPECT_EQ(s.frames, c.frames) << c.args.size();
+        EXPECT_EQ(s.untilCity, c.untilCity) << c.args.size();
+        EXPECT_EQ(s.build.login, c.args.size() == 1 ? "" : "dev");
+    }
+}
+
 TEST_F(LaunchSettingsTest, TheCommandLineOverridesTheFileWhereverTheFileStands) {
     const std::string file = writeFile(R"({
         "server": "10.0.0.1", "port": 9000, "admin_centre": "http://a.example/qmar/",
@@ -151,7 +172,7 @@ TEST_F(LaunchSettingsTest, HelpListsEveryOptionWithItsDefaultAndNoSecret) {
     EXPECT_EQ(r.exitCode(), 0);
     for (const char* option :
          {"--help", "--settings FILE", "--headless", "--software", "--stats", "--frames N", "--screenshot FILE",
-          "--server HOST", "--port N", "--admin-centre URL", "--update URL", "--device KEY=VALUE",
+          "--server HOST", "--port N", "--login ACCOUNT", "--admin-centre URL", "--update URL", "--device KEY=VALUE",
           "--transport NAME", "--resources DIR", "--download-root DIR", "--no-dev", "appKey", "md5Key",
           "telemetrySignKey"}) {
         EXPECT_NE(r.message.find(option), std::string::npos) << option;

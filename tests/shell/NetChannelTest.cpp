@@ -189,5 +189,21 @@ TEST_F(NetChannelTest, OnlyPackageKindOneLogsEveryMessageSentAndDelivered) {
     }
 }
 
+TEST_F(NetChannelTest, OnePumpRunIn801LogsTheMessagesSentAndDelivered) {
+    game::NetChannel& channel = connect();
+    int& delivered = listen(1, 9999);
+    request(1, 9999, GATEWAY);
+    request(1, 9999, GATEWAY);
+    server.push(1, 9999, Value::map({{"rs", 0}}));
+    ASSERT_TRUE(pump.pumpUntil([&] { return delivered == 1; }, 200));
+    for (int runs : {801, 1602}) {
+        testsupport::LogCapture log(engine::LogLevel::Error);
+        for (int i = 0; i < runs; ++i) channel.onProtoSchedule();
+        EXPECT_EQ(log.count("====当前发送的协议数:2==当前接受的协议数:1======="),
+                  static_cast<std::size_t>(runs / 801))
+            << runs;
+    }
+}
+
 }  // namespace
 }  // namespace shelltest

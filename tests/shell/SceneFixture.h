@@ -153,10 +153,11 @@ public:
         return out;
     }
     game::GameConfig& config() { return services->gameConfig(); }
-    // The text of the topmost box, and the box itself.
+    // The text of the topmost box of the current state, and the box itself.
     std::string boxText(engine::Node** box = nullptr) {
         step(0.125);
-        engine::Node* layer = scenePtr->getLayer("uiTopLayer");
+        auto* state = dynamic_cast<game::GameBaseState*>(game->getCurBaseState());
+        engine::Node* layer = state ? state->getLayer("uiTopLayer") : nullptr;
         if (!layer || layer->getChildren().empty()) return "";
         engine::Node* top = layer->getChildren().back().get();
         if (box) *box = top;

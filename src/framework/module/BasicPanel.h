@@ -131,6 +131,8 @@ public:
     engine::Node* topAdaptivePanel() const;
     double getBgTopY() const;
     void setTabControl(TabControlInterface* tabControl) { _tabControl = tabControl; }
+    // Any value marks the panel whose ordnance and hero icons open their own popups.
+    engine::Value enableTouch;
     TabControlInterface* getTabControl() const { return _tabControl; }
     // The main panel's tab strip, for a panel that is not the main panel.
     engine::Node* getTabsPanel() const;

@@ -43,6 +43,9 @@ struct GameBuildSettings {
     // A game server to offer alone on the login screen; empty: the admin centre's list.
     std::string server;
     int port = 8080;
+    // An account the login screen types and logs in with once a server is
+    // selected (a developer's launch); empty: the player taps.
+    std::string login;
     // Whether a device record may switch the developer auto-login on.
     bool allowAutoLoginDebug = false;
     // Appended to the publisher's statistics records before they are digested;

@@ -17,8 +17,12 @@ std::string pageOf(const std::string& folder) { return AtlasIndex::pageStem(fold
 
 }  // namespace
 
-TextureManager::TextureManager(const engine::FileUtils& files, engine::Graphics& graphics, TimerManager& timers)
-    : _graphics(graphics), _timers(timers), _index(files), _life(new ServiceLife("TextureManager")) {}
+TextureManager::TextureManager(const engine::FileUtils& files, engine::Graphics& graphics,
+                               TimerManager& timers)
+    : _graphics(graphics),
+      _timers(timers),
+      _index(files),
+      _life(new ServiceLife("TextureManager")) {}
 
 TextureManager::~TextureManager() = default;
 
@@ -33,20 +37,23 @@ std::optional<TextureManager::UITexture> TextureManager::getUITexture(const std:
 }
 
 std::optional<TextureManager::TextureFile> TextureManager::getTextureFile(const std::string& path) {
-    if (!_index.hasFolder(path)) throw engine::GameError("no atlas index for the folder of \"" + path + "\"");
+    if (!_index.hasFolder(path))
+        throw engine::GameError("no atlas index for the folder of \"" + path + "\"");
     auto entry = _index.find(path);
     if (!entry) return std::nullopt;
     return TextureFile{pageFile(path, *entry), entry->rect};
 }
 
 std::optional<std::string> TextureManager::getUIPlist(const std::string& path) {
-    if (!_index.hasFolder(path)) throw engine::GameError("no atlas index for the folder of \"" + path + "\"");
+    if (!_index.hasFolder(path))
+        throw engine::GameError("no atlas index for the folder of \"" + path + "\"");
     auto entry = _index.find(path);
     if (!entry) return std::nullopt;
     return AtlasIndex::pageStem(AtlasIndex::folderOf(path), entry->page) + ".plist";
 }
 
-void TextureManager::showOn(engine::Sprite& sprite, const std::string& path, const std::string& fallback) {
+void TextureManager::showOn(engine::Sprite& sprite, const std::string& path,
+                            const std::string& fallback) {
     auto found = getUITexture(path);
     if (!found) found = getUITexture(fallback);
     if (found) {
@@ -56,29 +63,34 @@ void TextureManager::showOn(engine::Sprite& sprite, const std::string& path, con
     }
 }
 
-engine::RefPtr<engine::Sprite> TextureManager::createSprite(const std::string& path, const std::string& fallback) {
+engine::RefPtr<engine::Sprite> TextureManager::createSprite(const std::string& path,
+                                                            const std::string& fallback) {
     auto sprite = engine::Sprite::create();
     sprite->setProperty(URL_PROPERTY, path);
     showOn(*sprite, path, fallback);
     return sprite;
 }
 
-void TextureManager::updateSprite(engine::Sprite* sprite, const std::string& path, const std::string& fallback) {
+void TextureManager::updateSprite(engine::Sprite* sprite, const std::string& path,
+                                  const std::string& fallback) {
     if (!sprite) return;
-    if (sprite->hasProperty(URL_PROPERTY) && sprite->getProperty(URL_PROPERTY).asText() == path) return;
+    if (sprite->hasProperty(URL_PROPERTY) && sprite->getProperty(URL_PROPERTY).asText() == path)
+        return;
     sprite->setProperty(URL_PROPERTY, path);
     showOn(*sprite, path, fallback);
 }
 
-engine::RefPtr<engine::Scale9Sprite> TextureManager::createScale9Sprite(const std::string& path,
-                                                                        const engine::Rect& capInsets) {
+engine::RefPtr<engine::Scale9Sprite> TextureManager::createScale9Sprite(
+    const std::string& path, const engine::Rect& capInsets) {
     auto file = getTextureFile(path);
     if (!file) return nullptr;
     auto texture = _graphics.textures().addImage(file->file);
-    return engine::Scale9Sprite::createWithSpriteFrame(engine::SpriteFrame::create(texture, file->rect), capInsets);
+    return engine::Scale9Sprite::createWithSpriteFrame(
+        engine::SpriteFrame::create(texture, file->rect), capInsets);
 }
 
-std::pair<std::string, engine::Size> TextureManager::frameFor(const std::string& path, const std::string& fallback) {
+std::pair<std::string, engine::Size> TextureManager::frameFor(const std::string& path,
+                                                              const std::string& fallback) {
     for (const std::string* candidate : {&path, &fallback}) {
         if (!_index.hasFolder(*candidate)) continue;
         auto entry = _index.find(*candidate);
@@ -86,7 +98,8 @@ std::pair<std::string, engine::Size> TextureManager::frameFor(const std::string&
             framework::logger::info("获取的纹理资源不存在url:%s", *candidate);
             continue;
         }
-        const std::string plist = AtlasIndex::pageStem(AtlasIndex::folderOf(*candidate), entry->page) + ".plist";
+        const std::string plist =
+            AtlasIndex::pageStem(AtlasIndex::folderOf(*candidate), entry->page) + ".plist";
         if (!_graphics.spriteFrames().isSpriteFramesWithFileLoaded(plist)) {
             _graphics.spriteFrames().addSpriteFramesWithFile(plist);
         }
@@ -98,7 +111,10 @@ std::pair<std::string, engine::Size> TextureManager::frameFor(const std::string&
 engine::Size TextureManager::updateImageView(engine::ImageView* image, const std::string& path,
                                              const std::string& fallback) {
     auto [frame, size] = frameFor(path, fallback);
-    if (image) image->loadTexture({frame, engine::ImageSourceType::Frame});
+    if (image) {
+        image->setProperty(URL_PROPERTY, path);
+        image->loadTexture({frame, engine::ImageSourceType::Frame});
+    }
     return size;
 }
 
@@ -108,20 +124,25 @@ engine::RefPtr<engine::ImageView> TextureManager::createImageView(const std::str
     return image;
 }
 
-engine::RefPtr<engine::ImageView> TextureManager::createScale9ImageView(const std::string& path,
-                                                                      const engine::Rect& capInsets) {
+engine::RefPtr<engine::ImageView> TextureManager::createScale9ImageView(
+    const std::string& path, const engine::Rect& capInsets) {
     auto image = createImageView(path);
     image->setScale9Enabled(true);
     image->setCapInsets(capInsets);
     return image;
 }
 
-void TextureManager::updateButtonNormal(engine::Button* button, const std::string& path, const std::string& fallback) {
-    if (button) button->loadTextureNormal({frameFor(path, fallback).first, engine::ImageSourceType::Frame});
+void TextureManager::updateButtonNormal(engine::Button* button, const std::string& path,
+                                        const std::string& fallback) {
+    if (button)
+        button->loadTextureNormal({frameFor(path, fallback).first, engine::ImageSourceType::Frame});
 }
 
-void TextureManager::updateButtonPressed(engine::Button* button, const std::string& path, const std::string& fallback) {
-    if (button) button->loadTexturePressed({frameFor(path, fallback).first, engine::ImageSourceType::Frame});
+void TextureManager::updateButtonPressed(engine::Button* button, const std::string& path,
+                                         const std::string& fallback) {
+    if (button)
+        button->loadTexturePressed(
+            {frameFor(path, fallback).first, engine::ImageSourceType::Frame});
 }
 
 engine::RefPtr<engine::ImageView> TextureManager::createImageViewFile(const std::string& file) {
@@ -130,7 +151,8 @@ engine::RefPtr<engine::ImageView> TextureManager::createImageViewFile(const std:
     return image;
 }
 
-engine::Size TextureManager::updateImageViewFile(engine::ImageView* image, const std::string& file) {
+engine::Size TextureManager::updateImageViewFile(engine::ImageView* image,
+                                                 const std::string& file) {
     if (!image) return {};
     image->loadTexture({file, engine::ImageSourceType::File});
     auto texture = _graphics.textures().addImage(file);
@@ -143,7 +165,8 @@ void TextureManager::onUpdateSoldierImg(engine::ImageView* image, int soldierTyp
     updateImageView(image, "images/barrackIcon/" + std::to_string(soldierType) + ".png");
 }
 
-void TextureManager::loadTextures(const std::vector<std::string>& textures, std::function<void()> allDone) {
+void TextureManager::loadTextures(const std::vector<std::string>& textures,
+                                  std::function<void()> allDone) {
     if (textures.empty()) {
         allDone();
         return;
@@ -153,12 +176,13 @@ void TextureManager::loadTextures(const std::vector<std::string>& textures, std:
         if (--*remaining == 0) allDone();
     };
     for (const std::string& texture : textures) {
-        _graphics.textures().addImageAsync(texture, engine::Callback::bind(_life.get(), onLoaded, "texture preload"));
+        _graphics.textures().addImageAsync(
+            texture, engine::Callback::bind(_life.get(), onLoaded, "texture preload"));
     }
 }
 
-void TextureManager::preLoadImage(std::vector<std::string> textures, std::vector<std::string> plists,
-                                  engine::Callback done) {
+void TextureManager::preLoadImage(std::vector<std::string> textures,
+                                  std::vector<std::string> plists, engine::Callback done) {
     loadTextures(textures, [this, plists = std::move(plists), done = std::move(done)]() {
         if (plists.empty()) {
             done();
@@ -168,10 +192,13 @@ void TextureManager::preLoadImage(std::vector<std::string> textures, std::vector
             bool last = n == plists.size();
             std::string plist = plists[n - 1];
             _timers.addOnce(static_cast<int64_t>(MODULE_PLIST_STEP_MS * n),
-                            engine::Callback::bind(_life.get(), [this, plist, last, done]() {
-                                _graphics.spriteFrames().addSpriteFramesWithFile(plist);
-                                if (last) done();
-                            }, "frame list preload"),
+                            engine::Callback::bind(
+                                _life.get(),
+                                [this, plist, last, done]() {
+                                    _graphics.spriteFrames().addSpriteFramesWithFile(plist);
+                                    if (last) done();
+                                },
+                                "frame list preload"),
                             _life.get());
         }
     });
@@ -189,16 +216,18 @@ std::vector<std::string> TextureManager::startupTextures() {
         files.push_back(name);
     }
     pages({"mainScene"});
-    for (const char* bg : {"bg/dungeon/1/dungeon_bg1", "bg/dungeon/1/dungeon_bg2", "bg/battle/101/bg", "bg/map/map_bg",
-                           "bg/map/map-alpha"}) {
+    for (const char* bg : {"bg/dungeon/1/dungeon_bg1", "bg/dungeon/1/dungeon_bg2",
+                           "bg/battle/101/bg", "bg/map/map_bg", "bg/map/map-alpha"}) {
         files.push_back(std::string(bg) + bg_type);
     }
-    pages({"component", "titleIcon", "otherIcon", "dungeonIcon", "region", "itemIcon", "map", "otherIcon", "skillIcon",
-           "soldierIcon", "titleIcon", "barrack2Icon", "barrackIcon", "productIcon", "headIcon", "titleIcon"});
+    pages({"component", "titleIcon", "otherIcon", "dungeonIcon", "region", "itemIcon", "map",
+           "otherIcon", "skillIcon", "soldierIcon", "titleIcon", "barrack2Icon", "barrackIcon",
+           "productIcon", "headIcon", "titleIcon"});
     for (const char* effect :
          {"xuli_blue/skeleton.pvr.ccz", "qiang01_hit/skeleton.pvr.ccz", "qiang01_atk/skeleton.png",
           "gong01_hit/skeleton.png", "gong01_atk/skeleton.png", "bu01_hit/skeleton.pvr.ccz",
-          "bu01_hit/skeleton2.pvr.ccz", "qi01_atk/skeleton.pvr.ccz", "qi01_atk/skeleton2.pvr.ccz"}) {
+          "bu01_hit/skeleton2.pvr.ccz", "qi01_atk/skeleton.pvr.ccz",
+          "qi01_atk/skeleton2.pvr.ccz"}) {
         files.push_back(std::string("effect/spine/") + effect);
     }
     return files;
@@ -206,9 +235,11 @@ std::vector<std::string> TextureManager::startupTextures() {
 
 std::vector<std::string> TextureManager::startupPlists() {
     std::vector<std::string> files;
-    for (const char* folder : {"gui", "guiNew", "common", "mainScene", "roleInfo", "toolbar", "component", "titleIcon",
-                               "otherIcon", "dungeonIcon", "region", "itemIcon", "map", "otherIcon", "skillIcon",
-                               "soldierIcon", "titleIcon", "barrack2Icon", "barrackIcon", "productIcon", "titleIcon"}) {
+    for (const char* folder :
+         {"gui",         "guiNew",      "common",    "mainScene",   "roleInfo",  "toolbar",
+          "component",   "titleIcon",   "otherIcon", "dungeonIcon", "region",    "itemIcon",
+          "map",         "otherIcon",   "skillIcon", "soldierIcon", "titleIcon", "barrack2Icon",
+          "barrackIcon", "productIcon", "titleIcon"}) {
         files.push_back(pageOf(folder) + ".plist");
     }
     return files;
@@ -221,10 +252,13 @@ void TextureManager::preLoadStartupImages() {
         for (std::size_t n = 1; n <= plists.size(); ++n) {
             std::string plist = plists[n - 1];
             _timers.addOnce(static_cast<int64_t>(STARTUP_PLIST_STEP_MS * n),
-                            engine::Callback::bind(_life.get(), [this, plist]() {
-                                framework::logger::info("%s", plist);
-                                _graphics.spriteFrames().addSpriteFramesWithFile(plist);
-                            }, "start-up frame list"),
+                            engine::Callback::bind(
+                                _life.get(),
+                                [this, plist]() {
+                                    framework::logger::info("%s", plist);
+                                    _graphics.spriteFrames().addSpriteFramesWithFile(plist);
+                                },
+                                "start-up frame list"),
                             _life.get());
         }
     });

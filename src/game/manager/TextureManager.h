@@ -27,13 +27,15 @@ public:
     static constexpr const char* file_type = ".webp";
     static constexpr const char* bg_type = ".webp";
     static constexpr const char* FALLBACK_IMAGE = "images/itemIcon/101.png";
-    // The node property under which a sprite of this service keeps the path it was asked for.
+    // The node property under which a sprite or image widget of this service
+    // keeps the path it was asked for.
     static constexpr const char* URL_PROPERTY = "url";
     // Steps between the frame lists of a module preload and of the start-up preload.
     static constexpr int MODULE_PLIST_STEP_MS = 30;
     static constexpr int STARTUP_PLIST_STEP_MS = 100;
 
-    TextureManager(const engine::FileUtils& files, engine::Graphics& graphics, TimerManager& timers);
+    TextureManager(const engine::FileUtils& files, engine::Graphics& graphics,
+                   TimerManager& timers);
     ~TextureManager();
     TextureManager(const TextureManager&) = delete;
     TextureManager& operator=(const TextureManager&) = delete;
@@ -70,7 +72,8 @@ public:
     engine::Size updateImageView(engine::ImageView* image, const std::string& path,
                                  const std::string& fallback = FALLBACK_IMAGE);
     engine::RefPtr<engine::ImageView> createImageView(const std::string& path);
-    engine::RefPtr<engine::ImageView> createScale9ImageView(const std::string& path, const engine::Rect& capInsets);
+    engine::RefPtr<engine::ImageView> createScale9ImageView(const std::string& path,
+                                                            const engine::Rect& capInsets);
     void updateButtonNormal(engine::Button* button, const std::string& path,
                             const std::string& fallback = FALLBACK_IMAGE);
     void updateButtonPressed(engine::Button* button, const std::string& path,
@@ -103,10 +106,12 @@ private:
         AtlasEntry entry;
     };
     // The path, else the fallback, when either is in its index.
-    std::optional<Resolved> resolveWithFallback(const std::string& path, const std::string& fallback);
+    std::optional<Resolved> resolveWithFallback(const std::string& path,
+                                                const std::string& fallback);
     // The frame to show for the path: its own, else the fallback's, with its
     // page's frame list in the cache; the size is zero when neither resolves.
-    std::pair<std::string, engine::Size> frameFor(const std::string& path, const std::string& fallback);
+    std::pair<std::string, engine::Size> frameFor(const std::string& path,
+                                                  const std::string& fallback);
     void showOn(engine::Sprite& sprite, const std::string& path, const std::string& fallback);
     void loadTextures(const std::vector<std::string>& textures, std::function<void()> allDone);
 

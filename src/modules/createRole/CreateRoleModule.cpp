@@ -13,18 +13,6 @@ namespace {
 
 std::string text(std::string_view s) { return std::string(s); }
 
-// The actor id as GameConfig keeps it: 8 raw bytes, least significant first.
-std::string actorIdOf(const engine::Value& playerId) {
-    if (playerId.isText()) return playerId.asText();
-    std::string bytes(8, '\0');
-    uint64_t id = playerId.asUInt(0);
-    for (char& b : bytes) {
-        b = static_cast<char>(id & 0xFF);
-        id >>= 8;
-    }
-    return bytes;
-}
-
 }  // namespace
 
 CreateRoleModule::CreateRoleModule(const std::string& stateName)
@@ -82,7 +70,7 @@ void CreateRoleModule::onCreateRoleResp(const engine::Value& reply) {
     GameConfig& config = game->services().gameConfig();
     auto* role = dynamic_cast<RoleAccess*>(getProxy(text(GameProxys::Role)));
     if (role) {
-        config.actorid = actorIdOf(role->getActorInfo()["playerId"]);
+        config.actorid = role->getActorInfo()["playerId"].asText();
         config.level = static_cast<int>(role->getRoleAttrValue(PlayerPowerDefine::POWER_level));
     }
     config.actorName = reply["name"].asText();

@@ -230,6 +230,7 @@ std::optional<Value> DevGameServer::answerRole(uint32_t cmdId, const Value& fiel
                 {{"rs", 0},
                  {"actorInfo", role.actorInfo()},
                  {"buildingInfos", role.buildingInfos(at)},
+                 {"itemList", role.allItems()},
                  {"autoUpgradeInfo", Value::map({{"type", role.autoType},
                                                  {"autoRemainTime", role.autoRemainTime(at)}})}});
         }

@@ -271,6 +271,14 @@ engine::Value DevRole::itemList(const std::set<int>& ids) const {
     return list;
 }
 
+engine::Value DevRole::allItems() const {
+    std::set<int> held;
+    for (const auto& [id, count] : _items) {
+        if (count > 0) held.insert(id);
+    }
+    return itemList(held);
+}
+
 engine::Value DevRole::soldierList(const std::set<int>& ids) const {
     engine::Value list = engine::Value::list();
     for (int id : ids) list.push(engine::Value::map({{"typeid", id}, {"num", soldier(id)}}));

@@ -108,6 +108,8 @@ public:
     engine::Value actorInfo() const;
     engine::Value buildingInfos(double now) const;
     engine::Value itemList(const std::set<int>& ids) const;
+    // Every item the role holds, for the login record.
+    engine::Value allItems() const;
     engine::Value soldierList(const std::set<int>& ids) const;
     engine::Value attrList(const std::set<int>& ids) const;
 

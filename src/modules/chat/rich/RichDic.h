@@ -4,7 +4,6 @@
 // carries "isUse" (1 while it shows a piece of the current layout).
 #include <functional>
 #include <map>
-#include <regex>
 #include <string>
 
 #include "engine/scene/Node.h"
@@ -29,10 +28,8 @@ public:
         }
         list.clear();
     }
-    void removeWithKey(const std::string& pattern) {
-        const std::regex re(pattern);
-        std::erase_if(list, [&](const auto& entry) { return std::regex_search(entry.first, re); });
-    }
+    // Drops every entry whose key contains a match of `pattern`.
+    void removeWithKey(const std::string& pattern);
     std::size_t size() const { return list.size(); }
 
     std::map<std::string, engine::RefPtr<engine::Node>> list;

@@ -40,7 +40,9 @@ void LoginPanel::initPanel() {
         _accountBox->setVisible(false);
         inputPanel->setVisible(false);
     } else {
-        const std::string account = getLocalData("lastLoginAccount", true).value_or("");
+        const std::string& launched = game->services().buildSettings().login;
+        const std::string account =
+            launched.empty() ? getLocalData("lastLoginAccount", true).value_or("") : launched;
         _accountBox->setText(account);
         config.accountName = account;
     }

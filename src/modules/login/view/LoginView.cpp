@@ -1,6 +1,7 @@
 #include "modules/login/view/LoginView.h"
 
 #include "framework/log/Logger.h"
+#include "modules/GameOf.h"
 #include "modules/login/event/LoginEvent.h"
 #include "modules/login/panel/LoginPanel.h"
 #include "modules/login/panel/ServerListPanel.h"
@@ -74,6 +75,10 @@ void LoginView::updateServerList(const std::string& text) {
         if (server["serverId"].asText() == last) chosen = server;
     }
     getLoginPanel()->setSelectedServerInfo(chosen);
+    // A launch that names an account logs in once, as a tap would.
+    if (_launchLoginDone || gameOf(getState())->services().buildSettings().login.empty()) return;
+    _launchLoginDone = true;
+    getLoginPanel()->onLoginBtnTouch();
 }
 
 void LoginView::addServerInfo(const engine::Value& record) { _serverList.push(record); }

@@ -3,7 +3,9 @@
 // the server list itself, read from the admin centre's text. A record of
 // that text is seven fields in order (ip, port, area, name, state, serverId,
 // openTime); one that lacks any of them is skipped with one line rather than
-// read with its later fields shifted into the wrong places.
+// read with its later fields shifted into the wrong places. A launch that
+// names an account (the build's `login`) taps the login once, as soon as the
+// first list has selected a server.
 #include <string>
 
 #include "engine/core/Value.h"
@@ -39,6 +41,7 @@ protected:
 
 private:
     engine::Value _serverList = engine::Value::list();
+    bool _launchLoginDone = false;
 };
 
 }  // namespace game
