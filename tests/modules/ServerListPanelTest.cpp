@@ -74,6 +74,7 @@ TEST_F(ServerListPanelTest, FiveOddPagesShowTabsForTheFirstFourAndTheLastServerA
     EXPECT_EQ(first.back(), "S50");
     EXPECT_TRUE(showsText(list().getChildByName("bgPanel/newServerPanel"), "S203"));
     EXPECT_TRUE(showsText(list().getChildByName("bgPanel/lastServerPanel"), "S1"));
+    step(0.5);  // the dialog's opening animation
     stage.render("ServerListPanel");
     // The fifth page has no tab: its servers are reached only as the newest one.
     tap(list().getChildByName("bgPanel/tabBtn4"));

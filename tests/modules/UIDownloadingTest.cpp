@@ -143,6 +143,7 @@ TEST_F(UIDownloadingTest, TheOverlayShowsTheProgressAndTheDownloaderHavingItOpen
     start({{"MailModule", 3, {{"res/mail.txt", "m"}}}});
     check().onProgress(37);
     EXPECT_TRUE(onLayer("uiTopLayer", "加载中 (37%)") || onLayer("popLayer", "加载中 (37%)"));
+    step(0.125);
     stage.render("UIDownloading-progress");
     ASSERT_TRUE(opens("MailModule"));
     // The store forgets the version, the downloader's record still has it.

@@ -162,6 +162,18 @@ TEST_F(GameServerTest, ServerMessagesWithoutALocalReplyKeepTheModelInStep) {
     EXPECT_EQ(model().get<server::ItemProxy>().getItemNum(3131), 4);
 }
 
+TEST_F(GameServerTest, TheServersAttributeChangesReachTheModelWhetherOrNotALocalOneWentOut) {
+    for (bool localFirst : {false, true}) {
+        SCOPED_TRACE(localFirst);
+        launch(city());
+        if (localFirst) send(10, 100001, upgrade(1, 1));
+        takeDelivered();
+        serverSays(2, 20002, Value::map({{"diffs", Value::list({attr(206, 77)})}}));
+        EXPECT_EQ(takeDelivered(), Strings{"2 20002 -"});
+        EXPECT_EQ(model().get<server::PlayerProxy>().getPowerValue(206), 77);
+    }
+}
+
 TEST_F(GameServerTest, WhileThePaidAutoUpgradeRunsNothingIsSimulatedAndTheServerIsBelieved) {
     launch(city(), timerNotify({timer(39, 0, 0, S + 1000)}));
     send(10, 100001, upgrade(1, 1));

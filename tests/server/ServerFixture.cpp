@@ -27,7 +27,7 @@ void levels(std::vector<std::string>& rows, int& id, int type, int top, int time
 
 }  // namespace
 
-std::vector<std::pair<std::string, std::string>> ServerFixture::cityTables() {
+std::vector<std::pair<std::string, std::string>> cityTables() {
     const std::string levelColumns = R"("ID","type","lv","commandlv","need","gold","time")";
     std::vector<std::string> resource;
     int id = 100;

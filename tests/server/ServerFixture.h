@@ -88,6 +88,9 @@ inline Value city(std::vector<Value> attrs = {}) {
                     all);
 }
 
+// The design tables of the city above, by table name, as file texts.
+std::vector<std::pair<std::string, std::string>> cityTables();
+
 class ServerFixture : public frameworktest::ServicesFixture {
 protected:
     static constexpr int64_t S = 1797763992;
@@ -164,8 +167,6 @@ protected:
         }
         return Value();
     }
-
-    static std::vector<std::pair<std::string, std::string>> cityTables();
 
     testsupport::TempFolder tables;
     frameworktest::FakeChannel channel;

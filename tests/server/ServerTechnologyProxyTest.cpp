@@ -32,6 +32,11 @@ TEST_F(ServerTechnologyProxyTest, SciencesComeFromTheMuseumsRecordWhereTheTableK
     EXPECT_EQ(sciences.getTechnologyByType(1)->state, 1);
     EXPECT_EQ(sciences.getTechnologyByType(4)->state, 0) << "the museum is below level 4";
     EXPECT_EQ(sciences.getTechnologyLevelByType(9), -1) << "no MuseumConfig row";
+
+    Value decoded = building(8, 3, 3);
+    decoded.set("technologyInfos", Value::list({Value::map({{"typeid", 1}, {"level", 2}})}));
+    auto& fromRoleData = makeModel(roleData({decoded})).get<TechnologyProxy>();
+    EXPECT_EQ(fromRoleData.getTechnologyLevelByType(1), 2) << "as the role data's message has them";
 }
 
 TEST_F(ServerTechnologyProxyTest, AResearchIsTestedInOrder) {

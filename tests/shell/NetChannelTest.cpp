@@ -205,5 +205,60 @@ TEST_F(NetChannelTest, OnePumpRunIn801LogsTheMessagesSentAndDelivered) {
     }
 }
 
+// A simulation in the state's slot that records what the channel hands it.
+class RecordingGameServer : public framework::GameServerInterface {
+public:
+    RecordingGameServer() : GameServerInterface("RecordingGameServer") {}
+    void launch(const Value&, const Value&) override {}
+    void setNetChannel(framework::NetChannelInterface* c) override { channel = c; }
+    void setTransceiver(framework::NetSender* t) override { transceiver = t; }
+    void onSendNetMsg(const Value& message) override { sent.push_back(message); }
+    void onRespNetMsg(const Value& message) override { received.push_back(message); }
+    void onTrigger30000() override {}
+    Value getCanAutoLevelBuild() override { return Value::list(); }
+    void finalize() override {}
+
+    framework::NetChannelInterface* channel = nullptr;
+    framework::NetSender* transceiver = nullptr;
+    std::vector<Value> sent;
+    std::vector<Value> received;
+};
+
+TEST_F(NetChannelTest, WithASimulationInTheStateMessagesGoToItAndTheirWaitsSettle) {
+    game::NetChannel& channel = connect();
+    services->gameConfig().isLoginSucess = true;
+    int published = 0;
+    game->getMsgCenter().addEventListener(Value(2), Value(20000),
+                                          engine::Callback::lambda([&] { ++published; }));
+    const std::string frame = game::NetFrame::sendFrame(1, {{1, 9999, std::string("\x08\x01", 2)}});
+    channel.sendNet(Value::map({{"mId", 1}, {"cmdId", 9999}, {"data", frame}}));
+    ASSERT_TRUE(pumpUntilRequests(1)) << "without a simulation the bytes go out";
+
+    auto simulation = engine::make<RecordingGameServer>();
+    game->getCurState()->setGameServer(simulation);
+    request(2, 20000);
+    ASSERT_TRUE(pumpUntilRequests(2));
+    ASSERT_EQ(channel.waitEntries().size(), 1u);
+    server.push(2, 20000, Value::map({{"rs", 0}}));
+    ASSERT_TRUE(pump.pumpUntil([&] { return !simulation->received.empty(); }, 200));
+    EXPECT_EQ(simulation->channel, &channel);
+    EXPECT_EQ(simulation->received[0]["mId"].asInt(), 2);
+    EXPECT_EQ(simulation->received[0]["cmdId"].asInt(), 20000);
+    EXPECT_EQ(published, 0) << "the simulation decides what the listeners see";
+    EXPECT_TRUE(channel.waitEntries().empty()) << "the answer settles the wait";
+    step(5.0);
+    EXPECT_EQ(server.requests().size(), 2u) << "an answered request is not sent again";
+    EXPECT_TRUE(services->gameConfig().isConnected);
+
+    const Value message =
+        Value::map({{"mId", 1}, {"cmdId", 9999}, {"obj", GATEWAY}, {"data", frame}});
+    channel.sendNet(message);
+    ASSERT_EQ(simulation->sent.size(), 1u);
+    EXPECT_EQ(simulation->sent[0], message);
+    EXPECT_EQ(simulation->transceiver, &channel.transceiver());
+    pump.pumpFrames(3);
+    EXPECT_EQ(server.requests().size(), 2u) << "the simulation forwards the bytes itself";
+}
+
 }  // namespace
 }  // namespace shelltest

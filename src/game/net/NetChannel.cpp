@@ -186,16 +186,43 @@ void NetChannel::onRecv(ByteArray& frame) {
     _frame.parse(frame, _recvQueue);
 }
 
+framework::GameServerInterface* NetChannel::currentGameServer() const {
+    framework::GameStateInterface* state = _game ? _game->getCurState() : nullptr;
+    return state ? state->getGameServer() : nullptr;
+}
+
+void NetChannel::settleWait(int64_t cmdId) {
+    _netReqTimeMap.erase(cmdId);
+    if (_netReqTimeMap.empty()) hideLoading();
+}
+
 void NetChannel::recvNet(const NetMessage& message) {
     if (logsTraffic())
         framework::logger::info("=====no==error==s--->c(%d %d)====", message.mId, message.cmdId);
+    if (framework::GameServerInterface* gameServer = currentGameServer()) {
+        // The answer settles the wait even when the simulation delivers nothing
+        // of it; else the request would be sent again and the connection closed.
+        settleWait(message.cmdId);
+        gameServer->setNetChannel(this);
+        gameServer->onRespNetMsg(engine::Value::map(
+            {{"mId", message.mId}, {"cmdId", message.cmdId}, {"data", message.data}}));
+        return;
+    }
     errorCodeHandler(message.cmdId, message.data);
     if (_msgCenter)
         _msgCenter->sendNotification(engine::Value(message.mId), engine::Value(message.cmdId),
                                      message.data);
-    _netReqTimeMap.erase(message.cmdId);
-    if (_netReqTimeMap.empty()) hideLoading();
+    settleWait(message.cmdId);
     if (_game) _game->recvNet(message.cmdId, message.data);
+}
+
+void NetChannel::sendNet(const engine::Value& message) {
+    if (framework::GameServerInterface* gameServer = currentGameServer()) {
+        gameServer->setTransceiver(_transceiver.get());
+        gameServer->onSendNetMsg(message);
+        return;
+    }
+    _transceiver->send(message["data"].asText());
 }
 
 void NetChannel::deliver(int mId, int64_t cmdId, const engine::Value& record) {

@@ -28,6 +28,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Value.h"
 #include "framework/event/MsgCenter.h"
+#include "framework/module/GameServerInterface.h"
 #include "framework/module/NetChannelInterface.h"
 #include "game/net/NetFrame.h"
 #include "game/net/NetTransport.h"
@@ -75,7 +76,14 @@ public:
     void onSendOneNet(int64_t mId, int64_t cmdId, const std::string& buffer, uint32_t stamp);
     void onProtoSchedule();
     void onRecv(ByteArray& frame);
+    // With a local game-server simulation in the current state, the message
+    // settles its wait and goes to the simulation, which delivers what the
+    // listeners are to see; otherwise it is delivered here.
     void recvNet(const NetMessage& message);
+    // {mId, cmdId, obj, data: an encoded send frame}: to the simulation of the
+    // current state, which answers locally and forwards the bytes; without
+    // one the bytes go out as they are. The ordinary send path is onSend.
+    void sendNet(const engine::Value& message);
     void errorCodeHandler(int64_t cmdId, const engine::Value& record) override;
 
     void onOpen();
@@ -119,6 +127,9 @@ private:
     void resend();
     void sendBatch();
     void deliverQueued();
+    framework::GameServerInterface* currentGameServer() const;
+    // Forgets the command's awaited request, hiding the overlay when none is left.
+    void settleWait(int64_t cmdId);
 
     Services& _services;
     engine::RefPtr<SocketTransceiver> _transceiver;

@@ -16,6 +16,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Value.h"
+#include "framework/module/NetSender.h"
 #include "game/const/GameConfig.h"
 #include "game/manager/TimerManager.h"
 #include "game/net/NetTransport.h"
@@ -24,7 +25,7 @@ namespace game {
 
 class NetChannel;
 
-class SocketTransceiver : public engine::Ref {
+class SocketTransceiver : public engine::Ref, public framework::NetSender {
 public:
     static constexpr int RECONNECT_BOX_Z = 3000;
     static constexpr int RECONNECT_DELAY_MS = 30;
@@ -36,7 +37,7 @@ public:
 
     void setChannel(NetChannel* channel) { _channel = channel; }
     void connect();
-    void send(const std::string& frame);
+    void send(const std::string& frame) override;
     // By hand: no reconnection is offered for the close that follows.
     void close();
     // As a fault: the close that follows offers a reconnection when logged in.

@@ -3,14 +3,33 @@
 #include "framework/log/Logger.h"
 #include "framework/module/GameInterface.h"
 #include "game/const/ClientCacheType.h"
+#include "game/const/ModuleConfig.h"
+#include "game/const/SystemTimerConfig.h"
 #include "game/events/AppEvent.h"
 #include "game/manager/Services.h"
+#include "game/proxy/RoleProxy.h"
 
 namespace game {
 
 namespace {
 
 std::string text(std::string_view s) { return std::string(s); }
+
+// A countdown that never ends on its own: the proxy ticks while it holds a simulation.
+constexpr int64_t TICK_COUNTDOWN_SECONDS = 2000000000;
+
+std::string timerKey(const engine::Value& entry) {
+    return std::to_string(entry["bigtype"].asInt()) + "_" +
+           std::to_string(entry["smalltype"].asInt()) + "_" +
+           std::to_string(entry["othertype"].asInt());
+}
+
+int64_t kindOf(const std::string& key) { return std::stoll(key.substr(0, key.find('_'))); }
+
+bool isBuildingKind(int64_t kind) {
+    return kind == SystemTimerConfig::BUILDING_CREATE ||
+           kind == SystemTimerConfig::BUILDING_LEVEL_UP;
+}
 
 }  // namespace
 
@@ -60,6 +79,7 @@ void SystemProxy::onTriggerNet8888Resp(const engine::Value& record) {
 void SystemProxy::initSyncData(const engine::Value& roleData) {
     BasicProxy::initSyncData(roleData);
     onClientCacheResp(roleData);
+    _isLaunchPending = true;
 }
 
 void SystemProxy::onClientCacheResp(const engine::Value& roleData) {
@@ -75,6 +95,93 @@ void SystemProxy::onClientCacheResp(const engine::Value& roleData) {
 void SystemProxy::resetAttr() {
     BasicProxy::resetAttr();
     _cacheInfoMap.clear();
+    _timeInfoMap.clear();
+    _hasTimeInfo = false;
+    _isTriggering = false;
+    _isLaunchPending = false;
+}
+
+void SystemProxy::addTimer(framework::GameServerInterface* gameServer) {
+    framework::GameInterface* game = getGame();
+    if (!game) return;
+    Services& services = game->services();
+    _lastTickTime = services.clock().wallSeconds();
+    _gameServer = gameServer;
+    services.countDownManager().add(TICK_COUNTDOWN_SECONDS,
+                                    engine::Callback::bind(
+                                        this, [this] { onUpdate(); }, "SystemProxy::onUpdate"),
+                                    this);
+}
+
+void SystemProxy::onUpdate() {
+    framework::GameInterface* game = getGame();
+    if (!game) return;
+    const int64_t now = game->services().clock().wallSeconds();
+    const int64_t passed = now - _lastTickTime;
+    _lastTickTime = now;
+    if (!_hasTimeInfo || _isTriggering) return;
+    bool ranOut = false;
+    for (auto it = _timeInfoMap.begin(); it != _timeInfoMap.end();) {
+        it->second -= passed;
+        if (it->second <= 0) {
+            it = _timeInfoMap.erase(it);
+            ranOut = true;
+        } else {
+            ++it;
+        }
+    }
+    if (!ranOut) return;
+    _isTriggering = true;
+    if (framework::GameServerInterface* gameServer = _gameServer.get())
+        gameServer->onTrigger30000();
+}
+
+void SystemProxy::dropUnlisted(const std::map<std::string, int64_t>& listed, bool buildingKinds,
+                               bool everyKind) {
+    for (auto it = _timeInfoMap.begin(); it != _timeInfoMap.end();) {
+        const bool ofKind = everyKind || isBuildingKind(kindOf(it->first)) == buildingKinds;
+        if (ofKind && !listed.count(it->first)) {
+            it = _timeInfoMap.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SystemProxy::onSysTimeResp(const engine::Value& notification) {
+    _isTriggering = false;
+    _hasTimeInfo = true;
+    std::map<std::string, int64_t> listed;
+    for (const engine::Value& entry : notification["timeInfos"].items()) {
+        if (entry["isReset"].asInt() == 1) continue;
+        const std::string key = timerKey(entry);
+        listed[key] =
+            entry.has("remainTime") ? entry["remainTime"].asInt() : entry["lestime"].asInt();
+        if (entry["bigtype"].asInt() == SystemTimerConfig::BUILDING_AUTO_UPGRATE &&
+            entry["smalltype"].asInt() == 0 && entry["othertype"].asInt() == 0) {
+            sendNotification(text(AppEvent::TIME_AUTO_UPGRATE), entry);
+        }
+    }
+    framework::GameServerInterface* gameServer = _gameServer.get();
+    if (notification["fromAllServer"].asBool()) {
+        bool buildingVanished = false;
+        for (const auto& [key, seconds] : _timeInfoMap) {
+            if (isBuildingKind(kindOf(key)) && !listed.count(key)) buildingVanished = true;
+        }
+        _timeInfoMap = listed;
+        if (buildingVanished && gameServer) gameServer->onTrigger30000();
+        auto* role = dynamic_cast<RoleProxy*>(getProxy(std::string(GameProxys::Role)));
+        if (gameServer && role && _isLaunchPending) {
+            gameServer->launch(role->getM20000(), notification);
+            _isLaunchPending = false;
+        }
+        return;
+    }
+    for (const auto& [key, seconds] : listed) _timeInfoMap[key] = seconds;
+    if (notification["fromClient"].asBool()) dropUnlisted(listed, true, false);
+    if (notification["fromSysServer"].asBool()) {
+        dropUnlisted(listed, false, notification["isAutoLeveling"].asBool());
+    }
 }
 
 engine::Value SystemProxy::getCacheInfoByType(int64_t cacheType) const {

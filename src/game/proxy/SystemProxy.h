@@ -13,14 +13,24 @@
 // Game hands it to every proxy.
 //
 // The cache is filled from each role data, changed by uploads and emptied at
-// logout; nothing else is kept between messages.
+// logout.
+//
+// It would also drive a local game-server simulation: given one (addTimer),
+// it counts the timers of the last timer notification down once a second on
+// the device clock, tells the simulation as soon as one runs out and then
+// waits for the next notification before counting again; the first full
+// notification from the server after a role data launches the simulation
+// with the role proxy's copy of that role data. A timer's seconds are its `remainTime`, or its
+// `lestime` when the notification carries no `remainTime`.
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Value.h"
 #include "framework/module/BasicProxy.h"
+#include "framework/module/GameServerInterface.h"
 #include "game/manager/SystemAccess.h"
 
 namespace game {
@@ -56,8 +66,27 @@ public:
     // Stores the bytes as the type's entry and uploads the entry (30101).
     void updateCacheMsg(int64_t cacheType, const std::string& bytes);
 
+    // Keeps the simulation and starts the once-a-second count of the timers.
+    void addTimer(framework::GameServerInterface* gameServer);
+    void onUpdate();
+    // A timer notification (module 3, command 30000) as the listeners get it:
+    // flagged fromClient (the simulation's), fromSysServer (the server's,
+    // filtered by the simulation) or fromAllServer (the server's, whole).
+    void onSysTimeResp(const engine::Value& notification);
+    // The held timers by "kind_small_other", with their seconds left.
+    const std::map<std::string, int64_t>& timerRemains() const { return _timeInfoMap; }
+
 private:
+    void dropUnlisted(const std::map<std::string, int64_t>& listed, bool buildingKinds,
+                      bool everyKind);
     std::map<int64_t, engine::Value> _cacheInfoMap;
+    engine::WeakRef<framework::GameServerInterface> _gameServer;
+    std::map<std::string, int64_t> _timeInfoMap;
+    int64_t _lastTickTime = 0;
+    bool _hasTimeInfo = false;
+    bool _isTriggering = false;
+    // A role data has come since the last launch: the next full notification launches.
+    bool _isLaunchPending = false;
     // The client sends no heartbeat request, so this stays 0.
     double _lastHeartbeatReq = 0;
 };

@@ -18,8 +18,10 @@ GameLoader::GameLoader(LoaderModule& module, Game& game)
 
 void GameLoader::start() {
     engine::Host& host = _game.services().host();
-    if (host.isDevelopmentPlatform() || !host.hasFunction(engine::HostFunction::CreateDownloadDir)) {
-        _game.services().timerManager().addOnce(0, engine::Callback::of<&GameLoader::enterGameNow>(this), this);
+    if (host.isDevelopmentPlatform() ||
+        !host.hasFunction(engine::HostFunction::CreateDownloadDir)) {
+        _game.services().timerManager().addOnce(
+            0, engine::Callback::of<&GameLoader::enterGameNow>(this), this);
         return;
     }
     startCheckVersion();
@@ -27,7 +29,9 @@ void GameLoader::start() {
 
 void GameLoader::enterGameNow() { enterGame(false); }
 
-void GameLoader::setStateLabel(const std::string& text) { _module.setStateLabel(engine::Value(text)); }
+void GameLoader::setStateLabel(const std::string& text) {
+    _module.setStateLabel(engine::Value(text));
+}
 
 void GameLoader::startCheckVersion() {
     _pathToSave = _game.services().host().createDownloadDir(patchFolderName());
@@ -41,14 +45,16 @@ void GameLoader::startCheckVersion() {
     _curCheckCount = 0;
     setStateLabel("开始下载更新");
     getVersion();
-    _game.services().timerManager().add(COUNT_DOWN_MS, engine::Callback::of<&GameLoader::countDown>(this), this);
+    _game.services().timerManager().add(COUNT_DOWN_MS,
+                                        engine::Callback::of<&GameLoader::countDown>(this), this);
 }
 
 void GameLoader::getVersion() {
     setStateLabel("获取本地版本");
     GameConfig& config = _game.services().gameConfig();
     engine::KeyValueStore& store = _game.services().store();
-    _localVersionKey = "localVersion" + std::to_string(config.platformChanleId) + std::to_string(_localMainVersion);
+    _localVersionKey = "localVersion" + std::to_string(config.platformChanleId) +
+                       std::to_string(_localMainVersion);
     _localVersion = store.getInteger(_localVersionKey, 0);
     if (_localVersion == 0) {
         _localVersion = config.localVersion;
@@ -67,10 +73,11 @@ void GameLoader::getServerVersion(bool retry) {
     request.url = _versionurl;
     request.totalTimeout = 0;  // the watchdog decides when to ask again
     auto id = std::make_shared<engine::HttpRequestId>(0);
-    *id = _game.httpClient().get(std::move(request), [this, id](const engine::HttpResponse& response) {
-        _versionRequests.erase(*id);
-        onVersionReply(response);
-    });
+    *id = _game.httpClient().get(std::move(request),
+                                 [this, id](const engine::HttpResponse& response) {
+                                     _versionRequests.erase(*id);
+                                     onVersionReply(response);
+                                 });
     _versionRequests.insert(*id);
 }
 
@@ -81,8 +88,8 @@ void GameLoader::onVersionReply(const engine::HttpResponse& response) {
     if (!ok || versions.loadServerVersion(response.body).isNull()) {
         _module.showSysMessage("获取版本信息异常，重新获取版本" + std::to_string(response.status));
         setStateLabel("网络异常，尝试重连");
-        _game.services().timerManager().addOnce(RETRY_DELAY_MS,
-                                                engine::Callback::of<&GameLoader::retryServerVersion>(this), this);
+        _game.services().timerManager().addOnce(
+            RETRY_DELAY_MS, engine::Callback::of<&GameLoader::retryServerVersion>(this), this);
         return;
     }
     setStateLabel("成功获取服务器版本");
@@ -118,16 +125,18 @@ void GameLoader::checkGetServerVersionState() {
     _curCheckCount = 0;
     ++retryNumber;
     if (retryNumber % BOX_EVERY_RETRIES == 0) {
-        _module.showMessageBox("当前网络异常，请检查网络， 尝试重新进入游戏！", engine::Callback::lambda([] {}),
-                               engine::Callback::lambda([] {}));
+        _module.showMessageBox("当前网络异常，请检查网络， 尝试重新进入游戏！",
+                               engine::Callback::lambda([] {}), engine::Callback::lambda([] {}));
     }
     getServerVersion(true);
 }
 
 void GameLoader::handlerVersionPackage(int64_t serverPatch, int64_t installedPatch) {
     setStateLabel("处理版本信息");
-    _module.setLocalVersionLabel(std::to_string(_localMainVersion) + "." + std::to_string(installedPatch));
-    _module.setServerVersionLabel(std::to_string(_serverMainVersion) + "." + std::to_string(serverPatch));
+    _module.setLocalVersionLabel(std::to_string(_localMainVersion) + "." +
+                                 std::to_string(installedPatch));
+    _module.setServerVersionLabel(std::to_string(_serverMainVersion) + "." +
+                                  std::to_string(serverPatch));
     if (serverPatch <= installedPatch || serverPatch == 0) {
         if (serverPatch <= _game.services().gameConfig().localVersion) deletPatchFloder();
         enterGame(false);
@@ -158,12 +167,12 @@ void GameLoader::handerDowningPatch(int64_t serverPatch) {
 engine::PatchDownloader& GameLoader::getAssetsManager() {
     if (!_assetsManager) {
         _assetsManager = std::make_unique<engine::PatchDownloader>(
-            _game.httpClient(), _game.director().getMainQueue(), _game.services().gameConfig().cdn_host + "package.zip",
-            _versionurl, _pathToSave);
-        _assetsManager->setHandlers({[this](int percent) { onProgress(percent); }, [this] { onSuccess(); },
-                                     [this](engine::PatchDownloader::ErrorCode code, const std::string&) {
-                                         onError(code);
-                                     }});
+            _game.httpClient(), _game.director().getMainQueue(),
+            _game.services().gameConfig().cdn_host + "package.zip", _versionurl, _pathToSave);
+        _assetsManager->setHandlers({[this](int percent) { onProgress(percent); },
+                                     [this] { onSuccess(); },
+                                     [this](engine::PatchDownloader::ErrorCode code,
+                                            const std::string&) { onError(code); }});
     }
     return *_assetsManager;
 }
@@ -205,8 +214,9 @@ void GameLoader::onError(engine::PatchDownloader::ErrorCode kind) {
         return;
     }
     const std::string text = kind == Code::Uncompress ? "解压失败"
-                             : kind == Code::Network  ? "网络异常"
-                                                      : "未知错误：" + std::to_string(static_cast<int>(kind));
+                             : kind == Code::Network
+                                 ? "网络异常"
+                                 : "未知错误：" + std::to_string(static_cast<int>(kind));
     setStateLabel(text);
     framework::logger::error("%s", text);
     updateError(text);
@@ -214,7 +224,8 @@ void GameLoader::onError(engine::PatchDownloader::ErrorCode kind) {
 
 void GameLoader::updateError(const std::string& text) {
     getAssetsManager().forgetVersion();
-    _game.services().store().setInteger(_localVersionKey, _game.services().gameConfig().localVersion);
+    _game.services().store().setInteger(_localVersionKey,
+                                        _game.services().gameConfig().localVersion);
     deletPatchFloder();
     const engine::Callback again = engine::Callback::of<&GameLoader::delayTryUpdateAgain>(this);
     _module.showMessageBox("更新异常，请检测网络", again, again);
@@ -222,13 +233,14 @@ void GameLoader::updateError(const std::string& text) {
 }
 
 void GameLoader::delayTryUpdateAgain() {
-    _game.services().timerManager().addOnce(RESTART_DELAY_MS, engine::Callback::of<&GameLoader::startCheckVersion>(this),
-                                            this);
+    _game.services().timerManager().addOnce(
+        RESTART_DELAY_MS, engine::Callback::of<&GameLoader::startCheckVersion>(this), this);
 }
 
 void GameLoader::deletPatchFloder() {
     engine::Host& host = _game.services().host();
-    if (host.hasFunction(engine::HostFunction::DeleteDownloadDir)) host.deleteDownloadDir(patchFolderName());
+    if (host.hasFunction(engine::HostFunction::DeleteDownloadDir))
+        host.deleteDownloadDir(patchFolderName());
 }
 
 void GameLoader::enterGame(bool reload) { _module.enterGame(reload); }

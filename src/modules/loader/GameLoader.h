@@ -65,9 +65,6 @@ public:
     void enterGame(bool reload);
     void finalize();
 
-    const std::string& getLocalVersionKey() const { return _localVersionKey; }
-    const std::string& getPathToSave() const { return _pathToSave; }
-
 private:
     void setStateLabel(const std::string& text);
     void onVersionReply(const engine::HttpResponse& response);

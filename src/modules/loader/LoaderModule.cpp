@@ -19,13 +19,17 @@ LoaderModule::LoaderModule(const std::string& stateName)
 void LoaderModule::initModule() {
     BasicModule::initModule();
     const bool updateLoader = !_inScene;
-    setView(framework::BasicView::create<LoaderView>(engine::RefPtr<engine::Node>(getRootNode()), updateLoader));
-    getView()->addEventListener(LoaderEvent::HIDE_SELF_EVENT, engine::Callback::of<&LoaderModule::onHideSelfHandler>(this));
+    setView(framework::BasicView::create<LoaderView>(engine::RefPtr<engine::Node>(getRootNode()),
+                                                     updateLoader));
+    getView()->addEventListener(LoaderEvent::HIDE_SELF_EVENT,
+                                engine::Callback::of<&LoaderModule::onHideSelfHandler>(this));
     getView()->addEventListener(LoaderEvent::SHOW_OTHER_EVENT,
                                 engine::Callback::of<&LoaderModule::onShowOtherHandler>(this));
-    addEventListener(std::string(AppEvent::LOADER_MAIN_EVENT), std::string(AppEvent::LOADER_UPDATE_STATE),
+    addEventListener(std::string(AppEvent::LOADER_MAIN_EVENT),
+                     std::string(AppEvent::LOADER_UPDATE_STATE),
                      engine::Callback::of<&LoaderModule::setStateLabel>(this));
-    addEventListener(std::string(AppEvent::LOADER_MAIN_EVENT), std::string(AppEvent::LOADER_UPDATE_PROGRESS),
+    addEventListener(std::string(AppEvent::LOADER_MAIN_EVENT),
+                     std::string(AppEvent::LOADER_UPDATE_PROGRESS),
                      engine::Callback::of<&LoaderModule::setProgressHandler>(this));
     if (_inScene) {
         setLocalZOrder(SCENE_Z_ORDER);

@@ -103,10 +103,10 @@ void UIDownloading::onError(engine::PatchDownloader::ErrorCode kind) {
                                  ? "网络异常"
                                  : "未知错误：" + std::to_string(static_cast<int>(kind));
     framework::logger::error("%s", text);
-    failed(text);
+    failed();
 }
 
-void UIDownloading::failed(const std::string& /*text*/) {
+void UIDownloading::failed() {
     getAssetsManager().forgetVersion();
     engine::KeyValueStore& store = _game.services().store();
     for (const auto& group : GlobalConfig::Subcontract) {

@@ -33,10 +33,10 @@ public:
     static constexpr int FAILED_VERSION = -1000;
     static constexpr int RETRY_DELAY_MS = 300;
 
+    // `state`: the state whose loading overlay and message box it uses.
     explicit UIDownloading(GameBaseState& state);
     ~UIDownloading() override;
 
-    void setGame(GameBaseState& state) { _state = &state; }
     void checkModule(const std::string& moduleName, const engine::Callback& done, int key) override;
     void finalize() override;
 
@@ -44,11 +44,9 @@ public:
     void onSuccess();
     void onError(engine::PatchDownloader::ErrorCode kind);
 
-    const std::string& getPathToSave() const { return _pathToSave; }
-
 private:
     engine::PatchDownloader& getAssetsManager();
-    void failed(const std::string& text);
+    void failed();
     void retry();
     void answer(bool ok);
 

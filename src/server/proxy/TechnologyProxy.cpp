@@ -1,5 +1,7 @@
 #include "server/proxy/TechnologyProxy.h"
 
+#include <utility>
+
 #include "game/manager/ConfigDataManager.h"
 #include "server/define/ErrorCodeDefine.h"
 #include "server/define/PlayerPowerDefine.h"
@@ -15,14 +17,21 @@ namespace server {
 using engine::Value;
 
 void TechnologyProxy::initTechnology(const Value& buildingInfos) {
+    // The full role data as the client decodes it lists the sciences as
+    // {typeid, level}; the building commands' records as {typeid, num}.
+    const std::pair<const char*, const char*> lists[] = {{"buildingDetailInfos", "num"},
+                                                         {"technologyInfos", "level"}};
     for (const Value& building : buildingInfos.items()) {
         if (building["buildingType"].asInt() != ResFunBuildDefine::BUILDE_TYPE_SCIENCE) continue;
-        for (const Value& detail : building["buildingDetailInfos"].items()) {
-            const int type = detail["typeid"].asInt32();
-            game::ConfigRow museum = gameProxy().config().getConfigById("MuseumConfig", type);
-            if (!museum) continue;
-            const int state = building["level"].asInt() >= museum.getInt("reqSCenterLv") ? 1 : 0;
-            createTechnology(type, detail["num"].asInt32(), state);
+        for (const auto& [list, levelField] : lists) {
+            for (const Value& detail : building[list].items()) {
+                const int type = detail["typeid"].asInt32();
+                game::ConfigRow museum = gameProxy().config().getConfigById("MuseumConfig", type);
+                if (!museum) continue;
+                const int state =
+                    building["level"].asInt() >= museum.getInt("reqSCenterLv") ? 1 : 0;
+                createTechnology(type, detail[levelField].asInt32(), state);
+            }
         }
     }
 }
@@ -57,7 +66,8 @@ int TechnologyProxy::technologyLevelUp(int buildingType, int index, int scienceT
     const int64_t buildingLevel = buildings.getResFunBuildingLevelBySmallType(buildingType, index);
     const int64_t prestigeLevel = player.getPowerValue(PlayerPowerDefine::POWER_prestigeLevel);
     game::ConfigRow row = gameProxy().config().getInfoFindByTwoKey(
-        "ScienceLvConfig", "level", getTechnologyLevelByType(scienceType), "scienceType", scienceType);
+        "ScienceLvConfig", "level", getTechnologyLevelByType(scienceType), "scienceType",
+        scienceType);
     if (!row) return E::M100006_8;
     if (buildingLevel < row.getInt("reqSCenterLv")) return E::M100006_18;
     if (prestigeLevel < row.getInt("reqPrestigeLv")) return E::M100006_19;
@@ -68,7 +78,8 @@ int TechnologyProxy::technologyLevelUp(int buildingType, int index, int scienceT
     for (const Value& entry : need.items()) {
         if (entry[2].asInt() > player.getPowerValue(entry[1].asInt32())) return E::M100006_11;
     }
-    for (const Value& entry : need.items()) player.reducePowerValue(entry[1].asInt32(), entry[2].asInt());
+    for (const Value& entry : need.items())
+        player.reducePowerValue(entry[1].asInt32(), entry[2].asInt());
     const int64_t duration = buildings.productionTime(buildingType, row.getInt("time"));
     buildings.queueOrder(index, scienceType, units, duration, reward);
     return 0;
