@@ -120,6 +120,22 @@ public:
     void onTriggerNet280014Resp(const engine::Value& data);
     void onTriggerNet280016Resp(const engine::Value& data);
 
+    // Queries of the screens
+    // Unless silent, a closed building says why in a floating message.
+    bool isBuildingOpen(int buildingType, int index, bool silent);
+    bool isBuildingModuelOpen(const std::string& moduleName);
+    // Built buildings below their highest level: running upgrades first,
+    // shortest first, then idle ones by level and upgrade time.
+    std::vector<engine::Value> getPersonBuildingDetailInfos() const;
+    // {buildingIndex, buildingType} of every built building being upgraded.
+    engine::Value getBuildingUpGradeList() const;
+    struct UpgradeSummary {
+        int64_t count = 0;
+        int buildingType = -1;  // of the upgrade with the smallest levelTime
+        int index = -1;
+    };
+    UpgradeSummary buildingLvNum() const;
+
     // Demolition, build queues, legion help and resource items
     void onTriggerNet280005Req(const engine::Value& record);
     void onTriggerNet280011Req(const engine::Value& record);
