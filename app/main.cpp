@@ -27,6 +27,8 @@
 #include "game/events/AppEvent.h"
 #include "game/net/GameTransportRegistry.h"
 #include "game/proxy/GameProxyRegistry.h"
+#include "game/states/test/LayoutTimingScript.h"
+#include "game/states/test/TestState.h"
 #include "main/GameMain.h"
 #include "main/GlobalErrorHandler.h"
 #include "main/LaunchSettings.h"
@@ -79,6 +81,13 @@ int main(int argc, char** argv) {
         return parsed.exitCode();
     }
 
+    if (settings.listTestRoutines) {
+        for (const auto& routine : game::TestState::routines())
+            std::printf("%s%s%s\n", routine.name, routine.needs[0] ? ": needs " : "",
+                        routine.needs);
+        return 0;
+    }
+
     engine::DesktopHost host(settings.device, settings.development, settings.downloadRoot);
     gamemain::GlobalErrorHandler errorHandler(host);
     errorHandler.install();
@@ -105,14 +114,31 @@ int main(int argc, char** argv) {
     engine::ArmatureDataManager armatures(files, director.getMainQueue());
 
     setup.transport = settings.transport;
+    setup.isOpenTestState = settings.testState;
+    const std::string resourceRoot =
+        settings.resources.empty() ? GC_RESOURCE_ROOT : settings.resources;
+    game::TestState::Options testOptions{settings.testRoutines, settings.devSocketHost,
+                                         static_cast<std::uint16_t>(settings.devSocketPort),
+                                         resourceRoot + "/res/dev", settings.devOut};
+    setup.extraStates[std::string(game::GameStates::Test)] = [testOptions] {
+        return engine::RefPtr<framework::BaseState>(engine::make<game::TestState>(testOptions));
+    };
+
+    if (settings.layoutTiming) {
+        files.setSearchPaths(
+            gamemain::GameMain::searchPaths(host, resourceRoot, GC_GENERATED_RESOURCES));
+        game::LayoutTimingScript script(director, host, files, resourceRoot + "/res/dev");
+        script.run();
+        director.mainLoop(settings.frames);
+        return 0;
+    }
 
     const bool forceStats = settings.stats;
     gamemain::GameMain gameMain({director, graphics, audio, host, files,
                                  [&renderHost, forceStats](bool on) {
                                      renderHost.renderer().setStatsOverlayVisible(on || forceStats);
                                  }},
-                                setup, settings.build, errorHandler,
-                                settings.resources.empty() ? GC_RESOURCE_ROOT : settings.resources,
+                                setup, settings.build, errorHandler, resourceRoot,
                                 GC_GENERATED_RESOURCES);
     gameMain.init();
     const int exitCode = settings.untilCity ? runUntilCity(director, gameMain) : 0;

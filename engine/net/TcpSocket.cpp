@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
-#include "engine/core/ErrorBoundary.h"
 #include "engine/core/Log.h"
+#include "engine/net/SocketEvents.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -25,11 +25,7 @@ using ErrorCode = boost::system::error_code;
 }  // namespace
 
 struct TcpSocket::Impl {
-    struct Event {
-        enum class Kind { Connect, Data, Close, Error } kind;
-        uint64_t generation;
-        std::string data;
-    };
+    using Event = SocketEvent;
 
     // One connection attempt. Completions hold it alive; once `done` it
     // raises nothing more, whatever its pending operations still report.
@@ -75,7 +71,7 @@ struct TcpSocket::Impl {
             if (ec) return fail(ec.message());
             socket.set_option(tcp::no_delay(true), ec);
             state = State::Connected;
-            owner.raise(Event::Kind::Connect, generation);
+            owner.raise(Event::Kind::Open, generation);
             read();
             write();
         }
@@ -90,7 +86,7 @@ struct TcpSocket::Impl {
                 if (ec == net::error::eof) return self->finish(Event::Kind::Close);
                 if (ec) return self->fail(ec.message());
                 self->owner.polledBytes += n;
-                self->owner.raise(Event::Kind::Data, self->generation,
+                self->owner.raise(Event::Kind::Message, self->generation,
                                   std::string(self->inbox.data(), n));
                 self->read();
             });
@@ -177,28 +173,9 @@ struct TcpSocket::Impl {
     }
 
     void deliver() {
-        if (events.empty()) return;
-        std::vector<Event> batch;
-        batch.swap(events);
-        Handlers h = handlers;  // a handler may replace them while it runs
-        for (Event& e : batch) {
-            // A handler may have connected anew: what is left of the old socket is dropped.
-            if (e.generation != generation) continue;
-            switch (e.kind) {
-                case Event::Kind::Connect:
-                    if (h.onConnect) guarded("tcp connect", h.onConnect);
-                    break;
-                case Event::Kind::Data:
-                    if (h.onData) guarded("tcp data", [&] { h.onData(e.data); });
-                    break;
-                case Event::Kind::Close:
-                    if (h.onClose) guarded("tcp close", h.onClose);
-                    break;
-                case Event::Kind::Error:
-                    if (h.onError) guarded("tcp error", [&] { h.onError(e.data); });
-                    break;
-            }
-        }
+        deliverSocketEvents(
+            events, generation,
+            {handlers.onConnect, handlers.onData, handlers.onClose, handlers.onError}, "tcp");
     }
 
     const Clock& clock;

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
-#include "engine/core/ErrorBoundary.h"
 #include "engine/core/Log.h"
+#include "engine/net/SocketEvents.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -73,11 +73,7 @@ std::chrono::steady_clock::duration backstop(double seconds) {
 }  // namespace
 
 struct WebSocketClient::Impl {
-    struct Event {
-        enum class Kind { Open, Message, Close, Error } kind;
-        uint64_t generation;
-        std::string data;
-    };
+    using Event = SocketEvent;
 
     // One connection attempt. Completions hold it alive; once `done` it
     // raises nothing more, whatever its pending operations still report.
@@ -299,28 +295,9 @@ struct WebSocketClient::Impl {
     }
 
     void deliver() {
-        if (events.empty()) return;
-        std::vector<Event> batch;
-        batch.swap(events);
-        Handlers h = handlers;  // a handler may replace them while it runs
-        for (Event& e : batch) {
-            // A handler may have connected anew: what is left of the old socket is dropped.
-            if (e.generation != generation) continue;
-            switch (e.kind) {
-                case Event::Kind::Open:
-                    if (h.onOpen) guarded("websocket open", h.onOpen);
-                    break;
-                case Event::Kind::Message:
-                    if (h.onMessage) guarded("websocket message", [&] { h.onMessage(e.data); });
-                    break;
-                case Event::Kind::Close:
-                    if (h.onClose) guarded("websocket close", h.onClose);
-                    break;
-                case Event::Kind::Error:
-                    if (h.onError) guarded("websocket error", [&] { h.onError(e.data); });
-                    break;
-            }
-        }
+        deliverSocketEvents(
+            events, generation,
+            {handlers.onOpen, handlers.onMessage, handlers.onClose, handlers.onError}, "websocket");
     }
 
     const Clock& clock;

@@ -15,7 +15,7 @@ namespace {
 
 using Result = LaunchSettings::Result;
 
-enum class Kind { Flag, Text, Port, Count, Seed, Device, Bool };
+enum class Kind { Flag, Text, Port, Count, Seed, Device, Bool, Endpoint };
 
 struct Option {
     const char* name;  // the command line's long name, or the file key of a build field
@@ -109,6 +109,33 @@ const std::vector<Option>& options() {
         {"no-dev", Kind::Flag, "", "play a phone instead of the development platform", false,
          [](const LaunchSettings& s) { return std::string(s.development ? "off" : "on"); },
          [](LaunchSettings& s, const engine::Value& v) { s.development = !v.asBool(); }},
+        flagOption<&LaunchSettings::testState>(
+            "test-state", "start in the developer test state (no update, login or server)"),
+        {"test-routine", Kind::Text, "NAME",
+         "run a developer routine in the test state (repeatable)", false,
+         [](const LaunchSettings&) { return std::string("(none)"); },
+         [](LaunchSettings& s, const engine::Value& v) { s.testRoutines.push_back(v.asText()); }},
+        flagOption<&LaunchSettings::listTestRoutines>(
+            "list-test-routines", "print the developer routines with their needs and exit"),
+        flagOption<&LaunchSettings::layoutTiming>(
+            "layout-timing", "time loading the services and a layout, without the game"),
+        {"dev-out", Kind::Text, "DIR", "an existing folder for what the test state generates",
+         false,
+         [](const LaunchSettings& s) {
+             return s.devOut.empty() ? std::string("dev in the writable folder") : s.devOut;
+         },
+         [](LaunchSettings& s, const engine::Value& v) { s.devOut = v.asText(); }},
+        {"dev-socket", Kind::Endpoint, "HOST:PORT", "where the test state's socket probe connects",
+         false,
+         [](const LaunchSettings& s) {
+             return s.devSocketHost + ":" + std::to_string(s.devSocketPort);
+         },
+         [](LaunchSettings& s, const engine::Value& v) {
+             const std::string& text = v.textRef();
+             std::size_t colon = text.rfind(':');
+             s.devSocketHost = text.substr(0, colon);
+             s.devSocketPort = std::stoi(text.substr(colon + 1));
+         }},
         buildText<&game::GameBuildSettings::gameId>("gameId", "the game's id at the admin centre"),
         buildText<&game::GameBuildSettings::admincenter_api_url>("admincenter_api_url",
                                                                  "as admin_centre"),
@@ -166,6 +193,17 @@ std::string check(const Option& o, const engine::Value& v, engine::Value& checke
             checked = v;
             return {};
         case Kind::Device: return {};
+        case Kind::Endpoint: {
+            if (!v.isText()) return "is not HOST:PORT";
+            const std::string& text = v.textRef();
+            std::size_t colon = text.rfind(':');
+            int64_t port = 0;
+            if (colon == std::string::npos || colon == 0 ||
+                !parseWhole(text.substr(colon + 1), port) || port < 1 || port > 65535)
+                return "is not HOST:PORT with a port of 1-65535";
+            checked = v;
+            return {};
+        }
         case Kind::Port:
         case Kind::Count:
         case Kind::Seed: {

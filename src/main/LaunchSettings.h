@@ -50,6 +50,19 @@ struct LaunchSettings {
     // False plays a phone: no developer console, ERROR log level, sub-package checks.
     bool development = true;
 
+    // The developer test state instead of the update state, with the routines
+    // to run in it after its previewer.
+    bool testState = false;
+    std::vector<std::string> testRoutines;
+    bool listTestRoutines = false;
+    // The layout-load timing run instead of the game.
+    bool layoutTiming = false;
+    // Where the test state's socket probe connects, "HOST:PORT".
+    std::string devSocketHost = "127.0.0.1";
+    // Where the test state writes what it generates; empty: "dev" in the writable folder.
+    std::string devOut;
+    int devSocketPort = DEFAULT_PORT;
+
     game::GameBuildSettings build;
 
     enum class Outcome { Run, Help, Error };

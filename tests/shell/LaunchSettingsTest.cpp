@@ -114,8 +114,12 @@ TEST_F(LaunchSettingsTest, BadInputGivesOneLineNamingItAndExitCodeTwo) {
         {{"--device", "novalue"}, "--device novalue: not KEY=VALUE"},
         {{"--transport", "carrier-pigeon"}, "--transport carrier-pigeon: no such transport"},
         {{"--settings", notObject}, "--settings " + notObject + ": not a JSON object"},
-        {{"--settings", temp.file("missing.json")}, "--settings " + temp.file("missing.json") + ": cannot be read"},
+        {{"--settings", temp.file("missing.json")},
+         "--settings " + temp.file("missing.json") + ": cannot be read"},
         {{"--appKey", "x"}, "unknown option --appKey"},
+        {{"--dev-socket", "127.0.0.1"},
+         "--dev-socket 127.0.0.1 is not HOST:PORT with a port of 1-65535"},
+        {{"--dev-socket", "h:0"}, "--dev-socket h:0 is not HOST:PORT with a port of 1-65535"},
     };
     for (const auto& c : cases) {
         LaunchSettings s;
@@ -131,17 +135,35 @@ TEST_F(LaunchSettingsTest, BadInputGivesOneLineNamingItAndExitCodeTwo) {
     EXPECT_EQ(parse({"--port", "1"}, ok).outcome, Outcome::Run);
 }
 
+TEST_F(LaunchSettingsTest, TheTestStateTakesItsRoutinesInOrderAndItsSocketEndpoint) {
+    LaunchSettings s;
+    auto r = parse({"--test-state", "--test-routine", "testHtml", "--test-routine", "testBake",
+                    "--dev-socket", "10.1.2.3:9001"},
+                   s);
+    ASSERT_EQ(r.outcome, Outcome::Run) << r.message;
+    EXPECT_TRUE(s.testState);
+    EXPECT_EQ(s.testRoutines, (std::vector<std::string>{"testHtml", "testBake"}));
+    EXPECT_EQ(s.devSocketHost, "10.1.2.3");
+    EXPECT_EQ(s.devSocketPort, 9001);
+    LaunchSettings defaults;
+    parse({}, defaults);
+    EXPECT_FALSE(defaults.testState);
+    EXPECT_EQ(defaults.devSocketHost + ":" + std::to_string(defaults.devSocketPort),
+              "127.0.0.1:8080");
+}
+
 TEST_F(LaunchSettingsTest, BadFileValuesAndKeysAreNamed) {
     struct Case {
         std::string text;
         std::string why;
     };
-    for (const Case& c : {Case{R"({"port": 70000})", "port is outside 1-65535"},
-                          Case{R"({"port": "x"})", "port is not a whole number"},
-                          Case{R"({"headless": 1})", "headless is not true or false"},
-                          Case{R"({"device": "x"})", "device is not an object"},
-                          Case{R"({"randomSeed": 4294967296})", "randomSeed is outside 0-4294967295"},
-                          Case{R"({"nonsense": 1})", "unknown key nonsense"}}) {
+    for (const Case& c :
+         {Case{R"({"port": 70000})", "port is outside 1-65535"},
+          Case{R"({"port": "x"})", "port is not a whole number"},
+          Case{R"({"headless": 1})", "headless is not true or false"},
+          Case{R"({"device": "x"})", "device is not an object"},
+          Case{R"({"randomSeed": 4294967296})", "randomSeed is outside 0-4294967295"},
+          Case{R"({"nonsense": 1})", "unknown key nonsense"}}) {
         const std::string path = writeFile(c.text);
         LaunchSettings s;
         auto r = parse({"--settings", path}, s);
@@ -149,8 +171,8 @@ TEST_F(LaunchSettingsTest, BadFileValuesAndKeysAreNamed) {
         EXPECT_EQ(r.exitCode(), 2);
     }
     const std::string path = temp.file("big.json");
-    std::ofstream(path) << "{\"gameId\":\"" << std::string(LaunchSettings::MAX_SETTINGS_FILE_BYTES, 'x')
-                        << "\"}";
+    std::ofstream(path) << "{\"gameId\":\""
+                        << std::string(LaunchSettings::MAX_SETTINGS_FILE_BYTES, 'x') << "\"}";
     LaunchSettings s;
     EXPECT_EQ(parse({"--settings", path}, s).exitCode(), 2);
     EXPECT_EQ(s.build.gameId, "1") << "refused before it is read";
@@ -158,7 +180,8 @@ TEST_F(LaunchSettingsTest, BadFileValuesAndKeysAreNamed) {
 
 TEST_F(LaunchSettingsTest, TransportsAreCheckedAgainstTheRegisteredOnes) {
     LaunchSettings s;
-    EXPECT_EQ(parse({"--transport", "loopback"}, s, {"websocket", "loopback"}).outcome, Outcome::Run);
+    EXPECT_EQ(parse({"--transport", "loopback"}, s, {"websocket", "loopback"}).outcome,
+              Outcome::Run);
     EXPECT_EQ(s.transport, "loopback");
     LaunchSettings t;
     EXPECT_EQ(parse({}, t, {"loopback"}).message, "--transport websocket: no such transport");
@@ -170,11 +193,29 @@ TEST_F(LaunchSettingsTest, HelpListsEveryOptionWithItsDefaultAndNoSecret) {
     auto r = parse({"--settings", file, "--help"}, s);
     EXPECT_EQ(r.outcome, Outcome::Help);
     EXPECT_EQ(r.exitCode(), 0);
-    for (const char* option :
-         {"--help", "--settings FILE", "--headless", "--software", "--stats", "--frames N", "--screenshot FILE",
-          "--server HOST", "--port N", "--login ACCOUNT", "--admin-centre URL", "--update URL", "--device KEY=VALUE",
-          "--transport NAME", "--resources DIR", "--download-root DIR", "--no-dev", "appKey", "md5Key",
-          "telemetrySignKey"}) {
+    for (const char* option : {"--help",
+                               "--settings FILE",
+                               "--headless",
+                               "--software",
+                               "--stats",
+                               "--frames N",
+                               "--screenshot FILE",
+                               "--server HOST",
+                               "--port N",
+                               "--login ACCOUNT",
+                               "--admin-centre URL",
+                               "--update URL",
+                               "--device KEY=VALUE",
+                               "--transport NAME",
+                               "--resources DIR",
+                               "--download-root DIR",
+                               "--no-dev",
+                               "--test-state",
+                               "--test-routine NAME",
+                               "--dev-socket HOST:PORT",
+                               "appKey",
+                               "md5Key",
+                               "telemetrySignKey"}) {
         EXPECT_NE(r.message.find(option), std::string::npos) << option;
     }
     EXPECT_NE(r.message.find("[8080]"), std::string::npos);

@@ -75,7 +75,7 @@ public:
     // The full-screen rule; `keepTop` leaves the top full-screen module as it is.
     void resetModuleView(bool keepTop);
     // Timed release of idle modules, once a second.
-    void update();
+    virtual void update();
 
     const std::string& getName() const { return _name; }
     engine::Scene* getGameScene() const { return _gameScene.get(); }

@@ -1,0 +1,149 @@
+#include "game/states/test/TestState.h"
+
+#include <algorithm>
+
+#include "component/ComponentUtils.h"
+#include "component/UICCBLayer.h"
+#include "component/UiServices.h"
+#include "engine/core/ErrorBoundary.h"
+#include "engine/core/Log.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+#include "framework/utils/NodeUtils.h"
+#include "game/Game.h"
+#include "game/const/ModuleConfig.h"
+
+namespace game {
+namespace {
+
+constexpr const char* PREVIEW_BUTTON = "images/gui/Btn_A_small_none.png";
+// Every effect name the game plays is longer than the 3 characters the box was once given.
+constexpr int EFFECT_NAME_LENGTH = 40;
+
+}  // namespace
+
+const std::vector<TestState::Routine>& TestState::routines() {
+    static const std::vector<Routine> table = {
+        {"testOrbitCamera", &TestState::testOrbitCamera, "images \"1.png\", \"2.png\""},
+        {"testHtml", &TestState::testHtml, ""},
+        {"testProcessBar", &TestState::testProcessBar, "image \"images/gui/Progress.png\""},
+        {"testBake", &TestState::testBake, ""},
+        {"testShaders", &TestState::testShaders, "image \"images/battleServer/1.jpg\""},
+        {"testTiledSprite", &TestState::testTiledSprite,
+         "atlas image \"images/gui/Btn_-green_small.png\""},
+        {"testMainScene", &TestState::testMainScene, ""},
+        {"testTiledMap", &TestState::testTiledMap, ""},
+        {"testWarMap", &TestState::testWarMap, ""},
+        {"makeZhenfa", &TestState::makeZhenfa, "layout \"battle_2\" with \"zhenfaPanel\""},
+        {"testWriteProto", &TestState::testWriteProto, ""},
+        {"testCompress", &TestState::testCompress, ""},
+        {"testSocket", &TestState::testSocket, "a WebSocket server at 127.0.0.1:8080"},
+        {"testSortList", &TestState::testSortList, ""},
+        {"testGetStringSize", &TestState::testGetStringSize, ""},
+        {"testFullName", &TestState::testFullName, ""},
+        {"testutf8strlen", &TestState::testutf8strlen, ""},
+        {"testGsub", &TestState::testGsub, ""},
+        {"testSplite", &TestState::testSplite, ""},
+        {"testRadian", &TestState::testRadian, ""},
+        {"testVector2", &TestState::testVector2, ""},
+        {"testCountDown", &TestState::testCountDown, ""},
+        {"testNewSocket", &TestState::testNewSocket,
+         "a TCP listener at the developer socket endpoint"},
+    };
+    return table;
+}
+
+TestState::TestState(Options options)
+    : GameBaseState("TestState", std::string(GameStates::Test)), _options(std::move(options)) {}
+
+bool TestState::runRoutine(const std::string& name) {
+    const auto& table = routines();
+    auto it =
+        std::find_if(table.begin(), table.end(), [&](const Routine& r) { return name == r.name; });
+    if (it == table.end()) {
+        engine::logError("test state: no routine \"" + name + "\"");
+        return false;
+    }
+    engine::guarded("test routine " + name, [this, run = it->run] { (this->*run)(); });
+    return true;
+}
+
+void TestState::initialize() {
+    if (!_options.assetFolder.empty())
+        getOwnerGame()->services().files().addSearchPath(_options.assetFolder);
+    GameBaseState::initialize();
+    // A missing image of the previewer is reported, and the routines still run.
+    engine::guarded("test state previewer", [this] { testEffectPreview(); });
+    if (!_options.routines.empty()) runNextStartRoutine();
+}
+
+void TestState::runNextStartRoutine() {
+    if (_nextStartRoutine >= _options.routines.size()) return;
+    runRoutine(_options.routines[_nextStartRoutine++]);
+    if (_nextStartRoutine < _options.routines.size())
+        getOwnerGame()->services().timerManager().addOnce(
+            0, engine::Callback::of<&TestState::runNextStartRoutine>(this), this);
+}
+
+void TestState::exit(engine::Ref* owner, const engine::Value& data) {
+    _socket.reset();
+    _webSocket.reset();
+    if (engine::Director* director = engine::Director::current())
+        for (const auto& listener : _fixedListeners)
+            director->getTouchDispatcher().removeEventListener(listener.get());
+    _fixedListeners.clear();
+    if (!_options.assetFolder.empty()) {
+        engine::FileUtils& files = getOwnerGame()->services().files();
+        std::vector<std::string> paths = files.searchPaths();
+        std::erase_if(
+            paths, [this](const std::string& p) { return p.rfind(_options.assetFolder, 0) == 0; });
+        files.setSearchPaths(paths);
+    }
+    _nameBox = nullptr;
+    _holder = nullptr;
+    GameBaseState::exit(owner, data);
+}
+
+// ---- the effect previewer
+
+void TestState::testEffectPreview() {
+    Game& game = *getOwnerGame();
+    component::UiServices& ui = game.uiServices();
+    ui.textures.getUIPlist(PREVIEW_BUTTON);
+    const engine::ImageSource image{PREVIEW_BUTTON, engine::ImageSourceType::Frame};
+    engine::Scene* scene = getGameScene();
+
+    auto nameButton = engine::Button::create(image, image);
+    nameButton->setPosition({150, 200});
+    scene->addChild(nameButton);
+    _nameBox = component::ComponentUtils::addEditeBox(ui, nameButton.get(), EFFECT_NAME_LENGTH,
+                                                      "输入特效名称", {}, false);
+
+    _holder = engine::Layout::create();
+    _holder->setPosition({320, 480});
+    scene->addChild(_holder);
+
+    auto play = engine::Button::create(image, image);
+    play->setPosition({420, 200});
+    play->setTitleText("播放");
+    play->addTouchEventListener([this](engine::Widget*, engine::TouchEventType type) {
+        if (type == engine::TouchEventType::Ended) playPreviewEffect();
+    });
+    scene->addChild(play);
+}
+
+void TestState::playPreviewEffect() {
+    if (!_holder) return;
+    _holder->removeAllChildren();
+    const std::string name = _nameBox ? _nameBox->getText() : std::string();
+    auto effect =
+        component::UICCBLayer::create(getOwnerGame()->services().files(), name, _holder.get());
+    if (!effect->getLayer())
+        throw engine::GameError("test state: no timeline effect \"" + name + "\"");
+    effect->setScale(1 / framework::NodeUtils::getAdaptiveScale());
+}
+
+}  // namespace game

@@ -1,0 +1,164 @@
+// The map and touch experiments of the test state.
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+#include "engine/core/ErrorBoundary.h"
+#include "engine/draw/TileMap.h"
+#include "engine/input/EventListenerTouchAllAtOnce.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "framework/utils/ColorUtils.h"
+#include "game/Game.h"
+#include "game/states/test/GraphMap.h"
+#include "game/states/test/MainScene.h"
+#include "game/states/test/TestState.h"
+
+namespace game {
+namespace {
+
+struct TileColour {
+    std::uint32_t gid;
+    engine::Color3B colour;
+};
+
+// Keyed by tile id; a later entry of one id replaces the earlier.
+std::map<std::string, TileColour> tileColours() {
+    using framework::ColorUtils;
+    std::map<std::string, TileColour> table;
+    const std::pair<const char*, TileColour> entries[] = {
+        {"000_000", {1, ColorUtils::wordRedColor}},   {"000_001", {2, ColorUtils::wordOrangeColor}},
+        {"001_001", {1, ColorUtils::wordRedColor}},   {"002_002", {2, ColorUtils::wordBlueColor}},
+        {"003_001", {1, ColorUtils::wordGreenColor}}, {"001_001", {1, ColorUtils::wordGreenColor}},
+        {"000_002", {2, ColorUtils::wordBlueColor}},
+    };
+    for (const auto& [id, colour] : entries) table[id] = colour;
+    return table;
+}
+
+}  // namespace
+
+std::string TestState::tileId(int column, int row) {
+    char id[16];
+    std::snprintf(id, sizeof id, "%03d_%03d", column, row);
+    return id;
+}
+
+void TestState::testTiledMap() {
+    print("··· -- 瓦片地图测试 .....................");
+    const std::string path = "map/map2.tmx";
+    auto map = engine::TileMap::create(path);
+    if (!map) {
+        print("···tmxTiledMap = nil...  " + path);
+        return;
+    }
+    const engine::Size tile = map->getTileSize();
+    const engine::Size pixels(map->getMapWidth() * tile.width, map->getMapHeight() * tile.height);
+    engine::TileMapLayer* layer = map->getLayer("layer");
+
+    if (const engine::TmxObjectGroup* group = map->getObjectGroup("Objects")) {
+        for (std::size_t i = 0; i < group->objects.size(); ++i) {
+            const engine::TmxObject& object = group->objects[i];
+            auto wood = object.properties.find("type_wood");
+            if (wood != object.properties.end() && wood->second == "true")
+                print("00 ··· 发现木头对象 " + std::to_string(i));
+            if (object.type.empty()) {
+                print("···当前对象不用处理" + std::to_string(object.id) + object.name);
+                break;
+            }
+            std::string image = "images/map/res1.png";
+            if (object.type == "type_wood") {
+                image = "images/map/res3.png";
+            } else if (object.type != "type_iron" && object.type != "type_stone" &&
+                       object.type != "type_steel" && object.name == "color") {
+                const int x0 = static_cast<int>(std::floor(object.x / tile.width));
+                const int y0 = static_cast<int>(std::floor(object.y / tile.height));
+                const int w = static_cast<int>(std::floor(object.width / tile.width));
+                const int h = static_cast<int>(std::floor(object.height / tile.height));
+                for (int y = y0; y < y0 + h && layer; ++y)
+                    for (int x = x0; x < x0 + w; ++x)
+                        if (engine::Sprite* sprite =
+                                layer->getTileAt(x, map->getMapHeight() - y - 1))
+                            sprite->setColor(framework::ColorUtils::wordBlueColor);
+                break;
+            }
+            auto button = engine::Button::create({image}, {image});
+            button->setPosition({object.x, object.y});
+            button->addTouchEventListener([this](engine::Widget*, engine::TouchEventType type) {
+                if (type != engine::TouchEventType::Ended) return;
+                print("=== onSpriteBtnTouch ended");
+                showSysMessage("=== onSpriteBtnTouch ended", engine::Value(), 0);
+            });
+            map->addChild(button);
+        }
+    } else {
+        print("当前地图没有对象 ··· ");
+    }
+
+    auto scroll = engine::ScrollView::create();
+    scroll->setDirection(engine::ScrollDirection::Both);
+    scroll->setAnchorPoint({0, 0});
+    scroll->setContentSize(engine::Size(640, 960));
+    scroll->setInnerContainerSize(pixels);
+    scroll->addChild(map);
+    engine::WeakRef<engine::TileMap> mapRef(map.get());
+    scroll->addTouchEventListener(
+        [this, mapRef](engine::Widget* sender, engine::TouchEventType type) {
+            engine::TileMap* tiles = mapRef.get();
+            if (type != engine::TouchEventType::Ended || !tiles) return;
+            pickTile(*tiles, sender->getTouchEndPosition());
+        });
+    getGameScene()->addChild(scroll);
+
+    auto counter = engine::EventListenerTouchAllAtOnce::create();
+    auto count = [this](const std::vector<engine::Touch*>& touches) {
+        print("  onTouchMoved   Number of touches: " + std::to_string(touches.size()));
+    };
+    counter->onTouchesBegan = count;
+    counter->onTouchesMoved = count;
+    engine::Director::current()->getTouchDispatcher().addEventListenerWithFixedPriority(counter,
+                                                                                        -100);
+    _fixedListeners.push_back(counter);
+}
+
+void TestState::testMainScene() {
+    getGameScene()->addChild(MainScene::create(getOwnerGame()->textureManager()));
+}
+
+void TestState::testWarMap() {
+    const std::string path = "map/war.tmx";
+    auto map = engine::TileMap::create(path);
+    if (!map) throw engine::GameError("test state: no war map " + path);
+    auto scroll = engine::ScrollView::create();
+    scroll->setDirection(engine::ScrollDirection::Both);
+    scroll->setAnchorPoint({0, 0});
+    scroll->setContentSize(engine::Size(640, 960));
+    scroll->setInnerContainerSize(engine::Size(1280, 1920));
+    scroll->addChild(map);
+    getGameScene()->addChild(scroll);
+    GraphMap graph;
+    writeDevFile("map.xml", graph.build(map->getMapInfo()));
+}
+
+void TestState::pickTile(engine::TileMap& map, const engine::Vec2& world) {
+    const engine::Vec2 at = map.convertToNodeSpace(world);
+    const engine::Size tile = map.getTileSize();
+    const int column = static_cast<int>(std::floor(at.x / tile.width));
+    const int row =
+        static_cast<int>(std::floor((map.getMapHeight() * tile.height - at.y) / tile.height));
+    engine::TileMapLayer* layer = map.getLayer("layer");
+    if (!layer) return;
+    std::uint32_t gid = layer->getTileGIDAt(column, row);
+    static const std::map<std::string, TileColour> colours = tileColours();
+    auto entry = colours.find(tileId(column, row));
+    if (entry != colours.end()) gid = entry->second.gid;
+    layer->setTileGID(gid, column, row);
+    if (entry != colours.end())
+        if (engine::Sprite* sprite = layer->getTileAt(column, row))
+            sprite->setColor(entry->second.colour);
+    print(tileId(column, row) + " " + std::to_string(gid));
+}
+
+}  // namespace game

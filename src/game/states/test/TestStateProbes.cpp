@@ -1,0 +1,125 @@
+// The data and network probes of the test state.
+#include <cmath>
+#include <numbers>
+
+#include "engine/codec/Deflate.h"
+#include "engine/codec/Inflate.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Director.h"
+#include "framework/structure/SortList.h"
+#include "framework/utils/StringUtils.h"
+#include "game/Game.h"
+#include "game/states/test/TestState.h"
+
+namespace game {
+
+// The file goes to the developer output folder, not the process's working folder.
+void TestState::testWriteProto() {
+    std::optional<std::filesystem::path> folder = devOutputFolder();
+    if (!folder) return;
+    Services& services = getOwnerGame()->services();
+    const std::string path = (*folder / "proto.tmp").string();
+    const std::string message = "M5.M50000.S2C";
+    services.localDB().writeProtobuf(
+        path, message, engine::Value::map({{"rc", 1}, {"waitTime", 1}, {"saveTraffic", 1}}),
+        services.protoRegistry());
+    std::optional<engine::Value> back =
+        services.localDB().readProtobuf(path, message, services.protoRegistry());
+    print("xxxxxxxxxxxxxxxxxxxxxxxxx" +
+          (back ? std::to_string((*back)["rc"].asInt()) : std::string("nil")));
+}
+
+void TestState::testCompress() {
+    const std::string text = "-----!!---!!-------------!XX";
+    auto inflated = engine::codec::inflate(engine::codec::deflate(text), text.size());
+    print("======usrc===============" + inflated.value_or(std::string()));
+}
+
+// The connect runs in the background with a time-out, so the frame never waits for a peer
+// that does not answer, and the socket closes with the state.
+void TestState::testNewSocket() {
+    engine::TcpSocket::Options options;
+    options.connectTimeout = 5;
+    _socket = std::make_unique<engine::TcpSocket>(*engine::Director::current(), options);
+    engine::TcpSocket* socket = _socket.get();
+    _socket->setHandlers({
+        [socket] { socket->send("1111111111"); },
+        {},
+        {},
+        [this](const std::string& why) {
+            engine::logError("testNewSocket: no connection to " + _options.socketHost + ":" +
+                             std::to_string(_options.socketPort) + ": " + why);
+        },
+    });
+    _socket->connect(_options.socketHost, _options.socketPort);
+}
+
+void TestState::testSocket() {
+    GameConfig& config = getOwnerGame()->services().gameConfig();
+    config.server = "127.0.0.1";
+    config.port = 8080;
+    // Addressed as the network channel addresses the game server.
+    _webSocket = std::make_unique<engine::WebSocketClient>(*engine::Director::current());
+    _webSocket->connect("ws://" + config.server + ":" + std::to_string(config.port));
+}
+
+void TestState::testSortList() {
+    framework::SortList list(6, "a", 1);
+    for (int a : {1, 11, 21, 13, 12, 41, 15, 43, 10}) list.add(engine::Value::map({{"a", a}}));
+    std::string line;
+    for (const engine::Value& e : list.getList())
+        line += (line.empty() ? "" : "#") + std::to_string(e["a"].asInt());
+    print(line);
+}
+
+void TestState::testGetStringSize() {
+    auto size = framework::StringUtils::getStringSize("我的");
+    print(std::to_string(size.units) + " " + std::to_string(size.ascii));
+}
+
+void TestState::testFullName() { print(framework::StringUtils::getFullName("s999.我的名字")); }
+
+void TestState::testutf8strlen() {
+    print(std::to_string(framework::StringUtils::utfstrlen("我在x这儿")));
+}
+
+void TestState::testGsub() {
+    std::string text = "我尔萨等待";
+    const std::string cut = "我";
+    for (std::size_t at; (at = text.find(cut)) != std::string::npos;) text.erase(at, cut.size());
+    print(text);
+}
+
+void TestState::testSplite() {
+    std::string rest = "BarrackModule9";
+    rest = rest.substr(rest.find("Module") + 6);
+    std::size_t bar = rest.find('_');
+    std::string first = rest.substr(0, bar);
+    std::string second = bar == std::string::npos ? std::string() : rest.substr(bar + 1);
+    // The second part is nothing here: only the first is a number to print.
+    print(first);
+    if (!second.empty()) print(second);
+}
+
+void TestState::testRadian() {
+    double radians = std::atan2(1.0, 1.0);
+    print(std::to_string(radians) + " " + std::to_string(radians * 180 / std::numbers::pi));
+}
+
+void TestState::testVector2() {
+    engine::Vec2 sum = engine::Vec2(10, 20) + engine::Vec2(10, 30);
+    engine::Vec2 third = sum * (1.0 / 3);
+    print("(" + std::to_string(sum.x) + ", " + std::to_string(sum.y) + ")");
+    print("(" + std::to_string(third.x) + ", " + std::to_string(third.y) + ")");
+}
+
+void TestState::testCountDown() {
+    getOwnerGame()->services().countDownManager().add(
+        10, engine::Callback::of<&TestState::onTick>(this), this);
+}
+
+void TestState::onTick(const engine::Value& tick) {
+    print("===========TestState:onTick========" + std::to_string(tick.at(0).asInt()));
+}
+
+}  // namespace game

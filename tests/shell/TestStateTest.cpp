@@ -1,0 +1,308 @@
+#include "game/states/test/TestState.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ShellFixture.h"
+#include "engine/core/ErrorBoundary.h"
+#include "engine/core/Value.h"
+#include "engine/draw/TileMap.h"
+#include "engine/input/TouchDispatcher.h"
+#include "framework/utils/ColorUtils.h"
+#include "framework/utils/NodeUtils.h"
+#include "game/const/ModuleConfig.h"
+#include "game/events/AppEvent.h"
+#include "support/FramePump.h"
+#include "support/LoopbackSocket.h"
+
+namespace shelltest {
+namespace {
+
+class TestStateTest : public ShellFixture {
+protected:
+    static game::TestState::Options devOptions() {
+        game::TestState::Options options;
+        options.assetFolder = GC_SOURCE_DIR "/res/dev";
+        return options;
+    }
+    game::TestState& startIn(bool testState, game::TestState::Options options = devOptions()) {
+        setup.extraStates[std::string(game::GameStates::Test)] = [options] {
+            return engine::RefPtr<framework::BaseState>(engine::make<game::TestState>(options));
+        };
+        setup.isOpenTestState = testState;
+        addModule("LoaderModule");
+        makeGame().startGame();
+        return *dynamic_cast<game::TestState*>(game->getState("Test"));
+    }
+    // Error lines the services' logger wrote after `from`.
+    std::vector<std::string> errorsSince(std::size_t from) const {
+        std::vector<std::string> lines;
+        std::string text = logFileText().substr(from);
+        for (std::size_t at = 0; (at = text.find(" ERROR ", at)) != std::string::npos; ++at)
+            lines.push_back(text.substr(at + 7, text.find('\n', at) - at - 7));
+        return lines;
+    }
+    testsupport::FramePump pump{[this](double dt) { stage.director.stepFrame(dt); }};
+};
+
+TEST_F(TestStateTest, TheSwitchChoosesTheFirstStateAndOnlyThenDoesTheTestStateBuildItsScene) {
+    struct Case {
+        bool on;
+        const char* current;
+        bool built;
+        bool reportsLoaded;  // to the phone's native layer
+    };
+    for (const Case& c :
+         {Case{false, "UpdateState", false, true}, Case{true, "Test", true, false}}) {
+        host.setPlatform(engine::Platform::Android);
+        const std::size_t callsBefore = host.calls().size();
+        game::TestState& state = startIn(c.on);
+        step(5);
+        EXPECT_EQ(game->getCurBaseState(), game->getState(c.current)) << c.on;
+        EXPECT_EQ(state.getGameScene() != nullptr, c.built) << c.on;
+        EXPECT_EQ(journal.empty(), c.on) << "the loader opens only in the update state";
+        bool loaded = false;
+        for (std::size_t i = callsBefore; i < host.calls().size(); ++i)
+            loaded = loaded || host.calls()[i].method == "loadGameComplete";
+        EXPECT_EQ(loaded, c.reportsLoaded) << c.on;
+        game->finalize();
+        game = nullptr;
+        engine::Graveyard::sweep();
+        services.reset();
+        journal.clear();
+        setup = {};
+    }
+}
+
+TEST_F(TestStateTest, ThePreviewerPlaysOneEffectByNameAndAnEmptyNamePlaysNothing) {
+    game::TestState& state = startIn(true);
+    ASSERT_NE(state.getEffectNameBox(), nullptr);
+    EXPECT_EQ(state.getEffectNameBox()->getMaxLength(), 40u);
+    state.getEffectNameBox()->setText("rgb-guochangyun");
+    state.playPreviewEffect();
+    state.playPreviewEffect();
+    EXPECT_EQ(state.getEffectHolder()->getChildrenCount(), 1u) << "emptied before each play";
+    EXPECT_DOUBLE_EQ(state.getEffectHolder()->getChildren()[0]->getScaleX(),
+                     1 / framework::NodeUtils::getAdaptiveScale());
+    step(0.5);
+    stage.render("TestState-effect-preview");
+
+    state.getEffectNameBox()->setText("");
+    std::size_t from = logFileText().size();
+    EXPECT_THROW(state.playPreviewEffect(), engine::GameError);
+    EXPECT_EQ(state.getEffectHolder()->getChildrenCount(), 0u);
+
+    send(game::AppEvent::MODULE_EVENT, game::AppEvent::MODULE_OPEN_EVENT,
+         engine::Value::map({{"moduleName", "BagModule"}}));
+    EXPECT_NE(logFileText().find("BagModule--模块不存在---", from), std::string::npos)
+        << "nothing opens";
+}
+
+TEST_F(TestStateTest, AnUnknownRoutineIsRefusedAndAFailingOneLeavesTheStateRunning) {
+    game::TestState& state = startIn(true);
+    EXPECT_FALSE(state.runRoutine("testNothing"));
+    EXPECT_TRUE(state.runRoutine("testTiledSprite"))
+        << "its atlas image is missing: reported, not fatal";
+    EXPECT_EQ(game->getCurBaseState(), &state);
+}
+
+TEST_F(TestStateTest, TheSocketProbeSendsItsMessageOnceAndAFailedConnectIsOneError) {
+    std::uint16_t port = 0;
+    testsupport::SocketFd listener = testsupport::listenOnLoopback(port);
+    game::TestState::Options options = devOptions();
+    options.socketPort = port;
+    game::TestState& state = startIn(true, options);
+    ASSERT_TRUE(state.runRoutine("testNewSocket"));
+    testsupport::SocketFd peer;
+    std::string received;
+    pump.pumpUntil(
+        [&] {
+            if (!peer.valid()) peer = testsupport::acceptPending(listener.get());
+            if (peer.valid()) testsupport::readAvailable(peer.get(), received);
+            return received.size() >= 10;
+        },
+        300);
+    pump.pumpFrames(10);
+    testsupport::readAvailable(peer.get(), received);
+    EXPECT_EQ(received, "1111111111");
+
+    listener.reset();  // nothing listens there now
+    std::size_t from = logFileText().size();
+    ASSERT_TRUE(state.runRoutine("testNewSocket"));
+    pump.pumpUntil([&] { return !errorsSince(from).empty(); }, 300);
+    pump.pumpFrames(10);
+    auto errors = errorsSince(from);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(
+        errors[0].rfind("testNewSocket: no connection to 127.0.0.1:" + std::to_string(port), 0), 0u)
+        << errors[0];
+    EXPECT_EQ(game->getCurBaseState(), &state);
+}
+
+engine::Node* findTileMap(engine::Node* node) {
+    if (!node) return nullptr;
+    if (dynamic_cast<engine::TileMap*>(node)) return node;
+    for (const auto& child : node->getChildren())
+        if (engine::Node* found = findTileMap(child.get())) return found;
+    return nullptr;
+}
+
+// The names a routine's needs quote.
+std::vector<std::string> quotedNames(const std::string& needs) {
+    std::vector<std::string> names;
+    for (std::size_t open = needs.find('"'); open != std::string::npos;) {
+        std::size_t close = needs.find('"', open + 1);
+        if (close == std::string::npos) break;
+        names.push_back(needs.substr(open + 1, close - open - 1));
+        open = needs.find('"', close + 1);
+    }
+    return names;
+}
+
+// A 20 x 10 map of 32-point tiles: its objects place a wood button and paint a 2 x 2 square
+// blue, and a tap picks the tile under it and applies the colour table.
+TEST_F(TestStateTest, TheTiledMapPicksTheTileUnderATapAndColoursItFromItsTable) {
+    game::TestState& state = startIn(true);
+    ASSERT_TRUE(state.runRoutine("testTiledMap"));
+    stage.director.stepFrame(0.016);
+    const auto& console = host.consoleLines();
+    EXPECT_NE(std::find(console.begin(), console.end(), "00 ··· 发现木头对象 0"), console.end());
+    auto* map = dynamic_cast<engine::TileMap*>(findTileMap(state.getGameScene()));
+    ASSERT_NE(map, nullptr);
+    engine::TileMapLayer* layer = map->getLayer("layer");
+    // "color" covers x 320..384, y 96..160 in tiles (10, 3)-(11, 4), rows counted from the top.
+    EXPECT_EQ(layer->getTileAt(10, 10 - 3 - 1)->getColor(), framework::ColorUtils::wordBlueColor);
+    EXPECT_EQ(layer->getTileAt(9, 6)->getColor(), engine::Color3B::white());
+
+    struct Case {
+        engine::Vec2 tap;
+        const char* line;
+        engine::Color3B colour;
+    };
+    for (const Case& c : {Case{{40, 300}, "001_000 1", engine::Color3B::white()},
+                          Case{{40, 270}, "001_001 1", framework::ColorUtils::wordGreenColor},
+                          Case{{10, 250}, "000_002 2", framework::ColorUtils::wordBlueColor}}) {
+        stage.director.getTouchDispatcher().tap(c.tap);
+        stage.director.stepFrame(0.016);
+        EXPECT_EQ(host.consoleLines().back(), c.line);
+        const int column = static_cast<int>(c.tap.x / 32),
+                  row = static_cast<int>((320 - c.tap.y) / 32);
+        EXPECT_EQ(layer->getTileAt(column, row)->getColor(), c.colour) << c.line;
+    }
+    stage.render("TestState-tiled-map");
+}
+
+TEST_F(TestStateTest, TheDataProbesPrintWhatTheirUtilitiesGive) {
+    game::TestState& state = startIn(true);
+    struct Case {
+        const char* routine;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"testSortList", {"43#41#21#15#13#12"}},
+        {"testGetStringSize", {"2 0"}},
+        {"testutf8strlen", {"5"}},
+        {"testGsub", {"尔萨等待"}},
+        {"testSplite", {"9"}},
+        {"testCompress", {"======usrc===============-----!!---!!-------------!XX"}},
+        {"testWriteProto", {"xxxxxxxxxxxxxxxxxxxxxxxxx1"}},
+    };
+    for (const Case& c : cases) {
+        std::size_t before = host.consoleLines().size();
+        ASSERT_TRUE(state.runRoutine(c.routine));
+        std::vector<std::string> printed(
+            host.consoleLines().begin() + static_cast<std::ptrdiff_t>(before),
+            host.consoleLines().end());
+        EXPECT_EQ(printed, c.lines) << c.routine;
+    }
+    ASSERT_TRUE(state.runRoutine("testSocket"));
+    EXPECT_EQ(services->gameConfig().server + ":" + std::to_string(services->gameConfig().port),
+              "127.0.0.1:8080");
+
+    std::size_t before = host.consoleLines().size();
+    ASSERT_TRUE(state.runRoutine("testCountDown"));
+    step(12);
+    std::vector<std::string> ticks(
+        host.consoleLines().begin() + static_cast<std::ptrdiff_t>(before),
+        host.consoleLines().end());
+    ASSERT_FALSE(ticks.empty());
+    EXPECT_EQ(ticks.back(), "===========TestState:onTick========0");
+}
+
+TEST_F(TestStateTest, TheFormationTableIsWrittenWholeToTheOutputFolderOrNotAtAll) {
+    files.addSearchPath(GC_SOURCE_DIR "/tests/data/ui");
+    const std::string out = temp.file("out");
+    std::filesystem::create_directories(out);
+    game::TestState::Options options = devOptions();
+    options.outputFolder = out;
+    game::TestState& state = startIn(true, options);
+    ASSERT_TRUE(state.runRoutine("makeZhenfa"));
+    engine::Value table =
+        engine::parseJson(files.readText(out + "/ZhenfaConfig.json").value_or(""));
+    EXPECT_EQ(table["columns"], engine::Value::list({"type", "eye", "camp", "x", "y"}));
+    const engine::Value& rows = table["rows"];
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows.at(0), engine::parseJson("[1, 1, 11, 1, 100.5, 200.25]"));
+    EXPECT_EQ(rows.at(2), engine::parseJson("[3, 1, 21, 2, 400.125, 200]")) << "R is camp 2";
+    EXPECT_EQ(rows.at(3), engine::parseJson("[4, 2, 11, 1, 90, 210]"))
+        << "row numbers run on unbroken";
+    const std::string text = files.readText(out + "/ZhenfaConfig.json").value_or("");
+    EXPECT_NE(text.find("100.500000, 200.250000"), std::string::npos) << "six decimals";
+
+    std::filesystem::remove_all(out);
+    std::size_t from = logFileText().size();
+    ASSERT_TRUE(state.runRoutine("makeZhenfa"));
+    EXPECT_EQ(errorsSince(from), std::vector<std::string>{"test state: no output folder " + out});
+    EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+TEST_F(TestStateTest, TheWarMapsGraphGoesToMapXmlInTheOutputFolder) {
+    const std::string out = temp.file("out");
+    std::filesystem::create_directories(out);
+    game::TestState::Options options = devOptions();
+    options.outputFolder = out;
+    game::TestState& state = startIn(true, options);
+    ASSERT_TRUE(state.runRoutine("testWarMap"));
+    const std::string xml = files.readText(out + "/map.xml").value_or("");
+    EXPECT_EQ(xml.rfind("<map>\n<objectgroup name='node0'>\n\t<object x='0' y='0' id='3'/>", 0), 0u)
+        << xml;
+    EXPECT_NE(xml.find("\t<object x1='2' y1='0' x2='2' y2='2'/>"), std::string::npos);
+}
+
+class TestStateRoutinesTest : public TestStateTest,
+                              public ::testing::WithParamInterface<std::string> {};
+
+// Each routine runs in the real state: no crash, and the errors it reports name what it needs.
+TEST_P(TestStateRoutinesTest, RunsAndFailsOnlyForWhatItNeeds) {
+    const auto& table = game::TestState::routines();
+    auto routine = std::find_if(table.begin(), table.end(),
+                                [](const auto& r) { return GetParam() == r.name; });
+    ASSERT_NE(routine, table.end());
+    game::TestState& state = startIn(true);
+    std::size_t from = logFileText().size();
+    ASSERT_TRUE(state.runRoutine(GetParam()));
+    pump.pumpFrames(30);
+    for (const std::string& line : errorsSince(from)) {
+        if (line.rfind("#", 0) == 0 || line.rfind("---", 0) == 0) continue;  // a report's frame
+        bool declared = false;
+        for (const std::string& name : quotedNames(routine->needs))
+            declared = declared || line.find(name) != std::string::npos;
+        declared =
+            declared || (GetParam() == "testNewSocket" && line.rfind("testNewSocket:", 0) == 0);
+        EXPECT_TRUE(declared) << line;
+    }
+    EXPECT_EQ(game->getCurBaseState(), &state);
+}
+
+std::vector<std::string> routineNames() {
+    std::vector<std::string> names;
+    for (const auto& r : game::TestState::routines()) names.push_back(r.name);
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Registry, TestStateRoutinesTest, ::testing::ValuesIn(routineNames()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace shelltest
