@@ -1,5 +1,6 @@
 #include "game/proxy/BuildingProxy.h"
 
+#include <cstdlib>
 #include <string_view>
 
 #include "framework/log/Logger.h"
