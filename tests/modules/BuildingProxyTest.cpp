@@ -8,6 +8,7 @@
 #include "BuildingFixture.h"
 #include "game/events/AppEvent.h"
 #include "game/manager/TechnologyAccess.h"
+#include "game/proxy/VipProxy.h"
 
 namespace {
 
@@ -223,6 +224,70 @@ TEST_F(BuildingProxyTest, LookupsByTypeLevelAndModule) {
     }
     EXPECT_FALSE(buildings.getBuildConfigByModuleName("BarrackModule3"))
         << "a type without any building answers nothing at all";
+}
+
+TEST_F(BuildingProxyTest, ADemolishedFieldLeavesAnEmptyPlot) {
+    login({building(1, 1, 16), building(5, 20, 3), building(4, 9, 2)});
+    listen({AppEvent::BUILDING_LEVEL_UP, AppEvent::PROXY_BUILDING_MULT_UPDATE});
+    buildings.onTriggerNet280005Req(Value::map({{"index", 20}}));
+    EXPECT_EQ(game.channel.sent.back()["obj"].toJson(), R"({"index":20})");
+    buildings.syncNetRecv(280005, Value::map({{"rs", 4}, {"index", 9}}));
+    EXPECT_EQ(buildings.getBuildingLevel(4, 9), 2) << "a refusal changes nothing";
+    buildings.syncNetRecv(280005, Value::map({{"rs", 0}, {"index", 20}}));
+    EXPECT_TRUE(buildings.getBuildingInfo(5, 20).isNull());
+    const Value plot = buildings.getBuildingInfo(0, 20);
+    EXPECT_EQ(plot["level"], Value(0));
+    EXPECT_EQ(plot["buildingType"], Value(0));
+    EXPECT_EQ(buildings.getFieldBuildingInfo(20), plot);
+    ASSERT_EQ(journal.size(), 2u);
+    EXPECT_EQ(journal[0], "building_level_up:" + plot.toJson());
+    EXPECT_EQ(journal[1], "proxy_building_mult_update:{}");
+}
+
+TEST_F(BuildingProxyTest, TheNextBuildQueueIsPricedByTheVipLevels) {
+    add(engine::make<game::VipProxy>());
+    namespace P = game::PlayerPowerDefine;
+    struct Case {
+        int vip, size;
+        int64_t answer;
+    };
+    for (Case c : {Case{0, 2, 2}, Case{1, 2, 30}, Case{1, 3, 2}, Case{5, 4, 90}, Case{12, 7, 1}}) {
+        role.setRoleAttrValue(P::POWER_vipLevel, c.vip);
+        role.setRoleAttrValue(P::POWER_buildsize, c.size);
+        EXPECT_EQ(buildings.askBuyBuildSize(), c.answer)
+            << "VIP " << c.vip << ", " << c.size << " queues";
+    }
+
+    listen({AppEvent::BUILDING_SUCCESS_UPDATE});
+    login({building(1, 1, 3)});
+    buildings.updateAutoBuildRemainTime(50);
+    buildings.syncNetRecv(280011, Value::map({{"rs", 0}, {"type", 0}, {"autoRemainTime", 20}}));
+    EXPECT_EQ(buildings.getRemainTime("AutoBuild"), 50) << "off leaves the countdown as it was";
+    EXPECT_EQ(buildings.getAutoBuildReTime(), 20);
+    EXPECT_EQ(toasts(), (std::vector<std::string>{"成功购买建筑队列！"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"building_success_update:1"}));
+}
+
+TEST_F(BuildingProxyTest, HelpRequestsAndResourceItems) {
+    add(engine::make<modulestest::FakeLegionHelp>(calls));
+    login({building(1, 1, 3), building(9, 2, 1, 300)});
+    calls.clear();
+    game.channel.sent.clear();
+    buildings.onTriggerNet280017Req(9, 2);
+    buildings.syncNetRecv(280017, Value::map({{"rs", 1}, {"index", 2}, {"buildingType", 9}}));
+    buildings.syncNetRecv(280017, Value::map({{"rs", 0}, {"index", 2}, {"buildingType", 9}}));
+    buildings.syncNetRecv(280003, Value::map({{"rs", 0}, {"buildingType", 9}, {"index", 2}}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"LegionHelp.addHelpInfos [2,9]",
+                                               "LegionHelp.deleteHelpInfos [2,9]"}));
+
+    buildings.buyResourceReq(Value::map({{"type", 0}, {"itemID", 4012}, {"num", 2}}));
+    buildings.buyResourceReq(Value::map({{"type", 1}, {"id", 7}}));
+    std::vector<std::string> sent;
+    for (const Value& request : game.channel.sent) sent.push_back(request.toJson());
+    EXPECT_EQ(sent, (std::vector<std::string>{
+                        R"({"moduleId":28,"cmdId":280017,"obj":{"index":2,"buildingType":9}})",
+                        R"({"moduleId":9,"cmdId":90001,"obj":{"typeId":4012,"num":2}})",
+                        R"({"moduleId":10,"cmdId":100007,"obj":{"id":7}})"}));
 }
 
 }  // namespace

@@ -213,6 +213,9 @@ class FakeLegionHelp : public FakeNeighbour, public game::LegionHelpAccess {
 public:
     explicit FakeLegionHelp(std::vector<std::string>& calls) : FakeNeighbour("LegionHelp", calls) {}
     void deleteAllOtherHelpInfos() override { note("deleteAllOtherHelpInfos"); }
+    void addHelpInfos(int index, int buildingType) override {
+        note("addHelpInfos", Value::list({index, buildingType}));
+    }
     void deleteHelpInfos(int index, int buildingType) override {
         note("deleteHelpInfos", Value::list({index, buildingType}));
     }

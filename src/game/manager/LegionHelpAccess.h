@@ -8,6 +8,8 @@ class LegionHelpAccess {
 public:
     virtual ~LegionHelpAccess() = default;
     virtual void deleteAllOtherHelpInfos() = 0;
+    // The player asked the legion to help with the building's upgrade.
+    virtual void addHelpInfos(int index, int buildingType) = 0;
     // Forgets the player's own request for the building's upgrade.
     virtual void deleteHelpInfos(int index, int buildingType) = 0;
 };

@@ -1,5 +1,6 @@
 #include "game/proxy/BuildingProxy.h"
 
+#include <cstdlib>
 #include <string_view>
 
 #include "framework/log/Logger.h"
@@ -40,11 +41,14 @@ BuildingProxy::BuildingProxy() : BasicProxy("BuildingProxy") {
     GC_NET_HANDLER(280002);
     GC_NET_HANDLER(280003);
     GC_NET_HANDLER(280004);
+    GC_NET_HANDLER(280005);
+    GC_NET_HANDLER(280011);
     GC_NET_HANDLER(280012);
     GC_NET_HANDLER(280013);
     GC_NET_HANDLER(280014);
     GC_NET_HANDLER(280015);
     GC_NET_HANDLER(280016);
+    GC_NET_HANDLER(280017);
 }
 
 BuildingProxy::~BuildingProxy() = default;

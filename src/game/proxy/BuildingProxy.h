@@ -120,6 +120,37 @@ public:
     void onTriggerNet280014Resp(const engine::Value& data);
     void onTriggerNet280016Resp(const engine::Value& data);
 
+    // Queries of the screens
+    // Unless silent, a closed building says why in a floating message.
+    bool isBuildingOpen(int buildingType, int index, bool silent);
+    bool isBuildingModuelOpen(const std::string& moduleName);
+    // Built buildings below their highest level: running upgrades first,
+    // shortest first, then idle ones by level and upgrade time.
+    std::vector<engine::Value> getPersonBuildingDetailInfos() const;
+    // {buildingIndex, buildingType} of every built building being upgraded.
+    engine::Value getBuildingUpGradeList() const;
+    struct UpgradeSummary {
+        int64_t count = 0;
+        int buildingType = -1;  // of the upgrade with the smallest levelTime
+        int index = -1;
+    };
+    UpgradeSummary buildingLvNum() const;
+
+    // Demolition, build queues, legion help and resource items
+    void onTriggerNet280005Req(const engine::Value& record);
+    void onTriggerNet280011Req(const engine::Value& record);
+    void onTriggerNet280017Req(int buildingType, int index);
+    // 2: the VIP level allows no further queue; 1: the most any VIP level
+    // allows are owned; otherwise the next queue's price in gold.
+    int64_t askBuyBuildSize() const;
+    void deleteHelpInfos(int index, int buildingType) { forgetHelpRequest(index, buildingType); }
+    // {type 0, itemID, num} uses an owned item; {type 1, id} buys the
+    // FillListConfig entry and uses it.
+    void buyResourceReq(const engine::Value& record);
+    void onTriggerNet280005Resp(const engine::Value& data);
+    void onTriggerNet280011Resp(const engine::Value& data);
+    void onTriggerNet280017Resp(const engine::Value& data);
+
     // The sync poll
     void onTriggerNet280015Req(const engine::Value& record = engine::Value());
     void onTriggerNet280015Resp(const engine::Value& data);
