@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "RoleInfoFixture.h"
 #include "game/const/GlobalConfig.h"
 
@@ -41,6 +44,23 @@ TEST_F(RoleInfoPanelTest, ALevelOutsideTheTableLeavesTheExperienceBarAsItWas) {
         attrs({{P::POWER_level, level}, {P::POWER_exp, 10}, {P::POWER_vipLevel, level}});
         EXPECT_DOUBLE_EQ(bar("expBarBg/expBar"), 50) << level;
         EXPECT_EQ(label("vipBtn/vipTxt"), std::to_string(level)) << "the rest still drawn";
+    }
+}
+
+TEST_F(RoleInfoPanelTest, ALevelRowWithoutExperienceShowsAnEmptyBar) {
+    // A table whose level 2 needs nothing, and which lacks level 3.
+    const auto overlay = temp.path() / "overlay";
+    std::filesystem::create_directories(overlay / "excelConfig");
+    std::ofstream(overlay / "excelConfig" / "CommanderConfig.json")
+        << R"({"columns": ["ID", "leve", "exp", "command"],
+              "rows": [[1, 1, 1, 80, 5], [2, 2, 2, 0, 6]]})";
+    files.setSearchPaths({overlay.string(), GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res"});
+    start();
+    for (int64_t level : {1, 2, 3}) {
+        attrs({{P::POWER_level, 1}, {P::POWER_exp, 40}});
+        ASSERT_DOUBLE_EQ(bar("expBarBg/expBar"), 50);
+        attrs({{P::POWER_level, level}, {P::POWER_exp, 40}});
+        EXPECT_DOUBLE_EQ(bar("expBarBg/expBar"), level == 1 ? 50 : 0) << level;
     }
 }
 
