@@ -1,4 +1,5 @@
-// The reward push's popup drawn by the UI kit on a running scene.
+// The reward push's popup and the attribute changes' celebrations drawn by the
+// UI kit on a running scene.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -21,6 +22,7 @@ namespace {
 using engine::Value;
 
 Value item(int64_t typeId, int64_t num) { return Value::map({{"typeid", typeId}, {"num", num}}); }
+Value attr(int id, int64_t value) { return Value::map({{"typeid", id}, {"value", value}}); }
 
 class RoleProxyRewardPopupTest : public frameworktest::UiKitFixture {
 protected:
@@ -116,6 +118,27 @@ TEST_F(RoleProxyRewardPopupTest, BeforeTheRoleHasANameNothingPopsUp) {
     role->syncNetRecv(20007,
                       Value::map({{"gettype", 6}, {"itemList", Value::list({item(2048, 2)})}}));
     EXPECT_EQ(pop->getChildrenCount(), 0u);
+}
+
+TEST_F(RoleProxyRewardPopupTest, ALevelAndACapacityChangeTogetherPlayTheLevelUpFirst) {
+    role->syncNetRecv(
+        20000,
+        Value::map({{"actorInfo",
+                     Value::map({{"name", "曹操"},
+                                 {"attrInfos", Value::list({attr(110, 6), attr(30, 100)})}})}}));
+    testsupport::LogCapture log;
+    role->syncNetRecv(
+        20002, Value::map({{"diffs", Value::list({attr(30, 250), attr(110, 7), attr(201, 9)})}}));
+    EXPECT_EQ(game->effects->waiting(), 2u)
+        << "the capacity and the level; level 7 unlocks nothing";
+    stepMs(4000);
+    std::vector<std::string> played;
+    for (const std::string& line : log.texts())
+        if (line.find("completeEffect") != std::string::npos)
+            played.push_back(line.substr(line.find("类型")));
+    ASSERT_EQ(played.size(), 2u);
+    EXPECT_EQ(played[0].substr(0, played[0].find("~")), "类型：1");
+    EXPECT_EQ(played[1].substr(0, played[1].find("~")), "类型：3");
 }
 
 }  // namespace
