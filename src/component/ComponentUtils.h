@@ -106,6 +106,7 @@ class IconPopups;
 class TipLineLabel;
 class UICCBLayer;
 class UIExpandListView;
+class UIExpandTableView;
 class UIIcon;
 class UISecLvPanelBg;
 class UIFightNumGroup;
@@ -184,6 +185,22 @@ public:
                                const engine::Value& rows, const engine::Value& obj,
                                const engine::Callback& renderFn, bool oneByOne = false,
                                bool loadAll = false, std::optional<double> margin = std::nullopt);
+    static constexpr int TABLE_VIEW_DELAY_MS = 60;
+    // Rows in a cell-reusing table view that takes the list's place, made 60 ms
+    // after the first call (calls meanwhile only change the rows it starts
+    // with); no rows while the panel is hidden. renderFn is called with
+    // [panel, item, record, index]. keepData swaps the rows without reloading.
+    static void renderTableView(UiServices& services, engine::ListView* listView,
+                                const engine::Value& rows, framework::BasicPanel* panel,
+                                const engine::Callback& renderFn, bool keepData = false);
+    // The table form with a title row before each group: groups and titles map
+    // one key to the group's records and to its title record; the records
+    // themselves are marked `isTitleInfo`. A later call reloads from the top 60 ms later.
+    static void renderTableTableView(UiServices& services, engine::ListView* listView,
+                                     engine::Widget* titleWidget, const engine::Value& groups,
+                                     const engine::Value& titles, framework::BasicPanel* panel,
+                                     const engine::Callback& renderFn);
+    UIExpandTableView* getExpandTableView(engine::ListView* listView);
     // The list's own jump to the top, 30 ms later; calls within those 30 ms make one jump.
     void jumpToTop(engine::ListView* listView);
     UIExpandListView* getExpandListView(engine::ListView* listView);
@@ -376,6 +393,11 @@ private:
     void drawListRow(ListRecord& record, int index);
     void jumpNow(const engine::Value& args);
     void finalizeListRecords();
+    ListRecord& tableRecord(engine::ListView* listView);
+    void renderTableRows(engine::ListView* listView, const engine::Value& rows,
+                         framework::BasicPanel* panel, const engine::Callback& renderFn,
+                         bool keepData, engine::Widget* titleWidget, bool grouped);
+    void delayInitTableView(ListRecord& record, engine::Widget* titleWidget);
     std::vector<std::shared_ptr<ListRecord>> _lists;
 
     void removeNotice();

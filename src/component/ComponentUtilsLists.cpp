@@ -3,12 +3,14 @@
 #include "component/ComponentUtils.h"
 #include "component/UICCBLayer.h"
 #include "component/UIExpandListView.h"
+#include "component/UIExpandTableView.h"
 #include "component/UIFightNumGroup.h"
 #include "component/UIIcon.h"
 #include "component/UiServices.h"
 #include "engine/draw/ClippingNode.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ListView.h"
+#include "framework/module/BasicPanel.h"
 #include "game/manager/TimerManager.h"
 
 namespace component {
@@ -24,6 +26,12 @@ struct ComponentUtils::ListRecord {
     engine::Value obj;
     engine::Callback renderFn;
     engine::RefPtr<UIExpandListView> expandListView;
+    // The table forms: the view that takes the list's place, pending for 60 ms after the first
+    // call.
+    engine::RefPtr<UIExpandTableView> expandTableView;
+    bool isIniting = false;
+    bool changeTableView = false;
+    engine::WeakRef<framework::BasicPanel> panel;
 };
 
 ComponentUtils::~ComponentUtils() { finalizeListRecords(); }
@@ -31,6 +39,7 @@ ComponentUtils::~ComponentUtils() { finalizeListRecords(); }
 void ComponentUtils::finalizeListRecords() {
     for (const auto& record : _lists) {
         if (record->expandListView) record->expandListView->finalize();
+        record->expandTableView = nullptr;
     }
     _lists.clear();
 }
@@ -146,12 +155,108 @@ bool ComponentUtils::isListViewInBottom(engine::ListView* listView,
 }
 
 void ComponentUtils::jumpToTop(engine::ListView* listView) {
+    if (ListRecord* record = findList(listView); record && record->changeTableView) {
+        if (record->expandTableView) record->expandTableView->jumpToIndex(0);
+        return;
+    }
     _timers.addOnce(LIST_JUMP_DELAY_MS, engine::Callback::of<&ComponentUtils::jumpNow>(this),
                     listView, {engine::Value(listView)});
 }
 
 void ComponentUtils::jumpNow(const engine::Value& args) {
     if (auto* list = dynamic_cast<engine::ListView*>(args.at(0).asObject())) list->jumpToTop();
+}
+
+ComponentUtils::ListRecord& ComponentUtils::tableRecord(engine::ListView* listView) {
+    if (ListRecord* record = findList(listView)) return *record;
+    auto fresh = std::make_shared<ListRecord>();
+    fresh->list = listView->life();
+    fresh->listView = listView;
+    _lists.push_back(fresh);
+    return *fresh;
+}
+
+void ComponentUtils::renderTableView(UiServices& services, engine::ListView* listView,
+                                     const engine::Value& rows, framework::BasicPanel* panel,
+                                     const engine::Callback& renderFn, bool keepData) {
+    services.utils.renderTableRows(listView, rows, panel, renderFn, keepData, nullptr, false);
+}
+
+void ComponentUtils::renderTableTableView(UiServices& services, engine::ListView* listView,
+                                          engine::Widget* titleWidget, const engine::Value& groups,
+                                          const engine::Value& titles, framework::BasicPanel* panel,
+                                          const engine::Callback& renderFn) {
+    engine::Value flat = engine::Value::list();
+    for (const std::string& key : groups.keys()) {
+        engine::Value title = titles[key];
+        title.set("isTitleInfo", true);
+        flat.push(title);
+        for (const engine::Value& item : groups[key].items()) {
+            engine::Value own = item;
+            own.set("isTitleInfo", false);
+            flat.push(own);
+        }
+    }
+    services.utils.renderTableRows(listView, flat, panel, renderFn, false, titleWidget, true);
+}
+
+void ComponentUtils::renderTableRows(engine::ListView* listView, const engine::Value& rows,
+                                     framework::BasicPanel* panel, const engine::Callback& renderFn,
+                                     bool keepData, engine::Widget* titleWidget, bool grouped) {
+    ListRecord& record = tableRecord(listView);
+    record.infos = rows;
+    record.isUpdate.assign(rows.isList() ? rows.size() : 0, true);
+    // The pending creation takes the latest rows.
+    if (record.isIniting) return;
+    listView->setVisible(false);
+    record.changeTableView = true;
+    record.panel = panel;
+    record.renderFn = renderFn;
+    ListRecord* target = &record;
+    if (!record.expandTableView) {
+        record.isIniting = true;
+        engine::RefPtr<engine::Widget> title(titleWidget);
+        _timers.addOnce(
+            TABLE_VIEW_DELAY_MS,
+            engine::Callback::bind(
+                listView, [this, target, title] { delayInitTableView(*target, title.get()); }),
+            listView);
+        return;
+    }
+    if (grouped) {
+        _timers.addOnce(
+            TABLE_VIEW_DELAY_MS,
+            engine::Callback::bind(listView,
+                                   [target] {
+                                       if (!target->expandTableView) return;
+                                       target->expandTableView->jumpToIndex(0);
+                                       target->expandTableView->initTableViewData(target->infos);
+                                   }),
+            listView);
+        return;
+    }
+    record.expandTableView->updateTableViewData(rows, keepData);
+}
+
+void ComponentUtils::delayInitTableView(ListRecord& record, engine::Widget* titleWidget) {
+    engine::ListView* list = record.listView.get();
+    if (!list) return;
+    ListRecord* target = &record;
+    auto adapter = engine::Callback::bind(list, [target](const engine::Value& a) {
+        const engine::Value args =
+            engine::Value::list({engine::Value(static_cast<engine::Ref*>(target->panel.get())),
+                                 a.at(0), a.at(1), a.at(2)});
+        target->renderFn(args);
+    });
+    record.expandTableView =
+        engine::make<UIExpandTableView>(*this, list, record.panel.get(), titleWidget, adapter);
+    record.expandTableView->initTableViewData(record.infos);
+    record.isIniting = false;
+}
+
+UIExpandTableView* ComponentUtils::getExpandTableView(engine::ListView* listView) {
+    ListRecord* record = findList(listView);
+    return record ? record->expandTableView.get() : nullptr;
 }
 
 }  // namespace component

@@ -10,6 +10,9 @@ class GameUiKit : public framework::UiKit {
 public:
     explicit GameUiKit(UiServices services) : _services(services) {}
 
+    // For the game code that builds kit components outside a panel.
+    UiServices& services() { return _services; }
+
     std::unique_ptr<framework::PanelSkin> loadSkin(const std::string& panelName, engine::Node* parent) override;
     std::unique_ptr<framework::PanelBackground> createPanelBg(engine::Node* root,
                                                               const engine::Callback& onClose) override;

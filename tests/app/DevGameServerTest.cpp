@@ -497,6 +497,7 @@ TEST_F(DevGameServerTest, TenRequestsComeBackInOneFrameInOrder) {
     }
     EXPECT_EQ(replies[3].fields["rs"], Value(0));
     EXPECT_EQ(replies[4].fields["rs"], Value(-1)) << "the tutorial reward once";
+    EXPECT_EQ(replies[6].fields["serverTime"], Value(director.getClock().wallSeconds()));
     EXPECT_EQ(replies[7].fields, Value::map({{"rs", -10}}));
     EXPECT_EQ(replies[8].fields, Value::map({{"rs", -10}}));
     EXPECT_EQ(replies[9].fields, Value::map({{"rs", 0}, {"energyRefTime", 0}})) << "energy is full";

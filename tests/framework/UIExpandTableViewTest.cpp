@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UiKitFixture.h"
+#include "component/ComponentUtils.h"
 #include "component/UISkin.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -11,6 +12,7 @@
 
 namespace {
 
+using component::ComponentUtils;
 using component::UIExpandTableView;
 using engine::Value;
 
@@ -143,6 +145,77 @@ TEST_F(UIExpandTableViewTest, AHiddenPanelShowsNoRows) {
     EXPECT_EQ(tableView->getTableView()->getCellCount(), 0u);
     EXPECT_TRUE(drawn.empty());
     panel->finalize();
+}
+
+}  // namespace
+
+namespace {
+
+// The list renderer's table forms over the same layout.
+class ComponentUtilsTableTest : public UIExpandTableViewTest {
+protected:
+    engine::Callback renderFn = engine::Callback::lambda([this](const Value& a) {
+        seen.push_back(a.at(2).toJson());
+        drawRow(Value::list({a.at(1), a.at(2), a.at(3)}));
+    });
+    std::vector<std::string> seen;
+    static Value plain(int n) {
+        Value rows = Value::list();
+        for (int i = 0; i < n; ++i) rows.push(Value::map({{"item", i + 1}}));
+        return rows;
+    }
+};
+
+TEST_F(ComponentUtilsTableTest, TheTableComes60msAfterTheFirstCallWithTheLatestRows) {
+    const engine::RefPtr<engine::Widget> copy = list->clone();
+    engine::RefPtr<engine::ListView> other(dynamic_cast<engine::ListView*>(copy.get()));
+    ASSERT_NE(other, nullptr);
+    skin.getChildByName("")->addChild(other);
+    ComponentUtils::renderTableView(services, list, plain(2), nullptr, renderFn);
+    ComponentUtils::renderTableView(services, other.get(), plain(1), nullptr, renderFn);
+    ComponentUtils::renderTableView(services, list, plain(4), nullptr, renderFn);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(utils->getExpandTableView(list), nullptr);
+    stepMs(50);
+    EXPECT_EQ(utils->getExpandTableView(list), nullptr) << "still pending";
+    stepMs(20);
+    ASSERT_NE(utils->getExpandTableView(list), nullptr);
+    ASSERT_NE(utils->getExpandTableView(other.get()), nullptr) << "each list has its own timer";
+    EXPECT_EQ(utils->getExpandTableView(list)->getTableView()->getCellCount(), 4u)
+        << "the latest rows";
+    EXPECT_EQ(utils->getExpandTableView(other.get())->getTableView()->getCellCount(), 1u);
+
+    ComponentUtils::renderTableView(services, list, plain(6), nullptr, renderFn);
+    EXPECT_EQ(utils->getExpandTableView(list)->getTableView()->getCellCount(), 6u)
+        << "later calls at once";
+}
+
+TEST_F(ComponentUtilsTableTest, GroupsGetTheirTitleRowsAndALaterCallReloadsFromTheTop) {
+    const Value groups =
+        Value::map({{"a", Value::list({Value::map({{"item", 1}}), Value::map({{"item", 2}})})},
+                    {"b", Value::list({Value::map({{"item", 3}})})}});
+    const Value titles = Value::map(
+        {{"a", Value::map({{"title", "甲组"}})}, {"b", Value::map({{"title", "乙组"}})}});
+    ComponentUtils::renderTableTableView(services, list, title.get(), groups, titles, nullptr,
+                                         renderFn);
+    stepMs(70);
+    UIExpandTableView* tableView = utils->getExpandTableView(list);
+    ASSERT_NE(tableView, nullptr);
+    EXPECT_EQ(tableView->getTableView()->getCellCount(), 5u);
+    EXPECT_EQ(seen.front(), R"({"title":"甲组","isTitleInfo":true})");
+    EXPECT_TRUE(groups["a"].at(0)["isTitleInfo"] == Value(false))
+        << "the caller's own records are marked";
+
+    tableView->getTableView()->setContentOffset(
+        {0, tableView->getTableView()->minContainerOffset().y + 100});
+    seen.clear();
+    ComponentUtils::renderTableTableView(services, list, title.get(), groups, titles, nullptr,
+                                         renderFn);
+    EXPECT_TRUE(seen.empty());
+    stepMs(70);
+    EXPECT_FALSE(seen.empty());
+    EXPECT_EQ(tableView->getTableView()->getContentOffset().y,
+              tableView->getTableView()->minContainerOffset().y);
 }
 
 }  // namespace

@@ -100,8 +100,19 @@ TEST_F(CommanderTablesTest, UnlockEntriesAndPresentationTables) {
             << l.table;
     }
     const game::ConfigTable& goods = config.getConfigData("FlyGoodsConfig");
-    EXPECT_EQ(config.getInfosFilterByOneKey("FlyGoodsConfig", "powertype", 401).size(), 42u);
-    EXPECT_EQ(goods.size(), 48u);
+    // The given item rows come first: 101 to 126, 201 to 211 and 221 to 225.
+    std::vector<int64_t> given;
+    for (int64_t id = 1; id <= 42; ++id) {
+        EXPECT_EQ(config.getConfigById("FlyGoodsConfig", id)["powertype"], Value(401)) << id;
+        given.push_back(config.getConfigById("FlyGoodsConfig", id)["typeID"].asInt());
+    }
+    EXPECT_EQ(given.front(), 101);
+    EXPECT_EQ(given[25], 126);
+    EXPECT_EQ(given[26], 201);
+    EXPECT_EQ(given[36], 211);
+    EXPECT_EQ(given[37], 221);
+    EXPECT_EQ(given.back(), 225);
+    EXPECT_EQ(goods.size(), 51u);
     for (int64_t resource = 201; resource <= 206; ++resource)
         EXPECT_TRUE(
             config.getInfoFindByTwoKey("FlyGoodsConfig", "powertype", 407, "typeID", resource))

@@ -67,6 +67,11 @@ public:
         note("updateSoldiersList", soldiers);
     }
     void soldierMaxFightChange() override { note("soldierMaxFightChange"); }
+    int64_t getOpenPos(int buildingType, int level) const override {
+        auto it = openPos.find({buildingType, level});
+        return it == openPos.end() ? 0 : it->second;
+    }
+    void setMaxFighAndWeight() override { note("setMaxFighAndWeight"); }
     int64_t getSoldierCountById(int64_t typeId) const override {
         auto it = counts.find(typeId);
         return it == counts.end() ? 0 : it->second;
@@ -75,6 +80,7 @@ public:
     Value getBadSoldiersList() const override { return wounded; }
     Value getRealSoldierList() const override { return Value::list(); }
     std::map<int64_t, int64_t> counts;
+    std::map<std::pair<int, int>, int64_t> openPos;  // (building type, level) -> positions
     Value teams = Value::list();
     Value wounded = Value::list();
 };
@@ -207,6 +213,12 @@ class FakeLegionHelp : public FakeNeighbour, public game::LegionHelpAccess {
 public:
     explicit FakeLegionHelp(std::vector<std::string>& calls) : FakeNeighbour("LegionHelp", calls) {}
     void deleteAllOtherHelpInfos() override { note("deleteAllOtherHelpInfos"); }
+    void addHelpInfos(int index, int buildingType) override {
+        note("addHelpInfos", Value::list({index, buildingType}));
+    }
+    void deleteHelpInfos(int index, int buildingType) override {
+        note("deleteHelpInfos", Value::list({index, buildingType}));
+    }
 };
 
 }  // namespace modulestest

@@ -247,6 +247,8 @@ TEST_F(PlayerDataSyncTest, ThePlayerDataMessagesCarryEveryFieldTheProxiesRead) {
         {"M9.M90005.S2C", rs},
         {"M9.M90006.C2S", Value::map({{"typeId", 2048}, {"mess", "喜"}})},
         {"M9.M90007.C2S", Value::map({{"typeId", 4101}, {"num", 1}})},
+        {"M10.M100007.C2S", Value::map({{"id", 7}})},
+        {"M10.M100007.S2C", rs},
         {"M10.M100008.C2S", Value::map({{"id", 3}, {"num", 2}})},
         {"M12.M120000.S2C", Value::map({{"rs", 0}, {"skillInfos", Value::list({skill(1, 2)})}})},
         {"M12.M120001.C2S", Value::map({{"skillId", 1}, {"type", 0}})},

@@ -129,21 +129,16 @@ TEST_F(RoleProxyRewardTest, ThePopupListsGainsOnceEachWithTheirAttributes) {
               R"([{"power":401,"num":3,"typeid":101},{"power":407,"num":50,"typeid":201}])");
     EXPECT_EQ(listed[0]["num"], Value(1)) << "merging leaves the list it read alone";
 
-    testsupport::LogCapture log;
     role.syncNetRecv(20007, push);
-    EXPECT_EQ(log.count("获得物品"), 1u);
     EXPECT_EQ(role.getRoleAttrValue(201), 150);
 }
 
 TEST_F(RoleProxyRewardTest, BeforeTheRoleHasANameOnlyFliesPlay) {
     login("");
     game.state.shownModule = "MainSceneModule";
-    testsupport::LogCapture log;
     role.syncNetRecv(20007,
                      Value::map({{"gettype", 1000}, {"itemList", Value::list({item(101, 3)})}}));
     EXPECT_EQ(game.effects->waiting(), 1u);
-    EXPECT_EQ(log.count("获得物品"), 0u);
-    EXPECT_EQ(log.count("bag fly"), 0u);
 }
 
 TEST_F(RoleProxyRewardTest, ListsGoToTheirOwnersInOrderAndNewHeroesAreRevealed) {
@@ -194,23 +189,13 @@ TEST_F(RoleProxyRewardTest, ListsGoToTheirOwnersInOrderAndNewHeroesAreRevealed) 
               (std::vector<std::string>{R"(open:{"moduleName":"HeroGetModule","extraMsg":[11]})"}));
 }
 
-TEST_F(RoleProxyRewardTest, TheBagFlyAimsAtTheRegisteredToolbarsBagButton) {
-    struct Toolbar : game::ToolbarAccess {
-        engine::Vec2 getBtnItem5Pos() const override { return {520, 60}; }
-    } toolbar;
+TEST_F(RoleProxyRewardTest, ABagFlyBeforeTheToolbarRegisteredIsSkippedWithOneLine) {
     login();
-    const Value push =
-        Value::map({{"gettype", 15}, {"itemList", Value::list({item(101, 3), item(101, 4)})}});
     testsupport::LogCapture log;
-    role.syncNetRecv(20007, push);
+    role.syncNetRecv(20007,
+                     Value::map({{"gettype", 15}, {"itemList", Value::list({item(101, 3)})}}));
     EXPECT_EQ(log.count("bag fly skipped: the toolbar has not registered"), 1u);
-    role.setBtnItem5Pos(500, 40);
-    role.setToolbarPanel(&toolbar);
-    role.syncNetRecv(20007, Value::map({{"gettype", 15},
-                                        {"itemList", Value::list({item(102, 6), item(102, 7)})}}));
-    EXPECT_EQ(log.count(R"(bag fly to 520,60 [{"power":401,"num":5,"typeid":102}])"), 1u)
-        << "to the button where it is now, each entry's gain over the count before the push";
-    role.setToolbarPanel(nullptr);
+    EXPECT_EQ(items.getItemNumByType(101), 3);
 }
 
 TEST_F(RoleProxyRewardTest, TheTutorialRewardShowsNothingOfThePush) {

@@ -2,10 +2,10 @@
 // A game for the scene state: the real system proxy, a stand-in role that
 // takes the role data as the role proxy does, stand-ins for the loading's
 // screens, and a scene state whose tutorial flag the test sets and which
-// notes every model and effect it preloads. Time moves in frames of 10 ms,
-// and the fixture notes, with the milliseconds since the state was entered,
-// what the state asked for: requests, loader progress, screens opened and
-// closed, city entries and connection closes.
+// notes every model and effect it hands to the skeleton pools. Time moves in
+// frames of 10 ms, and the fixture notes, with the milliseconds since the
+// state was entered, what the state asked for: requests, loader progress,
+// screens opened and closed, city entries and connection closes.
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -60,6 +60,7 @@ protected:
             std::lround((getOwnerGame()->services().clock().monotonic() - enteredAt) * 1000);
         preloaded.emplace_back(
             at, entry.isEffect ? "effect " + entry.name : "model " + std::to_string(entry.modelId));
+        SceneState::preLoadEntry(entry);
     }
 };
 

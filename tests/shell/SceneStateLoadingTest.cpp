@@ -4,7 +4,10 @@
 // role data are done.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "SceneFixture.h"
+#include "engine/anim/SkeletonCache.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "game/manager/SoldierAccess.h"
 
@@ -21,6 +24,8 @@ public:
     engine::Value getRealSoldierList() const override { return soldiers; }
     void updateSoldiersList(const engine::Value&) override {}
     void soldierMaxFightChange() override {}
+    int64_t getOpenPos(int, int) const override { return 0; }
+    void setMaxFighAndWeight() override {}
     int64_t getSoldierCountById(int64_t) const override { return 0; }
     engine::Value getTaskTeamInfo() const override { return engine::Value::list(); }
     engine::Value getBadSoldiersList() const override { return engine::Value::list(); }
@@ -151,6 +156,35 @@ TEST_F(SceneStateLoadingTest,
         send(game::AppEvent::STATE_EVENT, game::AppEvent::STATE_CHANGE_EVENT,
              Value::map({{"stateName", "Login"}}));
     }
+}
+
+TEST_F(SceneStateLoadingTest, ThePoolsKeepWhatWasPreloadedAfterTheSkeletonCacheIsDropped) {
+    namespace fs = std::filesystem;
+    const fs::path anim = GC_SOURCE_DIR "/tests/data/anim";
+    fs::create_directories(temp.path() / "model");
+    fs::create_directories(temp.path() / "effect/spine");
+    fs::copy(anim / "model/10105", temp.path() / "model/102");
+    fs::copy(anim / "effect/spine/test_burst", temp.path() / "effect/spine/bu01_hit");
+    files.addSearchPath(temp.path().string(), true);
+    engine::SkeletonCache skeletons{files};
+
+    start();
+    soldierPtr->soldiers = Value::list();
+    soldierPtr->soldiers.push(Value::map({{"typeid", 302}, {"num", 40}}));  // no files shipped
+    deliver(2, 20000, roleData(20));
+    enterScene();
+    stepTo(1410 + 30 * 9);
+    EXPECT_EQ(notedWith("progress").back(), "1680 progress 90.00")
+        << "entries without files count as done";
+    const std::size_t parsed = skeletons.parseCount();
+    EXPECT_EQ(parsed, 2u);
+
+    skeletons.clear();  // as a state's end does
+    auto model = game->spineModelPool().getSpineModel(102);
+    auto effect = game->spineEffectPool().getSpineEffect("bu01_hit");
+    EXPECT_TRUE(model);
+    EXPECT_TRUE(effect);
+    EXPECT_EQ(skeletons.parseCount(), parsed) << "the pools hand out the data they preloaded";
 }
 
 TEST_F(SceneStateLoadingTest, APhonePreloadsTheEightBattleSoundsWhileTheDesktopSkipsThem) {

@@ -3,7 +3,8 @@
 // (SoldierProxy): the soldier counts a reward push changes, the signal that
 // the soldiers' fight values must be worked out again, the troop lists that
 // the toolbar's red dot counts, and the soldiers owned by type, so the
-// loading can keep each type's battle model ready.
+// loading can keep each type's battle model ready; and the troop positions
+// that building levels open.
 #include <cstdint>
 
 #include "engine/core/Value.h"
@@ -16,6 +17,9 @@ public:
     // Soldier records {typeid, num, ...} whose num is the new total.
     virtual void updateSoldiersList(const engine::Value& soldiers) = 0;
     virtual void soldierMaxFightChange() = 0;
+    // The troop positions a building of the type opens at the level; 0 for none.
+    virtual int64_t getOpenPos(int buildingType, int level) const = 0;
+    virtual void setMaxFighAndWeight() = 0;
     virtual int64_t getSoldierCountById(int64_t typeId) const = 0;
     // Task teams {type, ...}; type 6 marks another player's troops stationed here.
     virtual engine::Value getTaskTeamInfo() const = 0;

@@ -1,5 +1,6 @@
 #include "game/proxy/GameProxyRegistry.h"
 
+#include "game/proxy/BuildingProxy.h"
 #include "game/proxy/ItemBuffProxy.h"
 #include "game/proxy/ItemProxy.h"
 #include "game/proxy/RedPointProxy.h"
@@ -21,12 +22,13 @@ void registerGameProxies(GameSetup& setup) {
     setup.proxies["Skill"] = [] { return engine::make<SkillProxy>(); };
     setup.proxies["Vip"] = [] { return engine::make<VipProxy>(); };
     setup.proxies["System"] = [] { return engine::make<SystemProxy>(); };
+    setup.proxies["Building"] = [] { return engine::make<BuildingProxy>(); };
 }
 
 const std::vector<std::string_view>& proxiesWithoutClass() {
     static const std::vector<std::string_view> keys = {
         "Battle", "Chat", "Dungeon", "Rank", "Lottery", "Soldier",
-        "Building", "Equip", "Parts", "Friend", "Task", "Legion", "Share",
+        "Equip", "Parts", "Friend", "Task", "Legion", "Share",
         "Mail", "Activity", "Consigliere", "DungeonX", "Technology", "Arena",
         "LimitExp", "VIPBox", "VipRebate", "EmperorAward", "LegionHelp",
         "GeneralAndSoldier", "World", "BattleActivity", "BanditDungeon", "TeamDetail",

@@ -1,5 +1,6 @@
 #include "game/proxy/RoleProxy.h"
 
+#include "component/UIGetProp.h"
 #include "framework/module/GameInterface.h"
 #include "framework/utils/StringUtils.h"
 #include "game/const/GamePowerConfig.h"
@@ -49,9 +50,15 @@ RoleProxy::RoleProxy() : BasicProxy("RoleProxy") {
     GC_NET_HANDLER(140008);
 }
 
+RoleProxy::~RoleProxy() = default;
+
 void RoleProxy::resetAttr() {
     // The countdowns stay: the next role data replaces them.
     _isInitInfo = false;
+    if (_uiGetProp) _uiGetProp->removeFromParent();
+    _uiGetProp = nullptr;
+    if (_node) _node->removeFromParent();
+    _node = nullptr;
     _attrInfoMap.clear();
     _openServerData = Value();
     _openServerList = Value::list();

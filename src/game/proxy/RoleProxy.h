@@ -28,6 +28,11 @@
 #include "game/manager/RoleAccess.h"
 #include "game/manager/ToolbarAccess.h"
 
+namespace component {
+class UIGetProp;
+struct UiServices;
+}  // namespace component
+
 namespace game {
 
 class RoleProxy : public framework::BasicProxy, public RoleAccess {
@@ -66,6 +71,7 @@ public:
     };
 
     RoleProxy();
+    ~RoleProxy() override;
 
     void resetAttr() override;
     void initSyncData(const engine::Value& roleData) override;
@@ -193,6 +199,10 @@ private:
     void playGainFly(const engine::Value& fly);
     void openHeroGetModule(const engine::Value& heroIds);
     void showRewardPanel(const engine::Value& records, const Presentation& shown);
+    // The kit's services while a state with a pop layer runs; null otherwise.
+    component::UiServices* uiServices() const;
+    // The reward popup's container on the pop layer, made at the first use.
+    engine::Node* rewardContainer();
     void buyBox(RechargeAsker* screen, int64_t price, int negativeText, int confirmText,
                 int64_t cmd);
     std::size_t giftDays();
@@ -228,6 +238,8 @@ private:
     int64_t _preid = 0;
     engine::Value _openServerData;
     engine::Value _openServerList = engine::Value::list();
+    engine::RefPtr<engine::Node> _node;
+    engine::RefPtr<component::UIGetProp> _uiGetProp;
     ToolbarAccess* _toolbarPanel = nullptr;
     engine::Vec2 _bagItemPos;
     std::deque<engine::Value> _infoQueue;

@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <memory>
 
+#include "component/GameUiKit.h"
+#include "component/UIGetProp.h"
 #include "component/UIMovieClip.h"
+#include "component/UIRewardWithAct.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/InstantActions.h"
@@ -14,6 +17,7 @@
 
 #include "framework/log/Logger.h"
 #include "framework/module/GameInterface.h"
+#include "framework/module/GameStateInterface.h"
 #include "framework/utils/ColorUtils.h"
 #include "game/const/GamePowerConfig.h"
 #include "game/const/ModuleConfig.h"
@@ -214,16 +218,35 @@ void RoleProxy::showRewardPanel(const Value& records, const Presentation& shown)
     if (_name.empty()) return;
     const Value merged = mergeRewards(records);
     if (merged.empty()) return;
+    component::UiServices* services = uiServices();
     if (shown.bagFly) {
-        if (_toolbarPanel) {
-            const engine::Vec2 bag = _toolbarPanel->getBtnItem5Pos();
-            framework::logger::info("bag fly to %d,%d %s", static_cast<int>(bag.x),
-                                    static_cast<int>(bag.y), merged.toJson());
-        } else {
+        if (!_toolbarPanel) {
             framework::logger::info("bag fly skipped: the toolbar has not registered");
+        } else if (services) {
+            component::UIRewardWithAct::create(*services, rewardContainer(), true)
+                ->show(merged, _toolbarPanel->getBtnItem5Pos());
         }
     }
-    if (shown.popup) framework::logger::info("获得物品 %s", merged.toJson());
+    if (shown.popup && services) {
+        if (!_uiGetProp)
+            _uiGetProp = engine::make<component::UIGetProp>(*services, rewardContainer(), nullptr);
+        _uiGetProp->show(merged);
+    }
+}
+
+component::UiServices* RoleProxy::uiServices() const {
+    framework::GameStateInterface* state = getCurState();
+    if (!state || !getParent()) return nullptr;
+    auto* kit = dynamic_cast<component::GameUiKit*>(&state->getUiKit());
+    return kit ? &kit->services() : nullptr;
+}
+
+engine::Node* RoleProxy::rewardContainer() {
+    if (!_node) {
+        _node = engine::make<engine::Node>();
+        getParent()->addChild(_node);
+    }
+    return _node.get();
 }
 
 engine::Node* RoleProxy::getLayer(const std::string&) const { return getParent(); }

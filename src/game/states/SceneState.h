@@ -102,9 +102,9 @@ protected:
     void initialize() override;
     void addEventHandler() override;
     void removeHandler() override;
-    // Keeps one model or effect ready. The skeleton pools that would keep
-    // them are not built yet, so nothing is kept; the loading counts the
-    // entry as done either way, as it does for one whose files are missing.
+    // Puts one model or effect into its skeleton pool, which keeps it for
+    // the whole run. An entry whose files are missing is left out (the
+    // skeleton cache logs it) and counts as done all the same.
     virtual void preLoadEntry(const PreloadEntry& entry);
 
 private:

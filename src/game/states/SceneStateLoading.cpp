@@ -176,7 +176,13 @@ std::vector<int64_t> SceneState::modelList() {
 
 // ---- models, effects and sounds
 
-void SceneState::preLoadEntry(const PreloadEntry& /*entry*/) {}
+void SceneState::preLoadEntry(const PreloadEntry& entry) {
+    if (entry.isEffect) {
+        _game->spineEffectPool().preLoad(entry.name);
+    } else {
+        _game->spineModelPool().preLoad(std::to_string(entry.modelId));
+    }
+}
 
 void SceneState::preLoadSpineModel(const std::vector<int64_t>& modelIds) {
     std::vector<PreloadEntry> entries;

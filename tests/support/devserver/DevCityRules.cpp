@@ -62,7 +62,7 @@ bool DevCityRules::handles(uint32_t cmdId) {
 }
 
 Value DevCityRules::answer(uint32_t cmdId, const Value& request, DevRole& role, double now,
-                           std::vector<Push>& pushes) {
+                           int64_t serverTime, std::vector<Push>& pushes) {
     switch (cmdId) {
         case 280001: return build(request, role, now);
         case 280002: return confirmUpgrades(request, role, now, pushes);
@@ -77,7 +77,7 @@ Value DevCityRules::answer(uint32_t cmdId, const Value& request, DevRole& role, 
         case 280015: {
             return Value::map({{"rs", 0},
                                {"diffs", role.attrList(role.takePolledAttrs())},
-                               {"serverTime", static_cast<int64_t>(std::floor(now))}});
+                               {"serverTime", serverTime}});
         }
         default: return autoUpgrade(cmdId, request, role, now);
     }

@@ -28,10 +28,11 @@ public:
 
     // Whether the command is one of the city's requests.
     static bool handles(uint32_t cmdId);
-    // The reply to a request of the settled role at `now`; pushes it causes
-    // (280016) are appended to `pushes`.
+    // The reply to a request of the settled role at `now` (the server's
+    // seconds on its monotonic clock; `serverTime` is its wall clock, which
+    // the sync poll reports); pushes it causes (280016) are appended to `pushes`.
     engine::Value answer(uint32_t cmdId, const engine::Value& request, DevRole& role, double now,
-                         std::vector<Push>& pushes);
+                         int64_t serverTime, std::vector<Push>& pushes);
 
 private:
     engine::Value build(const engine::Value& request, DevRole& role, double now);

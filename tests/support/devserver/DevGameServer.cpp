@@ -196,7 +196,8 @@ void DevGameServer::answer(std::size_t connection, const Message& m, const Value
         reply = answerRole(m.cmdId, fields, *player, at);
     } else if (player && m.moduleId == 28 && DevCityRules::handles(m.cmdId)) {
         player->settle(at);
-        reply = _city.answer(m.cmdId, fields, *player, at, pushes);
+        reply =
+            _city.answer(m.cmdId, fields, *player, at, _director.getClock().wallSeconds(), pushes);
     }
     std::optional<Message> encoded = reply ? encode(m.moduleId, m.cmdId, *reply) : std::nullopt;
     if (!encoded) {

@@ -1,0 +1,121 @@
+// The reward push's popup drawn by the UI kit on a running scene.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "component/GameUiKit.h"
+#include "component/UIGetProp.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/WidgetPath.h"
+#include "framework/FakeGame.h"
+#include "framework/UiKitFixture.h"
+#include "framework/event/MsgCenter.h"
+#include "game/proxy/ItemProxy.h"
+#include "game/proxy/RoleProxy.h"
+#include "support/LogCapture.h"
+#include "support/RecordingHost.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using engine::Value;
+
+Value item(int64_t typeId, int64_t num) { return Value::map({{"typeid", typeId}, {"num", num}}); }
+
+class RoleProxyRewardPopupTest : public frameworktest::UiKitFixture {
+protected:
+    RoleProxyRewardPopupTest() {
+        stage.director.getRunningScene()->addChild(pop);
+        files.setSearchPaths({GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res"});
+        files.setWritablePath(temp.path().string());
+        gameServices = std::make_unique<game::Services>(stage.director.getClock(),
+                                                        stage.director.getScheduler(), host, files);
+        gameServices->timerManager().init();
+        game = std::make_unique<frameworktest::FakeGame>(*gameServices);
+        game->state.layer = pop.get();
+        game->state.uiKit = &kit;
+        add(role);
+        add(items);
+    }
+    ~RoleProxyRewardPopupTest() override {
+        role->resetAttr();
+        role->finalize();
+        items->finalize();
+    }
+    void add(const engine::RefPtr<framework::BasicProxy>& proxy) {
+        proxy->setMsgCenter(&centre);
+        proxy->setGame(game.get());
+        game->proxies[proxy->getProxyName()] = proxy.get();
+    }
+
+    engine::RefPtr<engine::Node> pop = engine::Node::create();
+    testsupport::RecordingHost host{engine::Platform::Desktop};
+    testsupport::TempFolder temp;
+    engine::FileUtils files;
+    std::unique_ptr<game::Services> gameServices;
+    framework::MsgCenter centre;
+    component::GameUiKit kit{services};
+    std::unique_ptr<frameworktest::FakeGame> game;
+    engine::RefPtr<game::RoleProxy> role = engine::make<game::RoleProxy>();
+    engine::RefPtr<game::ItemProxy> items = engine::make<game::ItemProxy>();
+};
+
+// The first list view under the node, depth first.
+engine::ListView* findList(engine::Node* node) {
+    if (auto* list = dynamic_cast<engine::ListView*>(node)) return list;
+    for (const auto& child : node->getChildren())
+        if (engine::ListView* list = findList(child.get())) return list;
+    return nullptr;
+}
+
+TEST_F(RoleProxyRewardPopupTest, DuplicateItemsShowOnceWithTheirSum) {
+    role->syncNetRecv(20000, Value::map({{"actorInfo", Value::map({{"name", "曹操"}})}}));
+    items->updateItemInfos(Value::list({item(2048, 1)}));
+    role->syncNetRecv(
+        20007,
+        Value::map({{"gettype", 6},
+                    {"itemList", Value::list({item(2048, 3), item(1034, 2), item(2048, 4)})}}));
+    stepMs(400);
+    ASSERT_EQ(pop->getChildrenCount(), 1u) << "one container for the popup";
+    engine::ListView* list = findList(pop.get());
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getItemCount(), 1u);
+    int slots = 0;
+    for (int i = 1; i <= 5; ++i) {
+        engine::Widget* slot =
+            engine::findWidgetByPath(list->getItem(0), "icon" + std::to_string(i));
+        slots += slot && slot->isVisible();
+    }
+    EXPECT_EQ(slots, 2) << "2048 once, with 2 + 3, and 1034";
+    stage.render("RoleProxy-reward-popup");
+
+    role->syncNetRecv(20007,
+                      Value::map({{"gettype", 6}, {"itemList", Value::list({item(1034, 3)})}}));
+    stepMs(400);
+    EXPECT_EQ(pop->getChildrenCount(), 1u) << "the popup is made once and shown again";
+}
+
+TEST_F(RoleProxyRewardPopupTest, TheBagFlyAimsAtTheRegisteredToolbarsBagButton) {
+    struct Toolbar : game::ToolbarAccess {
+        engine::Vec2 getBtnItem5Pos() const override { return {520, 60}; }
+    } toolbar;
+    role->syncNetRecv(20000, Value::map({{"actorInfo", Value::map({{"name", "曹操"}})}}));
+    role->setBtnItem5Pos(500, 40);
+    role->setToolbarPanel(&toolbar);
+    role->syncNetRecv(20007,
+                      Value::map({{"gettype", 15}, {"itemList", Value::list({item(2048, 2)})}}));
+    ASSERT_EQ(pop->getChildrenCount(), 1u);
+    EXPECT_EQ(pop->getChildren()[0]->getChildrenCount(), 1u)
+        << "the celebration's mask on the container";
+    EXPECT_EQ(findList(pop.get()), nullptr) << "no popup for this reason";
+    role->setToolbarPanel(nullptr);
+}
+
+TEST_F(RoleProxyRewardPopupTest, BeforeTheRoleHasANameNothingPopsUp) {
+    role->syncNetRecv(20000, Value::map({{"actorInfo", Value::map({{"name", ""}})}}));
+    role->syncNetRecv(20007,
+                      Value::map({{"gettype", 6}, {"itemList", Value::list({item(2048, 2)})}}));
+    EXPECT_EQ(pop->getChildrenCount(), 0u);
+}
+
+}  // namespace
