@@ -2,6 +2,7 @@
 
 #include "component/CountBadge.h"
 #include "component/IconPopups.h"
+#include "component/SpineModel.h"
 #include "component/UICCBLayer.h"
 #include "component/UIIconTip.h"
 #include "component/UiServices.h"
@@ -285,6 +286,8 @@ void UIIcon::createEffect() {
 }
 
 void UIIcon::renderPicture(const Look& look) {
+    if (_model) _model->finalize();
+    _model = nullptr;
     _root->setVisible(true);
     if (!_iconImg) {
         _iconImg = created(_services.textures, look.url);
@@ -354,7 +357,31 @@ void UIIcon::runAction(const engine::RefPtr<engine::Action>& action) {
     if (_root) _root->runAction(action);
 }
 
+void UIIcon::createModel(int modelType) {
+    engine::Node* parent = _parent.get();
+    if (!parent) return;
+    if (_model) _model->finalize();
+    _model = engine::make<SpineModel>(_services.spineModels, modelType, parent);
+    _model->playAnimation("wait", true);
+    _model->setPosition(0, -20);
+}
+
+void UIIcon::onSetOrdnanceData() {
+    if (_data.has("parts")) return;
+    const Value row =
+        _services.configData.getConfigById("OrdnanceConfig", _data["typeid"]).toValue();
+    _data.set("parts", Value::map({{"part", row["part"]},
+                                   {"type", row["type"]},
+                                   {"quality", row["quality"]},
+                                   {"strgthlv", 0},
+                                   {"remoulv", 0},
+                                   {"strength", 0},
+                                   {"id", _data["typeid"]}}));
+}
+
 void UIIcon::finalize() {
+    if (_model) _model->finalize();
+    _model = nullptr;
     _services.timers.remove(engine::Callback::of<&UIIcon::createEffect>(this), this);
     if (_effect) _effect->finalize();
     _effect = nullptr;

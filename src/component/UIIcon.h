@@ -25,6 +25,7 @@ class BasicPanel;
 
 namespace component {
 
+class SpineModel;
 class UICCBLayer;
 struct UiServices;
 
@@ -62,6 +63,12 @@ public:
     void setScale(double s);
     void setVisible(bool visible);
     void runAction(const engine::RefPtr<engine::Action>& action);
+    // A pooled skeleton model of that type on the parent, waiting in a loop at
+    // (0, -20); the next picture update or finalize lets it go.
+    void createModel(int modelType);
+    // A record of the ordnance table without parts of its own gets them from its row.
+    void onSetOrdnanceData();
+    SpineModel* getModel() const { return _model.get(); }
     void finalize();
 
     // The record last shown (the caller's own).
@@ -106,6 +113,7 @@ private:
     engine::RefPtr<engine::Text> _strengthLab;
     engine::RefPtr<engine::Text> _remouldLab;
     engine::RefPtr<UICCBLayer> _effect;
+    engine::RefPtr<SpineModel> _model;
 };
 
 }  // namespace component

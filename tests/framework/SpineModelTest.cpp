@@ -4,6 +4,7 @@
 
 #include "SpineFixture.h"
 #include "component/SpineModelPool.h"
+#include "component/UIIcon.h"
 
 namespace {
 
@@ -127,6 +128,34 @@ TEST_F(SpineModelTest, AHandBackCutOffByTheStatesEndLetsTheModelGo) {
     engine::Graveyard::sweep();
     EXPECT_EQ(engine::live::count("SkeletonAnimation"), before);
     EXPECT_EQ(spineModels->heldCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// An item icon's own model: made on the icon's container, let go at the next
+// picture update and at the icon's end.
+class UIIconModelTest : public frameworktest::SpineFixture {};
+
+TEST_F(UIIconModelTest, AnIconsModelGoesWithTheNextPictureAndWithTheIcon) {
+    stage.files.addSearchPath(GC_SOURCE_DIR "/res");
+    auto container = engine::Widget::create();
+    parent->addChild(container);
+    auto icon = engine::make<component::UIIcon>(
+        services, container.get(),
+        engine::Value::map({{"power", 401}, {"typeid", 4045}, {"num", 1}}));
+    icon->createModel(10105);
+    ASSERT_NE(icon->getModel(), nullptr);
+    EXPECT_EQ(icon->getModel()->getPosition(), (engine::Vec2{0, -20}));
+    const std::size_t withModel = container->getChildrenCount();
+    icon->updateData(engine::Value::map({{"power", 401}, {"typeid", 4012}, {"num", 1}}));
+    EXPECT_EQ(icon->getModel(), nullptr);
+    EXPECT_EQ(container->getChildrenCount(), withModel - 1)
+        << "the model's node left the container";
+    icon->createModel(10105);
+    icon->finalize();
+    EXPECT_EQ(container->getChildrenCount(), 0u);
 }
 
 }  // namespace

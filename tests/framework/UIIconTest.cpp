@@ -327,4 +327,18 @@ TEST_F(UIIconTest, EveryPowerSideBySide) {
     for (auto& slot : slots) slot->removeFromParent();
 }
 
+TEST_F(UIIconTest, AnOrdnanceRecordWithoutPartsGetsThemFromItsRow) {
+    Value record = reward(403, 3001, 1);
+    auto shown = icon(record);
+    shown->onSetOrdnanceData();
+    EXPECT_EQ(
+        record["parts"].toJson(),
+        R"({"part":null,"type":null,"quality":2,"strgthlv":0,"remoulv":0,"strength":0,"id":3001})");
+    Value own = reward(403, 3001, 2);
+    own.set("parts", Value::map({{"strgthlv", 5}}));
+    shown->updateData(own);
+    shown->onSetOrdnanceData();
+    EXPECT_EQ(own["parts"].toJson(), R"({"strgthlv":5})");
+}
+
 }  // namespace

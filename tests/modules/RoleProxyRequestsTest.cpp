@@ -4,7 +4,6 @@
 
 #include "FakeNeighbours.h"
 #include "PlayerDataFixture.h"
-#include "engine/ui/Text.h"
 #include "framework/utils/StringUtils.h"
 #include "game/events/AppEvent.h"
 #include "game/proxy/RedPointProxy.h"
@@ -113,46 +112,6 @@ TEST_F(RoleProxyRequestsTest, OnlyTheOwnItemNoticeJoinsTheWorldChat) {
     EXPECT_EQ(calls[0], "Chat.onTriggerNet140000Resp " + pushed.toJson());
     EXPECT_EQ(mine["isNotice"], Value(true));
     EXPECT_EQ(other["isNotice"], Value(true)) << "every chat record of a notice is marked";
-}
-
-TEST_F(RoleProxyRequestsTest, NoticesScrollOneAfterAnotherAndNamelessOnesAreSkipped) {
-    auto layer = engine::make<engine::Node>();
-    layer->setContentSize({640, 960});
-    game.state.layer = layer.get();
-    login();
-    auto notice = [](const char* name, const char* mess) {
-        Value record = Value::map({{"type", 1}, {"mess", mess}});
-        if (name) record.set("name", name);
-        return record;
-    };
-    auto banners = [&] {
-        std::string shown;
-        for (const auto& child : layer->getChildren())
-            shown += dynamic_cast<engine::Text&>(*child).getString();
-        return shown;
-    };
-    std::vector<std::string> seen;
-    auto watch = [&](int frames) {
-        for (int i = 0; i < frames; ++i) {
-            if (seen.empty() || seen.back() != banners()) seen.push_back(banners());
-            step(0.125);
-        }
-    };
-
-    role.syncNetRecv(140008,
-                     Value::map({{"info", Value::list({notice("甲", "一"), notice(nullptr, "无名"),
-                                                       notice("乙", "二"), notice("丙", "三")})}}));
-    watch(8);
-    role.syncNetRecv(140008, Value::map({{"info", Value::list({notice("丁", "四")})}}));
-    EXPECT_EQ(banners(), "一") << "the fourth waits behind the three";
-    watch(8 * 30);
-    EXPECT_EQ(seen, (std::vector<std::string>{"一", "二", "三", "四", ""}));
-
-    role.syncNetRecv(140008, Value::map({{"info", Value::list()}}));
-    EXPECT_EQ(banners(), "") << "an empty push shows nothing";
-    role.syncNetRecv(140008, Value::map({{"info", Value::list({notice("戊", "五")})}}));
-    EXPECT_EQ(banners(), "五") << "once the queue ran dry the next notice shows at once";
-    game.state.layer = nullptr;
 }
 
 TEST_F(RoleProxyRequestsTest, OpenServerGiftDays) {

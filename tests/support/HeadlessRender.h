@@ -34,6 +34,13 @@ public:
     const engine::FrameStats& stats() { return host->renderer().lastFrameStats(); }
 };
 
+// The plain colours the rendering tests draw with and probe for.
+inline constexpr engine::Color4B BLACK{0, 0, 0, 255};
+inline constexpr engine::Color4B RED{255, 0, 0, 255};
+inline constexpr engine::Color4B GREEN{0, 255, 0, 255};
+inline constexpr engine::Color4B BLUE{0, 0, 255, 255};
+inline constexpr engine::Color4B WHITE{255, 255, 255, 255};
+
 std::string testFramePath(const std::string& name);
 
 // The pixel at (x, y), window pixels from the top-left, within `tolerance` per channel.

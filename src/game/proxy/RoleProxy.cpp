@@ -1,6 +1,8 @@
 #include "game/proxy/RoleProxy.h"
 
+#include "component/ComponentUtils.h"
 #include "component/UIGetProp.h"
+#include "component/UiServices.h"
 #include "framework/module/GameInterface.h"
 #include "framework/utils/StringUtils.h"
 #include "game/const/GamePowerConfig.h"
@@ -169,6 +171,11 @@ void RoleProxy::applyDiffs(const Value& diffs) {
         changedIds.push_back(id);
         if (id == P::POWER_command || id == P::POWER_level || (id >= 1 && id <= 29)) {
             soldiersStale = true;
+        }
+        // Shown from the value still stored to the new one.
+        if (component::UiServices* ui = uiServices()) {
+            ui->utils.roleInfoDifEffect({*ui, getGame()->effectQueueManager(), *getCurState()},
+                                        *this, pair);
         }
         setRoleAttrValue(id, value);
         if (id == P::POWER_level) onLevelUp(value);

@@ -51,8 +51,6 @@ public:
     // A regeneration countdown's key is this followed by the attribute id.
     static constexpr const char* TIME_KEY_PREFIX = "key_role_";
     static constexpr const char* GOLD_SHORT_TEXT = "元宝不足！";
-    // How fast a notice banner scrolls across the pop layer, in points a second.
-    static constexpr double NOTICE_SCROLL_SPEED = 120;
 
     struct ResourcePair {
         int amountId;
@@ -209,7 +207,6 @@ private:
     void checkGiftRedPoint();
     void showNextNotice();
     void scrollNotice(const engine::Value& notice);
-    void endNotice();
 
     std::map<int, int64_t> _attrInfoMap;
     bool _isInitInfo = false;
@@ -244,7 +241,6 @@ private:
     engine::Vec2 _bagItemPos;
     std::deque<engine::Value> _infoQueue;
     bool _isShowNotice = false;
-    engine::RefPtr<engine::Node> _noticeBanner;
 };
 
 }  // namespace game

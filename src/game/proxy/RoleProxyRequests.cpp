@@ -1,17 +1,15 @@
 // The role module's remaining replies and pushes, the item notices, the
 // open-server gift and the role's part of the daily reset.
-#include <cmath>
-
-#include "engine/action/MoveActions.h"
-#include "engine/ui/Text.h"
+#include "component/ComponentUtils.h"
+#include "component/UiServices.h"
 #include "framework/log/Logger.h"
 #include "framework/module/GameInterface.h"
 #include "game/const/ModuleConfig.h"
 #include "game/events/AppEvent.h"
 #include "game/manager/ChatAccess.h"
+#include "game/manager/EffectQueueManager.h"
 #include "game/manager/LegionHelpAccess.h"
 #include "game/manager/Services.h"
-#include "game/manager/TimerManager.h"
 #include "game/proxy/RedPointProxy.h"
 #include "game/proxy/RoleProxy.h"
 
@@ -24,7 +22,6 @@ namespace {
 constexpr int ROLE_MODULE = 2;
 constexpr int64_t SLOT_MACHINE_PHASE = 2;
 constexpr int64_t DRAWN_TODAY = -1;
-constexpr int NOTICE_FONT_SIZE = 24;
 
 // A reply without a result code counts as a success.
 bool succeeded(const Value& reply) { return reply["rs"].asInt() == 0; }
@@ -128,32 +125,14 @@ void RoleProxy::showNextNotice() {
 }
 
 void RoleProxy::scrollNotice(const Value& notice) {
-    engine::Node* layer = getCurGameLayer(std::string(ModuleLayer::UI_POP_LAYER));
-    if (!layer || !getGame()) {
+    component::UiServices* ui = uiServices();
+    if (!ui) {
         // Nowhere to show it: the queue goes on without it.
         showNextNotice();
         return;
     }
-    auto banner = engine::Text::create(notice["mess"].asText(), "", NOTICE_FONT_SIZE);
-    const engine::Size area = layer->getContentSize();
-    banner->setAnchorPoint({0, 0.5});
-    banner->setPosition({area.width, area.height - NOTICE_FONT_SIZE});
-    layer->addChild(banner);
-    const double distance = area.width + banner->getContentSize().width;
-    const double seconds = distance / NOTICE_SCROLL_SPEED;
-    banner->runAction(engine::MoveBy::create(seconds, {-distance, 0}));
-    _noticeBanner = banner;
-    // The game's timers, not the banner's action, end the notice, so the queue
-    // goes on even while the layer is not on screen.
-    getGame()->services().timerManager().addOnce(static_cast<int64_t>(std::ceil(seconds * 1000)),
-                                                 engine::Callback::of<&RoleProxy::endNotice>(this),
-                                                 this);
-}
-
-void RoleProxy::endNotice() {
-    if (_noticeBanner) _noticeBanner->removeFromParent();
-    _noticeBanner = nullptr;
-    showNextNotice();
+    ui->utils.showNotice({*ui, getGame()->effectQueueManager(), *getCurState()}, notice,
+                         engine::Callback::of<&RoleProxy::showNextNotice>(this));
 }
 
 int64_t RoleProxy::getPreid() {

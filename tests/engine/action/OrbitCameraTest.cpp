@@ -8,9 +8,9 @@
 namespace engine {
 namespace {
 
+using testsupport::BLACK;
 using testsupport::pixelNear;
 
-const Color4B BLACK{0, 0, 0, 255};
 const Color4B CARD{200, 60, 20, 255};
 
 // A 200 x 100 card at (320, 480), turned away as the card flip does: Z from 0

@@ -12,10 +12,9 @@
 namespace engine {
 namespace {
 
+using testsupport::BLACK;
 using testsupport::pixelNear;
-
-const Color4B BLACK{0, 0, 0, 255};
-const Color4B RED{255, 0, 0, 255};
+using testsupport::RED;
 
 class ClippingNodeTest : public ::testing::Test {
 protected:

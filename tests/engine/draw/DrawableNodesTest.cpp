@@ -14,12 +14,11 @@
 namespace engine {
 namespace {
 
+using testsupport::BLACK;
+using testsupport::BLUE;
 using testsupport::pixelNear;
-
-const Color4B BLACK{0, 0, 0, 255};
-const Color4B RED{255, 0, 0, 255};
-const Color4B BLUE{0, 0, 255, 255};
-const Color4B WHITE{255, 255, 255, 255};
+using testsupport::RED;
+using testsupport::WHITE;
 
 // A square with a 10-pixel red border around a blue middle.
 RefPtr<Texture> framedSquare() {

@@ -10,11 +10,10 @@
 namespace engine {
 namespace {
 
+using testsupport::BLACK;
+using testsupport::BLUE;
 using testsupport::pixelNear;
-
-const Color4B BLACK{0, 0, 0, 255};
-const Color4B RED{255, 0, 0, 255};
-const Color4B BLUE{0, 0, 255, 255};
+using testsupport::RED;
 
 // A 200 x 100 node at (220, 430): a red square on its left, a blue one turned 45 degrees on
 // its right. In the window it spans x 220..420, y 430..530.

@@ -7,11 +7,10 @@
 namespace engine {
 namespace {
 
+using testsupport::BLACK;
+using testsupport::BLUE;
 using testsupport::pixelNear;
-
-const Color4B BLACK{0, 0, 0, 255};
-const Color4B RED{255, 0, 0, 255};
-const Color4B BLUE{0, 0, 255, 255};
+using testsupport::RED;
 
 // A 29 x 17 bar image cut at insets (14, 8, 1, 1): red caps and edges around one blue centre
 // pixel, so that whatever is stretched shows blue and whatever keeps its size red.

@@ -9,12 +9,11 @@
 namespace engine {
 namespace {
 
+using testsupport::BLACK;
+using testsupport::BLUE;
+using testsupport::GREEN;
 using testsupport::pixelNear;
-
-const Color4B BLACK{0, 0, 0, 255};
-const Color4B RED{255, 0, 0, 255};
-const Color4B BLUE{0, 0, 255, 255};
-const Color4B GREEN{0, 255, 0, 255};
+using testsupport::RED;
 
 // A 400 x 400 page whose top-left 120 x 120 is the tile (a red 60 x 60 corner on blue), the rest
 // green, drawn whole at (240, 400): the window shows it at x 40..440, y 360..760.

@@ -15,13 +15,13 @@
 namespace engine {
 namespace {
 
+using testsupport::BLUE;
+using testsupport::GREEN;
 using testsupport::pixelNear;
+using testsupport::RED;
+using testsupport::WHITE;
 
 constexpr int TILE = 32;
-const Color4B RED{255, 0, 0, 255};
-const Color4B GREEN{0, 255, 0, 255};
-const Color4B BLUE{0, 0, 255, 255};
-const Color4B WHITE{255, 255, 255, 255};
 
 // Three columns, two rows; tile numbers 1-4 are red, green, blue and white.
 const std::vector<std::uint32_t> TILES = {1, 2, 0, 3, 4, 1};

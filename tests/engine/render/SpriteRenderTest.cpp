@@ -13,12 +13,11 @@
 namespace engine {
 namespace {
 
+using testsupport::BLACK;
+using testsupport::BLUE;
 using testsupport::pixelNear;
+using testsupport::RED;
 using testsupport::solidTexture;
-
-const Color4B BLACK{0, 0, 0, 255};
-const Color4B RED{255, 0, 0, 255};
-const Color4B BLUE{0, 0, 255, 255};
 
 // Left half red, right half blue.
 RefPtr<Texture> halves(int w, int h) {

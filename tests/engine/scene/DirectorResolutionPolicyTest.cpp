@@ -11,8 +11,7 @@ namespace engine {
 namespace {
 
 using testsupport::pixelNear;
-
-const Color4B RED{255, 0, 0, 255};
+using testsupport::RED;
 
 // A red 20 x 20 square that counts the taps that end on it.
 RefPtr<Layout> corner(const Vec2& bottomLeft, int& taps) {

@@ -1,10 +1,13 @@
-// The reward push's popup drawn by the UI kit on a running scene.
+// What the role shows through the UI kit on a running scene: the reward
+// popup, the bag-fly celebration, the attribute changes' celebrations and
+// the item notices.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "component/GameUiKit.h"
 #include "component/UIGetProp.h"
+#include "engine/text/Label.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/WidgetPath.h"
 #include "framework/FakeGame.h"
@@ -21,10 +24,11 @@ namespace {
 using engine::Value;
 
 Value item(int64_t typeId, int64_t num) { return Value::map({{"typeid", typeId}, {"num", num}}); }
+Value attr(int id, int64_t value) { return Value::map({{"typeid", id}, {"value", value}}); }
 
-class RoleProxyRewardPopupTest : public frameworktest::UiKitFixture {
+class RoleProxyCelebrationTest : public frameworktest::UiKitFixture {
 protected:
-    RoleProxyRewardPopupTest() {
+    RoleProxyCelebrationTest() {
         stage.director.getRunningScene()->addChild(pop);
         files.setSearchPaths({GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res"});
         files.setWritablePath(temp.path().string());
@@ -37,7 +41,7 @@ protected:
         add(role);
         add(items);
     }
-    ~RoleProxyRewardPopupTest() override {
+    ~RoleProxyCelebrationTest() override {
         role->resetAttr();
         role->finalize();
         items->finalize();
@@ -68,7 +72,7 @@ engine::ListView* findList(engine::Node* node) {
     return nullptr;
 }
 
-TEST_F(RoleProxyRewardPopupTest, DuplicateItemsShowOnceWithTheirSum) {
+TEST_F(RoleProxyCelebrationTest, DuplicateItemsShowOnceWithTheirSum) {
     role->syncNetRecv(20000, Value::map({{"actorInfo", Value::map({{"name", "曹操"}})}}));
     items->updateItemInfos(Value::list({item(2048, 1)}));
     role->syncNetRecv(
@@ -95,7 +99,7 @@ TEST_F(RoleProxyRewardPopupTest, DuplicateItemsShowOnceWithTheirSum) {
     EXPECT_EQ(pop->getChildrenCount(), 1u) << "the popup is made once and shown again";
 }
 
-TEST_F(RoleProxyRewardPopupTest, TheBagFlyAimsAtTheRegisteredToolbarsBagButton) {
+TEST_F(RoleProxyCelebrationTest, TheBagFlyAimsAtTheRegisteredToolbarsBagButton) {
     struct Toolbar : game::ToolbarAccess {
         engine::Vec2 getBtnItem5Pos() const override { return {520, 60}; }
     } toolbar;
@@ -111,11 +115,72 @@ TEST_F(RoleProxyRewardPopupTest, TheBagFlyAimsAtTheRegisteredToolbarsBagButton) 
     role->setToolbarPanel(nullptr);
 }
 
-TEST_F(RoleProxyRewardPopupTest, BeforeTheRoleHasANameNothingPopsUp) {
+TEST_F(RoleProxyCelebrationTest, BeforeTheRoleHasANameNothingPopsUp) {
     role->syncNetRecv(20000, Value::map({{"actorInfo", Value::map({{"name", ""}})}}));
     role->syncNetRecv(20007,
                       Value::map({{"gettype", 6}, {"itemList", Value::list({item(2048, 2)})}}));
     EXPECT_EQ(pop->getChildrenCount(), 0u);
+}
+
+TEST_F(RoleProxyCelebrationTest, ALevelAndACapacityChangeTogetherPlayTheLevelUpFirst) {
+    role->syncNetRecv(
+        20000,
+        Value::map({{"actorInfo",
+                     Value::map({{"name", "曹操"},
+                                 {"attrInfos", Value::list({attr(110, 6), attr(30, 100)})}})}}));
+    testsupport::LogCapture log;
+    role->syncNetRecv(
+        20002, Value::map({{"diffs", Value::list({attr(30, 250), attr(110, 7), attr(201, 9)})}}));
+    EXPECT_EQ(game->effects->waiting(), 2u)
+        << "the capacity and the level; level 7 unlocks nothing";
+    stepMs(4000);
+    std::vector<std::string> played;
+    for (const std::string& line : log.texts())
+        if (line.find("completeEffect") != std::string::npos)
+            played.push_back(line.substr(line.find("类型")));
+    ASSERT_EQ(played.size(), 2u);
+    EXPECT_EQ(played[0].substr(0, played[0].find("~")), "类型：1");
+    EXPECT_EQ(played[1].substr(0, played[1].find("~")), "类型：3");
+}
+
+// The names of the notices on screen, each shown as "name:".
+void collectNames(const engine::Node* node, std::string& names) {
+    if (auto* label = dynamic_cast<const engine::Label*>(node)) {
+        const std::string& shown = label->getString();
+        if (shown.size() > 1 && shown.back() == ':') names += shown;
+    }
+    for (const auto& child : node->getChildren()) collectNames(child.get(), names);
+}
+
+TEST_F(RoleProxyCelebrationTest, NoticesShowOneAfterAnotherAndNamelessOnesAreSkipped) {
+    role->syncNetRecv(20000, Value::map({{"actorInfo", Value::map({{"name", "曹操"}})}}));
+    auto notice = [](const char* name, const char* mess) {
+        Value record = Value::map({{"type", 1}, {"mess", mess}});
+        if (name) record.set("name", name);
+        return record;
+    };
+    auto names = [&] {
+        std::string shown;
+        collectNames(pop.get(), shown);
+        return shown;
+    };
+    std::vector<std::string> seen;
+    auto watch = [&](int seconds) {
+        for (int frame = 0; frame < seconds * 20; ++frame) {
+            if (seen.empty() || seen.back() != names()) seen.push_back(names());
+            stage.director.stepFrame(0.05);
+        }
+    };
+    role->syncNetRecv(
+        140008, Value::map({{"info", Value::list({notice("甲", "一"), notice(nullptr, "无名"),
+                                                  notice("乙", "二"), notice("丙", "三")})}}));
+    watch(1);
+    role->syncNetRecv(140008, Value::map({{"info", Value::list({notice("丁", "四")})}}));
+    EXPECT_EQ(names(), "甲:") << "the fourth waits behind the three";
+    watch(240);
+    EXPECT_EQ(seen, (std::vector<std::string>{"甲:", "乙:", "丙:", "丁:", ""}));
+    role->syncNetRecv(140008, Value::map({{"info", Value::list({notice("戊", "五")})}}));
+    EXPECT_EQ(names(), "戊:") << "once the queue ran dry the next notice shows at once";
 }
 
 }  // namespace
