@@ -122,6 +122,7 @@ void RoleInfoPanel::onRoleInfoUpdateResp() {
 }
 
 void RoleInfoPanel::getAllData() {
+    GC_PANEL_GUARD();
     auto* role = dynamic_cast<RoleProxy*>(getProxy(std::string(GameProxys::Role)));
     if (!role) return;
     _info.exp = role->getRoleAttrValue(PlayerPowerDefine::POWER_exp);
@@ -136,6 +137,7 @@ void RoleInfoPanel::getAllData() {
 }
 
 void RoleInfoPanel::updateRoleInfo() {
+    GC_PANEL_GUARD();
     updateHead();
     if (auto* area = widget<engine::Widget>(*this, "Panel_btn")) area->setTouchEnabled(true);
     updateRoleLvName();
@@ -151,6 +153,7 @@ void RoleInfoPanel::updateRoleInfo() {
 }
 
 void RoleInfoPanel::updateHead() {
+    GC_PANEL_GUARD();
     engine::Node* holder = getChildByName("Panel_1/heandBtnImg/headImg");
     if (!holder) return;
     const Value record = Value::map({{"icon", _info.headId},
@@ -169,6 +172,7 @@ void RoleInfoPanel::updateHead() {
 }
 
 void RoleInfoPanel::updateRoleLvName() {
+    GC_PANEL_GUARD();
     auto* level = widget<engine::Text>(*this, "playerLevel");
     auto* name = widget<engine::Text>(*this, "playerName");
     if (!level || !name) return;
@@ -179,6 +183,7 @@ void RoleInfoPanel::updateRoleLvName() {
 }
 
 void RoleInfoPanel::updateExpBar() {
+    GC_PANEL_GUARD();
     if (_info.level == MAX_LEVEL) {
         setBar(*this, "expBarBg/expBar", 0);
         return;
@@ -198,6 +203,7 @@ void RoleInfoPanel::updateExpBar() {
 }
 
 void RoleInfoPanel::updateResInfo() {
+    GC_PANEL_GUARD();
     auto* role = dynamic_cast<RoleProxy*>(getProxy(std::string(GameProxys::Role)));
     if (!role) return;
     const auto [summary, pairs] = role->getResDataAndConf();

@@ -66,8 +66,6 @@ public:
     void onGoldTouch();
     void onResTouch();
 
-    const Info& getInfo() const { return _info; }
-
 private:
     void getAllData();
     void updateRoleInfo();
