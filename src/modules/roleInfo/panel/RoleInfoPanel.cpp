@@ -1,0 +1,269 @@
+#include "modules/roleInfo/panel/RoleInfoPanel.h"
+
+#include "component/UiServices.h"
+#include "engine/action/Actions.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/Text.h"
+#include "framework/log/Logger.h"
+#include "framework/utils/Printf.h"
+#include "framework/utils/StringUtils.h"
+#include "game/const/GlobalConfig.h"
+#include "game/const/PlayerPowerDefine.h"
+#include "game/manager/ConfigDataManager.h"
+#include "game/manager/Services.h"
+#include "game/proxy/RoleProxy.h"
+#include "modules/GameOf.h"
+#include "modules/roleInfo/view/RoleInfoView.h"
+
+namespace game {
+
+namespace {
+
+using engine::Value;
+
+template <class W>
+W* widget(framework::BasicPanel& panel, const std::string& path) {
+    return dynamic_cast<W*>(panel.getChildByName("Panel_1/" + path));
+}
+
+void setText(framework::BasicPanel& panel, const std::string& path, const std::string& text) {
+    if (auto* label = widget<engine::Text>(panel, path)) label->setString(text);
+}
+
+void setBar(framework::BasicPanel& panel, const std::string& path, double percent) {
+    if (auto* bar = widget<engine::LoadingBar>(panel, path)) bar->setPercent(percent);
+}
+
+}  // namespace
+
+void RoleInfoPanel::finalize() {
+    if (_headImg) _headImg->finalize();
+    _headImg = nullptr;
+    if (_goldEffect) _goldEffect->finalize();
+    _goldEffect = nullptr;
+    BasicPanel::finalize();
+}
+
+void RoleInfoPanel::initPanel() {
+    BasicPanel::initPanel();
+    if (engine::Node* goldButton = getChildByName("Panel_1/monryBtn")) {
+        _goldEffect =
+            component::UICCBLayer::create(getView().services()->files(), GOLD_EFFECT, goldButton);
+        _goldEffect->setPosition(GOLD_EFFECT_POSITION.x, GOLD_EFFECT_POSITION.y);
+    }
+    auto* sunshine = widget<engine::ImageView>(*this, "sunshineImg");
+    if (!sunshine) return;
+    sunshine->setVisible(GlobalConfig::sunshine2IsShow);
+    // The second setting decides: a hidden image still runs its actions.
+    sunshine->setVisible(GlobalConfig::isSunshineImgShow);
+    if (!GlobalConfig::sunshine2IsShow) return;
+    if (Game* game = gameOf(getView().getState()))
+        sunshine->setContentSize(game->uiServices().textures.updateImageView(
+            sunshine, std::string(GlobalConfig::sunshine2Url)));
+    sunshine->setAnchorPoint(GlobalConfig::ancPoint);
+    sunshine->setPosition(GlobalConfig::sunshine2Pos);
+}
+
+void RoleInfoPanel::onShowHandler(const engine::Value& /*data*/) {
+    auto* role = dynamic_cast<RoleProxy*>(getProxy(std::string(GameProxys::Role)));
+    if (!role || role->getRoleName().empty()) return;
+    game::TimerManager& timers = getView().services()->timerManager();
+    timers.addOnce(SUNSHINE_DELAY_MS, take<&RoleInfoPanel::createOrUpdateSunshine>(), this);
+    timers.addOnce(SUNSHINE2_DELAY_MS, take<&RoleInfoPanel::createOrUpdateSunshine2>(), this);
+}
+
+void RoleInfoPanel::onHideHandler() {
+    if (engine::Node* sunshine = getChildByName("Panel_1/sunshineImg")) sunshine->stopAllActions();
+}
+
+void RoleInfoPanel::createOrUpdateSunshine() {
+    GC_PANEL_GUARD();
+    if (engine::Node* panel = getChildByName("Panel_1/sunshinePanel"))
+        panel->setVisible(GlobalConfig::sunshineIsShow);
+}
+
+void RoleInfoPanel::createOrUpdateSunshine2() {
+    GC_PANEL_GUARD();
+    engine::Node* sunshine = getChildByName("Panel_1/sunshineImg");
+    if (!GlobalConfig::sunshine2IsShow || !sunshine) return;
+    using namespace engine;
+    sunshine->stopAllActions();
+    sunshine->setScale(GlobalConfig::sunshine2Scale0);
+    const auto breathe = Sequence::create(
+        ScaleTo::create(GlobalConfig::sunshine2Delay, GlobalConfig::sunshine2Scale1),
+        ScaleTo::create(GlobalConfig::sunshine2Delay, GlobalConfig::sunshine2Scale0));
+    const auto glow = Sequence::create(
+        FadeTo::create(GlobalConfig::sunshine2Delay2, GlobalConfig::sunshine2Fade0),
+        FadeTo::create(GlobalConfig::sunshine2Delay2, GlobalConfig::sunshine2Fade1));
+    sunshine->runAction(RepeatForever::create(Spawn::create(breathe, glow)));
+}
+
+void RoleInfoPanel::registerEvents() {
+    BasicPanel::registerEvents();
+    addTouchEventListener(widget<engine::Widget>(*this, "vipBtn"),
+                          take<&RoleInfoPanel::onVipTouch>());
+    addTouchEventListener(widget<engine::Widget>(*this, "fightBtn"),
+                          take<&RoleInfoPanel::onFightTouch>());
+    addTouchEventListener(widget<engine::Widget>(*this, "monryBtn"),
+                          take<&RoleInfoPanel::onGoldTouch>());
+    addTouchEventListener(widget<engine::Widget>(*this, "resPanel/resBtn"),
+                          take<&RoleInfoPanel::onResTouch>());
+    addTouchEventListener(widget<engine::Widget>(*this, "Panel_btn"),
+                          take<&RoleInfoPanel::onHeadTouch>());
+}
+
+void RoleInfoPanel::onRoleInfoUpdateResp() {
+    GC_PANEL_GUARD();
+    getAllData();
+    updateRoleInfo();
+    updateResInfo();
+}
+
+void RoleInfoPanel::getAllData() {
+    GC_PANEL_GUARD();
+    auto* role = dynamic_cast<RoleProxy*>(getProxy(std::string(GameProxys::Role)));
+    if (!role) return;
+    _info.exp = role->getRoleAttrValue(PlayerPowerDefine::POWER_exp);
+    _info.level = role->getRoleAttrValue(PlayerPowerDefine::POWER_level);
+    _info.vipLevel = role->getRoleAttrValue(PlayerPowerDefine::POWER_vipLevel);
+    _info.energy = role->getRoleAttrValue(PlayerPowerDefine::POWER_energy);
+    _info.gold = role->getRoleAttrValue(PlayerPowerDefine::POWER_gold);
+    _info.highestCapacity = role->getRoleAttrValue(PlayerPowerDefine::POWER_highestCapacity);
+    _info.name = role->getRoleName();
+    _info.headId = role->getHeadId();
+    _info.pendantId = role->getPendantId();
+}
+
+void RoleInfoPanel::updateRoleInfo() {
+    GC_PANEL_GUARD();
+    updateHead();
+    if (auto* area = widget<engine::Widget>(*this, "Panel_btn")) area->setTouchEnabled(true);
+    updateRoleLvName();
+    setBar(*this, "energyBar",
+           _info.energy >= FULL_ENERGY ? 100.0
+                                       : static_cast<double>(_info.energy) / FULL_ENERGY * 100.0);
+    updateExpBar();
+    setText(*this, "vipBtn/vipTxt", std::to_string(_info.vipLevel));
+    setText(*this, "fightBtn/fightTxt",
+            framework::StringUtils::formatNumberByK3(Value(_info.highestCapacity)));
+    setText(*this, "monryBtn/Label_23", getTextWord(GOLD_LABEL_TEXT));
+    setText(*this, "monryBtn/heavey", std::to_string(_info.gold));
+}
+
+void RoleInfoPanel::updateHead() {
+    GC_PANEL_GUARD();
+    engine::Node* holder = getChildByName("Panel_1/heandBtnImg/headImg");
+    if (!holder) return;
+    const Value record = Value::map({{"icon", _info.headId},
+                                     {"pendant", _info.pendantId},
+                                     {"preName1", "headIcon"},
+                                     {"isCreatButton", true}});
+    if (_headImg) {
+        _headImg->updateData(record);
+        return;
+    }
+    Game* game = gameOf(getView().getState());
+    if (!game) return;
+    _headImg = engine::make<component::UIHeadImg>(game->uiServices(), holder, record, this);
+    if (engine::Button* button = _headImg->getButton())
+        addTouchEventListener(button, take<&RoleInfoPanel::onHeadTouch>());
+}
+
+void RoleInfoPanel::updateRoleLvName() {
+    GC_PANEL_GUARD();
+    auto* level = widget<engine::Text>(*this, "playerLevel");
+    auto* name = widget<engine::Text>(*this, "playerName");
+    if (!level || !name) return;
+    level->setString(
+        framework::formatPrintf(getTextWord(LEVEL_TEXT), {Value(_info.level)}).value_or(""));
+    name->setString(" " + _info.name);
+    name->setPositionX(level->getPositionX() + level->getMeasuredSize().width);
+}
+
+void RoleInfoPanel::updateExpBar() {
+    GC_PANEL_GUARD();
+    if (_info.level == MAX_LEVEL) {
+        setBar(*this, "expBarBg/expBar", 0);
+        return;
+    }
+    if (_info.level < 1 || _info.level > MAX_LEVEL) {
+        framework::logger::error("---------玩家等级错误!!!等级不能是%d----------", _info.level);
+        return;
+    }
+    const int64_t needed = getView()
+                               .services()
+                               ->configData()
+                               .getConfigById("CommanderConfig", Value(_info.level))
+                               .getInt("exp");
+    // A level row without its experience would divide by zero: show none.
+    setBar(*this, "expBarBg/expBar",
+           needed > 0 ? static_cast<double>(_info.exp) / static_cast<double>(needed) * 100.0 : 0);
+}
+
+void RoleInfoPanel::updateResInfo() {
+    GC_PANEL_GUARD();
+    auto* role = dynamic_cast<RoleProxy*>(getProxy(std::string(GameProxys::Role)));
+    if (!role) return;
+    const auto [summary, pairs] = role->getResDataAndConf();
+    for (std::size_t i = 0; i < pairs.size() && i < RESOURCE_SLOTS; ++i) {
+        const std::string slot = "resPanel/res" + std::to_string(i + 1);
+        const std::string amountKey = std::to_string(pairs[i].amountId);
+        setText(*this, slot + "/number",
+                framework::StringUtils::formatNumberByK3(summary[amountKey]));
+        setBar(*this, slot + "/barBG/bar", summary[amountKey + std::to_string(i + 1)].asReal());
+    }
+}
+
+void RoleInfoPanel::onRoleNameUpdate() {
+    GC_PANEL_GUARD();
+    updateRoleLvName();
+}
+
+void RoleInfoPanel::onRoleHeadUpdate() {
+    GC_PANEL_GUARD();
+    auto* role = dynamic_cast<RoleProxy*>(getProxy(std::string(GameProxys::Role)));
+    if (!role) return;
+    _info.headId = role->getHeadId();
+    _info.pendantId = role->getPendantId();
+    updateHead();
+}
+
+void RoleInfoPanel::onMoveScene(const engine::Value& mapPosition) {
+    GC_PANEL_GUARD();
+    if (engine::Node* sunshine = getChildByName("Panel_1/sunshineImg"))
+        sunshine->setRotation(-(mapPosition["x"].asReal() / SUNSHINE_TURN_SPAN) *
+                              GlobalConfig::sunshine2MaxR);
+}
+
+void RoleInfoPanel::onHeadTouch() {
+    GC_PANEL_GUARD();
+    static_cast<RoleInfoView&>(getView()).showOtherModule(
+        std::string(ModuleName::PersonInfoModule));
+}
+
+void RoleInfoPanel::onVipTouch() {
+    GC_PANEL_GUARD();
+    if (Game* game = gameOf(getView().getState()))
+        game->sdkManager().showWebHtmlView("html/vip.html");
+}
+
+void RoleInfoPanel::onFightTouch() {
+    GC_PANEL_GUARD();
+    static_cast<RoleInfoView&>(getView()).showOtherModule(
+        std::string(ModuleName::FightingCapModule));
+}
+
+void RoleInfoPanel::onGoldTouch() {
+    GC_PANEL_GUARD();
+    static_cast<RoleInfoView&>(getView()).showOtherModule(std::string(ModuleName::RechargeModule));
+}
+
+void RoleInfoPanel::onResTouch() {
+    GC_PANEL_GUARD();
+    if (Game* game = gameOf(getView().getState()))
+        game->moduleJumpManager().jump(std::string(ModuleName::WarehouseModule));
+}
+
+}  // namespace game
