@@ -25,6 +25,19 @@ struct SocketEventHandlers {
     std::function<void(const std::string&)> onError;
 };
 
+// Marks a poll under way for its scope, so that a poll from inside a handler does nothing;
+// whatever escapes (the director's boundary reports it), the next frame polls again.
+class PollGuard {
+public:
+    explicit PollGuard(bool& polling) : _polling(polling) { _polling = true; }
+    ~PollGuard() { _polling = false; }
+    PollGuard(const PollGuard&) = delete;
+    PollGuard& operator=(const PollGuard&) = delete;
+
+private:
+    bool& _polling;
+};
+
 // Empties `events`, calling the handlers (copied first: a handler may replace them) for those
 // of the current `generation`, read anew before each event since a handler may connect again;
 // `what` names the socket kind in error reports ("websocket", "tcp").

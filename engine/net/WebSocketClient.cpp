@@ -366,12 +366,7 @@ void WebSocketClient::close() {
 void WebSocketClient::poll() {
     Impl& impl = *_impl;
     if (impl.polling) return;
-    impl.polling = true;
-    // Whatever escapes (the director's boundary reports it), the next frame polls again.
-    struct Unmark {
-        bool& polling;
-        ~Unmark() { polling = false; }
-    } unmark{impl.polling};
+    PollGuard guard(impl.polling);
     impl.runReady();
     impl.checkProtocol();
     impl.checkDeadline();
