@@ -1,0 +1,44 @@
+#include "modules/toolbar/view/ToolbarView.h"
+
+#include "modules/toolbar/event/ToolbarEvent.h"
+#include "modules/toolbar/panel/ToolbarPanel.h"
+
+namespace game {
+
+void ToolbarView::registerPanels() { registerPanel<ToolbarPanel>(); }
+
+void ToolbarView::initView() { getToolbarPanel()->show(); }
+
+ToolbarPanel* ToolbarView::getToolbarPanel() {
+    return static_cast<ToolbarPanel*>(getPanel(ToolbarPanel::NAME));
+}
+
+void ToolbarView::onRoleInfoUpdateResp(const engine::Value& changedIds) {
+    getToolbarPanel()->onRoleInfoUpdateResp(changedIds);
+}
+
+void ToolbarView::isCanBuyVipBuilding(int64_t price) {
+    getToolbarPanel()->isCanBuyVipBuilding(price);
+}
+
+void ToolbarView::isShowRankItem() { getToolbarPanel()->isShowRankItem(); }
+
+void ToolbarView::setCurSceneState(const std::string& moduleName, bool showGroups) {
+    getToolbarPanel()->setCurSceneState(moduleName, showGroups);
+}
+
+void ToolbarView::onEndGuide() { getToolbarPanel()->onShowOrHidePanels(true); }
+
+void ToolbarView::hideMainBtn(bool hide) { getToolbarPanel()->isShowToolBtn(hide); }
+
+void ToolbarView::updateQueuePanel() { redrawQueues(); }
+
+void ToolbarView::onupdateBeAttacked() { redrawQueues(); }
+
+void ToolbarView::redrawQueues() { getToolbarPanel()->setQueueWorkCount(); }
+
+void ToolbarView::showOtherModule(const engine::Value& record) {
+    dispatchEvent(ToolbarEvent::SHOW_OTHER_EVENT, record);
+}
+
+}  // namespace game
