@@ -7,7 +7,6 @@
 
 #include "BuildingFixture.h"
 #include "game/events/AppEvent.h"
-#include "game/manager/TechnologyAccess.h"
 #include "game/proxy/VipProxy.h"
 
 namespace {
@@ -16,15 +15,9 @@ using engine::Value;
 using game::AppEvent;
 using modulestest::building;
 
-class FakeTechnology : public modulestest::FakeNeighbour, public game::TechnologyAccess {
-public:
-    explicit FakeTechnology(std::vector<std::string>& calls) : FakeNeighbour("Technology", calls) {}
-    void initTechnology(const Value& infos) override { note("initTechnology", infos); }
-};
-
 class BuildingProxyTest : public modulestest::BuildingFixture {
 protected:
-    BuildingProxyTest() { add(engine::make<FakeTechnology>(calls)); }
+    BuildingProxyTest() { add(engine::make<modulestest::FakeTechnology>(calls)); }
 
     std::vector<int> plots() const {
         std::vector<int> indexes;
