@@ -7,6 +7,7 @@
 #include "BuildingFixture.h"
 #include "game/events/AppEvent.h"
 #include "game/manager/ConfigTableReader.h"
+#include "game/proxy/TechnologyProxy.h"
 #include "game/proxy/VipProxy.h"
 #include "support/LogCapture.h"
 
@@ -67,7 +68,7 @@ protected:
         return buildings.getBuildingInfo(ACADEMY, ACADEMY_AT)["productionInfos"];
     }
 
-    modulestest::FakeTechnology& technology = add(engine::make<modulestest::FakeTechnology>(calls));
+    game::TechnologyProxy& technology = add(engine::make<game::TechnologyProxy>());
 };
 
 TEST_F(BuildingProxyProductionTest, TheQueueHoldsTheVipPlacesAndRefusesTheNextLocally) {
@@ -282,7 +283,7 @@ TEST_F(BuildingProxyProductionTest, EachRecordListsWhatItsBuildingCanMakeNow) {
 
     // The academy's list is the sciences' own map: a new level shows at once.
     const Value sciences = buildings.getBuildingInfo(ACADEMY, ACADEMY_AT)["buildingDetailInfos"];
-    EXPECT_TRUE(sciences.sameStorage(technology.levels));
+    EXPECT_TRUE(sciences.sameStorage(technology.getDetailInfos()));
     technology.updateTechnologyInfo(3, 4);
     buildings.setBuildingPos(ACADEMY, ACADEMY_AT);
     EXPECT_EQ(buildings.getCurBuildingDetailInfo(3)["num"], Value(4));

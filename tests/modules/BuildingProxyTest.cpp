@@ -7,6 +7,7 @@
 
 #include "BuildingFixture.h"
 #include "game/events/AppEvent.h"
+#include "game/manager/TechnologyAccess.h"
 #include "game/proxy/VipProxy.h"
 
 namespace {
@@ -15,9 +16,21 @@ using engine::Value;
 using game::AppEvent;
 using modulestest::building;
 
+class FakeTechnology : public modulestest::FakeNeighbour, public game::TechnologyAccess {
+public:
+    explicit FakeTechnology(std::vector<std::string>& calls) : FakeNeighbour("Technology", calls) {}
+    void initTechnology(const Value& infos) override { note("initTechnology", infos); }
+    void updateTechnologyInfo(int type, int64_t level) override {
+        note("updateTechnologyInfo", Value::list({type, level}));
+    }
+    int64_t getTechnologyLevel(int) const override { return 0; }
+    Value getDetailInfos() const override { return detail; }
+    Value detail = Value::map();
+};
+
 class BuildingProxyTest : public modulestest::BuildingFixture {
 protected:
-    BuildingProxyTest() { add(engine::make<modulestest::FakeTechnology>(calls)); }
+    BuildingProxyTest() { add(engine::make<FakeTechnology>(calls)); }
 
     std::vector<int> plots() const {
         std::vector<int> indexes;

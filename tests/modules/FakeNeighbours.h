@@ -23,7 +23,6 @@
 #include "game/manager/PartsAccess.h"
 #include "game/manager/SoldierAccess.h"
 #include "game/manager/TaskAccess.h"
-#include "game/manager/TechnologyAccess.h"
 
 namespace modulestest {
 
@@ -59,26 +58,6 @@ public:
     }
     int64_t getCommandLv() const override { return commandLv; }
     int64_t commandLv = 0;
-};
-
-// Keeps the science levels it is handed, in one shared map as the real one does.
-class FakeTechnology : public FakeNeighbour, public game::TechnologyAccess {
-public:
-    explicit FakeTechnology(std::vector<std::string>& calls) : FakeNeighbour("Technology", calls) {}
-    void initTechnology(const Value& infos) override {
-        note("initTechnology", infos);
-        for (const Value& info : infos.items())
-            updateTechnologyInfo(info["typeid"].asInt32(), info["level"].asInt());
-    }
-    int64_t getTechnologyLevel(int scienceType) const override {
-        return levels[std::to_string(scienceType)]["num"].asInt();
-    }
-    void updateTechnologyInfo(int scienceType, int64_t level) override {
-        levels.set(std::to_string(scienceType),
-                   Value::map({{"typeid", scienceType}, {"num", level}}));
-    }
-    Value getDetailInfos() const override { return levels; }
-    Value levels = Value::map();
 };
 
 class FakeSoldier : public FakeNeighbour, public game::SoldierAccess {
