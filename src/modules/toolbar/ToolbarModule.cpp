@@ -56,6 +56,10 @@ void ToolbarModule::initModule() {
                           Callback::of<&ToolbarModule::teamInfoReq>(this));
 
     const std::string building = text(GameProxys::Building);
+    addProxyEventListener(building, text(AppEvent::PROXY_BUILDING_UPDATE),
+                          Callback::of<&ToolbarModule::onBuildingUpdate>(this));
+    addProxyEventListener(building, text(AppEvent::BUILDING_SUCCESS_UPDATE),
+                          Callback::of<&ToolbarModule::onBuySuccess>(this));
     addProxyEventListener(building, text(AppEvent::BUILDING_ISCANBUYBUILDING),
                           Callback::of<&ToolbarModule::onCanBuyVipBuilding>(this));
     addProxyEventListener(building, text(AppEvent::PROXY_BUILDING_BUY_FIELD),
@@ -169,6 +173,10 @@ void ToolbarModule::buyVipBuildingSure() {
     if (auto* building = dynamic_cast<BuildingProxy*>(getProxy(text(GameProxys::Building))))
         building->onTriggerNet280011Req(Value::map());
 }
+
+void ToolbarModule::onBuildingUpdate() { getToolbarView()->updateBuildingInfo(); }
+
+void ToolbarModule::onBuySuccess(const Value& flag) { getToolbarView()->buySuccess(flag); }
 
 void ToolbarModule::onCanBuyVipBuilding(const Value& price) {
     getToolbarView()->isCanBuyVipBuilding(price.asInt());

@@ -36,6 +36,8 @@ public:
 
     void buyVipBuildingReq();
     void buyVipBuildingSure();
+    void onBuildingUpdate();
+    void onBuySuccess(const engine::Value& flag);
     void onCanBuyVipBuilding(const engine::Value& price);
     void onRoleInfoUpdateResp(const engine::Value& changedIds);
 

@@ -50,6 +50,7 @@ void ToolbarPanel::initPanel() {
     if (engine::Node* queue = getChildByName("funcPanel1/queuePanel")) queue->setVisible(true);
     if (engine::Node* fold = getChildByName("funcPanel1/buildBtn"))
         fold->setProperty("isVisible", true);
+    updateBuildingInfo();
     playAction("amin_zhushou");
     playAction("admin_juntuan");
     if (isNewRole()) showFuncPanels(false);
@@ -85,6 +86,20 @@ void ToolbarPanel::registerEvents() {
         addTouchEventListener(scene, take<&ToolbarPanel::onSceneBtnTouch>());
         _sceneIndex = CITY_INDEX;
         setSceneName();
+    }
+    if (auto* fold = dynamic_cast<engine::Widget*>(getChildByName("funcPanel1/buildBtn")))
+        addTouchEventListener(fold, take<&ToolbarPanel::onbuildBtnTouch>());
+    if (engine::Node* column = getChildByName("funcPanel1/queuePanel")) {
+        for (const auto& child : column->getChildren()) {
+            if (child->getName() == "bgImg" || child->getName() == "bgImg_2") continue;
+            if (auto* button = dynamic_cast<engine::Widget*>(child->getChildByName("btn")))
+                addTouchEventListener(button, take<&ToolbarPanel::onTheBuildingTouch>());
+        }
+    }
+    for (const char* name : {"Button_1", "Button_2"}) {
+        if (auto* button = dynamic_cast<engine::Widget*>(
+                getChildByName(std::string("funcPanel2/noticePanel/") + name)))
+            addTouchEventListener(button, take<&ToolbarPanel::touchNoticTip>());
     }
     if (auto* strip =
             dynamic_cast<engine::Widget*>(getChildByName("mainPanel/teamInfoPanel/Button_1")))
@@ -214,8 +229,17 @@ void ToolbarPanel::onSceneBtnTouch() {
     }
 }
 
-void ToolbarPanel::onRoleInfoUpdateResp(const Value& /*changedIds*/) {
+void ToolbarPanel::onRoleInfoUpdateResp(const Value& changedIds) {
     GC_PANEL_GUARD();
+    for (const Value& id : changedIds.items()) {
+        const int64_t changed = id.asInt();
+        if (changed == P::POWER_buildingOnce || changed == P::POWER_buildsize ||
+            changed == P::POWER_buildingBuff || changed == P::POWER_level ||
+            changed == P::POWER_vipLevel) {
+            updateBuildingInfo();
+            break;
+        }
+    }
     if (isNewRole()) return;
     if (engine::Node* helpers = getChildByName("funcPanel2"))
         helpers->setVisible(_currOpenModule == ModuleName::MainSceneModule &&

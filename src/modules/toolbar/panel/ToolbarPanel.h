@@ -9,6 +9,7 @@
 // underneath. The role proxy holds the panel for the bag button's position
 // until the panel is finalised.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,11 @@ public:
     static constexpr double FADE_DELAY_SECONDS = 0.2;
     static constexpr int BUY_QUEUE_TEXT = 8304;
     static constexpr double FOLD_STEP_SECONDS = 0.1;
+    static constexpr int MAX_BUILDERS = 7;
+    static constexpr int64_t NEVER_ENDS_SECONDS = 140000000;
+    static constexpr int NO_SCIENCE_TEXT = 305;
+    static constexpr int NO_WORKSHOP_TEXT = 317;
+    static constexpr int EMPTY_PLOT_GUIDE = 229;
 
     static const std::array<const char*, MAX_BTN> BTN_MODULE_LIST;
 
@@ -59,6 +65,15 @@ public:
     engine::Vec2 getBtnItem5Pos() override;
     void onRoleInfoUpdateResp(const engine::Value& changedIds);
     void isCanBuyVipBuilding(int64_t price);
+    void update(int ms) override;
+
+    // The build and production queue column: idle builders and production
+    // buildings, or the time until the first busy one frees up. With flag 1
+    // the builders' figures count the queue just bought.
+    void updateBuildingInfo(const engine::Value& flag = engine::Value());
+    void onTheBuildingTouch(const engine::Value& touch);
+    void onbuildBtnTouch();
+    void touchNoticTip(const engine::Value& touch);
 
     void onBtnItemTouch(const engine::Value& sender);
     void onSceneBtnTouch();
@@ -68,6 +83,22 @@ public:
     void onBuyVipBuildingSure();
 
 private:
+    // A queue button's pending countdown: a production line (with its order)
+    // or, without one, the upgrade of the building that ends first.
+    struct CountDown {
+        std::string child;
+        int buildingType = 0;
+        int index = 0;
+        std::optional<int64_t> order;
+    };
+
+    int64_t builderCount();
+    int64_t renderBuildBtn(const std::string& child, int buildingType,
+                           const std::vector<int>& indexes);
+    int64_t renderAllBuildingBtn(bool bought);
+    void showCounts(const std::string& child, int64_t left, int64_t right);
+    void showTimeStringByImg(const std::string& child, int64_t seconds);
+    std::string barrackSuffix();
     void setSceneName();
     void showFuncPanels(bool show);
     bool isNewRole();
@@ -81,6 +112,7 @@ private:
     std::array<engine::Vec2, 2> _posTable{};
     bool _rightPanelState = false;
     int64_t _price = 0;
+    std::vector<CountDown> _CountDownMap;
 };
 
 }  // namespace game

@@ -21,6 +21,12 @@ void ToolbarView::isCanBuyVipBuilding(int64_t price) {
     getToolbarPanel()->isCanBuyVipBuilding(price);
 }
 
+void ToolbarView::updateBuildingInfo() { getToolbarPanel()->updateBuildingInfo(); }
+
+void ToolbarView::buySuccess(const engine::Value& flag) {
+    getToolbarPanel()->updateBuildingInfo(flag);
+}
+
 void ToolbarView::isShowRankItem() { getToolbarPanel()->isShowRankItem(); }
 
 void ToolbarView::setCurSceneState(const std::string& moduleName, bool showGroups) {

@@ -20,6 +20,8 @@ public:
 
     void onRoleInfoUpdateResp(const engine::Value& changedIds);
     void isCanBuyVipBuilding(int64_t price);
+    void updateBuildingInfo();
+    void buySuccess(const engine::Value& flag);
     void isShowRankItem();
     void setCurSceneState(const std::string& moduleName, bool showGroups = true);
     void onEndGuide();
