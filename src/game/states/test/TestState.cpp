@@ -28,13 +28,38 @@ constexpr int EFFECT_NAME_LENGTH = 40;
 
 const std::vector<TestState::Routine>& TestState::routines() {
     static const std::vector<Routine> table = {
-        {"testOrbitCamera", &TestState::testOrbitCamera, "images \"1.png\", \"2.png\""},
+        {"testOrbitCamera", &TestState::testOrbitCamera, ""},
         {"testHtml", &TestState::testHtml, ""},
         {"testProcessBar", &TestState::testProcessBar, "image \"images/gui/Progress.png\""},
         {"testBake", &TestState::testBake, ""},
         {"testShaders", &TestState::testShaders, "image \"images/battleServer/1.jpg\""},
         {"testTiledSprite", &TestState::testTiledSprite,
          "atlas image \"images/gui/Btn_-green_small.png\""},
+        {"testPartic", &TestState::testPartic, ""},
+        {"testModelLogin", &TestState::testModelLogin, ""},
+        {"testSoldierModel", &TestState::testSoldierModel,
+         "atlas image \"images/gui/Btn_-green_small.png\""},
+        {"testSpineModelPool", &TestState::testSpineModelPool, ""},
+        {"testSpineEffect", &TestState::testSpineEffect, ""},
+        {"testRoate", &TestState::testRoate, "skeleton effect \"qi01_atk\""},
+        {"testSpinePoolN", &TestState::testSpinePoolN, ""},
+        {"testSpine", &TestState::testSpine, ""},
+        {"testAnimation", &TestState::testAnimation, "layout \"BattlePanel\""},
+        {"testIconN", &TestState::testIconN, "layout \"OpenServerGiftPanel\" with \"ListView\""},
+        {"testUIListViewN", &TestState::testUIListViewN,
+         "layout \"OpenServerGiftPanel\" with \"ListView\""},
+        {"testListViewN", &TestState::testListViewN,
+         "layout \"OpenServerGiftPanel\" with \"ListView\""},
+        {"testTableView", &TestState::testTableView,
+         "layout \"OpenServerGiftPanel\" with \"ListView\""},
+        {"testNewListView", &TestState::testNewListView,
+         "layout \"BagAllItemPanel\" with \"bgListView\""},
+        {"testRenderTableListView", &TestState::testRenderTableListView,
+         "layout \"BagAllItemPanel\" with \"bgListView/itemPanel/useBtn\""},
+        {"testTopListView", &TestState::testTopListView,
+         "layout \"BarrackRecruitPanel\" with \"listView\""},
+        {"testExpandScrollView", &TestState::testExpandScrollView,
+         "layout \"soldier_1\" with \"Panel10/listView\", \"Panel10/item\""},
         {"testMainScene", &TestState::testMainScene, ""},
         {"testTiledMap", &TestState::testTiledMap, ""},
         {"testWarMap", &TestState::testWarMap, ""},
@@ -103,6 +128,7 @@ void TestState::runNextStartRoutine() {
 }
 
 void TestState::exit(engine::Ref* owner, const engine::Value& data) {
+    finalizeVisuals();
     _socket.reset();
     _webSocket.reset();
     if (engine::Director* director = engine::Director::current())

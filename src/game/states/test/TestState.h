@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "component/SpineEffect.h"
+#include "component/SpineModel.h"
+#include "component/UIIcon.h"
 #include "engine/draw/TileMap.h"
 #include "engine/input/EventListener.h"
 #include "engine/net/TcpSocket.h"
@@ -64,6 +67,31 @@ public:
     void testBake();
     void testShaders();
     void testTiledSprite();
+    void testPartic();
+    // Skeleton models, skeleton effects and armatures.
+    void testModelLogin();
+    void testSoldierModel();
+    // The model viewer's second button: the model of the id typed into its box.
+    void showInputModel(const std::string& input);
+    component::SpineModel* getTestModel() const { return _testModel.get(); }
+    void testSpineModelPool();
+    void testSpineEffect();
+    void testRoate();
+    // testSpinePoolN defines addModule and removeAll.
+    void testSpinePoolN();
+    void addModule(const std::string& name);
+    void removeAll();
+    void testSpine();
+    void testAnimation();
+    // Lists and table views.
+    void testIconN();
+    void testUIListViewN();
+    void testListViewN();
+    void testTableView();
+    void testNewListView();
+    void testRenderTableListView();
+    void testTopListView();
+    void testExpandScrollView();
     // Maps and touch.
     void testMainScene();
     void testTiledMap();
@@ -112,6 +140,13 @@ private:
     // The output folder, made when it is the default one; nothing (logged) when it is missing.
     std::optional<std::filesystem::path> devOutputFolder();
     void pickTile(engine::TileMap& map, const engine::Vec2& world);
+    // The layout on the scene; throws, naming the layout, when it cannot be read.
+    engine::Widget* layoutOnScene(const std::string& name);
+    // The widget at that path under a layout's root; throws, naming both, when it is missing.
+    static engine::Widget* widgetIn(engine::Widget* root, const std::string& path,
+                                    const std::string& layout);
+    void renderGiftRow(engine::Widget* item, const engine::Value& row, bool keepIcons);
+    void finalizeVisuals();
 
     Options _options;
     std::size_t _nextStartRoutine = 0;
@@ -121,6 +156,17 @@ private:
     std::unique_ptr<engine::WebSocketClient> _webSocket;
     // Listeners of fixed priority, which no node takes away: removed at exit.
     std::vector<engine::RefPtr<engine::EventListener>> _fixedListeners;
+    // What the visual routines show, let go at exit.
+    engine::RefPtr<component::SpineModel> _testModel;
+    std::vector<engine::RefPtr<component::SpineModel>> _models;
+    std::vector<engine::RefPtr<component::UIIcon>> _icons;
+    // The table view's icons, one per gift panel, updated when its cell is reused.
+    std::vector<std::pair<engine::WeakRef<engine::Widget>, engine::RefPtr<component::UIIcon>>>
+        _giftIcons;
+    std::vector<engine::RefPtr<engine::Ref>> _keptAlive;
+    std::optional<std::vector<engine::RefPtr<component::SpineEffect>>> _spinePoolEffects;
+    // The engine's time scale before testSpine changed it, given back at exit.
+    std::optional<double> _timeScaleBefore;
 };
 
 }  // namespace game
