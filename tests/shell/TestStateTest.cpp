@@ -115,6 +115,27 @@ TEST_F(TestStateTest, ThePreviewerPlaysOneEffectByNameAndAnEmptyNamePlaysNothing
         << "nothing opens";
 }
 
+// Where the visible width differs from the window's, the effect keeps its design size.
+TEST_F(TestStateTest, ThePreviewedEffectKeepsItsDesignSizeOnEveryScreen) {
+    struct Case {
+        engine::Size frame;
+        double scale;
+    };
+    for (const Case& c : {Case{{640, 960}, 1.0}, Case{{720, 1280}, 540.0 / 640}}) {
+        stage.director.setFrameSize(c.frame);
+        game::TestState& state = startIn(true);
+        state.getEffectNameBox()->setText("rgb-guochangyun");
+        state.playPreviewEffect();
+        ASSERT_EQ(state.getEffectHolder()->getChildrenCount(), 1u);
+        EXPECT_DOUBLE_EQ(state.getEffectHolder()->getChildren()[0]->getScaleX(), c.scale)
+            << c.frame.width << " x " << c.frame.height;
+        game->finalize();
+        game = nullptr;
+        engine::Graveyard::sweep();
+        services.reset();
+    }
+}
+
 TEST_F(TestStateTest, AnUnknownRoutineIsRefusedAndAFailingOneLeavesTheStateRunning) {
     game::TestState& state = startIn(true);
     EXPECT_FALSE(state.runRoutine("testNothing"));
@@ -223,7 +244,7 @@ TEST_F(TestStateTest, TheDataProbesPrintWhatTheirUtilitiesGive) {
         {"testSplite", {"9"}},
         {"testCompress", {"======usrc===============-----!!---!!-------------!XX"}},
         {"testWriteProto", {"xxxxxxxxxxxxxxxxxxxxxxxxx1"}},
-        // The group inside the match is no match of its own, and the bar is searched as is.
+        // The bar is a character of the text searched for, so the chat text holds no match.
         {"testPattern", {"set {a,b=1}", "nil"}},
         {"testTimerManger", {"pop keys 2", "one pop function true"}},
         {"testColor16", {}},
