@@ -22,6 +22,7 @@
 #include "engine/ui/WidgetPath.h"
 #include "framework/utils/ColorUtils.h"
 #include "framework/utils/NodeUtils.h"
+#include "framework/utils/StringUtils.h"
 #include "game/const/ModuleConfig.h"
 #include "game/events/AppEvent.h"
 #include "game/manager/TextureManager.h"
@@ -597,6 +598,80 @@ TEST_F(TestStateTest, TappingTheThirdRecruitRowScrollsItToTheTop) {
     stage.director.getTouchDispatcher().tap(list->getItem(1)->convertToWorldSpace({300, 20}));
     step(0.25);
     EXPECT_EQ(list->getInnerContainerPosition().y, -250) << "only the third row scrolls";
+}
+
+// Frames of 10 ms.
+void stepMs(engine::Director& director, int ms) {
+    for (int done = 0; done < ms; done += 10) director.stepFrame(0.010);
+}
+
+std::size_t printedCount(const std::vector<std::string>& lines, const std::string& prefix) {
+    return static_cast<std::size_t>(std::count_if(
+        lines.begin(), lines.end(), [&](const auto& l) { return l.rfind(prefix, 0) == 0; }));
+}
+
+// Line breaks included.
+std::size_t characters(const std::string& text) {
+    return framework::StringUtils::splitUtf8String(text, "").size() - 1;
+}
+
+TEST_F(TestStateTest, TheTypewriterShowsItsLastCharacterAt4800msAndCompletesOnce) {
+    game::TestState& state = startIn(true);
+    ASSERT_TRUE(state.runRoutine("testRunText"));
+    auto* text = dynamic_cast<engine::Text*>(state.getGameScene()->getChildren().back().get());
+    ASSERT_NE(text, nullptr);
+    const std::string complete = "~~~~~~~~~~~~~~complete~~~~~~~~~~~~~~";
+    stepMs(stage.director, 4790);
+    EXPECT_EQ(characters(text->getString()), 47u);
+    EXPECT_EQ(printedCount(host.consoleLines(), complete), 0u);
+    stepMs(stage.director, 20);
+    EXPECT_EQ(characters(text->getString()), 48u);
+    stepMs(stage.director, 1000);
+    EXPECT_EQ(printedCount(host.consoleLines(), complete), 1u);
+}
+
+TEST_F(TestStateTest, TheLoginFlyPopsFourEffectsInAndLandsThemAtTheOrigin) {
+    game::TestState& state = startIn(true);
+    engine::Node* scene = state.getGameScene();
+    const std::size_t before = scene->getChildrenCount();
+    game::TimerManager& timers = game->services().timerManager();
+    const std::size_t timersBefore = timers.count();
+    ASSERT_TRUE(state.runRoutine("onLoginBtnTouch"));
+    stepMs(stage.director, 250);
+    ASSERT_EQ(scene->getChildrenCount(), before + 4);
+    std::vector<double> xs;
+    for (std::size_t i = before; i < scene->getChildrenCount(); ++i)
+        xs.push_back(scene->getChildren()[i]->getPositionX());
+    EXPECT_EQ(xs, (std::vector<double>{125, 250, 375, 500}));
+    stepMs(stage.director, 2000);
+    EXPECT_EQ(timers.count(), timersBefore) << "the step timer is gone after the fourth";
+    for (std::size_t i = before; i < scene->getChildrenCount(); ++i) {
+        const engine::Node* sprite = scene->getChildren()[i].get();
+        EXPECT_EQ(sprite->getPosition(), engine::Vec2(0, 0));
+        EXPECT_EQ(sprite->getScaleX(), 0);
+    }
+}
+
+TEST_F(TestStateTest, TheRichTextFloatMakesItsTwelveHoldersOnceAndReusesThem) {
+    game::TestState& state = startIn(true);
+    ASSERT_TRUE(state.runRoutine("testTextAction"));
+    stepMs(stage.director, 3700);
+    EXPECT_EQ(printedCount(host.consoleLines(), "创建新的sprite "), 12u);
+    stepMs(stage.director, 10000);
+    EXPECT_GE(printedCount(host.consoleLines(), "测试富文本动画"), 2u) << "it ran again";
+    EXPECT_EQ(printedCount(host.consoleLines(), "创建新的sprite "), 12u);
+}
+
+TEST_F(TestStateTest, NearestFilteringGoesToTheWholeAtlasPage) {
+    game::TestState& state = startIn(true);
+    game::TextureManager& textures = game->textureManager();
+    auto other = textures.getUITexture("images/gui/Progress.png");
+    ASSERT_TRUE(other);
+    ASSERT_EQ(other->texture->sampling(), engine::Sampling::Linear);
+    ASSERT_TRUE(state.runRoutine("testAliasTexParameters"));
+    EXPECT_EQ(other->texture->sampling(), engine::Sampling::Nearest)
+        << "another image of the same page";
+    other->texture->setSampling(engine::Sampling::Linear);
 }
 
 class TestStateRoutinesTest : public TestStateTest,

@@ -8,6 +8,7 @@
 // on. It registers no modules, and its per-second update does nothing.
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,9 @@
 #include "component/SpineEffect.h"
 #include "component/SpineModel.h"
 #include "component/UIIcon.h"
+#include "component/UIMovieClip.h"
+#include "component/UISecLvPanelBg.h"
+#include "engine/draw/Sprite.h"
 #include "engine/draw/TileMap.h"
 #include "engine/input/EventListener.h"
 #include "engine/net/TcpSocket.h"
@@ -68,6 +72,44 @@ public:
     void testShaders();
     void testTiledSprite();
     void testPartic();
+    // Timeline effects and frame clips.
+    void onLoginBtnTouch();
+    // Plays the effect in a new sprite at the position in the parent; the effect removes itself
+    // when it completes.
+    engine::Sprite* addCcbInPos(const std::string& name, const engine::Vec2& position,
+                                engine::Node* parent);
+    void testMoveScaleAction();
+    void testCCBI();
+    void testNewCallCCBI();
+    void testModifyEffect();
+    void testEffect();
+    // Textures and text.
+    void testWebp();
+    void testPlist();
+    void testPlist11();
+    void testAliasTexParameters();
+    void testRunText();
+    void testTextAction();
+    void testSharder() {}
+    // Layouts, components and widgets.
+    void testPanelAction();
+    void testGLCall();
+    void testIcon();
+    void testIcon222();
+    void testUISecLvPanelBg();
+    void testUIAdapt();
+    void testUITip();
+    void testUIComponent();
+    void testCsb();
+    void testJsonToCode();
+    void testListView();
+    // Makes a list item lower by delta: the item and the named child lose delta in height, the
+    // child moves down by delta / 2 and every other child by delta.
+    static void listItemAdaptive(engine::Widget* item, double delta, const std::string& child);
+    void testExpandPageView();
+    void testDrawDotted();
+    void testClippingNode();
+    void testLayerTouch();
     // Skeleton models, skeleton effects and armatures.
     void testModelLogin();
     void testSoldierModel();
@@ -147,6 +189,9 @@ private:
                                     const std::string& layout);
     void renderGiftRow(engine::Widget* item, const engine::Value& row, bool keepIcons);
     void finalizeVisuals();
+    void loginFlyStep();
+    void popIn(engine::Node* sprite);
+    void textActionStep();
 
     Options _options;
     std::size_t _nextStartRoutine = 0;
@@ -165,6 +210,13 @@ private:
         _giftIcons;
     std::vector<engine::RefPtr<engine::Ref>> _keptAlive;
     std::optional<std::vector<engine::RefPtr<component::SpineEffect>>> _spinePoolEffects;
+    std::vector<std::shared_ptr<component::UIMovieClip>> _clips;
+    std::vector<std::unique_ptr<component::UISecLvPanelBg>> _frames;
+    int _loginFlyCounter = 0;
+    // The rich-text float: its layer, its holders by step and the step to come.
+    engine::RefPtr<engine::Node> _textLayer;
+    std::map<int, engine::RefPtr<engine::Node>> _spriteTab;
+    int _textStep = 1;
     // The engine's time scale before testSpine changed it, given back at exit.
     std::optional<double> _timeScaleBefore;
 };

@@ -171,6 +171,12 @@ void TestState::finalizeVisuals() {
     _icons.clear();
     for (const auto& [panel, icon] : _giftIcons) icon->finalize();
     _giftIcons.clear();
+    for (const auto& clip : _clips) clip->finalize();
+    _clips.clear();
+    for (const auto& frame : _frames) frame->finalize();
+    _frames.clear();
+    _spriteTab.clear();
+    _textLayer = nullptr;
     for (const auto& kept : _keptAlive)
         if (auto* loader = dynamic_cast<component::UIExpandListView*>(kept.get()))
             loader->finalize();
