@@ -18,6 +18,8 @@
 #include "modules/scienceMuseum/panel/ScienceMuseumPanel.h"
 #include "modules/scienceMuseum/panel/ScienceResearchPanel.h"
 #include "modules/scienceMuseum/view/ScienceMuseumView.h"
+#include "shell/InProcessTransport.h"
+#include "support/TestGameServer.h"
 
 namespace entrytest {
 
@@ -30,8 +32,8 @@ inline engine::Value cityBuilding(int type, int index, int64_t level,
                                {"productionInfos", productions}});
 }
 
-inline engine::Value order(int64_t science, int64_t level, int state, int64_t remain,
-                           int64_t queueNumber) {
+inline engine::Value researchOrder(int64_t science, int64_t level, int state, int64_t remain,
+                                   int64_t queueNumber) {
     return engine::Value::map({{"typeid", science},
                                {"num", level},
                                {"state", state},
@@ -55,6 +57,10 @@ private:
 };
 
 struct ScienceMuseumFixture : EntryFixture {
+    // The transport refers to the server: the game goes first.
+    ~ScienceMuseumFixture() override {
+        if (game) endGame();
+    }
     void start() {
         game::registerGameProxies(setup);
         addModule("MapModule");
@@ -62,7 +68,36 @@ struct ScienceMuseumFixture : EntryFixture {
             return engine::RefPtr<framework::BaseState>(engine::make<ToastState>(guides, toasts));
         };
         setup.isOpenTestState = true;
+        setup.transports[shelltest::InProcessTransport::NAME] =
+            shelltest::InProcessTransport::factory(gameServer);
+        setup.transport = shelltest::InProcessTransport::NAME;
         makeGame().startGame();
+        send(game::AppEvent::NET_EVENT, game::AppEvent::NET_START_CONNECT, engine::Value());
+        ASSERT_TRUE(pumpUntil([this] { return services->gameConfig().isConnected; }, 50));
+    }
+    // The server confirms ended orders; an order named by `next` runs on.
+    void confirmOrders(std::map<int64_t, int64_t> next = {}) {
+        gameServer.answer(
+            28, 280007,
+            [this, next](const testsupport::TestGameServer::Message&, const engine::Value& fields) {
+                const int64_t done = fields["order"].asInt();
+                auto it = next.find(done);
+                return std::vector<testsupport::TestGameServer::Message>{gameServer.message(
+                    28, 280007,
+                    engine::Value::map({{"rs", 0},
+                                        {"buildingType", fields["buildingType"]},
+                                        {"index", fields["index"]},
+                                        {"order", done},
+                                        {"nextOrder", it == next.end() ? 0 : it->second}}))};
+            });
+    }
+    // The records of the requests of one command the server has read, as JSON.
+    std::vector<std::string> sent(uint32_t cmdId) {
+        step(0.25);
+        std::vector<std::string> records;
+        for (const auto& [message, record] : gameServer.received())
+            if (message.cmdId == cmdId) records.push_back(record.toJson());
+        return records;
     }
     void login(const std::vector<engine::Value>& buildings,
                const std::map<int, int64_t>& attrs = {}) {
@@ -138,7 +173,7 @@ struct ScienceMuseumFixture : EntryFixture {
         return loading ? loading->getPercent() : -1;
     }
     // The science types in the order the list shows them.
-    std::vector<int64_t> order() {
+    std::vector<int64_t> shownOrder() {
         std::vector<int64_t> types;
         for (const engine::Value& r : research().getRows().items())
             types.push_back(r["configData"]["scienceType"].asInt());
@@ -149,6 +184,7 @@ struct ScienceMuseumFixture : EntryFixture {
     }
 
     std::vector<std::string> toasts;
+    testsupport::TestGameServer gameServer{stage.director};
 };
 
 }  // namespace entrytest

@@ -24,7 +24,7 @@ TEST_F(ScienceResearchPanelTest, AtAcademyLevelFiveExactlyTheFirstFiveSciencesAr
     login({cityBuilding(1, 1, 5), cityBuilding(8, 12, 5)});
     openAcademy("ScienceResearchPanel");
     ASSERT_TRUE(research().isVisible());
-    EXPECT_EQ(order(),
+    EXPECT_EQ(shownOrder(),
               (std::vector<int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}));
     for (int64_t type = 1; type <= 17; ++type) {
         SCOPED_TRACE(type);
@@ -103,6 +103,81 @@ TEST_F(ScienceResearchPanelTest, AScienceBeyondItsLastRowShowsItsLevelAlone) {
     EXPECT_FALSE(enabled(1, "Button_upgrate"));
     EXPECT_TRUE(shown(2, "Button_upgrate"));
     EXPECT_TRUE(enabled(2, "Button_upgrate"));
+}
+
+}  // namespace
+}  // namespace entrytest
+
+namespace entrytest {
+namespace {
+
+TEST_F(ScienceResearchPanelTest, RunningAndWaitingResearchesComeFirstAndTheWaitingOneRunsNext) {
+    start();
+    confirmOrders({{1, 2}});
+    login({cityBuilding(1, 1, 5), cityBuilding(8, 12, 5,
+                                               Value::list({researchOrder(3, 0, 2, 0, 2),
+                                                            researchOrder(5, 0, 1, 5, 1)}))});
+    openAcademy("ScienceResearchPanel");
+    ASSERT_EQ(shownOrder().size(), 17u);
+    EXPECT_EQ((std::vector<int64_t>{shownOrder()[0], shownOrder()[1], shownOrder()[2]}),
+              (std::vector<int64_t>{5, 3, 1}));
+
+    EXPECT_EQ(text(5, "Label_level"), "Lv.0->Lv.1");
+    EXPECT_EQ(text(5, "Label_time"), "0h0m5s");
+    EXPECT_TRUE(enabled(5, "Button_accelerate"));
+    EXPECT_EQ(text(3, "Label_level"), "Lv.0");
+    EXPECT_EQ(text(3, "Label_time"), word(8309));
+    EXPECT_DOUBLE_EQ(bar(3), 0);
+    EXPECT_FALSE(enabled(3, "Button_accelerate"));
+    for (int64_t type : {3, 5}) {
+        for (const char* widget : {"Label_time", "ProgressBar", "Image_progressBarBg",
+                                   "Button_cancel", "Button_accelerate"})
+            EXPECT_TRUE(shown(type, widget)) << type << widget;
+        for (const char* widget : {"Image_clock", "Label_limit", "Button_info", "Button_upgrate"})
+            EXPECT_FALSE(shown(type, widget)) << type << widget;
+    }
+
+    step(2);
+    EXPECT_EQ(text(5, "Label_time"), "0h0m3s") << "the running row counts down";
+    EXPECT_DOUBLE_EQ(bar(5), 40);
+    EXPECT_EQ(text(3, "Label_time"), word(8309));
+
+    ASSERT_TRUE(pumpUntil([this] { return shownOrder()[0] == 3; }));
+    EXPECT_EQ(sent(280007),
+              (std::vector<std::string>{R"({"buildingType":8,"index":12,"order":1})"}));
+    EXPECT_EQ(text(3, "Label_level"), "Lv.0->Lv.1");
+    EXPECT_TRUE(enabled(3, "Button_accelerate"));
+    EXPECT_NE(text(3, "Label_time"), word(8309));
+    EXPECT_EQ(text(5, "Label_level"), "Lv.1") << "the finished science is one level up";
+    EXPECT_EQ(sciences().getTechnologyLevel(5), 1);
+}
+
+TEST_F(ScienceResearchPanelTest, StartAndCancelGoToTheServerForTheAcademy) {
+    start();
+    login({cityBuilding(1, 1, 5), cityBuilding(8, 12, 5)},
+          {{118, 1}, {201, 1000}, {203, 1000}, {204, 1000}});
+    openAcademy("ScienceResearchPanel");
+    tap(part(1, "Button_upgrate"));
+    EXPECT_EQ(sent(280006),
+              (std::vector<std::string>{R"({"buildingType":8,"index":12,"typeid":1,"num":0})"}));
+
+    // One place without VIP: a second research is refused here.
+    gameServer.push(28, 280006,
+                    Value::map({{"rs", 0},
+                                {"buildingType", 8},
+                                {"index", 12},
+                                {"productionInfo", researchOrder(1, 0, 1, 5, 1)}}));
+    ASSERT_TRUE(pumpUntil([this] { return shownOrder()[0] == 1; }));
+    step(0.5);  // past the button lock
+    tap(part(2, "Button_upgrate"));
+    EXPECT_EQ(sent(280006).size(), 1u);
+    EXPECT_EQ(toasts.back(), "生产队列已满");
+
+    tap(part(1, "Button_cancel"));
+    EXPECT_TRUE(sent(280008).empty()) << "not before the player confirms";
+    tapBox("okBtn");
+    EXPECT_EQ(sent(280008),
+              (std::vector<std::string>{R"({"buildingType":8,"index":12,"order":1})"}));
 }
 
 }  // namespace

@@ -23,7 +23,6 @@ public:
     void onClosePanelHandler() override;
 
     void onUpdateBuildingInfo();
-    component::UITabControl* getTabs() const { return _tabs.get(); }
 
 private:
     engine::RefPtr<component::UITabControl> _tabs;

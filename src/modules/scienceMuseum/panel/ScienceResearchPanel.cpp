@@ -49,23 +49,42 @@ void setBar(engine::Node* row, double percent) {
 
 std::string levelText(int64_t level) { return "Lv." + std::to_string(level); }
 
-// The academy record lists its sciences as the science store's own map;
-// a science it does not list is at level 0.
-int64_t scienceLevel(const Value& record, int64_t scienceType) {
-    const Value detail = record["buildingDetailInfos"];
-    if (detail.isMap()) return detail[std::to_string(scienceType)]["num"].asInt();
-    for (const Value& entry : detail.items()) {
-        if (entry["typeid"].asInt() == scienceType) return entry["num"].asInt();
-    }
-    return 0;
-}
-
 double passedPercent(int64_t needTime, int64_t remain) {
     if (needTime <= 0) return 0;
     return static_cast<double>(needTime - remain) / static_cast<double>(needTime) * 100.0;
 }
 
+BuildingProxy* buildingsOf(const framework::BasicPanel& panel) {
+    return dynamic_cast<BuildingProxy*>(panel.getProxy("Building"));
+}
+
+// The seconds left on the academy's countdown of the order.
+int64_t remainSeconds(const framework::BasicPanel& panel, const Value& production) {
+    BuildingProxy* store = buildingsOf(panel);
+    return store ? store->getCurBuildingProLineReTime(production["order"].asInt()) : 0;
+}
+
+// The research row of a tapped row or of a tapped button on it.
+Value touchedResearch(const Value& touch) {
+    auto* sender = dynamic_cast<engine::Node*>(touch["sender"].asObject());
+    if (!sender) return Value();
+    const Value own = sender->getProperty("research");
+    if (!own.isNull()) return own;
+    return sender->getParent() ? sender->getParent()->getProperty("research") : Value();
+}
+
+// {buildingType, index} of the viewed building, the academy.
+Value academyRequest(const BuildingProxy& store) {
+    const Value record = store.getCurBuildingInfo();
+    return Value::map({{"buildingType", record["buildingType"]}, {"index", record["index"]}});
+}
+
 }  // namespace
+
+Value ScienceResearchPanel::getRows() {
+    GC_PANEL_GUARD(Value::list());
+    return _rows;
+}
 
 void ScienceResearchPanel::finalize() {
     for (auto& [row, icon] : _icons) icon->finalize();
@@ -84,10 +103,6 @@ void ScienceResearchPanel::onShowHandler(const Value& /*data*/) {
     onUpdateBuildingInfo(false);
 }
 
-BuildingProxy* ScienceResearchPanel::buildings() const {
-    return dynamic_cast<BuildingProxy*>(getProxy("Building"));
-}
-
 void ScienceResearchPanel::onUpdateBuildingInfo(bool toast) {
     GC_PANEL_GUARD();
     Services* services = getView().services();
@@ -100,7 +115,7 @@ void ScienceResearchPanel::onUpdateBuildingInfo(bool toast) {
     if (toast) showSysMessage(getTextWord(REFRESH_TEXT));
     _rendered.clear();
 
-    BuildingProxy* store = buildings();
+    BuildingProxy* store = buildingsOf(*this);
     const Value record = store ? store->getCurBuildingInfo() : Value();
     struct Row {
         Value research;
@@ -111,7 +126,8 @@ void ScienceResearchPanel::onUpdateBuildingInfo(bool toast) {
     for (const ConfigRow science : services->configData().getConfigData("MuseumConfig")) {
         const int64_t type = science.getInt("scienceType");
         Value research = Value::map(
-            {{"configData", science.toValue()}, {"scienceLv", scienceLevel(record, type)}});
+            {{"configData", science.toValue()},
+             {"scienceLv", store ? store->getCurBuildingDetailInfo(type)["num"].asInt() : 0}});
         int64_t order = -1;
         for (const Value& production : record["productionInfos"].items()) {
             if (production["typeid"].asInt() != type) continue;
@@ -134,21 +150,13 @@ void ScienceResearchPanel::onUpdateBuildingInfo(bool toast) {
                                               true);
 }
 
-int64_t ScienceResearchPanel::remainSeconds(const Value& production) const {
-    BuildingProxy* store = buildings();
-    if (!store) return 0;
-    const Value record = store->getCurBuildingInfo();
-    return store->getRemainTime("Pro" + std::to_string(record["index"].asInt()) + "_" +
-                                std::to_string(production["order"].asInt()));
-}
-
 void ScienceResearchPanel::renderRow(const Value& args) {
     GC_PANEL_GUARD();
     auto* row = dynamic_cast<engine::Widget*>(args.at(1).asObject());
     Services* services = getView().services();
     Game* game = gameOf(getView().getState());
     auto* role = dynamic_cast<RoleProxy*>(getProxy("Role"));
-    BuildingProxy* store = buildings();
+    BuildingProxy* store = buildingsOf(*this);
     if (!row || !services || !game || !role || !store) return;
     _rendered.emplace_back(row);
 
@@ -178,6 +186,14 @@ void ScienceResearchPanel::renderRow(const Value& args) {
         NodeUtils::setChildrenTouchEnable(holder, false);
     }
     if (auto* info = child<engine::Widget>(row, "Button_info")) info->setTouchEnabled(false);
+    if (!row->getProperty("wired").asBool()) {
+        row->setProperty("wired", true);
+        row->setTouchEnabled(true);
+        addTouchEventListener(child<engine::Widget>(row, "Button_upgrate"),
+                              take<&ScienceResearchPanel::onUpgradeTouch>());
+        addTouchEventListener(child<engine::Widget>(row, "Button_cancel"),
+                              take<&ScienceResearchPanel::onCancelTouch>());
+    }
     setText(row, "Label_name", science["name"].asText());
     if (engine::Node* upgrade = child(row, "Button_upgrate")) {
         NodeUtils::setEnable(upgrade, ScienceLevelUp::isHaveResource(config, *role, type, level,
@@ -233,10 +249,39 @@ void ScienceResearchPanel::renderRow(const Value& args) {
 void ScienceResearchPanel::showRunning(engine::Widget* row, const Value& production,
                                        int64_t needTime) {
     GC_PANEL_GUARD();
-    const int64_t remain = remainSeconds(production);
+    const int64_t remain = remainSeconds(*this, production);
     setText(row, "Label_time",
             TimeUtils::getStandardFormatTimeString6(static_cast<double>(remain)));
     setBar(row, passedPercent(needTime, remain));
+}
+
+void ScienceResearchPanel::onUpgradeTouch(const Value& touch) {
+    GC_PANEL_GUARD();
+    const Value research = touchedResearch(touch);
+    BuildingProxy* store = buildingsOf(*this);
+    if (research.isNull() || !store) return;
+    Value request = academyRequest(*store);
+    request.set("typeid", research["configData"]["scienceType"]);
+    request.set("num", research["scienceLv"]);
+    store->onTriggerNet280006Req(request);
+}
+
+void ScienceResearchPanel::onCancelTouch(const Value& touch) {
+    GC_PANEL_GUARD();
+    const Value production = touchedResearch(touch)["production"];
+    BuildingProxy* store = buildingsOf(*this);
+    if (production.isNull() || !store) return;
+    Value request = academyRequest(*store);
+    request.set("order", production["order"]);
+    _cancelRequest = request;
+    showMessageBox(getTextWord(CANCEL_ASK_TEXT), take<&ScienceResearchPanel::onCancelConfirm>());
+}
+
+void ScienceResearchPanel::onCancelConfirm() {
+    GC_PANEL_GUARD();
+    if (BuildingProxy* store = buildingsOf(*this); store && !_cancelRequest.isNull())
+        store->onTriggerNet280008Req(_cancelRequest);
+    _cancelRequest = Value();
 }
 
 void ScienceResearchPanel::update(int /*ms*/) {

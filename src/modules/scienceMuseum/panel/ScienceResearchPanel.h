@@ -23,8 +23,6 @@ class ListView;
 
 namespace game {
 
-class BuildingProxy;
-
 class ScienceResearchPanel : public framework::BasicPanel {
 public:
     static constexpr const char* NAME = "ScienceResearchPanel";
@@ -44,17 +42,19 @@ public:
 
     void onUpdateBuildingInfo(bool toast);
     void renderRow(const engine::Value& args);
+    void onUpgradeTouch(const engine::Value& touch);
+    void onCancelTouch(const engine::Value& touch);
+    void onCancelConfirm();
 
     // The research rows as last built, in the order shown.
-    const engine::Value& getRows() const { return _rows; }
+    engine::Value getRows();
 
 private:
-    BuildingProxy* buildings() const;
-    int64_t remainSeconds(const engine::Value& production) const;
     void showRunning(engine::Widget* row, const engine::Value& production, int64_t needTime);
 
     engine::ListView* _listView = nullptr;
     engine::Value _rows = engine::Value::list();
+    engine::Value _cancelRequest;
     std::vector<engine::WeakRef<engine::Widget>> _rendered;
     std::map<const engine::Widget*, engine::RefPtr<component::UIIcon>> _icons;
 };
