@@ -305,6 +305,17 @@ TEST_F(TestStateTest, TheWarMapsGraphGoesToMapXmlInTheOutputFolder) {
     EXPECT_EQ(xml.rfind("<map>\n<objectgroup name='node0'>\n\t<object x='0' y='0' id='3'/>", 0), 0u)
         << xml;
     EXPECT_NE(xml.find("\t<object x1='2' y1='0' x2='2' y2='2'/>"), std::string::npos);
+
+    // The map is the view's content: scrolled to the right edge of its 1280 points, it moves.
+    auto* map = dynamic_cast<engine::TileMap*>(findTileMap(state.getGameScene()));
+    ASSERT_NE(map, nullptr);
+    engine::ScrollView* scroll = nullptr;
+    for (engine::Node* n = map->getParent(); n && !scroll; n = n->getParent())
+        scroll = dynamic_cast<engine::ScrollView*>(n);
+    ASSERT_NE(scroll, nullptr);
+    const double before = map->convertToWorldSpace({0, 0}).x;
+    scroll->jumpToRight();
+    EXPECT_DOUBLE_EQ(map->convertToWorldSpace({0, 0}).x, before - (1280 - 640));
 }
 
 // The lookup prints the first chapter of sort 1 with the seconds it took, then every chapter of
