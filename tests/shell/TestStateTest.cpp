@@ -84,7 +84,10 @@ TEST_F(TestStateTest, ThePreviewerPlaysOneEffectByNameAndAnEmptyNamePlaysNothing
     ASSERT_NE(state.getEffectNameBox(), nullptr);
     EXPECT_EQ(state.getEffectNameBox()->getMaxLength(), 40u);
     state.getEffectNameBox()->setText("rgb-guochangyun");
-    state.playPreviewEffect();
+    step(0.125);
+    stage.director.getTouchDispatcher().tap({420, 200});  // "播放"
+    step(0.125);
+    ASSERT_EQ(state.getEffectHolder()->getChildrenCount(), 1u) << "the button takes the tap";
     state.playPreviewEffect();
     EXPECT_EQ(state.getEffectHolder()->getChildrenCount(), 1u) << "emptied before each play";
     EXPECT_DOUBLE_EQ(state.getEffectHolder()->getChildren()[0]->getScaleX(),
@@ -199,6 +202,11 @@ TEST_F(TestStateTest, TheTiledMapPicksTheTileUnderATapAndColoursItFromItsTable) 
     // "color" covers x 320..384, y 96..160 in tiles (10, 3)-(11, 4), rows counted from the top.
     EXPECT_EQ(layer->getTileAt(10, 10 - 3 - 1)->getColor(), framework::ColorUtils::wordBlueColor);
     EXPECT_EQ(layer->getTileAt(9, 6)->getColor(), engine::Color3B::white());
+
+    // The wood object's button, at the object's place on the map.
+    stage.director.getTouchDispatcher().tap({96, 64});
+    stage.director.stepFrame(0.016);
+    EXPECT_EQ(host.consoleLines().back(), "=== onSpriteBtnTouch ended");
 
     struct Case {
         engine::Vec2 tap;

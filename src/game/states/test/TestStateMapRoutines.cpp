@@ -120,7 +120,7 @@ void TestState::testTiledMap() {
                             sprite->setColor(framework::ColorUtils::wordBlueColor);
                 break;
             }
-            auto button = engine::Button::create({image}, {image});
+            auto button = createAtlasButton(image);
             button->setPosition({object.x, object.y});
             button->addTouchEventListener([this](engine::Widget*, engine::TouchEventType type) {
                 if (type != engine::TouchEventType::Ended) return;
