@@ -7,6 +7,7 @@
 
 #include "ToolbarFixture.h"
 #include "engine/ui/ListView.h"
+#include "modules/toolbar/panel/QueuePanel.h"
 
 namespace entrytest {
 namespace {
@@ -134,6 +135,29 @@ TEST_F(ToolbarPanelTest, AHeldFingerFadesTheGroupsAwayAndLiftingItBringsThemBack
     EXPECT_TRUE(shown("mainPanel/queueBtnBg"));
     EXPECT_EQ(node("funcPanel1")->getOpacity(), 255);
     EXPECT_DOUBLE_EQ(node("funcPanel4")->getPositionX(), sideX);
+}
+
+TEST_F(ToolbarPanelTest, TheMarchQueueSlideRestoresTheFoldStateItFound) {
+    for (bool foldFirst : {false, true}) {
+        SCOPED_TRACE(foldFirst);
+        start();
+        open("MainSceneModule");
+        const double columnX = node("funcPanel1")->getPositionX();
+        if (foldFirst) press("funcPanel3/upBtn");
+        seconds(1);
+        press("mainPanel/queueBtnBg/queueBtn");
+        seconds(1);
+        EXPECT_FALSE(shown("mainPanel/queueBtnBg"));
+        EXPECT_FALSE(shown("funcPanel3/shopBtn")) << "folded while the queue is out";
+        auto* queue = module()->getToolbarView()->getQueuePanel();
+        tap(queue->getChildByName("bgPanel/mainPanel/queueBtnBg/queueBtn"));
+        seconds(1);
+        EXPECT_TRUE(shown("mainPanel/queueBtnBg"));
+        EXPECT_EQ(shown("funcPanel3/shopBtn"), !foldFirst);
+        EXPECT_EQ(shown("funcPanel3/noticeBtn"), !foldFirst);
+        EXPECT_DOUBLE_EQ(node("funcPanel1")->getPositionX(), columnX);
+        endGame();
+    }
 }
 
 TEST_F(ToolbarPanelTest, TheRoleProxyFindsTheBagButtonUntilThePanelEnds) {

@@ -106,6 +106,9 @@ void ToolbarPanel::registerEvents() {
         addTouchEventListener(strip, take<&ToolbarPanel::onTeamTargetTouch>());
     if (auto* fold = dynamic_cast<engine::Widget*>(getChildByName("funcPanel3/upBtn")))
         addTouchEventListener(fold, take<&ToolbarPanel::onUpBtnTouch>());
+    if (auto* queue =
+            dynamic_cast<engine::Widget*>(getChildByName("mainPanel/queueBtnBg/queueBtn")))
+        addTouchEventListener(queue, take<&ToolbarPanel::onShowQueuePanel>());
 }
 
 bool ToolbarPanel::isNewRole() {
@@ -249,6 +252,7 @@ void ToolbarPanel::onRoleInfoUpdateResp(const Value& changedIds) {
 void ToolbarPanel::onShowQueuePanel() {
     GC_PANEL_GUARD();
     if (engine::Node* button = getChildByName("mainPanel/queueBtnBg")) button->setVisible(false);
+    static_cast<ToolbarView&>(getView()).showQueuePanel();
     for (const char* name : {"funcPanel1", "funcPanel4"}) {
         engine::Node* panel = getChildByName(name);
         if (!panel) continue;

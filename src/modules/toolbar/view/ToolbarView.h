@@ -10,6 +10,7 @@
 namespace game {
 
 class ToolbarPanel;
+class QueuePanel;
 
 class ToolbarView : public framework::BasicView {
 public:
@@ -17,6 +18,7 @@ public:
         : BasicView(root, "ToolbarView") {}
 
     ToolbarPanel* getToolbarPanel();
+    QueuePanel* getQueuePanel();
 
     void onRoleInfoUpdateResp(const engine::Value& changedIds);
     void isCanBuyVipBuilding(int64_t price);
@@ -29,6 +31,7 @@ public:
     void updateQueuePanel();
     void onupdateBeAttacked();
     void showOtherModule(const engine::Value& record);
+    void showQueuePanel();
 
 protected:
     void registerPanels() override;
