@@ -180,8 +180,9 @@ public:
             return std::unique_ptr<game::SpeedUpDialog>(std::move(dialog));
         };
         dialogs.showResourceBuy = [this](framework::BasicPanel&, int64_t type,
-                                         const engine::Callback&) {
+                                         const engine::Callback& onItemReq) {
             journal.push_back("showResourceBuy " + std::to_string(type));
+            purchase = onItemReq;
         };
         dialogs.showRecharge = [this](framework::BasicPanel&) {
             journal.push_back("showRecharge");
@@ -269,6 +270,7 @@ public:
     std::vector<std::string> journal;
     modulestest::FakeLegionHelp* legion = nullptr;
     FakeSpeedUp* speedUp = nullptr;
+    engine::Callback purchase;  // the last resource purchase's answer
     testsupport::TestGameServer gameServer{stage.director};
 };
 
