@@ -6,6 +6,7 @@
 #include "modules/loader/UIDownloading.h"
 #include "modules/login/LoginModule.h"
 #include "modules/roleInfo/RoleInfoModule.h"
+#include "modules/scienceMuseum/ScienceMuseumModule.h"
 
 namespace game {
 
@@ -26,6 +27,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["LoaderModule"] = factoryOf<LoaderModule>();
     setup.modules["LoginModule"] = factoryOf<LoginModule>();
     setup.modules["RoleInfoModule"] = factoryOf<RoleInfoModule>();
+    setup.modules["ScienceMuseumModule"] = factoryOf<ScienceMuseumModule>();
     setup.downloader = [](GameBaseState& state) { return std::make_unique<UIDownloading>(state); };
 }
 
