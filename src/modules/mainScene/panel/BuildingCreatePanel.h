@@ -33,7 +33,10 @@ public:
     void onCreateBtnTouch(const engine::Value& touch);
     void onInfoBtnTouch(const engine::Value& touch);
 
-    int getSiteIndex() const { return _siteIndex; }
+    int getSiteIndex() {
+        GC_PANEL_GUARD(0);
+        return _siteIndex;
+    }
 
 private:
     int _siteIndex = 0;

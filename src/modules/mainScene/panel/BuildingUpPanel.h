@@ -39,7 +39,10 @@ public:
                     int64_t useNum) override;
     void onDemolitHandler() override;
 
-    UIBuilding* getUIBuilding() const { return _uiBuilding.get(); }
+    UIBuilding* getUIBuilding() {
+        GC_PANEL_GUARD(nullptr);
+        return _uiBuilding.get();
+    }
 
 private:
     void renderBuilding();
