@@ -1,7 +1,10 @@
 #pragma once
 // What the player data needs of the legion help (LegionHelpProxy): dropping
 // the other members' requests once the player has left the legion, and the
-// player's own request once a building's upgrade has ended.
+// player's own request once a building's upgrade has ended; and what the
+// city's upgrade icons offer.
+#include <cstdint>
+
 namespace game {
 
 class LegionHelpAccess {
@@ -12,6 +15,12 @@ public:
     virtual void addHelpInfos(int index, int buildingType) = 0;
     // Forgets the player's own request for the building's upgrade.
     virtual void deleteHelpInfos(int index, int buildingType) = 0;
+    // True while the building's upgrade may still ask the legion for help.
+    virtual bool isBuildingHelped(int index, int buildingType) const = 0;
+    // The other members' running requests the player can still answer.
+    virtual int64_t isCanHelp() const = 0;
+    // Answers all of them (M22 C220501).
+    virtual void helpOthersBuildings() = 0;
 };
 
 }  // namespace game
