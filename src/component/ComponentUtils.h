@@ -43,6 +43,8 @@
 // a row is drawn once per render call, rows past the data go to the pool, and
 // an empty array leaves one hidden item. The per-list record (rows, template,
 // loader) lives here until finalize; jumpToTop is the list's delayed jump.
+// Beside it: a grouped form with title rows, a form on a recycling list and
+// two table-view forms.
 //
 // Attribute-change effects: a rise or fall of the highest fighting capacity
 // (a rolling number, a signed change text and a timeline effect) and a new
@@ -185,6 +187,21 @@ public:
                                const engine::Value& rows, const engine::Value& obj,
                                const engine::Callback& renderFn, bool oneByOne = false,
                                bool loadAll = false, std::optional<double> margin = std::nullopt);
+    // The grouped form: groups and titles map one key to the group's records
+    // and to its title record; each title row (a clone of titleTemplate)
+    // comes before its group's rows. renderFn is given deep copies, marked
+    // `listTypetitle`; the caller's item records keep that mark too. Each
+    // call builds the list afresh, its former items taken back from the pools.
+    static void renderTableListView(UiServices& services, engine::ListView* listView,
+                                    engine::Widget* titleTemplate, const engine::Value& groups,
+                                    const engine::Value& titles, const engine::Value& obj,
+                                    const engine::Callback& renderFn);
+    // The same contract on a recycling list (UIListView), whose fixed set of
+    // items is pointed at other rows as it scrolls; an item pointed at a row is
+    // drawn again unless it shows that row already. jumpToTop does nothing on it.
+    static void renderUIListView(UiServices& services, engine::ListView* listView,
+                                 const engine::Value& rows, const engine::Value& obj,
+                                 const engine::Callback& renderFn);
     static constexpr int TABLE_VIEW_DELAY_MS = 60;
     // Rows in a cell-reusing table view that takes the list's place, made 60 ms
     // after the first call (calls meanwhile only change the rows it starts
@@ -390,7 +407,10 @@ private:
 
     struct ListRecord;
     ListRecord* findList(const engine::ListView* listView);
+    ListRecord* adoptList(engine::ListView* listView);
     void drawListRow(ListRecord& record, int index);
+    void drawGroupedRow(ListRecord& record, int index);
+    void drawRecycledRow(ListRecord& record, engine::Widget* item);
     void jumpNow(const engine::Value& args);
     void finalizeListRecords();
     ListRecord& tableRecord(engine::ListView* listView);

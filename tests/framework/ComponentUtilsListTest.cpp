@@ -244,3 +244,162 @@ TEST_F(ComponentUtilsListTest, TwentyIconRowsDraggedTwoRowsOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two groups of rows under titles "A" and "B", drawn through titles 40 points high.
+class ComponentUtilsGroupedListTest : public ComponentUtilsListTest {
+protected:
+    ComponentUtilsGroupedListTest() {
+        title->setName("title");
+        title->setContentSize({300, 40});
+    }
+    static Value group(std::initializer_list<const char*> ids) {
+        Value out = Value::list();
+        for (const char* id : ids) out.push(Value::map({{"id", Value(id)}}));
+        return out;
+    }
+    static Value titlesOf(std::initializer_list<const char*> keys) {
+        Value out = Value::map({});
+        for (const char* key : keys) out.set(key, Value::map({{"id", Value(key)}}));
+        return out;
+    }
+    void renderGroups(const Value& groups, const Value& titles) {
+        ComponentUtils::renderTableListView(services, list.get(), title.get(), groups, titles,
+                                            Value("panel"), drawGrouped);
+    }
+    std::vector<engine::Widget*> items() const {
+        std::vector<engine::Widget*> out;
+        for (const auto& item : list->getItems()) out.push_back(item.get());
+        return out;
+    }
+
+    RefPtr<engine::Widget> title = engine::Widget::create();
+    engine::Callback drawGrouped = engine::Callback::lambda([this](const Value& a) {
+        auto* item = dynamic_cast<engine::Widget*>(a.at(1).asObject());
+        Value record = a.at(2);
+        item->setProperty("row", record.get("id"));
+        record.set("seen", true);
+    });
+};
+
+TEST_F(ComponentUtilsGroupedListTest, EachGroupStartsWithATitleCloneAndRowsAreDrawnFromCopies) {
+    const Value groups = Value::map({{"A", group({"a1", "a2"})}, {"B", group({"b1"})}});
+    const Value titles = titlesOf({"A", "B"});
+    renderGroups(groups, titles);
+    EXPECT_EQ(shown(), R"("A" "a1" "a2" "B" "b1" )");
+    for (engine::Widget* item : items()) {
+        const bool isTitle = item->getProperty("isCustom").asBool();
+        SCOPED_TRACE(item->getProperty("row").toJson());
+        EXPECT_EQ(item->getName(), isTitle ? "title" : "");
+        EXPECT_EQ(item->getProperty("listTypetitle").asBool(), isTitle);
+        EXPECT_EQ(item->getScale(), 0.5) << "every row takes the template's scale";
+    }
+    EXPECT_TRUE(list->getItem(0)->getProperty("isCustom").asBool());
+    EXPECT_FALSE(list->getItem(1)->getProperty("isCustom").asBool());
+    // The caller's item records keep the kind mark, and nothing the row function wrote.
+    EXPECT_EQ(groups["A"].at(0).toJson(), R"({"id":"a1","listTypetitle":false})");
+    EXPECT_EQ(titles["B"].toJson(), R"({"id":"B"})");
+}
+
+TEST_F(ComponentUtilsGroupedListTest, EachRenderTakesTheFormerItemsBackFromThePoolOfTheirKind) {
+    const std::size_t before = engine::live::count("UIExpandListView");
+    const Value groups = Value::map({{"A", group({"a1", "a2"})}, {"B", group({"b1"})}});
+    renderGroups(groups, titlesOf({"A", "B"}));
+    const std::vector<engine::Widget*> first = items();  // A a1 a2 B b1
+    ASSERT_EQ(first.size(), 5u);
+
+    renderGroups(Value::map({{"C", group({"c1"})}}), titlesOf({"C"}));
+    EXPECT_EQ(shown(), R"("C" "c1" )");
+    EXPECT_EQ(items(), (std::vector<engine::Widget*>{first[0], first[1]}));
+    EXPECT_EQ(utils->getListViewItemPoolNum(list.get()), 2u);
+
+    // Pooled oldest first: titles B, A; rows a2, b1, a1.
+    renderGroups(groups, titlesOf({"A", "B"}));
+    EXPECT_EQ(shown(), R"("A" "a1" "a2" "B" "b1" )");
+    EXPECT_EQ(items(),
+              (std::vector<engine::Widget*>{first[3], first[2], first[4], first[0], first[1]}));
+    engine::Graveyard::sweep();
+    EXPECT_EQ(engine::live::count("UIExpandListView"), before + 1)
+        << "the former loaders are released";
+}
+
+// Items the layout left in the list: one of the wrong kind at each index is
+// replaced by a fresh clone, and what is left past the rows is dropped.
+TEST_F(ComponentUtilsGroupedListTest, ItemsOfTheWrongKindAreReplacedAndTrailingItemsDropped) {
+    RefPtr<engine::Widget> plainLeft = engine::Widget::create();
+    RefPtr<engine::Widget> titleLeft = engine::Widget::create();
+    titleLeft->setProperty("listTypetitle", true);
+    RefPtr<engine::Widget> trailing = engine::Widget::create();
+    for (const auto& left : {plainLeft, titleLeft, trailing}) list->pushBackCustomItem(left);
+
+    renderGroups(Value::map({{"A", group({"a1"})}}), titlesOf({"A"}));
+    EXPECT_EQ(shown(), R"("A" "a1" )");
+    ASSERT_EQ(list->getItemCount(), 2u);
+    engine::Widget* titleRow = list->getItem(0);
+    engine::Widget* itemRow = list->getItem(1);
+    EXPECT_NE(titleRow, plainLeft.get());
+    EXPECT_EQ(titleRow->getName(), "title");
+    EXPECT_FALSE(titleRow->getProperty("isItemModel").asBool(true));
+    EXPECT_NE(itemRow, titleLeft.get());
+    EXPECT_TRUE(itemRow->getProperty("isItemModel").asBool());
+    EXPECT_EQ(itemRow->getContentSize().height, 100) << "a clone of the row template";
+    EXPECT_EQ(trailing->getParent(), nullptr);
+    EXPECT_EQ(utils->getListViewItemPoolNum(list.get()), 0u) << "nothing dropped is pooled";
+    EXPECT_EQ(utils->popListViewItemPool(list.get(), true), nullptr);
+}
+
+// A recycling list of 30 rows, five in view and eight items.
+TEST_F(ComponentUtilsListTest, TheRecyclingFormShowsEveryItemsRowScrollingDownAndBackUp) {
+    RefPtr<engine::ListView> recycled = engine::ListView::create();
+    recycled->setContentSize({300, 500});
+    recycled->setDirection(engine::ScrollDirection::Vertical);
+    recycled->setItemsMargin(0);
+    auto row = engine::Widget::create();
+    row->setContentSize({300, 100});
+    recycled->pushBackCustomItem(row);
+    stage.director.getRunningScene()->addChild(recycled);
+    auto mismatches = [&] {
+        std::string out;
+        for (const auto& item : recycled->getItems()) {
+            if (item->isVisible() &&
+                item->getProperty("row").asInt() != item->getProperty("index").asInt())
+                out += item->getProperty("index").toJson() + " ";
+        }
+        return out;
+    };
+    auto scrollBy = [&](double dy, double limit) {
+        for (int guard = 0; guard < 1000; ++guard) {
+            const double y = recycled->getInnerContainerPosition().y;
+            if (dy > 0 ? y >= limit : y <= limit) break;
+            const double next = dy > 0 ? std::min(limit, y + dy) : std::max(limit, y + dy);
+            recycled->setInnerContainerPosition({0, next});
+            stage.director.stepFrame(0.016);
+        }
+    };
+    ComponentUtils::renderUIListView(services, recycled.get(), rows(30), Value("panel"), renderFn);
+    ASSERT_EQ(recycled->getItemCount(), 8u);
+    EXPECT_EQ(mismatches(), "");
+    scrollBy(20, 0);
+    EXPECT_EQ(recycled->getItems().back()->getProperty("index").asInt(), 29);
+    EXPECT_EQ(mismatches(), "");
+    const double top = -(recycled->getInnerContainerSize().height - 500);
+    scrollBy(-20, top);
+    EXPECT_EQ(recycled->getItems().front()->getProperty("index").asInt(), 0);
+    EXPECT_EQ(mismatches(), "") << "items moved back show their rows again";
+
+    // Its jump to the top does nothing; a later render redraws and hides what has no row.
+    recycled->setInnerContainerPosition({0, top + 40});
+    utils->jumpToTop(recycled.get());
+    stepMs(100);
+    EXPECT_EQ(recycled->getInnerContainerPosition().y, top + 40);
+    drawn.clear();
+    ComponentUtils::renderUIListView(services, recycled.get(), rows(3), Value("panel"), renderFn);
+    EXPECT_EQ(drawn, (std::vector<int>{0, 1, 2}));
+    std::size_t visible = 0;
+    for (const auto& item : recycled->getItems()) visible += item->isVisible() ? 1 : 0;
+    EXPECT_EQ(visible, 3u);
+    recycled->removeFromParent();
+}
+
+}  // namespace

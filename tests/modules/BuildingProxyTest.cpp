@@ -20,6 +20,12 @@ class FakeTechnology : public modulestest::FakeNeighbour, public game::Technolog
 public:
     explicit FakeTechnology(std::vector<std::string>& calls) : FakeNeighbour("Technology", calls) {}
     void initTechnology(const Value& infos) override { note("initTechnology", infos); }
+    void updateTechnologyInfo(int type, int64_t level) override {
+        note("updateTechnologyInfo", Value::list({type, level}));
+    }
+    int64_t getTechnologyLevel(int) const override { return 0; }
+    Value getDetailInfos() const override { return detail; }
+    Value detail = Value::map();
 };
 
 class BuildingProxyTest : public modulestest::BuildingFixture {

@@ -3,16 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "ShellFixture.h"
 #include "engine/core/ErrorBoundary.h"
 #include "engine/core/Value.h"
 #include "engine/draw/TileMap.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/ui/ScrollView.h"
 #include "framework/utils/ColorUtils.h"
 #include "framework/utils/NodeUtils.h"
 #include "game/const/ModuleConfig.h"
 #include "game/events/AppEvent.h"
+#include "game/manager/TextureManager.h"
+#include "game/states/test/EffectSampleLayer.h"
 #include "support/FramePump.h"
 #include "support/LoopbackSocket.h"
 
@@ -97,6 +101,27 @@ TEST_F(TestStateTest, ThePreviewerPlaysOneEffectByNameAndAnEmptyNamePlaysNothing
          engine::Value::map({{"moduleName", "BagModule"}}));
     EXPECT_NE(logFileText().find("BagModule--模块不存在---", from), std::string::npos)
         << "nothing opens";
+}
+
+// Where the visible width differs from the window's, the effect keeps its design size.
+TEST_F(TestStateTest, ThePreviewedEffectKeepsItsDesignSizeOnEveryScreen) {
+    struct Case {
+        engine::Size frame;
+        double scale;
+    };
+    for (const Case& c : {Case{{640, 960}, 1.0}, Case{{720, 1280}, 540.0 / 640}}) {
+        stage.director.setFrameSize(c.frame);
+        game::TestState& state = startIn(true);
+        state.getEffectNameBox()->setText("rgb-guochangyun");
+        state.playPreviewEffect();
+        ASSERT_EQ(state.getEffectHolder()->getChildrenCount(), 1u);
+        EXPECT_DOUBLE_EQ(state.getEffectHolder()->getChildren()[0]->getScaleX(), c.scale)
+            << c.frame.width << " x " << c.frame.height;
+        game->finalize();
+        game = nullptr;
+        engine::Graveyard::sweep();
+        services.reset();
+    }
 }
 
 TEST_F(TestStateTest, AnUnknownRoutineIsRefusedAndAFailingOneLeavesTheStateRunning) {
@@ -207,6 +232,13 @@ TEST_F(TestStateTest, TheDataProbesPrintWhatTheirUtilitiesGive) {
         {"testSplite", {"9"}},
         {"testCompress", {"======usrc===============-----!!---!!-------------!XX"}},
         {"testWriteProto", {"xxxxxxxxxxxxxxxxxxxxxxxxx1"}},
+        // The bar is a character of the text searched for, so the chat text holds no match.
+        {"testPattern", {"set {a,b=1}", "nil"}},
+        {"testTimerManger", {"pop keys 2", "one pop function true"}},
+        {"testColor16", {}},
+        {"testCamera", {}},
+        {"testBase64", {}},
+        {"testInt64", {}},
     };
     for (const Case& c : cases) {
         std::size_t before = host.consoleLines().size();
@@ -216,6 +248,11 @@ TEST_F(TestStateTest, TheDataProbesPrintWhatTheirUtilitiesGive) {
             host.consoleLines().end());
         EXPECT_EQ(printed, c.lines) << c.routine;
     }
+    std::size_t timed = host.consoleLines().size();
+    ASSERT_TRUE(state.runRoutine("testJson"));
+    ASSERT_EQ(host.consoleLines().size(), timed + 1);
+    EXPECT_GE(std::stod(host.consoleLines().back()), 0.0) << "the seconds taken";
+
     ASSERT_TRUE(state.runRoutine("testSocket"));
     EXPECT_EQ(services->gameConfig().server + ":" + std::to_string(services->gameConfig().port),
               "127.0.0.1:8080");
@@ -268,6 +305,120 @@ TEST_F(TestStateTest, TheWarMapsGraphGoesToMapXmlInTheOutputFolder) {
     EXPECT_EQ(xml.rfind("<map>\n<objectgroup name='node0'>\n\t<object x='0' y='0' id='3'/>", 0), 0u)
         << xml;
     EXPECT_NE(xml.find("\t<object x1='2' y1='0' x2='2' y2='2'/>"), std::string::npos);
+}
+
+// The lookup prints the first chapter of sort 1 with the seconds it took, then every chapter of
+// sort 1 in the table's order.
+TEST_F(TestStateTest, TheConfigProbePrintsTheFirstAndThenEveryRowOfTheSort) {
+    std::filesystem::create_directories(temp.file("tables/excelConfig"));
+    std::ofstream(temp.file("tables/excelConfig/ChapterConfig.json"))
+        << R"({"columns": ["ID", "sort", "name"], "rows": [)"
+        << R"([101, 101, 2, "黄巾之乱"], [102, 102, 1, "讨伐董卓"], [103, 103, 1, "群雄割据"]]})";
+    files.addSearchPath(temp.file("tables"), true);
+    game::TestState& state = startIn(true);
+    std::size_t before = host.consoleLines().size();
+    ASSERT_TRUE(state.runRoutine("testConfig"));
+    std::vector<std::string> printed(
+        host.consoleLines().begin() + static_cast<std::ptrdiff_t>(before),
+        host.consoleLines().end());
+    ASSERT_EQ(printed.size(), 3u);
+    EXPECT_EQ(printed[0].rfind("讨伐董卓 ", 0), 0u) << printed[0];
+    EXPECT_EQ(std::vector<std::string>(printed.begin() + 1, printed.end()),
+              (std::vector<std::string>{"讨伐董卓", "群雄割据"}));
+}
+
+// The mining map stands in the layout's panel: a green view of 613 x 570 whose scroll area is
+// the map of 255 tiles of 101 points plus the header on its top edge.
+TEST_F(TestStateTest, TheMiningMapSizesItsScrollAreaAndCountsTouches) {
+    files.addSearchPath(GC_SOURCE_DIR "/tests/data/ui");
+    game::TestState& state = startIn(true);
+    ASSERT_TRUE(state.runRoutine("testTouch"));
+    engine::Node* panel = state.getGameScene()->getChildByName("root");
+    ASSERT_NE(panel, nullptr);
+    panel = panel->getChildByName("bgPanel")->getChildByName("miningPanel");
+    ASSERT_EQ(panel->getChildrenCount(), 1u);
+    auto* scroll = dynamic_cast<engine::ScrollView*>(panel->getChildren()[0].get());
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->getContentSize(), engine::Size(613, 570));
+    EXPECT_EQ(scroll->getBackGroundColor(), engine::Color3B(0, 255, 0));
+    EXPECT_EQ(scroll->getBackGroundColorType(), engine::BackGroundColorType::Solid);
+    engine::Node* head = scroll->getInnerContainer()->getChildByName("headImg");
+    ASSERT_NE(head, nullptr);
+    const double side = 255 * 101;
+    EXPECT_EQ(head->getPosition(), engine::Vec2(0, side));
+    EXPECT_EQ(scroll->getInnerContainerSize(),
+              engine::Size(side, side + head->getContentSize().height));
+    EXPECT_EQ(head->getContentSize().height, 80) << "the header's own height";
+
+    auto* map = dynamic_cast<engine::TileMap*>(findTileMap(scroll));
+    ASSERT_NE(map, nullptr);
+    engine::TileMapLayer* ground = map->getLayer("backgroud");
+    ASSERT_NE(ground, nullptr);
+    EXPECT_EQ(ground->getTileAt(1, 1)->getProperty(game::TextureManager::URL_PROPERTY).asText(),
+              "images/mining/t2401.png");
+    EXPECT_NE(ground->getTileAt(1, 1)->getTexture(), ground->getTileAt(0, 1)->getTexture())
+        << "the tile shows the atlas image, not the tile set";
+
+    stage.director.stepFrame(0.016);
+    // The view takes the touches on it for itself; the counter hears the others.
+    struct Case {
+        engine::Vec2 tap;
+        std::vector<std::string> printed;
+    };
+    for (const Case& c : {Case{{300, 400}, {"==="}}, Case{{5, 100}, {"Number of touches: 1"}}}) {
+        std::size_t before = host.consoleLines().size();
+        stage.director.getTouchDispatcher().tap(c.tap);
+        stage.director.stepFrame(0.016);
+        EXPECT_EQ(std::vector<std::string>(
+                      host.consoleLines().begin() + static_cast<std::ptrdiff_t>(before),
+                      host.consoleLines().end()),
+                  c.printed)
+            << c.tap.x << ", " << c.tap.y;
+    }
+}
+
+// The pictures show only through the stencil: from x 10 to 630, from 10 points up (the clipping
+// node's place) to 910.
+TEST_F(TestStateTest, TheClippedSceneShowsItsPicturesOnlyInsideTheStencil) {
+    game::TestState& state = startIn(true);
+    step(0.125);
+    engine::Image bare = stage.render("TestState-clipped-scene-bare");
+    ASSERT_TRUE(state.runRoutine("testScene"));
+    step(0.125);
+    engine::Image scene = stage.render("TestState-clipped-scene");
+    ASSERT_EQ(scene.height, 960);
+    auto same = [&](int x, int yUp) {
+        const int row = scene.height - 1 - yUp;
+        return std::equal(scene.pixel(x, row), scene.pixel(x, row) + 4, bare.pixel(x, row));
+    };
+    struct Case {
+        int x, y;
+        bool shown;
+    };
+    for (const Case& c :
+         {Case{320, 500, true}, Case{12, 12, true}, Case{627, 907, true}, Case{5, 500, false},
+          Case{635, 500, false}, Case{320, 5, false}, Case{320, 915, false}})
+        EXPECT_EQ(!same(c.x, c.y), c.shown) << c.x << ", " << c.y;
+}
+
+// A record already defined keeps its keys; either way the seven handlers are set and do nothing.
+TEST(EffectSampleLayerTest, TheStateDefinesTheSevenHandlersOnTheRecordThatIsThere) {
+    for (engine::Value before : {engine::Value(), engine::Value::map({{"mine", 7}})}) {
+        game::EffectSampleLayer::global() = before;
+        auto state = engine::make<game::TestState>();
+        engine::Value& record = game::EffectSampleLayer::global();
+        ASSERT_TRUE(record.isMap());
+        if (before.isMap()) {
+            EXPECT_EQ(record["mine"], engine::Value(7));
+            EXPECT_TRUE(before.has("onMenuTestClicked")) << "the same record, not a copy";
+        }
+        EXPECT_EQ(record.size(), before.isMap() ? 8u : 7u);
+        for (std::string_view name : game::EffectSampleLayer::HANDLERS) {
+            ASSERT_TRUE(record[name].isFunction()) << name;
+            EXPECT_TRUE(record[name].asFunction()().isNull());
+        }
+    }
+    game::EffectSampleLayer::global() = engine::Value();
 }
 
 class TestStateRoutinesTest : public TestStateTest,

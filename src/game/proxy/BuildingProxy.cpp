@@ -42,6 +42,10 @@ BuildingProxy::BuildingProxy() : BasicProxy("BuildingProxy") {
     GC_NET_HANDLER(280003);
     GC_NET_HANDLER(280004);
     GC_NET_HANDLER(280005);
+    GC_NET_HANDLER(280006);
+    GC_NET_HANDLER(280007);
+    GC_NET_HANDLER(280008);
+    GC_NET_HANDLER(280009);
     GC_NET_HANDLER(280011);
     GC_NET_HANDLER(280012);
     GC_NET_HANDLER(280013);
@@ -81,6 +85,10 @@ void BuildingProxy::afterInitSyncData() {
         updateBuildingInfo(record, true);
         const int64_t levelTime = record["levelTime"].asInt();
         if (levelTime > 0) startUpgradeCountdown(record, levelTime);
+        for (const Value& order : record["productionInfos"].items()) {
+            updateProductRemainTime(record["buildingType"].asInt32(), record["index"].asInt32(),
+                                    order["order"].asInt(), order["remainTime"].asInt());
+        }
     }
 
     for (const ConfigRow& row : config->getConfigDataBySortId("BuildOpenConfig")) {
@@ -303,6 +311,7 @@ void BuildingProxy::updateBuildingInfo(Value record, bool silent,
             technology->initTechnology(infos.isList() ? infos : Value::list());
         }
     }
+    updateBuildingDetailInfo(record);
     if (!isModuleShow(std::string(ModuleName::MainSceneModule)))
         _hideUpdateBuildList[type][index] = record;
     sendNotification(AppEvent::PROXY_BUILDING_UPDATE, record);

@@ -19,6 +19,13 @@
 // and are confirmed with 280002; the auto-upgrade's bought time runs under
 // "AutoBuild". An automatic batch is never empty, and a building stays out of
 // the next batches until the server has answered the one that named it.
+//
+// Production: the academy (research), barracks, drill ground and workshop
+// keep their orders in productionInfos; a running order's countdown is
+// "Pro<index>_<order>" (the producing buildings have distinct indexes),
+// confirmed with 280007. Every record update recomputes buildingDetailInfos
+// (what the building can make now; for the academy the sciences' own level
+// map, shared), productNum (the queue's capacity) and speedRate (percent).
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -151,6 +158,44 @@ public:
     void onTriggerNet280011Resp(const engine::Value& data);
     void onTriggerNet280017Resp(const engine::Value& data);
 
+    // Production
+    // The production table of the type ("<prosheet>Config"), if it has one.
+    std::optional<std::string> getBuildingProConfigName(int buildingType) const;
+    std::optional<std::string> getCurBuildingProConfigName() const;
+    // The attribute of the type's speed bonus; 0 when it has none.
+    int getBuildingPower(int buildingType) const;
+    // Orders a building may hold, running and waiting.
+    int64_t getBuildingProductionQueue() const;
+    int64_t getBuildingProductionNum(int buildingType, int index) const;
+    // 0, or ErrorCodeDefine::M100006_4 when the queue is full.
+    int isBuildingCanProduction(int buildingType, int index) const;
+    // Seconds `count` units of the product take now; a research counts once.
+    int64_t getBuildingProductionTime(int buildingType, int index, int64_t productId,
+                                      int64_t count) const;
+    struct ProductCondition {
+        bool allowed = false;
+        std::string message;  // why not, empty when allowed
+    };
+    ProductCondition getProductConditionResult(int buildingType, int index,
+                                               const ConfigRow& product) const;
+    // What the type's highest building can make, by ID; empty when none is built.
+    std::vector<int64_t> getCanProductIdList(int buildingType) const;
+    // {typeid, num} of the viewed building's product; {typeid, num 0} with no
+    // building viewed; null when the building does not list it.
+    engine::Value getCurBuildingDetailInfo(int64_t productId) const;
+    static std::string getProductRemainKey(int index, int64_t order);
+    void updateProductRemainTime(int buildingType, int index, int64_t order, int64_t seconds);
+    int64_t getBuildingProLineReTime(int index, int64_t order) const;
+    int64_t getCurBuildingProLineReTime(int64_t order) const;
+    void onTriggerNet280006Req(const engine::Value& record);
+    void onTriggerNet280008Req(const engine::Value& record);
+    void onTriggerNet280009Req(const engine::Value& record);
+    void productRemainTimeComplete(const engine::Value& entries);
+    void onTriggerNet280006Resp(const engine::Value& data);
+    void onTriggerNet280007Resp(const engine::Value& data);
+    void onTriggerNet280008Resp(const engine::Value& data);
+    void onTriggerNet280009Resp(const engine::Value& data);
+
     // The sync poll
     void onTriggerNet280015Req(const engine::Value& record = engine::Value());
     void onTriggerNet280015Resp(const engine::Value& data);
@@ -174,6 +219,15 @@ private:
     std::optional<int64_t> barrackMaxBefore(int buildingType) const;
     void triggerAutoBuild();
     void applyAutoUpgradeTime(const engine::Value& data, bool removeWhenOff);
+    void updateBuildingDetailInfo(engine::Value record) const;
+    int64_t productRate(const engine::Value& record) const;
+    // The removed order, or null (logged) when the building has no such order.
+    engine::Value removeBuildingProduction(engine::Value record, int64_t order);
+    // Sets the order running with its full duration; null (logged) when absent.
+    engine::Value startBuildingProduction(engine::Value record, int64_t order);
+    void buildingProductionComplete(const engine::Value& record, const engine::Value& order);
+    // Ends the order (with its completion unless cancelled), starts the next.
+    void finishProduction(const engine::Value& data, bool complete);
 
     std::map<int, std::map<int, engine::Value>> _buildingInfoMap;
     std::map<int, std::map<int, engine::Value>> _hideUpdateBuildList;

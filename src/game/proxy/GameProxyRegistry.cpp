@@ -8,6 +8,7 @@
 #include "game/proxy/SettingProxy.h"
 #include "game/proxy/SkillProxy.h"
 #include "game/proxy/SystemProxy.h"
+#include "game/proxy/TechnologyProxy.h"
 #include "game/proxy/VipProxy.h"
 
 namespace game {
@@ -23,16 +24,40 @@ void registerGameProxies(GameSetup& setup) {
     setup.proxies["Vip"] = [] { return engine::make<VipProxy>(); };
     setup.proxies["System"] = [] { return engine::make<SystemProxy>(); };
     setup.proxies["Building"] = [] { return engine::make<BuildingProxy>(); };
+    setup.proxies["Technology"] = [] { return engine::make<TechnologyProxy>(); };
 }
 
 const std::vector<std::string_view>& proxiesWithoutClass() {
     static const std::vector<std::string_view> keys = {
-        "Battle", "Chat", "Dungeon", "Rank", "Lottery", "Soldier",
-        "Equip", "Parts", "Friend", "Task", "Legion", "Share",
-        "Mail", "Activity", "Consigliere", "DungeonX", "Technology", "Arena",
-        "LimitExp", "VIPBox", "VipRebate", "EmperorAward", "LegionHelp",
-        "GeneralAndSoldier", "World", "BattleActivity", "BanditDungeon", "TeamDetail",
-        "PopularSupport", "Hero",
+        "Battle",
+        "Chat",
+        "Dungeon",
+        "Rank",
+        "Lottery",
+        "Soldier",
+        "Equip",
+        "Parts",
+        "Friend",
+        "Task",
+        "Legion",
+        "Share",
+        "Mail",
+        "Activity",
+        "Consigliere",
+        "DungeonX",
+        "Arena",
+        "LimitExp",
+        "VIPBox",
+        "VipRebate",
+        "EmperorAward",
+        "LegionHelp",
+        "GeneralAndSoldier",
+        "World",
+        "BattleActivity",
+        "BanditDungeon",
+        "TeamDetail",
+        "PopularSupport",
+        "Hero",
     };
     return keys;
 }

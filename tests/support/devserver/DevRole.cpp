@@ -213,8 +213,8 @@ int64_t DevRole::productionTime(const Building& b, int64_t typeId, int64_t num) 
         {9, "ArmProductConfig"}, {10, "ArmRemouldConfig"}, {11, "ItemMadeConfig"}};
     const engine::Value sheet = _tables.find("BuildSheetConfig", {{"type", b.type}});
     const engine::Value power = DevTables::json(sheet["power"]);
-    double rate = power.empty() ? 0 : static_cast<double>(attr(power[0].asInt32()));
-    rate += static_cast<double>(_tables.level(b.type, b.level)["producteffect"].asInt());
+    int64_t rate = power.empty() ? 0 : attr(power[0].asInt32());
+    rate += _tables.level(b.type, b.level)["producteffect"].asInt();
     int64_t base = 0, count = num;
     if (b.type == 8) {
         base = _tables
@@ -223,13 +223,13 @@ int64_t DevRole::productionTime(const Building& b, int64_t typeId, int64_t num) 
                    .asInt();
         count = 1;
         if (typeId == 1 || typeId == 4 || typeId == 7 || typeId == 10 || typeId == 14)
-            rate += static_cast<double>(attr(RESEARCH_BONUS));
+            rate += attr(RESEARCH_BONUS);
     } else if (auto table = TABLES.find(b.type); table != TABLES.end()) {
         base = _tables.byId(table->second, typeId)["timeneed"].asInt();
         if (b.type == 11) rate = 0;
     }
-    if (rate != 0)
-        base = static_cast<int64_t>(std::ceil(static_cast<double>(base) / (1 + rate / 100)));
+    // The client's whole-number ceiling, so both count the same seconds.
+    if (rate != 0 && 100 + rate > 0) base = (base * 100 + 100 + rate - 1) / (100 + rate);
     return base * count;
 }
 

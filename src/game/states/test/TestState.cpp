@@ -15,6 +15,7 @@
 #include "framework/utils/NodeUtils.h"
 #include "game/Game.h"
 #include "game/const/ModuleConfig.h"
+#include "game/states/test/EffectSampleLayer.h"
 
 namespace game {
 namespace {
@@ -37,6 +38,9 @@ const std::vector<TestState::Routine>& TestState::routines() {
         {"testMainScene", &TestState::testMainScene, ""},
         {"testTiledMap", &TestState::testTiledMap, ""},
         {"testWarMap", &TestState::testWarMap, ""},
+        {"testTouch", &TestState::testTouch,
+         "layout \"mining_1\" with \"bgPanel\", \"miningPanel\""},
+        {"testScene", &TestState::testScene, ""},
         {"makeZhenfa", &TestState::makeZhenfa, "layout \"battle_2\" with \"zhenfaPanel\""},
         {"testWriteProto", &TestState::testWriteProto, ""},
         {"testCompress", &TestState::testCompress, ""},
@@ -50,6 +54,14 @@ const std::vector<TestState::Routine>& TestState::routines() {
         {"testRadian", &TestState::testRadian, ""},
         {"testVector2", &TestState::testVector2, ""},
         {"testCountDown", &TestState::testCountDown, ""},
+        {"testJson", &TestState::testJson, ""},
+        {"testPattern", &TestState::testPattern, ""},
+        {"testConfig", &TestState::testConfig, "table \"ChapterConfig\" with \"sort\", \"name\""},
+        {"testColor16", &TestState::testColor16, ""},
+        {"testTimerManger", &TestState::testTimerManger, ""},
+        {"testCamera", &TestState::testCamera, ""},
+        {"testBase64", &TestState::testBase64, ""},
+        {"testInt64", &TestState::testInt64, ""},
         {"testNewSocket", &TestState::testNewSocket,
          "a TCP listener at the developer socket endpoint"},
     };
@@ -57,7 +69,9 @@ const std::vector<TestState::Routine>& TestState::routines() {
 }
 
 TestState::TestState(Options options)
-    : GameBaseState("TestState", std::string(GameStates::Test)), _options(std::move(options)) {}
+    : GameBaseState("TestState", std::string(GameStates::Test)), _options(std::move(options)) {
+    EffectSampleLayer::define();
+}
 
 bool TestState::runRoutine(const std::string& name) {
     const auto& table = routines();

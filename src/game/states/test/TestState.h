@@ -68,6 +68,8 @@ public:
     void testMainScene();
     void testTiledMap();
     void testWarMap();
+    void testTouch();
+    void testScene();
     // The tile id of "testTiledMap": column and row, three digits each, joined by "_".
     static std::string tileId(int column, int row);
     // Generators.
@@ -85,7 +87,14 @@ public:
     void testVector2();
     void testCountDown();
     void onTick(const engine::Value& tick);
+    void testJson();
+    void testPattern();
+    void testConfig();
+    void testColor16();
+    void testTimerManger();
+    void testCamera();
     void testBase64();
+    void testInt64();
     void testNewSocket();
     void testSocket();
 

@@ -1,9 +1,15 @@
 // The map and touch experiments of the test state.
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <map>
 
+#include "component/UiServices.h"
 #include "engine/core/ErrorBoundary.h"
+#include "engine/draw/ClippingNode.h"
+#include "engine/draw/DrawNode.h"
+#include "engine/draw/LayerColor.h"
+#include "engine/draw/Sprite.h"
 #include "engine/draw/TileMap.h"
 #include "engine/input/EventListenerTouchAllAtOnce.h"
 #include "engine/input/TouchDispatcher.h"
@@ -12,6 +18,7 @@
 #include "engine/ui/ScrollView.h"
 #include "framework/utils/ColorUtils.h"
 #include "game/Game.h"
+#include "game/manager/TextureManager.h"
 #include "game/states/test/GraphMap.h"
 #include "game/states/test/MainScene.h"
 #include "game/states/test/TestState.h"
@@ -36,6 +43,35 @@ std::map<std::string, TileColour> tileColours() {
     };
     for (const auto& [id, colour] : entries) table[id] = colour;
     return table;
+}
+
+// The mining map: a view of 613 x 570 over 255 tiles of 101 points each way, with a header
+// above the map.
+struct MiningArea {
+    double scale = 1;
+    double viewWidth = 613, viewHeight = 570;
+    double mapWidth = 255 * 101, mapHeight = 255 * 101;
+    double headHeight = 0;
+};
+
+// The scroll area holds the scaled map and the header, which stands on the map's top edge.
+void updateInnerContainerSize(const MiningArea& area, engine::ScrollView& scroll,
+                              engine::Node& head) {
+    head.setPositionY(area.mapHeight * area.scale);
+    scroll.setInnerContainerSize(
+        engine::Size(area.mapWidth * area.scale, area.mapHeight * area.scale + area.headHeight));
+}
+
+// Prints the number of touches of every began and moved event, ahead of the scene's listeners.
+engine::RefPtr<engine::EventListenerTouchAllAtOnce> touchCounter(
+    std::function<void(std::size_t)> print) {
+    auto counter = engine::EventListenerTouchAllAtOnce::create();
+    auto count = [print](const std::vector<engine::Touch*>& touches) { print(touches.size()); };
+    counter->onTouchesBegan = count;
+    counter->onTouchesMoved = count;
+    engine::Director::current()->getTouchDispatcher().addEventListenerWithFixedPriority(counter,
+                                                                                        -100);
+    return counter;
 }
 
 }  // namespace
@@ -112,15 +148,72 @@ void TestState::testTiledMap() {
         });
     getGameScene()->addChild(scroll);
 
-    auto counter = engine::EventListenerTouchAllAtOnce::create();
-    auto count = [this](const std::vector<engine::Touch*>& touches) {
-        print("  onTouchMoved   Number of touches: " + std::to_string(touches.size()));
-    };
-    counter->onTouchesBegan = count;
-    counter->onTouchesMoved = count;
-    engine::Director::current()->getTouchDispatcher().addEventListenerWithFixedPriority(counter,
-                                                                                        -100);
-    _fixedListeners.push_back(counter);
+    _fixedListeners.push_back(touchCounter([this](std::size_t touches) {
+        print("  onTouchMoved   Number of touches: " + std::to_string(touches));
+    }));
+}
+
+void TestState::testTouch() {
+    MiningArea area;
+    engine::RefPtr<engine::Widget> root =
+        getOwnerGame()->uiServices().layouts.widgetFromFile("ui/mining_1.ExportJson");
+    engine::Widget* bgPanel = root ? root->getChildWidgetByName("bgPanel") : nullptr;
+    engine::Widget* miningPanel = bgPanel ? bgPanel->getChildWidgetByName("miningPanel") : nullptr;
+    if (!miningPanel)
+        throw engine::GameError(
+            "testTouch: no panel \"miningPanel\" under \"bgPanel\" in layout \"mining_1\"");
+    getGameScene()->addChild(root);
+
+    auto scroll = engine::ScrollView::create();
+    scroll->setDirection(engine::ScrollDirection::Both);
+    scroll->setContentSize(engine::Size(area.viewWidth, area.viewHeight));
+    scroll->setBackGroundColorType(engine::BackGroundColorType::Solid);
+    scroll->setBackGroundColor(engine::Color3B(0, 255, 0));
+    miningPanel->addChild(scroll);
+
+    TextureManager& textures = getOwnerGame()->textureManager();
+    auto head = textures.createSprite("images/mining/headBg.png");
+    head->setName("headImg");
+    head->setAnchorPoint({0, 0});
+    head->setPosition({0, area.mapHeight});
+    engine::Node* inner = scroll->getInnerContainer();
+    inner->addChild(head);
+    area.headHeight = head->getContentSize().height;
+    updateInnerContainerSize(area, *scroll, *head);
+
+    const std::string path = "mining/map.tmx";
+    auto map = engine::TileMap::create(path);
+    if (!map) throw engine::GameError("testTouch: no mining map " + path);
+    inner->addChild(map);
+    inner->addChild(engine::Node::create());
+    if (engine::TileMapLayer* ground = map->getLayer("backgroud"))
+        if (engine::Sprite* tile = ground->getTileAt(1, 1))
+            textures.updateSprite(tile, "images/mining/t" + std::to_string(2401) + ".png");
+
+    scroll->addTouchEventListener([this](engine::Widget*, engine::TouchEventType type) {
+        if (type == engine::TouchEventType::Ended) print("===");
+    });
+    _fixedListeners.push_back(touchCounter(
+        [this](std::size_t touches) { print("Number of touches: " + std::to_string(touches)); }));
+}
+
+void TestState::testScene() {
+    auto stencil = engine::DrawNode::create();
+    stencil->drawPolygon({{10, 0}, {10, 900}, {630, 900}, {630, 0}}, engine::Color4F(1, 0, 0, 0.5),
+                         1, engine::Color4F(0, 0, 1, 1));
+    auto clip = engine::ClippingNode::create(stencil);
+    auto layer = engine::LayerColor::create(engine::Color4B(238, 11, 187, 222));
+    const std::pair<const char*, engine::Vec2> pictures[] = {
+        {"map/3003.png", {0, 0}}, {"map/3004-1.png", {0, 0}}, {"map/3004-2.png", {290, 0}}};
+    for (const auto& [file, at] : pictures) {
+        auto picture = engine::Sprite::create(file);
+        picture->setAnchorPoint({0, 0});
+        picture->setPosition(at);
+        layer->addChild(picture);
+    }
+    clip->addChild(layer);
+    clip->setPosition({0, 10});
+    getGameScene()->addChild(clip);
 }
 
 void TestState::testMainScene() {

@@ -1,17 +1,62 @@
 // The data and network probes of the test state.
+#include <cctype>
+#include <chrono>
 #include <cmath>
 #include <numbers>
+#include <unordered_map>
 
 #include "engine/codec/Deflate.h"
 #include "engine/codec/Inflate.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
+#include "framework/structure/FrameQueue.h"
 #include "framework/structure/SortList.h"
+#include "framework/utils/ColorUtils.h"
 #include "framework/utils/StringUtils.h"
 #include "game/Game.h"
 #include "game/states/test/TestState.h"
 
 namespace game {
+namespace {
+
+bool isWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
+
+// The brace group opening at `open`, balanced, or empty when it never closes.
+std::string braceGroup(const std::string& text, std::size_t open) {
+    int depth = 0;
+    for (std::size_t i = open; i < text.size(); ++i) {
+        if (text[i] == '{') ++depth;
+        if (text[i] == '}' && --depth == 0) return text.substr(open, i - open + 1);
+    }
+    return {};
+}
+
+// Every word of letters and digits followed by "=" and a balanced brace group, left to right;
+// the search goes on after each match, so groups inside a match are not matches of their own.
+std::vector<std::pair<std::string, std::string>> wordGroups(const std::string& text) {
+    std::vector<std::pair<std::string, std::string>> found;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = at;
+        while (end < text.size() && isWordChar(text[end])) ++end;
+        if (end > at && end + 1 < text.size() && text[end] == '=' && text[end + 1] == '{') {
+            std::string group = braceGroup(text, end + 1);
+            if (!group.empty()) {
+                found.emplace_back(text.substr(at, end - at), group);
+                at = end + 1 + group.size();
+                continue;
+            }
+        }
+        ++at;
+    }
+    return found;
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
 
 // The file goes to the developer output folder, not the process's working folder.
 void TestState::testWriteProto() {
@@ -112,6 +157,62 @@ void TestState::testVector2() {
     print("(" + std::to_string(sum.x) + ", " + std::to_string(sum.y) + ")");
     print("(" + std::to_string(third.x) + ", " + std::to_string(third.y) + ")");
 }
+
+void TestState::testJson() {
+    const auto start = std::chrono::steady_clock::now();
+    const std::string text = "[1,2,3]";
+    const engine::Value list = engine::Value::list({1, 2, 3});
+    print(std::to_string(secondsSince(start)));
+}
+
+void TestState::testPattern() {
+    const std::string text = "set={a,b=1}";
+    for (const auto& [word, group] : wordGroups(text)) print(word + " " + group);
+    getOwnerGame()->services().configData().getConfigData("ChatFaceConfig");
+    // A plain search: the bar is a character of the text looked for, not a choice.
+    const std::string chat = "#笑#莫言111";
+    const std::size_t at = chat.find("#笑|#莫言");
+    print(at == std::string::npos ? std::string("nil") : std::to_string(at + 1));
+}
+
+void TestState::testConfig() {
+    ConfigDataManager& tables = getOwnerGame()->services().configData();
+    const auto start = std::chrono::steady_clock::now();
+    ConfigRow first = tables.getInfoFindByOneKey("ChapterConfig", "sort", 1);
+    const double seconds = secondsSince(start);
+    print((first ? first["name"].asText() : std::string("nil")) + " " + std::to_string(seconds));
+    for (const ConfigRow& row : tables.getInfosFilterByOneKey("ChapterConfig", "sort", 1))
+        print(row["name"].asText());
+}
+
+void TestState::testColor16() { framework::ColorUtils::color16ToC3b("#ff44ff"); }
+
+// Whether the pop of two queues is one key or two: bound to its queue, each is its own key, and
+// the function under both is the same.
+void TestState::testTimerManger() {
+    engine::Scheduler& scheduler = getOwnerGame()->services().scheduler();
+    auto first = engine::make<framework::FrameQueue>(scheduler);
+    auto second = engine::make<framework::FrameQueue>(scheduler);
+    const engine::Callback firstPop =
+        engine::Callback::of<&framework::FrameQueue::pop>(first.get());
+    const engine::Callback secondPop =
+        engine::Callback::of<&framework::FrameQueue::pop>(second.get());
+    std::unordered_map<engine::Callback, framework::FrameQueue*, engine::Callback::Hash> byPop;
+    byPop[firstPop] = first.get();
+    byPop[secondPop] = second.get();
+    print("pop keys " + std::to_string(byPop.size()));
+    print(std::string("one pop function ") +
+          (firstPop.functionKey() == secondPop.functionKey() ? "true" : "false"));
+}
+
+void TestState::testCamera() {
+    const engine::Value record =
+        engine::Value::map({{"readyaction", engine::Value::list({"formationtab", "1", 180})}});
+}
+
+void TestState::testBase64() {}
+
+void TestState::testInt64() {}
 
 void TestState::testCountDown() {
     getOwnerGame()->services().countDownManager().add(
