@@ -77,6 +77,9 @@ void MainScenePanel::finalize() {
     _decorations.clear();
     if (_resClip) _resClip->finalize();
     _resClip.reset();
+    for (auto* widgets : {&_buildingPanelMap, &_fieldPanelMap})
+        for (auto& [key, building] : *widgets)
+            if (building.productIcon) building.productIcon->finalize();
     _buildingPanelMap.clear();
     _fieldPanelMap.clear();
     _timeMap.clear();
@@ -234,6 +237,7 @@ engine::Widget* MainScenePanel::makeWidget(engine::Widget* placeholder, int type
     _sceneMap->addChildToMap(widget);
     BuildingWidget probe;
     probe.widget = widget;
+    probe.index = index;
     setBuildingImage(probe, type);
     widget->setLocalZOrder(DRAW_ORDER_TOP - static_cast<int>(place.y));
     widget->setVisible(true);

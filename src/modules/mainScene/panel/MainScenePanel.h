@@ -61,6 +61,7 @@ public:
     static constexpr int NO_EMPTY_SITE = 8;
     static constexpr int SIDE_SPLIT_SITE = 7;
     static constexpr int LAST_SITE = 42;
+    static constexpr int RUNNING_LINE = 1;  // a production line's `state`
 
     static constexpr int SOLDIER_PANEL_ORDER = 100;
     static constexpr int SOLDIER_ORDER = 10;
@@ -163,6 +164,8 @@ private:
         engine::WeakRef<engine::ProgressTimer> ring;
         bool hasResEffect = false;
         int resEffectType = 0;
+        engine::RefPtr<component::UIIcon> productIcon;
+        engine::WeakRef<engine::ProgressTimer> productRing;
     };
     struct Countdown {
         BuildingWidget* building = nullptr;
@@ -199,6 +202,8 @@ private:
     void setBarAction(engine::Widget* bar, BarAction action);
     BuildingWidget* buildingOfWidget(engine::Node* node);
     void productionPass();
+    // The first running line's icon and ring; hidden while the building upgrades.
+    void showProductionLine(BuildingWidget& building, engine::Node& product);
     void updateProduction(BuildingWidget& building, const engine::Value& record);
     void refreshOnShow();
     void renderStored(int buildingType, int index);

@@ -1,6 +1,8 @@
 // The city panel's once-a-second tick, its refresh on show, the building
 // names, the legion hall's label and the taps on buildings and sites.
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "component/ComponentUtils.h"
 #include "engine/draw/ProgressTimer.h"
@@ -11,9 +13,11 @@
 #include "framework/utils/Printf.h"
 #include "game/const/BuildingTypeConfig.h"
 #include "game/const/GameConfig.h"
+#include "game/const/GamePowerConfig.h"
 #include "game/const/GlobalConfig.h"
 #include "game/const/ModuleConfig.h"
 #include "game/const/PlayerPowerDefine.h"
+#include "game/manager/ConfigDataManager.h"
 #include "game/manager/LegionHelpAccess.h"
 #include "game/manager/Services.h"
 #include "game/proxy/BuildingProxy.h"
@@ -153,8 +157,7 @@ void MainScenePanel::productionPass() {
     for (auto it = _productMap.begin(); it != _productMap.end();) {
         BuildingWidget& building = *it->second;
         engine::Node* product = child(building.widget.get(), {"infoPanel", "productPanel"});
-        const Value lines = building.record["productionInfos"];
-        if (lines.size() == 0) {
+        if (building.record["productionInfos"].size() == 0) {
             if (product) {
                 product->setVisible(false);
                 stopBob(product);
@@ -163,7 +166,80 @@ void MainScenePanel::productionPass() {
             continue;
         }
         ++it;
+        if (product) showProductionLine(building, *product);
     }
+}
+
+void MainScenePanel::showProductionLine(BuildingWidget& building, engine::Node& product) {
+    GC_PANEL_GUARD();
+    BuildingProxy* store = buildings();
+    component::UiServices* services = ui();
+    if (!store || !services) return;
+    const Value& record = building.record;
+    const int type = static_cast<int>(record["buildingType"].asInt());
+    const int index = static_cast<int>(record["index"].asInt());
+    if (store->getBuildingUpReTime(type, index) > 0) {
+        product.setVisible(false);
+        return;
+    }
+    const Value lines = record["productionInfos"];
+    Value line;
+    for (std::size_t i = 0; i < lines.size() && line.isNull(); ++i)
+        if (lines[i]["state"].asInt() == RUNNING_LINE) line = lines[i];
+    if (line.isNull()) return;
+    const int64_t typeId = line["typeid"].asInt();
+    const std::optional<std::string> table = store->getBuildingProConfigName(type);
+    if (!table) {
+        framework::logger::error("!!!!!!该建筑竟然有生产数据!!!!:%d!!buildingType:%d!", typeId,
+                                 type);
+        return;
+    }
+    ConfigDataManager& config = services->configData;
+    const bool science = type == BuildingTypeConfig::SCIENCE;
+    const ConfigRow row =
+        science ? config.getInfoFindByTwoKey(*table, "scienceType", Value(typeId), "reqPrestigeLv",
+                                             Value(line["num"].asInt() + 1))
+                : config.getConfigById(*table, Value(typeId));
+    if (!row) {
+        framework::logger::error("productionInfo > proConfigName > info = nil 生产信息有误！");
+        return;
+    }
+    std::optional<int64_t> iconId;
+    if (science) {
+        iconId = config.getConfigById("MuseumConfig", Value(typeId)).getInt("icon");
+    } else if (type == BuildingTypeConfig::BARRACK || type == BuildingTypeConfig::REFORM) {
+        iconId = row.getInt("ID");
+    } else if (type == BuildingTypeConfig::MAKE) {
+        iconId = config.getConfigById("ItemMadeConfig", row.get("ID")).getInt("icon");
+    }
+    product.setVisible(true);
+    engine::Node* holder = child(&product, {"proIcon"});
+    if (holder) holder->setVisible(iconId.has_value());
+    if (iconId && holder) {
+        const Value reward = Value::map(
+            {{"power", int64_t{GamePowerConfig::Product}}, {"typeid", *iconId}, {"num", 1}});
+        if (building.productIcon) {
+            building.productIcon->updateData(reward);
+        } else {
+            component::UIIconOptions options;
+            options.showCount = false;
+            options.mainSceneLook = true;
+            building.productIcon =
+                engine::make<component::UIIcon>(*services, holder, reward, options);
+        }
+    }
+    double unit =
+        static_cast<double>(row.has("timeneed") ? row.getInt("timeneed") : row.getInt("time"));
+    const double rate = record["speedRate"].asReal();
+    if (rate != 0) unit = std::ceil(unit / (1 + rate / 100));
+    const double total = science ? unit : unit * static_cast<double>(line["num"].asInt());
+    const int64_t remaining = store->getBuildingProLineReTime(index, line["order"].asInt());
+    const double percent = total > 0 ? (total - static_cast<double>(remaining)) / total * 100 : 0;
+    if (!building.productRing.get())
+        building.productRing = component::ComponentUtils::addProgressbar2(
+            *services, product.getChildByName("timeBar"), "images/mainScene/bar.png");
+    component::ComponentUtils::setPercent(building.productRing.get(), percent);
+    bob(&product);
 }
 
 void MainScenePanel::updateProduction(BuildingWidget& building, const Value& record) {
