@@ -233,11 +233,12 @@ public:
         note("deleteHelpInfos", Value::list({index, buildingType}));
     }
     bool isBuildingHelped(int index, int buildingType) const override {
-        return !asked.count({index, buildingType});
+        return asked.count({index, buildingType}) == 0;
     }
+    void showHelp() override { note("showHelp"); }
     int64_t isCanHelp() const override { return othersWaiting; }
     void helpOthersBuildings() override { note("helpOthersBuildings"); }
-    std::set<std::pair<int, int>> asked;  // (index, building type) that asked already
+    std::set<std::pair<int, int>> asked;  // (index, building type) that have asked
     int64_t othersWaiting = 0;
 };
 
