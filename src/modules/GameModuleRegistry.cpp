@@ -7,6 +7,7 @@
 #include "modules/login/LoginModule.h"
 #include "modules/roleInfo/RoleInfoModule.h"
 #include "modules/scienceMuseum/ScienceMuseumModule.h"
+#include "modules/warehouse/WarehouseModule.h"
 
 namespace game {
 
@@ -28,6 +29,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["LoginModule"] = factoryOf<LoginModule>();
     setup.modules["RoleInfoModule"] = factoryOf<RoleInfoModule>();
     setup.modules["ScienceMuseumModule"] = factoryOf<ScienceMuseumModule>();
+    setup.modules["WarehouseModule"] = factoryOf<WarehouseModule>();
     setup.downloader = [](GameBaseState& state) { return std::make_unique<UIDownloading>(state); };
 }
 
