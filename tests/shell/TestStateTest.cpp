@@ -84,7 +84,10 @@ TEST_F(TestStateTest, ThePreviewerPlaysOneEffectByNameAndAnEmptyNamePlaysNothing
     ASSERT_NE(state.getEffectNameBox(), nullptr);
     EXPECT_EQ(state.getEffectNameBox()->getMaxLength(), 40u);
     state.getEffectNameBox()->setText("rgb-guochangyun");
-    state.playPreviewEffect();
+    step(0.125);
+    stage.director.getTouchDispatcher().tap({420, 200});  // "播放"
+    step(0.125);
+    ASSERT_EQ(state.getEffectHolder()->getChildrenCount(), 1u) << "the button takes the tap";
     state.playPreviewEffect();
     EXPECT_EQ(state.getEffectHolder()->getChildrenCount(), 1u) << "emptied before each play";
     EXPECT_DOUBLE_EQ(state.getEffectHolder()->getChildren()[0]->getScaleX(),
@@ -200,6 +203,11 @@ TEST_F(TestStateTest, TheTiledMapPicksTheTileUnderATapAndColoursItFromItsTable) 
     EXPECT_EQ(layer->getTileAt(10, 10 - 3 - 1)->getColor(), framework::ColorUtils::wordBlueColor);
     EXPECT_EQ(layer->getTileAt(9, 6)->getColor(), engine::Color3B::white());
 
+    // The wood object's button, at the object's place on the map.
+    stage.director.getTouchDispatcher().tap({96, 64});
+    stage.director.stepFrame(0.016);
+    EXPECT_EQ(host.consoleLines().back(), "=== onSpriteBtnTouch ended");
+
     struct Case {
         engine::Vec2 tap;
         const char* line;
@@ -305,6 +313,17 @@ TEST_F(TestStateTest, TheWarMapsGraphGoesToMapXmlInTheOutputFolder) {
     EXPECT_EQ(xml.rfind("<map>\n<objectgroup name='node0'>\n\t<object x='0' y='0' id='3'/>", 0), 0u)
         << xml;
     EXPECT_NE(xml.find("\t<object x1='2' y1='0' x2='2' y2='2'/>"), std::string::npos);
+
+    // The map is the view's content: scrolled to the right edge of its 1280 points, it moves.
+    auto* map = dynamic_cast<engine::TileMap*>(findTileMap(state.getGameScene()));
+    ASSERT_NE(map, nullptr);
+    engine::ScrollView* scroll = nullptr;
+    for (engine::Node* n = map->getParent(); n && !scroll; n = n->getParent())
+        scroll = dynamic_cast<engine::ScrollView*>(n);
+    ASSERT_NE(scroll, nullptr);
+    const double before = map->convertToWorldSpace({0, 0}).x;
+    scroll->jumpToRight();
+    EXPECT_DOUBLE_EQ(map->convertToWorldSpace({0, 0}).x, before - (1280 - 640));
 }
 
 // The lookup prints the first chapter of sort 1 with the seconds it took, then every chapter of

@@ -15,6 +15,7 @@
 #include "framework/utils/NodeUtils.h"
 #include "game/Game.h"
 #include "game/const/ModuleConfig.h"
+#include "game/manager/TextureManager.h"
 #include "game/states/test/EffectSampleLayer.h"
 
 namespace game {
@@ -121,26 +122,32 @@ void TestState::exit(engine::Ref* owner, const engine::Value& data) {
     GameBaseState::exit(owner, data);
 }
 
+// A button takes no size from its image: it gets its frame's, so that it shows and takes taps.
+engine::RefPtr<engine::Button> TestState::createAtlasButton(const std::string& image) {
+    TextureManager& textures = getOwnerGame()->textureManager();
+    auto button = engine::Button::create();
+    textures.updateButtonNormal(button.get(), image);
+    textures.updateButtonPressed(button.get(), image);
+    if (auto frame = textures.getTextureFile(image)) button->setContentSize(frame->rect.size);
+    return button;
+}
+
 // ---- the effect previewer
 
 void TestState::testEffectPreview() {
-    Game& game = *getOwnerGame();
-    component::UiServices& ui = game.uiServices();
-    ui.textures.getUIPlist(PREVIEW_BUTTON);
-    const engine::ImageSource image{PREVIEW_BUTTON, engine::ImageSourceType::Frame};
     engine::Scene* scene = getGameScene();
-
-    auto nameButton = engine::Button::create(image, image);
+    auto nameButton = createAtlasButton(PREVIEW_BUTTON);
     nameButton->setPosition({150, 200});
     scene->addChild(nameButton);
-    _nameBox = component::ComponentUtils::addEditeBox(ui, nameButton.get(), EFFECT_NAME_LENGTH,
-                                                      "输入特效名称", {}, false);
+    _nameBox =
+        component::ComponentUtils::addEditeBox(getOwnerGame()->uiServices(), nameButton.get(),
+                                               EFFECT_NAME_LENGTH, "输入特效名称", {}, false);
 
     _holder = engine::Layout::create();
     _holder->setPosition({320, 480});
     scene->addChild(_holder);
 
-    auto play = engine::Button::create(image, image);
+    auto play = createAtlasButton(PREVIEW_BUTTON);
     play->setPosition({420, 200});
     play->setTitleText("播放");
     play->addTouchEventListener([this](engine::Widget*, engine::TouchEventType type) {

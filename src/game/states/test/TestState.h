@@ -17,6 +17,7 @@
 #include "engine/input/EventListener.h"
 #include "engine/net/TcpSocket.h"
 #include "engine/net/WebSocketClient.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 #include "game/states/GameBaseState.h"
 
@@ -107,6 +108,7 @@ private:
     // Turns `from` away and `to` in, then the other way round, without end.
     void flipCard(engine::Node* from, engine::Node* to, std::string line, std::string nextLine);
     void print(const std::string& line);
+    engine::RefPtr<engine::Button> createAtlasButton(const std::string& image);
     // Writes a generated file into the output folder; false (logged) when it cannot.
     bool writeDevFile(const std::string& name, const std::string& text);
     // The output folder, made when it is the default one; nothing (logged) when it is missing.
