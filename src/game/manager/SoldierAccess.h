@@ -37,6 +37,12 @@ public:
     virtual int64_t getQueueWorkCount() const = 0;
     // Speeds up or recalls an own task team, or sends a garrison home (M8 C80004 {id}).
     virtual void onTriggerNet80004Req(const engine::Value& record) = 0;
+    // Every soldier type's entry {typeid, num}, owned or not, for the city's figures.
+    virtual engine::Value getTotalSoldierList() const = 0;
+    // The type's record {typeid, num, ...}, or null when the player has none.
+    virtual engine::Value getSoldier(int64_t typeId) const = 0;
+    // The image number of the type's figure.
+    virtual int64_t getModelId(int64_t typeId) const = 0;
 };
 
 }  // namespace game
