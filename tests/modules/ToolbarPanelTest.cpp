@@ -125,11 +125,12 @@ TEST_F(ToolbarPanelTest, AHeldFingerFadesTheGroupsAwayAndLiftingItBringsThemBack
     start();
     open("MainSceneModule");
     const double sideX = node("funcPanel4")->getPositionX();
-    module()->hideMainBtn(true);
+    // As the city reports a touch beginning and ending.
+    send(AppEvent::SCENE_EVENT, AppEvent::HIDE_MAIN_BTN, Value(true));
     seconds(1);
     EXPECT_EQ(groups(), (std::vector<bool>{false, false, false, false}));
     EXPECT_FALSE(shown("mainPanel/queueBtnBg"));
-    module()->hideMainBtn(false);
+    send(AppEvent::SCENE_EVENT, AppEvent::HIDE_MAIN_BTN, Value(false));
     seconds(1);
     EXPECT_EQ(groups(), (std::vector<bool>{true, true, true, true}));
     EXPECT_TRUE(shown("mainPanel/queueBtnBg"));

@@ -79,6 +79,8 @@ void ToolbarModule::initModule() {
                           Callback::of<&ToolbarModule::onOpenwarlords>(this));
     addEventListener(Value(text(AppEvent::MODULE_EVENT)), Value(text(AppEvent::MODULE_OPEN_EVENT)),
                      Callback::of<&ToolbarModule::onShowAllModule>(this));
+    addEventListener(Value(text(AppEvent::SCENE_EVENT)), Value(text(AppEvent::HIDE_MAIN_BTN)),
+                     Callback::of<&ToolbarModule::onHideMainBtn>(this));
     addEventListener(Value(int64_t{AppEvent::NET_M2}), Value(int64_t{AppEvent::NET_M2_C20301}),
                      Callback::of<&ToolbarModule::onGetGuideRewardResp>(this));
     setLocalZOrder(ModuleLayer::UI_Z_ORDER_1);
@@ -100,6 +102,8 @@ void ToolbarModule::onOpenModule(const Value& data) {
 }
 
 void ToolbarModule::hideMainBtn(bool hide) { getToolbarView()->hideMainBtn(hide); }
+
+void ToolbarModule::onHideMainBtn(const Value& hide) { hideMainBtn(hide.asBool()); }
 
 void ToolbarModule::onHideSelfHandler() {
     sendNotification(text(AppEvent::MODULE_EVENT), text(AppEvent::MODULE_CLOSE_EVENT),

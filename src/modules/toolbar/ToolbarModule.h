@@ -26,6 +26,7 @@ public:
 
     // The city's touch: true fades the HUD's groups out, false brings them back.
     void hideMainBtn(bool hide);
+    void onHideMainBtn(const engine::Value& hide);
 
     void onHideSelfHandler();
     void onShowOtherHandler(const engine::Value& record);
