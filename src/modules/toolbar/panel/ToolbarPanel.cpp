@@ -109,6 +109,8 @@ void ToolbarPanel::registerEvents() {
     if (auto* queue =
             dynamic_cast<engine::Widget*>(getChildByName("mainPanel/queueBtnBg/queueBtn")))
         addTouchEventListener(queue, take<&ToolbarPanel::onShowQueuePanel>());
+    if (auto* boom = dynamic_cast<engine::Widget*>(getChildByName("funcPanel4/booBgImg")))
+        addTouchEventListener(boom, take<&ToolbarPanel::onBoomTipBtn>());
 }
 
 bool ToolbarPanel::isNewRole() {
@@ -247,6 +249,7 @@ void ToolbarPanel::onRoleInfoUpdateResp(const Value& changedIds) {
     if (engine::Node* helpers = getChildByName("funcPanel2"))
         helpers->setVisible(_currOpenModule == ModuleName::MainSceneModule &&
                             roleValue(P::POWER_level) <= HELPER_MAX_LEVEL);
+    updateBoomInfo();
 }
 
 void ToolbarPanel::onShowQueuePanel() {
