@@ -53,6 +53,10 @@ void ToolbarPanel::initPanel() {
     updateBuildingInfo();
     playAction("amin_zhushou");
     playAction("admin_juntuan");
+    if (engine::Node* centre = getChildByName("funcPanel3/activityCenter"))
+        centre->setVisible(false);
+    onUpdateTipsResp();
+    onUpdateLimitBtn();
     if (isNewRole()) showFuncPanels(false);
     if (engine::Node* scene = getChildByName("mainPanel/sceneBtn")) {
         auto effect =
@@ -111,6 +115,7 @@ void ToolbarPanel::registerEvents() {
         addTouchEventListener(queue, take<&ToolbarPanel::onShowQueuePanel>());
     if (auto* boom = dynamic_cast<engine::Widget*>(getChildByName("funcPanel4/booBgImg")))
         addTouchEventListener(boom, take<&ToolbarPanel::onBoomTipBtn>());
+    registerEventButtons();
 }
 
 bool ToolbarPanel::isNewRole() {

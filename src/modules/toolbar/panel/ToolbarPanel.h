@@ -48,6 +48,8 @@ public:
     static constexpr int NO_WORKSHOP_TEXT = 317;
     static constexpr int EMPTY_PLOT_GUIDE = 229;
     static constexpr int BOOM_CAP_TEXT = 312;
+    static constexpr int LEGION_GIFT_ACTIVITY = 15;
+    static constexpr int WARLORDS_ACTIVITY = 2;
 
     static const std::array<const char*, MAX_BTN> BTN_MODULE_LIST;
 
@@ -83,6 +85,25 @@ public:
     void updateFanrong();
     void updateRemainTimeView(int64_t seconds);
 
+    // Event buttons, red dots and the legion-melee icon. Without a list the
+    // red dots come from the activity proxy's stored list.
+    void onUpdateTipsResp(const engine::Value& list = engine::Value());
+    void onUpdateLimitBtn();
+    void onUpdatePkgNum(const engine::Value& count);
+    void onUpdateLegionGift(const engine::Value& activity);
+    void openServerGift(const engine::Value& sender, bool fromUpdate);
+    void onUpdateWarlordsStats();
+    void onShopBtnTouch();
+    void onLotteryEpBtnTouch();
+    void onTreasureBtnTouch();
+    void onActivBtnTouch();
+    void onOpenServerTouch();
+    void onNoticeTouch();
+    void onLGiftTouch();
+    void onActivityCenterTouch();
+    void onOpenHelper();
+    void onWorlordsImgTouch();
+
     void onBtnItemTouch(const engine::Value& sender);
     void onSceneBtnTouch();
     void onShowQueuePanel();
@@ -108,6 +129,8 @@ private:
     void showTimeStringByImg(const std::string& child, int64_t seconds);
     std::string barrackSuffix();
     engine::Value boomTipLines();
+    void registerEventButtons();
+    void setDot(const std::string& path, int64_t count);
     void setSceneName();
     void showFuncPanels(bool show);
     bool isNewRole();
