@@ -5,6 +5,7 @@
 #include "framework/log/Logger.h"
 #include "framework/utils/ColorUtils.h"
 #include "framework/utils/Printf.h"
+#include "framework/utils/TimeUtils.h"
 #include "game/const/PlayerPowerDefine.h"
 #include "game/manager/ConfigDataManager.h"
 #include "game/manager/Services.h"
@@ -24,16 +25,6 @@ Value segment(const std::string& content, std::string_view colour) {
     return Value::map({{"content", content},
                        {"foneSize", ColorUtils::tipSize18},
                        {"color", std::string(colour)}});
-}
-
-// Days and hours, hours and minutes, or minutes and seconds, with no spaces.
-std::string shortDuration(int64_t seconds) {
-    const int64_t days = seconds / 86400;
-    const int64_t hours = seconds % 86400 / 3600;
-    const int64_t minutes = seconds % 3600 / 60;
-    if (days > 0) return std::to_string(days) + "d" + std::to_string(hours) + "h";
-    if (hours > 0) return std::to_string(hours) + "h" + std::to_string(minutes) + "m";
-    return std::to_string(minutes) + "m" + std::to_string(seconds % 60) + "s";
 }
 
 }  // namespace
@@ -92,7 +83,11 @@ Value ToolbarPanel::boomTipLines() {
     lines.push(Value::list(
         {segment(word(50054), c2), segment(std::to_string(r["boom"].asInt()), c3),
          segment(formatted(50055, r["boomUpLimit"]), c1),
-         segment(remain > 0 ? formatted(50056, Value(shortDuration(remain))) : "", c4)}));
+         segment(remain > 0
+                     ? formatted(50056, Value(framework::TimeUtils::getStandardFormatTimeString8(
+                                            static_cast<double>(remain))))
+                     : "",
+                 c4)}));
     lines.push(Value::list({segment(word(5002300), c2), segment(p + word(50042), c1),
                             segment(p + std::to_string(level), c3), segment(p + word(50043), c1),
                             segment(p + std::to_string(row.getInt("numneed")), c3),
