@@ -195,3 +195,21 @@ TEST_F(MainScenePanelTest, TheTutorialFindsAnEmptySiteOnTheAskedSide) {
 
 }  // namespace
 }  // namespace entrytest
+
+namespace entrytest {
+namespace {
+
+TEST_F(MainScenePanelTest, TheCityIsDrawnWithAnUpgradeAndAnEmptySite) {
+    login({cityBuilding(1, 1, 3, 600), cityBuilding(0, 8, 0), cityBuilding(4, 9, 2),
+           cityBuilding(9, 2, 2)});
+    send(AppEvent::SCENE_EVENT, AppEvent::SCENE_ENTER_EVENT, Value::map());
+    step(1);
+    const engine::Image frame = stage.render("MainScenePanel-city");
+    engine::Node* command = panel().getBuildingWidget(1);
+    ASSERT_TRUE(part(command, "infoPanel/barPanel")->isVisible()) << "the upgrade ring shows";
+    EXPECT_TRUE(part(panel().getFieldWidget(8), "infoPanel/closeImg")->isVisible());
+    EXPECT_GT(frame.width, 0);
+}
+
+}  // namespace
+}  // namespace entrytest
