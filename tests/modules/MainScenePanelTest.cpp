@@ -153,6 +153,34 @@ TEST_F(MainScenePanelTest, TapsOpenTheBuildingsScreenOrSayWhyNot) {
         << "the command centre becomes the viewed building for its upgrade panel";
 }
 
+TEST_F(MainScenePanelTest, SitesAndTheCommandCentreOpenTheCreateOrUpgradePanel) {
+    login({cityBuilding(1, 1, 3), cityBuilding(0, 8, 0), cityBuilding(4, 9, 2)});
+    struct Case {
+        const char* what;
+        engine::Node* widget;
+        const char* panel;
+        int viewedType;
+    };
+    for (const Case& c :
+         {Case{"empty site", panel().getFieldWidget(8), "BuildingCreatePanel", -1},
+          Case{"built site", panel().getFieldWidget(9), "BuildingUpPanel", 4},
+          Case{"command centre", panel().getBuildingWidget(1), "BuildingUpPanel", 1}}) {
+        SCOPED_TRACE(c.what);
+        tapBuilding(c.widget);
+        step(1);
+        framework::BasicPanel* opened = view().getPanel(c.panel);
+        ASSERT_NE(opened, nullptr);
+        EXPECT_TRUE(opened->isVisible());
+        EXPECT_FALSE(panel().isVisible()) << "the panel covers the city";
+        if (c.viewedType >= 0) {
+            EXPECT_EQ(buildings().getCurBuildingInfo()["buildingType"].asInt(), c.viewedType);
+        }
+        opened->hide();
+        step(1);
+        ASSERT_TRUE(panel().isVisible());
+    }
+}
+
 TEST_F(MainScenePanelTest, ASiteOpenedByACommandCentreLevelGetsItsWidgetAtOnce) {
     login({cityBuilding(1, 1, 1)});
     ASSERT_EQ(panel().getFieldWidget(13), nullptr);
