@@ -2,13 +2,16 @@
 
 #include "framework/module/BasicPanel.h"
 #include "game/const/ModuleConfig.h"
+#include "modules/mainScene/panel/BuildingCreatePanel.h"
+#include "modules/mainScene/panel/BuildingUpPanel.h"
 #include "modules/mainScene/panel/MainScenePanel.h"
 
 namespace game {
 
 void MainSceneView::registerPanels() {
     registerPanel<MainScenePanel>();
-    // The create and upgrade panels register here beside it.
+    registerPanel<BuildingCreatePanel>();
+    registerPanel<BuildingUpPanel>();
 }
 
 void MainSceneView::initView() { getMainScenePanel()->show(); }
