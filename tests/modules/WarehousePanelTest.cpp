@@ -202,3 +202,29 @@ TEST_F(WarehousePanelTest, BuffsMarkTheirRowsAndTheTipListsOnlyYieldBuffs) {
 
 }  // namespace
 }  // namespace entrytest
+
+namespace entrytest {
+namespace {
+
+TEST_F(WarehousePanelTest, EachRowsGetButtonAsksForItsResourcesItems) {
+    start();
+    std::vector<int64_t> asked;
+    engine::Callback answer;
+    game->cityDialogs().showResourceBuy = [&](framework::BasicPanel&, int64_t type,
+                                              const engine::Callback& onItemReq) {
+        asked.push_back(type);
+        answer = onItemReq;
+    };
+    login({cityBuilding(1, 1, 5)});
+    openModule("WarehouseModule");
+    for (int position : {2, 0, 4}) {
+        step(0.5);  // past the button lock
+        tap(row(position)->getChildByName("getBtn"));
+    }
+    EXPECT_EQ(asked, (std::vector<int64_t>{3, 1, 5})) << "stone, silver, food";
+    answer(Value::map({{"type", 0}, {"itemID", 3041}, {"num", 1}}));
+    EXPECT_EQ(sent(90001), (std::vector<std::string>{R"({"typeId":3041,"num":1})"}));
+}
+
+}  // namespace
+}  // namespace entrytest

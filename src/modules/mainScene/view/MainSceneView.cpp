@@ -72,7 +72,7 @@ void MainSceneView::hideFullScreenPanel() {
 }
 
 void MainSceneView::toastWhileUpgradeShown(int textId) {
-    framework::BasicPanel* upgrade = getPanel(BUILDING_UP_PANEL);
+    framework::BasicPanel* upgrade = getPanel(BuildingUpPanel::NAME);
     if (upgrade && upgrade->isVisible()) showSysMessage(getTextWord(textId));
 }
 

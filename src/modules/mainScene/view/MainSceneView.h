@@ -15,8 +15,6 @@ class MainScenePanel;
 
 class MainSceneView : public framework::BasicView, public CityCover {
 public:
-    static constexpr const char* BUILDING_CREATE_PANEL = "BuildingCreatePanel";
-    static constexpr const char* BUILDING_UP_PANEL = "BuildingUpPanel";
     static constexpr int ITEM_USED_TEXT = 1011;
     static constexpr int ITEM_BOUGHT_TEXT = 1012;
 
