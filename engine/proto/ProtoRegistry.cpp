@@ -119,6 +119,13 @@ bool readUnsigned(const Value& v, uint64_t hi, uint64_t& out, Fault& fault) {
     return true;
 }
 
+// A field's key as it goes on the wire (a 32-bit varint: at most five bytes),
+// made once per message type rather than at every write.
+struct WireKey {
+    char bytes[5] = {};
+    uint8_t size = 0;
+};
+
 // What encoding and decoding need of one field, looked up once per message type.
 struct MessageSchema;
 struct FieldSchema {
@@ -131,8 +138,8 @@ struct FieldSchema {
     bool packed = false;
     bool closedEnum = false;  // proto2: numbers outside the enum are refused / dropped
     WireType wire = WireFormatLite::WIRETYPE_VARINT;
-    uint32_t tag = 0;        // the key of one element
-    uint32_t packedTag = 0;  // the key of a packed run
+    WireKey key;        // of one element
+    WireKey packedKey;  // of a packed run
     const MessageSchema* message = nullptr;
 };
 
@@ -163,6 +170,14 @@ int varint(char* b, uint64_t v) {
     return n;
 }
 
+WireKey wireKey(uint32_t tag) {
+    char b[10];
+    WireKey key;
+    key.size = static_cast<uint8_t>(varint(b, tag));
+    std::memcpy(key.bytes, b, key.size);
+    return key;
+}
+
 // Writes straight into the string's own buffer through a pointer, which
 // checks room once per value instead of once per byte as appending does; the
 // string is grown (doubling) when it runs short and cut to length at the end.
@@ -189,6 +204,13 @@ public:
         } else {
             _p += engine::varint(_p, v);
         }
+    }
+    // All five bytes are copied, which is quicker than copying exactly `size`;
+    // those past it are written over next.
+    void key(const WireKey& k) {
+        room(sizeof k.bytes);
+        std::memcpy(_p, k.bytes, sizeof k.bytes);
+        _p += k.size;
     }
     void fixed32(uint32_t v) {
         room(4);
@@ -361,7 +383,7 @@ bool encodeOne(WireWriter& out, const FieldSchema& f, const Value& v, int depth,
 
 bool encodeField(WireWriter& out, const FieldSchema& f, const Value& v, int depth, Fault& fault) {
     if (!f.repeated) {
-        out.varint(f.tag);
+        out.key(f.key);
         if (encodeOne(out, f, v, depth, fault)) return true;
         fault.path = f.name + (fault.path.empty() || fault.path[0] == '[' ? "" : ".") + fault.path;
         return false;
@@ -374,11 +396,11 @@ bool encodeField(WireWriter& out, const FieldSchema& f, const Value& v, int dept
     if (items.empty()) return true;
     std::size_t from = 0;
     if (f.packed) {
-        out.varint(f.packedTag);
+        out.key(f.packedKey);
         from = out.keepLengthByte();
     }
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (!f.packed) out.varint(f.tag);
+        if (!f.packed) out.key(f.key);
         if (encodeOne(out, f, items[i], depth, fault)) continue;
         std::string tail = fault.path.empty() ? "" : "." + fault.path;
         fault.path = f.name + "[" + std::to_string(i) + "]" + tail;
@@ -500,6 +522,21 @@ bool skipField(Input& in, uint32_t tag) {
     }
 }
 
+// `length` bytes as text, copied once, straight from the buffer.
+bool readText(Input& in, uint32_t length, Value& v) {
+    const void* data = nullptr;
+    int size = 0;
+    if (length == 0 || !in.GetDirectBufferPointer(&data, &size) ||
+        static_cast<uint32_t>(size) < length) {
+        std::string text;
+        if (!in.ReadString(&text, static_cast<int>(length))) return false;
+        v = Value(std::move(text));
+        return true;
+    }
+    v = Value(std::string_view(static_cast<const char*>(data), length));
+    return in.Skip(static_cast<int>(length));
+}
+
 // Reads one value of the field; an enum number outside a closed enum leaves `v` null.
 bool decodeOne(Input& in, const FieldSchema& f, Value& v) {
     uint32_t u32 = 0;
@@ -537,12 +574,7 @@ bool decodeOne(Input& in, const FieldSchema& f, Value& v) {
             if (!in.ReadLittleEndian32(&u32)) return false;
             v = Value(static_cast<int32_t>(u32));
             return true;
-        case Field::TYPE_FIXED64: {
-            std::string id;
-            if (!in.ReadString(&id, 8)) return false;
-            v = Value(std::move(id));
-            return true;
-        }
+        case Field::TYPE_FIXED64: return readText(in, 8, v);
         case Field::TYPE_SFIXED64:
             if (!in.ReadLittleEndian64(&u64)) return false;
             v = Value(static_cast<long long>(u64));
@@ -569,12 +601,7 @@ bool decodeOne(Input& in, const FieldSchema& f, Value& v) {
             }
             return true;
         case Field::TYPE_STRING:
-        case Field::TYPE_BYTES: {
-            std::string text;
-            if (!readLength(in, u32) || !in.ReadString(&text, static_cast<int>(u32))) return false;
-            v = Value(std::move(text));
-            return true;
-        }
+        case Field::TYPE_BYTES: return readLength(in, u32) && readText(in, u32, v);
         case Field::TYPE_MESSAGE: {
             // A message given twice merges into the first, as protobuf's parsers do.
             if (!readLength(in, u32) || !in.IncrementRecursionDepth()) return false;
@@ -807,9 +834,9 @@ struct ProtoRegistry::Impl {
                            fd->enum_type()->file()->syntax() == pb::FileDescriptor::SYNTAX_PROTO2;
             f.wire = WireFormatLite::WireTypeForFieldType(
                 static_cast<WireFormatLite::FieldType>(fd->type()));
-            f.tag = WireFormatLite::MakeTag(fd->number(), f.wire);
-            f.packedTag =
-                WireFormatLite::MakeTag(fd->number(), WireFormatLite::WIRETYPE_LENGTH_DELIMITED);
+            f.key = wireKey(WireFormatLite::MakeTag(fd->number(), f.wire));
+            f.packedKey = wireKey(
+                WireFormatLite::MakeTag(fd->number(), WireFormatLite::WIRETYPE_LENGTH_DELIMITED));
         }
         std::sort(schema.fields.begin(), schema.fields.end(),
                   [](const FieldSchema& a, const FieldSchema& b) { return a.number < b.number; });
