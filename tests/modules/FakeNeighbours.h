@@ -3,6 +3,7 @@
 // or counts from: each answers what the test set and journals the calls it
 // gets as "<Key>.<operation> <data>".
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,18 @@ public:
     Value getTaskTeamInfo() const override { return teams; }
     Value getBadSoldiersList() const override { return wounded; }
     Value getRealSoldierList() const override { return Value::list(); }
+    Value getTotalSoldierList() const override {
+        Value list = Value::list();
+        for (const auto& [type, num] : counts)
+            list.push(Value::map({{"typeid", type}, {"num", num}}));
+        return list;
+    }
+    Value getSoldier(int64_t typeId) const override {
+        auto it = counts.find(typeId);
+        if (it == counts.end()) return Value();
+        return Value::map({{"typeid", typeId}, {"num", it->second}});
+    }
+    int64_t getModelId(int64_t typeId) const override { return typeId; }
     std::map<int64_t, int64_t> counts;
     std::map<std::pair<int, int>, int64_t> openPos;  // (building type, level) -> positions
     Value teams = Value::list();
@@ -219,6 +232,14 @@ public:
     void deleteHelpInfos(int index, int buildingType) override {
         note("deleteHelpInfos", Value::list({index, buildingType}));
     }
+    bool isBuildingHelped(int index, int buildingType) const override {
+        return asked.count({index, buildingType}) == 0;
+    }
+    void showHelp() override { note("showHelp"); }
+    int64_t isCanHelp() const override { return othersWaiting; }
+    void helpOthersBuildings() override { note("helpOthersBuildings"); }
+    std::set<std::pair<int, int>> asked;  // (index, building type) that have asked
+    int64_t othersWaiting = 0;
 };
 
 }  // namespace modulestest
