@@ -49,5 +49,24 @@ TEST_F(MainSceneViewTest, ACoveringPanelHidesTheHudAndItsEndBringsItBack) {
     EXPECT_TRUE(toolbar->getRootNode()->isVisible());
 }
 
+TEST_F(MainSceneViewTest, ResourceItemRepliesToastOnlyOverTheUpgradePanel) {
+    login({cityBuilding(1, 1, 3)});
+    const std::string used = "资源道具使用成功！", bought = "资源道具购买并使用成功！";
+    reply(9, 90001, Value::map({{"rs", 0}}));
+    reply(10, 100007, Value::map({{"rs", 0}}));
+    EXPECT_FALSE(toastShown(used));
+    EXPECT_FALSE(toastShown(bought));
+    buildings().setBuildingPos(1, 1);
+    view().getPanel("BuildingUpPanel")->show();
+    step(1);
+    reply(9, 90001, Value::map({{"rs", -2}}));
+    EXPECT_FALSE(toastShown(used)) << "a refusal shows only its error text";
+    reply(9, 90001, Value::map({{"rs", 0}}));
+    EXPECT_TRUE(toastShown(used));
+    step(3);
+    reply(10, 100007, Value::map({{"rs", 0}}));
+    EXPECT_TRUE(toastShown(bought));
+}
+
 }  // namespace
 }  // namespace entrytest
