@@ -146,5 +146,23 @@ TEST_F(MainScenePanelAmbienceTest, TutorialModeKeepsTheWalkersAcrossAHide) {
     }
 }
 
+TEST_F(MainScenePanelAmbienceTest, TheBirdSetsOutThreeSecondsAfterTheCityShows) {
+    enterScreens();
+    role().initSyncData(
+        Value::map({{"actorInfo", Value::map({{"name", "赵云"}, {"attrInfos", Value::list()}})}}));
+    open("MainSceneModule");
+    ASSERT_NE(module(), nullptr);
+    engine::Node* root = mapRoot();
+    step(2.75);
+    EXPECT_EQ(find(root, "movPos_bird"), nullptr);
+    step(0.5);
+    engine::Node* bird = find(root, "movPos_bird");
+    ASSERT_NE(bird, nullptr);
+    EXPECT_TRUE(bird->isVisible());
+    EXPECT_EQ(bird->getLocalZOrder(), 3100);
+    view().showFullScreenPanel();
+    EXPECT_EQ(find(root, "movPos_bird"), nullptr) << "a hide outside the tutorial ends the flight";
+}
+
 }  // namespace
 }  // namespace entrytest
