@@ -42,6 +42,7 @@ struct CityFixture : EntryFixture {
         };
         setup.proxies["Soldier"] = [this] {
             auto proxy = engine::make<modulestest::FakeSoldier>(calls);
+            proxy->counts = soldierCounts;
             soldierPtr = proxy.get();
             return engine::RefPtr<framework::BasicProxy>(proxy);
         };
@@ -112,6 +113,7 @@ struct CityFixture : EntryFixture {
     bool toastShown(const std::string& text) { return onLayer("popLayer", text); }
 
     std::vector<std::string> calls;
+    std::map<int64_t, int64_t> soldierCounts;  // what the soldier stand-in starts with
     modulestest::FakeSoldier* soldierPtr = nullptr;
     modulestest::FakeLegionHelp* helpPtr = nullptr;
 };

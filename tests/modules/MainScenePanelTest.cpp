@@ -153,6 +153,34 @@ TEST_F(MainScenePanelTest, TapsOpenTheBuildingsScreenOrSayWhyNot) {
         << "the command centre becomes the viewed building for its upgrade panel";
 }
 
+TEST_F(MainScenePanelTest, SitesAndTheCommandCentreOpenTheCreateOrUpgradePanel) {
+    login({cityBuilding(1, 1, 3), cityBuilding(0, 8, 0), cityBuilding(4, 9, 2)});
+    struct Case {
+        const char* what;
+        engine::Node* widget;
+        const char* panel;
+        int viewedType;
+    };
+    for (const Case& c :
+         {Case{"empty site", panel().getFieldWidget(8), "BuildingCreatePanel", -1},
+          Case{"built site", panel().getFieldWidget(9), "BuildingUpPanel", 4},
+          Case{"command centre", panel().getBuildingWidget(1), "BuildingUpPanel", 1}}) {
+        SCOPED_TRACE(c.what);
+        tapBuilding(c.widget);
+        step(1);
+        framework::BasicPanel* opened = view().getPanel(c.panel);
+        ASSERT_NE(opened, nullptr);
+        EXPECT_TRUE(opened->isVisible());
+        EXPECT_FALSE(panel().isVisible()) << "the panel covers the city";
+        if (c.viewedType >= 0) {
+            EXPECT_EQ(buildings().getCurBuildingInfo()["buildingType"].asInt(), c.viewedType);
+        }
+        opened->hide();
+        step(1);
+        ASSERT_TRUE(panel().isVisible());
+    }
+}
+
 TEST_F(MainScenePanelTest, ASiteOpenedByACommandCentreLevelGetsItsWidgetAtOnce) {
     login({cityBuilding(1, 1, 1)});
     ASSERT_EQ(panel().getFieldWidget(13), nullptr);
@@ -191,6 +219,24 @@ TEST_F(MainScenePanelTest, TheTutorialFindsAnEmptySiteOnTheAskedSide) {
         EXPECT_EQ(panel().getOneOfAllLand2(), c.any);
         endGame();
     }
+}
+
+}  // namespace
+}  // namespace entrytest
+
+namespace entrytest {
+namespace {
+
+TEST_F(MainScenePanelTest, TheCityIsDrawnWithAnUpgradeAndAnEmptySite) {
+    login({cityBuilding(1, 1, 3, 600), cityBuilding(0, 8, 0), cityBuilding(4, 9, 2),
+           cityBuilding(9, 2, 2)});
+    send(AppEvent::SCENE_EVENT, AppEvent::SCENE_ENTER_EVENT, Value::map());
+    step(1);
+    const engine::Image frame = stage.render("MainScenePanel-city");
+    engine::Node* command = panel().getBuildingWidget(1);
+    ASSERT_TRUE(part(command, "infoPanel/barPanel")->isVisible()) << "the upgrade ring shows";
+    EXPECT_TRUE(part(panel().getFieldWidget(8), "infoPanel/closeImg")->isVisible());
+    EXPECT_GT(frame.width, 0);
 }
 
 }  // namespace

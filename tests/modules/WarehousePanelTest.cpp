@@ -146,6 +146,7 @@ TEST_F(WarehousePanelTest, ARuinedCityHalvesEveryYieldButNotTheProtection) {
         EXPECT_TRUE(shown(position, "tipBtn"));
     }
     EXPECT_EQ(panel().getRecords().at(0)["yield"], Value(12.5));
+    stage.render("WarehousePanel-ruined");
     std::vector<std::string> top;
     collect(panel().getChildByName("topPanel"), top);
     EXPECT_EQ(top, (std::vector<std::string>{word(1001), "5.00K", word(1010)}));
@@ -198,6 +199,32 @@ TEST_F(WarehousePanelTest, BuffsMarkTheirRowsAndTheTipListsOnlyYieldBuffs) {
              Value::map({{"moduleName", "WarehouseModule"}}));
         step(0.5);
     }
+}
+
+}  // namespace
+}  // namespace entrytest
+
+namespace entrytest {
+namespace {
+
+TEST_F(WarehousePanelTest, EachRowsGetButtonAsksForItsResourcesItems) {
+    start();
+    std::vector<int64_t> asked;
+    engine::Callback answer;
+    game->cityDialogs().showResourceBuy = [&](framework::BasicPanel&, int64_t type,
+                                              const engine::Callback& onItemReq) {
+        asked.push_back(type);
+        answer = onItemReq;
+    };
+    login({cityBuilding(1, 1, 5)});
+    openModule("WarehouseModule");
+    for (int position : {2, 0, 4}) {
+        step(0.5);  // past the button lock
+        tap(row(position)->getChildByName("getBtn"));
+    }
+    EXPECT_EQ(asked, (std::vector<int64_t>{3, 1, 5})) << "stone, silver, food";
+    answer(Value::map({{"type", 0}, {"itemID", 3041}, {"num", 1}}));
+    EXPECT_EQ(sent(90001), (std::vector<std::string>{R"({"typeId":3041,"num":1})"}));
 }
 
 }  // namespace

@@ -231,8 +231,9 @@ private:
     int draw(const GlobalConfig::Range& range);
     void seedOnce();
     void addCountBadge(engine::Node* node, engine::Node& figure, int64_t count);
+    // Walkers are numbered in the order they are made; a number that has one keeps it.
     void startWalker(engine::Node* node, const GlobalConfig::SoldierWalk& walk,
-                     const std::string& effect, bool firstPhase);
+                     const std::string& effect, bool firstPhase, std::size_t number);
     void startResEffect(BuildingWidget& site);
     void showResEffect(BuildingWidget& site, int type);
 
@@ -255,7 +256,6 @@ private:
     std::map<int64_t, engine::WeakRef<engine::Node>> _soldierFigures;
     std::map<std::string, engine::WeakRef<engine::Node>> _patrolPaths;
     std::vector<std::unique_ptr<component::UIMovieClip>> _patrolFigures;
-    std::size_t _walkerStarts = 0;
     engine::WeakRef<engine::Node> _waterPanel;
     std::vector<std::unique_ptr<component::UIMovieClip>> _waterClips;
     engine::RefPtr<engine::Node> _birdPanel;

@@ -183,7 +183,7 @@ void MainScenePanel::createOrUpdatePatrouille() {
     GC_PANEL_GUARD();
     component::UiServices* services = ui();
     if (!services) return;
-    _walkerStarts = 0;
+    std::size_t number = 0;
     for (const auto& entry : GC::MainSceneSoldierEff) {
         engine::Node* path = _patrolPaths["soldierChipPanel" + std::to_string(entry.key)].get();
         if (!path) continue;
@@ -193,20 +193,22 @@ void MainScenePanel::createOrUpdatePatrouille() {
             engine::Node* left = path->getChildByName("walkLeft" + std::to_string(k));
             if (!right || !left) continue;
             const int i = entry.key;
+            const std::size_t first = number++;
+            const std::size_t second = number++;
             services->timers.addOnce(
                 i * 10 + k * 10,
                 engine::Callback::bind(this,
-                                       [this, right, walk] {
+                                       [this, right, walk, first] {
                                            startWalker(right, walk, std::string(walk.effectName[0]),
-                                                       true);
+                                                       true, first);
                                        }),
                 this);
             services->timers.addOnce(
                 i * 10 + k * 15,
                 engine::Callback::bind(this,
-                                       [this, left, walk] {
+                                       [this, left, walk, second] {
                                            startWalker(left, walk, std::string(walk.effectName[1]),
-                                                       false);
+                                                       false, second);
                                        }),
                 this);
         }
@@ -215,10 +217,9 @@ void MainScenePanel::createOrUpdatePatrouille() {
 }
 
 void MainScenePanel::startWalker(engine::Node* node, const GC::SoldierWalk& walk,
-                                 const std::string& effect, bool firstPhase) {
+                                 const std::string& effect, bool firstPhase, std::size_t number) {
     GC_PANEL_GUARD();
-    const std::size_t number = _walkerStarts++;
-    if (number < _patrolFigures.size()) return;
+    if (number < _patrolFigures.size() && _patrolFigures[number]) return;
     engine::Node* start = node->getChildByName("pos1");
     engine::Node* end = node->getChildByName("pos6");
     if (!start || !end) return;
@@ -239,7 +240,8 @@ void MainScenePanel::startWalker(engine::Node* node, const GC::SoldierWalk& walk
     auto cycle =
         firstPhase ? Sequence::create(shown, away) : Sequence::create(Hide::create(), away, shown);
     clip->play(true, {}, 0, cycle, half, half);
-    _patrolFigures.push_back(std::move(clip));
+    if (_patrolFigures.size() <= number) _patrolFigures.resize(number + 1);
+    _patrolFigures[number] = std::move(clip);
 }
 
 void MainScenePanel::createOrUpdateWater() {

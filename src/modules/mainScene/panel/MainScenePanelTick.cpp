@@ -23,6 +23,8 @@
 #include "game/proxy/BuildingProxy.h"
 #include "game/proxy/RoleProxy.h"
 #include "modules/mainScene/event/MainSceneEvent.h"
+#include "modules/mainScene/panel/BuildingCreatePanel.h"
+#include "modules/mainScene/panel/BuildingUpPanel.h"
 #include "modules/mainScene/panel/MainScenePanel.h"
 #include "modules/mainScene/view/MainSceneView.h"
 
@@ -377,7 +379,7 @@ void MainScenePanel::onBuildingBtnTouch(const Value& tapped) {
     };
     if (type == BuildingTypeConfig::COMMAND || type == BuildingTypeConfig::WAREHOUSE) {
         store->setBuildingPos(type, id);
-        showBuildingPanel(MainSceneView::BUILDING_UP_PANEL, Value());
+        showBuildingPanel(BuildingUpPanel::NAME, Value());
         return;
     }
     if (type == BuildingTypeConfig::LEGIONHALL) {
@@ -406,21 +408,16 @@ void MainScenePanel::onBuildingPanelTouch(const Value& tapped) {
     const Value record = store->getFieldBuildingInfo(site->index);
     const int type = static_cast<int>(record["buildingType"].asInt());
     if (type == 0) {
-        showBuildingPanel(MainSceneView::BUILDING_CREATE_PANEL, site->blankRow.toValue());
+        showBuildingPanel(BuildingCreatePanel::NAME, site->blankRow.toValue());
         return;
     }
     store->setBuildingPos(type, site->index);
-    showBuildingPanel(MainSceneView::BUILDING_UP_PANEL, Value());
+    showBuildingPanel(BuildingUpPanel::NAME, Value());
 }
 
 void MainScenePanel::showBuildingPanel(const std::string& panelName, const Value& data) {
     GC_PANEL_GUARD();
-    framework::BasicPanel* panel = getView().getPanel(panelName);
-    if (!panel) {
-        framework::logger::info("%s is not in this build", panelName);
-        return;
-    }
-    panel->show(data);
+    if (framework::BasicPanel* panel = getView().getPanel(panelName)) panel->show(data);
 }
 
 int MainScenePanel::getOneOfAllLand(int siteIndex) {

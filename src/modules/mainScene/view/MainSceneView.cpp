@@ -2,13 +2,16 @@
 
 #include "framework/module/BasicPanel.h"
 #include "game/const/ModuleConfig.h"
+#include "modules/mainScene/panel/BuildingCreatePanel.h"
+#include "modules/mainScene/panel/BuildingUpPanel.h"
 #include "modules/mainScene/panel/MainScenePanel.h"
 
 namespace game {
 
 void MainSceneView::registerPanels() {
     registerPanel<MainScenePanel>();
-    // The create and upgrade panels register here beside it.
+    registerPanel<BuildingCreatePanel>();
+    registerPanel<BuildingUpPanel>();
 }
 
 void MainSceneView::initView() { getMainScenePanel()->show(); }
@@ -69,7 +72,7 @@ void MainSceneView::hideFullScreenPanel() {
 }
 
 void MainSceneView::toastWhileUpgradeShown(int textId) {
-    framework::BasicPanel* upgrade = getPanel(BUILDING_UP_PANEL);
+    framework::BasicPanel* upgrade = getPanel(BuildingUpPanel::NAME);
     if (upgrade && upgrade->isVisible()) showSysMessage(getTextWord(textId));
 }
 

@@ -7,15 +7,14 @@
 #include <vector>
 
 #include "framework/module/BasicView.h"
+#include "modules/mainScene/view/CityCover.h"
 
 namespace game {
 
 class MainScenePanel;
 
-class MainSceneView : public framework::BasicView {
+class MainSceneView : public framework::BasicView, public CityCover {
 public:
-    static constexpr const char* BUILDING_CREATE_PANEL = "BuildingCreatePanel";
-    static constexpr const char* BUILDING_UP_PANEL = "BuildingUpPanel";
     static constexpr int ITEM_USED_TEXT = 1011;
     static constexpr int ITEM_BOUGHT_TEXT = 1012;
 
@@ -42,8 +41,8 @@ public:
     void onEndGuide();
     void onShowBuildingUpEffect(const engine::Value& record);
     // The create and upgrade panels cover the whole city and the HUD.
-    void showFullScreenPanel();
-    void hideFullScreenPanel();
+    void showFullScreenPanel() override;
+    void hideFullScreenPanel() override;
     void onItemUseResp();
     void onItemBuyResp();
 

@@ -8,6 +8,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
+#include "framework/log/Logger.h"
 #include "framework/module/BasicView.h"
 #include "framework/utils/ColorUtils.h"
 #include "framework/utils/NodeUtils.h"
@@ -166,7 +167,9 @@ void WarehousePanel::computeValues() {
     _protection = role->getRolePowerValue(GamePowerConfig::Resource, P::POWER_warehouse_Yield);
 
     _records = Value::list();
+    int64_t position = 0;
     for (const ResourceRow& r : RESOURCES) {
+        ++position;
         const int64_t yield = role->getRolePowerValue(GamePowerConfig::Resource, r.yield);
         // An odd yield halves to a fraction, which is shown with its decimals.
         const Value shownYield = !_isDestroy      ? Value(yield)
@@ -183,7 +186,8 @@ void WarehousePanel::computeValues() {
              {"capacity_cur", role->getRolePowerValue(GamePowerConfig::Resource, r.amount)},
              {"capacity", role->getRolePowerValue(GamePowerConfig::Resource, r.capacity)},
              {"yield", shownYield},
-             {"itemBuffer", buff}}));
+             {"itemBuffer", buff},
+             {"fillListType", position}}));
     }
     showTopLine();
 }
@@ -272,6 +276,23 @@ void WarehousePanel::fillRow(engine::Widget* row, const Value& record) {
         tip->setProperty("record", record);
         if (marked) addTouchEventListener(tip, take<&WarehousePanel::onTipTouch>());
     }
+    if (auto* get = child<engine::Widget>(bg, "getBtn")) {
+        get->setProperty("fillListType", record["fillListType"]);
+        addTouchEventListener(get, take<&WarehousePanel::onGetTouch>());
+    }
+}
+
+void WarehousePanel::onGetTouch(const Value& touch) {
+    GC_PANEL_GUARD();
+    auto* sender = dynamic_cast<engine::Node*>(touch["sender"].asObject());
+    Game* game = gameOf(getView().getState());
+    if (!sender || !game) return;
+    if (!game->cityDialogs().showResourceBuy) {
+        framework::logger::info("WarehousePanel: no resource-buy popup to open");
+        return;
+    }
+    game->cityDialogs().showResourceBuy(*this, sender->getProperty("fillListType").asInt(),
+                                        take<&WarehousePanel::onItemReq>());
 }
 
 void WarehousePanel::onTipTouch(const Value& touch) {

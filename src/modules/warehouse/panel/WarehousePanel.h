@@ -61,6 +61,7 @@ public:
     void onItemReq(const engine::Value& request);
     void renderRow(const engine::Value& args);
     void onTipTouch(const engine::Value& touch);
+    void onGetTouch(const engine::Value& touch);
 
     // The five row records as last computed.
     engine::Value getRecords();
