@@ -8,6 +8,7 @@
 #include "modules/mainScene/MainSceneModule.h"
 #include "modules/roleInfo/RoleInfoModule.h"
 #include "modules/scienceMuseum/ScienceMuseumModule.h"
+#include "modules/toolbar/ToolbarModule.h"
 #include "modules/warehouse/WarehouseModule.h"
 
 namespace game {
@@ -31,6 +32,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["MainSceneModule"] = factoryOf<MainSceneModule>();
     setup.modules["RoleInfoModule"] = factoryOf<RoleInfoModule>();
     setup.modules["ScienceMuseumModule"] = factoryOf<ScienceMuseumModule>();
+    setup.modules["ToolbarModule"] = factoryOf<ToolbarModule>();
     setup.modules["WarehouseModule"] = factoryOf<WarehouseModule>();
     setup.downloader = [](GameBaseState& state) { return std::make_unique<UIDownloading>(state); };
 }
