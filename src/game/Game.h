@@ -40,6 +40,7 @@
 #include "game/GameSetup.h"
 #include "game/log/ZorbLog.h"
 #include "game/manager/AudioManager.h"
+#include "game/manager/CityDialogs.h"
 #include "game/manager/EffectQueueManager.h"
 #include "game/manager/FilterWordManager.h"
 #include "game/manager/HttpRequestManager.h"
@@ -118,6 +119,7 @@ public:
     component::UiServices& uiServices() { return *_uiServices; }
     // Bound to the current state while it runs.
     ModuleJumpManager& moduleJumpManager() { return _moduleJump; }
+    CityDialogs& cityDialogs() { return _cityDialogs; }
     RewardManager& rewardManager() { return _rewards; }
     EffectQueueManager& effectQueueManager() override { return *_effectQueue; }
     VersionManager& versionManager() { return *_versionManager; }
@@ -161,6 +163,7 @@ private:
     std::unique_ptr<HttpRequestManager> _httpRequests;
     std::unique_ptr<ZorbLog> _zorbLog;
     ModuleJumpManager _moduleJump;
+    CityDialogs _cityDialogs;
     RewardManager _rewards;
     engine::RefPtr<EffectQueueManager> _effectQueue;
     std::unique_ptr<VersionManager> _versionManager;

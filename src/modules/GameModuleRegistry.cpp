@@ -5,6 +5,7 @@
 #include "modules/loader/LoaderModule.h"
 #include "modules/loader/UIDownloading.h"
 #include "modules/login/LoginModule.h"
+#include "modules/mainScene/view/CityDialogOpeners.h"
 #include "modules/roleInfo/RoleInfoModule.h"
 
 namespace game {
@@ -27,6 +28,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["LoginModule"] = factoryOf<LoginModule>();
     setup.modules["RoleInfoModule"] = factoryOf<RoleInfoModule>();
     setup.downloader = [](GameBaseState& state) { return std::make_unique<UIDownloading>(state); };
+    fillCityDialogs(setup.cityDialogs);
 }
 
 }  // namespace game
