@@ -7,6 +7,7 @@
 #include "modules/login/LoginModule.h"
 #include "modules/mainScene/view/CityDialogOpeners.h"
 #include "modules/roleInfo/RoleInfoModule.h"
+#include "modules/scienceMuseum/ScienceMuseumModule.h"
 
 namespace game {
 
@@ -27,6 +28,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["LoaderModule"] = factoryOf<LoaderModule>();
     setup.modules["LoginModule"] = factoryOf<LoginModule>();
     setup.modules["RoleInfoModule"] = factoryOf<RoleInfoModule>();
+    setup.modules["ScienceMuseumModule"] = factoryOf<ScienceMuseumModule>();
     setup.downloader = [](GameBaseState& state) { return std::make_unique<UIDownloading>(state); };
     fillCityDialogs(setup.cityDialogs);
 }

@@ -250,7 +250,7 @@ TEST_F(BuildingProxyUpgradeTest, TheBoughtTimeAndItsEnd) {
 
     buildings.syncNetRecv(280013, Value::map({{"rs", 0}, {"type", 0}, {"autoRemainTime", 90}}));
     EXPECT_EQ(buildings.getAutoBuildReTime(), 90) << "off: the stored time";
-    EXPECT_EQ(toasts(), (std::vector<std::string>{"成功购买自动升级时间！", "自动升级设置成功！"}));
+    EXPECT_EQ(toasts(), (std::vector<std::string>{"成功购买自动升级时间！", "更新成功！"}));
     EXPECT_EQ(journal,
               (std::vector<std::string>{"building_auto_upgrate:1", "building_auto_upgrate:2"}));
 }

@@ -3,6 +3,7 @@
 // or counts from: each answers what the test set and journals the calls it
 // gets as "<Key>.<operation> <data>".
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,11 @@ public:
     void deleteHelpInfos(int index, int buildingType) override {
         note("deleteHelpInfos", Value::list({index, buildingType}));
     }
+    bool isBuildingHelped(int index, int buildingType) const override {
+        return asked.count({index, buildingType}) == 0;
+    }
+    void showHelp() override { note("showHelp"); }
+    std::set<std::pair<int, int>> asked;  // (index, building type) that have asked
 };
 
 }  // namespace modulestest

@@ -8,11 +8,14 @@
 #include "component/GameUiKit.h"
 #include "component/UIGetProp.h"
 #include "engine/text/Label.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/WidgetPath.h"
 #include "framework/FakeGame.h"
 #include "framework/UiKitFixture.h"
 #include "framework/event/MsgCenter.h"
+#include "game/const/PresentationTunings.h"
+#include "game/manager/TextureManager.h"
 #include "game/proxy/ItemProxy.h"
 #include "game/proxy/RoleProxy.h"
 #include "support/LogCapture.h"
@@ -113,6 +116,39 @@ TEST_F(RoleProxyCelebrationTest, TheBagFlyAimsAtTheRegisteredToolbarsBagButton) 
         << "the celebration's mask on the container";
     EXPECT_EQ(findList(pop.get()), nullptr) << "no popup for this reason";
     role->setToolbarPanel(nullptr);
+}
+
+// The image under the node showing that picture, depth first.
+engine::ImageView* imageShowing(engine::Node* node, const std::string& url) {
+    if (auto* image = dynamic_cast<engine::ImageView*>(node);
+        image && image->getProperty(game::TextureManager::URL_PROPERTY).asText() == url)
+        return image;
+    for (const auto& child : node->getChildren())
+        if (engine::ImageView* image = imageShowing(child.get(), url)) return image;
+    return nullptr;
+}
+
+TEST_F(RoleProxyCelebrationTest, EachGainFlyCarriesAnUntouchableIconOfItsGood) {
+    role->syncNetRecv(20000, Value::map({{"actorInfo", Value::map({{"name", "曹操"}})}}));
+    items->updateItemInfos(Value::list({item(2048, 2)}));
+    role->syncNetRecv(
+        20007,
+        Value::map({{"gettype", 21}, {"itemList", Value::list({item(2048, 5), item(1034, 1)})}}));
+    stepMs(1000);  // both rise: the second starts 100 ms after the first shows
+    ASSERT_EQ(pop->getChildrenCount(), 2u);
+    const int64_t goods[] = {2048, 1034};
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(goods[i]);
+        engine::Node* fly = pop->getChildren()[i].get();
+        engine::ImageView* picture = imageShowing(
+            fly, component::ComponentUtils::getUrlByPowerAndID(configData, 401, goods[i]));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_FALSE(picture->isTouchEnabled());
+        EXPECT_EQ(fly->getChildren().at(0)->getScale(), game::RewardActionConfig::ICON_SCALE);
+    }
+    stage.render("RoleProxy-gain-flies");
+    stepMs(2000);
+    EXPECT_EQ(pop->getChildrenCount(), 0u) << "each fly goes with its icon once it has risen";
 }
 
 TEST_F(RoleProxyCelebrationTest, BeforeTheRoleHasANameNothingPopsUp) {

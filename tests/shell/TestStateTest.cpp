@@ -2,17 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "ShellFixture.h"
+#include "engine/anim/ArmatureDataManager.h"
+#include "engine/anim/SkeletonCache.h"
 #include "engine/core/ErrorBoundary.h"
 #include "engine/core/Value.h"
 #include "engine/draw/TileMap.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/text/Label.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/WidgetPath.h"
 #include "framework/utils/ColorUtils.h"
 #include "framework/utils/NodeUtils.h"
+#include "framework/utils/StringUtils.h"
 #include "game/const/ModuleConfig.h"
 #include "game/events/AppEvent.h"
 #include "game/manager/TextureManager.h"
@@ -48,6 +58,9 @@ protected:
         return lines;
     }
     testsupport::FramePump pump{[this](double dt) { stage.director.stepFrame(dt); }};
+    // The skeleton and armature caches the client makes beside its director.
+    engine::SkeletonCache skeletons{files};
+    engine::ArmatureDataManager armatures{files, stage.director.getMainQueue()};
 };
 
 TEST_F(TestStateTest, TheSwitchChoosesTheFirstStateAndOnlyThenDoesTheTestStateBuildItsScene) {
@@ -84,7 +97,10 @@ TEST_F(TestStateTest, ThePreviewerPlaysOneEffectByNameAndAnEmptyNamePlaysNothing
     ASSERT_NE(state.getEffectNameBox(), nullptr);
     EXPECT_EQ(state.getEffectNameBox()->getMaxLength(), 40u);
     state.getEffectNameBox()->setText("rgb-guochangyun");
-    state.playPreviewEffect();
+    step(0.125);
+    stage.director.getTouchDispatcher().tap({420, 200});  // "播放"
+    step(0.125);
+    ASSERT_EQ(state.getEffectHolder()->getChildrenCount(), 1u) << "the button takes the tap";
     state.playPreviewEffect();
     EXPECT_EQ(state.getEffectHolder()->getChildrenCount(), 1u) << "emptied before each play";
     EXPECT_DOUBLE_EQ(state.getEffectHolder()->getChildren()[0]->getScaleX(),
@@ -101,6 +117,27 @@ TEST_F(TestStateTest, ThePreviewerPlaysOneEffectByNameAndAnEmptyNamePlaysNothing
          engine::Value::map({{"moduleName", "BagModule"}}));
     EXPECT_NE(logFileText().find("BagModule--模块不存在---", from), std::string::npos)
         << "nothing opens";
+}
+
+// Where the visible width differs from the window's, the effect keeps its design size.
+TEST_F(TestStateTest, ThePreviewedEffectKeepsItsDesignSizeOnEveryScreen) {
+    struct Case {
+        engine::Size frame;
+        double scale;
+    };
+    for (const Case& c : {Case{{640, 960}, 1.0}, Case{{720, 1280}, 540.0 / 640}}) {
+        stage.director.setFrameSize(c.frame);
+        game::TestState& state = startIn(true);
+        state.getEffectNameBox()->setText("rgb-guochangyun");
+        state.playPreviewEffect();
+        ASSERT_EQ(state.getEffectHolder()->getChildrenCount(), 1u);
+        EXPECT_DOUBLE_EQ(state.getEffectHolder()->getChildren()[0]->getScaleX(), c.scale)
+            << c.frame.width << " x " << c.frame.height;
+        game->finalize();
+        game = nullptr;
+        engine::Graveyard::sweep();
+        services.reset();
+    }
 }
 
 TEST_F(TestStateTest, AnUnknownRoutineIsRefusedAndAFailingOneLeavesTheStateRunning) {
@@ -179,6 +216,11 @@ TEST_F(TestStateTest, TheTiledMapPicksTheTileUnderATapAndColoursItFromItsTable) 
     EXPECT_EQ(layer->getTileAt(10, 10 - 3 - 1)->getColor(), framework::ColorUtils::wordBlueColor);
     EXPECT_EQ(layer->getTileAt(9, 6)->getColor(), engine::Color3B::white());
 
+    // The wood object's button, at the object's place on the map.
+    stage.director.getTouchDispatcher().tap({96, 64});
+    stage.director.stepFrame(0.016);
+    EXPECT_EQ(host.consoleLines().back(), "=== onSpriteBtnTouch ended");
+
     struct Case {
         engine::Vec2 tap;
         const char* line;
@@ -211,7 +253,7 @@ TEST_F(TestStateTest, TheDataProbesPrintWhatTheirUtilitiesGive) {
         {"testSplite", {"9"}},
         {"testCompress", {"======usrc===============-----!!---!!-------------!XX"}},
         {"testWriteProto", {"xxxxxxxxxxxxxxxxxxxxxxxxx1"}},
-        // The group inside the match is no match of its own, and the bar is searched as is.
+        // The bar is a character of the text searched for, so the chat text holds no match.
         {"testPattern", {"set {a,b=1}", "nil"}},
         {"testTimerManger", {"pop keys 2", "one pop function true"}},
         {"testColor16", {}},
@@ -284,6 +326,17 @@ TEST_F(TestStateTest, TheWarMapsGraphGoesToMapXmlInTheOutputFolder) {
     EXPECT_EQ(xml.rfind("<map>\n<objectgroup name='node0'>\n\t<object x='0' y='0' id='3'/>", 0), 0u)
         << xml;
     EXPECT_NE(xml.find("\t<object x1='2' y1='0' x2='2' y2='2'/>"), std::string::npos);
+
+    // The map is the view's content: scrolled to the right edge of its 1280 points, it moves.
+    auto* map = dynamic_cast<engine::TileMap*>(findTileMap(state.getGameScene()));
+    ASSERT_NE(map, nullptr);
+    engine::ScrollView* scroll = nullptr;
+    for (engine::Node* n = map->getParent(); n && !scroll; n = n->getParent())
+        scroll = dynamic_cast<engine::ScrollView*>(n);
+    ASSERT_NE(scroll, nullptr);
+    const double before = map->convertToWorldSpace({0, 0}).x;
+    scroll->jumpToRight();
+    EXPECT_DOUBLE_EQ(map->convertToWorldSpace({0, 0}).x, before - (1280 - 640));
 }
 
 // The lookup prints the first chapter of sort 1 with the seconds it took, then every chapter of
@@ -398,6 +451,246 @@ TEST(EffectSampleLayerTest, TheStateDefinesTheSevenHandlersOnTheRecordThatIsTher
         }
     }
     game::EffectSampleLayer::global() = engine::Value();
+}
+
+// Whether a text or label under the node shows that string.
+bool showsText(const engine::Node* node, const std::string& text) {
+    if (auto* shown = dynamic_cast<const engine::Text*>(node); shown && shown->getString() == text)
+        return true;
+    if (auto* shown = dynamic_cast<const engine::Label*>(node); shown && shown->getString() == text)
+        return true;
+    for (const auto& child : node->getChildren())
+        if (showsText(child.get(), text)) return true;
+    return false;
+}
+
+// The layout a routine put on the scene last.
+engine::Widget* layoutRoot(game::TestState& state) {
+    engine::Widget* root = nullptr;
+    for (const auto& child : state.getGameScene()->getChildren())
+        if (auto* widget = dynamic_cast<engine::Widget*>(child.get());
+            widget && widget->getName() == "root")
+            root = widget;
+    return root;
+}
+
+TEST_F(TestStateTest, TheSkeletonProbeSpeedsTheEngineUpOnlyWhileTheStateIsCurrent) {
+    game::TestState& state = startIn(true);
+    ASSERT_TRUE(state.runRoutine("testSpine"));
+    step(1);
+    EXPECT_DOUBLE_EQ(stage.director.getClock().timeScale(), 3.6);
+    EXPECT_TRUE(state.getGameScene()->isVisible());
+    game->changeState(game->getState("UpdateState"));
+    ASSERT_NE(game->getCurBaseState(), &state);
+    EXPECT_DOUBLE_EQ(stage.director.getClock().timeScale(), 1) << "the next state runs at pace";
+}
+
+// Ids read as a family (hundreds) and a variant: families 0 to 4, variants 1 to 9.
+TEST_F(TestStateTest, TheModelViewerShowsOnlyIdsOfItsRanges) {
+    game::TestState& state = startIn(true);
+    const std::string refused = "= 输入的模型id 有误 =";
+    struct Case {
+        const char* input;
+        bool shown;
+    } cases[] = {{"1", true},    {"409", true},  {"101", true},  {"410", false},
+                 {"499", false}, {"500", false}, {"100", false}, {"x1", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        component::SpineModel* before = state.getTestModel();
+        state.showInputModel(c.input);
+        step(0.25);
+        EXPECT_EQ(state.getTestModel() != before, c.shown);
+        EXPECT_EQ(showsText(state.getGameScene(), refused), !c.shown);
+        if (c.shown) {
+            EXPECT_DOUBLE_EQ(state.getTestModel()->getScaleX(), 3);
+        }
+        step(5);  // the refusal's message goes
+    }
+    component::SpineModel* last = state.getTestModel();
+    state.showInputModel("");
+    EXPECT_EQ(state.getTestModel(), last) << "an empty box does nothing";
+}
+
+TEST_F(TestStateTest, TheCardFlipsBackAndForthWithoutEnd) {
+    game::TestState& state = startIn(true);
+    const std::size_t before = host.consoleLines().size();
+    ASSERT_TRUE(state.runRoutine("testOrbitCamera"));
+    step(0.75);
+    stage.render("TestState-card-flip");
+    step(6.25);  // two flips of two half flips each
+    std::vector<std::string> printed;
+    for (std::size_t i = before; i < host.consoleLines().size(); ++i)
+        if (host.consoleLines()[i].rfind("=====", 0) == 0)
+            printed.push_back(host.consoleLines()[i]);
+    EXPECT_EQ(printed, (std::vector<std::string>{"==============callback=================",
+                                                 "==============f2bcallback================="}));
+}
+
+// The gift panel's list scrolled to its end and back, a frame at a time.
+TEST_F(TestStateTest, TheHandBuiltRecyclingListStaysWithinItsTwentyRows) {
+    files.addSearchPath(GC_SOURCE_DIR "/tests/data/ui");
+    game::TestState& state = startIn(true);
+    ASSERT_TRUE(state.runRoutine("testListViewN"));
+    auto* list =
+        dynamic_cast<engine::ListView*>(engine::findWidgetByPath(layoutRoot(state), "ListView"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getItemCount(), 6u);
+    int64_t lowest = 0, highest = 0;
+    auto scroll = [&](double by) {
+        for (int frame = 0; frame < 400; ++frame) {
+            const double minY =
+                list->getContentSize().height - list->getInnerContainerSize().height;
+            list->setInnerContainerPosition(
+                {0, std::clamp(list->getInnerContainerPosition().y + by, minY, 0.0)});
+            stage.director.stepFrame(0.016);
+            for (const auto& item : list->getItems()) {
+                lowest = std::min(lowest, item->getProperty("index").asInt());
+                highest = std::max(highest, item->getProperty("index").asInt());
+            }
+        }
+    };
+    scroll(25);
+    EXPECT_EQ(highest, 19) << "the last row is reached";
+    EXPECT_EQ(list->getItems().back()->getProperty("index").asInt(), 19);
+    scroll(-25);
+    EXPECT_EQ(lowest, 0);
+    EXPECT_EQ(highest, 19);
+    EXPECT_EQ(list->getItems().front()->getProperty("index").asInt(), 0) << "back at the top";
+}
+
+TEST_F(TestStateTest, TheTableViewReusesItsTaggedCellsOverTwoHundredFiftyRows) {
+    files.addSearchPath(GC_SOURCE_DIR "/tests/data/ui");
+    game::TestState& state = startIn(true);
+    ASSERT_TRUE(state.runRoutine("testTableView"));
+    engine::TableView* table = nullptr;
+    for (const auto& child : state.getGameScene()->getChildren())
+        if (auto* found = dynamic_cast<engine::TableView*>(child.get())) table = found;
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->getCellCount(), 250u);
+    std::set<engine::Node*> cells;
+    for (double offset = table->minContainerOffset().y; offset < 0; offset += 120) {
+        table->setContentOffset({0, offset});
+        stage.director.stepFrame(0.016);
+        for (const auto& child : table->getInnerContainer()->getChildren()) {
+            cells.insert(child.get());
+            ASSERT_EQ(child->getChildrenCount(), 1u);
+            EXPECT_EQ(child->getChildren()[0]->getTag(), 123);
+        }
+    }
+    EXPECT_LE(cells.size(), 5u) << "a view of 600 holds at most four cells of 240 at once";
+    EXPECT_EQ(host.consoleLines().back().rfind("+=================", 0), 0u);
+}
+
+TEST_F(TestStateTest, TheGroupedListPrintsATitleBeforeEachGroupsTwoRows) {
+    files.addSearchPath(GC_SOURCE_DIR "/tests/data/ui");
+    game::TestState& state = startIn(true);
+    const std::size_t before = host.consoleLines().size();
+    ASSERT_TRUE(state.runRoutine("testRenderTableListView"));
+    const std::vector<std::string> printed(
+        host.consoleLines().begin() + static_cast<std::ptrdiff_t>(before),
+        host.consoleLines().end());
+    std::vector<std::string> expected;
+    for (int group = 0; group < 3; ++group)
+        for (const char* flag : {"true", "false", "false"})
+            expected.push_back(std::string("listTypetitle: ") + flag);
+    EXPECT_EQ(printed, expected);
+}
+
+TEST_F(TestStateTest, TappingTheThirdRecruitRowScrollsItToTheTop) {
+    files.addSearchPath(GC_SOURCE_DIR "/tests/data/ui");
+    game::TestState& state = startIn(true);
+    ASSERT_TRUE(state.runRoutine("testTopListView"));
+    auto* list =
+        dynamic_cast<engine::ListView*>(engine::findWidgetByPath(layoutRoot(state), "listView"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getItemCount(), 3u);
+    EXPECT_TRUE(showsText(list, "11111111111111111"));
+    // Halfway down only the third row's top shows; a tap there lifts it as high as the list
+    // goes, which for the last row is the list's end.
+    list->setInnerContainerPosition({0, -250});
+    step(0.25);
+    engine::Widget* third = list->getItem(2);
+    stage.director.getTouchDispatcher().tap(third->convertToWorldSpace({300, 280}));
+    step(0.25);
+    EXPECT_EQ(list->getInnerContainerPosition().y, 0);
+    list->setInnerContainerPosition({0, -250});
+    stage.director.getTouchDispatcher().tap(list->getItem(1)->convertToWorldSpace({300, 20}));
+    step(0.25);
+    EXPECT_EQ(list->getInnerContainerPosition().y, -250) << "only the third row scrolls";
+}
+
+// Frames of 10 ms.
+void stepMs(engine::Director& director, int ms) {
+    for (int done = 0; done < ms; done += 10) director.stepFrame(0.010);
+}
+
+std::size_t printedCount(const std::vector<std::string>& lines, const std::string& prefix) {
+    return static_cast<std::size_t>(std::count_if(
+        lines.begin(), lines.end(), [&](const auto& l) { return l.rfind(prefix, 0) == 0; }));
+}
+
+// Line breaks included.
+std::size_t characters(const std::string& text) {
+    return framework::StringUtils::splitUtf8String(text, "").size() - 1;
+}
+
+TEST_F(TestStateTest, TheTypewriterShowsItsLastCharacterAt4800msAndCompletesOnce) {
+    game::TestState& state = startIn(true);
+    ASSERT_TRUE(state.runRoutine("testRunText"));
+    auto* text = dynamic_cast<engine::Text*>(state.getGameScene()->getChildren().back().get());
+    ASSERT_NE(text, nullptr);
+    const std::string complete = "~~~~~~~~~~~~~~complete~~~~~~~~~~~~~~";
+    stepMs(stage.director, 4790);
+    EXPECT_EQ(characters(text->getString()), 47u);
+    EXPECT_EQ(printedCount(host.consoleLines(), complete), 0u);
+    stepMs(stage.director, 20);
+    EXPECT_EQ(characters(text->getString()), 48u);
+    stepMs(stage.director, 1000);
+    EXPECT_EQ(printedCount(host.consoleLines(), complete), 1u);
+}
+
+TEST_F(TestStateTest, TheLoginFlyPopsFourEffectsInAndLandsThemAtTheOrigin) {
+    game::TestState& state = startIn(true);
+    engine::Node* scene = state.getGameScene();
+    const std::size_t before = scene->getChildrenCount();
+    game::TimerManager& timers = game->services().timerManager();
+    const std::size_t timersBefore = timers.count();
+    ASSERT_TRUE(state.runRoutine("onLoginBtnTouch"));
+    stepMs(stage.director, 250);
+    ASSERT_EQ(scene->getChildrenCount(), before + 4);
+    std::vector<double> xs;
+    for (std::size_t i = before; i < scene->getChildrenCount(); ++i)
+        xs.push_back(scene->getChildren()[i]->getPositionX());
+    EXPECT_EQ(xs, (std::vector<double>{125, 250, 375, 500}));
+    stepMs(stage.director, 2000);
+    EXPECT_EQ(timers.count(), timersBefore) << "the step timer is gone after the fourth";
+    for (std::size_t i = before; i < scene->getChildrenCount(); ++i) {
+        const engine::Node* sprite = scene->getChildren()[i].get();
+        EXPECT_EQ(sprite->getPosition(), engine::Vec2(0, 0));
+        EXPECT_EQ(sprite->getScaleX(), 0);
+    }
+}
+
+TEST_F(TestStateTest, TheRichTextFloatMakesItsTwelveHoldersOnceAndReusesThem) {
+    game::TestState& state = startIn(true);
+    ASSERT_TRUE(state.runRoutine("testTextAction"));
+    stepMs(stage.director, 3700);
+    EXPECT_EQ(printedCount(host.consoleLines(), "创建新的sprite "), 12u);
+    stepMs(stage.director, 10000);
+    EXPECT_GE(printedCount(host.consoleLines(), "测试富文本动画"), 2u) << "it ran again";
+    EXPECT_EQ(printedCount(host.consoleLines(), "创建新的sprite "), 12u);
+}
+
+TEST_F(TestStateTest, NearestFilteringGoesToTheWholeAtlasPage) {
+    game::TestState& state = startIn(true);
+    game::TextureManager& textures = game->textureManager();
+    auto other = textures.getUITexture("images/gui/Progress.png");
+    ASSERT_TRUE(other);
+    ASSERT_EQ(other->texture->sampling(), engine::Sampling::Linear);
+    ASSERT_TRUE(state.runRoutine("testAliasTexParameters"));
+    EXPECT_EQ(other->texture->sampling(), engine::Sampling::Nearest)
+        << "another image of the same page";
+    other->texture->setSampling(engine::Sampling::Linear);
 }
 
 class TestStateRoutinesTest : public TestStateTest,

@@ -6,6 +6,7 @@
 
 #include "component/GameUiKit.h"
 #include "component/UIGetProp.h"
+#include "component/UIIcon.h"
 #include "component/UIMovieClip.h"
 #include "component/UIRewardWithAct.h"
 #include "engine/action/CallFunc.h"
@@ -169,6 +170,14 @@ void RoleProxy::playGainFly(const Value& fly) {
         return;
     }
     auto node = engine::make<engine::Node>();
+    engine::RefPtr<component::UIIcon> icon;
+    if (component::UiServices* services = uiServices()) {
+        icon = engine::make<component::UIIcon>(
+            *services, node.get(),
+            Value::map({{"power", fly["power"]}, {"typeid", fly["typeid"]}, {"num", 1}}));
+        icon->setTouchEnabled(false);
+        icon->setScale(RewardActionConfig::ICON_SCALE);
+    }
     auto gain = engine::Text::create("+" + std::to_string(fly["num"].asInt()), "",
                                      RewardActionConfig::FONT_SIZE);
     gain->setColor(framework::ColorUtils::wordGreenColor);
@@ -183,11 +192,13 @@ void RoleProxy::playGainFly(const Value& fly) {
     node->runAction(engine::Sequence::create(
         engine::DelayTime::create(RewardActionConfig::INTERVAL_TIME), engine::Show::create(),
         engine::MoveBy::create(RewardActionConfig::FLY_TIME, {0, RewardActionConfig::FLY_HIGHT}),
-        // The clip lives as long as the node it shines on.
-        engine::CallFunc::create(engine::Callback::bind(node.get(), [risen = node.get(), shine] {
-            shine->finalize();
-            risen->removeFromParentAndCleanup(false);
-        }))));
+        // The clip and the icon live as long as the node they stand on.
+        engine::CallFunc::create(
+            engine::Callback::bind(node.get(), [risen = node.get(), shine, icon] {
+                shine->finalize();
+                if (icon) icon->finalize();
+                risen->removeFromParentAndCleanup(false);
+            }))));
     // The next gain starts once this one shows, while it still rises; the game's
     // timers keep that beat even while the layer is not on screen.
     game->services().timerManager().addOnce(

@@ -15,6 +15,7 @@
 #include "framework/utils/NodeUtils.h"
 #include "game/Game.h"
 #include "game/const/ModuleConfig.h"
+#include "game/manager/TextureManager.h"
 #include "game/states/test/EffectSampleLayer.h"
 
 namespace game {
@@ -28,13 +29,75 @@ constexpr int EFFECT_NAME_LENGTH = 40;
 
 const std::vector<TestState::Routine>& TestState::routines() {
     static const std::vector<Routine> table = {
-        {"testOrbitCamera", &TestState::testOrbitCamera, "images \"1.png\", \"2.png\""},
+        {"testOrbitCamera", &TestState::testOrbitCamera, ""},
         {"testHtml", &TestState::testHtml, ""},
         {"testProcessBar", &TestState::testProcessBar, "image \"images/gui/Progress.png\""},
         {"testBake", &TestState::testBake, ""},
         {"testShaders", &TestState::testShaders, "image \"images/battleServer/1.jpg\""},
         {"testTiledSprite", &TestState::testTiledSprite,
          "atlas image \"images/gui/Btn_-green_small.png\""},
+        {"testPartic", &TestState::testPartic, ""},
+        {"onLoginBtnTouch", &TestState::onLoginBtnTouch, ""},
+        {"testMoveScaleAction", &TestState::testMoveScaleAction, ""},
+        {"testCCBI", &TestState::testCCBI, ""},
+        {"testNewCallCCBI", &TestState::testNewCallCCBI, ""},
+        {"testModifyEffect", &TestState::testModifyEffect, ""},
+        {"testEffect", &TestState::testEffect, ""},
+        {"testWebp", &TestState::testWebp, "atlas page \"ui/gui_ui_resouce_big_0.webp\""},
+        {"testPlist", &TestState::testPlist, "atlas image \"images/model/1.png\""},
+        {"testPlist11", &TestState::testPlist11,
+         "frame list \"ui/chat_ui_resouce_big_0.plist\" with \"images/chat/10703.png\""},
+        {"testAliasTexParameters", &TestState::testAliasTexParameters,
+         "atlas image \"images/gui/Frame_tip_middle.png\""},
+        {"testRunText", &TestState::testRunText, ""},
+        {"testTextAction", &TestState::testTextAction, ""},
+        {"testSharder", &TestState::testSharder, ""},
+        {"testPanelAction", &TestState::testPanelAction,
+         "layout \"BattleResultPanel\" with action \"battle_win\""},
+        {"testGLCall", &TestState::testGLCall, "layout \"UIIcon\""},
+        {"testIcon", &TestState::testIcon, ""},
+        {"testIcon222", &TestState::testIcon222, ""},
+        {"testUISecLvPanelBg", &TestState::testUISecLvPanelBg, ""},
+        {"testUIAdapt", &TestState::testUIAdapt,
+         "layout \"UIResolvePreview\" with \"mainPanel/midBg/iconPanel4\", "
+         "\"mainPanel/midBg/iconPanel5\""},
+        {"testUITip", &TestState::testUITip, ""},
+        {"testUIComponent", &TestState::testUIComponent, "image \"images/common/zhuanpan.png\""},
+        {"testCsb", &TestState::testCsb, "layout \"GainInfoPanel\""},
+        {"testJsonToCode", &TestState::testJsonToCode, ""},
+        {"testListView", &TestState::testListView,
+         "layout \"equipment_1\" with \"Panel_down/ListView_equip\", \"Panel_down/Panel_item\", "
+         "\"Panel_330\", \"Image_238\""},
+        {"testExpandPageView", &TestState::testExpandPageView,
+         "layout \"soldier_1\" with action \"zhuangbei\""},
+        {"testDrawDotted", &TestState::testDrawDotted,
+         "images \"images/dungeon/evenBgD1.png\", \"images/gui/Bg_spot.png\""},
+        {"testClippingNode", &TestState::testClippingNode, "image \"images/common/image210.png\""},
+        {"testLayerTouch", &TestState::testLayerTouch, "layout \"UIResolvePreview\""},
+        {"testModelLogin", &TestState::testModelLogin, ""},
+        {"testSoldierModel", &TestState::testSoldierModel,
+         "atlas image \"images/gui/Btn_-green_small.png\""},
+        {"testSpineModelPool", &TestState::testSpineModelPool, ""},
+        {"testSpineEffect", &TestState::testSpineEffect, ""},
+        {"testRoate", &TestState::testRoate, "skeleton effect \"qi01_atk\""},
+        {"testSpinePoolN", &TestState::testSpinePoolN, ""},
+        {"testSpine", &TestState::testSpine, ""},
+        {"testAnimation", &TestState::testAnimation, "layout \"BattlePanel\""},
+        {"testIconN", &TestState::testIconN, "layout \"OpenServerGiftPanel\" with \"ListView\""},
+        {"testUIListViewN", &TestState::testUIListViewN,
+         "layout \"OpenServerGiftPanel\" with \"ListView\""},
+        {"testListViewN", &TestState::testListViewN,
+         "layout \"OpenServerGiftPanel\" with \"ListView\""},
+        {"testTableView", &TestState::testTableView,
+         "layout \"OpenServerGiftPanel\" with \"ListView\""},
+        {"testNewListView", &TestState::testNewListView,
+         "layout \"BagAllItemPanel\" with \"bgListView\""},
+        {"testRenderTableListView", &TestState::testRenderTableListView,
+         "layout \"BagAllItemPanel\" with \"bgListView/itemPanel/useBtn\""},
+        {"testTopListView", &TestState::testTopListView,
+         "layout \"BarrackRecruitPanel\" with \"listView\""},
+        {"testExpandScrollView", &TestState::testExpandScrollView,
+         "layout \"soldier_1\" with \"Panel10/listView\", \"Panel10/item\""},
         {"testMainScene", &TestState::testMainScene, ""},
         {"testTiledMap", &TestState::testTiledMap, ""},
         {"testWarMap", &TestState::testWarMap, ""},
@@ -103,6 +166,7 @@ void TestState::runNextStartRoutine() {
 }
 
 void TestState::exit(engine::Ref* owner, const engine::Value& data) {
+    finalizeVisuals();
     _socket.reset();
     _webSocket.reset();
     if (engine::Director* director = engine::Director::current())
@@ -121,26 +185,32 @@ void TestState::exit(engine::Ref* owner, const engine::Value& data) {
     GameBaseState::exit(owner, data);
 }
 
+// A button takes no size from its image: it gets its frame's, so that it shows and takes taps.
+engine::RefPtr<engine::Button> TestState::createAtlasButton(const std::string& image) {
+    TextureManager& textures = getOwnerGame()->textureManager();
+    auto button = engine::Button::create();
+    textures.updateButtonNormal(button.get(), image);
+    textures.updateButtonPressed(button.get(), image);
+    if (auto frame = textures.getTextureFile(image)) button->setContentSize(frame->rect.size);
+    return button;
+}
+
 // ---- the effect previewer
 
 void TestState::testEffectPreview() {
-    Game& game = *getOwnerGame();
-    component::UiServices& ui = game.uiServices();
-    ui.textures.getUIPlist(PREVIEW_BUTTON);
-    const engine::ImageSource image{PREVIEW_BUTTON, engine::ImageSourceType::Frame};
     engine::Scene* scene = getGameScene();
-
-    auto nameButton = engine::Button::create(image, image);
+    auto nameButton = createAtlasButton(PREVIEW_BUTTON);
     nameButton->setPosition({150, 200});
     scene->addChild(nameButton);
-    _nameBox = component::ComponentUtils::addEditeBox(ui, nameButton.get(), EFFECT_NAME_LENGTH,
-                                                      "输入特效名称", {}, false);
+    _nameBox =
+        component::ComponentUtils::addEditeBox(getOwnerGame()->uiServices(), nameButton.get(),
+                                               EFFECT_NAME_LENGTH, "输入特效名称", {}, false);
 
     _holder = engine::Layout::create();
     _holder->setPosition({320, 480});
     scene->addChild(_holder);
 
-    auto play = engine::Button::create(image, image);
+    auto play = createAtlasButton(PREVIEW_BUTTON);
     play->setPosition({420, 200});
     play->setTitleText("播放");
     play->addTouchEventListener([this](engine::Widget*, engine::TouchEventType type) {

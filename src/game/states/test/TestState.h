@@ -8,15 +8,23 @@
 // on. It registers no modules, and its per-second update does nothing.
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "component/SpineEffect.h"
+#include "component/SpineModel.h"
+#include "component/UIIcon.h"
+#include "component/UIMovieClip.h"
+#include "component/UISecLvPanelBg.h"
+#include "engine/draw/Sprite.h"
 #include "engine/draw/TileMap.h"
 #include "engine/input/EventListener.h"
 #include "engine/net/TcpSocket.h"
 #include "engine/net/WebSocketClient.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 #include "game/states/GameBaseState.h"
 
@@ -64,6 +72,69 @@ public:
     void testBake();
     void testShaders();
     void testTiledSprite();
+    void testPartic();
+    // Timeline effects and frame clips.
+    void onLoginBtnTouch();
+    // Plays the effect in a new sprite at the position in the parent; the effect removes itself
+    // when it completes.
+    engine::Sprite* addCcbInPos(const std::string& name, const engine::Vec2& position,
+                                engine::Node* parent);
+    void testMoveScaleAction();
+    void testCCBI();
+    void testNewCallCCBI();
+    void testModifyEffect();
+    void testEffect();
+    // Textures and text.
+    void testWebp();
+    void testPlist();
+    void testPlist11();
+    void testAliasTexParameters();
+    void testRunText();
+    void testTextAction();
+    void testSharder() {}
+    // Layouts, components and widgets.
+    void testPanelAction();
+    void testGLCall();
+    void testIcon();
+    void testIcon222();
+    void testUISecLvPanelBg();
+    void testUIAdapt();
+    void testUITip();
+    void testUIComponent();
+    void testCsb();
+    void testJsonToCode();
+    void testListView();
+    // Makes a list item lower by delta: the item and the named child lose delta in height, the
+    // child moves down by delta / 2 and every other child by delta.
+    static void listItemAdaptive(engine::Widget* item, double delta, const std::string& child);
+    void testExpandPageView();
+    void testDrawDotted();
+    void testClippingNode();
+    void testLayerTouch();
+    // Skeleton models, skeleton effects and armatures.
+    void testModelLogin();
+    void testSoldierModel();
+    // The model viewer's second button: the model of the id typed into its box.
+    void showInputModel(const std::string& input);
+    component::SpineModel* getTestModel() const { return _testModel.get(); }
+    void testSpineModelPool();
+    void testSpineEffect();
+    void testRoate();
+    // testSpinePoolN defines addModule and removeAll.
+    void testSpinePoolN();
+    void addModule(const std::string& name);
+    void removeAll();
+    void testSpine();
+    void testAnimation();
+    // Lists and table views.
+    void testIconN();
+    void testUIListViewN();
+    void testListViewN();
+    void testTableView();
+    void testNewListView();
+    void testRenderTableListView();
+    void testTopListView();
+    void testExpandScrollView();
     // Maps and touch.
     void testMainScene();
     void testTiledMap();
@@ -107,11 +178,22 @@ private:
     // Turns `from` away and `to` in, then the other way round, without end.
     void flipCard(engine::Node* from, engine::Node* to, std::string line, std::string nextLine);
     void print(const std::string& line);
+    engine::RefPtr<engine::Button> createAtlasButton(const std::string& image);
     // Writes a generated file into the output folder; false (logged) when it cannot.
     bool writeDevFile(const std::string& name, const std::string& text);
     // The output folder, made when it is the default one; nothing (logged) when it is missing.
     std::optional<std::filesystem::path> devOutputFolder();
     void pickTile(engine::TileMap& map, const engine::Vec2& world);
+    // The layout on the scene; throws, naming the layout, when it cannot be read.
+    engine::Widget* layoutOnScene(const std::string& name);
+    // The widget at that path under a layout's root; throws, naming both, when it is missing.
+    static engine::Widget* widgetIn(engine::Widget* root, const std::string& path,
+                                    const std::string& layout);
+    void renderGiftRow(engine::Widget* item, const engine::Value& row, bool keepIcons);
+    void finalizeVisuals();
+    void loginFlyStep();
+    void popIn(engine::Node* sprite);
+    void textActionStep();
 
     Options _options;
     std::size_t _nextStartRoutine = 0;
@@ -121,6 +203,24 @@ private:
     std::unique_ptr<engine::WebSocketClient> _webSocket;
     // Listeners of fixed priority, which no node takes away: removed at exit.
     std::vector<engine::RefPtr<engine::EventListener>> _fixedListeners;
+    // What the visual routines show, let go at exit.
+    engine::RefPtr<component::SpineModel> _testModel;
+    std::vector<engine::RefPtr<component::SpineModel>> _models;
+    std::vector<engine::RefPtr<component::UIIcon>> _icons;
+    // The table view's icons, one per gift panel, updated when its cell is reused.
+    std::vector<std::pair<engine::WeakRef<engine::Widget>, engine::RefPtr<component::UIIcon>>>
+        _giftIcons;
+    std::vector<engine::RefPtr<engine::Ref>> _keptAlive;
+    std::optional<std::vector<engine::RefPtr<component::SpineEffect>>> _spinePoolEffects;
+    std::vector<std::shared_ptr<component::UIMovieClip>> _clips;
+    std::vector<std::unique_ptr<component::UISecLvPanelBg>> _frames;
+    int _loginFlyCounter = 0;
+    // The rich-text float: its layer, its holders by step and the step to come.
+    engine::RefPtr<engine::Node> _textLayer;
+    std::map<int, engine::RefPtr<engine::Node>> _spriteTab;
+    int _textStep = 1;
+    // The engine's time scale before testSpine changed it, given back at exit.
+    std::optional<double> _timeScaleBefore;
 };
 
 }  // namespace game

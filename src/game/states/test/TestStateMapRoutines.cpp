@@ -120,7 +120,7 @@ void TestState::testTiledMap() {
                             sprite->setColor(framework::ColorUtils::wordBlueColor);
                 break;
             }
-            auto button = engine::Button::create({image}, {image});
+            auto button = createAtlasButton(image);
             button->setPosition({object.x, object.y});
             button->addTouchEventListener([this](engine::Widget*, engine::TouchEventType type) {
                 if (type != engine::TouchEventType::Ended) return;
@@ -138,7 +138,7 @@ void TestState::testTiledMap() {
     scroll->setAnchorPoint({0, 0});
     scroll->setContentSize(engine::Size(640, 960));
     scroll->setInnerContainerSize(pixels);
-    scroll->addChild(map);
+    scroll->getInnerContainer()->addChild(map);
     engine::WeakRef<engine::TileMap> mapRef(map.get());
     scroll->addTouchEventListener(
         [this, mapRef](engine::Widget* sender, engine::TouchEventType type) {
@@ -229,7 +229,7 @@ void TestState::testWarMap() {
     scroll->setAnchorPoint({0, 0});
     scroll->setContentSize(engine::Size(640, 960));
     scroll->setInnerContainerSize(engine::Size(1280, 1920));
-    scroll->addChild(map);
+    scroll->getInnerContainer()->addChild(map);
     getGameScene()->addChild(scroll);
     GraphMap graph;
     writeDevFile("map.xml", graph.build(map->getMapInfo()));

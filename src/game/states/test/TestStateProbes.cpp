@@ -166,7 +166,7 @@ void TestState::testJson() {
 }
 
 void TestState::testPattern() {
-    const std::string text = "set={a,b=1} rest";
+    const std::string text = "set={a,b=1}";
     for (const auto& [word, group] : wordGroups(text)) print(word + " " + group);
     getOwnerGame()->services().configData().getConfigData("ChatFaceConfig");
     // A plain search: the bar is a character of the text looked for, not a choice.

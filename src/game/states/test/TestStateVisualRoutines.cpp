@@ -1,6 +1,7 @@
 // The visual developer routines: engine features tried one at a time on the state's scene.
 #include "component/UiServices.h"
 #include "engine/action/Actions.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/ErrorBoundary.h"
 #include "engine/draw/BakedNode.h"
 #include "engine/draw/LayerColor.h"
@@ -103,6 +104,28 @@ void TestState::testTiledSprite() {
     sprite->setProgram(program);
     sprite->setPosition(240, 400);
     getGameScene()->addChild(sprite);
+}
+
+void TestState::testPartic() {
+    auto particles = engine::ParticleSystem::create("particle/lines.plist");
+    if (!particles) throw engine::GameError("testPartic: no particles \"particle/lines.plist\"");
+    particles->setAngle(0);
+    particles->setAngleVar(360);
+    particles->setEmissionRate(20);
+    particles->setLife(2);
+    particles->setLifeVar(1);
+    particles->setSpeed(500);
+    particles->setSpeedVar(100);
+    particles->setStartSize(100);
+    particles->setStartSizeVar(80);
+    particles->setEndSize(400);
+    particles->setEndSizeVar(300);
+    particles->setStartColor({1, 1, 1, 0});
+    particles->setStartColorVar({0, 0, 0, 0});
+    particles->setEndColor({1, 1, 1, 1});
+    particles->setEndColorVar({0, 0, 0, 0.5});
+    particles->setPosition(320, 480);
+    getGameScene()->addChild(particles, 50);
 }
 
 }  // namespace game

@@ -1,0 +1,190 @@
+#pragma once
+// The academy screen in the screens' state over the game's real proxies:
+// login() runs the login sync with the buildings given, openAcademy() makes
+// the academy the viewed building and opens the screen (on a tab when one is
+// named), and the research rows are found by their science type.
+#include <map>
+#include <string>
+
+#include "EntryFixture.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/LoadingBar.h"
+#include "game/const/TextWords.h"
+#include "game/proxy/BuildingProxy.h"
+#include "game/proxy/GameProxyRegistry.h"
+#include "game/proxy/RoleProxy.h"
+#include "game/proxy/TechnologyProxy.h"
+#include "modules/scienceMuseum/ScienceMuseumModule.h"
+#include "modules/scienceMuseum/panel/ScienceMuseumPanel.h"
+#include "modules/scienceMuseum/panel/ScienceResearchPanel.h"
+#include "modules/scienceMuseum/view/ScienceMuseumView.h"
+#include "shell/InProcessTransport.h"
+#include "support/TestGameServer.h"
+
+namespace entrytest {
+
+inline engine::Value cityBuilding(int type, int index, int64_t level,
+                                  engine::Value productions = engine::Value::list()) {
+    return engine::Value::map({{"buildingType", type},
+                               {"index", index},
+                               {"level", level},
+                               {"levelTime", 0},
+                               {"productionInfos", productions}});
+}
+
+inline engine::Value researchOrder(int64_t science, int64_t level, int state, int64_t remain,
+                                   int64_t queueNumber) {
+    return engine::Value::map({{"typeid", science},
+                               {"num", level},
+                               {"state", state},
+                               {"remainTime", remain},
+                               {"order", queueNumber}});
+}
+
+// The screens' state that also keeps every toast it shows.
+class ToastState : public ScreenState {
+public:
+    ToastState(std::vector<int>& guides, std::vector<std::string>& toasts)
+        : ScreenState(guides), _toasts(toasts) {}
+    void showSysMessage(const std::string& content, const engine::Value& colour,
+                        int fontSize) override {
+        _toasts.push_back(content);
+        ScreenState::showSysMessage(content, colour, fontSize);
+    }
+
+private:
+    std::vector<std::string>& _toasts;
+};
+
+struct ScienceMuseumFixture : EntryFixture {
+    // The transport refers to the server: the game goes first.
+    ~ScienceMuseumFixture() override {
+        if (game) endGame();
+    }
+    void start() {
+        game::registerGameProxies(setup);
+        addModule("MapModule");
+        setup.extraStates["Test"] = [this] {
+            return engine::RefPtr<framework::BaseState>(engine::make<ToastState>(guides, toasts));
+        };
+        setup.isOpenTestState = true;
+        setup.transports[shelltest::InProcessTransport::NAME] =
+            shelltest::InProcessTransport::factory(gameServer);
+        setup.transport = shelltest::InProcessTransport::NAME;
+        makeGame().startGame();
+        send(game::AppEvent::NET_EVENT, game::AppEvent::NET_START_CONNECT, engine::Value());
+        ASSERT_TRUE(pumpUntil([this] { return services->gameConfig().isConnected; }, 50));
+    }
+    // The server confirms ended orders; an order named by `next` runs on.
+    void confirmOrders(std::map<int64_t, int64_t> next = {}) {
+        gameServer.answer(
+            28, 280007,
+            [this, next](const testsupport::TestGameServer::Message&, const engine::Value& fields) {
+                const int64_t done = fields["order"].asInt();
+                auto it = next.find(done);
+                return std::vector<testsupport::TestGameServer::Message>{gameServer.message(
+                    28, 280007,
+                    engine::Value::map({{"rs", 0},
+                                        {"buildingType", fields["buildingType"]},
+                                        {"index", fields["index"]},
+                                        {"order", done},
+                                        {"nextOrder", it == next.end() ? 0 : it->second}}))};
+            });
+    }
+    // The records of the requests of one command the server has read, as JSON.
+    std::vector<std::string> sent(uint32_t cmdId) {
+        step(0.25);
+        std::vector<std::string> records;
+        for (const auto& [message, record] : gameServer.received())
+            if (message.cmdId == cmdId) records.push_back(record.toJson());
+        return records;
+    }
+    void login(const std::vector<engine::Value>& buildings,
+               const std::map<int, int64_t>& attrs = {}) {
+        engine::Value list = engine::Value::list();
+        for (const engine::Value& b : buildings) list.push(b);
+        game->netChannel().deliver(
+            2, 20000,
+            engine::Value::map({{"actorInfo", engine::Value::map({{"name", "赵云"},
+                                                                  {"attrInfos", attrList(attrs)}})},
+                                {"buildingInfos", list}}));
+    }
+    static engine::Value attrList(const std::map<int, int64_t>& values) {
+        engine::Value list = engine::Value::list();
+        for (const auto& [id, value] : values)
+            list.push(engine::Value::map({{"typeid", int64_t{id}}, {"value", value}}));
+        return list;
+    }
+    // An attribute change as the server pushes it.
+    void attrs(const std::map<int, int64_t>& values) {
+        game->netChannel().deliver(2, 20002, engine::Value::map({{"diffs", attrList(values)}}));
+    }
+    void openAcademy(const std::string& panelName = "") {
+        buildings().setBuildingPos(8, 12);
+        engine::Value record = engine::Value::map({{"moduleName", "ScienceMuseumModule"}});
+        if (!panelName.empty())
+            record.set("extraMsg", engine::Value::map({{"panelName", panelName}}));
+        send(game::AppEvent::MODULE_EVENT, game::AppEvent::MODULE_OPEN_EVENT, record);
+        step(0.5);
+    }
+
+    game::RoleProxy& role() { return *dynamic_cast<game::RoleProxy*>(game->getProxy("Role")); }
+    game::BuildingProxy& buildings() {
+        return *dynamic_cast<game::BuildingProxy*>(game->getProxy("Building"));
+    }
+    game::TechnologyProxy& sciences() {
+        return *dynamic_cast<game::TechnologyProxy*>(game->getProxy("Technology"));
+    }
+    game::ScienceMuseumModule* module() {
+        return dynamic_cast<game::ScienceMuseumModule*>(state()->getModule("ScienceMuseumModule"));
+    }
+    game::ScienceMuseumView& view() { return *module()->getScienceMuseumView(); }
+    game::ScienceResearchPanel& research() { return *view().getScienceResearchPanel(); }
+
+    // The rendered row of a science type.
+    engine::Widget* row(int64_t science) {
+        auto* list = dynamic_cast<engine::ListView*>(research().getChildByName("listView"));
+        if (!list) return nullptr;
+        for (const auto& item : list->getItems()) {
+            if (item->isVisible() &&
+                item->getProperty("research")["configData"]["scienceType"].asInt() == science)
+                return item.get();
+        }
+        return nullptr;
+    }
+    std::string text(int64_t science, const std::string& name) {
+        auto* label = dynamic_cast<engine::Text*>(part(science, name));
+        return label ? label->getString() : "<none>";
+    }
+    engine::Node* part(int64_t science, const std::string& name) {
+        engine::Widget* r = row(science);
+        return r ? r->getChildByName(name) : nullptr;
+    }
+    bool shown(int64_t science, const std::string& name) {
+        engine::Node* node = part(science, name);
+        return node && node->isVisible();
+    }
+    bool enabled(int64_t science, const std::string& name) {
+        auto* widget = dynamic_cast<engine::Widget*>(part(science, name));
+        return widget && widget->isEnabled() && widget->isTouchEnabled();
+    }
+    double bar(int64_t science) {
+        auto* loading = dynamic_cast<engine::LoadingBar*>(part(science, "ProgressBar"));
+        return loading ? loading->getPercent() : -1;
+    }
+    // The science types in the order the list shows them.
+    std::vector<int64_t> shownOrder() {
+        std::vector<int64_t> types;
+        for (const engine::Value& r : research().getRows().items())
+            types.push_back(r["configData"]["scienceType"].asInt());
+        return types;
+    }
+    static std::string word(int id) {
+        return std::string(game::TextWords::getTextWord(id).value_or(""));
+    }
+
+    std::vector<std::string> toasts;
+    testsupport::TestGameServer gameServer{stage.director};
+};
+
+}  // namespace entrytest
