@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "CityDialogFixture.h"
+#include "framework/utils/ColorUtils.h"
 #include "game/const/PlayerPowerDefine.h"
 #include "game/events/AppEvent.h"
 #include "modules/mainScene/view/UIAcceleration.h"
@@ -100,6 +101,20 @@ TEST_F(UIAccelerationTest, OpensThirtyMillisecondsAfterShowWithTheResearchAsSubj
     EXPECT_NEAR(bar->getPercent(), 40.0 / 1040 * 100, 0.01);
     EXPECT_EQ(host().getStoredWidget("accQuickBtn"), widget("mainPanel/itemPanel0/typeBtn1"));
     EXPECT_EQ(host().getStoredWidget("accUpBtn"), widget("mainPanel/Button_72"));
+}
+
+TEST_F(UIAccelerationTest, ABatchOfSoldiersIsNamedInItsQualityColour) {
+    login({entrytest::buildingRecord(1, 1, 5),
+           entrytest::buildingRecord(9, 2, 20, 0, Value::list({line(202, 600, 3)}))});
+    buildings().setBuildingPos(9, 2);
+    open(false, buildings().getCurBuildingInfo()["productionInfos"][0], Value(), 900);
+    auto* name = dynamic_cast<engine::Text*>(widget("mainPanel/itemPanel0/nameTxt"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getString(), "游骑兵");
+    const engine::Color3B green = *framework::ColorUtils::getColorByQuality(2);
+    EXPECT_EQ(name->getTextColor(), (engine::Color4B{green.r, green.g, green.b, 255}));
+    EXPECT_EQ(dialog->getItems(), (std::vector<int64_t>{3144, 3145, 3146, 3141, 3147, 3142, 3143}));
+    EXPECT_EQ(label(widget("mainPanel/itemPanel0/timeTxt")), "0h10m0s");
 }
 
 TEST_F(UIAccelerationTest, TheSliderStartsAtTheCountThatCoversTheTime) {
