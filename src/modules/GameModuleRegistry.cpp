@@ -5,9 +5,11 @@
 #include "modules/loader/LoaderModule.h"
 #include "modules/loader/UIDownloading.h"
 #include "modules/login/LoginModule.h"
+#include "modules/mainScene/MainSceneModule.h"
 #include "modules/mainScene/view/CityDialogOpeners.h"
 #include "modules/roleInfo/RoleInfoModule.h"
 #include "modules/scienceMuseum/ScienceMuseumModule.h"
+#include "modules/warehouse/WarehouseModule.h"
 
 namespace game {
 
@@ -27,8 +29,10 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["DramaModule"] = factoryOf<DramaModule>();
     setup.modules["LoaderModule"] = factoryOf<LoaderModule>();
     setup.modules["LoginModule"] = factoryOf<LoginModule>();
+    setup.modules["MainSceneModule"] = factoryOf<MainSceneModule>();
     setup.modules["RoleInfoModule"] = factoryOf<RoleInfoModule>();
     setup.modules["ScienceMuseumModule"] = factoryOf<ScienceMuseumModule>();
+    setup.modules["WarehouseModule"] = factoryOf<WarehouseModule>();
     setup.downloader = [](GameBaseState& state) { return std::make_unique<UIDownloading>(state); };
     fillCityDialogs(setup.cityDialogs);
 }

@@ -31,6 +31,8 @@ protected:
         row->setScale(0.5);
         list->pushBackCustomItem(row);
         stage.director.getRunningScene()->addChild(list);
+        title->setName("title");
+        title->setContentSize({300, 40});
     }
 
     static Value rows(int n) {
@@ -52,7 +54,36 @@ protected:
         return out;
     }
 
+    // The grouped form: titles 40 points high, named "title".
+    static Value group(std::initializer_list<const char*> ids) {
+        Value out = Value::list();
+        for (const char* id : ids) out.push(Value::map({{"id", Value(id)}}));
+        return out;
+    }
+    static Value titlesOf(std::initializer_list<const char*> keys) {
+        Value out = Value::map({});
+        for (const char* key : keys) out.set(key, Value::map({{"id", Value(key)}}));
+        return out;
+    }
+    void renderGroups(const Value& groups, const Value& titles) {
+        ComponentUtils::renderTableListView(services, list.get(), title.get(), groups, titles,
+                                            Value("panel"), drawGrouped);
+    }
+    std::vector<engine::Widget*> items() const {
+        std::vector<engine::Widget*> out;
+        for (const auto& item : list->getItems()) out.push_back(item.get());
+        return out;
+    }
+
+    engine::Callback drawGrouped = engine::Callback::lambda([this](const Value& a) {
+        auto* item = dynamic_cast<engine::Widget*>(a.at(1).asObject());
+        Value record = a.at(2);
+        item->setProperty("row", record.get("id"));
+        record.set("seen", true);
+    });
+
     RefPtr<engine::ListView> list = engine::ListView::create();
+    RefPtr<engine::Widget> title = engine::Widget::create();
     std::vector<int> drawn;
     engine::Callback renderFn = engine::Callback::lambda([this](const Value& a) {
         auto* item = dynamic_cast<engine::Widget*>(a.at(1).asObject());
@@ -247,43 +278,7 @@ TEST_F(ComponentUtilsListTest, TwentyIconRowsDraggedTwoRowsOn) {
 
 namespace {
 
-// Two groups of rows under titles "A" and "B", drawn through titles 40 points high.
-class ComponentUtilsGroupedListTest : public ComponentUtilsListTest {
-protected:
-    ComponentUtilsGroupedListTest() {
-        title->setName("title");
-        title->setContentSize({300, 40});
-    }
-    static Value group(std::initializer_list<const char*> ids) {
-        Value out = Value::list();
-        for (const char* id : ids) out.push(Value::map({{"id", Value(id)}}));
-        return out;
-    }
-    static Value titlesOf(std::initializer_list<const char*> keys) {
-        Value out = Value::map({});
-        for (const char* key : keys) out.set(key, Value::map({{"id", Value(key)}}));
-        return out;
-    }
-    void renderGroups(const Value& groups, const Value& titles) {
-        ComponentUtils::renderTableListView(services, list.get(), title.get(), groups, titles,
-                                            Value("panel"), drawGrouped);
-    }
-    std::vector<engine::Widget*> items() const {
-        std::vector<engine::Widget*> out;
-        for (const auto& item : list->getItems()) out.push_back(item.get());
-        return out;
-    }
-
-    RefPtr<engine::Widget> title = engine::Widget::create();
-    engine::Callback drawGrouped = engine::Callback::lambda([this](const Value& a) {
-        auto* item = dynamic_cast<engine::Widget*>(a.at(1).asObject());
-        Value record = a.at(2);
-        item->setProperty("row", record.get("id"));
-        record.set("seen", true);
-    });
-};
-
-TEST_F(ComponentUtilsGroupedListTest, EachGroupStartsWithATitleCloneAndRowsAreDrawnFromCopies) {
+TEST_F(ComponentUtilsListTest, EachGroupStartsWithATitleCloneAndRowsAreDrawnFromCopies) {
     const Value groups = Value::map({{"A", group({"a1", "a2"})}, {"B", group({"b1"})}});
     const Value titles = titlesOf({"A", "B"});
     renderGroups(groups, titles);
@@ -302,7 +297,7 @@ TEST_F(ComponentUtilsGroupedListTest, EachGroupStartsWithATitleCloneAndRowsAreDr
     EXPECT_EQ(titles["B"].toJson(), R"({"id":"B"})");
 }
 
-TEST_F(ComponentUtilsGroupedListTest, EachRenderTakesTheFormerItemsBackFromThePoolOfTheirKind) {
+TEST_F(ComponentUtilsListTest, EachRenderTakesTheFormerItemsBackFromThePoolOfTheirKind) {
     const std::size_t before = engine::live::count("UIExpandListView");
     const Value groups = Value::map({{"A", group({"a1", "a2"})}, {"B", group({"b1"})}});
     renderGroups(groups, titlesOf({"A", "B"}));
@@ -326,7 +321,7 @@ TEST_F(ComponentUtilsGroupedListTest, EachRenderTakesTheFormerItemsBackFromThePo
 
 // Items the layout left in the list: one of the wrong kind at each index is
 // replaced by a fresh clone, and what is left past the rows is dropped.
-TEST_F(ComponentUtilsGroupedListTest, ItemsOfTheWrongKindAreReplacedAndTrailingItemsDropped) {
+TEST_F(ComponentUtilsListTest, ItemsOfTheWrongKindAreReplacedAndTrailingItemsDropped) {
     RefPtr<engine::Widget> plainLeft = engine::Widget::create();
     RefPtr<engine::Widget> titleLeft = engine::Widget::create();
     titleLeft->setProperty("listTypetitle", true);

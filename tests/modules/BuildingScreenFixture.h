@@ -2,11 +2,11 @@
 // The city's building screens in the screens' state of a real Game, over the
 // shipped tables and layouts: the real role and building proxies, a fake
 // legion help, and a stand-in city module whose view holds a test host of
-// UIBuilding ("BuildingHostPanel") beside the given panels. The channel
+// UIBuilding ("BuildingHostPanel") beside the create and upgrade panels. The channel
 // talks to an in-process test server, so sent() reads the requests as the
 // server decoded them. login() runs the building store's login sync on the
 // records given; the speed-up dialog and the other openers are fakes that
-// journal what they are asked.
+// journal what they are asked, like the stand-in view's covering.
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,6 +24,9 @@
 #include "game/manager/CityDialogs.h"
 #include "game/proxy/BuildingProxy.h"
 #include "game/proxy/RoleProxy.h"
+#include "modules/mainScene/panel/BuildingCreatePanel.h"
+#include "modules/mainScene/panel/BuildingUpPanel.h"
+#include "modules/mainScene/view/CityCover.h"
 #include "modules/mainScene/view/UIBuilding.h"
 #include "shell/InProcessTransport.h"
 #include "support/TestGameServer.h"
@@ -67,30 +70,34 @@ public:
     std::vector<std::string>* journal = nullptr;
 };
 
-class CityStandInView : public framework::BasicView {
+// The city's view as far as its building panels need it: it covers the city
+// for them, journaling "cover" and "uncover".
+class CityStandInView : public framework::BasicView, public game::CityCover {
 public:
-    using Registration = std::function<void(framework::BasicView&)>;
-    CityStandInView(const engine::RefPtr<engine::Node>& root, Registration registration)
-        : BasicView(root, "CityStandInView"), _registration(std::move(registration)) {}
+    CityStandInView(const engine::RefPtr<engine::Node>& root, std::vector<std::string>& journal)
+        : BasicView(root, "CityStandInView"), _journal(journal) {}
+    void showFullScreenPanel() override { _journal.push_back("cover"); }
+    void hideFullScreenPanel() override { _journal.push_back("uncover"); }
 
 protected:
     void registerPanels() override {
         registerPanel<BuildingHostPanel>();
-        if (_registration) _registration(*this);
+        registerPanel<game::BuildingCreatePanel>();
+        registerPanel<game::BuildingUpPanel>();
     }
 
 private:
-    Registration _registration;
+    std::vector<std::string>& _journal;
 };
 
 class CityStandInModule : public framework::BasicModule {
 public:
-    CityStandInModule(const std::string& state, CityStandInView::Registration registration)
-        : BasicModule(state, "MainSceneModule"), _registration(std::move(registration)) {}
+    CityStandInModule(const std::string& state, std::vector<std::string>& journal)
+        : BasicModule(state, "MainSceneModule"), _journal(journal) {}
     void initModule() override {
         BasicModule::initModule();
         setView(framework::BasicView::create<CityStandInView>(
-            engine::RefPtr<engine::Node>(getRootNode()), _registration));
+            engine::RefPtr<engine::Node>(getRootNode()), _journal));
     }
     void finalize() override {
         if (getView()) getView()->finalize();
@@ -98,7 +105,7 @@ public:
     }
 
 private:
-    CityStandInView::Registration _registration;
+    std::vector<std::string>& _journal;
 };
 
 class FakeSpeedUp : public game::SpeedUpDialog {
@@ -148,12 +155,11 @@ public:
         if (game) endGame();
     }
 
-    // The game in the screens' state, connected, with the city stand-in
-    // holding the panels `registration` adds.
-    void start(CityStandInView::Registration registration = nullptr) {
-        setup.modules["MainSceneModule"] = [registration](const std::string& state) {
+    // The game in the screens' state, connected, with the city stand-in open.
+    void start() {
+        setup.modules["MainSceneModule"] = [this](const std::string& state) {
             return engine::RefPtr<framework::BasicModule>(
-                engine::make<CityStandInModule>(state, registration));
+                engine::make<CityStandInModule>(state, journal));
         };
         // Each request is refused, so the client's send window opens again
         // and nothing of the store changes.
@@ -174,8 +180,9 @@ public:
             return std::unique_ptr<game::SpeedUpDialog>(std::move(dialog));
         };
         dialogs.showResourceBuy = [this](framework::BasicPanel&, int64_t type,
-                                         const engine::Callback&) {
+                                         const engine::Callback& onItemReq) {
             journal.push_back("showResourceBuy " + std::to_string(type));
+            purchase = onItemReq;
         };
         dialogs.showRecharge = [this](framework::BasicPanel&) {
             journal.push_back("showRecharge");
@@ -263,6 +270,7 @@ public:
     std::vector<std::string> journal;
     modulestest::FakeLegionHelp* legion = nullptr;
     FakeSpeedUp* speedUp = nullptr;
+    engine::Callback purchase;  // the last resource purchase's answer
     testsupport::TestGameServer gameServer{stage.director};
 };
 

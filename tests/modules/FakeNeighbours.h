@@ -80,6 +80,18 @@ public:
     Value getTaskTeamInfo() const override { return teams; }
     Value getBadSoldiersList() const override { return wounded; }
     Value getRealSoldierList() const override { return Value::list(); }
+    Value getTotalSoldierList() const override {
+        Value list = Value::list();
+        for (const auto& [type, num] : counts)
+            list.push(Value::map({{"typeid", type}, {"num", num}}));
+        return list;
+    }
+    Value getSoldier(int64_t typeId) const override {
+        auto it = counts.find(typeId);
+        if (it == counts.end()) return Value();
+        return Value::map({{"typeid", typeId}, {"num", it->second}});
+    }
+    int64_t getModelId(int64_t typeId) const override { return typeId; }
     std::map<int64_t, int64_t> counts;
     std::map<std::pair<int, int>, int64_t> openPos;  // (building type, level) -> positions
     Value teams = Value::list();
@@ -224,7 +236,10 @@ public:
         return asked.count({index, buildingType}) == 0;
     }
     void showHelp() override { note("showHelp"); }
+    int64_t isCanHelp() const override { return othersWaiting; }
+    void helpOthersBuildings() override { note("helpOthersBuildings"); }
     std::set<std::pair<int, int>> asked;  // (index, building type) that have asked
+    int64_t othersWaiting = 0;
 };
 
 }  // namespace modulestest

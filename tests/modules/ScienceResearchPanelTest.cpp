@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "ScienceMuseumFixture.h"
+#include "CityScreenFixture.h"
 #include "framework/utils/Printf.h"
 #include "game/const/PlayerPowerDefine.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 using engine::Value;
 
-struct ScienceResearchPanelTest : ScienceMuseumFixture {};
+struct ScienceResearchPanelTest : CityScreenFixture {};
 
 TEST_F(ScienceResearchPanelTest, AtAcademyLevelFiveExactlyTheFirstFiveSciencesAreOffered) {
     start();

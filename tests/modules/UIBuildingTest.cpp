@@ -316,6 +316,42 @@ TEST_F(UIBuildingTest, APlusOpensThePurchaseOfItsOwnResourceWhateverTheRowOrder)
                                                  "showResourceBuy 2"}));
 }
 
+TEST_F(UIBuildingTest, APurchaseChosenInTheResourceDialogGoesToTheStore) {
+    start();
+    login({buildingRecord(1, 1, 1)});
+    game::UIBuilding& ui = showHost(1, 1);
+    tap(rowAdd(ui, 0));
+    ASSERT_TRUE(purchase);
+    purchase(Value::map({{"type", 1}, {"id", 7}}));
+    EXPECT_EQ(sent(100007), std::vector<std::string>{R"({"id":7})"});
+}
+
+TEST_F(UIBuildingTest, TheGuideIsPointedAtTheTimerAndTheFreeFinish) {
+    start();
+    const int64_t free = role().getFreeTime();
+    auto& host = panel<BuildingHostPanel>();
+    login({buildingRecord(1, 1, 5), buildingRecord(4, 8, 3)});
+    game::UIBuilding& ui = showHost(4, 8);
+    EXPECT_EQ(host.getStoredWidget("nextWidget"), at(ui, "mainPanelN/timeBarImg"));
+    EXPECT_EQ(host.getStoredWidget("nextAccWidget"), at(ui, "mainPanelN/timeBarImg"));
+
+    upgrading(4, 8, 3, free);
+    showHost(4, 8);
+    EXPECT_EQ(host.getStoredWidget("nextWidget"), at(ui, "mainPanelN/remainTxt"));
+    upgrading(4, 8, 3, free + 100);
+    showHost(4, 8);
+    EXPECT_EQ(host.getStoredWidget("nextWidget"), nullptr);
+    EXPECT_EQ(host.getStoredWidget("nextAccWidget"), at(ui, "mainPanelN/timeBarImg"));
+
+    tap(ui.getQuickBtn());
+    EXPECT_EQ(host.getStoredWidget("nextAccWidget"), nullptr);
+    showHost(4, 8);
+    EXPECT_EQ(host.getStoredWidget("nextAccWidget"), nullptr) << "the speed-up dialog shows";
+    speedUp->visible = false;
+    showHost(4, 8);
+    EXPECT_EQ(host.getStoredWidget("nextAccWidget"), at(ui, "mainPanelN/timeBarImg"));
+}
+
 TEST_F(UIBuildingTest, ARoleChangeAfterAReLoginFilesTheStoresRecordNotTheShownOne) {
     start();
     login({buildingRecord(1, 1, 5), buildingRecord(4, 8, 1)});

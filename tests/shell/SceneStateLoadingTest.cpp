@@ -29,6 +29,9 @@ public:
     int64_t getSoldierCountById(int64_t) const override { return 0; }
     engine::Value getTaskTeamInfo() const override { return engine::Value::list(); }
     engine::Value getBadSoldiersList() const override { return engine::Value::list(); }
+    engine::Value getTotalSoldierList() const override { return soldiers; }
+    engine::Value getSoldier(int64_t) const override { return engine::Value(); }
+    int64_t getModelId(int64_t typeId) const override { return typeId; }
     engine::Value soldiers = engine::Value::list();
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "ShellFixture.h"
@@ -691,6 +692,72 @@ TEST_F(TestStateTest, NearestFilteringGoesToTheWholeAtlasPage) {
     EXPECT_EQ(other->texture->sampling(), engine::Sampling::Nearest)
         << "another image of the same page";
     other->texture->setSampling(engine::Sampling::Linear);
+}
+
+// The routines over screens' layouts, given stand-ins of those layouts: each runs without an
+// error and leaves its mark on the layout.
+TEST_F(TestStateTest, TheLayoutRoutinesRunCleanOverTheirScreensLayouts) {
+    files.addSearchPath(GC_SOURCE_DIR "/tests/data/ui");
+    game::TestState& state = startIn(true);
+    auto at = [&](const char* path) {
+        engine::Widget* widget = engine::findWidgetByPath(layoutRoot(state), path);
+        EXPECT_NE(widget, nullptr) << path;
+        return widget;
+    };
+    struct Case {
+        const char* routine;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"testAnimation", [] {}},
+        {"testPanelAction",
+         [&] {
+             EXPECT_DOUBLE_EQ(at("winTxt")->getScale(), 1) << "the action waits a second";
+             step(1.5);
+             EXPECT_DOUBLE_EQ(at("winTxt")->getScale(), 1.5);
+         }},
+        {"testGLCall", [] {}},
+        {"testUIAdapt",
+         [&] {
+             EXPECT_EQ(at("mainPanel/bigBg")->getContentSize().height, 600);
+             EXPECT_EQ(at("mainPanel/downPanel")->getPositionY(), 70);
+             EXPECT_FALSE(at("mainPanel/midBg/iconPanel4")->isVisible());
+             EXPECT_FALSE(at("mainPanel/midBg/iconPanel5")->isVisible());
+             EXPECT_TRUE(at("mainPanel/midBg/iconPanel1")->isVisible());
+         }},
+        {"testCsb", [] {}},
+        {"testListView",
+         [&] {
+             auto* list = dynamic_cast<engine::ListView*>(at("Panel_down/ListView_equip"));
+             ASSERT_EQ(list->getItemCount(), 5u);
+             engine::Widget* first = list->getItem(0);
+             EXPECT_EQ(first->getContentSize().height, 100);
+             EXPECT_FALSE(engine::findWidgetByPath(first, "Panel_330")->isVisible());
+             EXPECT_EQ(engine::findWidgetByPath(first, "Image_238")->getPositionY(), -10);
+             EXPECT_EQ(engine::findWidgetByPath(first, "nameTxt")->getPositionY(), 0);
+             EXPECT_TRUE(list->getItem(4)->isVisible());
+             EXPECT_TRUE(at("Panel_choose")->isVisible());
+         }},
+        {"testExpandPageView", [&] { EXPECT_EQ(at("Panel10")->getOpacity(), 128); }},
+        {"testIconN", [] {}},
+        {"testUIListViewN", [] {}},
+        {"testNewListView", [] {}},
+        {"testExpandScrollView",
+         [&] {
+             auto* list = dynamic_cast<engine::ListView*>(at("Panel10/listView"));
+             EXPECT_GE(list->getItemCount(), 5u) << "the rows in view and the loader's extra";
+         }},
+        {"testLayerTouch", [] {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.routine);
+        const std::size_t from = logFileText().size();
+        ASSERT_TRUE(state.runRoutine(c.routine));
+        pump.pumpFrames(30);
+        for (const std::string& line : errorsSince(from))
+            EXPECT_TRUE(line.rfind("#", 0) == 0 || line.rfind("---", 0) == 0) << line;
+        c.check();
+    }
 }
 
 class TestStateRoutinesTest : public TestStateTest,

@@ -22,6 +22,7 @@
     GROUP(SCENE_EVENT, "scene_event")                                           \
     EVENT(SCENE_EVENT, SCENE_ENTER_EVENT, "scene_enter_event")                  \
     EVENT(SCENE_EVENT, SCENEMAP_MOVE_UPDATE, "scenemap_move_update")            \
+    EVENT(SCENE_EVENT, HIDE_MAIN_BTN, "hide_main_btn")                          \
     GROUP(GAME_EVENT, "game_event")                                             \
     EVENT(GAME_EVENT, GAME_LOGOUT_EVENT, "game_logout_event")                   \
     GROUP(NET_EVENT, "net_event")                                               \

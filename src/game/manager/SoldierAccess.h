@@ -27,6 +27,12 @@ public:
     // The list of owned soldier entries {typeid, num}, one per type; the type
     // id is also the type's skeleton model id.
     virtual engine::Value getRealSoldierList() const = 0;
+    // Every soldier type's entry {typeid, num}, owned or not, for the city's figures.
+    virtual engine::Value getTotalSoldierList() const = 0;
+    // The type's record {typeid, num, ...}, or null when the player has none.
+    virtual engine::Value getSoldier(int64_t typeId) const = 0;
+    // The image number of the type's figure.
+    virtual int64_t getModelId(int64_t typeId) const = 0;
 };
 
 }  // namespace game

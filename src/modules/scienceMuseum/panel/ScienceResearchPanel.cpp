@@ -7,6 +7,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
+#include "framework/log/Logger.h"
 #include "framework/module/BasicView.h"
 #include "framework/utils/NodeUtils.h"
 #include "framework/utils/Printf.h"
@@ -87,6 +88,8 @@ Value ScienceResearchPanel::getRows() {
 }
 
 void ScienceResearchPanel::finalize() {
+    if (_acceleration) _acceleration->finalize();
+    _acceleration = nullptr;
     for (auto& [row, icon] : _icons) icon->finalize();
     _icons.clear();
     _rendered.clear();
@@ -193,6 +196,8 @@ void ScienceResearchPanel::renderRow(const Value& args) {
                               take<&ScienceResearchPanel::onUpgradeTouch>());
         addTouchEventListener(child<engine::Widget>(row, "Button_cancel"),
                               take<&ScienceResearchPanel::onCancelTouch>());
+        addTouchEventListener(child<engine::Widget>(row, "Button_accelerate"),
+                              take<&ScienceResearchPanel::onAccelerateTouch>());
     }
     setText(row, "Label_name", science["name"].asText());
     if (engine::Node* upgrade = child(row, "Button_upgrate")) {
@@ -284,6 +289,41 @@ void ScienceResearchPanel::onCancelConfirm() {
     _cancelRequest = Value();
 }
 
+void ScienceResearchPanel::onAccelerateTouch(const Value& touch) {
+    GC_PANEL_GUARD();
+    auto* sender = dynamic_cast<engine::Node*>(touch["sender"].asObject());
+    const Value research = touchedResearch(touch);
+    BuildingProxy* store = buildingsOf(*this);
+    Game* game = gameOf(getView().getState());
+    if (!sender || research["production"].isNull() || !store || !game) return;
+    if (!_acceleration) {
+        if (!game->cityDialogs().showAcceleration) {
+            framework::logger::info("ScienceResearchPanel: no speed-up dialog to open");
+            return;
+        }
+        _acceleration = game->cityDialogs().showAcceleration(*this, *this, false);
+        if (!_acceleration) return;
+    }
+    const int64_t needTime = sender->getProperty("needTime").asInt();
+    _acceleration->show(
+        store->getCurBuildingInfo(), research["production"],
+        Value::map({{"configData", research["configData"]}, {"needTime", needTime}}), needTime);
+}
+
+void ScienceResearchPanel::onQuickReq(int64_t useType, int64_t /*cost*/, const Value& production,
+                                      int64_t useNum) {
+    GC_PANEL_GUARD();
+    BuildingProxy* store = buildingsOf(*this);
+    if (!store || production.isNull()) return;
+    Value request = Value::map({{"order", production["order"]}});
+    const Value academy = academyRequest(*store);
+    request.set("buildingType", academy["buildingType"]);
+    request.set("index", academy["index"]);
+    request.set("useType", useType);
+    if (useType != GOLD) request.set("useNum", useNum);
+    store->onTriggerNet280009Req(request);
+}
+
 void ScienceResearchPanel::update(int /*ms*/) {
     for (const auto& held : _rendered) {
         engine::Widget* row = held.get();
@@ -292,6 +332,7 @@ void ScienceResearchPanel::update(int /*ms*/) {
         if (production["state"].asInt() != RUNNING) continue;
         showRunning(row, production, row->getProperty("needTime").asInt());
     }
+    if (_acceleration) _acceleration->update();
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 // between rebuilds only the running rows' time and bar move, once a second.
 // A science beyond its last ScienceLvConfig row shows its level alone.
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "component/UIIcon.h"
@@ -16,6 +17,7 @@
 #include "engine/core/Value.h"
 #include "engine/ui/Widget.h"
 #include "framework/module/BasicPanel.h"
+#include "game/manager/CityDialogs.h"
 
 namespace engine {
 class ListView;
@@ -23,7 +25,7 @@ class ListView;
 
 namespace game {
 
-class ScienceResearchPanel : public framework::BasicPanel {
+class ScienceResearchPanel : public framework::BasicPanel, public SpeedUpHost {
 public:
     static constexpr const char* NAME = "ScienceResearchPanel";
     static constexpr int REFRESH_TEXT = 543;
@@ -31,6 +33,7 @@ public:
     static constexpr int WAITING_TEXT = 8309;
     static constexpr int LOCKED_TEXT = 8310;
     static constexpr int RUNNING = 1;
+    static constexpr int GOLD = 1;
 
     ScienceResearchPanel(framework::BasicView& view, const std::string& name)
         : BasicPanel(view, name, engine::Value(), nullptr, false, "ScienceResearchPanel") {}
@@ -45,6 +48,9 @@ public:
     void onUpgradeTouch(const engine::Value& touch);
     void onCancelTouch(const engine::Value& touch);
     void onCancelConfirm();
+    void onAccelerateTouch(const engine::Value& touch);
+    void onQuickReq(int64_t useType, int64_t cost, const engine::Value& productionInfo,
+                    int64_t useNum) override;
 
     // The research rows as last built, in the order shown.
     engine::Value getRows();
@@ -55,6 +61,7 @@ private:
     engine::ListView* _listView = nullptr;
     engine::Value _rows = engine::Value::list();
     engine::Value _cancelRequest;
+    std::unique_ptr<SpeedUpDialog> _acceleration;
     std::vector<engine::WeakRef<engine::Widget>> _rendered;
     std::map<const engine::Widget*, engine::RefPtr<component::UIIcon>> _icons;
 };

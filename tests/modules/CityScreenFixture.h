@@ -1,8 +1,11 @@
 #pragma once
-// The academy screen in the screens' state over the game's real proxies:
-// login() runs the login sync with the buildings given, openAcademy() makes
-// the academy the viewed building and opens the screen (on a tab when one is
-// named), and the research rows are found by their science type.
+// The city's screens (the academy, the warehouse) in the screens' state over
+// the game's real proxies and an in-process game server: login() runs the
+// login sync with the buildings and attributes given, attrs() pushes an
+// attribute change, sent() reads what the server received, toasts keeps
+// every floating message. openAcademy() makes the academy the viewed
+// building and opens its screen (on a tab when one is named); the research
+// rows are found by their science type.
 #include <map>
 #include <string>
 
@@ -18,6 +21,9 @@
 #include "modules/scienceMuseum/panel/ScienceMuseumPanel.h"
 #include "modules/scienceMuseum/panel/ScienceResearchPanel.h"
 #include "modules/scienceMuseum/view/ScienceMuseumView.h"
+#include "modules/warehouse/WarehouseModule.h"
+#include "modules/warehouse/panel/WarehousePanel.h"
+#include "modules/warehouse/view/WarehouseView.h"
 #include "shell/InProcessTransport.h"
 #include "support/TestGameServer.h"
 
@@ -56,9 +62,9 @@ private:
     std::vector<std::string>& _toasts;
 };
 
-struct ScienceMuseumFixture : EntryFixture {
+struct CityScreenFixture : EntryFixture {
     // The transport refers to the server: the game goes first.
-    ~ScienceMuseumFixture() override {
+    ~CityScreenFixture() override {
         if (game) endGame();
     }
     void start() {
@@ -100,14 +106,21 @@ struct ScienceMuseumFixture : EntryFixture {
         return records;
     }
     void login(const std::vector<engine::Value>& buildings,
-               const std::map<int, int64_t>& attrs = {}) {
+               const std::map<int, int64_t>& attrs = {},
+               engine::Value buffs = engine::Value::list()) {
         engine::Value list = engine::Value::list();
         for (const engine::Value& b : buildings) list.push(b);
         game->netChannel().deliver(
             2, 20000,
             engine::Value::map({{"actorInfo", engine::Value::map({{"name", "赵云"},
                                                                   {"attrInfos", attrList(attrs)}})},
-                                {"buildingInfos", list}}));
+                                {"buildingInfos", list},
+                                {"itemBuffInfo", buffs}}));
+    }
+    void openModule(const std::string& moduleName) {
+        send(game::AppEvent::MODULE_EVENT, game::AppEvent::MODULE_OPEN_EVENT,
+             engine::Value::map({{"moduleName", moduleName}}));
+        step(0.5);
     }
     static engine::Value attrList(const std::map<int, int64_t>& values) {
         engine::Value list = engine::Value::list();

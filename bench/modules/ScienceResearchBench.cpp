@@ -1,0 +1,132 @@
+// The academy's research list while its tab is shown: an attribute push
+// stores the academy's record again, and the list is rebuilt in full, all 17
+// sciences with their times, requirements and icons. Measured are the
+// rebuild alone and the whole road of one pushed attribute change (role
+// proxy, building widget, store, view, list). Goal: 2 ms a rebuild.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/io/FileUtils.h"
+#include "game/Game.h"
+#include "game/GameSetup.h"
+#include "game/const/ModuleConfig.h"
+#include "game/events/AppEvent.h"
+#include "game/manager/Services.h"
+#include "game/proxy/BuildingProxy.h"
+#include "game/proxy/GameProxyRegistry.h"
+#include "game/states/GameBaseState.h"
+#include "modules/GameModuleRegistry.h"
+#include "modules/scienceMuseum/ScienceMuseumModule.h"
+#include "modules/scienceMuseum/panel/ScienceResearchPanel.h"
+#include "modules/scienceMuseum/view/ScienceMuseumView.h"
+#include "support/HeadlessRender.h"
+#include "support/RecordingHost.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using engine::Value;
+
+class ScreenState : public game::GameBaseState {
+public:
+    ScreenState() : GameBaseState("ScreenState", "Test") {}
+
+protected:
+    void registerModules() override {
+        GameBaseState::registerModules();
+        for (const auto& entry : game::SceneModuleMap::entries)
+            addModuleConfig(std::string(entry.moduleName), std::string(entry.url), entry.isExtras);
+    }
+};
+
+// The game in the screens' state with the academy open on its research tab.
+struct AcademyOpen {
+    AcademyOpen() {
+        files.setWritablePath(temp.path().string());
+        files.setSearchPaths({GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res"});
+        stage.graphics.setFileUtils(files);
+        game::registerGameProxies(setup);
+        game::registerGameModules(setup);
+        setup.extraStates["Test"] = [] {
+            return engine::RefPtr<framework::BaseState>(engine::make<ScreenState>());
+        };
+        setup.isOpenTestState = true;
+        services = std::make_unique<game::Services>(
+            stage.director.getClock(), stage.director.getScheduler(), host, files, build);
+        game = engine::make<game::Game>(
+            *services, setup, game::GameEngine{stage.director, stage.graphics, audio, {}, {}});
+        game->startGame();
+        Value attrs = Value::list();
+        for (int id : {77, 118, 201, 203, 204, 518})
+            attrs.push(Value::map({{"typeid", id}, {"value", 100}}));
+        Value buildings = Value::list();
+        for (auto [type, index, level] : {std::tuple{1, 1, 20}, {8, 12, 20}}) {
+            buildings.push(Value::map({{"buildingType", type},
+                                       {"index", index},
+                                       {"level", level},
+                                       {"levelTime", 0},
+                                       {"productionInfos", Value::list()}}));
+        }
+        game->netChannel().deliver(
+            2, 20000,
+            Value::map({{"actorInfo", Value::map({{"name", "赵云"}, {"attrInfos", attrs}})},
+                        {"buildingInfos", buildings}}));
+        dynamic_cast<game::BuildingProxy*>(game->getProxy("Building"))->setBuildingPos(8, 12);
+        game->getMsgCenter().sendNotification(
+            std::string(game::AppEvent::MODULE_EVENT),
+            std::string(game::AppEvent::MODULE_OPEN_EVENT),
+            Value::map({{"moduleName", "ScienceMuseumModule"},
+                        {"extraMsg", Value::map({{"panelName", "ScienceResearchPanel"}})}}));
+        for (int i = 0; i < 30; ++i) stage.director.stepFrame(1.0 / 60);
+        auto* state = dynamic_cast<game::GameBaseState*>(game->getCurBaseState());
+        auto* module =
+            dynamic_cast<game::ScienceMuseumModule*>(state->getModule("ScienceMuseumModule"));
+        research = module->getScienceMuseumView()->getScienceResearchPanel();
+    }
+    ~AcademyOpen() {
+        game->finalize();
+        game = nullptr;
+        engine::Graveyard::sweep();
+    }
+
+    testsupport::HeadlessRender stage;
+    testsupport::TempFolder temp;
+    testsupport::RecordingHost host{engine::Platform::Desktop};
+    engine::FileUtils files;
+    engine::AudioEngine audio{files, stage.director.getMainQueue(),
+                              std::make_unique<engine::NullAudioBackend>()};
+    game::GameBuildSettings build;
+    game::GameSetup setup;
+    std::unique_ptr<game::Services> services;
+    engine::RefPtr<game::Game> game;
+    game::ScienceResearchPanel* research = nullptr;
+};
+
+void BM_ResearchListRebuild(benchmark::State& state) {
+    AcademyOpen academy;
+    if (!academy.research || !academy.research->isVisible()) {
+        state.SkipWithError("the research tab is not shown");
+        return;
+    }
+    for (auto _ : state) {
+        academy.research->onUpdateBuildingInfo(false);
+        benchmark::DoNotOptimize(academy.research->getRows());
+    }
+    state.counters["rows"] = static_cast<double>(academy.research->getRows().size());
+}
+BENCHMARK(BM_ResearchListRebuild)->Unit(benchmark::kMillisecond);
+
+void BM_AttributePushRebuildsTheList(benchmark::State& state) {
+    AcademyOpen academy;
+    int64_t silver = 1000;
+    for (auto _ : state) {
+        Value diffs = Value::list({Value::map({{"typeid", 201}, {"value", ++silver}})});
+        academy.game->netChannel().deliver(2, 20002, Value::map({{"diffs", diffs}}));
+    }
+}
+BENCHMARK(BM_AttributePushRebuildsTheList)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,175 @@
+#include "modules/mainScene/MainSceneModule.h"
+
+#include "framework/utils/Printf.h"
+#include "game/events/AppEvent.h"
+#include "game/manager/ConfigDataManager.h"
+#include "game/manager/RedPointAccess.h"
+#include "game/manager/Services.h"
+#include "game/proxy/BuildingProxy.h"
+#include "game/proxy/RoleProxy.h"
+#include "modules/GameOf.h"
+#include "modules/mainScene/event/MainSceneEvent.h"
+#include "modules/mainScene/panel/MainScenePanel.h"
+#include "modules/mainScene/view/MainSceneView.h"
+
+namespace game {
+
+namespace {
+
+using engine::Value;
+
+std::string text(std::string_view s) { return std::string(s); }
+
+}  // namespace
+
+MainSceneModule::MainSceneModule(const std::string& stateName)
+    : BasicModule(stateName, "MainSceneModule") {
+    isFullScreen = false;
+    moduleLevel = ModuleLevel::FREE_LEVEL;
+    uiLayerName = text(ModuleLayer::UI_2_LAYER);
+}
+
+MainSceneView* MainSceneModule::getMainSceneView() const {
+    return static_cast<MainSceneView*>(getView());
+}
+
+void MainSceneModule::initModule() {
+    BasicModule::initModule();
+    setView(
+        framework::BasicView::create<MainSceneView>(engine::RefPtr<engine::Node>(getRootNode())));
+    framework::BasicView* view = getView();
+    view->addEventListener(MainSceneEvent::HIDE_SELF_EVENT,
+                           engine::Callback::of<&MainSceneModule::onHideSelfHandler>(this));
+    view->addEventListener(MainSceneEvent::SHOW_OTHER_EVENT,
+                           engine::Callback::of<&MainSceneModule::onShowOtherHandler>(this));
+    view->addEventListener(MainSceneEvent::HIDE_OTHER_EVENT,
+                           engine::Callback::of<&MainSceneModule::onHideOtherHandler>(this));
+    view->addEventListener(MainSceneEvent::MOVESCENE_SEND,
+                           engine::Callback::of<&MainSceneModule::onMoveSceneHandler>(this));
+    view->addEventListener(MainSceneEvent::HIDE_MAIN_BTN,
+                           engine::Callback::of<&MainSceneModule::onHideMainBtnHandler>(this));
+    addEventListener(Value(int64_t{AppEvent::NET_M2}), Value(int64_t{AppEvent::NET_M2_C20301}),
+                     engine::Callback::of<&MainSceneModule::onEndGuideResp>(this));
+    const std::string building = text(GameProxys::Building);
+    addProxyEventListener(building, text(AppEvent::PROXY_BUILDING_UPDATE),
+                          engine::Callback::of<&MainSceneModule::onBuildingUpdate>(this));
+    addProxyEventListener(building, text(AppEvent::BUILDING_LEVEL_UP),
+                          engine::Callback::of<&MainSceneModule::onBuildingLevelUp>(this));
+    addProxyEventListener(text(GameProxys::Soldier), text(AppEvent::PROXY_SOLIDER_MOFIDY),
+                          engine::Callback::of<&MainSceneModule::onSoldierMofidy>(this));
+    addProxyEventListener(text(GameProxys::Role),
+                          text(AppEvent::PROXY_LEGION_MAINSCENE_BUILDING_UPDATE),
+                          engine::Callback::of<&MainSceneModule::onLegionBuildingUpdate>(this));
+    addEventListener(Value(text(AppEvent::SCENE_EVENT)), Value(text(AppEvent::SCENE_ENTER_EVENT)),
+                     engine::Callback::of<&MainSceneModule::onEnterScene>(this));
+    addEventListener(Value(int64_t{AppEvent::NET_M9}), Value(int64_t{AppEvent::NET_M9_C90001}),
+                     engine::Callback::of<&MainSceneModule::onItemUseResp>(this));
+    addEventListener(Value(int64_t{AppEvent::NET_M10}), Value(int64_t{AppEvent::NET_M10_C100007}),
+                     engine::Callback::of<&MainSceneModule::onItemBuyResp>(this));
+    addEventListener(Value(int64_t{AppEvent::NET_M28}), Value(int64_t{AppEvent::NET_M28_C280017}),
+                     engine::Callback::of<&MainSceneModule::onHelpAskedResp>(this));
+    _isEnterScene = false;
+}
+
+void MainSceneModule::finalize() {
+    if (getView()) getView()->finalize();
+    BasicModule::finalize();
+}
+
+void MainSceneModule::onHideSelfHandler() {
+    sendNotification(text(AppEvent::MODULE_EVENT), text(AppEvent::MODULE_CLOSE_EVENT),
+                     Value::map({{"moduleName", name}}));
+}
+
+void MainSceneModule::onShowOtherHandler(const Value& record) {
+    // The opened screen shows the viewed building, so it is set first.
+    if (auto* buildings = dynamic_cast<BuildingProxy*>(getProxy(text(GameProxys::Building))))
+        buildings->setBuildingPos(static_cast<int>(record["buildingType"].asInt()),
+                                  static_cast<int>(record["buildingIndex"].asInt()));
+    sendNotification(text(AppEvent::MODULE_EVENT), text(AppEvent::MODULE_OPEN_EVENT),
+                     Value::map({{"moduleName", record["moduleName"]}}));
+}
+
+void MainSceneModule::onHideOtherHandler(const Value& record) {
+    sendNotification(text(AppEvent::MODULE_EVENT), text(AppEvent::MODULE_CLOSE_EVENT), record);
+}
+
+void MainSceneModule::onMoveSceneHandler(const Value& record) {
+    sendNotification(text(AppEvent::SCENE_EVENT), text(AppEvent::SCENEMAP_MOVE_UPDATE), record);
+}
+
+void MainSceneModule::onHideMainBtnHandler(const Value& hide) {
+    // The toolbar answers it when there is one.
+    sendNotification(text(AppEvent::SCENE_EVENT), text(AppEvent::HIDE_MAIN_BTN), hide);
+}
+
+void MainSceneModule::onEndGuideResp(const Value& reply) {
+    if (reply["rs"].asInt(-1) != 0) return;
+    if (auto* role = dynamic_cast<RoleProxy*>(getProxy(text(GameProxys::Role)))) role->getNewGift();
+    getMainSceneView()->onEndGuide();
+}
+
+void MainSceneModule::onBuildingUpdate(const Value& record) {
+    getMainSceneView()->updateBuildingInfo(record);
+}
+
+void MainSceneModule::onBuildingLevelUp(const Value& record) {
+    getMainSceneView()->onShowBuildingUpEffect(record);
+}
+
+void MainSceneModule::onSoldierMofidy() { getMainSceneView()->onSoldierMofidy(); }
+
+void MainSceneModule::onLegionBuildingUpdate() { getMainSceneView()->updateLegionBuildingInfo(); }
+
+void MainSceneModule::onEnterScene() {
+    auto* role = dynamic_cast<RoleProxy*>(getProxy(text(GameProxys::Role)));
+    const std::string roleName = role ? role->getRoleName() : std::string();
+    getMainSceneView()->onEnterScene();
+    if (Game* game = gameOf(getGameState())) game->audioManager().playEffect(LOGIN_SOUND);
+    if (role && role->hasNewGift() &&
+        getLocalData("guide" + std::to_string(END_GUIDE_ID)).has_value()) {
+        services()->timerManager().addOnce(
+            GIFT_CLAIM_DELAY_MS, engine::Callback::of<&MainSceneModule::sendGiftClaim>(this), this);
+    }
+    showRankNotice(roleName);
+    _isEnterScene = true;
+    if (auto* redPoints = dynamic_cast<RedPointAccess*>(getProxy(text(GameProxys::RedPoint))))
+        redPoints->setToolbarRedPonintInfo();
+    if (!roleName.empty()) return;
+    sendNotification(
+        text(AppEvent::MODULE_EVENT), text(AppEvent::MODULE_OPEN_EVENT),
+        Value::map({{"moduleName", text(ModuleName::CreateRoleModule)}, {"isPerLoad", true}}));
+    onHideSelfHandler();
+}
+
+void MainSceneModule::sendGiftClaim() {
+    sendServerMessage(AppEvent::NET_M2, AppEvent::NET_M2_C20301, Value::map());
+}
+
+void MainSceneModule::showRankNotice(const std::string& roleName) {
+    auto* role = dynamic_cast<RoleProxy*>(getProxy(text(GameProxys::Role)));
+    if (!role) return;
+    // Taken even when no notice follows, so it is not shown at a later entry.
+    const int64_t rankId = role->getPreid();
+    if (roleName.size() <= 1 || rankId <= 0) return;
+    ConfigRow row = services()->configData().getConfigById("MilitaryRankConfig", Value(rankId));
+    if (!row) return;
+    std::optional<std::string> notice = framework::formatPrintf(
+        getTextWord(RANK_NOTICE_TEXT), {row.get("name"), row.get("prestige")});
+    if (notice) showSysMessage(*notice);
+}
+
+void MainSceneModule::onItemUseResp(const Value& reply) {
+    if (reply["rs"].asInt(-1) == 0) getMainSceneView()->onItemUseResp();
+}
+
+void MainSceneModule::onHelpAskedResp(const Value& reply) {
+    // Only the server's yes means the members were asked.
+    if (reply["rs"].asInt(-1) == 0) showSysMessage(MainScenePanel::HELP_ASKED_TOAST);
+}
+
+void MainSceneModule::onItemBuyResp(const Value& reply) {
+    if (reply["rs"].asInt(-1) == 0) getMainSceneView()->onItemBuyResp();
+}
+
+}  // namespace game

@@ -1,0 +1,102 @@
+#include "modules/warehouse/WarehouseModule.h"
+
+#include "framework/log/Logger.h"
+#include "game/events/AppEvent.h"
+#include "modules/warehouse/event/WarehouseEvent.h"
+#include "modules/warehouse/view/WarehouseView.h"
+
+namespace game {
+
+namespace {
+
+constexpr int ITEM_MODULE = 9;
+constexpr int64_t ITEM_USE_CMD = 90001;
+constexpr int SHOP_MODULE = 10;
+constexpr int64_t ITEM_BUY_CMD = 100007;
+constexpr int64_t USE_OWNED = 0;
+constexpr int64_t BUY_AND_USE = 1;
+
+}  // namespace
+
+WarehouseModule::WarehouseModule(const std::string& stateName)
+    : BasicModule(stateName, "WarehouseModule") {
+    moduleLevel = ModuleLevel::FREE_LEVEL;
+    uiLayerName = std::string(ModuleLayer::UI_3_LAYER);
+    showActionType = ModuleShowType::LEFT;
+}
+
+WarehouseView* WarehouseModule::getWarehouseView() const {
+    return static_cast<WarehouseView*>(getView());
+}
+
+void WarehouseModule::initModule() {
+    BasicModule::initModule();
+    setView(
+        framework::BasicView::create<WarehouseView>(engine::RefPtr<engine::Node>(getRootNode())));
+    getView()->addEventListener(WarehouseEvent::HIDE_SELF_EVENT,
+                                engine::Callback::of<&WarehouseModule::onHideSelfHandler>(this));
+    getView()->addEventListener(WarehouseEvent::SHOW_OTHER_EVENT,
+                                engine::Callback::of<&WarehouseModule::onShowOtherHandler>(this));
+    getView()->addEventListener(WarehouseEvent::Item_Use_Req,
+                                engine::Callback::of<&WarehouseModule::onItemReqHandler>(this));
+    addProxyEventListener(std::string(GameProxys::Role),
+                          std::string(AppEvent::PROXY_UPDATE_ROLE_INFO),
+                          engine::Callback::of<&WarehouseModule::onRoleInfoUpdate>(this));
+    addProxyEventListener(std::string(GameProxys::ItemBuff),
+                          std::string(AppEvent::ITEM_BUFF_UPDATE),
+                          engine::Callback::of<&WarehouseModule::onItemBufferUpdate>(this));
+    addEventListener(engine::Value(ITEM_MODULE), engine::Value(ITEM_USE_CMD),
+                     engine::Callback::of<&WarehouseModule::onItemUseResp>(this));
+    addEventListener(engine::Value(SHOP_MODULE), engine::Value(ITEM_BUY_CMD),
+                     engine::Callback::of<&WarehouseModule::onItemBuyResp>(this));
+}
+
+void WarehouseModule::finalize() {
+    if (getView()) getView()->finalize();
+    BasicModule::finalize();
+}
+
+void WarehouseModule::onOpenModule(const engine::Value& data) {
+    BasicModule::onOpenModule(data);
+    onItemBufferUpdate();
+}
+
+void WarehouseModule::onHideSelfHandler() {
+    sendNotification(AppEvent::MODULE_EVENT, AppEvent::MODULE_CLOSE_EVENT,
+                     engine::Value::map({{"moduleName", name}}));
+}
+
+void WarehouseModule::onShowOtherHandler(const engine::Value& moduleName) {
+    sendNotification(AppEvent::MODULE_EVENT, AppEvent::MODULE_OPEN_EVENT,
+                     engine::Value::map({{"moduleName", moduleName}}));
+}
+
+void WarehouseModule::onItemReqHandler(const engine::Value& request) {
+    framework::logger::info("onItemUse Req");
+    const int64_t type = request["type"].asInt(-1);
+    if (type == USE_OWNED) {
+        sendServerMessage(
+            ITEM_MODULE, ITEM_USE_CMD,
+            engine::Value::map({{"typeId", request["itemID"]}, {"num", request["num"]}}));
+    } else if (type == BUY_AND_USE) {
+        sendServerMessage(SHOP_MODULE, ITEM_BUY_CMD, engine::Value::map({{"id", request["id"]}}));
+    }
+}
+
+void WarehouseModule::onRoleInfoUpdate() { getWarehouseView()->onWarehouseListInfo(); }
+
+void WarehouseModule::onItemBufferUpdate() { getWarehouseView()->onItemBufferUpdate(); }
+
+void WarehouseModule::onItemUseResp(const engine::Value& reply) {
+    const int64_t rs = reply["rs"].asInt(-1);
+    framework::logger::info("onItemUseResp rs=%d", rs);
+    if (rs == 0) showSysMessage(getTextWord(ITEM_USED_TEXT));
+}
+
+void WarehouseModule::onItemBuyResp(const engine::Value& reply) {
+    const int64_t rs = reply["rs"].asInt(-1);
+    framework::logger::info("onItemBuyResp rs=%d", rs);
+    if (rs == 0) showSysMessage(getTextWord(ITEM_BOUGHT_TEXT));
+}
+
+}  // namespace game

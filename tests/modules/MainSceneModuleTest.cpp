@@ -1,0 +1,88 @@
+// The city module: where it sits, the building it makes the viewed one
+// before opening a building's screen, the scene entry, and the help toast
+// that waits for the server.
+#include "modules/mainScene/MainSceneModule.h"
+
+#include <gtest/gtest.h>
+
+#include "CityFixture.h"
+
+namespace entrytest {
+namespace {
+
+using game::AppEvent;
+
+struct MainSceneModuleTest : CityFixture {
+    std::vector<Value> opened;
+    void listenOpens() {
+        game->getMsgCenter().addEventListener(
+            std::string(AppEvent::MODULE_EVENT), std::string(AppEvent::MODULE_OPEN_EVENT),
+            engine::Callback::lambda([this](const Value& record) { opened.push_back(record); }));
+    }
+    void enter() { send(AppEvent::SCENE_EVENT, AppEvent::SCENE_ENTER_EVENT, Value::map()); }
+    void promote(int64_t rankId) {
+        role().syncNetRecv(20017, Value::map({{"rs", 0}, {"preid", rankId}}));
+    }
+};
+
+TEST_F(MainSceneModuleTest, AFreeCityOnTheSecondUiLayer) {
+    login({cityBuilding(1, 1, 1)});
+    EXPECT_FALSE(module()->isFullScreen);
+    EXPECT_EQ(module()->moduleLevel, game::ModuleLevel::FREE_LEVEL);
+    EXPECT_EQ(module()->getRootNode()->getParent(), state()->getLayer("ui2Layer"));
+}
+
+TEST_F(MainSceneModuleTest, ABuildingsScreenOpensWithThatBuildingViewed) {
+    login({cityBuilding(1, 1, 1), cityBuilding(9, 2, 3)});
+    listenOpens();
+    view().dispatchEvent(
+        game::MainSceneEvent::SHOW_OTHER_EVENT,
+        Value::map({{"moduleName", "BarrackModule"}, {"buildingType", 9}, {"buildingIndex", 2}}));
+    EXPECT_EQ(buildings().getCurBuildingInfo()["level"].asInt(), 3);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].toJson(), R"({"moduleName":"BarrackModule"})")
+        << "the module is opened with no further data";
+}
+
+TEST_F(MainSceneModuleTest, TheSceneEntryByRoleName) {
+    struct Case {
+        const char* name;
+        bool notice;
+        bool createsRole;
+    };
+    const std::string notice = "恭喜主公晋升为里长，声望上限提升至150！";
+    for (const Case& c :
+         {Case{"赵云", true, false}, Case{"a", false, false}, Case{"", false, true}}) {
+        SCOPED_TRACE(c.name);
+        login({cityBuilding(1, 1, 1)}, {}, c.name);
+        listenOpens();
+        promote(3);
+        EXPECT_FALSE(module()->isEnterScene());
+        enter();
+        EXPECT_TRUE(module()->isEnterScene());
+        EXPECT_EQ(toastShown(notice), c.notice);
+        EXPECT_EQ(role().getPreid(), 0) << "the promotion is consumed either way";
+        const bool creation =
+            !opened.empty() &&
+            opened.back()["moduleName"].asText() == std::string(game::ModuleName::CreateRoleModule);
+        EXPECT_EQ(creation, c.createsRole);
+        if (c.createsRole) {
+            EXPECT_TRUE(opened.back()["isPerLoad"].asBool());
+            EXPECT_FALSE(state()->isModuleShow("MainSceneModule")) << "the city closes";
+        }
+        endGame();
+    }
+}
+
+TEST_F(MainSceneModuleTest, TheHelpToastWaitsForTheServersYes) {
+    login({cityBuilding(1, 1, 1)});
+    const std::string toast = game::MainScenePanel::HELP_ASKED_TOAST;
+    EXPECT_FALSE(toastShown(toast));
+    reply(28, 280017, Value::map({{"rs", -1}, {"index", 1}, {"buildingType", 1}}));
+    EXPECT_FALSE(toastShown(toast)) << "a refusal leaves only the error-code toast";
+    reply(28, 280017, Value::map({{"rs", 0}, {"index", 1}, {"buildingType", 1}}));
+    EXPECT_TRUE(toastShown(toast));
+}
+
+}  // namespace
+}  // namespace entrytest

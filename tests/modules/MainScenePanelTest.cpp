@@ -1,0 +1,243 @@
+// The city's buildings: widgets made from the layout's placeholders, the
+// upgrade icon second by second, empty sites, closed buildings, taps, a site
+// opened while the city shows, and the tutorial's site search.
+#include "modules/mainScene/panel/MainScenePanel.h"
+
+#include <gtest/gtest.h>
+
+#include "CityFixture.h"
+#include "component/ComponentUtils.h"
+
+namespace entrytest {
+namespace {
+
+using game::AppEvent;
+
+struct MainScenePanelTest : CityFixture {
+    engine::Node* bar(engine::Node* widget) { return part(widget, "infoPanel/barPanel"); }
+    std::string barIcon(engine::Node* widget) {
+        return urlOf(part(widget, "infoPanel/barPanel/proIcon"));
+    }
+    // Steps until the command centre's upgrade has `seconds` left, then ticks.
+    void tickAt(int64_t seconds) {
+        for (int i = 0; i < 4000 && buildings().getBuildingUpReTime(1, 1) > seconds; ++i)
+            stage.director.stepFrame(0.125);
+        ASSERT_EQ(buildings().getBuildingUpReTime(1, 1), seconds);
+        panel().update(1000);
+    }
+    void tapBuilding(engine::Node* widget) {
+        ASSERT_NE(widget, nullptr);
+        widget->getProperty("touchCallback").asFunction()(Value());
+    }
+    std::vector<std::string> opened;
+    void listenOpens() {
+        game->getMsgCenter().addEventListener(std::string(AppEvent::MODULE_EVENT),
+                                              std::string(AppEvent::MODULE_OPEN_EVENT),
+                                              engine::Callback::lambda([this](const Value& record) {
+                                                  opened.push_back(record["moduleName"].asText());
+                                              }));
+    }
+};
+
+TEST_F(MainScenePanelTest, EveryInCityBuildingAndOpenSiteGetsItsWidget) {
+    login({cityBuilding(1, 1, 1)});
+    for (int id = 1; id <= 19; ++id) {
+        ASSERT_NE(panel().getBuildingWidget(id), nullptr) << id;
+        EXPECT_NE(panel().getStoredWidget(panel().getBuildingWidget(id)->getName()), nullptr)
+            << "the tutorial finds it by name";
+    }
+    for (int site = 8; site <= 12; ++site) EXPECT_NE(panel().getFieldWidget(site), nullptr) << site;
+    EXPECT_EQ(panel().getFieldWidget(13), nullptr) << "command centre level 2 opens it";
+    EXPECT_EQ(panel().getBuildingWidget(1)->getName(), "buildingPanel1_1");
+}
+
+TEST_F(MainScenePanelTest, TheUpgradeIconOffersTheFreeFinishFromExactlyTheFreeTime) {
+    // VIP level 0 finishes the last 300 s for free.
+    struct Case {
+        const char* what;
+        int64_t legionId;
+        bool asked;
+        int64_t secondsLeft;
+        const char* icon;
+        bool touchable;
+    };
+    for (const Case& c : {
+             Case{"free time exactly", 7, false, 300, "images/mainScene/buildFreeIcon.png", true},
+             Case{"a second more, in a legion", 7, false, 301, "images/mainScene/needHelp.png",
+                  true},
+             Case{"a second more, help asked", 7, true, 301, "images/mainScene/buildIcon.png",
+                  false},
+             Case{"a second more, no legion", 0, false, 301, "images/mainScene/buildIcon.png",
+                  false},
+         }) {
+        SCOPED_TRACE(c.what);
+        login({cityBuilding(1, 1, 1, 400)}, {{P::POWER_LegionId, c.legionId}});
+        ASSERT_EQ(role().hasLegion(), c.legionId > 0);
+        ASSERT_NE(helpPtr, nullptr);
+        if (c.asked) helpPtr->asked.insert({1, 1});
+        tickAt(c.secondsLeft);
+        engine::Node* widget = panel().getBuildingWidget(1);
+        EXPECT_TRUE(bar(widget)->isVisible());
+        EXPECT_EQ(barIcon(widget), c.icon);
+        EXPECT_EQ(dynamic_cast<engine::Widget*>(bar(widget))->isTouchEnabled(), c.touchable);
+        endGame();
+    }
+}
+
+TEST_F(MainScenePanelTest, AskingTheLegionShowsNoToastBeforeTheServerAnswers) {
+    login({cityBuilding(1, 1, 1, 400)}, {{P::POWER_LegionId, 7}});
+    tickAt(390);
+    engine::Node* widget = panel().getBuildingWidget(1);
+    ASSERT_EQ(barIcon(widget), "images/mainScene/needHelp.png");
+    tap(bar(widget));
+    EXPECT_FALSE(toastShown(game::MainScenePanel::HELP_ASKED_TOAST));
+}
+
+TEST_F(MainScenePanelTest, EmptySitesNearTheCentreHaveTheirOwnImage) {
+    login({cityBuilding(1, 1, 3), cityBuilding(0, 1, 0), cityBuilding(0, 2, 0),
+           cityBuilding(0, 8, 0), cityBuilding(4, 9, 2)});
+    struct Case {
+        int site;
+        const char* image;
+    };
+    for (const Case& c :
+         {Case{1, "images/mainScene/building_0.png"}, Case{2, "images/mainScene/building_0_0.png"},
+          Case{8, "images/mainScene/building_0.png"}, Case{9, "images/mainScene/building_4.png"}}) {
+        SCOPED_TRACE(c.site);
+        engine::Node* widget = panel().getFieldWidget(c.site);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(imageOf(widget), c.image);
+        EXPECT_EQ(part(widget, "infoPanel/closeImg")->isVisible(), c.site != 9)
+            << "an empty site shows the hammer";
+    }
+}
+
+TEST_F(MainScenePanelTest, AClosedLevelZeroWarehouseIsDimmedAndGetsItsHammerOnceOpen) {
+    // The first warehouse opens at command centre level 4.
+    for (int64_t command : {3, 4}) {
+        SCOPED_TRACE(command);
+        login({cityBuilding(1, 1, command)});
+        engine::Node* warehouse = panel().getBuildingWidget(9);
+        ASSERT_NE(warehouse, nullptr);
+        EXPECT_EQ(part(warehouse, "buildingBtn")->getOpacity(), 178) << "70 %";
+        engine::Node* hammer = part(warehouse, "infoPanel/closeImg");
+        EXPECT_EQ(hammer->isVisible(), command == 4);
+        EXPECT_EQ(hammer->getNumberOfRunningActions() > 0, command == 4);
+        endGame();
+    }
+}
+
+TEST_F(MainScenePanelTest, TapsOpenTheBuildingsScreenOrSayWhyNot) {
+    login({cityBuilding(1, 1, 5)});
+    listenOpens();
+    struct Case {
+        int id;
+        const char* toast;
+        std::vector<std::string> opens;
+    };
+    for (const Case& c :
+         {Case{8, "军事大厅尚未开放，敬请期待！", {}}, Case{4, "官邸达到13级后开放", {}},
+          Case{5, "军事大厅尚未开放，敬请期待！", {}}, Case{2, nullptr, {"BarrackModule"}},
+          Case{12, nullptr, {"ScienceMuseumModule"}}}) {
+        SCOPED_TRACE(c.id);
+        opened.clear();
+        step(3);  // the last toast has gone
+        tapBuilding(panel().getBuildingWidget(c.id));
+        if (c.toast) {
+            EXPECT_TRUE(toastShown(c.toast));
+        }
+        EXPECT_EQ(opened, c.opens);
+    }
+    tapBuilding(panel().getBuildingWidget(1));
+    EXPECT_EQ(buildings().getCurBuildingInfo()["buildingType"].asInt(), 1)
+        << "the command centre becomes the viewed building for its upgrade panel";
+}
+
+TEST_F(MainScenePanelTest, SitesAndTheCommandCentreOpenTheCreateOrUpgradePanel) {
+    login({cityBuilding(1, 1, 3), cityBuilding(0, 8, 0), cityBuilding(4, 9, 2)});
+    struct Case {
+        const char* what;
+        engine::Node* widget;
+        const char* panel;
+        int viewedType;
+    };
+    for (const Case& c :
+         {Case{"empty site", panel().getFieldWidget(8), "BuildingCreatePanel", -1},
+          Case{"built site", panel().getFieldWidget(9), "BuildingUpPanel", 4},
+          Case{"command centre", panel().getBuildingWidget(1), "BuildingUpPanel", 1}}) {
+        SCOPED_TRACE(c.what);
+        tapBuilding(c.widget);
+        step(1);
+        framework::BasicPanel* opened = view().getPanel(c.panel);
+        ASSERT_NE(opened, nullptr);
+        EXPECT_TRUE(opened->isVisible());
+        EXPECT_FALSE(panel().isVisible()) << "the panel covers the city";
+        if (c.viewedType >= 0) {
+            EXPECT_EQ(buildings().getCurBuildingInfo()["buildingType"].asInt(), c.viewedType);
+        }
+        opened->hide();
+        step(1);
+        ASSERT_TRUE(panel().isVisible());
+    }
+}
+
+TEST_F(MainScenePanelTest, ASiteOpenedByACommandCentreLevelGetsItsWidgetAtOnce) {
+    login({cityBuilding(1, 1, 1)});
+    ASSERT_EQ(panel().getFieldWidget(13), nullptr);
+    buildings().syncNetRecv(
+        280016,
+        Value::map({{"buildingShortInfos", Value::list({Value::map({{"rs", 0},
+                                                                    {"buildingType", 1},
+                                                                    {"index", 1},
+                                                                    {"level", 2},
+                                                                    {"levelTime", 0}})})}}));
+    engine::Node* site = panel().getFieldWidget(13);
+    ASSERT_NE(site, nullptr);
+    EXPECT_EQ(imageOf(site), "images/mainScene/building_0.png");
+    EXPECT_NE(panel().getStoredWidget("buildingPos13"), nullptr);
+}
+
+TEST_F(MainScenePanelTest, TheTutorialFindsAnEmptySiteOnTheAskedSide) {
+    struct Case {
+        std::vector<int> emptySites;
+        int asked;
+        int side;
+        int any;
+    };
+    for (const Case& c :
+         {Case{{2, 9}, 3, 2, 2}, Case{{2, 9}, 20, 9, 2}, Case{{9}, 3, 3, 9}, Case{{}, 3, 3, 8}}) {
+        SCOPED_TRACE(c.asked);
+        // Command centre level 10 opens sites 1, 2 and 8 to 17.
+        std::vector<Value> records{cityBuilding(1, 1, 10)};
+        for (int site : {1, 2, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}) {
+            const bool empty =
+                std::find(c.emptySites.begin(), c.emptySites.end(), site) != c.emptySites.end();
+            records.push_back(empty ? cityBuilding(0, site, 0) : cityBuilding(2, site, 1));
+        }
+        login(records);
+        EXPECT_EQ(panel().getOneOfAllLand(c.asked), c.side);
+        EXPECT_EQ(panel().getOneOfAllLand2(), c.any);
+        endGame();
+    }
+}
+
+}  // namespace
+}  // namespace entrytest
+
+namespace entrytest {
+namespace {
+
+TEST_F(MainScenePanelTest, TheCityIsDrawnWithAnUpgradeAndAnEmptySite) {
+    login({cityBuilding(1, 1, 3, 600), cityBuilding(0, 8, 0), cityBuilding(4, 9, 2),
+           cityBuilding(9, 2, 2)});
+    send(AppEvent::SCENE_EVENT, AppEvent::SCENE_ENTER_EVENT, Value::map());
+    step(1);
+    const engine::Image frame = stage.render("MainScenePanel-city");
+    engine::Node* command = panel().getBuildingWidget(1);
+    ASSERT_TRUE(part(command, "infoPanel/barPanel")->isVisible()) << "the upgrade ring shows";
+    EXPECT_TRUE(part(panel().getFieldWidget(8), "infoPanel/closeImg")->isVisible());
+    EXPECT_GT(frame.width, 0);
+}
+
+}  // namespace
+}  // namespace entrytest
