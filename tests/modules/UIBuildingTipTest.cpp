@@ -29,13 +29,12 @@ protected:
     }
 
     void make(int mode) {
-        if (mode == UIBuildingTip::SCIENCE_MODE) {
-            tip = std::make_unique<UIBuildingTip>(*game, host().getPanelRoot(), host(), mode);
-        } else {
-            // The building screens' opener.
-            tip.reset(dynamic_cast<UIBuildingTip*>(
-                game->cityDialogs().showBuildingTip(host()).release()));
-        }
+        // Made as the screens make it, through the Game's openers.
+        game::CityDialogs& dialogs = game->cityDialogs();
+        tip.reset(dynamic_cast<UIBuildingTip*>((mode == UIBuildingTip::SCIENCE_MODE
+                                                    ? dialogs.showScienceTip
+                                                    : dialogs.showBuildingTip)(host())
+                                                   .release()));
         ASSERT_NE(tip, nullptr);
     }
     // Science 1 at `level`, as the research list describes its next step.

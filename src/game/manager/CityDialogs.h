@@ -54,6 +54,10 @@ struct CityDialogs {
                                                  bool building)>
         showAcceleration;
     std::function<std::unique_ptr<BuildingTipDialog>(framework::BasicPanel& host)> showBuildingTip;
+    // The same tip for the next level of a science: updateBuilding takes
+    // {info {configData (its MuseumConfig row), scienceLv}, need {time (with
+    // the research bonus), reqPrestigeLv, resource [[power, typeid, num]]}}.
+    std::function<std::unique_ptr<BuildingTipDialog>(framework::BasicPanel& host)> showScienceTip;
     // Offers the FillListConfig entries of one type; the player's choice
     // comes back through onItemReq as {type 0, itemID, num} or {type 1, id}.
     std::function<void(framework::BasicPanel& host, int64_t fillListType,

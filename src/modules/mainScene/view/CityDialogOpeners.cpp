@@ -21,6 +21,12 @@ void fillCityDialogs(CityDialogs& dialogs) {
         if (!game) return nullptr;
         return std::make_unique<UIBuildingTip>(*game, host.getParent(), host);
     };
+    dialogs.showScienceTip = [](framework::BasicPanel& host) -> std::unique_ptr<BuildingTipDialog> {
+        Game* game = gameOf(host.getView().getState());
+        if (!game) return nullptr;
+        return std::make_unique<UIBuildingTip>(*game, host.getParent(), host,
+                                               UIBuildingTip::SCIENCE_MODE);
+    };
 }
 
 }  // namespace game
