@@ -34,14 +34,6 @@ bool isResourceScience(int64_t scienceType) {
            std::end(RESOURCE_SCIENCES);
 }
 
-// ceil(seconds / (1 + rate / 100)) in whole numbers: a floating division
-// rounds some exact quotients up by a second (113 s at 13 % is 100 s).
-int64_t spedUp(int64_t seconds, int64_t ratePercent) {
-    const int64_t divisor = 100 + ratePercent;
-    if (ratePercent == 0 || divisor <= 0) return seconds;
-    return (seconds * 100 + divisor - 1) / divisor;
-}
-
 std::string formatText(int id, int64_t number) {
     const std::string word(TextWords::getTextWord(id).value_or(""));
     return framework::formatPrintf(word, {Value(number)}).value_or(word);
@@ -50,6 +42,12 @@ std::string formatText(int id, int64_t number) {
 Value detailEntry(int64_t typeId) { return Value::map({{"typeid", typeId}, {"num", 0}}); }
 
 }  // namespace
+
+int64_t BuildingProxy::spedUpSeconds(int64_t seconds, int64_t ratePercent) {
+    const int64_t divisor = 100 + ratePercent;
+    if (ratePercent == 0 || divisor <= 0) return seconds;
+    return (seconds * 100 + divisor - 1) / divisor;
+}
 
 std::optional<std::string> BuildingProxy::getBuildingProConfigName(int buildingType) const {
     ConfigDataManager* config = configData();
@@ -112,7 +110,7 @@ int64_t BuildingProxy::getBuildingProductionTime(int buildingType, int index, in
         // The workshop's times are never shortened.
         if (buildingType == T::MAKE) rate = 0;
     }
-    return spedUp(base, rate) * count;
+    return spedUpSeconds(base, rate) * count;
 }
 
 BuildingProxy::ProductCondition BuildingProxy::getProductConditionResult(
