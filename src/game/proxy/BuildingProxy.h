@@ -95,11 +95,6 @@ public:
     void updateBuildingInfo(engine::Value record, bool silent,
                             std::optional<int64_t> previousBarrackMax = std::nullopt);
 
-    // ceil(seconds / (1 + rate / 100)), the time a speed bonus of `ratePercent`
-    // leaves, worked out in whole numbers: a floating division rounds some
-    // exact quotients up by a second (2723 s at 40 % is 1945 s).
-    static int64_t spedUpSeconds(int64_t seconds, int64_t ratePercent);
-
     // Upgrades
     static std::string getLvUpRemainKey(int buildingType, int index);
     static std::string getAutoBuildRemainKey() { return "AutoBuild"; }

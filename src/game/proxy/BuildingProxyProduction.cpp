@@ -4,6 +4,7 @@
 
 #include "framework/log/Logger.h"
 #include "framework/utils/Printf.h"
+#include "framework/utils/TimeUtils.h"
 #include "game/const/BuildingDefine.h"
 #include "game/const/BuildingTypeConfig.h"
 #include "game/const/ErrorCodeDefine.h"
@@ -39,15 +40,14 @@ std::string formatText(int id, int64_t number) {
     return framework::formatPrintf(word, {Value(number)}).value_or(word);
 }
 
+int64_t spedUpSeconds(int64_t seconds, int64_t ratePercent) {
+    return static_cast<int64_t>(framework::TimeUtils::getTimeBySpeedRate(
+        static_cast<double>(seconds), static_cast<double>(ratePercent)));
+}
+
 Value detailEntry(int64_t typeId) { return Value::map({{"typeid", typeId}, {"num", 0}}); }
 
 }  // namespace
-
-int64_t BuildingProxy::spedUpSeconds(int64_t seconds, int64_t ratePercent) {
-    const int64_t divisor = 100 + ratePercent;
-    if (ratePercent == 0 || divisor <= 0) return seconds;
-    return (seconds * 100 + divisor - 1) / divisor;
-}
 
 std::optional<std::string> BuildingProxy::getBuildingProConfigName(int buildingType) const {
     ConfigDataManager* config = configData();

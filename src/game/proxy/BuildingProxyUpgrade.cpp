@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "framework/module/GameInterface.h"
+#include "framework/utils/TimeUtils.h"
 #include "game/const/BuildingTypeConfig.h"
 #include "game/const/ErrorCodeDefine.h"
 #include "game/const/PlayerPowerDefine.h"
@@ -35,7 +36,9 @@ std::string BuildingProxy::getLvUpRemainKey(int buildingType, int index) {
 int64_t BuildingProxy::getBuildingUpLevelTime(int buildingType, int64_t level) const {
     const ConfigRow row = getBuildingConfigInfo(buildingType, level);
     if (!row) return 0;
-    return spedUpSeconds(row.getInt("time"), roleValue(P::NOR_POWER_buildspeedrate));
+    return static_cast<int64_t>(framework::TimeUtils::getTimeBySpeedRate(
+        static_cast<double>(row.getInt("time")),
+        static_cast<double>(roleValue(P::NOR_POWER_buildspeedrate))));
 }
 
 int BuildingProxy::isBuildingCanUpgrade(int buildingType, int index, int payment) const {
