@@ -8,9 +8,11 @@ namespace engine {
 
 namespace {
 
-// Main-thread state: references are taken and dropped by game code only.
-std::map<std::string, std::size_t>& liveCounts() {
-    static std::map<std::string, std::size_t> counts;
+// Main-thread state: references are taken and dropped by game code only. A
+// kind's entry stays once made (at zero when none is alive), so that objects
+// can keep a pointer to it.
+std::map<std::string, std::size_t, std::less<>>& liveCounts() {
+    static std::map<std::string, std::size_t, std::less<>> counts;
     return counts;
 }
 
@@ -25,9 +27,10 @@ std::vector<const Ref*>& buried() {
 
 }  // namespace
 
-Ref::Ref(std::string kind) : _life(std::make_shared<RefLife>()), _kind(std::move(kind)) {
+Ref::Ref(std::string kind)
+    : _life(std::make_shared<RefLife>()), _live(&*liveCounts().try_emplace(std::move(kind)).first) {
     _life->object = this;
-    ++liveCounts()[_kind];
+    ++_live->second;
 }
 
 Ref::~Ref() {
@@ -36,9 +39,7 @@ Ref::~Ref() {
         auto& objects = buried();
         std::erase(objects, this);
     }
-    auto& counts = liveCounts();
-    auto it = counts.find(_kind);
-    if (it != counts.end() && --it->second == 0) counts.erase(it);
+    --_live->second;
 }
 
 void Ref::release() const {
@@ -82,8 +83,11 @@ std::size_t total() {
 }
 
 std::vector<std::pair<std::string, std::size_t>> snapshot() {
-    const auto& counts = liveCounts();
-    return {counts.begin(), counts.end()};
+    std::vector<std::pair<std::string, std::size_t>> alive;
+    for (const auto& [kind, n] : liveCounts()) {
+        if (n) alive.emplace_back(kind, n);
+    }
+    return alive;
 }
 
 }  // namespace live

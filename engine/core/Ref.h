@@ -35,10 +35,10 @@ public:
     int referenceCount() const { return _refs; }
 
     // Weak liveness token shared by callbacks and Value objects.
-    std::shared_ptr<RefLife> life() const { return _life; }
+    const std::shared_ptr<RefLife>& life() const { return _life; }
 
     // The kind this object is counted under (its class's name).
-    const std::string& liveKind() const { return _kind; }
+    const std::string& liveKind() const { return _live->first; }
 
 protected:
     // `kind` names the class for the live-object count ("Node", "Sprite", "BagModule").
@@ -50,7 +50,9 @@ private:
     mutable int _refs = 0;
     mutable bool _buried = false;  // waiting in the graveyard
     std::shared_ptr<RefLife> _life;
-    std::string _kind;
+    // The kind's entry in the live-object counts: found once, when the object
+    // is made, so that freeing it is a decrement.
+    std::pair<const std::string, std::size_t>* _live;
 };
 
 // Objects released during a frame are freed here, at the frame's graveyard phase.
@@ -75,13 +77,20 @@ class RefPtr {
 public:
     RefPtr() = default;
     RefPtr(std::nullptr_t) {}
-    RefPtr(T* p) : _p(p) { if (_p) _p->retain(); }
+    RefPtr(T* p) : _p(p) {
+        if (_p) _p->retain();
+    }
     RefPtr(const RefPtr& o) : RefPtr(o._p) {}
     RefPtr(RefPtr&& o) noexcept : _p(std::exchange(o._p, nullptr)) {}
     template <class U>
     RefPtr(const RefPtr<U>& o) : RefPtr(static_cast<T*>(o.get())) {}
-    ~RefPtr() { if (_p) _p->release(); }
-    RefPtr& operator=(RefPtr o) noexcept { std::swap(_p, o._p); return *this; }
+    ~RefPtr() {
+        if (_p) _p->release();
+    }
+    RefPtr& operator=(RefPtr o) noexcept {
+        std::swap(_p, o._p);
+        return *this;
+    }
 
     T* get() const { return _p; }
     T* operator->() const { return _p; }

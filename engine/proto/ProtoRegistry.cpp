@@ -17,6 +17,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
@@ -118,6 +119,13 @@ bool readUnsigned(const Value& v, uint64_t hi, uint64_t& out, Fault& fault) {
     return true;
 }
 
+// A field's key as it goes on the wire (a 32-bit varint: at most five bytes),
+// made once per message type rather than at every write.
+struct WireKey {
+    char bytes[5] = {};
+    uint8_t size = 0;
+};
+
 // What encoding and decoding need of one field, looked up once per message type.
 struct MessageSchema;
 struct FieldSchema {
@@ -130,8 +138,8 @@ struct FieldSchema {
     bool packed = false;
     bool closedEnum = false;  // proto2: numbers outside the enum are refused / dropped
     WireType wire = WireFormatLite::WIRETYPE_VARINT;
-    uint32_t tag = 0;        // the key of one element
-    uint32_t packedTag = 0;  // the key of a packed run
+    WireKey key;        // of one element
+    WireKey packedKey;  // of a packed run
     const MessageSchema* message = nullptr;
 };
 
@@ -162,41 +170,98 @@ int varint(char* b, uint64_t v) {
     return n;
 }
 
-void putVarint(std::string& out, uint64_t v) {
-    if (v < 0x80) {  // most keys, lengths and small numbers
-        out += static_cast<char>(v);
-        return;
+WireKey wireKey(uint32_t tag) {
+    char b[10];
+    WireKey key;
+    key.size = static_cast<uint8_t>(varint(b, tag));
+    std::memcpy(key.bytes, b, key.size);
+    return key;
+}
+
+// Writes straight into the string's own buffer through a pointer, which
+// checks room once per value instead of once per byte as appending does; the
+// string is grown (doubling) when it runs short and cut to length at the end.
+class WireWriter {
+public:
+    WireWriter(std::string& out, std::size_t sizeHint) : _out(out) {
+        _out.clear();
+        grow(std::max<std::size_t>(sizeHint, 64));
     }
-    char b[10];
-    out.append(b, static_cast<std::size_t>(varint(b, v)));
-}
 
-void putFixed32(std::string& out, uint32_t v) {
-    char b[4];
-    for (int i = 0; i < 4; ++i) b[i] = static_cast<char>(v >> (8 * i));
-    out.append(b, 4);
-}
+    std::size_t size() const { return static_cast<std::size_t>(_p - _out.data()); }
+    void truncate(std::size_t length) { _p = _out.data() + length; }
+    // The string holds exactly what was written.
+    void finish() { _out.resize(size()); }
 
-void putFixed64(std::string& out, uint64_t v) {
-    char b[8];
-    for (int i = 0; i < 8; ++i) b[i] = static_cast<char>(v >> (8 * i));
-    out.append(b, 8);
-}
+    void byte(char c) {
+        room(1);
+        *_p++ = c;
+    }
+    void varint(uint64_t v) {
+        room(10);
+        if (v < 0x80) {  // most keys, lengths and small numbers
+            *_p++ = static_cast<char>(v);
+        } else {
+            _p += engine::varint(_p, v);
+        }
+    }
+    // All five bytes are copied, which is quicker than copying exactly `size`;
+    // those past it are written over next.
+    void key(const WireKey& k) {
+        room(sizeof k.bytes);
+        std::memcpy(_p, k.bytes, sizeof k.bytes);
+        _p += k.size;
+    }
+    void fixed32(uint32_t v) {
+        room(4);
+        for (int i = 0; i < 4; ++i) *_p++ = static_cast<char>(v >> (8 * i));
+    }
+    void fixed64(uint64_t v) {
+        room(8);
+        for (int i = 0; i < 8; ++i) *_p++ = static_cast<char>(v >> (8 * i));
+    }
+    void bytes(const std::string& text) {
+        room(text.size());
+        std::memcpy(_p, text.data(), text.size());
+        _p += text.size();
+    }
 
-// A length goes in front of what follows it, so one byte is kept for it and
-// what follows is moved only when the length needs more.
-std::size_t keepLengthByte(std::string& out) {
-    out += '\0';
-    return out.size();
-}
+    // A length goes in front of what follows it, so one byte is kept for it
+    // and what follows is moved only when the length needs more.
+    std::size_t keepLengthByte() {
+        byte('\0');
+        return size();
+    }
+    // Writes the length of what went out since `from` (keepLengthByte's result).
+    void fillLength(std::size_t from) {
+        char b[10];
+        const std::size_t length = size() - from;
+        const int n = engine::varint(b, length);
+        _out[from - 1] = b[0];
+        if (n == 1) return;
+        const std::size_t extra = static_cast<std::size_t>(n - 1);
+        room(extra);
+        char* body = _out.data() + from;
+        std::memmove(body + extra, body, length);
+        std::memcpy(body, b + 1, extra);
+        _p += extra;
+    }
 
-// Writes the length of what went out since `from` (keepLengthByte's result).
-void fillLength(std::string& out, std::size_t from) {
-    char b[10];
-    int n = varint(b, out.size() - from);
-    out[from - 1] = b[0];
-    if (n > 1) out.insert(from, b + 1, static_cast<std::size_t>(n - 1));
-}
+private:
+    void room(std::size_t n) {
+        if (static_cast<std::size_t>(_end - _p) < n) grow(n);
+    }
+    void grow(std::size_t n) {
+        const std::size_t used = _p ? size() : 0;
+        _out.resize(std::max(used + n, _out.size() * 2));
+        _p = _out.data() + used;
+        _end = _out.data() + _out.size();
+    }
+
+    std::string& _out;
+    char* _p = nullptr;
+    char* _end = nullptr;
+};
 
 bool isPackable(Field::Type t) {
     return t != Field::TYPE_STRING && t != Field::TYPE_BYTES && t != Field::TYPE_MESSAGE &&
@@ -206,49 +271,49 @@ bool isPackable(Field::Type t) {
 // As deep as protobuf's parsers read; it also stops a map that contains itself.
 constexpr int MAX_DEPTH = 100;
 
-bool encodeMessage(std::string& out, const MessageSchema& schema, const Value& fields, int depth,
+bool encodeMessage(WireWriter& out, const MessageSchema& schema, const Value& fields, int depth,
                    Fault& fault);
 
 // Writes one value of the field, without its key.
-bool encodeOne(std::string& out, const FieldSchema& f, const Value& v, int depth, Fault& fault) {
+bool encodeOne(WireWriter& out, const FieldSchema& f, const Value& v, int depth, Fault& fault) {
     int64_t i = 0;
     uint64_t u = 0;
     switch (f.type) {
         case Field::TYPE_INT32:
             if (!readSigned(v, INT32_MIN, INT32_MAX, i, fault)) return false;
-            putVarint(out, static_cast<uint64_t>(i));
+            out.varint(static_cast<uint64_t>(i));
             return true;
         case Field::TYPE_INT64:
             if (!readSigned(v, INT64_MIN, INT64_MAX, i, fault)) return false;
-            putVarint(out, static_cast<uint64_t>(i));
+            out.varint(static_cast<uint64_t>(i));
             return true;
         case Field::TYPE_SINT32:
             if (!readSigned(v, INT32_MIN, INT32_MAX, i, fault)) return false;
-            putVarint(out, WireFormatLite::ZigZagEncode32(static_cast<int32_t>(i)));
+            out.varint(WireFormatLite::ZigZagEncode32(static_cast<int32_t>(i)));
             return true;
         case Field::TYPE_SINT64:
             if (!readSigned(v, INT64_MIN, INT64_MAX, i, fault)) return false;
-            putVarint(out, WireFormatLite::ZigZagEncode64(i));
+            out.varint(WireFormatLite::ZigZagEncode64(i));
             return true;
         case Field::TYPE_SFIXED32:
             if (!readSigned(v, INT32_MIN, INT32_MAX, i, fault)) return false;
-            putFixed32(out, static_cast<uint32_t>(i));
+            out.fixed32(static_cast<uint32_t>(i));
             return true;
         case Field::TYPE_SFIXED64:
             if (!readSigned(v, INT64_MIN, INT64_MAX, i, fault)) return false;
-            putFixed64(out, static_cast<uint64_t>(i));
+            out.fixed64(static_cast<uint64_t>(i));
             return true;
         case Field::TYPE_UINT32:
             if (!readUnsigned(v, UINT32_MAX, u, fault)) return false;
-            putVarint(out, u);
+            out.varint(u);
             return true;
         case Field::TYPE_UINT64:
             if (!readUnsigned(v, UINT64_MAX, u, fault)) return false;
-            putVarint(out, u);
+            out.varint(u);
             return true;
         case Field::TYPE_FIXED32:
             if (!readUnsigned(v, UINT32_MAX, u, fault)) return false;
-            putFixed32(out, static_cast<uint32_t>(u));
+            out.fixed32(static_cast<uint32_t>(u));
             return true;
         case Field::TYPE_FIXED64:
             // The id's bytes are already in wire order.
@@ -257,14 +322,14 @@ bool encodeOne(std::string& out, const FieldSchema& f, const Value& v, int depth
                              (v.isText() ? ", got " + std::to_string(v.size()) : got(v));
                 return false;
             }
-            out += v.textRef();
+            out.bytes(v.textRef());
             return true;
         case Field::TYPE_DOUBLE:
             if (!v.isNumber()) {
                 fault.what = "expected a number" + got(v);
                 return false;
             }
-            putFixed64(out, std::bit_cast<uint64_t>(v.asReal()));
+            out.fixed64(std::bit_cast<uint64_t>(v.asReal()));
             return true;
         case Field::TYPE_FLOAT: {
             if (!v.isNumber()) {
@@ -276,7 +341,7 @@ bool encodeOne(std::string& out, const FieldSchema& f, const Value& v, int depth
                 fault.what = "out of range";
                 return false;
             }
-            putFixed32(out, std::bit_cast<uint32_t>(static_cast<float>(d)));
+            out.fixed32(std::bit_cast<uint32_t>(static_cast<float>(d)));
             return true;
         }
         case Field::TYPE_BOOL:
@@ -284,7 +349,7 @@ bool encodeOne(std::string& out, const FieldSchema& f, const Value& v, int depth
                 fault.what = "expected a bool" + got(v);
                 return false;
             }
-            out += static_cast<char>(v.asBool() ? 1 : 0);
+            out.byte(static_cast<char>(v.asBool() ? 1 : 0));
             return true;
         case Field::TYPE_ENUM:
             if (!readSigned(v, INT32_MIN, INT32_MAX, i, fault)) return false;
@@ -293,7 +358,7 @@ bool encodeOne(std::string& out, const FieldSchema& f, const Value& v, int depth
                 fault.what = "not a value of " + f.descriptor->enum_type()->full_name();
                 return false;
             }
-            putVarint(out, static_cast<uint64_t>(i));
+            out.varint(static_cast<uint64_t>(i));
             return true;
         case Field::TYPE_STRING:
         case Field::TYPE_BYTES:
@@ -301,13 +366,13 @@ bool encodeOne(std::string& out, const FieldSchema& f, const Value& v, int depth
                 fault.what = "expected text" + got(v);
                 return false;
             }
-            putVarint(out, v.size());
-            out += v.textRef();
+            out.varint(v.size());
+            out.bytes(v.textRef());
             return true;
         case Field::TYPE_MESSAGE: {
-            std::size_t from = keepLengthByte(out);
+            std::size_t from = out.keepLengthByte();
             if (!encodeMessage(out, *f.message, v, depth + 1, fault)) return false;
-            fillLength(out, from);
+            out.fillLength(from);
             return true;
         }
         case Field::TYPE_GROUP: break;
@@ -316,9 +381,9 @@ bool encodeOne(std::string& out, const FieldSchema& f, const Value& v, int depth
     return false;
 }
 
-bool encodeField(std::string& out, const FieldSchema& f, const Value& v, int depth, Fault& fault) {
+bool encodeField(WireWriter& out, const FieldSchema& f, const Value& v, int depth, Fault& fault) {
     if (!f.repeated) {
-        putVarint(out, f.tag);
+        out.key(f.key);
         if (encodeOne(out, f, v, depth, fault)) return true;
         fault.path = f.name + (fault.path.empty() || fault.path[0] == '[' ? "" : ".") + fault.path;
         return false;
@@ -331,22 +396,22 @@ bool encodeField(std::string& out, const FieldSchema& f, const Value& v, int dep
     if (items.empty()) return true;
     std::size_t from = 0;
     if (f.packed) {
-        putVarint(out, f.packedTag);
-        from = keepLengthByte(out);
+        out.key(f.packedKey);
+        from = out.keepLengthByte();
     }
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (!f.packed) putVarint(out, f.tag);
+        if (!f.packed) out.key(f.key);
         if (encodeOne(out, f, items[i], depth, fault)) continue;
         std::string tail = fault.path.empty() ? "" : "." + fault.path;
         fault.path = f.name + "[" + std::to_string(i) + "]" + tail;
         return false;
     }
-    if (f.packed) fillLength(out, from);
+    if (f.packed) out.fillLength(from);
     return true;
 }
 
 // Fields go out in number order whatever the map's order, as protoc's classes write them.
-bool encodeMessage(std::string& out, const MessageSchema& schema, const Value& fields, int depth,
+bool encodeMessage(WireWriter& out, const MessageSchema& schema, const Value& fields, int depth,
                    Fault& fault) {
     if (fields.isNull()) return true;
     if (!fields.isMap()) {
@@ -386,7 +451,7 @@ bool encodeMessage(std::string& out, const MessageSchema& schema, const Value& f
         if (!encodeField(out, *f, v, depth, fault)) return false;
     }
     if (ordered) return true;
-    out.resize(start);
+    out.truncate(start);
     std::vector<std::pair<const FieldSchema*, const Value*>> present;
     present.reserve(entries.size());
     next = 0;
@@ -397,7 +462,7 @@ bool encodeMessage(std::string& out, const MessageSchema& schema, const Value& f
         if (!v.isNull()) present.emplace_back(f, &v);
     }
     std::sort(present.begin(), present.end(),
-                     [](const auto& a, const auto& b) { return a.first->number < b.first->number; });
+              [](const auto& a, const auto& b) { return a.first->number < b.first->number; });
     for (const auto& [f, v] : present) {
         if (!encodeField(out, *f, *v, depth, fault)) return false;
     }
@@ -457,6 +522,21 @@ bool skipField(Input& in, uint32_t tag) {
     }
 }
 
+// `length` bytes as text, copied once, straight from the buffer.
+bool readText(Input& in, uint32_t length, Value& v) {
+    const void* data = nullptr;
+    int size = 0;
+    if (length == 0 || !in.GetDirectBufferPointer(&data, &size) ||
+        static_cast<uint32_t>(size) < length) {
+        std::string text;
+        if (!in.ReadString(&text, static_cast<int>(length))) return false;
+        v = Value(std::move(text));
+        return true;
+    }
+    v = Value(std::string_view(static_cast<const char*>(data), length));
+    return in.Skip(static_cast<int>(length));
+}
+
 // Reads one value of the field; an enum number outside a closed enum leaves `v` null.
 bool decodeOne(Input& in, const FieldSchema& f, Value& v) {
     uint32_t u32 = 0;
@@ -494,12 +574,7 @@ bool decodeOne(Input& in, const FieldSchema& f, Value& v) {
             if (!in.ReadLittleEndian32(&u32)) return false;
             v = Value(static_cast<int32_t>(u32));
             return true;
-        case Field::TYPE_FIXED64: {
-            std::string id;
-            if (!in.ReadString(&id, 8)) return false;
-            v = Value(std::move(id));
-            return true;
-        }
+        case Field::TYPE_FIXED64: return readText(in, 8, v);
         case Field::TYPE_SFIXED64:
             if (!in.ReadLittleEndian64(&u64)) return false;
             v = Value(static_cast<long long>(u64));
@@ -526,12 +601,7 @@ bool decodeOne(Input& in, const FieldSchema& f, Value& v) {
             }
             return true;
         case Field::TYPE_STRING:
-        case Field::TYPE_BYTES: {
-            std::string text;
-            if (!readLength(in, u32) || !in.ReadString(&text, static_cast<int>(u32))) return false;
-            v = Value(std::move(text));
-            return true;
-        }
+        case Field::TYPE_BYTES: return readLength(in, u32) && readText(in, u32, v);
         case Field::TYPE_MESSAGE: {
             // A message given twice merges into the first, as protobuf's parsers do.
             if (!readLength(in, u32) || !in.IncrementRecursionDepth()) return false;
@@ -544,6 +614,68 @@ bool decodeOne(Input& in, const FieldSchema& f, Value& v) {
         case Field::TYPE_GROUP: break;
     }
     return false;
+}
+
+// How many elements a packed run of `length` bytes holds: fixed-size ones by
+// their size, varints by the bytes that end one (their high bit clear).
+std::size_t packedCount(Input& in, const FieldSchema& f, uint32_t length) {
+    switch (f.wire) {
+        case WireFormatLite::WIRETYPE_FIXED32: return length / 4;
+        case WireFormatLite::WIRETYPE_FIXED64: return length / 8;
+        default: break;
+    }
+    const void* data = nullptr;
+    int size = 0;
+    if (!in.GetDirectBufferPointer(&data, &size)) return 0;
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    const std::size_t run = std::min<std::size_t>(length, static_cast<std::size_t>(size));
+    return static_cast<std::size_t>(
+        std::count_if(bytes, bytes + run, [](uint8_t b) { return b < 0x80; }));
+}
+
+// A varint straight from the buffer; false when it runs past `end` or ten bytes.
+bool rawVarint(const uint8_t*& p, const uint8_t* end, uint64_t& v) {
+    v = 0;
+    for (int shift = 0; shift < 70 && p < end; shift += 7) {
+        const uint8_t b = *p++;
+        v |= static_cast<uint64_t>(b & 0x7f) << shift;
+        if (b < 0x80) return true;
+    }
+    return false;
+}
+
+// How many elements of a field written one by one follow from here, the
+// current one included (protoc's classes write them back to back), so that
+// its list is allocated once; a run cut short only counts less.
+std::size_t runLength(Input& in, uint32_t tag, WireType wire) {
+    const void* data = nullptr;
+    int size = 0;
+    if (!in.GetDirectBufferPointer(&data, &size)) return 1;
+    const auto* p = static_cast<const uint8_t*>(data);
+    const uint8_t* const end = p + size;
+    std::size_t count = 0;
+    for (;;) {
+        ++count;
+        uint64_t v = 0;
+        switch (wire) {
+            case WireFormatLite::WIRETYPE_VARINT:
+                if (!rawVarint(p, end, v)) return count;
+                break;
+            case WireFormatLite::WIRETYPE_FIXED64:
+            case WireFormatLite::WIRETYPE_FIXED32: {
+                const std::ptrdiff_t width = wire == WireFormatLite::WIRETYPE_FIXED64 ? 8 : 4;
+                if (end - p < width) return count;
+                p += width;
+                break;
+            }
+            case WireFormatLite::WIRETYPE_LENGTH_DELIMITED:
+                if (!rawVarint(p, end, v) || v > static_cast<uint64_t>(end - p)) return count;
+                p += v;
+                break;
+            default: return count;
+        }
+        if (!rawVarint(p, end, v) || v != tag) return count;
+    }
 }
 
 // The map is built once at the end from its entries in wire order; `out`
@@ -603,24 +735,36 @@ bool decodeMessage(Input& in, const MessageSchema& schema, Value& out) {
             }
             continue;
         }
-        Value& list = existing && existing->isList() ? *existing : add(*f, Value::list());
-        auto readElement = [&] {
+        Value* list = existing && existing->isList() ? existing : nullptr;
+        if (!packedRun) {
+            if (!list) {
+                std::vector<Value> items;
+                items.reserve(runLength(in, tag, wire));
+                list = &add(*f, Value::listOf(std::move(items)));
+            }
             Value v;
             if (!decodeOne(in, *f, v)) return false;
-            if (!v.isNull()) list.push(std::move(v));
-            return true;
-        };
-        if (!packedRun) {
-            if (!readElement()) return false;
+            if (!v.isNull()) list->push(std::move(v));
             continue;
         }
+        // A packed run's elements are counted before they are read, so its
+        // list is allocated once.
         uint32_t length = 0;
         if (!readLength(in, length)) return false;
         Input::Limit limit = in.PushLimit(static_cast<int>(length));
+        std::vector<Value> items;
+        items.reserve(packedCount(in, *f, length));
         while (in.BytesUntilLimit() > 0) {
-            if (!readElement()) return false;
+            Value v;
+            if (!decodeOne(in, *f, v)) return false;
+            if (!v.isNull()) items.push_back(std::move(v));
         }
         in.PopLimit(limit);
+        if (!list) {
+            add(*f, Value::listOf(std::move(items)));
+        } else {
+            for (Value& v : items) list->push(std::move(v));
+        }
     }
     out = Value::mapOf(std::move(entries));
     return true;
@@ -690,9 +834,9 @@ struct ProtoRegistry::Impl {
                            fd->enum_type()->file()->syntax() == pb::FileDescriptor::SYNTAX_PROTO2;
             f.wire = WireFormatLite::WireTypeForFieldType(
                 static_cast<WireFormatLite::FieldType>(fd->type()));
-            f.tag = WireFormatLite::MakeTag(fd->number(), f.wire);
-            f.packedTag =
-                WireFormatLite::MakeTag(fd->number(), WireFormatLite::WIRETYPE_LENGTH_DELIMITED);
+            f.key = wireKey(WireFormatLite::MakeTag(fd->number(), f.wire));
+            f.packedKey = wireKey(
+                WireFormatLite::MakeTag(fd->number(), WireFormatLite::WIRETYPE_LENGTH_DELIMITED));
         }
         std::sort(schema.fields.begin(), schema.fields.end(),
                   [](const FieldSchema& a, const FieldSchema& b) { return a.number < b.number; });
@@ -769,8 +913,10 @@ ProtoEncoded ProtoRegistry::encode(std::string_view fullName, const Value& field
     }
     // Required fields are not checked: whether one may be missing is the peer's to judge.
     Fault fault;
-    result.bytes.reserve(schema->sizeHint.load(std::memory_order_relaxed));
-    if (!encodeMessage(result.bytes, *schema, fields, 0, fault)) {
+    WireWriter out(result.bytes, schema->sizeHint.load(std::memory_order_relaxed));
+    bool ok = encodeMessage(out, *schema, fields, 0, fault);
+    out.finish();
+    if (!ok) {
         result.bytes.clear();
         result.error = std::string(fullName) + (fault.path.empty() ? "" : "." + fault.path) + ": " +
                        fault.what;

@@ -17,14 +17,20 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/Image.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "game/events/AppEvent.h"
 #include "game/net/GameTransportRegistry.h"
+#include "game/proxy/BuildingProxy.h"
 #include "game/proxy/GameProxyRegistry.h"
 #include "game/states/GameBaseState.h"
 #include "main/GameMain.h"
 #include "main/GlobalErrorHandler.h"
 #include "modules/GameModuleRegistry.h"
+#include "modules/scienceMuseum/ScienceMuseumModule.h"
+#include "modules/scienceMuseum/panel/ScienceResearchPanel.h"
+#include "modules/scienceMuseum/view/ScienceMuseumView.h"
 #include "support/FramePump.h"
 #include "support/HeadlessRender.h"
 #include "support/RecordingHost.h"
@@ -62,6 +68,11 @@ struct ClientRun {
         build.login = "dev";
         build.randomSeed = 7;
         pump.addWaitSet([this](std::vector<pollfd>& fds) { server.appendWaitSet(fds); });
+        start();
+    }
+    ~ClientRun() { stop(); }
+
+    void start() {
         boot = std::make_unique<gamemain::GameMain>(
             gamemain::GameMain::Context{stage.director, stage.graphics, audio, host, files,
                                         nullptr},
@@ -70,7 +81,7 @@ struct ClientRun {
         hear(AppEvent::SCENE_EVENT, AppEvent::SCENE_ENTER_EVENT, [this] { ++sceneEntries; });
         hear(AppEvent::PROXY_EVENT, AppEvent::PROXY_SYSTEM_HEARTBEAT, [this] { ++heartbeats; });
     }
-    ~ClientRun() {
+    void stop() {
         boot.reset();
         stage.director.endScene();
         engine::Graveyard::sweep();
@@ -110,21 +121,15 @@ struct ClientRun {
     int heartbeats = 0;
 };
 
-// The frames one run renders on its way: the login screen and the city after ten minutes.
-std::vector<engine::Image> playToTheCity(const std::string& frameName) {
-    std::vector<engine::Image> frames;
-    ClientRun run;
-    EXPECT_TRUE(run.pumpUntil([&] { return run.config().serverName == "开发服务器"; }))
-        << "the admin centre's list selects its one server";
-    EXPECT_EQ(run.state()->liveKind(), "LoginState");
-    frames.push_back(run.stage.render(frameName + "-login"));
-
+// The launch account enters the city and creates its role there; the
+// server's role, or null when that failed.
+testsupport::DevRole* enterTheCityAsANewRole(ClientRun& run) {
     EXPECT_TRUE(run.pumpUntil([&] { return run.sceneEntries == 1; }, 3600))
         << "the city is entered";
     EXPECT_TRUE(run.config().isNewPlayer) << "the login answered 5";
     testsupport::DevRole* role = run.server.role("dev");
     EXPECT_NE(role, nullptr);
-    if (!role) return frames;
+    if (!role) return nullptr;
 
     // The city opens role creation for a role without a name.
     run.boot->game()->getMsgCenter().sendNotification(
@@ -138,9 +143,23 @@ std::vector<engine::Image> playToTheCity(const std::string& frameName) {
                 find(run.stage.director.getRunningScene(), "createBtn"));
         return create != nullptr && create->isVisible();
     }));
-    if (!create) return frames;
+    if (!create) return nullptr;
     component::ComponentUtils::touch(create, engine::TouchEventType::Ended);
     EXPECT_TRUE(run.pumpUntil([&] { return !role->name.empty(); })) << "20008 was accepted";
+    return role;
+}
+
+// The frames one run renders on its way: the login screen and the city after ten minutes.
+std::vector<engine::Image> playToTheCity(const std::string& frameName) {
+    std::vector<engine::Image> frames;
+    ClientRun run;
+    EXPECT_TRUE(run.pumpUntil([&] { return run.config().serverName == "开发服务器"; }))
+        << "the admin centre's list selects its one server";
+    EXPECT_EQ(run.state()->liveKind(), "LoginState");
+    frames.push_back(run.stage.render(frameName + "-login"));
+
+    testsupport::DevRole* role = enterTheCityAsANewRole(run);
+    if (!role) return frames;
 
     const int before = run.heartbeats;
     run.stepSeconds(600);
@@ -160,6 +179,72 @@ TEST(EntryToCityTest, TheClientPlaysFromItsStartIntoTheCityAndRepeatsExactly) {
     for (std::size_t i = 0; i < first.size(); ++i) {
         EXPECT_TRUE(first[i].rgba == second[i].rgba) << "frame " << i;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The research row of a science in the academy's open research list.
+engine::Widget* researchRow(ClientRun& run, int64_t science) {
+    auto* module =
+        dynamic_cast<game::ScienceMuseumModule*>(run.state()->getModule("ScienceMuseumModule"));
+    if (!module) return nullptr;
+    auto* list = dynamic_cast<engine::ListView*>(
+        module->getScienceMuseumView()->getScienceResearchPanel()->getChildByName("listView"));
+    if (!list) return nullptr;
+    for (const auto& item : list->getItems()) {
+        if (item->isVisible() &&
+            item->getProperty("research")["configData"]["scienceType"].asInt() == science)
+            return item.get();
+    }
+    return nullptr;
+}
+
+void openResearchList(ClientRun& run) {
+    run.boot->game()->moduleJumpManager().jump("ScienceMuseumModule", "ScienceResearchPanel");
+}
+
+std::string rowLevel(ClientRun& run, int64_t science) {
+    engine::Widget* row = researchRow(run, science);
+    auto* level = row ? dynamic_cast<engine::Text*>(row->getChildByName("Label_level")) : nullptr;
+    return level ? level->getString() : "";
+}
+
+TEST(EntryToCityTest, ScienceResearchedFromAcademy) {
+    ClientRun run;
+    testsupport::DevRole* role = enterTheCityAsANewRole(run);
+    ASSERT_NE(role, nullptr);
+    auto* buildings = dynamic_cast<game::BuildingProxy*>(run.boot->game()->getProxy("Building"));
+    ASSERT_NE(buildings, nullptr);
+
+    // The academy is built: one second, then confirmed.
+    buildings->onTriggerNet280001Req(Value::map(
+        {{"index", 12}, {"buildingType", 8}, {"type", game::BuildingProxy::PAY_RESOURCES}}));
+    ASSERT_TRUE(run.pumpUntil([&] { return buildings->getBuildingLevel(8, 12) == 1; }, 600))
+        << "280001 and its 280002";
+
+    openResearchList(run);
+    ASSERT_TRUE(run.pumpUntil([&] { return rowLevel(run, 1) == "Lv.0"; }, 120));
+    auto* start =
+        dynamic_cast<engine::Widget*>(researchRow(run, 1)->getChildByName("Button_upgrate"));
+    ASSERT_NE(start, nullptr);
+    component::ComponentUtils::touch(start, engine::TouchEventType::Ended);
+    ASSERT_TRUE(run.pumpUntil([&] { return rowLevel(run, 1) == "Lv.0->Lv.1"; }, 120))
+        << "280006 started the research";
+    ASSERT_TRUE(
+        run.pumpUntil([&] { return role->science(1) == 1 && rowLevel(run, 1) == "Lv.1"; }, 900))
+        << "its countdown ended and 280007 was confirmed";
+
+    // A new client reads the level from the academy record of the next 20000.
+    run.stop();
+    run.sceneEntries = 0;
+    run.start();
+    ASSERT_TRUE(run.pumpUntil([&] { return run.sceneEntries == 1; }, 3600));
+    openResearchList(run);
+    ASSERT_TRUE(run.pumpUntil([&] { return rowLevel(run, 1) == "Lv.1"; }, 120));
+    run.stepSeconds(1);
+    run.stage.render("city-science-research");
 }
 
 }  // namespace

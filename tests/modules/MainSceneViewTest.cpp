@@ -6,6 +6,8 @@
 
 #include "CityFixture.h"
 #include "engine/ui/Text.h"
+#include "modules/mainScene/panel/BuildingCreatePanel.h"
+#include "modules/mainScene/panel/BuildingUpPanel.h"
 
 namespace entrytest {
 namespace {
@@ -47,6 +49,26 @@ TEST_F(MainSceneViewTest, ACoveringPanelHidesTheHudAndItsEndBringsItBack) {
     EXPECT_FALSE(toolbar->getRootNode()->isVisible());
     view().hideFullScreenPanel();
     EXPECT_TRUE(toolbar->getRootNode()->isVisible());
+}
+
+TEST_F(MainSceneViewTest, ATapOpensTheUpgradeOrCreateListOverTheCity) {
+    login({cityBuilding(1, 1, 10)});
+    panel().getBuildingWidget(1)->getProperty("touchCallback").asFunction()(Value());
+    auto* up = dynamic_cast<game::BuildingUpPanel*>(view().getPanel("BuildingUpPanel"));
+    ASSERT_NE(up, nullptr);
+    EXPECT_TRUE(up->isVisible());
+    EXPECT_FALSE(panel().isVisible());
+    up->onClosePanelHandler();
+    EXPECT_TRUE(panel().isVisible());
+
+    panel().getFieldWidget(9)->getProperty("touchCallback").asFunction()(Value());
+    auto* create = dynamic_cast<game::BuildingCreatePanel*>(view().getPanel("BuildingCreatePanel"));
+    ASSERT_NE(create, nullptr);
+    EXPECT_TRUE(create->isVisible());
+    EXPECT_EQ(create->getSiteIndex(), 9);
+    EXPECT_FALSE(panel().isVisible());
+    create->onClosePanelHandler();
+    EXPECT_TRUE(panel().isVisible());
 }
 
 TEST_F(MainSceneViewTest, ResourceItemRepliesToastOnlyOverTheUpgradePanel) {

@@ -37,6 +37,7 @@ TEST_F(ScienceBuildPanelTest, ShowsTheAcademysLevelRowAndFollowsItsUpgrade) {
     ASSERT_NE(time(3), time(4));
     EXPECT_EQ(label("topPanel/nameTxt"), row(3).getText("name"));
     EXPECT_EQ(label("topPanel/timeTxt"), time(3));
+    stage.render("ScienceMuseumPanel-build-tab");
     gameServer.push(
         28, 280002,
         Value::map({{"buildingShortInfos",

@@ -114,13 +114,15 @@ namespace {
 TEST_F(ScienceResearchPanelTest, RunningAndWaitingResearchesComeFirstAndTheWaitingOneRunsNext) {
     start();
     confirmOrders({{1, 2}});
-    login({cityBuilding(1, 1, 5), cityBuilding(8, 12, 5,
+    login({cityBuilding(1, 1, 5), cityBuilding(8, 12, 3,
                                                Value::list({researchOrder(3, 0, 2, 0, 2),
                                                             researchOrder(5, 0, 1, 5, 1)}))});
     openAcademy("ScienceResearchPanel");
     ASSERT_EQ(shownOrder().size(), 17u);
     EXPECT_EQ((std::vector<int64_t>{shownOrder()[0], shownOrder()[1], shownOrder()[2]}),
               (std::vector<int64_t>{5, 3, 1}));
+    EXPECT_TRUE(shown(4, "Label_limit")) << "science 4 waits for academy level 4";
+    stage.render("ScienceResearchPanel-list");
 
     EXPECT_EQ(text(5, "Label_level"), "Lv.0->Lv.1");
     EXPECT_EQ(text(5, "Label_time"), "0h0m5s");

@@ -146,6 +146,7 @@ TEST_F(WarehousePanelTest, ARuinedCityHalvesEveryYieldButNotTheProtection) {
         EXPECT_TRUE(shown(position, "tipBtn"));
     }
     EXPECT_EQ(panel().getRecords().at(0)["yield"], Value(12.5));
+    stage.render("WarehousePanel-ruined");
     std::vector<std::string> top;
     collect(panel().getChildByName("topPanel"), top);
     EXPECT_EQ(top, (std::vector<std::string>{word(1001), "5.00K", word(1010)}));

@@ -81,6 +81,14 @@ TEST_F(GraveyardTest, LiveCountsPerKind) {
     EXPECT_EQ(engine::live::count("Tracked"), 2u);  // buried is still alive
     Graveyard::sweep();
     EXPECT_EQ(engine::live::count("Tracked"), 1u);
+    b = nullptr;
+    Graveyard::sweep();
+    EXPECT_EQ(engine::live::count("Tracked"), 0u);
+    EXPECT_EQ(engine::live::total(), before);
+    kinds = engine::live::snapshot();
+    EXPECT_TRUE(std::none_of(kinds.begin(), kinds.end(), [](const auto& kind) {
+        return kind.first == "Tracked";
+    })) << "a kind with none alive is not listed";
 }
 
 }  // namespace

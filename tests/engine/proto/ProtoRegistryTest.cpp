@@ -103,6 +103,10 @@ TEST_F(ProtoRegistryTest, WritesFieldsInNumberOrderAndFixed64IdsLittleEndian) {
          bytes({0x08, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x01})},
         {Value::map({{"s32", -1}, {"values", Value::list()}}), bytes({0x60, 0x01})},
         {Value::map({{"item", Value::map({{"id", 1}})}}), bytes({0x3a, 0x02, 0x08, 0x01})},
+        // A nested length past one byte moves the body behind it; the whole
+        // output is past the first buffer.
+        {Value::map({{"item", Value::map({{"name", std::string(200, 'x')}})}, {"u32", 1}}),
+         bytes({0x3a, 0xcb, 0x01, 0x1a, 0xc8, 0x01}) + std::string(200, 'x') + bytes({0x50, 0x01})},
     };
     for (const Case& c : cases) {
         engine::ProtoEncoded encoded = registry.encode("T1.Wide", c.fields);
@@ -122,6 +126,13 @@ TEST_F(ProtoRegistryTest, DecodesWhatOtherWritersMayProduce) {
          Value::map({{"values", Value::list({1, 2, 3})}})},
         {"packed and unpacked mixed", bytes({0x30, 0x09, 0x32, 0x01, 0x05}),
          Value::map({{"values", Value::list({9, 5})}})},
+        {"unpacked run split by another field",
+         bytes({0x30, 0x01, 0x30, 0x02, 0x08, 0x07, 0x30, 0x03}),
+         Value::map({{"values", Value::list({1, 2, 3})}, {"rs", 7}})},
+        {"runs of messages and texts",
+         bytes({0x42, 0x02, 0x08, 0x01, 0x42, 0x00, 0xaa, 0x01, 0x01, 'a', 0xaa, 0x01, 0x00}),
+         Value::map({{"items", Value::list({Value::map({{"id", 1}}), Value::map()})},
+                     {"tags", Value::list({"a", ""})}})},
         {"unknown field", bytes({0x98, 0x06, 0x01}), Value::map()},
         {"wrong wire type", bytes({0x0d, 1, 0, 0, 0}), Value::map()},
         {"scalar twice", bytes({0x08, 0x01, 0x08, 0x02}), Value::map({{"rs", 2}})},
