@@ -80,6 +80,15 @@ public:
     Value getTaskTeamInfo() const override { return teams; }
     Value getBadSoldiersList() const override { return wounded; }
     Value getRealSoldierList() const override { return Value::list(); }
+    Value getSelfTaskTeamInfo() const override { return ownTeams; }
+    Value getAttactionData() const override { return attacks; }
+    Value getBeStationInfo() const override { return garrisons; }
+    int64_t getQueueWorkCount() const override {
+        return static_cast<int64_t>(ownTeams.size() + attacks.size() + garrisons.size());
+    }
+    void onTriggerNet80004Req(const Value& record) override {
+        note("onTriggerNet80004Req", record);
+    }
     Value getTotalSoldierList() const override {
         Value list = Value::list();
         for (const auto& [type, num] : counts)
@@ -96,6 +105,9 @@ public:
     std::map<std::pair<int, int>, int64_t> openPos;  // (building type, level) -> positions
     Value teams = Value::list();
     Value wounded = Value::list();
+    Value ownTeams = Value::list();
+    Value attacks = Value::list();
+    Value garrisons = Value::list();
 };
 
 class FakeParts : public FakeNeighbour, public game::PartsAccess {
@@ -212,6 +224,7 @@ class FakeDungeon : public FakeNeighbour, public game::DungeonAccess {
 public:
     explicit FakeDungeon(std::vector<std::string>& calls) : FakeNeighbour("Dungeon", calls) {}
     Value getTimesById(int64_t id) const override { return times[std::to_string(id)]; }
+    void onExterInstanceSender(int64_t id) override { note("onExterInstanceSender", id); }
     Value times = Value::map();
 };
 

@@ -104,7 +104,7 @@ TEST_F(RoleProxyCelebrationTest, DuplicateItemsShowOnceWithTheirSum) {
 
 TEST_F(RoleProxyCelebrationTest, TheBagFlyAimsAtTheRegisteredToolbarsBagButton) {
     struct Toolbar : game::ToolbarAccess {
-        engine::Vec2 getBtnItem5Pos() const override { return {520, 60}; }
+        engine::Vec2 getBtnItem5Pos() override { return {520, 60}; }
     } toolbar;
     role->syncNetRecv(20000, Value::map({{"actorInfo", Value::map({{"name", "曹操"}})}}));
     role->setBtnItem5Pos(500, 40);

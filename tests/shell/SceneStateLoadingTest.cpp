@@ -29,6 +29,11 @@ public:
     int64_t getSoldierCountById(int64_t) const override { return 0; }
     engine::Value getTaskTeamInfo() const override { return engine::Value::list(); }
     engine::Value getBadSoldiersList() const override { return engine::Value::list(); }
+    engine::Value getSelfTaskTeamInfo() const override { return engine::Value::list(); }
+    engine::Value getAttactionData() const override { return engine::Value::list(); }
+    engine::Value getBeStationInfo() const override { return engine::Value::list(); }
+    int64_t getQueueWorkCount() const override { return 0; }
+    void onTriggerNet80004Req(const engine::Value&) override {}
     engine::Value getTotalSoldierList() const override { return soldiers; }
     engine::Value getSoldier(int64_t) const override { return engine::Value(); }
     int64_t getModelId(int64_t typeId) const override { return typeId; }

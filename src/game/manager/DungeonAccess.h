@@ -1,5 +1,6 @@
 #pragma once
-// What the toolbar's red dot needs of the campaign (DungeonProxy).
+// What the toolbar needs of the campaign (DungeonProxy): its red dot's count
+// and the tutorial's road straight into the newest campaign dungeon.
 #include <cstdint>
 
 #include "engine/core/Value.h"
@@ -11,6 +12,8 @@ public:
     virtual ~DungeonAccess() = default;
     // The count of a dungeon; -1 or null when there is none.
     virtual engine::Value getTimesById(int64_t dungeonId) const = 0;
+    // Opens a campaign dungeon directly; 0 is the newest one.
+    virtual void onExterInstanceSender(int64_t dungeonId) = 0;
 };
 
 }  // namespace game

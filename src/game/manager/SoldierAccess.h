@@ -27,6 +27,16 @@ public:
     // The list of owned soldier entries {typeid, num}, one per type; the type
     // id is also the type's skeleton model id.
     virtual engine::Value getRealSoldierList() const = 0;
+    // Task teams that are not type 6, in the proxy's order.
+    virtual engine::Value getSelfTaskTeamInfo() const = 0;
+    // Attacks on the player {key, iconId, name, level, id, x, y, totalTime}.
+    virtual engine::Value getAttactionData() const = 0;
+    // Type-6 task teams: other players' troops sent to the player's city.
+    virtual engine::Value getBeStationInfo() const = 0;
+    // Own task teams + helping garrisons + attacks on the player.
+    virtual int64_t getQueueWorkCount() const = 0;
+    // Speeds up or recalls an own task team, or sends a garrison home (M8 C80004 {id}).
+    virtual void onTriggerNet80004Req(const engine::Value& record) = 0;
     // Every soldier type's entry {typeid, num}, owned or not, for the city's figures.
     virtual engine::Value getTotalSoldierList() const = 0;
     // The type's record {typeid, num, ...}, or null when the player has none.

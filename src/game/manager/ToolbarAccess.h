@@ -9,7 +9,7 @@ class ToolbarAccess {
 public:
     virtual ~ToolbarAccess() = default;
     // The bag button's current world position.
-    virtual engine::Vec2 getBtnItem5Pos() const = 0;
+    virtual engine::Vec2 getBtnItem5Pos() = 0;
 };
 
 }  // namespace game

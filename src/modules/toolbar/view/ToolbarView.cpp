@@ -1,0 +1,65 @@
+#include "modules/toolbar/view/ToolbarView.h"
+
+#include "modules/toolbar/event/ToolbarEvent.h"
+#include "modules/toolbar/panel/QueuePanel.h"
+#include "modules/toolbar/panel/ToolbarPanel.h"
+
+namespace game {
+
+void ToolbarView::registerPanels() {
+    registerPanel<ToolbarPanel>();
+    registerPanel<QueuePanel>();
+}
+
+void ToolbarView::initView() { getToolbarPanel()->show(); }
+
+ToolbarPanel* ToolbarView::getToolbarPanel() {
+    return static_cast<ToolbarPanel*>(getPanel(ToolbarPanel::NAME));
+}
+
+QueuePanel* ToolbarView::getQueuePanel() {
+    return static_cast<QueuePanel*>(getPanel(QueuePanel::NAME));
+}
+
+void ToolbarView::showQueuePanel() { getQueuePanel()->show(); }
+
+void ToolbarView::onRoleInfoUpdateResp(const engine::Value& changedIds) {
+    getToolbarPanel()->onRoleInfoUpdateResp(changedIds);
+}
+
+void ToolbarView::isCanBuyVipBuilding(int64_t price) {
+    getToolbarPanel()->isCanBuyVipBuilding(price);
+}
+
+void ToolbarView::updateBuildingInfo() { getToolbarPanel()->updateBuildingInfo(); }
+
+void ToolbarView::buySuccess(const engine::Value& flag) {
+    getToolbarPanel()->updateBuildingInfo(flag);
+}
+
+void ToolbarView::isShowRankItem() { getToolbarPanel()->isShowRankItem(); }
+
+void ToolbarView::setCurSceneState(const std::string& moduleName, bool showGroups) {
+    getToolbarPanel()->setCurSceneState(moduleName, showGroups);
+}
+
+void ToolbarView::onEndGuide() { getToolbarPanel()->onShowOrHidePanels(true); }
+
+void ToolbarView::hideMainBtn(bool hide) { getToolbarPanel()->isShowToolBtn(hide); }
+
+void ToolbarView::updateQueuePanel() { redrawQueues(); }
+
+void ToolbarView::onupdateBeAttacked() { redrawQueues(); }
+
+void ToolbarView::redrawQueues() {
+    // While the queue panel is hidden its guard makes this a logged no-op; its
+    // next opening redraws it in full.
+    getQueuePanel()->setTabShow();
+    getToolbarPanel()->setQueueWorkCount();
+}
+
+void ToolbarView::showOtherModule(const engine::Value& record) {
+    dispatchEvent(ToolbarEvent::SHOW_OTHER_EVENT, record);
+}
+
+}  // namespace game
