@@ -183,9 +183,12 @@ WireKey wireKey(uint32_t tag) {
 // string is grown (doubling) when it runs short and cut to length at the end.
 class WireWriter {
 public:
+    // Growing fills the new room with zeros, so a type that was once very
+    // large starts at a capped size and doubles from there when it needs to.
     WireWriter(std::string& out, std::size_t sizeHint) : _out(out) {
+        constexpr std::size_t SMALLEST = 64, LARGEST_START = 64 * 1024;
         _out.clear();
-        grow(std::max<std::size_t>(sizeHint, 64));
+        grow(std::clamp(sizeHint, SMALLEST, LARGEST_START));
     }
 
     std::size_t size() const { return static_cast<std::size_t>(_p - _out.data()); }

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "CityScreenFixture.h"
+#include "game/const/GamePowerConfig.h"
 #include "modules/scienceMuseum/panel/ScienceBuildPanel.h"
 
 namespace entrytest {
@@ -28,6 +29,17 @@ struct ScienceMuseumModuleTest : CityScreenFixture {
         return text ? text->getString() : "<none>";
     }
     long count(const std::string& toast) { return std::count(toasts.begin(), toasts.end(), toast); }
+    // The build tab's add button of the command-centre requirement, if shown.
+    static engine::Widget* commandAdd(engine::Node* node) {
+        if (!node || !node->isVisible()) return nullptr;
+        if (node->getName() == "addBtn" &&
+            node->getProperty("needInfo")["need"]["power"].asInt() == game::GamePowerConfig::Command)
+            return dynamic_cast<engine::Widget*>(node);
+        for (const auto& child : node->getChildren()) {
+            if (engine::Widget* found = commandAdd(child.get())) return found;
+        }
+        return nullptr;
+    }
 };
 
 TEST_F(ScienceMuseumModuleTest, OpensOnTheNamedTabAndNextTimeOnTheBuildTab) {
@@ -78,6 +90,31 @@ TEST_F(ScienceMuseumModuleTest, EachAttributePushRebuildsTheShownListWithOneToas
     attrs({{201, 5000}});
     step(0.25);
     EXPECT_EQ(count(word(543)), 2) << "nothing while the screen is closed";
+}
+
+TEST_F(ScienceMuseumModuleTest, TheCommandLevelShortcutVisitsTheCommandCentreAndComesBack) {
+    start();
+    // The academy's level 3 row asks for command level 4.
+    login({cityBuilding(1, 1, 3), cityBuilding(8, 12, 3)});
+    openModule("MainSceneModule");
+    openAcademy("ScienceResearchPanel");
+    view().getScienceMuseumPanel()->changeTabSelectByName("ScienceBuildPanel");
+    step(0.5);
+    engine::Widget* add = commandAdd(view().getScienceBuildPanel()->getPanelRoot());
+    ASSERT_NE(add, nullptr);
+    tap(add);
+    step(0.5);
+    EXPECT_FALSE(module()->isModuleVisible()) << "the academy screen closed";
+    framework::BasicPanel* up = state()->getModule("MainSceneModule")->getPanel("BuildingUpPanel");
+    ASSERT_NE(up, nullptr);
+    EXPECT_TRUE(up->isVisible());
+    EXPECT_EQ(buildings().getCurBuildingInfo()["buildingType"], Value(1));
+
+    up->onClosePanelHandler();
+    step(0.5);
+    EXPECT_TRUE(module()->isModuleVisible()) << "the academy screen again";
+    EXPECT_TRUE(buildTabShown());
+    EXPECT_EQ(buildings().getCurBuildingInfo()["buildingType"], Value(8));
 }
 
 TEST_F(ScienceMuseumModuleTest, SuccessfulItemRepliesAreToastedWhileShown) {
