@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "CityFixture.h"
+#include "engine/input/TouchDispatcher.h"
 
 namespace entrytest {
 namespace {
@@ -116,6 +117,25 @@ TEST_F(MainSceneModuleTest, TheRewardReplyTakesTheGiftAndRefreshesTheCity) {
     EXPECT_TRUE(role().hasNewGift()) << "a refusal changes nothing";
     reply(2, 20301, Value::map({{"rs", 0}}));
     EXPECT_FALSE(role().hasNewGift());
+}
+
+TEST_F(MainSceneModuleTest, ADragReportsTheMapAndPutsTheToolbarAsideWhileTheFingerIsDown) {
+    login({cityBuilding(1, 1, 1)});
+    std::vector<Value> moves;
+    std::vector<bool> aside;
+    game->getMsgCenter().addEventListener(
+        std::string(AppEvent::SCENE_EVENT), std::string(AppEvent::SCENEMAP_MOVE_UPDATE),
+        engine::Callback::lambda([&moves](const Value& r) { moves.push_back(r); }));
+    game->getMsgCenter().addEventListener(
+        std::string(AppEvent::SCENE_EVENT), std::string(AppEvent::HIDE_MAIN_BTN),
+        engine::Callback::lambda([&aside](const Value& r) { aside.push_back(r.asBool()); }));
+    stage.director.getTouchDispatcher().drag({400, 500}, {300, 450}, 4);
+    stage.director.stepFrame(1.0 / 60);
+    ASSERT_EQ(moves.size(), 4u) << "one report a drag step";
+    const engine::Vec2 at = panel().getSceneMap()->getMapPosition();
+    EXPECT_EQ(moves.back().toJson(),
+              Value::list({Value(at.x), Value(at.y), Value(2400.0), Value(1600.0)}).toJson());
+    EXPECT_EQ(aside, (std::vector<bool>{true, false}));
 }
 
 TEST_F(MainSceneModuleTest, TheHelpToastWaitsForTheServersYes) {
