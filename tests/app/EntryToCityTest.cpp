@@ -30,9 +30,15 @@
 #include "main/GameMain.h"
 #include "main/GlobalErrorHandler.h"
 #include "modules/GameModuleRegistry.h"
+#include "modules/roleInfo/RoleInfoModule.h"
+#include "modules/roleInfo/panel/RoleInfoPanel.h"
+#include "modules/roleInfo/view/RoleInfoView.h"
 #include "modules/scienceMuseum/ScienceMuseumModule.h"
 #include "modules/scienceMuseum/panel/ScienceResearchPanel.h"
 #include "modules/scienceMuseum/view/ScienceMuseumView.h"
+#include "modules/toolbar/ToolbarModule.h"
+#include "modules/toolbar/panel/ToolbarPanel.h"
+#include "modules/toolbar/view/ToolbarView.h"
 #include "support/FramePump.h"
 #include "support/HeadlessRender.h"
 #include "support/RecordingHost.h"
@@ -398,6 +404,96 @@ TEST(EntryToCityTest, ScienceResearchedFromAcademy) {
     ASSERT_TRUE(run.pumpUntil([&] { return rowLevel(run, 1) == "Lv.1"; }, 120));
     run.stepSeconds(1);
     run.stage.render("city-science-research");
+}
+
+}  // namespace
+
+namespace {
+
+game::ToolbarPanel* toolbarOf(ClientRun& run) {
+    auto* toolbar = dynamic_cast<game::ToolbarModule*>(run.state()->getModule("ToolbarModule"));
+    return toolbar ? toolbar->getToolbarView()->getToolbarPanel() : nullptr;
+}
+
+bool visibleIn(game::ToolbarPanel* panel, const std::string& path) {
+    engine::Node* node = panel ? panel->getChildByName(path) : nullptr;
+    return node && node->isVisible();
+}
+
+std::string textIn(game::ToolbarPanel* panel, const std::string& path) {
+    auto* label = panel ? dynamic_cast<engine::Text*>(panel->getChildByName(path)) : nullptr;
+    return label ? label->getString() : "";
+}
+
+// Whether a label under the node shows the text.
+bool says(engine::Node* node, const std::string& text) {
+    if (!node) return false;
+    if (auto* label = dynamic_cast<engine::Text*>(node))
+        if (label->getString() == text) return true;
+    for (const auto& child : node->getChildren())
+        if (says(child.get(), text)) return true;
+    return false;
+}
+
+bool anyGroupShown(game::ToolbarPanel* panel) {
+    return visibleIn(panel, "funcPanel1") || visibleIn(panel, "funcPanel2") ||
+           visibleIn(panel, "funcPanel3");
+}
+
+TEST(EntryToCityTest, SceneButtonLeadsNewRoleToCity) {
+    ClientRun run;
+    ASSERT_NE(enterTheCityAsANewRole(run), nullptr);
+    game::ToolbarPanel* toolbar = toolbarOf(run);
+    ASSERT_NE(toolbar, nullptr);
+    ASSERT_TRUE(run.pumpUntil([&] {
+        return textIn(toolbar, "mainPanel/sceneBtn/nameTxt") == "世界";
+    })) << "role creation asked for the map";
+    auto* scene = dynamic_cast<engine::Widget*>(toolbar->getChildByName("mainPanel/sceneBtn"));
+    ASSERT_NE(scene, nullptr);
+    component::ComponentUtils::touch(scene, engine::TouchEventType::Ended);
+    ASSERT_TRUE(run.pumpUntil([&] {
+        return textIn(toolbar, "mainPanel/sceneBtn/nameTxt") == "主城" &&
+               run.state()->isModuleShow("MainSceneModule");
+    }));
+    EXPECT_FALSE(anyGroupShown(toolbar)) << "a new player sees no function groups";
+    run.stepSeconds(1);
+    run.stage.render("city-new-player");
+}
+
+TEST(EntryToCityTest, HudOnTheNextRun) {
+    ClientRun run;
+    ASSERT_NE(enterTheCityAsANewRole(run), nullptr);
+    run.stop();
+    run.sceneEntries = 0;
+    run.start();
+    ASSERT_TRUE(run.pumpUntil([&] { return run.sceneEntries == 1; }, 3600));
+    EXPECT_FALSE(run.config().isNewPlayer) << "the login answered 0";
+    game::ToolbarPanel* toolbar = toolbarOf(run);
+    ASSERT_NE(toolbar, nullptr);
+    ASSERT_TRUE(run.pumpUntil([&] { return visibleIn(toolbar, "funcPanel1"); }));
+    EXPECT_TRUE(visibleIn(toolbar, "funcPanel3"));
+    const std::string builders = "funcPanel1/queuePanel/buildingBtn/";
+    EXPECT_EQ(textIn(toolbar, builders + "numTxt"), "2") << "two free builders";
+    EXPECT_EQ(textIn(toolbar, builders + "stateRTxt"), "2");
+    run.stepSeconds(1);
+    run.stage.render("city-hud");
+
+    auto tap = [&](engine::Node* node) {
+        auto* widget = dynamic_cast<engine::Widget*>(node);
+        ASSERT_NE(widget, nullptr);
+        component::ComponentUtils::touch(widget, engine::TouchEventType::Ended);
+    };
+    tap(toolbar->getChildByName("funcPanel1/queuePanel/vipBuildBtn/btn"));
+    EXPECT_TRUE(run.pumpUntil(
+        [&] { return says(run.state()->getLayer("popLayer"), "提升VIP等级可以购买更多建筑队列"); },
+        120))
+        << "VIP 0 allows no further build queue";
+
+    auto* roleBar = dynamic_cast<game::RoleInfoModule*>(run.state()->getModule("RoleInfoModule"));
+    ASSERT_NE(roleBar, nullptr);
+    tap(roleBar->getRoleInfoView()->getRoleInfoPanel()->getChildByName("Panel_1/resPanel/resBtn"));
+    EXPECT_TRUE(run.pumpUntil([&] { return run.state()->isModuleShow("WarehouseModule"); }, 600))
+        << "the resource button opens the warehouse";
 }
 
 }  // namespace

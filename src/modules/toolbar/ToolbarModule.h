@@ -50,6 +50,12 @@ public:
     void onupdateBeAttacked();
     void onGetGuideRewardResp(const engine::Value& reply);
     void onOpenwarlords();
+    void onUpdateLimitBtn();
+    void onUpdateWarlordsStats();
+    void onUpdateLegionGift(const engine::Value& activity);
+    void onUpdatePkgNum(const engine::Value& count);
+    void onRedPointUpdate();
+    void onOpenServerGiftUpdate(const engine::Value& data);
 
     ToolbarView* getToolbarView() const;
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "component/UITip.h"
 #include "engine/core/Geometry.h"
 #include "framework/module/BasicPanel.h"
 #include "game/manager/ToolbarAccess.h"
@@ -46,6 +47,9 @@ public:
     static constexpr int NO_SCIENCE_TEXT = 305;
     static constexpr int NO_WORKSHOP_TEXT = 317;
     static constexpr int EMPTY_PLOT_GUIDE = 229;
+    static constexpr int BOOM_CAP_TEXT = 312;
+    static constexpr int LEGION_GIFT_ACTIVITY = 15;
+    static constexpr int WARLORDS_ACTIVITY = 2;
 
     static const std::array<const char*, MAX_BTN> BTN_MODULE_LIST;
 
@@ -75,6 +79,31 @@ public:
     void onbuildBtnTouch();
     void touchNoticTip(const engine::Value& touch);
 
+    // The city's prosperity and its cap, and the tip that explains them.
+    void updateBoomInfo();
+    void onBoomTipBtn();
+    void updateFanrong();
+    void updateRemainTimeView(int64_t seconds);
+
+    // Event buttons, red dots and the legion-melee icon. Without a list the
+    // red dots come from the activity proxy's stored list.
+    void onUpdateTipsResp(const engine::Value& list = engine::Value());
+    void onUpdateLimitBtn();
+    void onUpdatePkgNum(const engine::Value& count);
+    void onUpdateLegionGift(const engine::Value& activity);
+    void openServerGift(const engine::Value& sender, bool fromUpdate);
+    void onUpdateWarlordsStats();
+    void onShopBtnTouch();
+    void onLotteryEpBtnTouch();
+    void onTreasureBtnTouch();
+    void onActivBtnTouch();
+    void onOpenServerTouch();
+    void onNoticeTouch();
+    void onLGiftTouch();
+    void onActivityCenterTouch();
+    void onOpenHelper();
+    void onWorlordsImgTouch();
+
     void onBtnItemTouch(const engine::Value& sender);
     void onSceneBtnTouch();
     void onShowQueuePanel();
@@ -99,6 +128,9 @@ private:
     void showCounts(const std::string& child, int64_t left, int64_t right);
     void showTimeStringByImg(const std::string& child, int64_t seconds);
     std::string barrackSuffix();
+    engine::Value boomTipLines();
+    void registerEventButtons();
+    void setDot(const std::string& path, int64_t count);
     void setSceneName();
     void showFuncPanels(bool show);
     bool isNewRole();
@@ -113,6 +145,9 @@ private:
     bool _rightPanelState = false;
     int64_t _price = 0;
     std::vector<CountDown> _CountDownMap;
+    engine::Value _boomRecord;
+    engine::Value _tipLines;
+    engine::WeakRef<component::UITip> _uiTip;
 };
 
 }  // namespace game

@@ -23,6 +23,26 @@ QueuePanel* ToolbarView::getQueuePanel() {
 
 void ToolbarView::showQueuePanel() { getQueuePanel()->show(); }
 
+void ToolbarView::onUpdateTipsResp(const engine::Value& list) {
+    getToolbarPanel()->onUpdateTipsResp(list);
+}
+
+void ToolbarView::onUpdateLimitBtn() { getToolbarPanel()->onUpdateLimitBtn(); }
+
+void ToolbarView::onUpdatePkgNum(const engine::Value& count) {
+    getToolbarPanel()->onUpdatePkgNum(count);
+}
+
+void ToolbarView::onUpdateLegionGift(const engine::Value& activity) {
+    getToolbarPanel()->onUpdateLegionGift(activity);
+}
+
+void ToolbarView::updateOpenSeverInfo(const engine::Value& data) {
+    getToolbarPanel()->openServerGift(data, true);
+}
+
+void ToolbarView::onUpdateWarlordsStats() { getToolbarPanel()->onUpdateWarlordsStats(); }
+
 void ToolbarView::onRoleInfoUpdateResp(const engine::Value& changedIds) {
     getToolbarPanel()->onRoleInfoUpdateResp(changedIds);
 }
