@@ -104,6 +104,8 @@ void ScienceResearchPanel::initPanel() {
 }
 
 void ScienceResearchPanel::onShowHandler(const Value& /*data*/) {
+    if (BasicPanel* frame = getPanel(getView().getMainPanelName()))
+        frame->setBgType(ModulePanelBgType::NONE);
     if (_listView) _listView->jumpToTop();
     onUpdateBuildingInfo(false);
 }
