@@ -175,6 +175,11 @@ public:
     explicit FakeTask(std::vector<std::string>& calls) : FakeNeighbour("Task", calls) {}
     Value getMainTaskList() const override { return tasks; }
     int64_t getCont2() const override { return exploits; }
+    Value getMainTaskListType1() const override { return mainTask; }
+    void onTriggerNet190001Req(const Value& record) override {
+        note("onTriggerNet190001Req", record);
+    }
+    Value mainTask;
     Value tasks = Value::list();
     int64_t exploits = 0;
 };
@@ -200,6 +205,10 @@ public:
     void onTriggerNet140000Resp(const Value& push) override {
         note("onTriggerNet140000Resp", push);
     }
+    Value getChatInfoList() const override { return chats; }
+    int64_t getNotRenderWorldChatNum() const override { return unseen; }
+    Value chats = Value::list();
+    int64_t unseen = 0;
 };
 
 class FakeActivity : public FakeNeighbour, public game::ActivityAccess {

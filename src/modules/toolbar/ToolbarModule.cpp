@@ -92,6 +92,16 @@ void ToolbarModule::initModule() {
                           Callback::of<&ToolbarModule::onUpdatePkgNum>(this));
     addEventListener(Value(text(AppEvent::UPDATE_COUNT)), Value(text(AppEvent::SET_PGK_NUM)),
                      Callback::of<&ToolbarModule::onUpdatePkgNum>(this));
+    const std::string chat = text(GameProxys::Chat);
+    addProxyEventListener(chat, text(AppEvent::PROXY_GET_CHAT_INFO),
+                          Callback::of<&ToolbarModule::onGetChatInfoResp>(this));
+    addProxyEventListener(chat, text(AppEvent::PROXY_CHAT_RESP),
+                          Callback::of<&ToolbarModule::onGetPrivateChatInfoResp>(this));
+    addEventListener(Value(text(AppEvent::NET_CHATNOTICE)),
+                     Value(text(AppEvent::CHAT_NOSEE_UPDATE)),
+                     Callback::of<&ToolbarModule::updateNoSeeChatNum>(this));
+    addProxyEventListener(text(GameProxys::Task), text(AppEvent::PROXY_TASK_INFO_UPDATE),
+                          Callback::of<&ToolbarModule::updateTaskInfo>(this));
     addProxyEventListener(text(GameProxys::RedPoint), text(AppEvent::PROXY_REDPOINT_UPDATE),
                           Callback::of<&ToolbarModule::onRedPointUpdate>(this));
     addProxyEventListener(text(GameProxys::Role), text(AppEvent::PROXY_OPENSERVERGIFT_INFO_UPDATE),
@@ -119,6 +129,7 @@ void ToolbarModule::onOpenModule(const Value& data) {
     onupdateBeAttacked();
     getToolbarView()->isShowRankItem();
     getToolbarView()->onUpdateWarlordsStats();
+    getToolbarView()->updateTaskInfo();
 }
 
 void ToolbarModule::hideMainBtn(bool hide) { getToolbarView()->hideMainBtn(hide); }
@@ -256,6 +267,20 @@ void ToolbarModule::onRedPointUpdate() {
 void ToolbarModule::onOpenServerGiftUpdate(const Value& data) {
     getToolbarView()->updateOpenSeverInfo(data);
 }
+
+void ToolbarModule::onGetChatInfoResp(const Value& push) {
+    getToolbarView()->onGetChatInfoResp(push);
+}
+
+void ToolbarModule::onGetPrivateChatInfoResp(const Value& message) {
+    getToolbarView()->onGetPrivateChatInfoResp(message);
+}
+
+void ToolbarModule::updateNoSeeChatNum(const Value& count) {
+    getToolbarView()->updateNoSeeChatNum(count);
+}
+
+void ToolbarModule::updateTaskInfo() { getToolbarView()->updateTaskInfo(); }
 
 void ToolbarModule::onOpenwarlords() {
     sendNotification(text(AppEvent::MODULE_EVENT), text(AppEvent::MODULE_OPEN_EVENT),

@@ -50,6 +50,10 @@ public:
     void onupdateBeAttacked();
     void onGetGuideRewardResp(const engine::Value& reply);
     void onOpenwarlords();
+    void onGetChatInfoResp(const engine::Value& push);
+    void onGetPrivateChatInfoResp(const engine::Value& message);
+    void updateNoSeeChatNum(const engine::Value& count);
+    void updateTaskInfo();
     void onUpdateLimitBtn();
     void onUpdateWarlordsStats();
     void onUpdateLegionGift(const engine::Value& activity);

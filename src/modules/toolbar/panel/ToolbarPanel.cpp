@@ -115,6 +115,7 @@ void ToolbarPanel::registerEvents() {
         addTouchEventListener(queue, take<&ToolbarPanel::onShowQueuePanel>());
     if (auto* boom = dynamic_cast<engine::Widget*>(getChildByName("funcPanel4/booBgImg")))
         addTouchEventListener(boom, take<&ToolbarPanel::onBoomTipBtn>());
+    registerChatAndTask();
     registerEventButtons();
 }
 

@@ -9,10 +9,12 @@
 // underneath. The role proxy holds the panel for the bag button's position
 // until the panel is finalised.
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "component/UICCBLayer.h"
 #include "component/UITip.h"
 #include "engine/core/Geometry.h"
 #include "framework/module/BasicPanel.h"
@@ -50,6 +52,9 @@ public:
     static constexpr int BOOM_CAP_TEXT = 312;
     static constexpr int LEGION_GIFT_ACTIVITY = 15;
     static constexpr int WARLORDS_ACTIVITY = 2;
+    static constexpr int CHAT_LINE_SECONDS = 1000;
+    static constexpr double CHAT_LINE_UNITS = 14;
+    static constexpr int TASK_FONT_SIZE = 15;
 
     static const std::array<const char*, MAX_BTN> BTN_MODULE_LIST;
 
@@ -104,6 +109,15 @@ public:
     void onOpenHelper();
     void onWorlordsImgTouch();
 
+    // The chat line and the task tip.
+    void updateChatInfos(const engine::Value& chats);
+    void onUpdateNoSeeChatNum(const engine::Value& count);
+    void renderChatNum(const engine::Value& count = engine::Value());
+    void hideChatContent();
+    void onChatBtnTouch();
+    void updateTaskTips();
+    void onTaskTipsTouch();
+
     void onBtnItemTouch(const engine::Value& sender);
     void onSceneBtnTouch();
     void onShowQueuePanel();
@@ -130,6 +144,10 @@ private:
     std::string barrackSuffix();
     engine::Value boomTipLines();
     void registerEventButtons();
+    void registerChatAndTask();
+    void updateChatLineInfo(const engine::Value& chat);
+    void chatLineTick();
+    void showTaskEffect(const char* name, engine::Vec2 at, bool shown);
     void setDot(const std::string& path, int64_t count);
     void setSceneName();
     void showFuncPanels(bool show);
@@ -148,6 +166,10 @@ private:
     engine::Value _boomRecord;
     engine::Value _tipLines;
     engine::WeakRef<component::UITip> _uiTip;
+    int64_t _allLen = 0;
+    int64_t _isCanDisappear = 0;
+    engine::Value _taskInfo;
+    std::map<std::string, engine::RefPtr<component::UICCBLayer>> _taskEffects;
 };
 
 }  // namespace game

@@ -270,6 +270,7 @@ void ToolbarPanel::update(int /*ms*/) {
             showTimeStringByImg(entry.child, remain);
         }
     }
+    chatLineTick();
     updateFanrong();
 }
 

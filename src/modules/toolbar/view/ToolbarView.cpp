@@ -43,6 +43,23 @@ void ToolbarView::updateOpenSeverInfo(const engine::Value& data) {
 
 void ToolbarView::onUpdateWarlordsStats() { getToolbarPanel()->onUpdateWarlordsStats(); }
 
+void ToolbarView::onGetChatInfoResp(const engine::Value& push) {
+    getToolbarPanel()->updateChatInfos(push["chats"]);
+}
+
+void ToolbarView::onGetPrivateChatInfoResp(const engine::Value& message) {
+    engine::Value entry = engine::Value::map();
+    for (const char* field : {"name", "playerId", "type", "iconId", "context"})
+        entry.set(field, message[field]);
+    getToolbarPanel()->updateChatInfos(engine::Value::list({entry}));
+}
+
+void ToolbarView::updateNoSeeChatNum(const engine::Value& count) {
+    getToolbarPanel()->onUpdateNoSeeChatNum(count);
+}
+
+void ToolbarView::updateTaskInfo() { getToolbarPanel()->updateTaskTips(); }
+
 void ToolbarView::onRoleInfoUpdateResp(const engine::Value& changedIds) {
     getToolbarPanel()->onRoleInfoUpdateResp(changedIds);
 }

@@ -38,6 +38,10 @@ public:
     void onUpdateLegionGift(const engine::Value& activity);
     void updateOpenSeverInfo(const engine::Value& data);
     void onUpdateWarlordsStats();
+    void onGetChatInfoResp(const engine::Value& push);
+    void onGetPrivateChatInfoResp(const engine::Value& message);
+    void updateNoSeeChatNum(const engine::Value& count);
+    void updateTaskInfo();
 
 protected:
     void registerPanels() override;
