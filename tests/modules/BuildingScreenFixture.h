@@ -1,19 +1,18 @@
 #pragma once
-// The city's building screens in the screens' state of a real Game, over the
-// shipped tables and layouts: the real role and building proxies, a fake
-// legion help, and a stand-in city module whose view holds a test host of
-// UIBuilding ("BuildingHostPanel") beside the create and upgrade panels. The channel
-// talks to an in-process test server, so sent() reads the requests as the
-// server decoded them. login() runs the building store's login sync on the
-// records given; the speed-up dialog and the other openers are fakes that
-// journal what they are asked, like the stand-in view's covering.
+// The city's building screens in the screens' state of a real Game: beside
+// the role and building proxies a fake legion help, and a stand-in city
+// module whose view holds a test host of UIBuilding ("BuildingHostPanel")
+// beside the create and upgrade panels. The channel talks to an in-process
+// test server, so sent() reads the requests as the server decoded them. The
+// speed-up dialog and the other openers are fakes that journal what they are
+// asked, like the stand-in view's covering.
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "EntryFixture.h"
+#include "BuildingStoreFixture.h"
 #include "FakeNeighbours.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LoadingBar.h"
@@ -22,8 +21,6 @@
 #include "framework/module/BasicView.h"
 #include "game/const/PlayerPowerDefine.h"
 #include "game/manager/CityDialogs.h"
-#include "game/proxy/BuildingProxy.h"
-#include "game/proxy/RoleProxy.h"
 #include "modules/mainScene/panel/BuildingCreatePanel.h"
 #include "modules/mainScene/panel/BuildingUpPanel.h"
 #include "modules/mainScene/view/CityCover.h"
@@ -33,16 +30,7 @@
 
 namespace entrytest {
 
-using engine::Value;
 namespace P = game::PlayerPowerDefine;
-
-inline Value buildingRecord(int type, int index, int64_t level, int64_t levelTime = 0) {
-    return Value::map({{"buildingType", type},
-                       {"index", index},
-                       {"level", level},
-                       {"levelTime", levelTime},
-                       {"productionInfos", Value::list()}});
-}
 
 // A screen that embeds UIBuilding the way the building screens do.
 class BuildingHostPanel : public framework::BasicPanel, public game::UIBuildingHost {
@@ -127,22 +115,14 @@ private:
     std::vector<std::string>& _journal;
 };
 
-class BuildingScreenFixture : public EntryFixture {
+class BuildingScreenFixture : public BuildingStoreFixture {
 public:
     static constexpr int64_t REFUSED = -99;
 
     BuildingScreenFixture() {
-        files.setSearchPaths(
-            {GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res", GC_SOURCE_DIR "/tests/data/ui"});
         setup.transports[shelltest::InProcessTransport::NAME] =
             shelltest::InProcessTransport::factory(gameServer);
         setup.transport = shelltest::InProcessTransport::NAME;
-        setup.proxies["Role"] = [] {
-            return engine::RefPtr<framework::BasicProxy>(engine::make<game::RoleProxy>());
-        };
-        setup.proxies["Building"] = [] {
-            return engine::RefPtr<framework::BasicProxy>(engine::make<game::BuildingProxy>());
-        };
         setup.proxies["LegionHelp"] = [this] {
             auto fake = engine::make<modulestest::FakeLegionHelp>(journal);
             legion = fake.get();
@@ -150,7 +130,7 @@ public:
         };
     }
 
-    // The proxies and dialogs journal into members: the game ends first.
+    // The game talks to gameServer and its fakes point into members: it ends first.
     ~BuildingScreenFixture() override {
         if (game) endGame();
     }
@@ -191,21 +171,6 @@ public:
         ASSERT_NE(view(), nullptr);
     }
 
-    void login(const std::vector<Value>& records) {
-        Value list = Value::list();
-        for (const Value& record : records) list.push(record);
-        buildings().syncNetRecv(
-            20000,
-            Value::map({{"buildingInfos", list},
-                        {"autoUpgradeInfo", Value::map({{"type", 0}, {"autoRemainTime", 0}})}}));
-        buildings().afterInitSyncData();
-    }
-    void attrs(const std::map<int, int64_t>& values) {
-        Value list = Value::list();
-        for (const auto& [id, value] : values)
-            list.push(Value::map({{"typeid", int64_t{id}}, {"value", value}}));
-        role().setRoleAttrInfos(list);
-    }
     // Every resource at `amount`, builders to spare and the `extra` attributes;
     // every other attribute 0.
     void resources(int64_t amount, std::map<int, int64_t> extra = {}) {
@@ -215,10 +180,6 @@ public:
         attrs(extra);
     }
 
-    game::RoleProxy& role() { return *dynamic_cast<game::RoleProxy*>(game->getProxy("Role")); }
-    game::BuildingProxy& buildings() {
-        return *dynamic_cast<game::BuildingProxy*>(game->getProxy("Building"));
-    }
     framework::BasicView* view() {
         framework::BasicModule* city = state()->getModule("MainSceneModule");
         return city ? city->getView() : nullptr;
@@ -267,7 +228,6 @@ public:
     // The taps' lock against a second tap runs out.
     void waitForTapLock() { step(0.5); }
 
-    std::vector<std::string> journal;
     modulestest::FakeLegionHelp* legion = nullptr;
     FakeSpeedUp* speedUp = nullptr;
     engine::Callback purchase;  // the last resource purchase's answer

@@ -1,39 +1,24 @@
 #pragma once
-// The city's dialogs in the screens' state of a real Game, over the shipped
-// tables and layouts: the real role, building, item, VIP and science
-// proxies, and a stand-in city module whose one panel ("DialogHostPanel")
-// hosts the dialog under test and journals what the dialog hands it. The
-// recharge and buy openers are fakes that journal their calls. login() runs
-// the building store's login sync on the records given.
-#include <map>
+// The city's dialogs in the screens' state of a real Game: beside the role
+// and building proxies the real item, VIP and science proxies, and a
+// stand-in city module whose one panel ("DialogHostPanel") hosts the dialog
+// under test and journals what the dialog hands it. The recharge and buy
+// openers are fakes that journal their calls.
 #include <string>
 #include <vector>
 
-#include "EntryFixture.h"
+#include "BuildingStoreFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LoadingBar.h"
 #include "framework/module/BasicModule.h"
 #include "framework/module/BasicPanel.h"
 #include "framework/module/BasicView.h"
 #include "game/manager/CityDialogs.h"
-#include "game/proxy/BuildingProxy.h"
 #include "game/proxy/ItemProxy.h"
-#include "game/proxy/RoleProxy.h"
 #include "game/proxy/TechnologyProxy.h"
 #include "game/proxy/VipProxy.h"
 
 namespace entrytest {
-
-using engine::Value;
-
-inline Value buildingRecord(int type, int index, int64_t level, int64_t levelTime = 0,
-                            Value orders = Value::list()) {
-    return Value::map({{"buildingType", type},
-                       {"index", index},
-                       {"level", level},
-                       {"levelTime", levelTime},
-                       {"productionInfos", orders}});
-}
 
 class DialogHostPanel : public framework::BasicPanel, public game::SpeedUpHost {
 public:
@@ -70,22 +55,15 @@ public:
     }
 };
 
-class CityDialogFixture : public EntryFixture {
+class CityDialogFixture : public BuildingStoreFixture {
 public:
     CityDialogFixture() {
-        files.setSearchPaths(
-            {GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res", GC_SOURCE_DIR "/tests/data/ui"});
-        addProxy<game::RoleProxy>("Role");
-        addProxy<game::BuildingProxy>("Building");
         addProxy<game::ItemProxy>("Item");
         addProxy<game::VipProxy>("Vip");
         addProxy<game::TechnologyProxy>("Technology");
         setup.modules["MainSceneModule"] = [](const std::string& state) {
             return engine::RefPtr<framework::BasicModule>(engine::make<DialogHostModule>(state));
         };
-    }
-    ~CityDialogFixture() override {
-        if (game) endGame();
     }
 
     void start() {
@@ -104,28 +82,6 @@ public:
         host().show();
     }
 
-    void login(const std::vector<Value>& records) {
-        Value list = Value::list();
-        for (const Value& record : records) list.push(record);
-        buildings().syncNetRecv(
-            20000,
-            Value::map({{"buildingInfos", list},
-                        {"autoUpgradeInfo", Value::map({{"type", 0}, {"autoRemainTime", 0}})}}));
-        buildings().afterInitSyncData();
-    }
-    void attrs(const std::map<int, int64_t>& values) {
-        Value list = Value::list();
-        for (const auto& [id, value] : values)
-            list.push(Value::map({{"typeid", int64_t{id}}, {"value", value}}));
-        role().setRoleAttrInfos(list);
-    }
-
-    template <class P>
-    P& proxy(const char* key) {
-        return *dynamic_cast<P*>(game->getProxy(key));
-    }
-    game::RoleProxy& role() { return proxy<game::RoleProxy>("Role"); }
-    game::BuildingProxy& buildings() { return proxy<game::BuildingProxy>("Building"); }
     game::ItemProxy& items() { return proxy<game::ItemProxy>("Item"); }
     DialogHostPanel& host() {
         framework::BasicModule* city = state()->getModule("MainSceneModule");
@@ -137,16 +93,6 @@ public:
     static std::string label(engine::Node* node) {
         auto* text = dynamic_cast<engine::Text*>(node);
         return text ? text->getString() : "<none>";
-    }
-
-    std::vector<std::string> journal;
-
-private:
-    template <class P>
-    void addProxy(const char* key) {
-        setup.proxies[key] = [] {
-            return engine::RefPtr<framework::BasicProxy>(engine::make<P>());
-        };
     }
 };
 

@@ -16,7 +16,7 @@
 #include "game/const/ModuleConfig.h"
 #include "game/proxy/BuildingProxy.h"
 #include "modules/GameOf.h"
-#include "modules/mainScene/view/CityCover.h"
+#include "modules/mainScene/panel/CityPanelAccess.h"
 
 namespace game {
 
@@ -26,20 +26,6 @@ namespace {
 
 constexpr const char* ROW_PROPERTY = "buildingRow";
 constexpr const char* WIRED_PROPERTY = "createWired";
-
-BuildingProxy* buildingsOf(const framework::BasicPanel& panel) {
-    return dynamic_cast<BuildingProxy*>(panel.getProxy(std::string(GameProxys::Building)));
-}
-
-void coverCity(framework::BasicView& view, bool cover) {
-    auto* city = dynamic_cast<CityCover*>(&view);
-    if (!city) return;
-    if (cover) {
-        city->showFullScreenPanel();
-    } else {
-        city->hideFullScreenPanel();
-    }
-}
 
 }  // namespace
 

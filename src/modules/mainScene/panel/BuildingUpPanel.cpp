@@ -4,29 +4,11 @@
 #include "framework/utils/Printf.h"
 #include "game/const/ModuleConfig.h"
 #include "game/proxy/BuildingProxy.h"
-#include "modules/mainScene/view/CityCover.h"
+#include "modules/mainScene/panel/CityPanelAccess.h"
 
 namespace game {
 
 using engine::Value;
-
-namespace {
-
-BuildingProxy* buildingsOf(const framework::BasicPanel& panel) {
-    return dynamic_cast<BuildingProxy*>(panel.getProxy(std::string(GameProxys::Building)));
-}
-
-void coverCity(framework::BasicView& view, bool cover) {
-    auto* city = dynamic_cast<CityCover*>(&view);
-    if (!city) return;
-    if (cover) {
-        city->showFullScreenPanel();
-    } else {
-        city->hideFullScreenPanel();
-    }
-}
-
-}  // namespace
 
 BuildingUpPanel::BuildingUpPanel(framework::BasicView& view, const std::string& name)
     : BasicPanel(view, name, Value(true), view.getLayer(std::string(ModuleLayer::UI_TOP_LAYER)),

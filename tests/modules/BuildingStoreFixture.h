@@ -1,0 +1,76 @@
+#pragma once
+// What the city's screen and dialog fixtures share: a real Game over the
+// shipped tables and layouts with the real role and building proxies.
+// login() runs the building store's login sync on the records given, attrs()
+// sets the role's attributes, and the fakes and stand-ins of a fixture
+// journal what they are asked into journal.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "EntryFixture.h"
+#include "framework/module/BasicProxy.h"
+#include "game/proxy/BuildingProxy.h"
+#include "game/proxy/RoleProxy.h"
+
+namespace entrytest {
+
+using engine::Value;
+
+inline Value buildingRecord(int type, int index, int64_t level, int64_t levelTime = 0,
+                            Value orders = Value::list()) {
+    return Value::map({{"buildingType", type},
+                       {"index", index},
+                       {"level", level},
+                       {"levelTime", levelTime},
+                       {"productionInfos", orders}});
+}
+
+class BuildingStoreFixture : public EntryFixture {
+public:
+    BuildingStoreFixture() {
+        files.setSearchPaths(
+            {GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res", GC_SOURCE_DIR "/tests/data/ui"});
+        addProxy<game::RoleProxy>("Role");
+        addProxy<game::BuildingProxy>("Building");
+    }
+    // The proxies and stand-ins journal into members: the game ends first.
+    ~BuildingStoreFixture() override {
+        if (game) endGame();
+    }
+
+    void login(const std::vector<Value>& records) {
+        Value list = Value::list();
+        for (const Value& record : records) list.push(record);
+        buildings().syncNetRecv(
+            20000,
+            Value::map({{"buildingInfos", list},
+                        {"autoUpgradeInfo", Value::map({{"type", 0}, {"autoRemainTime", 0}})}}));
+        buildings().afterInitSyncData();
+    }
+    void attrs(const std::map<int, int64_t>& values) {
+        Value list = Value::list();
+        for (const auto& [id, value] : values)
+            list.push(Value::map({{"typeid", int64_t{id}}, {"value", value}}));
+        role().setRoleAttrInfos(list);
+    }
+
+    template <class P>
+    P& proxy(const char* key) {
+        return *dynamic_cast<P*>(game->getProxy(key));
+    }
+    game::RoleProxy& role() { return proxy<game::RoleProxy>("Role"); }
+    game::BuildingProxy& buildings() { return proxy<game::BuildingProxy>("Building"); }
+
+    std::vector<std::string> journal;
+
+protected:
+    template <class P>
+    void addProxy(const char* key) {
+        setup.proxies[key] = [] {
+            return engine::RefPtr<framework::BasicProxy>(engine::make<P>());
+        };
+    }
+};
+
+}  // namespace entrytest
