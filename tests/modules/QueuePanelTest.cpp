@@ -170,6 +170,16 @@ TEST_F(QueuePanelTest, RowsShowTimeCollectionOrStayByTeamType) {
         << "recalls go at once, with no box";
 }
 
+TEST_F(QueuePanelTest, BarsWithoutATotalOrALoadStayEmpty) {
+    start();
+    soldier().ownTeams = Value::list({team(1, 3, 0), team(2, 1, 0)});
+    openQueue();
+    soldier().pushRemainTime("teamTask1", 10);  // the march has arrived: 0 s left of 0
+    queue().update(1000);
+    EXPECT_DOUBLE_EQ(percent(row(1, 0)), 0) << "a collection with load 0";
+    EXPECT_DOUBLE_EQ(percent(row(1, 1)), 0) << "a march with total time 0";
+}
+
 TEST_F(QueuePanelTest, AttacksNameTheirTarget) {
     start();
     soldier().attacks = Value::list({Value::map({{"key", 5},
