@@ -17,6 +17,7 @@ Game::Game(Services& services, const GameSetup& setup, GameEngine engine)
       _setup(setup),
       _engine(std::move(engine)),
       _rewards(services.configData()) {
+    _cityDialogs = setup.cityDialogs;
     GameConfig& config = _services.gameConfig();
     config.startGameTime = _services.clock().wallSeconds();
     readDeviceInfo();

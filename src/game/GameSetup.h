@@ -12,6 +12,7 @@
 //   nothing connects).
 // - downloader: the sub-package check a state makes on first need; without
 //   one every package counts as shipped and every module opens.
+// - cityDialogs: the openers of the city's dialogs, which the Game copies.
 #include <functional>
 #include <map>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "framework/module/BasicModule.h"
 #include "framework/module/BasicProxy.h"
 #include "game/const/GlobalConfig.h"
+#include "game/manager/CityDialogs.h"
 #include "game/net/NetTransport.h"
 #include "game/states/SubPackageCheck.h"
 
@@ -43,6 +45,7 @@ struct GameSetup {
     std::map<std::string, NetTransportFactory> transports;
     std::string transport = "websocket";
     DownloaderFactory downloader;
+    CityDialogs cityDialogs;
     // Start in the "Test" state (when one is registered) instead of the update state.
     bool isOpenTestState = GlobalConfig::isOpenTestState;
 };

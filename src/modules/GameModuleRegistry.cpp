@@ -6,6 +6,7 @@
 #include "modules/loader/UIDownloading.h"
 #include "modules/login/LoginModule.h"
 #include "modules/mainScene/MainSceneModule.h"
+#include "modules/mainScene/view/CityDialogOpeners.h"
 #include "modules/roleInfo/RoleInfoModule.h"
 #include "modules/scienceMuseum/ScienceMuseumModule.h"
 #include "modules/toolbar/ToolbarModule.h"
@@ -35,6 +36,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["ToolbarModule"] = factoryOf<ToolbarModule>();
     setup.modules["WarehouseModule"] = factoryOf<WarehouseModule>();
     setup.downloader = [](GameBaseState& state) { return std::make_unique<UIDownloading>(state); };
+    fillCityDialogs(setup.cityDialogs);
 }
 
 }  // namespace game

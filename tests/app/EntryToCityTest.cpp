@@ -20,6 +20,8 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "framework/module/BasicModule.h"
+#include "framework/module/BasicPanel.h"
 #include "game/events/AppEvent.h"
 #include "game/net/GameTransportRegistry.h"
 #include "game/proxy/BuildingProxy.h"
@@ -28,9 +30,15 @@
 #include "main/GameMain.h"
 #include "main/GlobalErrorHandler.h"
 #include "modules/GameModuleRegistry.h"
+#include "modules/roleInfo/RoleInfoModule.h"
+#include "modules/roleInfo/panel/RoleInfoPanel.h"
+#include "modules/roleInfo/view/RoleInfoView.h"
 #include "modules/scienceMuseum/ScienceMuseumModule.h"
 #include "modules/scienceMuseum/panel/ScienceResearchPanel.h"
 #include "modules/scienceMuseum/view/ScienceMuseumView.h"
+#include "modules/toolbar/ToolbarModule.h"
+#include "modules/toolbar/panel/ToolbarPanel.h"
+#include "modules/toolbar/view/ToolbarView.h"
 #include "support/FramePump.h"
 #include "support/HeadlessRender.h"
 #include "support/RecordingHost.h"
@@ -53,6 +61,16 @@ engine::Node* find(engine::Node* root, const std::string& name) {
         if (engine::Node* found = find(child.get(), name)) return found;
     }
     return nullptr;
+}
+
+// Whether a visible label under `root` shows `shown`.
+bool showsText(engine::Node* root, const std::string& shown) {
+    if (!root || !root->isVisible()) return false;
+    if (auto* label = dynamic_cast<engine::Text*>(root); label && label->getString() == shown)
+        return true;
+    for (const auto& child : root->getChildren())
+        if (showsText(child.get(), shown)) return true;
+    return false;
 }
 
 // One run of the client, from its start.
@@ -85,6 +103,12 @@ struct ClientRun {
         boot.reset();
         stage.director.endScene();
         engine::Graveyard::sweep();
+    }
+    // The client quits and starts again; the development server runs on.
+    void restart() {
+        stop();
+        sceneEntries = 0;
+        start();
     }
 
     void hear(std::string_view group, std::string_view event, std::function<void()> then) {
@@ -181,6 +205,141 @@ TEST(EntryToCityTest, TheClientPlaysFromItsStartIntoTheCityAndRepeatsExactly) {
     }
 }
 
+// ---- the city against the development server
+
+// The city screen's module, once the scene state has made it.
+framework::BasicModule* city(ClientRun& run) {
+    return run.state() ? run.state()->getModule("MainSceneModule") : nullptr;
+}
+
+framework::BasicPanel* cityPanel(ClientRun& run, const char* panel) {
+    framework::BasicModule* module = city(run);
+    return module ? module->getPanel(panel) : nullptr;
+}
+
+bool panelShown(ClientRun& run, const char* panel) {
+    framework::BasicPanel* p = cityPanel(run, panel);
+    return p && p->isVisible();
+}
+
+// The widget the panel publishes under `name` (a building, a site, a button).
+engine::Widget* published(ClientRun& run, const char* panel, const std::string& name) {
+    framework::BasicPanel* p = cityPanel(run, panel);
+    return p ? dynamic_cast<engine::Widget*>(p->getStoredWidget(name)) : nullptr;
+}
+
+// A tap on a building as the tutorial makes it: the widget's own tap action.
+void tapBuilding(engine::Widget* widget) {
+    ASSERT_NE(widget, nullptr);
+    widget->getProperty("touchCallback").asFunction()(Value());
+}
+
+void press(engine::Widget* button) {
+    ASSERT_NE(button, nullptr);
+    component::ComponentUtils::touch(button, engine::TouchEventType::Ended);
+}
+
+// From the start to the city of a named role: the city asks for role
+// creation itself, the role is named, and the city opens again as the
+// toolbar's scene button opens it.
+bool reachTheNamedCity(ClientRun& run) {
+    if (!run.pumpUntil([&] { return run.sceneEntries == 1; }, 3600)) return false;
+    testsupport::DevRole* role = run.server.role("dev");
+    if (!role) return false;
+    engine::Widget* create = nullptr;
+    const bool asked = run.pumpUntil([&] {
+        create =
+            dynamic_cast<engine::Widget*>(find(run.stage.director.getRunningScene(), "createBtn"));
+        return create != nullptr && create->isVisible();
+    });
+    EXPECT_TRUE(asked) << "the city opens role creation for a role without a name";
+    if (!asked) return false;
+    EXPECT_FALSE(run.state()->isModuleShow("MainSceneModule")) << "and closes itself";
+    component::ComponentUtils::touch(create, engine::TouchEventType::Ended);
+    if (!run.pumpUntil([&] { return !role->name.empty(); })) return false;
+    run.boot->game()->getMsgCenter().sendNotification(
+        text(AppEvent::MODULE_EVENT), text(AppEvent::MODULE_OPEN_EVENT),
+        Value::map({{"moduleName", "MainSceneModule"}}));
+    return run.pumpUntil([&] {
+        return panelShown(run, "MainScenePanel") &&
+               published(run, "MainScenePanel", "buildingPos8");
+    });
+}
+
+TEST(EntryToCityTest, CityAfterRoleCreation) {
+    ClientRun run;
+    ASSERT_TRUE(reachTheNamedCity(run));
+    run.stepSeconds(2);
+    engine::Widget* command = published(run, "MainScenePanel", "buildingPanel1_1");
+    ASSERT_NE(command, nullptr);
+    EXPECT_TRUE(command->isVisible());
+    engine::Widget* plot = published(run, "MainScenePanel", "buildingPos8");
+    ASSERT_NE(plot, nullptr);
+    EXPECT_TRUE(plot->getChildByName("infoPanel")->getChildByName("closeImg")->isVisible())
+        << "plot 8 is empty and shows the hammer";
+    run.stage.render("city-main");
+}
+
+TEST(EntryToCityTest, CommandCentreUpgrade) {
+    ClientRun run;
+    ASSERT_TRUE(reachTheNamedCity(run));
+    tapBuilding(published(run, "MainScenePanel", "buildingPanel1_1"));
+    ASSERT_TRUE(run.pumpUntil([&] { return panelShown(run, "BuildingUpPanel"); }));
+    run.stepSeconds(1);
+    run.stage.render("city-building-up-panel");
+
+    testsupport::DevRole* role = run.server.role("dev");
+    ASSERT_NE(role, nullptr);
+    press(published(run, "BuildingUpPanel", "upBtn"));
+    ASSERT_TRUE(run.pumpUntil([&] { return role->building(1, 1)->upgradeEnd > 0; }))
+        << "280001 at the table's cost and time";
+    std::string toast;
+    run.hear(AppEvent::PROXY_EVENT, AppEvent::BUILDING_LEVEL_UP, [&] { toast = "815"; });
+    // 160 s to level 2, within the 300 free seconds: the finish costs nothing.
+    run.pumpUntil([&] {
+        engine::Widget* quick = published(run, "BuildingUpPanel", "quickBtn");
+        return quick && quick->isVisible();
+    });
+    press(published(run, "BuildingUpPanel", "quickBtn"));
+    ASSERT_TRUE(run.pumpUntil([&] { return role->building(1, 1)->level == 2; }));
+    EXPECT_TRUE(run.pumpUntil([&] { return !toast.empty(); })) << "the level-up arrives";
+    EXPECT_TRUE(run.pumpUntil(
+        [&] { return showsText(run.state()->getLayer("popLayer"), "官邸升级到2级！"); }, 120));
+
+    run.restart();
+    ASSERT_TRUE(run.pumpUntil([&] { return run.sceneEntries == 1; }, 3600));
+    ASSERT_TRUE(
+        run.pumpUntil([&] { return published(run, "MainScenePanel", "buildingPanel1_1"); }));
+    auto* buildings = dynamic_cast<game::BuildingProxy*>(run.boot->game()->getProxy("Building"));
+    ASSERT_NE(buildings, nullptr);
+    EXPECT_EQ(buildings->getBuildingLevel(1, 1), 2) << "the server kept it";
+}
+
+TEST(EntryToCityTest, PlotBuiltThroughCountdown) {
+    ClientRun run;
+    ASSERT_TRUE(reachTheNamedCity(run));
+    testsupport::DevRole* role = run.server.role("dev");
+    ASSERT_NE(role, nullptr);
+    tapBuilding(published(run, "MainScenePanel", "buildingPos8"));
+    ASSERT_TRUE(run.pumpUntil([&] { return panelShown(run, "BuildingCreatePanel"); }));
+    run.stepSeconds(1);
+    press(published(run, "BuildingCreatePanel", "createBtn1"));
+    ASSERT_TRUE(run.pumpUntil([&] {
+        testsupport::DevRole::Building* built = nullptr;
+        for (int type = 2; type <= 6 && !built; ++type) built = role->building(type, 8);
+        return built && built->upgradeEnd > 0;
+    })) << "the plot is being built";
+    int builtType = 0;
+    for (int type = 2; type <= 6; ++type)
+        if (role->building(type, 8)) builtType = type;
+    // The countdown ends on the client, which confirms it with 280002.
+    run.stepSeconds(120);
+    ASSERT_TRUE(run.pumpUntil([&] { return role->building(builtType, 8)->level == 1; }));
+    auto* buildings = dynamic_cast<game::BuildingProxy*>(run.boot->game()->getProxy("Building"));
+    ASSERT_TRUE(run.pumpUntil([&] { return buildings->getBuildingLevel(builtType, 8) == 1; }));
+    EXPECT_EQ(buildings->getBuildingUpReTime(builtType, 8), 0);
+}
+
 }  // namespace
 
 namespace {
@@ -245,6 +404,96 @@ TEST(EntryToCityTest, ScienceResearchedFromAcademy) {
     ASSERT_TRUE(run.pumpUntil([&] { return rowLevel(run, 1) == "Lv.1"; }, 120));
     run.stepSeconds(1);
     run.stage.render("city-science-research");
+}
+
+}  // namespace
+
+namespace {
+
+game::ToolbarPanel* toolbarOf(ClientRun& run) {
+    auto* toolbar = dynamic_cast<game::ToolbarModule*>(run.state()->getModule("ToolbarModule"));
+    return toolbar ? toolbar->getToolbarView()->getToolbarPanel() : nullptr;
+}
+
+bool visibleIn(game::ToolbarPanel* panel, const std::string& path) {
+    engine::Node* node = panel ? panel->getChildByName(path) : nullptr;
+    return node && node->isVisible();
+}
+
+std::string textIn(game::ToolbarPanel* panel, const std::string& path) {
+    auto* label = panel ? dynamic_cast<engine::Text*>(panel->getChildByName(path)) : nullptr;
+    return label ? label->getString() : "";
+}
+
+// Whether a label under the node shows the text.
+bool says(engine::Node* node, const std::string& text) {
+    if (!node) return false;
+    if (auto* label = dynamic_cast<engine::Text*>(node))
+        if (label->getString() == text) return true;
+    for (const auto& child : node->getChildren())
+        if (says(child.get(), text)) return true;
+    return false;
+}
+
+bool anyGroupShown(game::ToolbarPanel* panel) {
+    return visibleIn(panel, "funcPanel1") || visibleIn(panel, "funcPanel2") ||
+           visibleIn(panel, "funcPanel3");
+}
+
+TEST(EntryToCityTest, SceneButtonLeadsNewRoleToCity) {
+    ClientRun run;
+    ASSERT_NE(enterTheCityAsANewRole(run), nullptr);
+    game::ToolbarPanel* toolbar = toolbarOf(run);
+    ASSERT_NE(toolbar, nullptr);
+    ASSERT_TRUE(run.pumpUntil([&] {
+        return textIn(toolbar, "mainPanel/sceneBtn/nameTxt") == "世界";
+    })) << "role creation asked for the map";
+    auto* scene = dynamic_cast<engine::Widget*>(toolbar->getChildByName("mainPanel/sceneBtn"));
+    ASSERT_NE(scene, nullptr);
+    component::ComponentUtils::touch(scene, engine::TouchEventType::Ended);
+    ASSERT_TRUE(run.pumpUntil([&] {
+        return textIn(toolbar, "mainPanel/sceneBtn/nameTxt") == "主城" &&
+               run.state()->isModuleShow("MainSceneModule");
+    }));
+    EXPECT_FALSE(anyGroupShown(toolbar)) << "a new player sees no function groups";
+    run.stepSeconds(1);
+    run.stage.render("city-new-player");
+}
+
+TEST(EntryToCityTest, HudOnTheNextRun) {
+    ClientRun run;
+    ASSERT_NE(enterTheCityAsANewRole(run), nullptr);
+    run.stop();
+    run.sceneEntries = 0;
+    run.start();
+    ASSERT_TRUE(run.pumpUntil([&] { return run.sceneEntries == 1; }, 3600));
+    EXPECT_FALSE(run.config().isNewPlayer) << "the login answered 0";
+    game::ToolbarPanel* toolbar = toolbarOf(run);
+    ASSERT_NE(toolbar, nullptr);
+    ASSERT_TRUE(run.pumpUntil([&] { return visibleIn(toolbar, "funcPanel1"); }));
+    EXPECT_TRUE(visibleIn(toolbar, "funcPanel3"));
+    const std::string builders = "funcPanel1/queuePanel/buildingBtn/";
+    EXPECT_EQ(textIn(toolbar, builders + "numTxt"), "2") << "two free builders";
+    EXPECT_EQ(textIn(toolbar, builders + "stateRTxt"), "2");
+    run.stepSeconds(1);
+    run.stage.render("city-hud");
+
+    auto tap = [&](engine::Node* node) {
+        auto* widget = dynamic_cast<engine::Widget*>(node);
+        ASSERT_NE(widget, nullptr);
+        component::ComponentUtils::touch(widget, engine::TouchEventType::Ended);
+    };
+    tap(toolbar->getChildByName("funcPanel1/queuePanel/vipBuildBtn/btn"));
+    EXPECT_TRUE(run.pumpUntil(
+        [&] { return says(run.state()->getLayer("popLayer"), "提升VIP等级可以购买更多建筑队列"); },
+        120))
+        << "VIP 0 allows no further build queue";
+
+    auto* roleBar = dynamic_cast<game::RoleInfoModule*>(run.state()->getModule("RoleInfoModule"));
+    ASSERT_NE(roleBar, nullptr);
+    tap(roleBar->getRoleInfoView()->getRoleInfoPanel()->getChildByName("Panel_1/resPanel/resBtn"));
+    EXPECT_TRUE(run.pumpUntil([&] { return run.state()->isModuleShow("WarehouseModule"); }, 600))
+        << "the resource button opens the warehouse";
 }
 
 }  // namespace

@@ -114,6 +114,8 @@ TEST_F(TimeUtilsTest, CountsStartedMinutesAndSpeedBonus) {
     EXPECT_EQ(TimeUtils::getTimeBySpeedRate(100, 25), 80);
     EXPECT_EQ(TimeUtils::getTimeBySpeedRate(100, 30), 77);
     EXPECT_EQ(TimeUtils::getTimeBySpeedRate(100, 0), 100);
+    EXPECT_EQ(TimeUtils::getTimeBySpeedRate(2723, 40), 1945) << "an exact quotient";
+    EXPECT_EQ(TimeUtils::getTimeBySpeedRate(10200, 36), 7500);
 }
 
 }  // namespace

@@ -49,6 +49,8 @@ TEST_F(BuildingProxyUpgradeTest, UpgradeTimeIsTheRowTimeSpedUpAndRoundedUp) {
         EXPECT_EQ(buildings.getBuildingUpLevelTime(1, 1), c.time) << c.rate;
     }
     EXPECT_EQ(buildings.getBuildingUpLevelTime(18, 5), 0) << "no row, no time";
+    role.setRoleAttrValue(P::NOR_POWER_buildspeedrate, 40);
+    EXPECT_EQ(buildings.getBuildingUpLevelTime(1, 10), 1945) << "2723 s at 40 % exactly";
 }
 
 TEST_F(BuildingProxyUpgradeTest, TheCheckRunsInItsOrder) {

@@ -10,6 +10,7 @@
 #include "engine/core/Value.h"
 #include "framework/module/BasicProxy.h"
 #include "game/manager/ActivityAccess.h"
+#include "game/manager/BattleActivityAccess.h"
 #include "game/manager/BuildingAccess.h"
 #include "game/manager/ChatAccess.h"
 #include "game/manager/ConsigliereAccess.h"
@@ -174,6 +175,11 @@ public:
     explicit FakeTask(std::vector<std::string>& calls) : FakeNeighbour("Task", calls) {}
     Value getMainTaskList() const override { return tasks; }
     int64_t getCont2() const override { return exploits; }
+    Value getMainTaskListType1() const override { return mainTask; }
+    void onTriggerNet190001Req(const Value& record) override {
+        note("onTriggerNet190001Req", record);
+    }
+    Value mainTask;
     Value tasks = Value::list();
     int64_t exploits = 0;
 };
@@ -199,6 +205,10 @@ public:
     void onTriggerNet140000Resp(const Value& push) override {
         note("onTriggerNet140000Resp", push);
     }
+    Value getChatInfoList() const override { return chats; }
+    int64_t getNotRenderWorldChatNum() const override { return unseen; }
+    Value chats = Value::list();
+    int64_t unseen = 0;
 };
 
 class FakeActivity : public FakeNeighbour, public game::ActivityAccess {
@@ -214,10 +224,28 @@ public:
         }
         return Value();
     }
+    Value getTipsList() const override { return tips; }
+    int64_t getLimitActivityCount() const override { return limited; }
+    void setTmpToLegionGiftID(bool fromButton) override {
+        note("setTmpToLegionGiftID", fromButton);
+    }
     Value activities = Value::list();
+    Value tips;
+    int64_t limited = 0;
     Value shares = Value::list();
     Value slots = Value::list();
     Value counts = Value::map();
+};
+
+class FakeBattleActivity : public FakeNeighbour, public game::BattleActivityAccess {
+public:
+    explicit FakeBattleActivity(std::vector<std::string>& calls)
+        : FakeNeighbour("BattleActivity", calls) {}
+    int64_t getActivityCount() const override { return running; }
+    int64_t getWarlordsWorldState() const override { return warlords; }
+    void onTriggerNet330000Req(int64_t id) override { note("onTriggerNet330000Req", id); }
+    int64_t running = 0;
+    int64_t warlords = 0;
 };
 
 class FakeDungeon : public FakeNeighbour, public game::DungeonAccess {

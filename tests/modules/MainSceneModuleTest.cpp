@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CityFixture.h"
+#include "engine/input/TouchDispatcher.h"
 
 namespace entrytest {
 namespace {
@@ -72,6 +75,67 @@ TEST_F(MainSceneModuleTest, TheSceneEntryByRoleName) {
         }
         endGame();
     }
+}
+
+TEST_F(MainSceneModuleTest, TheTutorialRewardIsClaimedASecondAfterTheEntryWhileStillOwed) {
+    std::vector<Value> sent;
+    struct Case {
+        const char* what;
+        bool guideDone;
+        bool giftTaken;
+        bool claims;
+    };
+    for (const Case& c :
+         // In this order: the tutorial's mark stays in the local store.
+         {Case{"tutorial not done", false, false, false}, Case{"gift taken", true, true, false},
+          Case{"last tutorial done, gift owed", true, false, true}}) {
+        SCOPED_TRACE(c.what);
+        login({cityBuilding(1, 1, 1)});
+        sent.clear();
+        game->getMsgCenter().addEventListener(
+            std::string(AppEvent::NET_EVENT), std::string(AppEvent::NET_SEND_DATA),
+            engine::Callback::lambda([&sent](const Value& r) { sent.push_back(r); }));
+        if (c.guideDone) module()->setLocalData("guide104", Value(1));
+        if (c.giftTaken) role().getNewGift();
+        enter();
+        auto claims = [&] {
+            return std::count_if(sent.begin(), sent.end(),
+                                 [](const Value& r) { return r["cmdId"].asInt() == 20301; });
+        };
+        step(0.5);
+        EXPECT_EQ(claims(), 0) << "not before a second";
+        step(1);
+        EXPECT_EQ(claims(), c.claims ? 1 : 0);
+        endGame();
+    }
+}
+
+TEST_F(MainSceneModuleTest, TheRewardReplyTakesTheGiftAndRefreshesTheCity) {
+    login({cityBuilding(1, 1, 1)});
+    ASSERT_TRUE(role().hasNewGift());
+    reply(2, 20301, Value::map({{"rs", -1}}));
+    EXPECT_TRUE(role().hasNewGift()) << "a refusal changes nothing";
+    reply(2, 20301, Value::map({{"rs", 0}}));
+    EXPECT_FALSE(role().hasNewGift());
+}
+
+TEST_F(MainSceneModuleTest, ADragReportsTheMapAndPutsTheToolbarAsideWhileTheFingerIsDown) {
+    login({cityBuilding(1, 1, 1)});
+    std::vector<Value> moves;
+    std::vector<bool> aside;
+    game->getMsgCenter().addEventListener(
+        std::string(AppEvent::SCENE_EVENT), std::string(AppEvent::SCENEMAP_MOVE_UPDATE),
+        engine::Callback::lambda([&moves](const Value& r) { moves.push_back(r); }));
+    game->getMsgCenter().addEventListener(
+        std::string(AppEvent::SCENE_EVENT), std::string(AppEvent::HIDE_MAIN_BTN),
+        engine::Callback::lambda([&aside](const Value& r) { aside.push_back(r.asBool()); }));
+    stage.director.getTouchDispatcher().drag({400, 500}, {300, 450}, 4);
+    stage.director.stepFrame(1.0 / 60);
+    ASSERT_EQ(moves.size(), 4u) << "one report a drag step";
+    const engine::Vec2 at = panel().getSceneMap()->getMapPosition();
+    EXPECT_EQ(moves.back().toJson(),
+              Value::list({Value(at.x), Value(at.y), Value(2400.0), Value(1600.0)}).toJson());
+    EXPECT_EQ(aside, (std::vector<bool>{true, false}));
 }
 
 TEST_F(MainSceneModuleTest, TheHelpToastWaitsForTheServersYes) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "CityFixture.h"
 #include "engine/text/Label.h"
@@ -55,11 +56,12 @@ TEST_F(MainScenePanelAmbienceTest, SoldiersStandByTypeWithBadgesSizedToTheirCoun
     std::ofstream(overlay / "excelConfig" / "ArmKindsConfig.json")
         << R"({"columns": ["ID", "name", "icon", "color", "show"],
               "rows": [[101, 101, "步兵", 101, 1, 1], [201, 201, "骑兵", 201, 2, 2],
-                       [301, 301, "弓兵", 301, 3, 1]]})";
+                       [301, 301, "弓兵", 301, 3, 1], [401, 401, "车兵", 401, 4, 1]]})";
     files.setSearchPaths({overlay.string(), GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res"});
-    soldierCounts = {{101, 5}, {201, 9}, {301, 123456}};
+    soldierCounts = {{101, 5}, {201, 9}, {301, 55}, {401, 123456}};
     login({cityBuilding(1, 1, 1)});
-    for (int type : {101, 301}) {
+    std::set<std::string> rules;
+    for (int type : {101, 301, 401}) {
         SCOPED_TRACE(type);
         engine::Node* node = soldier(type);
         ASSERT_TRUE(node && node->isVisible());
@@ -67,10 +69,11 @@ TEST_F(MainScenePanelAmbienceTest, SoldiersStandByTypeWithBadgesSizedToTheirCoun
         ASSERT_NE(badge, nullptr);
         const double text = badge->getChildByName("numTxt")->getContentSize().width;
         const double expected = text <= 11.5 ? 23 : text <= 23 ? 31 : text + 8;
+        rules.insert(text <= 11.5 ? "23" : text <= 23 ? "31" : "text + 8");
         EXPECT_DOUBLE_EQ(badge->getContentSize().width, expected);
         EXPECT_DOUBLE_EQ(badge->getContentSize().height, 26);
     }
-    EXPECT_DOUBLE_EQ(soldier(101)->getChildByName("textBg")->getContentSize().width, 23);
+    EXPECT_EQ(rules.size(), 3u) << "one count for each width rule";
     EXPECT_FALSE(soldier(201)->isVisible()) << "whatever its count";
 
     soldierPtr->counts[101] = 0;
@@ -141,6 +144,24 @@ TEST_F(MainScenePanelAmbienceTest, TutorialModeKeepsTheWalkersAcrossAHide) {
         EXPECT_EQ(walkers(root), 4) << "showing makes them again, once";
         endGame();
     }
+}
+
+TEST_F(MainScenePanelAmbienceTest, TheBirdSetsOutThreeSecondsAfterTheCityShows) {
+    enterScreens();
+    role().initSyncData(
+        Value::map({{"actorInfo", Value::map({{"name", "赵云"}, {"attrInfos", Value::list()}})}}));
+    open("MainSceneModule");
+    ASSERT_NE(module(), nullptr);
+    engine::Node* root = mapRoot();
+    step(2.75);
+    EXPECT_EQ(find(root, "movPos_bird"), nullptr);
+    step(0.5);
+    engine::Node* bird = find(root, "movPos_bird");
+    ASSERT_NE(bird, nullptr);
+    EXPECT_TRUE(bird->isVisible());
+    EXPECT_EQ(bird->getLocalZOrder(), 3100);
+    view().showFullScreenPanel();
+    EXPECT_EQ(find(root, "movPos_bird"), nullptr) << "a hide outside the tutorial ends the flight";
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 
 #include "CityFixture.h"
 #include "component/ComponentUtils.h"
+#include "engine/draw/ProgressTimer.h"
+
+#include <cmath>
 
 namespace entrytest {
 namespace {
@@ -178,6 +181,43 @@ TEST_F(MainScenePanelTest, SitesAndTheCommandCentreOpenTheCreateOrUpgradePanel) 
         opened->hide();
         step(1);
         ASSERT_TRUE(panel().isVisible());
+    }
+}
+
+TEST_F(MainScenePanelTest, ResearchRingsCountOneUnitAndTroopRingsEveryUnit) {
+    auto producing = [](int type, int id, int64_t typeId, int64_t num, int64_t remain) {
+        Value record = cityBuilding(type, id, 3);
+        record.set("productionInfos", Value::list({Value::map({{"typeid", typeId},
+                                                               {"num", num},
+                                                               {"state", 1},
+                                                               {"remainTime", remain},
+                                                               {"order", 1}})}));
+        return record;
+    };
+    // Science 1 from level 1 takes 360 s; a foot soldier 3 s a head.
+    login({cityBuilding(1, 1, 10), producing(8, 12, 1, 1, 180), producing(9, 2, 101, 100, 150)});
+    panel().update(1000);
+    struct Case {
+        int type, id;
+        double unit;
+        int64_t count;
+    };
+    for (const Case& c : {Case{8, 12, 360, 1}, Case{9, 2, 3, 100}}) {
+        SCOPED_TRACE(c.type);
+        engine::Node* product = part(panel().getBuildingWidget(c.id), "infoPanel/productPanel");
+        ASSERT_TRUE(product && product->isVisible());
+        engine::ProgressTimer* ring = nullptr;
+        for (const auto& node : product->getChildren())
+            if (auto* timer = dynamic_cast<engine::ProgressTimer*>(node.get())) ring = timer;
+        ASSERT_NE(ring, nullptr);
+        const double rate = buildings().getBuildingInfo(c.type, c.id)["speedRate"].asReal();
+        const double unit = rate != 0 ? std::ceil(c.unit / (1 + rate / 100)) : c.unit;
+        const double total = unit * static_cast<double>(c.count);
+        const double left = static_cast<double>(buildings().getBuildingProLineReTime(c.id, 1));
+        ASSERT_GT(left, 0);
+        EXPECT_NEAR(ring->getPercentage(), (total - left) / total * 100, 1e-9);
+        EXPECT_NE(part(product, "proIcon"), nullptr);
+        EXPECT_FALSE(part(product, "proIcon")->getChildren().empty()) << "the product's icon";
     }
 }
 

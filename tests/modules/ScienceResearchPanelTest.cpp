@@ -184,3 +184,89 @@ TEST_F(ScienceResearchPanelTest, StartAndCancelGoToTheServerForTheAcademy) {
 
 }  // namespace
 }  // namespace entrytest
+
+namespace entrytest {
+namespace {
+
+// A science tip that keeps what it is asked to show.
+class RecordingTip : public game::BuildingTipDialog {
+public:
+    explicit RecordingTip(std::vector<Value>& shown) : _shown(shown) {}
+    void updateBuilding(const Value& subject) override { _shown.push_back(subject); }
+    void finalize() override {}
+
+private:
+    std::vector<Value>& _shown;
+};
+
+TEST_F(ScienceResearchPanelTest, ATappedRowOpensOneTipWithTheSciencesNextLevel) {
+    start();
+    std::vector<Value> shown;
+    int made = 0;
+    game->cityDialogs().showScienceTip = [&](framework::BasicPanel&) {
+        ++made;
+        return std::unique_ptr<game::BuildingTipDialog>(std::make_unique<RecordingTip>(shown));
+    };
+    login({cityBuilding(1, 1, 5), cityBuilding(8, 12, 5)}, {{77, 50}});
+    openAcademy("ScienceResearchPanel");
+    tap(row(2));
+    step(0.5);  // past the row's lock
+    tap(row(3));
+    EXPECT_EQ(made, 1) << "one tip, filled again";
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0]["info"]["configData"]["scienceType"], Value(2));
+    EXPECT_EQ(shown[0]["info"]["scienceLv"], Value(0));
+    EXPECT_EQ(
+        shown[0]["need"].toJson(),
+        R"({"time":4,"reqPrestigeLv":1,"resource":[[407,201,600],[407,204,800],[407,203,800]]})");
+    EXPECT_EQ(shown[1]["info"]["configData"]["scienceType"], Value(3));
+}
+
+}  // namespace
+}  // namespace entrytest
+
+namespace entrytest {
+namespace {
+
+// A speed-up dialog that keeps what it is shown.
+class RecordingSpeedUp : public game::SpeedUpDialog {
+public:
+    explicit RecordingSpeedUp(std::vector<std::string>& shown) : _shown(shown) {}
+    void show(const Value& building, const Value& production, const Value& extra,
+              int64_t maxTime) override {
+        _shown.push_back(building["buildingType"].toJson() + " " + production["order"].toJson() +
+                         " " + extra["configData"]["scienceType"].toJson() + " " +
+                         extra["needTime"].toJson() + " " + std::to_string(maxTime));
+    }
+    void update() override {}
+    bool isVisible() const override { return true; }
+    void finalize() override {}
+
+private:
+    std::vector<std::string>& _shown;
+};
+
+TEST_F(ScienceResearchPanelTest, TheSpeedUpShowsTheRunningResearchAndSendsItsChoice) {
+    start();
+    std::vector<std::string> shown;
+    game->cityDialogs().showAcceleration = [&](framework::BasicPanel&, game::SpeedUpHost&, bool) {
+        return std::unique_ptr<game::SpeedUpDialog>(std::make_unique<RecordingSpeedUp>(shown));
+    };
+    login({cityBuilding(1, 1, 5),
+           cityBuilding(8, 12, 5, Value::list({researchOrder(2, 0, 1, 5, 3)}))},
+          {{77, 50}});
+    openAcademy("ScienceResearchPanel");
+    tap(part(2, "Button_accelerate"));
+    EXPECT_EQ(shown, (std::vector<std::string>{"8 3 2 4 4"})) << "ceil(5 / 1.5) both times";
+
+    const Value production = research().getRows().at(0)["production"];
+    research().onQuickReq(1, 0, production, 0);
+    research().onQuickReq(4, 0, production, 2);
+    EXPECT_EQ(sent(280009),
+              (std::vector<std::string>{
+                  R"({"buildingType":8,"index":12,"order":3,"useType":1})",
+                  R"({"buildingType":8,"index":12,"order":3,"useType":4,"useNum":2})"}));
+}
+
+}  // namespace
+}  // namespace entrytest

@@ -34,6 +34,10 @@ struct ToolbarFixture : EntryFixture {
         proxy<game::VipProxy>("Vip");
         proxy<modulestest::FakeSoldier>("Soldier", std::ref(calls));
         proxy<modulestest::FakeDungeon>("Dungeon", std::ref(calls));
+        proxy<modulestest::FakeActivity>("Activity", std::ref(calls));
+        proxy<modulestest::FakeChat>("Chat", std::ref(calls));
+        proxy<modulestest::FakeTask>("Task", std::ref(calls));
+        proxy<modulestest::FakeBattleActivity>("BattleActivity", std::ref(calls));
         addProxy("Legion");
         enterScreens({"MapModule", "MainSceneModule", "LegionSceneModule", "LegionModule",
                       "TeamModule", "SettingModule", "RankModule"});
@@ -68,6 +72,18 @@ struct ToolbarFixture : EntryFixture {
     }
     modulestest::FakeSoldier& soldier() {
         return *dynamic_cast<modulestest::FakeSoldier*>(game->getProxy("Soldier"));
+    }
+    modulestest::FakeActivity& activity() {
+        return *dynamic_cast<modulestest::FakeActivity*>(game->getProxy("Activity"));
+    }
+    modulestest::FakeBattleActivity& battle() {
+        return *dynamic_cast<modulestest::FakeBattleActivity*>(game->getProxy("BattleActivity"));
+    }
+    modulestest::FakeChat& chat() {
+        return *dynamic_cast<modulestest::FakeChat*>(game->getProxy("Chat"));
+    }
+    modulestest::FakeTask& task() {
+        return *dynamic_cast<modulestest::FakeTask*>(game->getProxy("Task"));
     }
     game::ToolbarModule* module() {
         return dynamic_cast<game::ToolbarModule*>(state()->getModule("ToolbarModule"));

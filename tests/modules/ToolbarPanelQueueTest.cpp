@@ -175,5 +175,21 @@ TEST_F(ToolbarPanelQueueTest, TheEmptyPlotNoticeComesBackAtTheNextRefresh) {
     EXPECT_EQ(guides, std::vector<int>{229});
 }
 
+TEST_F(ToolbarPanelQueueTest, TheCityFrame) {
+    start();
+    attrs({{P::POWER_buildsize, 2},
+           {P::POWER_level, 30},
+           {P::POWER_boom, 800},
+           {P::POWER_boomUpLimit, 1200}});
+    open("MainSceneModule");
+    city({record(1, 1, 5, 3700), record(8, 12, 1, 59), record(9, 2, 3)});
+    module()->getToolbarView()->onUpdateTipsResp(Value::list(
+        {Value::map({{"type", 4}, {"num", 3}}), Value::map({{"type", 11}, {"num", 1}})}));
+    role().sendNotification(std::string(game::AppEvent::PROXY_UPDATE_ROLE_INFO),
+                            Value::list({int64_t{P::POWER_boom}}));
+    seconds(1);
+    stage.render("ToolbarPanel-city");
+}
+
 }  // namespace
 }  // namespace entrytest

@@ -161,6 +161,15 @@ TEST_F(ToolbarPanelTest, TheMarchQueueSlideRestoresTheFoldStateItFound) {
     }
 }
 
+TEST_F(ToolbarPanelTest, TheMapFrame) {
+    start();
+    attrs({{P::POWER_level, 30}});
+    open("MapModule");
+    EXPECT_EQ(groups(), (std::vector<bool>{false, false, false, true}));
+    seconds(1);
+    stage.render("ToolbarPanel-map");
+}
+
 TEST_F(ToolbarPanelTest, TheRoleProxyFindsTheBagButtonUntilThePanelEnds) {
     start();
     EXPECT_EQ(role().getToolbarPanel(), &panel());

@@ -7,8 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "BadFrames.h"
 #include "NetFixture.h"
+#include "framework/module/BasicModule.h"
+#include "game/manager/CityAccess.h"
 #include "support/LogCapture.h"
 
 namespace shelltest {
@@ -259,6 +263,57 @@ TEST_F(NetChannelTest, WithASimulationInTheStateMessagesGoToItAndTheirWaitsSettl
     pump.pumpFrames(3);
     EXPECT_EQ(server.requests().size(), 2u) << "the simulation forwards the bytes itself";
 }
+
+// Stands for the city screen's module: whether the scene was entered.
+class EnteredCity : public framework::BasicModule, public game::CityAccess {
+public:
+    EnteredCity() : BasicModule("", "EnteredCity") {}
+    bool isEnterScene() const override { return entered; }
+    bool entered = false;
+};
+
+struct StallCase {
+    const char* what;
+    const char* state;
+    bool entered;
+    int gateways;  // queued 1.9999 requests
+    int roleData;  // queued 2.20000 requests
+    bool closes;
+};
+
+struct NetChannelStallTest : NetFixture, ::testing::WithParamInterface<StallCase> {
+    NetChannelStallTest() { stateName = GetParam().state; }
+};
+
+TEST_P(NetChannelStallTest, APausedQueueClosesTheConnectionOnceTheCityWasEntered) {
+    const StallCase& c = GetParam();
+    game::NetChannel& channel = connect();
+    auto city = engine::make<EnteredCity>();
+    city->entered = c.entered;
+    recording->registerModule("MainSceneModule", city);
+    for (int i = 0; i < 3; ++i) request(2, 20000);
+    ASSERT_FALSE(channel.isCanSend());
+    for (int i = 0; i < c.gateways; ++i) request(1, 9999, GATEWAY);
+    for (int i = 0; i < c.roleData; ++i) request(2, 20000);
+    pump.pumpFrames(3);
+    EXPECT_EQ(services->gameConfig().isConnected, !c.closes);
+    city->finalize();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Queues, NetChannelStallTest,
+    ::testing::Values(StallCase{"before the entry", "Scene", false, 3, 12, false},
+                      StallCase{"one command thrice", "Scene", true, 3, 0, true},
+                      StallCase{"two of each", "Scene", true, 2, 2, false},
+                      StallCase{"thrice outside the scene", "Test", true, 3, 0, false},
+                      StallCase{"fourteen mixed", "Test", true, 7, 7, false},
+                      StallCase{"fifteen mixed", "Test", true, 8, 7, true}),
+    [](const auto& info) {
+        std::string name;
+        for (char ch : std::string(info.param.what))
+            if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
+        return name;
+    });
 
 }  // namespace
 }  // namespace shelltest

@@ -31,8 +31,8 @@ namespace shelltest {
 
 class RecordingState : public game::GameBaseState {
 public:
-    explicit RecordingState(std::vector<std::string>& journal)
-        : GameBaseState("RecordingState", "Test"), _journal(journal) {}
+    explicit RecordingState(std::vector<std::string>& journal, std::string name = "Test")
+        : GameBaseState("RecordingState", std::move(name)), _journal(journal) {}
     void showSysMessage(const std::string& content, const engine::Value& colour,
                         int fontSize) override {
         _journal.push_back("sys " + content);
@@ -77,7 +77,7 @@ public:
         setup.transports[InProcessTransport::NAME] = InProcessTransport::factory(server);
         setup.transport = transport;
         setup.extraStates["Test"] = [this] {
-            auto state = engine::make<RecordingState>(journal);
+            auto state = engine::make<RecordingState>(journal, stateName);
             recording = state.get();
             return engine::RefPtr<framework::BaseState>(state);
         };
@@ -133,6 +133,7 @@ public:
     testsupport::TestGameServer server{stage.director};
     testsupport::FramePump pump{[this](double dt) { stage.director.stepFrame(dt); }};
     RecordingState* recording = nullptr;
+    std::string stateName = "Test";  // the name the recording state answers to
     std::map<std::pair<int64_t, int64_t>, int> delivered;
 };
 

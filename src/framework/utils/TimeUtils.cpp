@@ -1,6 +1,7 @@
 #include "framework/utils/TimeUtils.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <optional>
@@ -173,6 +174,18 @@ std::string TimeUtils::getOfflineTime(double s) {
 double TimeUtils::getTimeCost(double s) { return std::ceil(s / 60); }
 
 double TimeUtils::getTimeBySpeedRate(double t, double rate) {
+    // Whole seconds at a whole percent divide exactly: the floating division
+    // rounds some exact quotients up by a second (2723 s at 40 % is 1945 s).
+    constexpr double WHOLE_LIMIT = 1e12;
+    if (t == std::floor(t) && rate == std::floor(rate) && std::fabs(t) < WHOLE_LIMIT &&
+        std::fabs(rate) < WHOLE_LIMIT) {
+        const int64_t divisor = 100 + static_cast<int64_t>(rate);
+        if (rate == 0 || divisor <= 0) return t;
+        const int64_t scaled = static_cast<int64_t>(t) * 100;
+        int64_t quotient = scaled / divisor;
+        if (scaled % divisor > 0) ++quotient;
+        return static_cast<double>(quotient);
+    }
     return std::ceil(t / (1 + rate / 100));
 }
 

@@ -44,6 +44,7 @@ public:
 
     static std::string getOfflineTime(double s);  // 刚刚, 5分钟前, 2小时前, 3天前, 很久
     static double getTimeCost(double s);          // started minutes
+    // ceil(t / (1 + rate / 100)), exact for whole seconds and percents.
     static double getTimeBySpeedRate(double t, double rate);
 };
 

@@ -1,5 +1,6 @@
 #pragma once
-// What the toolbar's red dots need of the activities (ActivityProxy).
+// What the toolbar's red dots and event buttons need of the activities
+// (ActivityProxy).
 #include <cstdint>
 
 #include "engine/core/Value.h"
@@ -19,6 +20,12 @@ public:
     virtual engine::Value getAllRedPint() const = 0;
     // The activity of an id; null when absent.
     virtual engine::Value getDataById(int64_t activityId) const = 0;
+    // The stored red-dot counters {type, num}; null before any arrived.
+    virtual engine::Value getTipsList() const = 0;
+    // Limited activities running now.
+    virtual int64_t getLimitActivityCount() const = 0;
+    // The next opening of the activities starts on the pending legion gift.
+    virtual void setTmpToLegionGiftID(bool fromButton) = 0;
 };
 
 }  // namespace game

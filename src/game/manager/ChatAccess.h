@@ -1,6 +1,9 @@
 #pragma once
-// What the player data needs of the chat (ChatProxy): a chat push handed on,
-// as the own player's item notices join the world chat.
+// What the player data and the toolbar's chat line need of the chat
+// (ChatProxy): a chat push handed on, as the own player's item notices join
+// the world chat; the messages held and the unread world count.
+#include <cstdint>
+
 #include "engine/core/Value.h"
 
 namespace game {
@@ -10,6 +13,10 @@ public:
     virtual ~ChatAccess() = default;
     // A chat push {chats, type}.
     virtual void onTriggerNet140000Resp(const engine::Value& push) = 0;
+    // World, legion and private messages merged, oldest first.
+    virtual engine::Value getChatInfoList() const = 0;
+    // World messages not yet seen.
+    virtual int64_t getNotRenderWorldChatNum() const = 0;
 };
 
 }  // namespace game

@@ -54,11 +54,17 @@ struct CityDialogs {
                                                  bool building)>
         showAcceleration;
     std::function<std::unique_ptr<BuildingTipDialog>(framework::BasicPanel& host)> showBuildingTip;
+    // The same tip for the next level of a science: updateBuilding takes
+    // {info {configData (its MuseumConfig row), scienceLv}, need {time (with
+    // the research bonus), reqPrestigeLv, resource [[power, typeid, num]]}}.
+    std::function<std::unique_ptr<BuildingTipDialog>(framework::BasicPanel& host)> showScienceTip;
     // Offers the FillListConfig entries of one type; the player's choice
     // comes back through onItemReq as {type 0, itemID, num} or {type 1, id}.
     std::function<void(framework::BasicPanel& host, int64_t fillListType,
                        const engine::Callback& onItemReq)>
         showResourceBuy;
+    // The shop's buy dialog for one item, made on the host's root on first need.
+    std::function<void(framework::BasicPanel& host, int64_t itemId)> showGoodsBuy;
     // The recharge prompt shown when the player's gold falls short.
     std::function<void(framework::BasicPanel& host)> showRecharge;
 };

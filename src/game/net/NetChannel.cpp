@@ -10,8 +10,10 @@
 #include "game/Game.h"
 #include "game/const/ModuleConfig.h"
 #include "game/events/AppEvent.h"
+#include "game/manager/CityAccess.h"
 #include "game/manager/ErrorCodeText.h"
 #include "game/manager/Services.h"
+#include "game/states/GameBaseState.h"
 
 namespace game {
 namespace {
@@ -129,7 +131,10 @@ void NetChannel::onProtoSchedule() {
     }
     ++_curLogNetCount;
     // While sending is paused nothing is sent and nothing is delivered.
-    if (!_isCanSend) return;
+    if (!_isCanSend) {
+        closeStalledQueue();
+        return;
+    }
     sendBatch();
     deliverQueued();
 }
@@ -152,6 +157,26 @@ void NetChannel::resend() {
         ++entry.tryReqCount;
         entry.sendTime = now;
     }
+}
+
+bool NetChannel::closeStalledQueue() {
+    const std::size_t n = _transceiverQueue.size();
+    if (n < REPEATED_COMMAND) return false;
+    auto* state = dynamic_cast<GameBaseState*>(_game ? _game->getCurState() : nullptr);
+    auto* city = dynamic_cast<CityAccess*>(
+        state ? state->getModule(std::string(ModuleName::MainSceneModule)) : nullptr);
+    if (!city || !city->isEnterScene()) return false;
+    if (state->getName() == GameStates::Scene) {
+        std::map<int64_t, std::size_t> perCommand;
+        for (const NetRequest& request : _transceiverQueue) {
+            if (++perCommand[request.cmdId] < REPEATED_COMMAND) continue;
+            onAutoCloseNet();
+            return true;
+        }
+    }
+    if (n < STALLED_QUEUE) return false;
+    onAutoCloseNet();
+    return true;
 }
 
 void NetChannel::sendBatch() {

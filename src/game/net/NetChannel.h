@@ -14,6 +14,11 @@
 // every frame from construction to finalize. The overlay timers belong to
 // the current state's timer service and end with the state.
 //
+// While sending is paused after the city was entered, a send queue of
+// REPEATED_COMMAND or more requests in the scene state in which one command
+// stands that often, or a queue of STALLED_QUEUE or more, closes the
+// connection as a fault: the server is not answering.
+//
 // A request whose command has no message, and a received message that does
 // not decode, go nowhere: one ERROR line each (NetFrame). A received frame
 // moves the send window whether or not its messages were sound.
@@ -54,6 +59,10 @@ public:
     static constexpr int64_t RESEND_SECONDS = 3;
     static constexpr int MAX_TRIES = 3;
     static constexpr int LOG_RUNS = 800;
+    // Once the city was entered, a paused queue this long, or in the scene
+    // state one repeating a command this often, closes the connection.
+    static constexpr std::size_t STALLED_QUEUE = 15;
+    static constexpr std::size_t REPEATED_COMMAND = 3;
 
     // A wait entry: an awaited request.
     struct WaitEntry {
@@ -125,6 +134,8 @@ private:
     void countFrame();
     void onWaitTime(int64_t cmdId, uint32_t reqTime);
     void resend();
+    // True when it closed the connection.
+    bool closeStalledQueue();
     void sendBatch();
     void deliverQueued();
     framework::GameServerInterface* currentGameServer() const;

@@ -4,6 +4,7 @@
 
 #include "framework/log/Logger.h"
 #include "framework/utils/Printf.h"
+#include "framework/utils/TimeUtils.h"
 #include "game/const/BuildingDefine.h"
 #include "game/const/BuildingTypeConfig.h"
 #include "game/const/ErrorCodeDefine.h"
@@ -34,17 +35,14 @@ bool isResourceScience(int64_t scienceType) {
            std::end(RESOURCE_SCIENCES);
 }
 
-// ceil(seconds / (1 + rate / 100)) in whole numbers: a floating division
-// rounds some exact quotients up by a second (113 s at 13 % is 100 s).
-int64_t spedUp(int64_t seconds, int64_t ratePercent) {
-    const int64_t divisor = 100 + ratePercent;
-    if (ratePercent == 0 || divisor <= 0) return seconds;
-    return (seconds * 100 + divisor - 1) / divisor;
-}
-
 std::string formatText(int id, int64_t number) {
     const std::string word(TextWords::getTextWord(id).value_or(""));
     return framework::formatPrintf(word, {Value(number)}).value_or(word);
+}
+
+int64_t spedUpSeconds(int64_t seconds, int64_t ratePercent) {
+    return static_cast<int64_t>(framework::TimeUtils::getTimeBySpeedRate(
+        static_cast<double>(seconds), static_cast<double>(ratePercent)));
 }
 
 Value detailEntry(int64_t typeId) { return Value::map({{"typeid", typeId}, {"num", 0}}); }
@@ -112,7 +110,7 @@ int64_t BuildingProxy::getBuildingProductionTime(int buildingType, int index, in
         // The workshop's times are never shortened.
         if (buildingType == T::MAKE) rate = 0;
     }
-    return spedUp(base, rate) * count;
+    return spedUpSeconds(base, rate) * count;
 }
 
 BuildingProxy::ProductCondition BuildingProxy::getProductConditionResult(

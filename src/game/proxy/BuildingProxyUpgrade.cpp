@@ -1,8 +1,8 @@
 // Construction, upgrade and the paid auto-upgrade of BuildingProxy.
 #include <algorithm>
-#include <cmath>
 
 #include "framework/module/GameInterface.h"
+#include "framework/utils/TimeUtils.h"
 #include "game/const/BuildingTypeConfig.h"
 #include "game/const/ErrorCodeDefine.h"
 #include "game/const/PlayerPowerDefine.h"
@@ -36,9 +36,9 @@ std::string BuildingProxy::getLvUpRemainKey(int buildingType, int index) {
 int64_t BuildingProxy::getBuildingUpLevelTime(int buildingType, int64_t level) const {
     const ConfigRow row = getBuildingConfigInfo(buildingType, level);
     if (!row) return 0;
-    const double rate = static_cast<double>(roleValue(P::NOR_POWER_buildspeedrate));
-    return static_cast<int64_t>(
-        std::ceil(static_cast<double>(row.getInt("time")) / (1 + rate / 100)));
+    return static_cast<int64_t>(framework::TimeUtils::getTimeBySpeedRate(
+        static_cast<double>(row.getInt("time")),
+        static_cast<double>(roleValue(P::NOR_POWER_buildspeedrate))));
 }
 
 int BuildingProxy::isBuildingCanUpgrade(int buildingType, int index, int payment) const {

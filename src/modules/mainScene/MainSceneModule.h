@@ -11,12 +11,13 @@
 // creation instead of the city for a role without a name. isEnterScene is
 // false from creation until the first entry has run.
 #include "framework/module/BasicModule.h"
+#include "game/manager/CityAccess.h"
 
 namespace game {
 
 class MainSceneView;
 
-class MainSceneModule : public framework::BasicModule {
+class MainSceneModule : public framework::BasicModule, public CityAccess {
 public:
     static constexpr int GIFT_CLAIM_DELAY_MS = 1000;
     static constexpr int END_GUIDE_ID = 104;
@@ -28,7 +29,7 @@ public:
     void initModule() override;
     void finalize() override;
 
-    bool isEnterScene() const { return _isEnterScene; }
+    bool isEnterScene() const override { return _isEnterScene; }
     MainSceneView* getMainSceneView() const;
 
     void onHideSelfHandler();

@@ -6,6 +6,7 @@
 #include "game/manager/RoleAccess.h"
 #include "game/manager/Services.h"
 #include "game/proxy/BuildingProxy.h"
+#include "game/proxy/RedPointProxy.h"
 #include "game/proxy/RoleProxy.h"
 #include "modules/toolbar/event/ToolbarEvent.h"
 #include "modules/toolbar/view/ToolbarView.h"
@@ -75,8 +76,36 @@ void ToolbarModule::initModule() {
                           Callback::of<&ToolbarModule::onupdateTeamInfoResp>(this));
     addProxyEventListener(soldier, text(AppEvent::PROXY_TEAM_BEATTACTION),
                           Callback::of<&ToolbarModule::onupdateBeAttacked>(this));
-    addProxyEventListener(text(GameProxys::BattleActivity), text(AppEvent::PROXY_OPENWARLORDS),
+    const std::string battle = text(GameProxys::BattleActivity);
+    addProxyEventListener(battle, text(AppEvent::PROXY_OPENWARLORDS),
                           Callback::of<&ToolbarModule::onOpenwarlords>(this));
+    addProxyEventListener(battle, text(AppEvent::PROXY_BATTLE_ACTIVITY_UPDATE),
+                          Callback::of<&ToolbarModule::onUpdateLimitBtn>(this));
+    addProxyEventListener(battle, text(AppEvent::PROXY_WARLORDSWORLD),
+                          Callback::of<&ToolbarModule::onUpdateWarlordsStats>(this));
+    const std::string activity = text(GameProxys::Activity);
+    addProxyEventListener(activity, text(AppEvent::PROXY_LEGION_GIFT),
+                          Callback::of<&ToolbarModule::onUpdateLegionGift>(this));
+    addProxyEventListener(activity, text(AppEvent::PROXY_UPDATE_LIMIT),
+                          Callback::of<&ToolbarModule::onUpdateLimitBtn>(this));
+    addProxyEventListener(activity, text(AppEvent::PROXY_UPDATE_COUNT),
+                          Callback::of<&ToolbarModule::onUpdatePkgNum>(this));
+    addEventListener(Value(text(AppEvent::UPDATE_COUNT)), Value(text(AppEvent::SET_PGK_NUM)),
+                     Callback::of<&ToolbarModule::onUpdatePkgNum>(this));
+    const std::string chat = text(GameProxys::Chat);
+    addProxyEventListener(chat, text(AppEvent::PROXY_GET_CHAT_INFO),
+                          Callback::of<&ToolbarModule::onGetChatInfoResp>(this));
+    addProxyEventListener(chat, text(AppEvent::PROXY_CHAT_RESP),
+                          Callback::of<&ToolbarModule::onGetPrivateChatInfoResp>(this));
+    addEventListener(Value(text(AppEvent::NET_CHATNOTICE)),
+                     Value(text(AppEvent::CHAT_NOSEE_UPDATE)),
+                     Callback::of<&ToolbarModule::updateNoSeeChatNum>(this));
+    addProxyEventListener(text(GameProxys::Task), text(AppEvent::PROXY_TASK_INFO_UPDATE),
+                          Callback::of<&ToolbarModule::updateTaskInfo>(this));
+    addProxyEventListener(text(GameProxys::RedPoint), text(AppEvent::PROXY_REDPOINT_UPDATE),
+                          Callback::of<&ToolbarModule::onRedPointUpdate>(this));
+    addProxyEventListener(text(GameProxys::Role), text(AppEvent::PROXY_OPENSERVERGIFT_INFO_UPDATE),
+                          Callback::of<&ToolbarModule::onOpenServerGiftUpdate>(this));
     addEventListener(Value(text(AppEvent::MODULE_EVENT)), Value(text(AppEvent::MODULE_OPEN_EVENT)),
                      Callback::of<&ToolbarModule::onShowAllModule>(this));
     addEventListener(Value(text(AppEvent::SCENE_EVENT)), Value(text(AppEvent::HIDE_MAIN_BTN)),
@@ -99,6 +128,8 @@ void ToolbarModule::onOpenModule(const Value& data) {
     onupdateTeamInfoResp();
     onupdateBeAttacked();
     getToolbarView()->isShowRankItem();
+    getToolbarView()->onUpdateWarlordsStats();
+    getToolbarView()->updateTaskInfo();
 }
 
 void ToolbarModule::hideMainBtn(bool hide) { getToolbarView()->hideMainBtn(hide); }
@@ -213,6 +244,43 @@ void ToolbarModule::onGetGuideRewardResp(const Value& reply) {
     services()->gameConfig().isNewPlayer = false;
     if (isModuleShow(text(ModuleName::MainSceneModule))) getToolbarView()->onEndGuide();
 }
+
+void ToolbarModule::onUpdateLimitBtn() { getToolbarView()->onUpdateLimitBtn(); }
+
+void ToolbarModule::onUpdateWarlordsStats() { getToolbarView()->onUpdateWarlordsStats(); }
+
+void ToolbarModule::onUpdateLegionGift(const Value& activity) {
+    getToolbarView()->onUpdateLegionGift(activity);
+}
+
+void ToolbarModule::onUpdatePkgNum(const Value& count) { getToolbarView()->onUpdatePkgNum(count); }
+
+void ToolbarModule::onRedPointUpdate() {
+    auto* redPoints = dynamic_cast<RedPointProxy*>(getProxy(text(GameProxys::RedPoint)));
+    if (!redPoints) return;
+    Value list = Value::list();
+    for (const RedPointProxy::RedPoint& point : redPoints->getRedPointInfos())
+        list.push(Value::map({{"type", point.type}, {"num", point.num}}));
+    getToolbarView()->onUpdateTipsResp(list);
+}
+
+void ToolbarModule::onOpenServerGiftUpdate(const Value& data) {
+    getToolbarView()->updateOpenSeverInfo(data);
+}
+
+void ToolbarModule::onGetChatInfoResp(const Value& push) {
+    getToolbarView()->onGetChatInfoResp(push);
+}
+
+void ToolbarModule::onGetPrivateChatInfoResp(const Value& message) {
+    getToolbarView()->onGetPrivateChatInfoResp(message);
+}
+
+void ToolbarModule::updateNoSeeChatNum(const Value& count) {
+    getToolbarView()->updateNoSeeChatNum(count);
+}
+
+void ToolbarModule::updateTaskInfo() { getToolbarView()->updateTaskInfo(); }
 
 void ToolbarModule::onOpenwarlords() {
     sendNotification(text(AppEvent::MODULE_EVENT), text(AppEvent::MODULE_OPEN_EVENT),

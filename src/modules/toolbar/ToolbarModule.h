@@ -50,6 +50,16 @@ public:
     void onupdateBeAttacked();
     void onGetGuideRewardResp(const engine::Value& reply);
     void onOpenwarlords();
+    void onGetChatInfoResp(const engine::Value& push);
+    void onGetPrivateChatInfoResp(const engine::Value& message);
+    void updateNoSeeChatNum(const engine::Value& count);
+    void updateTaskInfo();
+    void onUpdateLimitBtn();
+    void onUpdateWarlordsStats();
+    void onUpdateLegionGift(const engine::Value& activity);
+    void onUpdatePkgNum(const engine::Value& count);
+    void onRedPointUpdate();
+    void onOpenServerGiftUpdate(const engine::Value& data);
 
     ToolbarView* getToolbarView() const;
 

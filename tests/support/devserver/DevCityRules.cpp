@@ -1,7 +1,6 @@
 #include "support/devserver/DevCityRules.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "support/devserver/DevRole.h"
 #include "support/devserver/DevTables.h"
@@ -133,8 +132,12 @@ int DevCityRules::buildOne(const Value& entry, int payment, DevRole& role, doubl
     }
     if (plot) b = &role.changeType(*plot, type);
     b->paid = pay(role, cost);
-    const double rate = static_cast<double>(role.attr(BUILD_SPEED));
-    b->upgradeEnd = now + std::ceil(static_cast<double>(row["time"].asInt()) / (1 + rate / 100));
+    // The client's whole-number ceiling, so both count the same seconds.
+    const int64_t rate = role.attr(BUILD_SPEED);
+    const int64_t seconds = rate != 0 && 100 + rate > 0
+                                ? (row["time"].asInt() * 100 + 100 + rate - 1) / (100 + rate)
+                                : row["time"].asInt();
+    b->upgradeEnd = now + static_cast<double>(seconds);
     b->upgradeEnded = false;
     return 0;
 }

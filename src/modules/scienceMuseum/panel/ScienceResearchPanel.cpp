@@ -90,6 +90,8 @@ Value ScienceResearchPanel::getRows() {
 void ScienceResearchPanel::finalize() {
     if (_acceleration) _acceleration->finalize();
     _acceleration = nullptr;
+    if (_tip) _tip->finalize();
+    _tip = nullptr;
     for (auto& [row, icon] : _icons) icon->finalize();
     _icons.clear();
     _rendered.clear();
@@ -173,6 +175,9 @@ void ScienceResearchPanel::renderRow(const Value& args) {
         ScienceLevelUp::getScienceLevelUpNeed(config, *role, type, level);
     row->setProperty("research", research);
     row->setProperty("needTime", need.exists ? Value(need.time) : Value());
+    row->setProperty("need", Value::map({{"time", need.time},
+                                         {"reqPrestigeLv", need.reqPrestigeLv},
+                                         {"resource", need.resource}}));
 
     const Value iconRecord =
         Value::map({{"power", GamePowerConfig::Other}, {"typeid", science["icon"]}, {"num", 0}});
@@ -191,6 +196,7 @@ void ScienceResearchPanel::renderRow(const Value& args) {
     if (auto* info = child<engine::Widget>(row, "Button_info")) info->setTouchEnabled(false);
     if (!row->getProperty("wired").asBool()) {
         row->setProperty("wired", true);
+        addTouchEventListener(row, take<&ScienceResearchPanel::onRowTouch>());
         row->setTouchEnabled(true);
         addTouchEventListener(child<engine::Widget>(row, "Button_upgrate"),
                               take<&ScienceResearchPanel::onUpgradeTouch>());
@@ -258,6 +264,23 @@ void ScienceResearchPanel::showRunning(engine::Widget* row, const Value& product
     setText(row, "Label_time",
             TimeUtils::getStandardFormatTimeString6(static_cast<double>(remain)));
     setBar(row, passedPercent(needTime, remain));
+}
+
+void ScienceResearchPanel::onRowTouch(const Value& touch) {
+    GC_PANEL_GUARD();
+    auto* row = dynamic_cast<engine::Node*>(touch["sender"].asObject());
+    Game* game = gameOf(getView().getState());
+    if (!row || !game) return;
+    if (!_tip) {
+        if (!game->cityDialogs().showScienceTip) {
+            framework::logger::info("ScienceResearchPanel: no science tip to open");
+            return;
+        }
+        _tip = game->cityDialogs().showScienceTip(*this);
+        if (!_tip) return;
+    }
+    _tip->updateBuilding(
+        Value::map({{"info", row->getProperty("research")}, {"need", row->getProperty("need")}}));
 }
 
 void ScienceResearchPanel::onUpgradeTouch(const Value& touch) {

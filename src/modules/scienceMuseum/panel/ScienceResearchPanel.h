@@ -45,6 +45,7 @@ public:
 
     void onUpdateBuildingInfo(bool toast);
     void renderRow(const engine::Value& args);
+    void onRowTouch(const engine::Value& touch);
     void onUpgradeTouch(const engine::Value& touch);
     void onCancelTouch(const engine::Value& touch);
     void onCancelConfirm();
@@ -62,6 +63,7 @@ private:
     engine::Value _rows = engine::Value::list();
     engine::Value _cancelRequest;
     std::unique_ptr<SpeedUpDialog> _acceleration;
+    std::unique_ptr<BuildingTipDialog> _tip;
     std::vector<engine::WeakRef<engine::Widget>> _rendered;
     std::map<const engine::Widget*, engine::RefPtr<component::UIIcon>> _icons;
 };

@@ -519,7 +519,8 @@ void QueuePanel::onGotoTouch(const Value& touch) {
         return;
     }
     _speedUpTeam = team;
-    _speedUpCost = (teamRemain(team) + 59) / 60;
+    _speedUpCost = static_cast<int64_t>(
+        framework::TimeUtils::getTimeCost(static_cast<double>(teamRemain(team))));
     showMessageBox(
         getTextWord(SPEED_UP_TEXT) + number(_speedUpCost) + getTextWord(SPEED_UP_TAIL_TEXT),
         take<&QueuePanel::onSpeedUpSure>());

@@ -53,6 +53,10 @@ void ToolbarPanel::initPanel() {
     updateBuildingInfo();
     playAction("amin_zhushou");
     playAction("admin_juntuan");
+    if (engine::Node* centre = getChildByName("funcPanel3/activityCenter"))
+        centre->setVisible(false);
+    onUpdateTipsResp();
+    onUpdateLimitBtn();
     if (isNewRole()) showFuncPanels(false);
     if (engine::Node* scene = getChildByName("mainPanel/sceneBtn")) {
         auto effect =
@@ -109,6 +113,10 @@ void ToolbarPanel::registerEvents() {
     if (auto* queue =
             dynamic_cast<engine::Widget*>(getChildByName("mainPanel/queueBtnBg/queueBtn")))
         addTouchEventListener(queue, take<&ToolbarPanel::onShowQueuePanel>());
+    if (auto* boom = dynamic_cast<engine::Widget*>(getChildByName("funcPanel4/booBgImg")))
+        addTouchEventListener(boom, take<&ToolbarPanel::onBoomTipBtn>());
+    registerChatAndTask();
+    registerEventButtons();
 }
 
 bool ToolbarPanel::isNewRole() {
@@ -247,6 +255,7 @@ void ToolbarPanel::onRoleInfoUpdateResp(const Value& changedIds) {
     if (engine::Node* helpers = getChildByName("funcPanel2"))
         helpers->setVisible(_currOpenModule == ModuleName::MainSceneModule &&
                             roleValue(P::POWER_level) <= HELPER_MAX_LEVEL);
+    updateBoomInfo();
 }
 
 void ToolbarPanel::onShowQueuePanel() {

@@ -9,10 +9,13 @@
 // underneath. The role proxy holds the panel for the bag button's position
 // until the panel is finalised.
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "component/UICCBLayer.h"
+#include "component/UITip.h"
 #include "engine/core/Geometry.h"
 #include "framework/module/BasicPanel.h"
 #include "game/manager/ToolbarAccess.h"
@@ -46,6 +49,12 @@ public:
     static constexpr int NO_SCIENCE_TEXT = 305;
     static constexpr int NO_WORKSHOP_TEXT = 317;
     static constexpr int EMPTY_PLOT_GUIDE = 229;
+    static constexpr int BOOM_CAP_TEXT = 312;
+    static constexpr int LEGION_GIFT_ACTIVITY = 15;
+    static constexpr int WARLORDS_ACTIVITY = 2;
+    static constexpr int CHAT_LINE_SECONDS = 1000;
+    static constexpr double CHAT_LINE_UNITS = 14;
+    static constexpr int TASK_FONT_SIZE = 15;
 
     static const std::array<const char*, MAX_BTN> BTN_MODULE_LIST;
 
@@ -75,6 +84,40 @@ public:
     void onbuildBtnTouch();
     void touchNoticTip(const engine::Value& touch);
 
+    // The city's prosperity and its cap, and the tip that explains them.
+    void updateBoomInfo();
+    void onBoomTipBtn();
+    void updateFanrong();
+    void updateRemainTimeView(int64_t seconds);
+
+    // Event buttons, red dots and the legion-melee icon. Without a list the
+    // red dots come from the activity proxy's stored list.
+    void onUpdateTipsResp(const engine::Value& list = engine::Value());
+    void onUpdateLimitBtn();
+    void onUpdatePkgNum(const engine::Value& count);
+    void onUpdateLegionGift(const engine::Value& activity);
+    void openServerGift(const engine::Value& sender, bool fromUpdate);
+    void onUpdateWarlordsStats();
+    void onShopBtnTouch();
+    void onLotteryEpBtnTouch();
+    void onTreasureBtnTouch();
+    void onActivBtnTouch();
+    void onOpenServerTouch();
+    void onNoticeTouch();
+    void onLGiftTouch();
+    void onActivityCenterTouch();
+    void onOpenHelper();
+    void onWorlordsImgTouch();
+
+    // The chat line and the task tip.
+    void updateChatInfos(const engine::Value& chats);
+    void onUpdateNoSeeChatNum(const engine::Value& count);
+    void renderChatNum(const engine::Value& count = engine::Value());
+    void hideChatContent();
+    void onChatBtnTouch();
+    void updateTaskTips();
+    void onTaskTipsTouch();
+
     void onBtnItemTouch(const engine::Value& sender);
     void onSceneBtnTouch();
     void onShowQueuePanel();
@@ -99,6 +142,13 @@ private:
     void showCounts(const std::string& child, int64_t left, int64_t right);
     void showTimeStringByImg(const std::string& child, int64_t seconds);
     std::string barrackSuffix();
+    engine::Value boomTipLines();
+    void registerEventButtons();
+    void registerChatAndTask();
+    void updateChatLineInfo(const engine::Value& chat);
+    void chatLineTick();
+    void showTaskEffect(const char* name, engine::Vec2 at, bool shown);
+    void setDot(const std::string& path, int64_t count);
     void setSceneName();
     void showFuncPanels(bool show);
     bool isNewRole();
@@ -113,6 +163,13 @@ private:
     bool _rightPanelState = false;
     int64_t _price = 0;
     std::vector<CountDown> _CountDownMap;
+    engine::Value _boomRecord;
+    engine::Value _tipLines;
+    engine::WeakRef<component::UITip> _uiTip;
+    int64_t _allLen = 0;
+    int64_t _isCanDisappear = 0;
+    engine::Value _taskInfo;
+    std::map<std::string, engine::RefPtr<component::UICCBLayer>> _taskEffects;
 };
 
 }  // namespace game

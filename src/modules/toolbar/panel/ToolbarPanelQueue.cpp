@@ -270,6 +270,8 @@ void ToolbarPanel::update(int /*ms*/) {
             showTimeStringByImg(entry.child, remain);
         }
     }
+    chatLineTick();
+    updateFanrong();
 }
 
 std::string ToolbarPanel::barrackSuffix() {

@@ -23,6 +23,43 @@ QueuePanel* ToolbarView::getQueuePanel() {
 
 void ToolbarView::showQueuePanel() { getQueuePanel()->show(); }
 
+void ToolbarView::onUpdateTipsResp(const engine::Value& list) {
+    getToolbarPanel()->onUpdateTipsResp(list);
+}
+
+void ToolbarView::onUpdateLimitBtn() { getToolbarPanel()->onUpdateLimitBtn(); }
+
+void ToolbarView::onUpdatePkgNum(const engine::Value& count) {
+    getToolbarPanel()->onUpdatePkgNum(count);
+}
+
+void ToolbarView::onUpdateLegionGift(const engine::Value& activity) {
+    getToolbarPanel()->onUpdateLegionGift(activity);
+}
+
+void ToolbarView::updateOpenSeverInfo(const engine::Value& data) {
+    getToolbarPanel()->openServerGift(data, true);
+}
+
+void ToolbarView::onUpdateWarlordsStats() { getToolbarPanel()->onUpdateWarlordsStats(); }
+
+void ToolbarView::onGetChatInfoResp(const engine::Value& push) {
+    getToolbarPanel()->updateChatInfos(push["chats"]);
+}
+
+void ToolbarView::onGetPrivateChatInfoResp(const engine::Value& message) {
+    engine::Value entry = engine::Value::map();
+    for (const char* field : {"name", "playerId", "type", "iconId", "context"})
+        entry.set(field, message[field]);
+    getToolbarPanel()->updateChatInfos(engine::Value::list({entry}));
+}
+
+void ToolbarView::updateNoSeeChatNum(const engine::Value& count) {
+    getToolbarPanel()->onUpdateNoSeeChatNum(count);
+}
+
+void ToolbarView::updateTaskInfo() { getToolbarPanel()->updateTaskTips(); }
+
 void ToolbarView::onRoleInfoUpdateResp(const engine::Value& changedIds) {
     getToolbarPanel()->onRoleInfoUpdateResp(changedIds);
 }

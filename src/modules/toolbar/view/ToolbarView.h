@@ -32,6 +32,16 @@ public:
     void onupdateBeAttacked();
     void showOtherModule(const engine::Value& record);
     void showQueuePanel();
+    void onUpdateTipsResp(const engine::Value& list);
+    void onUpdateLimitBtn();
+    void onUpdatePkgNum(const engine::Value& count);
+    void onUpdateLegionGift(const engine::Value& activity);
+    void updateOpenSeverInfo(const engine::Value& data);
+    void onUpdateWarlordsStats();
+    void onGetChatInfoResp(const engine::Value& push);
+    void onGetPrivateChatInfoResp(const engine::Value& message);
+    void updateNoSeeChatNum(const engine::Value& count);
+    void updateTaskInfo();
 
 protected:
     void registerPanels() override;

@@ -1,0 +1,19 @@
+#pragma once
+// What the toolbar needs of the battle activities (BattleActivityProxy): how
+// many run, the legion melee's world state and the melee's status request,
+// whose reply opens the melee screen.
+#include <cstdint>
+
+namespace game {
+
+class BattleActivityAccess {
+public:
+    virtual ~BattleActivityAccess() = default;
+    virtual int64_t getActivityCount() const = 0;
+    // 1 under way, 2 or 3 about to start or ending, anything else none.
+    virtual int64_t getWarlordsWorldState() const = 0;
+    // M33 C330000 {activityId}.
+    virtual void onTriggerNet330000Req(int64_t activityId) = 0;
+};
+
+}  // namespace game
