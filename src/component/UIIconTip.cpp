@@ -70,7 +70,8 @@ UIIconTip::UIIconTip(UiServices& services, engine::Node* parent, const engine::V
     }
     services.utils.addTouchEventListener(_uiSkin.root.get(),
                                          engine::Callback::of<&UIIconTip::onTap>(this));
-    _self = this;
+    _self.hold(this);
+    _self.closeWithTree(_uiSkin.root.get(), engine::Callback::of<&UIIconTip::finalize>(this));
 }
 
 UIIconTip::~UIIconTip() { finalize(); }
@@ -81,10 +82,10 @@ void UIIconTip::onTap() {
 }
 
 void UIIconTip::finalize() {
+    _self.release();
     if (_icon) _icon->finalize();
     _icon = nullptr;
     _uiSkin.finalize();
-    _self = nullptr;
 }
 
 }  // namespace component

@@ -3,9 +3,10 @@
 // opens nothing), the name in its quality colour, the count, the
 // description (plain text, or tip lines in their own label) and an optional
 // extra line, from the layout "UIIconTip". A tap anywhere on it closes it
-// 1 ms later. It keeps itself alive until it closes.
+// 1 ms later. It keeps itself alive until it closes or its tree is cleaned up.
 #include <memory>
 
+#include "component/SelfHold.h"
 #include "component/TipLineLabel.h"
 #include "component/UISkin.h"
 #include "engine/core/Ref.h"
@@ -38,7 +39,7 @@ private:
     UISkin _uiSkin;
     engine::RefPtr<UIIcon> _icon;
     engine::RefPtr<TipLineLabel> _tipLines;
-    engine::RefPtr<UIIconTip> _self;
+    SelfHold _self;
 };
 
 }  // namespace component

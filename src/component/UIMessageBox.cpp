@@ -28,16 +28,20 @@ void UIMessageBox::show(const std::string& text, const engine::Callback& okCallb
     _okText = okText.empty() ? textWord(100) : okText;
     _cancelText = cancelText.empty() ? textWord(101) : cancelText;
     _isOpen = true;
-    _self = this;
-    _services.timers.addOnce(BUILD_DELAY_MS, engine::Callback::of<&UIMessageBox::build>(this), this);
+    _self.hold(this);
+    _services.timers.addOnce(BUILD_DELAY_MS, engine::Callback::of<&UIMessageBox::build>(this),
+                             this);
 }
 
 void UIMessageBox::build() {
     _uiSkin = std::make_unique<UISkin>(_services.layouts, "UIMessageBox");
     if (!_uiSkin->getRootNode()) return;
     _uiSkin->setParent(_parent.get());
+    _self.closeWithTree(_uiSkin->getRootNode(),
+                        engine::Callback::of<&UIMessageBox::finalize>(this));
     _uiSkin->setLocalZOrder(_localZOrder);
-    _secLvBg = std::make_unique<UISecLvPanelBg>(_services, _uiSkin->getRootNode(), engine::Callback());
+    _secLvBg =
+        std::make_unique<UISecLvPanelBg>(_services, _uiSkin->getRootNode(), engine::Callback());
     _secLvBg->setContentHeight(FRAME_HEIGHT);
     _secLvBg->setTitle(textWord(122));
     _secLvBg->hideCloseBtn(false);
@@ -80,9 +84,12 @@ void UIMessageBox::wire(engine::Button* button, bool ok) {
         if (UIMessageBox* box = self.get()) box->onButton(ok);
     });
     // The tutorial presses the box's buttons through the same property as wired widgets.
-    button->setProperty("touchCallback", engine::Callback::bind(this, [this, ok](const engine::Value& arg) {
-        if (arg["event"].asText() == "ended") onButton(ok);
-    }, "UIMessageBox touchCallback"));
+    button->setProperty("touchCallback", engine::Callback::bind(
+                                             this,
+                                             [this, ok](const engine::Value& arg) {
+                                                 if (arg["event"].asText() == "ended") onButton(ok);
+                                             },
+                                             "UIMessageBox touchCallback"));
 }
 
 void UIMessageBox::onButton(bool ok) {
@@ -92,17 +99,18 @@ void UIMessageBox::onButton(bool ok) {
     _services.audio.playButtonEffect();
     const engine::Callback callback = ok ? _ok : _cancel;
     if (callback) callback();
-    _services.timers.addOnce(FREE_DELAY_MS, engine::Callback::of<&UIMessageBox::finalize>(this), this);
+    _services.timers.addOnce(FREE_DELAY_MS, engine::Callback::of<&UIMessageBox::finalize>(this),
+                             this);
 }
 
 void UIMessageBox::finalize() {
+    _self.release();
     _secLvBg.reset();
     if (_uiSkin) _uiSkin->finalize();
     _uiSkin.reset();
     _okBtn = nullptr;
     _services.timers.remove(engine::Callback::of<&UIMessageBox::build>(this), this);
     _services.timers.remove(engine::Callback::of<&UIMessageBox::finalize>(this), this);
-    _self = nullptr;
 }
 
 }  // namespace component

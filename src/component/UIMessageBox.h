@@ -5,10 +5,12 @@
 // look. A tap on a button plays "Button", runs that button's callback and
 // frees the box 30 ms later; from that tap on the buttons do nothing, so a
 // second tap cannot run a callback again. An open box keeps itself alive
-// until it is freed, so its creator may hold only a plain pointer.
+// until it is freed or, once built, its tree is cleaned up, so its creator
+// may hold only a plain pointer.
 #include <memory>
 #include <string>
 
+#include "component/SelfHold.h"
 #include "component/UISecLvPanelBg.h"
 #include "component/UISkin.h"
 #include "component/UiServices.h"
@@ -63,7 +65,7 @@ private:
     engine::Button* _okBtn = nullptr;
     std::string _text, _okText, _cancelText;
     engine::Callback _ok, _cancel;
-    engine::RefPtr<UIMessageBox> _self;
+    SelfHold _self;
 };
 
 }  // namespace component

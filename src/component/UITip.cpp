@@ -24,7 +24,8 @@ UITip::UITip(UiServices& services, engine::Node* parent, double minHeight)
     _layout->setTouchEnabled(true);
     _root->addChild(_layout, 10);
     _root->addChild(_bagnode, 1);
-    _bg = std::make_unique<UISecLvPanelBg>(services, _bagnode.get(), engine::Callback(), UISecLvPanelBg::Options(), true);
+    _bg = std::make_unique<UISecLvPanelBg>(services, _bagnode.get(), engine::Callback(),
+                                           UISecLvPanelBg::Options(), true);
     _bg->setTitle("");
     _bg->hideCloseBtn(false);
     _bg->setBackGroundColorOpacity(UISecLvPanelBg::DEFAULT_COLOR_OPACITY);
@@ -32,8 +33,10 @@ UITip::UITip(UiServices& services, engine::Node* parent, double minHeight)
     _tipLabel = TipLineLabel::create();
     _root->addChild(_tipLabel, 100);
     if (parent) parent->addChild(_root, 10, TAG);
-    services.utils.addTouchEventListener(_layout.get(), engine::Callback::of<&UITip::onCloseTouch>(this));
-    _self = this;
+    services.utils.addTouchEventListener(_layout.get(),
+                                         engine::Callback::of<&UITip::onCloseTouch>(this));
+    _self.hold(this);
+    _self.closeWithTree(_root.get(), engine::Callback::of<&UITip::finalize>(this));
 }
 
 UITip::~UITip() { finalize(); }
@@ -60,7 +63,8 @@ void UITip::initAction(const engine::Callback& then) {
     _bagnode->setScale(TwoLevelShells::SCALE_MIN);
     _bagnode->setOpacity(TwoLevelShells::OPACITY_MIN);
     _bagnode->runAction(engine::Sequence::create(
-        TwoLevelShells::opening(), engine::CallFunc::create(engine::Callback::bind(this, [this, then] {
+        TwoLevelShells::opening(),
+        engine::CallFunc::create(engine::Callback::bind(this, [this, then] {
             if (then) then();
             _tipLabel->setVisible(true);
         }))));
@@ -69,19 +73,20 @@ void UITip::initAction(const engine::Callback& then) {
 void UITip::closeAction(const engine::Callback& then) {
     _tipLabel->setVisible(false);
     _bagnode->runAction(engine::Sequence::create(
-        game::TwoLevelShells::closing(), engine::CallFunc::create(engine::Callback::bind(this, [this, then] {
+        game::TwoLevelShells::closing(),
+        engine::CallFunc::create(engine::Callback::bind(this, [this, then] {
             if (then) then();
             finalize();
         }))));
 }
 
 void UITip::finalize() {
+    _self.release();
     if (_root) {
         _root->setVisible(false);
         _root->removeFromParent();
     }
     _bg.reset();
-    _self = nullptr;
 }
 
 }  // namespace component

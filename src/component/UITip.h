@@ -2,11 +2,13 @@
 // The tip window: lines of coloured text in a dialog frame of the tip look,
 // centred on the screen over a full-screen layer that closes it 10 ms after
 // a tap anywhere, and that keeps the parent's widgets from the tap. A tip
-// keeps itself alive until it closes, so screens hold no reference to it.
+// keeps itself alive until it closes or its tree is cleaned up, so screens
+// hold no reference to it.
 // It opens and closes at once; initAction and closeAction are the pop-up
 // and its reverse on the frame for an owner that wants them.
 #include <memory>
 
+#include "component/SelfHold.h"
 #include "component/TipLineLabel.h"
 #include "component/UISecLvPanelBg.h"
 #include "component/UiServices.h"
@@ -54,7 +56,7 @@ private:
     engine::RefPtr<TipLineLabel> _tipLabel;
     double _minHeight;
     double _centerY = 480;
-    engine::RefPtr<UITip> _self;
+    SelfHold _self;
 };
 
 }  // namespace component

@@ -4,7 +4,10 @@
 // record what they were asked to do; the game's audio plays on a null backend;
 // the effect queue runs on the services' timers for the fake state, and the
 // SDK calls go to the services' host.
+#include <gtest/gtest.h>
+
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -73,7 +76,14 @@ public:
     void resetLayers() override { calls.push_back("resetLayers"); }
     void resetInitState() override { calls.push_back("resetInitState"); }
     void gameLogout() override { calls.push_back("gameLogout"); }
-    framework::UiKit& getUiKit() override { return *uiKit; }
+    // A real state always has a kit: a suite whose code reaches it sets one.
+    framework::UiKit& getUiKit() override {
+        if (!uiKit) {
+            ADD_FAILURE() << "the fake state was asked for its UI kit and has none";
+            throw std::logic_error("FakeState has no UI kit");
+        }
+        return *uiKit;
+    }
     bool isGuideRunning() const override { return false; }
     void triggerGuide(int guideId) override {
         calls.push_back("triggerGuide " + std::to_string(guideId));

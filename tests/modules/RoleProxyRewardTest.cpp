@@ -5,6 +5,7 @@
 #include "FakeNeighbours.h"
 #include "PlayerDataFixture.h"
 #include "engine/ui/Text.h"
+#include "framework/ScreenFixture.h"
 #include "framework/utils/StringUtils.h"
 #include "game/events/AppEvent.h"
 #include "game/proxy/ItemProxy.h"
@@ -22,6 +23,8 @@ Value attr(int id, int64_t value) { return Value::map({{"typeid", id}, {"value",
 
 class RoleProxyRewardTest : public modulestest::PlayerDataFixture {
 protected:
+    RoleProxyRewardTest() { game.state.uiKit = &kit; }
+
     void login(const std::string& name = "曹操") {
         role.syncNetRecv(
             20000,
@@ -34,6 +37,8 @@ protected:
     void playQueue() { step(5); }
 
     std::vector<std::string> calls;
+    // Not the game's kit: the flies are built without their item icons.
+    frameworktest::FakeUiKit kit;
     RoleProxy& role = add(engine::make<RoleProxy>());
     game::ItemProxy& items = add(engine::make<game::ItemProxy>());
 };
