@@ -34,6 +34,7 @@
 #include "modules/roleInfo/panel/RoleInfoPanel.h"
 #include "modules/roleInfo/view/RoleInfoView.h"
 #include "modules/scienceMuseum/ScienceMuseumModule.h"
+#include "modules/scienceMuseum/panel/ScienceMuseumPanel.h"
 #include "modules/scienceMuseum/panel/ScienceResearchPanel.h"
 #include "modules/scienceMuseum/view/ScienceMuseumView.h"
 #include "modules/toolbar/ToolbarModule.h"
@@ -364,6 +365,12 @@ void openResearchList(ClientRun& run) {
     run.boot->game()->moduleJumpManager().jump("ScienceMuseumModule", "ScienceResearchPanel");
 }
 
+game::ScienceMuseumPanel* academyFrame(ClientRun& run) {
+    auto* module =
+        dynamic_cast<game::ScienceMuseumModule*>(run.state()->getModule("ScienceMuseumModule"));
+    return module ? module->getScienceMuseumView()->getScienceMuseumPanel() : nullptr;
+}
+
 std::string rowLevel(ClientRun& run, int64_t science) {
     engine::Widget* row = researchRow(run, science);
     auto* level = row ? dynamic_cast<engine::Text*>(row->getChildByName("Label_level")) : nullptr;
@@ -372,7 +379,8 @@ std::string rowLevel(ClientRun& run, int64_t science) {
 
 TEST(EntryToCityTest, ScienceResearchedFromAcademy) {
     ClientRun run;
-    testsupport::DevRole* role = enterTheCityAsANewRole(run);
+    ASSERT_TRUE(reachTheNamedCity(run));
+    testsupport::DevRole* role = run.server.role("dev");
     ASSERT_NE(role, nullptr);
     auto* buildings = dynamic_cast<game::BuildingProxy*>(run.boot->game()->getProxy("Building"));
     ASSERT_NE(buildings, nullptr);
@@ -383,7 +391,13 @@ TEST(EntryToCityTest, ScienceResearchedFromAcademy) {
     ASSERT_TRUE(run.pumpUntil([&] { return buildings->getBuildingLevel(8, 12) == 1; }, 600))
         << "280001 and its 280002";
 
-    openResearchList(run);
+    // A tap on it in the city opens the academy on its build tab; the research tab is next.
+    tapBuilding(published(run, "MainScenePanel", "buildingPanel8_12"));
+    ASSERT_TRUE(run.pumpUntil([&] {
+        game::ScienceMuseumPanel* frame = academyFrame(run);
+        return frame && frame->isVisible() && frame->getStoredWidget("tabBtn2");
+    }));
+    press(dynamic_cast<engine::Widget*>(academyFrame(run)->getStoredWidget("tabBtn2")));
     ASSERT_TRUE(run.pumpUntil([&] { return rowLevel(run, 1) == "Lv.0"; }, 120));
     auto* start =
         dynamic_cast<engine::Widget*>(researchRow(run, 1)->getChildByName("Button_upgrate"));
