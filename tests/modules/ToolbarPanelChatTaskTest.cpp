@@ -109,6 +109,14 @@ TEST_F(ToolbarPanelChatTaskTest, TheTaskTipShowsProgressAndClaimsAFinishedQuest)
     EXPECT_TRUE(shown("funcPanel4/taskBtn"));
     EXPECT_EQ(label("funcPanel4/taskBtn/taskNameTxt"), "升级主城");
     EXPECT_EQ(progress(), (Strings{"进度:", "2", "/5"}));
+    taskChanged(mainTask(3, 5));
+    std::vector<engine::Node*> jitters;
+    for (const auto& child : node("funcPanel4/taskBtn")->getChildren())
+        if (child->getChildByName("rpg_jitter") || child->getName() == "rpg_jitter")
+            jitters.push_back(child.get());
+    ASSERT_EQ(jitters.size(), 1u) << "the jitter is made once";
+    EXPECT_EQ(jitters[0]->getPosition(), node("funcPanel4/taskBtn/Image_89")->getPosition())
+        << "at the icon's place";
 
     taskChanged(mainTask(3, 3, 10));
     EXPECT_EQ(progress(), (Strings{"进度:", "已达成"})) << "three stars, not 3/3";

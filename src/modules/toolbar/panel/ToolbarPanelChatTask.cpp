@@ -32,6 +32,7 @@ constexpr const char* TASK_ICON = "images/toolbar/icon_boom.png";
 constexpr const char* TIP_EFFECT = "rgb-renwu-tubiao";
 constexpr const char* DONE_EFFECT = "rgb-renwu-wancheng";
 constexpr const char* RUNNING_EFFECT = "rgb-renwu-changtai";
+constexpr const char* JITTER_EFFECT = "rpg-jitter";
 constexpr engine::Vec2 TIP_EFFECT_POSITION{30, 23};
 constexpr engine::Vec2 STATE_EFFECT_POSITION{120, 23};
 
@@ -173,6 +174,7 @@ void ToolbarPanel::updateTaskTips() {
     showTaskEffect(TIP_EFFECT, TIP_EFFECT_POSITION, true);
     const Value conf = _taskInfo["conf"];
     auto* icon = dynamic_cast<engine::ImageView*>(getChildByName("funcPanel4/taskBtn/Image_89"));
+    if (icon) showTaskEffect(JITTER_EFFECT, icon->getPosition(), true);
     if (Game* game = gameOf(getView().getState()); icon && game)
         game->uiServices().textures.updateImageView(icon, TASK_ICON);
     if (auto* name = dynamic_cast<engine::Text*>(getChildByName("funcPanel4/taskBtn/taskNameTxt")))
