@@ -760,6 +760,54 @@ TEST_F(TestStateTest, TheLayoutRoutinesRunCleanOverTheirScreensLayouts) {
     }
 }
 
+// A screen module of a later subsystem, as the module factory would give it: it notes the
+// record it is opened with.
+class OpenedModule : public framework::BasicModule {
+public:
+    OpenedModule(const std::string& state, std::vector<std::string>& journal)
+        : BasicModule(state, "OpenedModule"), _journal(journal) {}
+    void onOpenModule(const engine::Value& data) override {
+        BasicModule::onOpenModule(data);
+        _journal.push_back(name + " " + data.toJson());
+    }
+
+private:
+    std::vector<std::string>& _journal;
+};
+
+// Once the client has those screens, the routines open them by name at the panel that hosts
+// what the routine shows, with the records it needs.
+TEST_F(TestStateTest, TheLaterSubsystemsScreensOpenByNameAtTheirPanel) {
+    struct Case {
+        const char* routine;
+        const char* module;
+        const char* opened;
+    };
+    const Case cases[] = {
+        {"testMap", "MapModule", R"({"panelName":"MapPanel"})"},
+        {"testUITeamMessPanel2", "TeamModule",
+         R"({"list":[],"slot":1,"counsellorId":0,"panelName":"UITeamMessPanel"})"},
+    };
+    for (const Case& c : cases)
+        setup.modules[c.module] = [this](const std::string& state) {
+            journal.push_back("create in " + state);
+            return engine::RefPtr<framework::BasicModule>(
+                engine::make<OpenedModule>(state, journal));
+        };
+    game::TestState& state = startIn(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.routine);
+        journal.clear();
+        const std::size_t from = logFileText().size();
+        ASSERT_TRUE(state.runRoutine(c.routine));
+        pump.pumpFrames(5);
+        EXPECT_EQ(journal, (std::vector<std::string>{"create in Test",
+                                                     std::string(c.module) + " " + c.opened}));
+        EXPECT_TRUE(state.isModuleShow(c.module));
+        EXPECT_TRUE(errorsSince(from).empty());
+    }
+}
+
 class TestStateRoutinesTest : public TestStateTest,
                               public ::testing::WithParamInterface<std::string> {};
 

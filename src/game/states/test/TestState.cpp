@@ -74,6 +74,9 @@ const std::vector<TestState::Routine>& TestState::routines() {
          "images \"images/dungeon/evenBgD1.png\", \"images/gui/Bg_spot.png\""},
         {"testClippingNode", &TestState::testClippingNode, "image \"images/common/image210.png\""},
         {"testLayerTouch", &TestState::testLayerTouch, "layout \"UIResolvePreview\""},
+        {"testUITeamMessPanel2", &TestState::testUITeamMessPanel2,
+         "module \"TeamModule\" with panel \"UITeamMessPanel\""},
+        {"testIDrag", &TestState::testIDrag, "component \"IDrag\""},
         {"testModelLogin", &TestState::testModelLogin, ""},
         {"testSoldierModel", &TestState::testSoldierModel,
          "atlas image \"images/gui/Btn_-green_small.png\""},
@@ -104,6 +107,7 @@ const std::vector<TestState::Routine>& TestState::routines() {
         {"testTouch", &TestState::testTouch,
          "layout \"mining_1\" with \"bgPanel\", \"miningPanel\""},
         {"testScene", &TestState::testScene, ""},
+        {"testMap", &TestState::testMap, "module \"MapModule\" with panel \"MapPanel\""},
         {"makeZhenfa", &TestState::makeZhenfa, "layout \"battle_2\" with \"zhenfaPanel\""},
         {"testWriteProto", &TestState::testWriteProto, ""},
         {"testCompress", &TestState::testCompress, ""},
@@ -193,6 +197,18 @@ engine::RefPtr<engine::Button> TestState::createAtlasButton(const std::string& i
     textures.updateButtonPressed(button.get(), image);
     if (auto frame = textures.getTextureFile(image)) button->setContentSize(frame->rect.size);
     return button;
+}
+
+void TestState::openModuleByName(const std::string& name, const std::string& panel,
+                                 engine::Value extraMsg) {
+    const auto& factories = getOwnerGame()->setup().modules;
+    auto factory = factories.find(name);
+    if (factory == factories.end())
+        throw engine::GameError("test state: no module \"" + name + "\"");
+    // The state has no module table: the module is made here and then opened like any other.
+    if (!getModule(name)) registerModule(name, factory->second(getName()));
+    extraMsg.set("panelName", panel);
+    showModuleCheck(engine::Value::map({{"moduleName", name}, {"extraMsg", extraMsg}}));
 }
 
 // ---- the effect previewer

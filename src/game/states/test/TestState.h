@@ -111,6 +111,8 @@ public:
     void testDrawDotted();
     void testClippingNode();
     void testLayerTouch();
+    void testUITeamMessPanel2();
+    void testIDrag();
     // Skeleton models, skeleton effects and armatures.
     void testModelLogin();
     void testSoldierModel();
@@ -141,6 +143,7 @@ public:
     void testWarMap();
     void testTouch();
     void testScene();
+    void testMap();
     // The tile id of "testTiledMap": column and row, three digits each, joined by "_".
     static std::string tileId(int column, int row);
     // Generators.
@@ -179,6 +182,11 @@ private:
     void flipCard(engine::Node* from, engine::Node* to, std::string line, std::string nextLine);
     void print(const std::string& line);
     engine::RefPtr<engine::Button> createAtlasButton(const std::string& image);
+    // Opens a screen module of a later subsystem by name through the module factory, at its
+    // named panel, with `extraMsg` as the show record; throws, naming the module, when the
+    // client lacks it.
+    void openModuleByName(const std::string& name, const std::string& panel,
+                          engine::Value extraMsg = engine::Value::map());
     // Writes a generated file into the output folder; false (logged) when it cannot.
     bool writeDevFile(const std::string& name, const std::string& text);
     // The output folder, made when it is the default one; nothing (logged) when it is missing.

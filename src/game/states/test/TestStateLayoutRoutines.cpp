@@ -214,4 +214,22 @@ void TestState::testLayerTouch() {
     _fixedListeners.push_back(listener);
 }
 
+// The chooser hangs itself on its host panel's parent, so it needs a host inside a view: the troop
+// module's own panel is one. It gets the soldiers it lists, the slot and the counsellor.
+void TestState::testUITeamMessPanel2() {
+    openModuleByName(
+        "TeamModule", "UITeamMessPanel",
+        engine::Value::map({{"list", engine::Value::list({})}, {"slot", 1}, {"counsellorId", 0}}));
+}
+
+// The slot drag moves a widget that stands on the scene; until the client has the drag base, the
+// widget stays put and the missing component is reported.
+void TestState::testIDrag() {
+    auto widget = engine::ImageView::create();
+    getOwnerGame()->uiServices().textures.updateImageView(widget.get(), "images/map/res1.png");
+    widget->setPosition({300, 300});
+    getGameScene()->addChild(widget);
+    throw engine::GameError("test state: no component \"IDrag\" to drag \"images/map/res1.png\"");
+}
+
 }  // namespace game

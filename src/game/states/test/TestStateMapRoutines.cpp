@@ -235,6 +235,10 @@ void TestState::testWarMap() {
     writeDevFile("map.xml", graph.build(map->getMapInfo()));
 }
 
+// The world map needs its definitions, map and ground loaded and a panel of the map module to
+// read its information panel from: the map module's own panel gives it all of them.
+void TestState::testMap() { openModuleByName("MapModule", "MapPanel"); }
+
 void TestState::pickTile(engine::TileMap& map, const engine::Vec2& world) {
     const engine::Vec2 at = map.convertToNodeSpace(world);
     const engine::Size tile = map.getTileSize();
