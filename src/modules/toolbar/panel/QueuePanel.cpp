@@ -51,6 +51,11 @@ constexpr double STATE_AT_CITY_Y = 20;
 constexpr double STATE_ON_WAY_Y = 45;
 constexpr double LABEL_GAP = 10;
 
+// The layout numbers its tabs and their lists with two digits: "tabBtn01", "queueList01".
+std::string numbered(const char* stem, int tab) {
+    return std::string(BODY) + "/" + stem + (tab < 10 ? "0" : "") + std::to_string(tab);
+}
+
 std::string number(int64_t n) { return std::to_string(n); }
 
 // Ids come as numbers or texts; countdown keys spell them out.
@@ -127,10 +132,7 @@ void QueuePanel::initPanel() {
     body->addChild(dim);
     addTouchEventListener(dim.get(), take<&QueuePanel::onClose>());
     for (int tab = 1; tab <= TAB_COUNT; ++tab) {
-        char name[16];
-        std::snprintf(name, sizeof name, "/tabBtn%02d", tab);
-        if (auto* button =
-                dynamic_cast<engine::Widget*>(getChildByName(BODY + std::string(name)))) {
+        if (auto* button = dynamic_cast<engine::Widget*>(getChildByName(numbered("tabBtn", tab)))) {
             button->setProperty("tab", tab);
             addTouchEventListener(button, take<&QueuePanel::onChangeTab>());
         }
@@ -208,9 +210,7 @@ void QueuePanel::setQueueWorkCount() {
 engine::RefPtr<engine::Widget> QueuePanel::newRow(const std::string& model, int tab) {
     GC_PANEL_GUARD(engine::RefPtr<engine::Widget>());
     auto* source = dynamic_cast<engine::Widget*>(getChildByName(std::string(BODY) + "/" + model));
-    char name[32];
-    std::snprintf(name, sizeof name, "/queueList%02d", tab);
-    auto* list = dynamic_cast<engine::ListView*>(getChildByName(BODY + std::string(name)));
+    auto* list = dynamic_cast<engine::ListView*>(getChildByName(numbered("queueList", tab)));
     if (!source || !list) return {};
     engine::RefPtr<engine::Widget> row = source->clone();
     row->setVisible(true);
@@ -220,9 +220,7 @@ engine::RefPtr<engine::Widget> QueuePanel::newRow(const std::string& model, int 
 
 void QueuePanel::setTabTitle(int tab, int64_t count, int64_t maximum) {
     GC_PANEL_GUARD();
-    char name[32];
-    std::snprintf(name, sizeof name, "%s/tabBtn%02d", BODY, tab);
-    engine::Node* button = getChildByName(name);
+    engine::Node* button = getChildByName(numbered("tabBtn", tab));
     if (!button) return;
     setText(button, "btnTxt02", number(count));
     setText(button, "btnTxt03", maximum > 0 ? "/" + number(maximum) + ")" : ")");
@@ -480,11 +478,9 @@ void QueuePanel::selectTab(int tab) {
     _changeIndex = tab;
     Game* game = gameOf(getView().getState());
     for (int i = 1; i <= TAB_COUNT; ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, "%s/queueList%02d", BODY, i);
-        if (engine::Node* list = getChildByName(name)) list->setVisible(i == tab);
-        std::snprintf(name, sizeof name, "%s/tabBtn%02d", BODY, i);
-        auto* button = dynamic_cast<engine::Button*>(getChildByName(name));
+        if (engine::Node* list = getChildByName(numbered("queueList", i)))
+            list->setVisible(i == tab);
+        auto* button = dynamic_cast<engine::Button*>(getChildByName(numbered("tabBtn", i)));
         if (!button || !game) continue;
         auto& textures = game->uiServices().textures;
         textures.updateButtonNormal(button, i == tab ? TAB_ON : TAB_OFF);
