@@ -251,6 +251,7 @@ TEST_F(TestStateTest, TheDataProbesPrintWhatTheirUtilitiesGive) {
         {"testGetStringSize", {"2 0"}},
         {"testutf8strlen", {"5"}},
         {"testGsub", {"尔萨等待"}},
+        {"testFullName", {"s999.我的名字"}},
         {"testSplite", {"9"}},
         {"testCompress", {"======usrc===============-----!!---!!-------------!XX"}},
         {"testWriteProto", {"xxxxxxxxxxxxxxxxxxxxxxxxx1"}},
