@@ -21,6 +21,7 @@
 #include "game/proxy/RoleProxy.h"
 #include "modules/GameOf.h"
 #include "modules/mainScene/event/MainSceneEvent.h"
+#include "modules/mainScene/panel/CityPanelAccess.h"
 #include "modules/mainScene/view/MainSceneView.h"
 
 namespace game {
@@ -57,7 +58,7 @@ bool isResourceField(int type) { return type >= 3 && type <= 6; }
 
 BuildingProxy* MainScenePanel::buildings() {
     GC_PANEL_GUARD(nullptr);
-    return dynamic_cast<BuildingProxy*>(getProxy(std::string(GameProxys::Building)));
+    return buildingsOf(*this);
 }
 
 RoleProxy* MainScenePanel::role() {

@@ -27,6 +27,7 @@
 #include "game/proxy/BuildingProxy.h"
 #include "game/proxy/RoleProxy.h"
 #include "modules/GameOf.h"
+#include "modules/mainScene/panel/CityPanelAccess.h"
 
 namespace game {
 
@@ -101,7 +102,7 @@ UIBuilding::UIBuilding(engine::Node* parent, framework::BasicPanel& hostPanel, U
 Game* UIBuilding::game() const { return gameOf(_hostPanel.getView().getState()); }
 
 BuildingProxy* UIBuilding::buildings() const {
-    return dynamic_cast<BuildingProxy*>(_hostPanel.getProxy(std::string(GameProxys::Building)));
+    return buildingsOf(_hostPanel);
 }
 
 RoleProxy* UIBuilding::role() const {

@@ -11,6 +11,7 @@
 #include "game/manager/Services.h"
 #include "game/proxy/BuildingProxy.h"
 #include "modules/GameOf.h"
+#include "modules/mainScene/panel/CityPanelAccess.h"
 #include "modules/toolbar/panel/ToolbarPanel.h"
 
 namespace game {
@@ -42,10 +43,6 @@ const std::vector<ProductionButton>& productionButtons() {
         {"itemBtn", BuildingTypeConfig::MAKE, {11}, "BarrackModule11_11", "BarrackRecruitPanel"},
     };
     return buttons;
-}
-
-BuildingProxy* buildingsOf(framework::BasicPanel& panel) {
-    return dynamic_cast<BuildingProxy*>(panel.getProxy(std::string(GameProxys::Building)));
 }
 
 void setText(engine::Node* node, const std::string& text) {
