@@ -173,7 +173,7 @@ std::string Value::toJson(bool pretty) const {
 
 std::string Value::describe() const {
     constexpr std::size_t MAX = 200;
-    switch (_kind) {
+    switch (_in.kind) {
         case Kind::Function: return "<function>";
         case Kind::Object: {
             const Ref* object = asObject();

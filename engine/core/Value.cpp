@@ -1,6 +1,7 @@
 #include "engine/core/Value.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/core/Callback.h"
@@ -18,7 +19,6 @@ vs::Text& textStorage(Value::Storage* p) { return static_cast<vs::Text&>(*p); }
 vs::List& listStorage(Value::Storage* p) { return static_cast<vs::List&>(*p); }
 vs::Map& mapStorage(Value::Storage* p) { return static_cast<vs::Map&>(*p); }
 
-const std::string EMPTY_TEXT;
 const std::vector<Value> EMPTY_ITEMS;
 const std::vector<Value::Entry> EMPTY_ENTRIES;
 
@@ -65,28 +65,68 @@ bool numbersEqual(const Value& a, const Value& b) {
 
 }  // namespace
 
-Value::Value(bool b) : _kind(Kind::Bool) { _s.b = b; }
+static_assert(sizeof(Value) == 32, "a Value stays four words: lists and maps hold many");
+
+// Scalars sit in the handle's last inline bytes, at offset 8: copied through
+// memcpy, which compiles to one aligned load or store.
+constexpr std::size_t SCALAR_AT = Value::SHORT_TEXT - 8;
+
+template <class T>
+T Value::scalar() const {
+    T v;
+    std::memcpy(&v, _in.bytes + SCALAR_AT, sizeof v);
+    return v;
+}
+
+template <class T>
+void Value::setScalar(Kind kind, T v) {
+    _in.kind = kind;
+    std::memcpy(_in.bytes + SCALAR_AT, &v, sizeof v);
+}
+
+void Value::setText(std::string_view text) {
+    _in.kind = Kind::Text;
+    _in.shortSize = static_cast<uint8_t>(text.size());
+    std::memcpy(_in.bytes, text.data(), text.size());
+}
+
+Value::Value(bool b) { setScalar(Kind::Bool, b); }
 Value::Value(int i) : Value(static_cast<long long>(i)) {}
 Value::Value(long i) : Value(static_cast<long long>(i)) {}
-Value::Value(long long i) : _kind(Kind::Int) { _s.i = i; }
+Value::Value(long long i) { setScalar(Kind::Int, static_cast<int64_t>(i)); }
 Value::Value(unsigned u) : Value(static_cast<unsigned long long>(u)) {}
 Value::Value(unsigned long u) : Value(static_cast<unsigned long long>(u)) {}
-Value::Value(unsigned long long u) : _kind(Kind::UInt) { _s.u = u; }
-Value::Value(double d) : _kind(Kind::Real) { _s.d = d; }
-Value::Value(const char* text) : Value(std::string(text ? text : "")) {}
-Value::Value(std::string text)
-    : _kind(Kind::Text), _p(std::make_shared<vs::Text>(std::move(text))) {}
-Value::Value(std::string_view text) : Value(std::string(text)) {}
+Value::Value(unsigned long long u) { setScalar(Kind::UInt, static_cast<uint64_t>(u)); }
+Value::Value(double d) { setScalar(Kind::Real, d); }
+Value::Value(const char* text) : Value(std::string_view(text ? text : "")) {}
+
+Value::Value(std::string text) {
+    if (text.size() <= SHORT_TEXT) {
+        setText(text);
+        return;
+    }
+    _in.kind = Kind::Text;
+    _p = std::make_shared<vs::Text>(std::move(text));
+}
+
+Value::Value(std::string_view text) {
+    if (text.size() <= SHORT_TEXT) {
+        setText(text);
+        return;
+    }
+    _in.kind = Kind::Text;
+    _p = std::make_shared<vs::Text>(std::string(text));
+}
 
 Value::Value(const Callback& fn) {
     if (fn.empty()) return;
-    _kind = Kind::Function;
+    _in.kind = Kind::Function;
     _p = std::make_shared<vs::Function>(fn);
 }
 
 Value::Value(const Ref* object) {
     if (!object) return;
-    _kind = Kind::Object;
+    _in.kind = Kind::Object;
     _p = std::make_shared<vs::Object>(object->life());
 }
 
@@ -94,7 +134,7 @@ Value Value::list(std::initializer_list<Value> items) { return listOf(std::vecto
 
 Value Value::listOf(std::vector<Value> items) {
     Value v;
-    v._kind = Kind::List;
+    v._in.kind = Kind::List;
     auto storage = std::make_shared<vs::List>();
     storage->items = std::move(items);
     v._p = std::move(storage);
@@ -103,7 +143,7 @@ Value Value::listOf(std::vector<Value> items) {
 
 Value Value::map(std::initializer_list<Entry> entries) {
     Value v;
-    v._kind = Kind::Map;
+    v._in.kind = Kind::Map;
     v._p = std::make_shared<vs::Map>();
     for (const Entry& e : entries) v.set(e.first, e.second);
     return v;
@@ -111,7 +151,7 @@ Value Value::map(std::initializer_list<Entry> entries) {
 
 Value Value::mapOf(std::vector<Entry> entries) {
     Value v;
-    v._kind = Kind::Map;
+    v._in.kind = Kind::Map;
     auto storage = std::make_shared<vs::Map>();
     storage->assign(std::move(entries));
     v._p = std::move(storage);
@@ -123,8 +163,10 @@ Value Value::bytes(const void* data, std::size_t size) {
 }
 
 bool Value::isInteger() const {
-    if (_kind == Kind::Int || _kind == Kind::UInt) return true;
-    return _kind == Kind::Real && std::isfinite(_s.d) && _s.d == std::trunc(_s.d);
+    if (_in.kind == Kind::Int || _in.kind == Kind::UInt) return true;
+    if (_in.kind != Kind::Real) return false;
+    const double d = scalar<double>();
+    return std::isfinite(d) && d == std::trunc(d);
 }
 
 const char* Value::kindName(Kind k) {
@@ -143,74 +185,85 @@ const char* Value::kindName(Kind k) {
     return "?";
 }
 
-bool Value::asBool(bool def) const { return _kind == Kind::Bool ? _s.b : def; }
+bool Value::asBool(bool def) const { return _in.kind == Kind::Bool ? scalar<bool>() : def; }
 
 // A number that does not fit the asked type (or a NaN) reads as the default, like a wrong kind.
 int64_t Value::asInt(int64_t def) const {
-    switch (_kind) {
-        case Kind::Int: return _s.i;
-        case Kind::UInt:
-            return _s.u <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max())
-                       ? static_cast<int64_t>(_s.u)
+    switch (_in.kind) {
+        case Kind::Int: return scalar<int64_t>();
+        case Kind::UInt: {
+            const uint64_t u = scalar<uint64_t>();
+            return u <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max())
+                       ? static_cast<int64_t>(u)
                        : def;
-        case Kind::Real:
-            if (!(_s.d >= -9223372036854775808.0 && _s.d < 9223372036854775808.0)) return def;
-            return static_cast<int64_t>(_s.d);
+        }
+        case Kind::Real: {
+            const double d = scalar<double>();
+            if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0)) return def;
+            return static_cast<int64_t>(d);
+        }
         default: return def;
     }
 }
 
 uint64_t Value::asUInt(uint64_t def) const {
-    switch (_kind) {
-        case Kind::Int: return _s.i >= 0 ? static_cast<uint64_t>(_s.i) : def;
-        case Kind::UInt: return _s.u;
-        case Kind::Real:
-            if (!(_s.d > -1.0 && _s.d < 18446744073709551616.0)) return def;
-            return static_cast<uint64_t>(_s.d);
+    switch (_in.kind) {
+        case Kind::Int: {
+            const int64_t i = scalar<int64_t>();
+            return i >= 0 ? static_cast<uint64_t>(i) : def;
+        }
+        case Kind::UInt: return scalar<uint64_t>();
+        case Kind::Real: {
+            const double d = scalar<double>();
+            if (!(d > -1.0 && d < 18446744073709551616.0)) return def;
+            return static_cast<uint64_t>(d);
+        }
         default: return def;
     }
 }
 
 double Value::asReal(double def) const {
-    switch (_kind) {
-        case Kind::Int: return static_cast<double>(_s.i);
-        case Kind::UInt: return static_cast<double>(_s.u);
-        case Kind::Real: return _s.d;
+    switch (_in.kind) {
+        case Kind::Int: return static_cast<double>(scalar<int64_t>());
+        case Kind::UInt: return static_cast<double>(scalar<uint64_t>());
+        case Kind::Real: return scalar<double>();
         default: return def;
     }
 }
 
 std::string Value::asText(std::string_view def) const {
-    return _kind == Kind::Text ? textStorage(_p.get()).text : std::string(def);
+    return std::string(_in.kind == Kind::Text ? textRef() : def);
 }
 
-const std::string& Value::textRef() const {
-    return _kind == Kind::Text ? textStorage(_p.get()).text : EMPTY_TEXT;
+std::string_view Value::textRef() const {
+    if (_in.kind != Kind::Text) return {};
+    if (!_p) return {_in.bytes, _in.shortSize};
+    return textStorage(_p.get()).text;
 }
 
 Callback Value::asFunction() const {
-    return _kind == Kind::Function ? static_cast<vs::Function&>(*_p).callback : Callback();
+    return _in.kind == Kind::Function ? static_cast<vs::Function&>(*_p).callback : Callback();
 }
 
 Ref* Value::asObject() const {
-    if (_kind != Kind::Object) return nullptr;
+    if (_in.kind != Kind::Object) return nullptr;
     const auto& life = static_cast<vs::Object&>(*_p).life;
     return life ? life->object : nullptr;
 }
 
 Value Value::get(std::string_view key) const {
-    if (_kind != Kind::Map) return Value();
+    if (_in.kind != Kind::Map) return Value();
     const vs::Map& m = mapStorage(_p.get());
     const std::ptrdiff_t at = m.find(key);
     return at < 0 ? Value() : m.entries[static_cast<std::size_t>(at)].second;
 }
 
 bool Value::has(std::string_view key) const {
-    return _kind == Kind::Map && mapStorage(_p.get()).find(key) >= 0;
+    return _in.kind == Kind::Map && mapStorage(_p.get()).find(key) >= 0;
 }
 
 bool Value::set(std::string_view key, Value v) {
-    if (_kind != Kind::Map || _p->frozen) return refuse("set", *this, key);
+    if (_in.kind != Kind::Map || _p->frozen) return refuse("set", *this, key);
     vs::Map& m = mapStorage(_p.get());
     const std::ptrdiff_t at = m.find(key);
     if (at >= 0) {
@@ -222,7 +275,7 @@ bool Value::set(std::string_view key, Value v) {
 }
 
 bool Value::erase(std::string_view key) {
-    if (_kind != Kind::Map || _p->frozen) return refuse("erase", *this, key);
+    if (_in.kind != Kind::Map || _p->frozen) return refuse("erase", *this, key);
     vs::Map& m = mapStorage(_p.get());
     const std::ptrdiff_t at = m.find(key);
     if (at < 0) return false;
@@ -231,7 +284,7 @@ bool Value::erase(std::string_view key) {
 }
 
 const std::vector<Value::Entry>& Value::entries() const& {
-    return _kind == Kind::Map ? mapStorage(_p.get()).entries : EMPTY_ENTRIES;
+    return _in.kind == Kind::Map ? mapStorage(_p.get()).entries : EMPTY_ENTRIES;
 }
 
 std::vector<std::string> Value::keys() const {
@@ -242,19 +295,19 @@ std::vector<std::string> Value::keys() const {
 }
 
 Value Value::at(std::size_t i) const {
-    if (_kind != Kind::List) return Value();
+    if (_in.kind != Kind::List) return Value();
     const auto& items = listStorage(_p.get()).items;
     return i < items.size() ? items[i] : Value();
 }
 
 bool Value::push(Value v) {
-    if (_kind != Kind::List || _p->frozen) return refuse("push", *this);
+    if (_in.kind != Kind::List || _p->frozen) return refuse("push", *this);
     listStorage(_p.get()).items.push_back(std::move(v));
     return true;
 }
 
 bool Value::insert(std::size_t i, Value v) {
-    if (_kind != Kind::List || _p->frozen) return refuse("insert", *this);
+    if (_in.kind != Kind::List || _p->frozen) return refuse("insert", *this);
     auto& items = listStorage(_p.get()).items;
     if (i > items.size()) return refuse("insert past the end", *this);
     items.insert(items.begin() + static_cast<std::ptrdiff_t>(i), std::move(v));
@@ -262,7 +315,7 @@ bool Value::insert(std::size_t i, Value v) {
 }
 
 bool Value::removeAt(std::size_t i) {
-    if (_kind != Kind::List || _p->frozen) return refuse("removeAt", *this);
+    if (_in.kind != Kind::List || _p->frozen) return refuse("removeAt", *this);
     auto& items = listStorage(_p.get()).items;
     if (i >= items.size()) return false;
     items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
@@ -270,7 +323,7 @@ bool Value::removeAt(std::size_t i) {
 }
 
 bool Value::setAt(std::size_t i, Value v) {
-    if (_kind != Kind::List || _p->frozen) return refuse("setAt", *this);
+    if (_in.kind != Kind::List || _p->frozen) return refuse("setAt", *this);
     auto& items = listStorage(_p.get()).items;
     if (i >= items.size()) return refuse("setAt past the end", *this);
     items[i] = std::move(v);
@@ -278,12 +331,12 @@ bool Value::setAt(std::size_t i, Value v) {
 }
 
 const std::vector<Value>& Value::items() const& {
-    return _kind == Kind::List ? listStorage(_p.get()).items : EMPTY_ITEMS;
+    return _in.kind == Kind::List ? listStorage(_p.get()).items : EMPTY_ITEMS;
 }
 
 std::size_t Value::size() const {
-    switch (_kind) {
-        case Kind::Text: return textStorage(_p.get()).text.size();
+    switch (_in.kind) {
+        case Kind::Text: return textRef().size();
         case Kind::List: return listStorage(_p.get()).items.size();
         case Kind::Map: return mapStorage(_p.get()).entries.size();
         default: return 0;

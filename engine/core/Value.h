@@ -1,9 +1,9 @@
 #pragma once
 // Value: the dynamic record of the client (protocol messages, design rows,
-// JSON, event data). A Value is a handle: scalars are stored inline, text,
-// list and map are shared, so copying a Value shares them and clone() copies
-// deep. Reads never throw and never insert: a missing field or a wrong kind
-// gives null or the default asked for.
+// JSON, event data). A Value is a handle: scalars and short texts are stored
+// inline, longer texts, lists and maps are shared, so copying a Value shares
+// them and clone() copies deep. Reads never throw and never insert: a missing
+// field or a wrong kind gives null or the default asked for.
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -21,7 +21,7 @@ struct RefLife;
 
 class Value {
 public:
-    enum class Kind { Null, Bool, Int, UInt, Real, Text, List, Map, Function, Object };
+    enum class Kind : uint8_t { Null, Bool, Int, UInt, Real, Text, List, Map, Function, Object };
     using Entry = std::pair<std::string, Value>;
 
     Value() = default;
@@ -50,16 +50,16 @@ public:
     static Value mapOf(std::vector<Entry> entries);
     static Value bytes(const void* data, std::size_t size);
 
-    Kind kind() const { return _kind; }
-    bool isNull() const { return _kind == Kind::Null; }
-    bool isBool() const { return _kind == Kind::Bool; }
-    bool isNumber() const { return _kind == Kind::Int || _kind == Kind::UInt || _kind == Kind::Real; }
+    Kind kind() const { return _in.kind; }
+    bool isNull() const { return _in.kind == Kind::Null; }
+    bool isBool() const { return _in.kind == Kind::Bool; }
+    bool isNumber() const { return _in.kind == Kind::Int || _in.kind == Kind::UInt || _in.kind == Kind::Real; }
     bool isInteger() const;  // Int, UInt, or a Real with no fraction
-    bool isText() const { return _kind == Kind::Text; }
-    bool isList() const { return _kind == Kind::List; }
-    bool isMap() const { return _kind == Kind::Map; }
-    bool isFunction() const { return _kind == Kind::Function; }
-    bool isObject() const { return _kind == Kind::Object; }
+    bool isText() const { return _in.kind == Kind::Text; }
+    bool isList() const { return _in.kind == Kind::List; }
+    bool isMap() const { return _in.kind == Kind::Map; }
+    bool isFunction() const { return _in.kind == Kind::Function; }
+    bool isObject() const { return _in.kind == Kind::Object; }
     static const char* kindName(Kind k);
 
     // Scalar reads; numbers convert among themselves, nothing else converts.
@@ -69,7 +69,9 @@ public:
     double asReal(double def = 0) const;
     int asInt32(int def = 0) const { return static_cast<int>(asInt(def)); }
     std::string asText(std::string_view def = {}) const;
-    const std::string& textRef() const;  // empty text unless Text
+    // Empty unless Text. The view is into this handle for a short text, so it
+    // lasts as long as the handle, unchanged, does.
+    std::string_view textRef() const;
     Callback asFunction() const;         // empty callback unless Function
     Ref* asObject() const;               // null unless a live Object
 
@@ -106,9 +108,10 @@ public:
     Value clone() const;  // deep copy, never frozen
     // Makes this value and everything it reaches read-only.
     const Value& freeze() const;
-    // True for a frozen text, list or map; scalars are inline and never written, so always false.
+    // True for a frozen list, map or long text; what is inline (scalars, short
+    // texts) is never written, so always false.
     bool isFrozen() const;
-    // True when both handles share the same text, list or map storage.
+    // True when both handles share the same long text, list or map storage.
     bool sameStorage(const Value& other) const;
 
     // Deep equality: 5 == 5.0, 5 != "5"; functions by identity, objects by pointer.
@@ -122,15 +125,26 @@ public:
 
     struct Storage;
 
+    // Texts up to this many bytes need no storage of their own: decoded
+    // messages are full of short names and eight-byte ids.
+    static constexpr std::size_t SHORT_TEXT = 14;
+
 private:
-    Kind _kind = Kind::Null;
-    union {
-        bool b;
-        int64_t i;
-        uint64_t u;
-        double d;
-    } _s{};
-    std::shared_ptr<Storage> _p;  // text, list, map, function or object
+    template <class T>
+    T scalar() const;
+    template <class T>
+    void setScalar(Kind kind, T v);
+    void setText(std::string_view text);
+
+    // One block, so that copying a handle copies it in two words: the kind,
+    // and a short text's bytes or a scalar (in the last eight, which are aligned).
+    struct alignas(8) Inline {
+        Kind kind = Kind::Null;
+        uint8_t shortSize = 0;
+        char bytes[SHORT_TEXT] = {};
+    };
+    Inline _in;
+    std::shared_ptr<Storage> _p;  // long text, list, map, function or object
 };
 
 // JSON text in, through a streaming (SAX) reader with caps. On any failure the

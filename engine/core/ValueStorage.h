@@ -1,5 +1,5 @@
 #pragma once
-// The shared storage behind a Value's text, list, map, function and object
+// The shared storage behind a Value's long text, list, map, function and object
 // kinds. Only the Value implementation files include this.
 #include <cstdint>
 #include <memory>

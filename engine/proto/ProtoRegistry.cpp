@@ -223,7 +223,7 @@ public:
         room(8);
         for (int i = 0; i < 8; ++i) *_p++ = static_cast<char>(v >> (8 * i));
     }
-    void bytes(const std::string& text) {
+    void bytes(std::string_view text) {
         room(text.size());
         std::memcpy(_p, text.data(), text.size());
         _p += text.size();

@@ -84,7 +84,7 @@ std::string PropertyReader::text(std::string_view key, std::string_view def) {
         wrongType(key, "a text");
         return std::string(def);
     }
-    return v.textRef();
+    return v.asText();
 }
 
 Value PropertyReader::numbers(std::string_view key, std::size_t minCount, std::size_t maxCount,
@@ -156,8 +156,8 @@ ImageSource PropertyReader::image(std::string_view key) {
         wrongType(key, "an image {\"file\": ...} or {\"frame\": ...}");
         return {};
     }
-    return file ? ImageSource{v.get("file").textRef(), ImageSourceType::File}
-                : ImageSource{v.get("frame").textRef(), ImageSourceType::Frame};
+    return file ? ImageSource{v.get("file").asText(), ImageSourceType::File}
+                : ImageSource{v.get("frame").asText(), ImageSourceType::Frame};
 }
 
 int PropertyReader::choice(std::string_view key, std::initializer_list<const char*> names,

@@ -131,7 +131,7 @@ const std::vector<Option>& options() {
              return s.devSocketHost + ":" + std::to_string(s.devSocketPort);
          },
          [](LaunchSettings& s, const engine::Value& v) {
-             const std::string& text = v.textRef();
+             const std::string text = v.asText();
              std::size_t colon = text.rfind(':');
              s.devSocketHost = text.substr(0, colon);
              s.devSocketPort = std::stoi(text.substr(colon + 1));
@@ -195,7 +195,7 @@ std::string check(const Option& o, const engine::Value& v, engine::Value& checke
         case Kind::Device: return {};
         case Kind::Endpoint: {
             if (!v.isText()) return "is not HOST:PORT";
-            const std::string& text = v.textRef();
+            const std::string text = v.asText();
             std::size_t colon = text.rfind(':');
             int64_t port = 0;
             if (colon == std::string::npos || colon == 0 ||
@@ -209,7 +209,7 @@ std::string check(const Option& o, const engine::Value& v, engine::Value& checke
         case Kind::Seed: {
             int64_t n = 0;
             if (v.isText()) {
-                if (!parseWhole(v.textRef(), n)) return "is not a whole number";
+                if (!parseWhole(v.asText(), n)) return "is not a whole number";
             } else if (v.isInteger()) {
                 n = v.asInt();
             } else {

@@ -16,7 +16,7 @@ protected:
     engine::RefPtr<component::UIActionQueue> queue = engine::make<component::UIActionQueue>(
         timers,
         engine::Callback::lambda([this](const Value& args) {
-            ran.push_back(args.at(0).textRef() + ":" + args.at(1).textRef() + "@" + std::to_string(now));
+            ran.push_back(args.at(0).asText() + ":" + args.at(1).asText() + "@" + std::to_string(now));
         }),
         Value("obj"));
 };

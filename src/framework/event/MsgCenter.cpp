@@ -13,7 +13,7 @@ namespace {
 // Events compare by kind and value: whole numbers as one kind whatever their
 // storage (2 and 2.0 are the same event), texts as another.
 std::string eventKey(const engine::Value& v) {
-    if (v.isText()) return "T" + v.textRef();
+    if (v.isText()) return "T" + v.asText();
     if (v.isInteger()) {
         return v.kind() == engine::Value::Kind::UInt ? "N" + std::to_string(v.asUInt())
                                                      : "N" + std::to_string(v.asInt());

@@ -12,7 +12,7 @@ using engine::Platform;
 constexpr const char* ANDROID_ASSETS = "file:///android_asset/";
 
 std::string asJsonText(const engine::Value& record) {
-    return record.isText() ? record.textRef() : record.toJson();
+    return record.isText() ? record.asText() : record.toJson();
 }
 
 }  // namespace

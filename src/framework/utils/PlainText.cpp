@@ -34,7 +34,7 @@ std::string plainText(const engine::Value& v) {
         case engine::Value::Kind::Int:
         case engine::Value::Kind::UInt:
         case engine::Value::Kind::Real: return plainNumberText(v);
-        case engine::Value::Kind::Text: return v.textRef();
+        case engine::Value::Kind::Text: return v.asText();
         default: return v.describe();
     }
 }
@@ -42,7 +42,7 @@ std::string plainText(const engine::Value& v) {
 std::optional<double> readNumber(const engine::Value& v) {
     if (v.isNumber()) return v.asReal();
     if (!v.isText() || v.textRef().empty()) return std::nullopt;
-    const std::string& text = v.textRef();
+    const std::string text = v.asText();
     char* end = nullptr;
     double d = std::strtod(text.c_str(), &end);
     if (end != text.c_str() + text.size() || std::isspace(static_cast<unsigned char>(text.front())))

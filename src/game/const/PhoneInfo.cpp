@@ -17,7 +17,7 @@ bool switchedOn(const engine::Value& field) {
 
 std::string textOr(const engine::Value& field, const std::string& fallback) {
     if (field.isNull()) return fallback;
-    return field.isText() ? field.textRef() : field.toJson();
+    return field.isText() ? field.asText() : field.toJson();
 }
 
 // The record as the log may show it: without the device ids.

@@ -155,7 +155,7 @@ ConfigRow ConfigTable::find(int64_t key) const {
 
 ConfigRow ConfigTable::find(const Value& key) const {
     if (key.isText()) {
-        auto it = _textKeys.find(std::string_view(key.textRef()));
+        auto it = _textKeys.find(key.textRef());
         return it == _textKeys.end() ? ConfigRow() : ConfigRow(this, it->second);
     }
     if (!key.isNumber() || !key.isInteger()) return ConfigRow();

@@ -12,7 +12,7 @@ namespace game {
 namespace {
 
 std::string valueText(const engine::Value& value) {
-    if (value.isText()) return value.textRef();
+    if (value.isText()) return value.asText();
     if (value.isBool()) return value.asBool() ? "true" : "false";
     if (value.isNumber()) return framework::plainNumberText(value);
     if (value.isNull()) return "";

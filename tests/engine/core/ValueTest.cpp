@@ -41,6 +41,36 @@ TEST(ValueTest, CopiesShareContainersAndCloneCopiesDeep) {
     EXPECT_EQ(row.get("name").asText(), "sword");
 }
 
+// Texts up to the inline size live in the handle, longer ones in shared
+// storage: each length around the edge keeps every byte (a NUL and a high
+// byte included) through copies, moves and reassignment from and to numbers.
+TEST(ValueTest, TextsOfEveryLengthAroundTheInlineSizeKeepTheirBytes) {
+    for (std::size_t length : {std::size_t{0}, std::size_t{1}, Value::SHORT_TEXT - 1, Value::SHORT_TEXT,
+                               Value::SHORT_TEXT + 1, std::size_t{200}}) {
+        SCOPED_TRACE(length);
+        std::string bytes;
+        for (std::size_t i = 0; i < length; ++i) bytes += static_cast<char>(i % 3 == 0 ? '\0' : 0x80 + i);
+        Value text{std::string_view(bytes)};
+        Value copy = text;
+        Value moved = std::move(copy);
+        EXPECT_TRUE(moved.isText());
+        EXPECT_EQ(moved.textRef(), bytes);
+        EXPECT_EQ(moved.asText(), bytes);
+        EXPECT_EQ(moved.size(), length);
+        EXPECT_EQ(moved, Value(bytes));
+        EXPECT_EQ(moved.clone().textRef(), bytes);
+        EXPECT_EQ(Value::map({{"k", text}}).get("k").asText(), bytes);
+
+        Value reused = -1234567890123ll;
+        reused = text;
+        EXPECT_EQ(reused.textRef(), bytes);
+        reused = 2.5;
+        EXPECT_EQ(reused.asReal(), 2.5);
+        EXPECT_EQ(reused.textRef(), "");
+        EXPECT_EQ(text.textRef(), bytes);
+    }
+}
+
 TEST(ValueTest, MapOfKeepsTheFirstPlaceAndLastValueOfARepeatedKey) {
     // Small maps are searched in place, larger ones through their index.
     for (int size : {3, 20}) {
