@@ -109,13 +109,13 @@ Value::Value(std::string text) {
     _p = std::make_shared<vs::Text>(std::move(text));
 }
 
+// Only a long text is copied into a string of its own.
 Value::Value(std::string_view text) {
     if (text.size() <= SHORT_TEXT) {
         setText(text);
-        return;
+    } else {
+        *this = Value(std::string(text));
     }
-    _in.kind = Kind::Text;
-    _p = std::make_shared<vs::Text>(std::string(text));
 }
 
 Value::Value(const Callback& fn) {
