@@ -5,6 +5,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WidgetPath.h"
 #include "framework/log/Logger.h"
 #include "framework/module/BasicPanel.h"
 #include "framework/utils/ColorUtils.h"
@@ -93,17 +94,7 @@ void UIBuildingTip::finalize() {
 }
 
 engine::Widget* UIBuildingTip::getChildByName(const std::string& path) const {
-    if (!_panel) return nullptr;
-    engine::Node* node = _panel;
-    std::size_t start = 0;
-    while (node && start <= path.size()) {
-        const std::size_t end = path.find('/', start);
-        const std::string piece = path.substr(start, end - start);
-        if (!piece.empty()) node = node->getChildByName(piece);
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return as<engine::Widget>(node);
+    return _panel ? engine::findWidgetByPath(_panel, path) : nullptr;
 }
 
 bool UIBuildingTip::isVisible() const { return _skin && _skin->isVisible(); }
