@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WidgetPath.h"
 #include "framework/module/BasicModule.h"
 #include "framework/utils/Printf.h"
 #include "game/const/BuildingTypeConfig.h"
@@ -40,16 +41,8 @@ bool listed(const Array& list, int value) {
 }
 
 template <class W = engine::Node>
-W* at(engine::Node* root, const std::string& path) {
-    engine::Node* node = root;
-    std::size_t start = 0;
-    while (node && start <= path.size()) {
-        const std::size_t slash = path.find('/', start);
-        node = node->getChildByName(path.substr(start, slash - start));
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
-    return dynamic_cast<W*>(node);
+W* at(engine::Node* root, std::string_view path) {
+    return dynamic_cast<W*>(engine::findWidgetByPath(dynamic_cast<engine::Widget*>(root), path));
 }
 
 bool isResourceField(int type) { return type >= 3 && type <= 6; }
