@@ -3,6 +3,7 @@
 #include "engine/ui/Widget.h"
 #include "framework/module/BasicView.h"
 #include "game/proxy/BuildingProxy.h"
+#include "modules/mainScene/panel/CityPanelAccess.h"
 
 namespace game {
 
@@ -36,7 +37,7 @@ void ScienceBuildPanel::onUpdateBuildingInfo() {
     GC_PANEL_GUARD();
     if (BasicPanel* frame = getPanel(getView().getMainPanelName()))
         frame->setBgType(ModulePanelBgType::BLACKFULL);
-    auto* buildings = dynamic_cast<BuildingProxy*>(getProxy("Building"));
+    auto* buildings = buildingsOf(*this);
     if (!_building || !buildings) return;
     _building->adjustView(getTabsPanel());
     _building->updateInfo(buildings->getCurBuildingConfigInfo(), buildings->getCurBuildingInfo());
@@ -45,7 +46,7 @@ void ScienceBuildPanel::onUpdateBuildingInfo() {
 void ScienceBuildPanel::onQuickReq(int64_t useType, int64_t /*cost*/,
                                    const engine::Value& /*productionInfo*/, int64_t useNum) {
     GC_PANEL_GUARD();
-    auto* buildings = dynamic_cast<BuildingProxy*>(getProxy("Building"));
+    auto* buildings = buildingsOf(*this);
     if (!buildings) return;
     const engine::Value record = buildings->getCurBuildingInfo();
     engine::Value request = engine::Value::map({{"buildingType", record["buildingType"]},

@@ -3,6 +3,7 @@
 #include "framework/module/BasicView.h"
 #include "game/proxy/BuildingProxy.h"
 #include "modules/GameOf.h"
+#include "modules/mainScene/panel/CityPanelAccess.h"
 #include "modules/scienceMuseum/event/ScienceMuseumEvent.h"
 #include "modules/scienceMuseum/panel/ScienceBuildPanel.h"
 #include "modules/scienceMuseum/panel/ScienceResearchPanel.h"
@@ -31,7 +32,7 @@ void ScienceMuseumPanel::onClosePanelHandler() {
 
 void ScienceMuseumPanel::onUpdateBuildingInfo() {
     GC_PANEL_GUARD();
-    auto* buildings = dynamic_cast<BuildingProxy*>(getProxy("Building"));
+    auto* buildings = buildingsOf(*this);
     const int64_t level = buildings ? buildings->getCurBuildingInfo()["level"].asInt() : 0;
     setTitle(true, TITLE_IMAGE, true, "(Lv." + std::to_string(level) + ")");
 }

@@ -19,6 +19,7 @@
 #include "game/proxy/BuildingProxy.h"
 #include "game/proxy/RoleProxy.h"
 #include "modules/GameOf.h"
+#include "modules/mainScene/panel/CityPanelAccess.h"
 #include "modules/scienceMuseum/panel/ScienceLevelUp.h"
 
 namespace game {
@@ -53,10 +54,6 @@ std::string levelText(int64_t level) { return "Lv." + std::to_string(level); }
 double passedPercent(int64_t needTime, int64_t remain) {
     if (needTime <= 0) return 0;
     return static_cast<double>(needTime - remain) / static_cast<double>(needTime) * 100.0;
-}
-
-BuildingProxy* buildingsOf(const framework::BasicPanel& panel) {
-    return dynamic_cast<BuildingProxy*>(panel.getProxy("Building"));
 }
 
 // The seconds left on the academy's countdown of the order.

@@ -8,6 +8,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WidgetPath.h"
 #include "framework/log/Logger.h"
 #include "framework/module/BasicView.h"
 #include "framework/utils/ColorUtils.h"
@@ -56,16 +57,9 @@ constexpr const char* RUIN_MARK = "images/gui/State_sub.png";
 constexpr int TOP_LINE_FONT = 22;
 constexpr const char* TOP_LINE_COLOUR = "#FFE8CD";
 
-// The node at a slash-separated path of names under `from`.
-template <class W = engine::Node>
+template <class W = engine::Widget>
 W* child(engine::Node* from, std::string_view path) {
-    engine::Node* node = from;
-    while (node && !path.empty()) {
-        const std::size_t slash = path.find('/');
-        node = node->getChildByName(path.substr(0, slash));
-        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-    }
-    return dynamic_cast<W*>(node);
+    return dynamic_cast<W*>(engine::findWidgetByPath(dynamic_cast<engine::Widget*>(from), path));
 }
 
 void setText(engine::Node* row, std::string_view path, const std::string& text) {
