@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "BuildingRecord.h"
 #include "EntryFixture.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/LoadingBar.h"
@@ -28,15 +29,6 @@
 #include "support/TestGameServer.h"
 
 namespace entrytest {
-
-inline engine::Value cityBuilding(int type, int index, int64_t level,
-                                  engine::Value productions = engine::Value::list()) {
-    return engine::Value::map({{"buildingType", type},
-                               {"index", index},
-                               {"level", level},
-                               {"levelTime", 0},
-                               {"productionInfos", productions}});
-}
 
 inline engine::Value researchOrder(int64_t science, int64_t level, int state, int64_t remain,
                                    int64_t queueNumber) {
