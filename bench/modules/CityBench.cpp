@@ -20,14 +20,15 @@ using engine::Value;
 struct CityStage : entrytest::CityFixture {
     void TestBody() override {}
     void open() {
-        std::vector<Value> records{entrytest::cityBuilding(1, 1, 60, 3000)};
+        std::vector<Value> records{entrytest::buildingRecord(1, 1, 60, 3000)};
         // Nine more upgrades among the in-city buildings and the fields.
         for (int id : {2, 4, 6, 11, 12}) {
             const int type = id == 2 ? 9 : id == 4 ? 10 : id == 6 ? 13 : id == 11 ? 11 : 8;
-            records.push_back(entrytest::cityBuilding(type, id, 5, 2000 + id));
+            records.push_back(entrytest::buildingRecord(type, id, 5, 2000 + id));
         }
         for (int site = 1; site <= 42; ++site)
-            records.push_back(entrytest::cityBuilding(2 + site % 5, site, 3, site <= 4 ? 1500 : 0));
+            records.push_back(
+                entrytest::buildingRecord(2 + site % 5, site, 3, site <= 4 ? 1500 : 0));
         login(records);
         step(1);
     }

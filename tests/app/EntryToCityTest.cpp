@@ -17,7 +17,6 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/Image.h"
-#include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "framework/module/BasicModule.h"
@@ -30,6 +29,7 @@
 #include "main/GameMain.h"
 #include "main/GlobalErrorHandler.h"
 #include "modules/GameModuleRegistry.h"
+#include "modules/ResearchRow.h"
 #include "modules/roleInfo/RoleInfoModule.h"
 #include "modules/roleInfo/panel/RoleInfoPanel.h"
 #include "modules/roleInfo/view/RoleInfoView.h"
@@ -350,15 +350,8 @@ engine::Widget* researchRow(ClientRun& run, int64_t science) {
     auto* module =
         dynamic_cast<game::ScienceMuseumModule*>(run.state()->getModule("ScienceMuseumModule"));
     if (!module) return nullptr;
-    auto* list = dynamic_cast<engine::ListView*>(
-        module->getScienceMuseumView()->getScienceResearchPanel()->getChildByName("listView"));
-    if (!list) return nullptr;
-    for (const auto& item : list->getItems()) {
-        if (item->isVisible() &&
-            item->getProperty("research")["configData"]["scienceType"].asInt() == science)
-            return item.get();
-    }
-    return nullptr;
+    return entrytest::researchRow(*module->getScienceMuseumView()->getScienceResearchPanel(),
+                                  science);
 }
 
 void openResearchList(ClientRun& run) {

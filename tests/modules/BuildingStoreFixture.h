@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildingRecord.h"
 #include "EntryFixture.h"
 #include "framework/module/BasicProxy.h"
 #include "game/proxy/BuildingProxy.h"
@@ -16,15 +17,6 @@
 namespace entrytest {
 
 using engine::Value;
-
-inline Value buildingRecord(int type, int index, int64_t level, int64_t levelTime = 0,
-                            Value orders = Value::list()) {
-    return Value::map({{"buildingType", type},
-                       {"index", index},
-                       {"level", level},
-                       {"levelTime", levelTime},
-                       {"productionInfos", orders}});
-}
 
 class BuildingStoreFixture : public EntryFixture {
 public:

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildingRecord.h"
 #include "EntryFixture.h"
 #include "FakeNeighbours.h"
 #include "engine/ui/Button.h"
@@ -23,14 +24,6 @@ namespace entrytest {
 
 namespace P = game::PlayerPowerDefine;
 using engine::Value;
-
-inline Value cityBuilding(int type, int index, int64_t level, int64_t levelTime = 0) {
-    return Value::map({{"buildingType", type},
-                       {"index", index},
-                       {"level", level},
-                       {"levelTime", levelTime},
-                       {"productionInfos", Value::list()}});
-}
 
 struct CityFixture : EntryFixture {
     CityFixture() {

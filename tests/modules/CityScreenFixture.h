@@ -9,8 +9,9 @@
 #include <map>
 #include <string>
 
+#include "BuildingRecord.h"
 #include "EntryFixture.h"
-#include "engine/ui/ListView.h"
+#include "ResearchRow.h"
 #include "engine/ui/LoadingBar.h"
 #include "game/const/TextWords.h"
 #include "game/proxy/BuildingProxy.h"
@@ -28,15 +29,6 @@
 #include "support/TestGameServer.h"
 
 namespace entrytest {
-
-inline engine::Value cityBuilding(int type, int index, int64_t level,
-                                  engine::Value productions = engine::Value::list()) {
-    return engine::Value::map({{"buildingType", type},
-                               {"index", index},
-                               {"level", level},
-                               {"levelTime", 0},
-                               {"productionInfos", productions}});
-}
 
 inline engine::Value researchOrder(int64_t science, int64_t level, int state, int64_t remain,
                                    int64_t queueNumber) {
@@ -155,16 +147,7 @@ struct CityScreenFixture : EntryFixture {
     game::ScienceResearchPanel& research() { return *view().getScienceResearchPanel(); }
 
     // The rendered row of a science type.
-    engine::Widget* row(int64_t science) {
-        auto* list = dynamic_cast<engine::ListView*>(research().getChildByName("listView"));
-        if (!list) return nullptr;
-        for (const auto& item : list->getItems()) {
-            if (item->isVisible() &&
-                item->getProperty("research")["configData"]["scienceType"].asInt() == science)
-                return item.get();
-        }
-        return nullptr;
-    }
+    engine::Widget* row(int64_t science) { return researchRow(research(), science); }
     std::string text(int64_t science, const std::string& name) {
         auto* label = dynamic_cast<engine::Text*>(part(science, name));
         return label ? label->getString() : "<none>";

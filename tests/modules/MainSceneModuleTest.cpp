@@ -29,14 +29,14 @@ struct MainSceneModuleTest : CityFixture {
 };
 
 TEST_F(MainSceneModuleTest, AFreeCityOnTheSecondUiLayer) {
-    login({cityBuilding(1, 1, 1)});
+    login({buildingRecord(1, 1, 1)});
     EXPECT_FALSE(module()->isFullScreen);
     EXPECT_EQ(module()->moduleLevel, game::ModuleLevel::FREE_LEVEL);
     EXPECT_EQ(module()->getRootNode()->getParent(), state()->getLayer("ui2Layer"));
 }
 
 TEST_F(MainSceneModuleTest, ABuildingsScreenOpensWithThatBuildingViewed) {
-    login({cityBuilding(1, 1, 1), cityBuilding(9, 2, 3)});
+    login({buildingRecord(1, 1, 1), buildingRecord(9, 2, 3)});
     listenOpens();
     view().dispatchEvent(
         game::MainSceneEvent::SHOW_OTHER_EVENT,
@@ -57,7 +57,7 @@ TEST_F(MainSceneModuleTest, TheSceneEntryByRoleName) {
     for (const Case& c :
          {Case{"赵云", true, false}, Case{"a", false, false}, Case{"", false, true}}) {
         SCOPED_TRACE(c.name);
-        login({cityBuilding(1, 1, 1)}, {}, c.name);
+        login({buildingRecord(1, 1, 1)}, {}, c.name);
         listenOpens();
         promote(3);
         EXPECT_FALSE(module()->isEnterScene());
@@ -90,7 +90,7 @@ TEST_F(MainSceneModuleTest, TheTutorialRewardIsClaimedASecondAfterTheEntryWhileS
          {Case{"tutorial not done", false, false, false}, Case{"gift taken", true, true, false},
           Case{"last tutorial done, gift owed", true, false, true}}) {
         SCOPED_TRACE(c.what);
-        login({cityBuilding(1, 1, 1)});
+        login({buildingRecord(1, 1, 1)});
         sent.clear();
         game->getMsgCenter().addEventListener(
             std::string(AppEvent::NET_EVENT), std::string(AppEvent::NET_SEND_DATA),
@@ -111,7 +111,7 @@ TEST_F(MainSceneModuleTest, TheTutorialRewardIsClaimedASecondAfterTheEntryWhileS
 }
 
 TEST_F(MainSceneModuleTest, TheRewardReplyTakesTheGiftAndRefreshesTheCity) {
-    login({cityBuilding(1, 1, 1)});
+    login({buildingRecord(1, 1, 1)});
     ASSERT_TRUE(role().hasNewGift());
     reply(2, 20301, Value::map({{"rs", -1}}));
     EXPECT_TRUE(role().hasNewGift()) << "a refusal changes nothing";
@@ -120,7 +120,7 @@ TEST_F(MainSceneModuleTest, TheRewardReplyTakesTheGiftAndRefreshesTheCity) {
 }
 
 TEST_F(MainSceneModuleTest, ADragReportsTheMapAndPutsTheToolbarAsideWhileTheFingerIsDown) {
-    login({cityBuilding(1, 1, 1)});
+    login({buildingRecord(1, 1, 1)});
     std::vector<Value> moves;
     std::vector<bool> aside;
     game->getMsgCenter().addEventListener(
@@ -139,7 +139,7 @@ TEST_F(MainSceneModuleTest, ADragReportsTheMapAndPutsTheToolbarAsideWhileTheFing
 }
 
 TEST_F(MainSceneModuleTest, TheHelpToastWaitsForTheServersYes) {
-    login({cityBuilding(1, 1, 1)});
+    login({buildingRecord(1, 1, 1)});
     const std::string toast = game::MainScenePanel::HELP_ASKED_TOAST;
     EXPECT_FALSE(toastShown(toast));
     reply(28, 280017, Value::map({{"rs", -1}, {"index", 1}, {"buildingType", 1}}));

@@ -59,7 +59,7 @@ TEST_F(MainScenePanelAmbienceTest, SoldiersStandByTypeWithBadgesSizedToTheirCoun
                        [301, 301, "弓兵", 301, 3, 1], [401, 401, "车兵", 401, 4, 1]]})";
     files.setSearchPaths({overlay.string(), GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res"});
     soldierCounts = {{101, 5}, {201, 9}, {301, 55}, {401, 123456}};
-    login({cityBuilding(1, 1, 1)});
+    login({buildingRecord(1, 1, 1)});
     std::set<std::string> rules;
     for (int type : {101, 301, 401}) {
         SCOPED_TRACE(type);
@@ -89,11 +89,12 @@ TEST_F(MainScenePanelAmbienceTest, TheResourcePopNeverStrikesOneSiteTwiceInARowA
         const char* what;
         std::vector<Value> sites;
     };
-    const Case several{"three built sites",
-                       {cityBuilding(4, 9, 1), cityBuilding(3, 10, 1), cityBuilding(5, 11, 1)}};
+    const Case several{
+        "three built sites",
+        {buildingRecord(4, 9, 1), buildingRecord(3, 10, 1), buildingRecord(5, 11, 1)}};
     std::vector<std::vector<int>> runs;
     for (int run = 0; run < 2; ++run) {
-        std::vector<Value> records{cityBuilding(1, 1, 1)};
+        std::vector<Value> records{buildingRecord(1, 1, 1)};
         records.insert(records.end(), several.sites.begin(), several.sites.end());
         login(records);
         runs.push_back(pops(90));
@@ -104,18 +105,18 @@ TEST_F(MainScenePanelAmbienceTest, TheResourcePopNeverStrikesOneSiteTwiceInARowA
     for (std::size_t i = 1; i < seen.size(); ++i) EXPECT_NE(seen[i], seen[i - 1]) << i;
     EXPECT_EQ(runs[1], runs[0]) << "the same seed gives the same pops";
 
-    login({cityBuilding(1, 1, 1), cityBuilding(6, 10, 1)});
+    login({buildingRecord(1, 1, 1), buildingRecord(6, 10, 1)});
     const std::vector<int> one = pops(40);
     ASSERT_GE(one.size(), 2u);
     for (int site : one) EXPECT_EQ(site, 10);
     endGame();
 
-    login({cityBuilding(1, 1, 1), cityBuilding(2, 10, 1)});
+    login({buildingRecord(1, 1, 1), buildingRecord(2, 10, 1)});
     EXPECT_TRUE(pops(30).empty()) << "a type-2 site never pops";
 }
 
 TEST_F(MainScenePanelAmbienceTest, TheCommandCentresLevelUpEffectIsThreeTimesTheOthers) {
-    login({cityBuilding(1, 1, 2), cityBuilding(9, 2, 2)});
+    login({buildingRecord(1, 1, 2), buildingRecord(9, 2, 2)});
     panel().onShowBuildingUpEffect(buildings().getBuildingInfo(1, 1));
     panel().onShowBuildingUpEffect(buildings().getBuildingInfo(9, 2));
     engine::Node* command = panel().getBuildingWidget(1)->getChildByName("sp");
@@ -134,7 +135,7 @@ TEST_F(MainScenePanelAmbienceTest, TutorialModeKeepsTheWalkersAcrossAHide) {
     };
     for (const Case& c : {Case{"", 4}, Case{"赵云", 0}}) {
         SCOPED_TRACE(c.name);
-        login({cityBuilding(1, 1, 1)}, {}, c.name);
+        login({buildingRecord(1, 1, 1)}, {}, c.name);
         engine::Node* root = mapRoot();
         ASSERT_EQ(walkers(root), 4) << "two walkers on each path";
         view().showFullScreenPanel();

@@ -43,7 +43,7 @@ struct MainScenePanelTest : CityFixture {
 };
 
 TEST_F(MainScenePanelTest, EveryInCityBuildingAndOpenSiteGetsItsWidget) {
-    login({cityBuilding(1, 1, 1)});
+    login({buildingRecord(1, 1, 1)});
     for (int id = 1; id <= 19; ++id) {
         ASSERT_NE(panel().getBuildingWidget(id), nullptr) << id;
         EXPECT_NE(panel().getStoredWidget(panel().getBuildingWidget(id)->getName()), nullptr)
@@ -74,7 +74,7 @@ TEST_F(MainScenePanelTest, TheUpgradeIconOffersTheFreeFinishFromExactlyTheFreeTi
                   false},
          }) {
         SCOPED_TRACE(c.what);
-        login({cityBuilding(1, 1, 1, 400)}, {{P::POWER_LegionId, c.legionId}});
+        login({buildingRecord(1, 1, 1, 400)}, {{P::POWER_LegionId, c.legionId}});
         ASSERT_EQ(role().hasLegion(), c.legionId > 0);
         ASSERT_NE(helpPtr, nullptr);
         if (c.asked) helpPtr->asked.insert({1, 1});
@@ -88,7 +88,7 @@ TEST_F(MainScenePanelTest, TheUpgradeIconOffersTheFreeFinishFromExactlyTheFreeTi
 }
 
 TEST_F(MainScenePanelTest, AskingTheLegionShowsNoToastBeforeTheServerAnswers) {
-    login({cityBuilding(1, 1, 1, 400)}, {{P::POWER_LegionId, 7}});
+    login({buildingRecord(1, 1, 1, 400)}, {{P::POWER_LegionId, 7}});
     tickAt(390);
     engine::Node* widget = panel().getBuildingWidget(1);
     ASSERT_EQ(barIcon(widget), "images/mainScene/needHelp.png");
@@ -97,8 +97,8 @@ TEST_F(MainScenePanelTest, AskingTheLegionShowsNoToastBeforeTheServerAnswers) {
 }
 
 TEST_F(MainScenePanelTest, EmptySitesNearTheCentreHaveTheirOwnImage) {
-    login({cityBuilding(1, 1, 3), cityBuilding(0, 1, 0), cityBuilding(0, 2, 0),
-           cityBuilding(0, 8, 0), cityBuilding(4, 9, 2)});
+    login({buildingRecord(1, 1, 3), buildingRecord(0, 1, 0), buildingRecord(0, 2, 0),
+           buildingRecord(0, 8, 0), buildingRecord(4, 9, 2)});
     struct Case {
         int site;
         const char* image;
@@ -119,7 +119,7 @@ TEST_F(MainScenePanelTest, AClosedLevelZeroWarehouseIsDimmedAndGetsItsHammerOnce
     // The first warehouse opens at command centre level 4.
     for (int64_t command : {3, 4}) {
         SCOPED_TRACE(command);
-        login({cityBuilding(1, 1, command)});
+        login({buildingRecord(1, 1, command)});
         engine::Node* warehouse = panel().getBuildingWidget(9);
         ASSERT_NE(warehouse, nullptr);
         EXPECT_EQ(part(warehouse, "buildingBtn")->getOpacity(), 178) << "70 %";
@@ -131,7 +131,7 @@ TEST_F(MainScenePanelTest, AClosedLevelZeroWarehouseIsDimmedAndGetsItsHammerOnce
 }
 
 TEST_F(MainScenePanelTest, TapsOpenTheBuildingsScreenOrSayWhyNot) {
-    login({cityBuilding(1, 1, 5)});
+    login({buildingRecord(1, 1, 5)});
     listenOpens();
     struct Case {
         int id;
@@ -157,7 +157,7 @@ TEST_F(MainScenePanelTest, TapsOpenTheBuildingsScreenOrSayWhyNot) {
 }
 
 TEST_F(MainScenePanelTest, SitesAndTheCommandCentreOpenTheCreateOrUpgradePanel) {
-    login({cityBuilding(1, 1, 3), cityBuilding(0, 8, 0), cityBuilding(4, 9, 2)});
+    login({buildingRecord(1, 1, 3), buildingRecord(0, 8, 0), buildingRecord(4, 9, 2)});
     struct Case {
         const char* what;
         engine::Node* widget;
@@ -186,7 +186,7 @@ TEST_F(MainScenePanelTest, SitesAndTheCommandCentreOpenTheCreateOrUpgradePanel) 
 
 TEST_F(MainScenePanelTest, ResearchRingsCountOneUnitAndTroopRingsEveryUnit) {
     auto producing = [](int type, int id, int64_t typeId, int64_t num, int64_t remain) {
-        Value record = cityBuilding(type, id, 3);
+        Value record = buildingRecord(type, id, 3);
         record.set("productionInfos", Value::list({Value::map({{"typeid", typeId},
                                                                {"num", num},
                                                                {"state", 1},
@@ -195,7 +195,7 @@ TEST_F(MainScenePanelTest, ResearchRingsCountOneUnitAndTroopRingsEveryUnit) {
         return record;
     };
     // Science 1 from level 1 takes 360 s; a foot soldier 3 s a head.
-    login({cityBuilding(1, 1, 10), producing(8, 12, 1, 1, 180), producing(9, 2, 101, 100, 150)});
+    login({buildingRecord(1, 1, 10), producing(8, 12, 1, 1, 180), producing(9, 2, 101, 100, 150)});
     panel().update(1000);
     struct Case {
         int type, id;
@@ -222,7 +222,7 @@ TEST_F(MainScenePanelTest, ResearchRingsCountOneUnitAndTroopRingsEveryUnit) {
 }
 
 TEST_F(MainScenePanelTest, ASiteOpenedByACommandCentreLevelGetsItsWidgetAtOnce) {
-    login({cityBuilding(1, 1, 1)});
+    login({buildingRecord(1, 1, 1)});
     ASSERT_EQ(panel().getFieldWidget(13), nullptr);
     buildings().syncNetRecv(
         280016,
@@ -248,11 +248,11 @@ TEST_F(MainScenePanelTest, TheTutorialFindsAnEmptySiteOnTheAskedSide) {
          {Case{{2, 9}, 3, 2, 2}, Case{{2, 9}, 20, 9, 2}, Case{{9}, 3, 3, 9}, Case{{}, 3, 3, 8}}) {
         SCOPED_TRACE(c.asked);
         // Command centre level 10 opens sites 1, 2 and 8 to 17.
-        std::vector<Value> records{cityBuilding(1, 1, 10)};
+        std::vector<Value> records{buildingRecord(1, 1, 10)};
         for (int site : {1, 2, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}) {
             const bool empty =
                 std::find(c.emptySites.begin(), c.emptySites.end(), site) != c.emptySites.end();
-            records.push_back(empty ? cityBuilding(0, site, 0) : cityBuilding(2, site, 1));
+            records.push_back(empty ? buildingRecord(0, site, 0) : buildingRecord(2, site, 1));
         }
         login(records);
         EXPECT_EQ(panel().getOneOfAllLand(c.asked), c.side);
@@ -268,8 +268,8 @@ namespace entrytest {
 namespace {
 
 TEST_F(MainScenePanelTest, TheCityIsDrawnWithAnUpgradeAndAnEmptySite) {
-    login({cityBuilding(1, 1, 3, 600), cityBuilding(0, 8, 0), cityBuilding(4, 9, 2),
-           cityBuilding(9, 2, 2)});
+    login({buildingRecord(1, 1, 3, 600), buildingRecord(0, 8, 0), buildingRecord(4, 9, 2),
+           buildingRecord(9, 2, 2)});
     send(AppEvent::SCENE_EVENT, AppEvent::SCENE_ENTER_EVENT, Value::map());
     step(1);
     const engine::Image frame = stage.render("MainScenePanel-city");

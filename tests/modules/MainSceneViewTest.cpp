@@ -21,7 +21,7 @@ struct MainSceneViewTest : CityFixture {
 };
 
 TEST_F(MainSceneViewTest, ChangesWhileCoveredAreKeptWithRepeatsAndDrawnOnTheNextShow) {
-    login({cityBuilding(1, 1, 1), cityBuilding(9, 2, 1)});
+    login({buildingRecord(1, 1, 1), buildingRecord(9, 2, 1)});
     ASSERT_EQ(levelOf(2), "1");
     view().showFullScreenPanel();
     for (int64_t level : {2, 3, 4}) {
@@ -40,7 +40,7 @@ TEST_F(MainSceneViewTest, ChangesWhileCoveredAreKeptWithRepeatsAndDrawnOnTheNext
 
 TEST_F(MainSceneViewTest, ACoveringPanelHidesTheHudAndItsEndBringsItBack) {
     addModule("ToolbarModule");
-    login({cityBuilding(1, 1, 1)});
+    login({buildingRecord(1, 1, 1)});
     open("ToolbarModule");
     framework::BasicModule* toolbar = state()->getModule("ToolbarModule");
     ASSERT_NE(toolbar, nullptr);
@@ -52,7 +52,7 @@ TEST_F(MainSceneViewTest, ACoveringPanelHidesTheHudAndItsEndBringsItBack) {
 }
 
 TEST_F(MainSceneViewTest, ATapOpensTheUpgradeOrCreateListOverTheCity) {
-    login({cityBuilding(1, 1, 10)});
+    login({buildingRecord(1, 1, 10)});
     panel().getBuildingWidget(1)->getProperty("touchCallback").asFunction()(Value());
     auto* up = dynamic_cast<game::BuildingUpPanel*>(view().getPanel("BuildingUpPanel"));
     ASSERT_NE(up, nullptr);
@@ -72,7 +72,7 @@ TEST_F(MainSceneViewTest, ATapOpensTheUpgradeOrCreateListOverTheCity) {
 }
 
 TEST_F(MainSceneViewTest, ResourceItemRepliesToastOnlyOverTheUpgradePanel) {
-    login({cityBuilding(1, 1, 3)});
+    login({buildingRecord(1, 1, 3)});
     const std::string used = "资源道具使用成功！", bought = "资源道具购买并使用成功！";
     reply(9, 90001, Value::map({{"rs", 0}}));
     reply(10, 100007, Value::map({{"rs", 0}}));

@@ -23,7 +23,7 @@ struct ScienceBuildPanelTest : CityScreenFixture {
 
 TEST_F(ScienceBuildPanelTest, ShowsTheAcademysLevelRowAndFollowsItsUpgrade) {
     start();
-    login({cityBuilding(1, 1, 9), cityBuilding(8, 12, 3)});
+    login({buildingRecord(1, 1, 9), buildingRecord(8, 12, 3)});
     openAcademy();
     ASSERT_TRUE(build().isVisible());
     const auto row = [this](int64_t level) {
@@ -48,7 +48,7 @@ TEST_F(ScienceBuildPanelTest, ShowsTheAcademysLevelRowAndFollowsItsUpgrade) {
 
 TEST_F(ScienceBuildPanelTest, TheUpgradesSpeedUpGoesOutForTheAcademy) {
     start();
-    login({cityBuilding(1, 1, 9), cityBuilding(8, 12, 3)});
+    login({buildingRecord(1, 1, 9), buildingRecord(8, 12, 3)});
     openAcademy();
     build().onQuickReq(1, 45, Value(), 0);
     build().onQuickReq(3, 0, Value(), 2);

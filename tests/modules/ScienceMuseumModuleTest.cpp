@@ -32,8 +32,8 @@ struct ScienceMuseumModuleTest : CityScreenFixture {
     // The build tab's add button of the command-centre requirement, if shown.
     static engine::Widget* commandAdd(engine::Node* node) {
         if (!node || !node->isVisible()) return nullptr;
-        if (node->getName() == "addBtn" &&
-            node->getProperty("needInfo")["need"]["power"].asInt() == game::GamePowerConfig::Command)
+        if (node->getName() == "addBtn" && node->getProperty("needInfo")["need"]["power"].asInt() ==
+                                               game::GamePowerConfig::Command)
             return dynamic_cast<engine::Widget*>(node);
         for (const auto& child : node->getChildren()) {
             if (engine::Widget* found = commandAdd(child.get())) return found;
@@ -44,7 +44,7 @@ struct ScienceMuseumModuleTest : CityScreenFixture {
 
 TEST_F(ScienceMuseumModuleTest, OpensOnTheNamedTabAndNextTimeOnTheBuildTab) {
     start();
-    login({cityBuilding(1, 1, 5), cityBuilding(8, 12, 4)});
+    login({buildingRecord(1, 1, 5), buildingRecord(8, 12, 4)});
     openAcademy("ScienceResearchPanel");
     EXPECT_TRUE(research().isVisible());
     EXPECT_FALSE(buildTabShown());
@@ -57,7 +57,7 @@ TEST_F(ScienceMuseumModuleTest, OpensOnTheNamedTabAndNextTimeOnTheBuildTab) {
 
 TEST_F(ScienceMuseumModuleTest, AnAcademyUpgradeRetitlesTheScreenAndUnlocksItsSciences) {
     start();
-    login({cityBuilding(1, 1, 9), cityBuilding(8, 12, 5)});
+    login({buildingRecord(1, 1, 9), buildingRecord(8, 12, 5)});
     openAcademy("ScienceResearchPanel");
     ASSERT_TRUE(shown(6, "Label_limit"));
     gameServer.push(
@@ -73,7 +73,7 @@ TEST_F(ScienceMuseumModuleTest, AnAcademyUpgradeRetitlesTheScreenAndUnlocksItsSc
 
 TEST_F(ScienceMuseumModuleTest, EachAttributePushRebuildsTheShownListWithOneToast) {
     start();
-    login({cityBuilding(1, 1, 5), cityBuilding(8, 12, 5)}, {{118, 1}});
+    login({buildingRecord(1, 1, 5), buildingRecord(8, 12, 5)}, {{118, 1}});
     openAcademy("ScienceResearchPanel");
     ASSERT_FALSE(enabled(1, "Button_upgrate"));
     toasts.clear();
@@ -95,7 +95,7 @@ TEST_F(ScienceMuseumModuleTest, EachAttributePushRebuildsTheShownListWithOneToas
 TEST_F(ScienceMuseumModuleTest, TheCommandLevelShortcutVisitsTheCommandCentreAndComesBack) {
     start();
     // The academy's level 3 row asks for command level 4.
-    login({cityBuilding(1, 1, 3), cityBuilding(8, 12, 3)});
+    login({buildingRecord(1, 1, 3), buildingRecord(8, 12, 3)});
     openModule("MainSceneModule");
     openAcademy("ScienceResearchPanel");
     view().getScienceMuseumPanel()->changeTabSelectByName("ScienceBuildPanel");
@@ -119,7 +119,7 @@ TEST_F(ScienceMuseumModuleTest, TheCommandLevelShortcutVisitsTheCommandCentreAnd
 
 TEST_F(ScienceMuseumModuleTest, SuccessfulItemRepliesAreToastedWhileShown) {
     start();
-    login({cityBuilding(1, 1, 5), cityBuilding(8, 12, 5)});
+    login({buildingRecord(1, 1, 5), buildingRecord(8, 12, 5)});
     openAcademy();
     struct Reply {
         uint32_t moduleId, cmdId;

@@ -21,7 +21,7 @@ struct ScienceResearchPanelTest : CityScreenFixture {};
 
 TEST_F(ScienceResearchPanelTest, AtAcademyLevelFiveExactlyTheFirstFiveSciencesAreOffered) {
     start();
-    login({cityBuilding(1, 1, 5), cityBuilding(8, 12, 5)});
+    login({buildingRecord(1, 1, 5), buildingRecord(8, 12, 5)});
     openAcademy("ScienceResearchPanel");
     ASSERT_TRUE(research().isVisible());
     EXPECT_EQ(shownOrder(),
@@ -47,7 +47,7 @@ TEST_F(ScienceResearchPanelTest, AtAcademyLevelFiveExactlyTheFirstFiveSciencesAr
 
 TEST_F(ScienceResearchPanelTest, ResourceSciencesAddTheirOwnBonusToTheResearchSpeed) {
     start();
-    login({cityBuilding(1, 1, 20), cityBuilding(8, 12, 20)}, {{77, 50}, {518, 50}});
+    login({buildingRecord(1, 1, 20), buildingRecord(8, 12, 20)}, {{77, 50}, {518, 50}});
     openAcademy("ScienceResearchPanel");
     // Level 0 rows take 5 s: ceil(5 / 2) for a resource science, ceil(5 / 1.5) otherwise.
     for (auto [type, shown] : std::vector<std::pair<int64_t, const char*>>{{1, "0h0m3s"},
@@ -68,7 +68,7 @@ TEST_F(ScienceResearchPanelTest, TheUpgradeButtonWaitsForEveryRequirement) {
                                            {P::POWER_tael, 600},
                                            {P::POWER_stones, 800},
                                            {P::POWER_wood, 800}};
-    login({cityBuilding(1, 1, 3), cityBuilding(8, 12, 1)}, enough);
+    login({buildingRecord(1, 1, 3), buildingRecord(8, 12, 1)}, enough);
     openAcademy("ScienceResearchPanel");
     ASSERT_TRUE(enabled(1, "Button_upgrate"));
     for (auto [id, shortBy] : std::vector<std::pair<int, int64_t>>{{P::POWER_prestigeLevel, 1},
@@ -94,7 +94,7 @@ TEST_F(ScienceResearchPanelTest, AScienceBeyondItsLastRowShowsItsLevelAlone) {
               "rows": [[200, 200, 2, 0, 5, "[]", 1, 1]]})";
     files.setSearchPaths({overlay.string(), GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res"});
     start();
-    login({cityBuilding(1, 1, 5), cityBuilding(8, 12, 5)}, {{118, 1}});
+    login({buildingRecord(1, 1, 5), buildingRecord(8, 12, 5)}, {{118, 1}});
     openAcademy("ScienceResearchPanel");
     EXPECT_EQ(text(1, "Label_level"), "Lv.0");
     for (const char* widget : {"Label_time", "Image_clock", "Button_info", "Button_upgrate",
@@ -114,9 +114,9 @@ namespace {
 TEST_F(ScienceResearchPanelTest, RunningAndWaitingResearchesComeFirstAndTheWaitingOneRunsNext) {
     start();
     confirmOrders({{1, 2}});
-    login({cityBuilding(1, 1, 5), cityBuilding(8, 12, 3,
-                                               Value::list({researchOrder(3, 0, 2, 0, 2),
-                                                            researchOrder(5, 0, 1, 5, 1)}))});
+    login({buildingRecord(1, 1, 5), buildingRecord(8, 12, 3, 0,
+                                                   Value::list({researchOrder(3, 0, 2, 0, 2),
+                                                                researchOrder(5, 0, 1, 5, 1)}))});
     openAcademy("ScienceResearchPanel");
     ASSERT_EQ(shownOrder().size(), 17u);
     EXPECT_EQ((std::vector<int64_t>{shownOrder()[0], shownOrder()[1], shownOrder()[2]}),
@@ -156,7 +156,7 @@ TEST_F(ScienceResearchPanelTest, RunningAndWaitingResearchesComeFirstAndTheWaiti
 
 TEST_F(ScienceResearchPanelTest, StartAndCancelGoToTheServerForTheAcademy) {
     start();
-    login({cityBuilding(1, 1, 5), cityBuilding(8, 12, 5)},
+    login({buildingRecord(1, 1, 5), buildingRecord(8, 12, 5)},
           {{118, 1}, {201, 1000}, {203, 1000}, {204, 1000}});
     openAcademy("ScienceResearchPanel");
     tap(part(1, "Button_upgrate"));
@@ -207,7 +207,7 @@ TEST_F(ScienceResearchPanelTest, ATappedRowOpensOneTipWithTheSciencesNextLevel) 
         ++made;
         return std::unique_ptr<game::BuildingTipDialog>(std::make_unique<RecordingTip>(shown));
     };
-    login({cityBuilding(1, 1, 5), cityBuilding(8, 12, 5)}, {{77, 50}});
+    login({buildingRecord(1, 1, 5), buildingRecord(8, 12, 5)}, {{77, 50}});
     openAcademy("ScienceResearchPanel");
     tap(row(2));
     step(0.5);  // past the row's lock
@@ -252,8 +252,8 @@ TEST_F(ScienceResearchPanelTest, TheSpeedUpShowsTheRunningResearchAndSendsItsCho
     game->cityDialogs().showAcceleration = [&](framework::BasicPanel&, game::SpeedUpHost&, bool) {
         return std::unique_ptr<game::SpeedUpDialog>(std::make_unique<RecordingSpeedUp>(shown));
     };
-    login({cityBuilding(1, 1, 5),
-           cityBuilding(8, 12, 5, Value::list({researchOrder(2, 0, 1, 5, 3)}))},
+    login({buildingRecord(1, 1, 5),
+           buildingRecord(8, 12, 5, 0, Value::list({researchOrder(2, 0, 1, 5, 3)}))},
           {{77, 50}});
     openAcademy("ScienceResearchPanel");
     tap(part(2, "Button_accelerate"));

@@ -3,6 +3,7 @@
 // queue and the empty-plot notice.
 #include <gtest/gtest.h>
 
+#include "BuildingRecord.h"
 #include "ToolbarFixture.h"
 #include "engine/ui/ImageView.h"
 
@@ -10,15 +11,6 @@ namespace entrytest {
 namespace {
 
 using Strings = std::vector<std::string>;
-
-Value record(int type, int index, int64_t level, int64_t levelTime = 0,
-             Value orders = Value::list()) {
-    return Value::map({{"buildingType", type},
-                       {"index", index},
-                       {"level", level},
-                       {"levelTime", levelTime},
-                       {"productionInfos", orders}});
-}
 
 Value order(int64_t orderId, int64_t state, int64_t remain) {
     return Value::map(
@@ -59,12 +51,12 @@ struct ToolbarPanelQueueTest : ToolbarFixture {
 TEST_F(ToolbarPanelQueueTest, BuildersShowTheFreeCountOrTheUpgradeThatEndsFirst) {
     start();
     attrs({{P::POWER_buildsize, 2}, {P::POWER_level, 30}});
-    city({record(1, 1, 5, 300), record(8, 12, 1)});
+    city({buildingRecord(1, 1, 5, 300), buildingRecord(8, 12, 1)});
     EXPECT_EQ(dot("buildingBtn"), "1");
     EXPECT_EQ(reads("buildingBtn"), "1/2");
     EXPECT_EQ(label("funcPanel1/buildBtnDot/dotNum"), "2") << "the builder and the idle academy";
 
-    city({record(1, 1, 5, 3700), record(8, 12, 1, 59)});
+    city({buildingRecord(1, 1, 5, 3700), buildingRecord(8, 12, 1, 59)});
     EXPECT_EQ(dot("buildingBtn"), "");
     EXPECT_EQ(reads("buildingBtn"), "59 S") << "the shorter of the two";
     seconds(2);
@@ -78,7 +70,7 @@ TEST_F(ToolbarPanelQueueTest, TimesShowTwoPiecesAtMost) {
     attrs({{P::POWER_buildsize, 1}, {P::POWER_level, 30}});
     for (const auto& [seconds, shows] : cases) {
         SCOPED_TRACE(seconds);
-        city({record(1, 1, 5, seconds)});
+        city({buildingRecord(1, 1, 5, seconds)});
         EXPECT_EQ(reads("buildingBtn"), shows);
     }
 }
@@ -95,7 +87,7 @@ TEST_F(ToolbarPanelQueueTest, TheExtraQueueButtonFollowsBuildersAndVip) {
                           Case{0, 7, false, ""}}) {
         SCOPED_TRACE(c.builders);
         attrs({{P::POWER_vipLevel, c.vip}, {P::POWER_buildsize, c.builders}, {P::POWER_level, 30}});
-        city({record(1, 1, 5)});
+        city({buildingRecord(1, 1, 5)});
         EXPECT_EQ(shown(column("vipBuildBtn")), c.button);
         if (c.button) {
             EXPECT_EQ(dot("vipBuildBtn"), c.dot);
@@ -106,7 +98,7 @@ TEST_F(ToolbarPanelQueueTest, TheExtraQueueButtonFollowsBuildersAndVip) {
 TEST_F(ToolbarPanelQueueTest, ABoughtQueueCountsOnceUntilTheNextRefresh) {
     start();
     attrs({{P::POWER_buildsize, 2}, {P::POWER_level, 30}});
-    city({record(1, 1, 5, 300)});
+    city({buildingRecord(1, 1, 5, 300)});
     ASSERT_EQ(reads("buildingBtn"), "1/2");
     building().sendNotification(std::string(game::AppEvent::BUILDING_SUCCESS_UPDATE), Value(1));
     EXPECT_EQ(dot("buildingBtn"), "2");
@@ -119,8 +111,8 @@ TEST_F(ToolbarPanelQueueTest, ABoughtQueueCountsOnceUntilTheNextRefresh) {
 TEST_F(ToolbarPanelQueueTest, ProductionButtonsCountIdleBuildingsOrShowTheFirstLineToEnd) {
     start();
     attrs({{P::POWER_level, 30}});
-    city({record(9, 2, 3, 0, Value::list({order(1, 1, 500)})), record(9, 3, 3),
-          record(11, 11, 2, 0, Value::list({order(1, 1, 900), order(2, 1, 140000000)}))});
+    city({buildingRecord(9, 2, 3, 0, Value::list({order(1, 1, 500)})), buildingRecord(9, 3, 3),
+          buildingRecord(11, 11, 2, 0, Value::list({order(1, 1, 900), order(2, 1, 140000000)}))});
     EXPECT_EQ(dot("barrackBtn"), "1");
     EXPECT_EQ(reads("barrackBtn"), "1/2");
     EXPECT_EQ(dot("itemBtn"), "");
@@ -131,7 +123,7 @@ TEST_F(ToolbarPanelQueueTest, ProductionButtonsCountIdleBuildingsOrShowTheFirstL
 TEST_F(ToolbarPanelQueueTest, ClosedProductionButtonsToastOrStaySilent) {
     start();
     attrs({{P::POWER_level, 30}});
-    city({record(1, 1, 5)});
+    city({buildingRecord(1, 1, 5)});
     press(column("itemBtn/btn"));
     EXPECT_TRUE(toast("工坊尚未建造"));
     press(column("scienceBtn/btn"));
@@ -150,8 +142,9 @@ TEST_F(ToolbarPanelQueueTest, TheBarrackTapPicksTheBarrackWithMoreFreeSlotsWhenI
     attrs({{P::POWER_level, 30}});
     for (const Case& c : {Case{22, 3}, Case{21, 2}}) {
         SCOPED_TRACE(c.commandLevel);
-        city({record(1, 1, c.commandLevel), record(9, 2, 5, 0, Value::list({order(1, 1, 500)})),
-              record(9, 3, 5)});
+        city({buildingRecord(1, 1, c.commandLevel),
+              buildingRecord(9, 2, 5, 0, Value::list({order(1, 1, 500)})),
+              buildingRecord(9, 3, 5)});
         ASSERT_EQ(building().getBuildingInfo(9, 2)["productNum"],
                   building().getBuildingInfo(9, 3)["productNum"]);
         opened.clear();
@@ -164,7 +157,7 @@ TEST_F(ToolbarPanelQueueTest, TheBarrackTapPicksTheBarrackWithMoreFreeSlotsWhenI
 TEST_F(ToolbarPanelQueueTest, TheEmptyPlotNoticeComesBackAtTheNextRefresh) {
     start();
     attrs({{P::POWER_level, 5}});
-    city({record(1, 1, 5), record(0, 3, 0)});
+    city({buildingRecord(1, 1, 5), buildingRecord(0, 3, 0)});
     ASSERT_TRUE(shown("funcPanel2/noticePanel"));
     press("funcPanel2/noticePanel/Button_2");
     EXPECT_FALSE(shown("funcPanel2/noticePanel"));
@@ -182,7 +175,7 @@ TEST_F(ToolbarPanelQueueTest, TheCityFrame) {
            {P::POWER_boom, 800},
            {P::POWER_boomUpLimit, 1200}});
     open("MainSceneModule");
-    city({record(1, 1, 5, 3700), record(8, 12, 1, 59), record(9, 2, 3)});
+    city({buildingRecord(1, 1, 5, 3700), buildingRecord(8, 12, 1, 59), buildingRecord(9, 2, 3)});
     module()->getToolbarView()->onUpdateTipsResp(Value::list(
         {Value::map({{"type", 4}, {"num", 3}}), Value::map({{"type", 11}, {"num", 1}})}));
     role().sendNotification(std::string(game::AppEvent::PROXY_UPDATE_ROLE_INFO),

@@ -33,7 +33,7 @@ struct WarehouseModuleTest : CityScreenFixture {
 
 TEST_F(WarehouseModuleTest, ItemRequestsGoOutAndTheirSuccessIsToasted) {
     start();
-    login({cityBuilding(1, 1, 5)});
+    login({buildingRecord(1, 1, 5)});
     openModule("WarehouseModule");
     view().getWarehousePanel()->onItemReq(Value::map({{"type", 0}, {"itemID", 3011}, {"num", 1}}));
     view().getWarehousePanel()->onItemReq(Value::map({{"type", 1}, {"id", 7}, {"price", 50}}));
@@ -64,7 +64,7 @@ TEST_F(WarehouseModuleTest, ItemRequestsGoOutAndTheirSuccessIsToasted) {
 
 TEST_F(WarehouseModuleTest, EveryOpeningReadsTheBuffsAgain) {
     start();
-    login({cityBuilding(1, 1, 5)}, {{58, 100}});
+    login({buildingRecord(1, 1, 5)}, {{58, 100}});
     openModule("WarehouseModule");
     EXPECT_FALSE(ironMarked());
     closeWarehouse();

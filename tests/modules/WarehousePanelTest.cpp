@@ -88,17 +88,17 @@ struct WarehousePanelTest : CityScreenFixture {
 
 TEST_F(WarehousePanelTest, StateFollowsProtectionFirstThenCapacity) {
     start();
-    login({cityBuilding(1, 1, 5)}, {{P::POWER_warehouse_Yield, 1000},
-                                    {201, 1500},
-                                    {51, 1500},  // at capacity, unprotected
-                                    {202, 900},
-                                    {52, 900},  // at capacity, protected
-                                    {204, 1200},
-                                    {54, 2400},  // between
-                                    {203, 0},
-                                    {53, 0},  // protected, no capacity
-                                    {205, 3000},
-                                    {55, 2000}});  // past capacity
+    login({buildingRecord(1, 1, 5)}, {{P::POWER_warehouse_Yield, 1000},
+                                      {201, 1500},
+                                      {51, 1500},  // at capacity, unprotected
+                                      {202, 900},
+                                      {52, 900},  // at capacity, protected
+                                      {204, 1200},
+                                      {54, 2400},  // between
+                                      {203, 0},
+                                      {53, 0},  // protected, no capacity
+                                      {205, 3000},
+                                      {55, 2000}});  // past capacity
     openModule("WarehouseModule");
     struct Case {
         int position;
@@ -129,14 +129,14 @@ TEST_F(WarehousePanelTest, StateFollowsProtectionFirstThenCapacity) {
 
 TEST_F(WarehousePanelTest, ARuinedCityHalvesEveryYieldButNotTheProtection) {
     start();
-    login({cityBuilding(1, 1, 5)}, {{P::POWER_boom, 100},
-                                    {P::POWER_boomUpLimit, 1000},
-                                    {P::POWER_warehouse_Yield, 5000},
-                                    {57, 25},
-                                    {58, 40},
-                                    {60, 3},
-                                    {59, 0},
-                                    {61, 2500}});
+    login({buildingRecord(1, 1, 5)}, {{P::POWER_boom, 100},
+                                      {P::POWER_boomUpLimit, 1000},
+                                      {P::POWER_warehouse_Yield, 5000},
+                                      {57, 25},
+                                      {58, 40},
+                                      {60, 3},
+                                      {59, 0},
+                                      {61, 2500}});
     openModule("WarehouseModule");
     const std::vector<std::string> yields = {"12.5", "20", "1.5", "0", "1.25K"};
     for (int position = 0; position < 5; ++position) {
@@ -186,7 +186,7 @@ TEST_F(WarehousePanelTest, BuffsMarkTheirRowsAndTheTipListsOnlyYieldBuffs) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        login({cityBuilding(1, 1, 5)}, {{58, 100}}, c.buffs);
+        login({buildingRecord(1, 1, 5)}, {{58, 100}}, c.buffs);
         openModule("WarehouseModule");
         for (int position = 0; position < 5; ++position) {
             EXPECT_EQ(mark(position), c.marked[position] ? "images/gui/State_add.png" : "")
@@ -216,7 +216,7 @@ TEST_F(WarehousePanelTest, EachRowsGetButtonAsksForItsResourcesItems) {
         asked.push_back(type);
         answer = onItemReq;
     };
-    login({cityBuilding(1, 1, 5)});
+    login({buildingRecord(1, 1, 5)});
     openModule("WarehouseModule");
     for (int position : {2, 0, 4}) {
         step(0.5);  // past the button lock
