@@ -44,6 +44,7 @@
 #include "support/HeadlessRender.h"
 #include "support/RecordingHost.h"
 #include "support/TempFolder.h"
+#include "support/devserver/DevCity.h"
 #include "support/devserver/DevGameServer.h"
 #include "support/devserver/DevRole.h"
 
@@ -291,8 +292,9 @@ TEST(EntryToCityTest, CommandCentreUpgrade) {
 
     testsupport::DevRole* role = run.server.role("dev");
     ASSERT_NE(role, nullptr);
+    testsupport::DevCity& city = role->state<testsupport::DevCity>();
     press(published(run, "BuildingUpPanel", "upBtn"));
-    ASSERT_TRUE(run.pumpUntil([&] { return role->building(1, 1)->upgradeEnd > 0; }))
+    ASSERT_TRUE(run.pumpUntil([&] { return city.building(1, 1)->upgradeEnd > 0; }))
         << "280001 at the table's cost and time";
     std::string toast;
     run.hear(AppEvent::PROXY_EVENT, AppEvent::BUILDING_LEVEL_UP, [&] { toast = "815"; });
@@ -302,7 +304,7 @@ TEST(EntryToCityTest, CommandCentreUpgrade) {
         return quick && quick->isVisible();
     });
     press(published(run, "BuildingUpPanel", "quickBtn"));
-    ASSERT_TRUE(run.pumpUntil([&] { return role->building(1, 1)->level == 2; }));
+    ASSERT_TRUE(run.pumpUntil([&] { return city.building(1, 1)->level == 2; }));
     EXPECT_TRUE(run.pumpUntil([&] { return !toast.empty(); })) << "the level-up arrives";
     EXPECT_TRUE(run.pumpUntil(
         [&] { return showsText(run.state()->getLayer("popLayer"), "官邸升级到2级！"); }, 120));
@@ -321,21 +323,22 @@ TEST(EntryToCityTest, PlotBuiltThroughCountdown) {
     ASSERT_TRUE(reachTheNamedCity(run));
     testsupport::DevRole* role = run.server.role("dev");
     ASSERT_NE(role, nullptr);
+    testsupport::DevCity& city = role->state<testsupport::DevCity>();
     tapBuilding(published(run, "MainScenePanel", "buildingPos8"));
     ASSERT_TRUE(run.pumpUntil([&] { return panelShown(run, "BuildingCreatePanel"); }));
     run.stepSeconds(1);
     press(published(run, "BuildingCreatePanel", "createBtn1"));
     ASSERT_TRUE(run.pumpUntil([&] {
-        testsupport::DevRole::Building* built = nullptr;
-        for (int type = 2; type <= 6 && !built; ++type) built = role->building(type, 8);
+        testsupport::DevCity::Building* built = nullptr;
+        for (int type = 2; type <= 6 && !built; ++type) built = city.building(type, 8);
         return built && built->upgradeEnd > 0;
     })) << "the plot is being built";
     int builtType = 0;
     for (int type = 2; type <= 6; ++type)
-        if (role->building(type, 8)) builtType = type;
+        if (city.building(type, 8)) builtType = type;
     // The countdown ends on the client, which confirms it with 280002.
     run.stepSeconds(120);
-    ASSERT_TRUE(run.pumpUntil([&] { return role->building(builtType, 8)->level == 1; }));
+    ASSERT_TRUE(run.pumpUntil([&] { return city.building(builtType, 8)->level == 1; }));
     auto* buildings = dynamic_cast<game::BuildingProxy*>(run.boot->game()->getProxy("Building"));
     ASSERT_TRUE(run.pumpUntil([&] { return buildings->getBuildingLevel(builtType, 8) == 1; }));
     EXPECT_EQ(buildings->getBuildingUpReTime(builtType, 8), 0);
@@ -398,8 +401,12 @@ TEST(EntryToCityTest, ScienceResearchedFromAcademy) {
     component::ComponentUtils::touch(start, engine::TouchEventType::Ended);
     ASSERT_TRUE(run.pumpUntil([&] { return rowLevel(run, 1) == "Lv.0->Lv.1"; }, 120))
         << "280006 started the research";
-    ASSERT_TRUE(
-        run.pumpUntil([&] { return role->science(1) == 1 && rowLevel(run, 1) == "Lv.1"; }, 900))
+    ASSERT_TRUE(run.pumpUntil(
+        [&] {
+            return role->state<testsupport::DevCity>().science(1) == 1 &&
+                   rowLevel(run, 1) == "Lv.1";
+        },
+        900))
         << "its countdown ended and 280007 was confirmed";
 
     // A new client reads the level from the academy record of the next 20000.

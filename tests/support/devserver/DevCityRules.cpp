@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "support/devserver/DevCity.h"
 #include "support/devserver/DevRole.h"
 #include "support/devserver/DevTables.h"
 
@@ -9,7 +10,7 @@ namespace testsupport {
 namespace {
 
 using engine::Value;
-using Building = DevRole::Building;
+using Building = DevCity::Building;
 
 constexpr int GOLD = 206, LEVEL = 110, PRESTIGE_LEVEL = 118, BUILDSIZE = 120, BUILD_SPEED = 76;
 constexpr int64_t AUTO_PRICE = 238, AUTO_SECONDS = 4 * 3600, BUILDER_PRICE_STEP = 30,
@@ -60,11 +61,19 @@ bool DevCityRules::handles(uint32_t cmdId) {
     return (cmdId >= 280001 && cmdId <= 280009) || (cmdId >= 280011 && cmdId <= 280015);
 }
 
-Value DevCityRules::answer(uint32_t cmdId, const Value& request, DevRole& role, double now,
-                           int64_t serverTime, std::vector<Push>& pushes) {
-    switch (cmdId) {
+void DevCityRules::newRole(DevRole& role, double now) {
+    role.states().add<DevCity>(role, _tables, now);
+}
+
+std::optional<Value> DevCityRules::answer(const DevCall& call) {
+    if (!call.role || !handles(call.cmdId)) return std::nullopt;
+    DevRole& role = *call.role;
+    const Value& request = call.fields;
+    const double now = call.now;
+    role.settle(now);
+    switch (call.cmdId) {
         case 280001: return build(request, role, now);
-        case 280002: return confirmUpgrades(request, role, now, pushes);
+        case 280002: return confirmUpgrades(request, role, now);
         case 280003: return cancelUpgrade(request, role);
         case 280004: return speedUpUpgrade(request, role, now);
         case 280005: return demolish(request, role);
@@ -75,10 +84,10 @@ Value DevCityRules::answer(uint32_t cmdId, const Value& request, DevRole& role, 
         case 280011: return buyBuilder(role, now);
         case 280015: {
             return Value::map({{"rs", 0},
-                               {"diffs", role.attrList(role.takePolledAttrs())},
-                               {"serverTime", serverTime}});
+                               {"diffs", role.attrList(role.journal().takePolled())},
+                               {"serverTime", call.serverTime}});
         }
-        default: return autoUpgrade(cmdId, request, role, now);
+        default: return autoUpgrade(call.cmdId, request, role, now);
     }
 }
 
@@ -95,14 +104,15 @@ Value DevCityRules::build(const Value& request, DevRole& role, double now) {
 }
 
 int DevCityRules::buildOne(const Value& entry, int payment, DevRole& role, double now) {
+    DevCity& city = role.state<DevCity>();
     if (!inRange(entry["buildingType"], 1, 22) || !inRange(entry["index"], 1, 42)) return -1;
     const int type = entry["buildingType"].asInt32(), index = entry["index"].asInt32();
-    if (role.busyBuilders() >= role.attr(BUILDSIZE)) return -6;
-    Building* b = role.building(type, index);
+    if (city.busyBuilders() >= role.attr(BUILDSIZE)) return -6;
+    Building* b = city.building(type, index);
     Building* plot = nullptr;
     if (!b) {
         // Building on an empty plot: one of the kinds the plot takes.
-        plot = role.building(0, index);
+        plot = city.building(0, index);
         const Value kinds = DevTables::json(_tables.byId("BuildBlankConfig", index)["canbulid"]);
         if (!plot || std::find(kinds.items().begin(), kinds.items().end(), Value(type)) ==
                          kinds.items().end())
@@ -112,14 +122,14 @@ int DevCityRules::buildOne(const Value& entry, int payment, DevRole& role, doubl
         const int64_t condition = open["condition"].asInt();
         const int64_t kind = open["opentype"].asInt();
         if (!(kind == 1 && role.attr(LEVEL) >= condition) &&
-            !(kind == 3 && role.commandLevel() >= condition))
+            !(kind == 3 && city.commandLevel() >= condition))
             return -1;
     }
     const int64_t level = b ? b->level : 0;
     if (b && b->upgradeEnd > 0) return -2;
     const Value row = _tables.level(type, level);
     if (_tables.level(type, level + 1).isNull() || DevTables::json(row["need"]).empty()) return -3;
-    if (row["commandlv"].asInt() > role.commandLevel()) return -5;
+    if (row["commandlv"].asInt() > city.commandLevel()) return -5;
     Value cost = Value::list();
     if (payment == 1) {
         addCosts(cost, DevTables::json(row["need"]), 1);
@@ -130,7 +140,7 @@ int DevCityRules::buildOne(const Value& entry, int payment, DevRole& role, doubl
     } else {
         return -1;
     }
-    if (plot) b = &role.changeType(*plot, type);
+    if (plot) b = &city.changeType(*plot, type);
     b->paid = pay(role, cost);
     // The client's whole-number ceiling, so both count the same seconds.
     const int64_t rate = role.attr(BUILD_SPEED);
@@ -142,15 +152,15 @@ int DevCityRules::buildOne(const Value& entry, int payment, DevRole& role, doubl
     return 0;
 }
 
-Value DevCityRules::confirmUpgrades(const Value& request, DevRole& role, double now,
-                                    std::vector<Push>& pushes) {
+Value DevCityRules::confirmUpgrades(const Value& request, DevRole& role, double now) {
+    DevCity& city = role.state<DevCity>();
     const Value entries = request["buildingShortInfos"];
     if (entries.size() > MAX_ENTRIES) return Value::map({{"rs", -1}});
     Value results = Value::list();
     Value corrected = Value::list();
     for (const Value& entry : entries.items()) {
         Value result = place(entry);
-        Building* b = role.building(entry["buildingType"].asInt32(), entry["index"].asInt32());
+        Building* b = city.building(entry["buildingType"].asInt32(), entry["index"].asInt32());
         if (b && b->upgradeEnded) {
             b->upgradeEnded = false;
             result.set("rs", 0);
@@ -173,13 +183,14 @@ Value DevCityRules::confirmUpgrades(const Value& request, DevRole& role, double 
         results.push(result);
     }
     if (!corrected.empty())
-        pushes.push_back({280016, Value::map({{"buildingShortInfos", corrected}})});
+        role.journal().push(28, 280016, Value::map({{"buildingShortInfos", corrected}}));
     return Value::map({{"rs", 0}, {"buildingShortInfos", results}});
 }
 
 Value DevCityRules::cancelUpgrade(const Value& request, DevRole& role) {
+    DevCity& city = role.state<DevCity>();
     Value reply = place(request);
-    Building* b = role.building(request["buildingType"].asInt32(), request["index"].asInt32());
+    Building* b = city.building(request["buildingType"].asInt32(), request["index"].asInt32());
     if (!b || b->upgradeEnd == 0) {
         reply.set("rs", -1);
         return reply;
@@ -206,8 +217,9 @@ int DevCityRules::itemSeconds(const Value& request, const Value& items, DevRole&
 }
 
 Value DevCityRules::speedUpUpgrade(const Value& request, DevRole& role, double now) {
+    DevCity& city = role.state<DevCity>();
     Value reply = place(request);
-    Building* b = role.building(request["buildingType"].asInt32(), request["index"].asInt32());
+    Building* b = city.building(request["buildingType"].asInt32(), request["index"].asInt32());
     int rs = 0;
     int64_t left = b && b->upgradeEnd > 0 ? DevRole::secondsLeft(b->upgradeEnd, now) : 0;
     if (!b || b->upgradeEnd == 0) {
@@ -228,7 +240,7 @@ Value DevCityRules::speedUpUpgrade(const Value& request, DevRole& role, double n
         left = std::max<int64_t>(0, left - seconds);
     }
     if (rs == 0 && left == 0) {
-        role.levelUp(*b);
+        city.levelUp(*b);
     } else if (rs == 0) {
         b->upgradeEnd = now + static_cast<double>(left);
     }
@@ -238,14 +250,15 @@ Value DevCityRules::speedUpUpgrade(const Value& request, DevRole& role, double n
 }
 
 Value DevCityRules::demolish(const Value& request, DevRole& role) {
+    DevCity& city = role.state<DevCity>();
     Value reply = Value::map({{"index", request["index"]}});
     Building* b =
-        inRange(request["index"], 1, 42) ? role.field(request["index"].asInt32()) : nullptr;
+        inRange(request["index"], 1, 42) ? city.field(request["index"].asInt32()) : nullptr;
     if (!b || b->type == 0 || b->upgradeEnd > 0) {
         reply.set("rs", -1);
         return reply;
     }
-    Building& plot = role.changeType(*b, 0);
+    Building& plot = city.changeType(*b, 0);
     plot.level = 0;
     plot.upgradeEnded = false;
     reply.set("rs", 0);
@@ -253,10 +266,11 @@ Value DevCityRules::demolish(const Value& request, DevRole& role) {
 }
 
 int DevCityRules::checkProduct(const Value& request, DevRole& role, Value& costs) {
+    DevCity& city = role.state<DevCity>();
     static const std::map<int, std::string> TABLES = {
         {9, "ArmProductConfig"}, {10, "ArmRemouldConfig"}, {11, "ItemMadeConfig"}};
     if (!inRange(request["buildingType"], 8, 11) || !inRange(request["index"], 1, 19)) return -1;
-    Building* b = role.building(request["buildingType"].asInt32(), request["index"].asInt32());
+    Building* b = city.building(request["buildingType"].asInt32(), request["index"].asInt32());
     if (!b || b->level < 1) return -1;
     const int64_t capacity = 1 + role.vip("waitqueue");
     const Value typeId = request["typeid"];
@@ -264,7 +278,7 @@ int DevCityRules::checkProduct(const Value& request, DevRole& role, Value& costs
         const Value science = _tables.byId("MuseumConfig", typeId.asInt());
         const Value step =
             _tables.find("ScienceLvConfig",
-                         {{"level", role.science(typeId.asInt32())}, {"scienceType", typeId}});
+                         {{"level", city.science(typeId.asInt32())}, {"scienceType", typeId}});
         if (science.isNull() || step.isNull() || science["reqSCenterLv"].asInt() > b->level ||
             step["reqSCenterLv"].asInt() > b->level ||
             step["reqPrestigeLv"].asInt() > role.attr(PRESTIGE_LEVEL))
@@ -272,7 +286,7 @@ int DevCityRules::checkProduct(const Value& request, DevRole& role, Value& costs
         if (static_cast<int64_t>(b->orders.size()) >= capacity) return -4;
         addCosts(costs, DevTables::json(step["need"]), 1, 1);
         if (!affords(role, costs)) return -3;
-        for (const DevRole::Order& o : b->orders) {
+        for (const DevCity::Order& o : b->orders) {
             if (o.typeId == typeId.asInt()) return -5;
         }
         return 0;
@@ -280,7 +294,7 @@ int DevCityRules::checkProduct(const Value& request, DevRole& role, Value& costs
     const Value row = _tables.byId(TABLES.at(b->type), typeId.asInt());
     if (row.isNull()) return -1;
     const Value needed = DevTables::json(row["Lvneed"]);
-    const int64_t level = b->type == 10 ? role.highestLevel(needed[0].asInt32()) : b->level;
+    const int64_t level = b->type == 10 ? city.highestLevel(needed[0].asInt32()) : b->level;
     if (needed[1].asInt() > level || row["commanderLv"].asInt() > role.attr(LEVEL)) return -1;
     if (static_cast<int64_t>(b->orders.size()) >= capacity) return -4;
     if (!inRange(request["num"], 1, MAX_PRODUCT)) return -1;
@@ -305,21 +319,22 @@ int DevCityRules::checkProduct(const Value& request, DevRole& role, Value& costs
 }
 
 Value DevCityRules::produce(const Value& request, DevRole& role, double now) {
+    DevCity& city = role.state<DevCity>();
     Value reply = place(request);
     Value costs = Value::list();
     const int rs = checkProduct(request, role, costs);
     reply.set("rs", rs);
     if (rs != 0) return reply;
-    Building& b = *role.building(request["buildingType"].asInt32(), request["index"].asInt32());
-    DevRole::Order order;
+    Building& b = *city.building(request["buildingType"].asInt32(), request["index"].asInt32());
+    DevCity::Order order;
     order.order = b.nextOrderNumber++;
     order.typeId = request["typeid"].asInt();
     // A research order carries the science's level instead of a count.
-    order.num = b.type == 8 ? role.science(static_cast<int>(order.typeId)) : request["num"].asInt();
+    order.num = b.type == 8 ? city.science(static_cast<int>(order.typeId)) : request["num"].asInt();
     order.paid = pay(role, costs);
     b.orders.push_back(order);
-    role.startNext(b, now);
-    const DevRole::Order& added = b.orders.back();
+    city.startNext(b, now);
+    const DevCity::Order& added = b.orders.back();
     reply.set(
         "productionInfo",
         Value::map({{"typeid", added.typeId},
@@ -331,9 +346,10 @@ Value DevCityRules::produce(const Value& request, DevRole& role, double now) {
 }
 
 Value DevCityRules::confirmOrder(const Value& request, DevRole& role, double now) {
+    DevCity& city = role.state<DevCity>();
     Value reply = place(request);
     reply.set("order", request["order"]);
-    Building* b = role.building(request["buildingType"].asInt32(), request["index"].asInt32());
+    Building* b = city.building(request["buildingType"].asInt32(), request["index"].asInt32());
     const int64_t order = request["order"].asInt();
     if (b && b->endedOrders.count(order)) {
         reply.set("rs", 0);
@@ -350,15 +366,16 @@ Value DevCityRules::confirmOrder(const Value& request, DevRole& role, double now
 }
 
 Value DevCityRules::cancelOrder(const Value& request, DevRole& role, double now) {
+    DevCity& city = role.state<DevCity>();
     Value reply = place(request);
     reply.set("order", request["order"]);
     reply.set("nextOrder", 0);
-    Building* b = role.building(request["buildingType"].asInt32(), request["index"].asInt32());
+    Building* b = city.building(request["buildingType"].asInt32(), request["index"].asInt32());
     auto found = b ? std::find_if(b->orders.begin(), b->orders.end(),
-                                  [&](const DevRole::Order& o) {
+                                  [&](const DevCity::Order& o) {
                                       return o.order == request["order"].asInt();
                                   })
-                   : std::deque<DevRole::Order>::iterator();
+                   : std::deque<DevCity::Order>::iterator();
     if (!b || found == b->orders.end()) {
         reply.set("rs", -1);
         return reply;
@@ -367,7 +384,7 @@ Value DevCityRules::cancelOrder(const Value& request, DevRole& role, double now)
     refund(role, found->paid);
     b->orders.erase(found);
     if (wasRunning) {
-        role.startNext(*b, now);
+        city.startNext(*b, now);
         if (!b->orders.empty()) reply.set("nextOrder", b->orders.front().order);
     }
     reply.set("rs", 0);
@@ -375,11 +392,12 @@ Value DevCityRules::cancelOrder(const Value& request, DevRole& role, double now)
 }
 
 Value DevCityRules::speedUpOrder(const Value& request, DevRole& role, double now) {
+    DevCity& city = role.state<DevCity>();
     Value reply = place(request);
     reply.set("order", request["order"]);
     reply.set("nextOrder", 0);
     reply.set("remainTime", 0);
-    Building* b = role.building(request["buildingType"].asInt32(), request["index"].asInt32());
+    Building* b = city.building(request["buildingType"].asInt32(), request["index"].asInt32());
     if (!b || b->orders.empty() || !b->orders.front().running ||
         b->orders.front().order != request["order"].asInt()) {
         reply.set("rs", -2);
@@ -404,7 +422,7 @@ Value DevCityRules::speedUpOrder(const Value& request, DevRole& role, double now
     reply.set("rs", rs);
     if (rs != 0) return reply;
     if (left == 0) {
-        reply.set("nextOrder", role.complete(*b, now));
+        reply.set("nextOrder", city.complete(*b, now));
     } else {
         b->orders.front().endAt = now + static_cast<double>(left);
         reply.set("remainTime", left);
@@ -413,6 +431,7 @@ Value DevCityRules::speedUpOrder(const Value& request, DevRole& role, double now
 }
 
 Value DevCityRules::buyBuilder(DevRole& role, double now) {
+    DevCity& city = role.state<DevCity>();
     const int64_t builders = role.attr(BUILDSIZE);
     const int64_t price = (builders - 1) * BUILDER_PRICE_STEP;
     int rs = 0;
@@ -425,37 +444,38 @@ Value DevCityRules::buyBuilder(DevRole& role, double now) {
         role.setAttr(BUILDSIZE, builders + 1);
     }
     return Value::map(
-        {{"rs", rs}, {"type", role.autoType}, {"autoRemainTime", role.autoRemainTime(now)}});
+        {{"rs", rs}, {"type", city.autoType}, {"autoRemainTime", city.autoRemainTime(now)}});
 }
 
 Value DevCityRules::autoUpgrade(uint32_t cmdId, const Value& request, DevRole& role, double now) {
-    const int64_t remaining = role.autoRemainTime(now);
+    DevCity& city = role.state<DevCity>();
+    const int64_t remaining = city.autoRemainTime(now);
     int rs = 0;
     if (cmdId == 280012) {
         if (role.attr(GOLD) < AUTO_PRICE) {
             rs = -8;
         } else {
             role.setAttr(GOLD, role.attr(GOLD) - AUTO_PRICE);
-            role.autoType = 1;
-            role.autoEnd = now + static_cast<double>(remaining + AUTO_SECONDS);
+            city.autoType = 1;
+            city.autoEnd = now + static_cast<double>(remaining + AUTO_SECONDS);
         }
     } else if (cmdId == 280013) {
         if (request["type"] == Value(1) && remaining > 0) {
-            role.autoType = 1;
-            role.autoEnd = now + static_cast<double>(remaining);
+            city.autoType = 1;
+            city.autoEnd = now + static_cast<double>(remaining);
         } else if (request["type"] == Value(0)) {
-            role.autoType = 0;
-            role.autoRemaining = remaining;
+            city.autoType = 0;
+            city.autoRemaining = remaining;
         } else {
             rs = -1;
         }
     } else {
         // The bought time has ended, or this much of it is left.
-        rs = role.autoType == 1 && remaining == 0 ? 0 : 1;
+        rs = city.autoType == 1 && remaining == 0 ? 0 : 1;
         return Value::map({{"rs", rs}, {"autoRemainTime", remaining}});
     }
     return Value::map(
-        {{"rs", rs}, {"type", role.autoType}, {"autoRemainTime", role.autoRemainTime(now)}});
+        {{"rs", rs}, {"type", city.autoType}, {"autoRemainTime", city.autoRemainTime(now)}});
 }
 
 }  // namespace testsupport

@@ -1,44 +1,37 @@
 #pragma once
-// The development server's answers to the city's requests (module 28): build
-// and upgrade, confirmations, cancels, speed-ups, demolition, production,
-// build queues, the paid auto-upgrade and the sync poll. Durations use the
-// client's own formulas, so a client countdown never ends before the server's
-// time. A request is checked whole before anything of it applies; a refusal
-// changes nothing. Confirmations may come again (the client resends them
-// every 3 s until answered): a repeat never raises a level or ends an order
-// twice.
+// The development server's answers to the city's requests (module 28) of a
+// logged-in connection, on its role settled at the call: build and upgrade,
+// confirmations, cancels, speed-ups, demolition, production, build queues,
+// the paid auto-upgrade and the sync poll. The city's state of a role is a
+// DevCity. Durations use the client's own formulas, so a client countdown
+// never ends before the server's time. A request is checked whole before
+// anything of it applies; a refusal changes nothing. Confirmations may come
+// again (the client resends them every 3 s until answered): a repeat never
+// raises a level or ends an order twice; a confirmation with nothing running
+// pushes the level the client should show (280016).
 #include <cstdint>
-#include <vector>
 
 #include "engine/core/Value.h"
+#include "support/devserver/DevModuleRules.h"
 
 namespace testsupport {
 
 class DevRole;
 class DevTables;
 
-class DevCityRules {
+class DevCityRules : public DevModuleRules {
 public:
-    struct Push {
-        uint32_t cmdId;
-        engine::Value record;
-    };
-
     explicit DevCityRules(DevTables& tables) : _tables(tables) {}
 
-    // Whether the command is one of the city's requests.
-    static bool handles(uint32_t cmdId);
-    // The reply to a request of the settled role at `now` (the server's
-    // seconds on its monotonic clock; `serverTime` is its wall clock, which
-    // the sync poll reports); pushes it causes (280016) are appended to `pushes`.
-    engine::Value answer(uint32_t cmdId, const engine::Value& request, DevRole& role, double now,
-                         int64_t serverTime, std::vector<Push>& pushes);
+    std::optional<engine::Value> answer(const DevCall& call) override;
+    void newRole(DevRole& role, double now) override;
 
 private:
+    // Whether the command is one of the city's requests.
+    static bool handles(uint32_t cmdId);
     engine::Value build(const engine::Value& request, DevRole& role, double now);
     int buildOne(const engine::Value& entry, int payment, DevRole& role, double now);
-    engine::Value confirmUpgrades(const engine::Value& request, DevRole& role, double now,
-                                  std::vector<Push>& pushes);
+    engine::Value confirmUpgrades(const engine::Value& request, DevRole& role, double now);
     engine::Value cancelUpgrade(const engine::Value& request, DevRole& role);
     engine::Value speedUpUpgrade(const engine::Value& request, DevRole& role, double now);
     engine::Value demolish(const engine::Value& request, DevRole& role);

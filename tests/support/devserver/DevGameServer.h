@@ -7,11 +7,13 @@
 // in memory, one per account, made at its first login from NewRole.json;
 // nothing is written.
 //
-// Every request of a frame is answered under its own command, the answers of
-// one frame in one frame, in order, each followed by the pushes it causes
+// Every request of a frame is answered under its own command by its module's
+// rules (DevRuleRegistry), the answers of one frame in one frame, in order,
+// each followed by the pushes its role's change journal turned into
 // (attribute changes as 20002, spent items and made products as 20007, level
-// corrections as 280016). A command it does not answer, or that has no
-// message definition, gets the shared reply {rs -10} and one INFO line. A
+// corrections as 280016). Accounts share one world (DevWorld). A command
+// without rules, that its rules do not answer, or that has no message
+// definition, gets the shared reply {rs -10} and one INFO line. A
 // frame that lies about itself is refused whole before any of it applies:
 // one WARN line naming the connection and the reason, and the connection is
 // closed (1009 for a frame above 1 MiB, else 1002). Heartbeats (8888) go out
@@ -19,18 +21,17 @@
 #include <poll.h>
 
 #include <cstdint>
-#include <map>
-#include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/Value.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TestGameServer.h"
-#include "support/devserver/DevCityRules.h"
+#include "support/devserver/DevRuleRegistry.h"
+#include "support/devserver/DevSessions.h"
 #include "support/devserver/DevTables.h"
+#include "support/devserver/DevWorld.h"
 
 namespace engine {
 class Director;
@@ -43,7 +44,6 @@ class DevRole;
 class DevGameServer {
 public:
     static constexpr std::size_t MAX_FRAME_BYTES = 1u << 20;
-    static constexpr double HEARTBEAT_SECONDS = 30;
 
     // Listens at once on the given ports, or free ones for 0. The director must outlive the server.
     explicit DevGameServer(engine::Director& director, std::uint16_t port = 0,
@@ -59,14 +59,11 @@ public:
     void appendWaitSet(std::vector<pollfd>& fds) const;
 
     TestGameServer& game() { return _game; }
+    DevWorld& world() { return _world; }
     // The role of an account, or null before its first login.
     DevRole* role(const std::string& account);
 
 private:
-    struct Session {
-        std::string account;
-        double nextHeartbeat = 0;
-    };
     struct Fault {
         std::string reason;
         int closeCode;
@@ -77,31 +74,18 @@ private:
                                std::vector<engine::Value>& fields) const;
     void answer(std::size_t connection, const TestGameServer::Message& m,
                 const engine::Value& fields, std::vector<TestGameServer::Message>& out);
-    std::optional<engine::Value> answerRole(uint32_t cmdId, const engine::Value& fields,
-                                            DevRole& role, double now);
-    engine::Value login(std::size_t connection, const engine::Value& fields, double now);
-    engine::Value createRole(const engine::Value& fields, DevRole& role);
-    engine::Value regenerate(uint32_t cmdId, DevRole& role, double now);
-    void pushChanges(DevRole& role, std::vector<TestGameServer::Message>& out);
-    // The S2C message of a command, or nothing when it has no definition.
-    std::optional<TestGameServer::Message> encode(uint32_t moduleId, uint32_t cmdId,
-                                                  const engine::Value& record) const;
-    void push(std::size_t connection, uint32_t moduleId, uint32_t cmdId,
-              const engine::Value& record);
     void onPoll();
     std::optional<LoopbackHttpServer::Reply> adminCentre(
         const LoopbackHttpServer::Request& request) const;
     double now() const;
-    double nextMidnight(double after) const;
 
     engine::Director& _director;
     TestGameServer _game;
     LoopbackHttpServer _http;
     DevTables _tables;
-    DevCityRules _city{_tables};
-    std::map<std::string, std::unique_ptr<DevRole>> _roles;
-    std::map<std::size_t, Session> _sessions;  // by connection
-    double _midnight;
+    DevWorld _world{_tables};
+    DevSessions _sessions;
+    DevRuleRegistry _rules{{_tables, _world, _sessions}};
     int _pollerId = 0;
 };
 

@@ -9,10 +9,7 @@
 namespace testsupport {
 namespace {
 
-constexpr int BUILDSIZE = 120, LEVEL = 110, VIP_LEVEL = 114, RESEARCH_BONUS = 518;
-// Resources 201 to 205 with their capacity and hourly yield attributes.
-constexpr int capacityOf(int resource) { return resource - 150; }
-constexpr int yieldOf(int resource) { return resource - 144; }
+constexpr int VIP_LEVEL = 114;
 
 engine::Value pair(int64_t id, int64_t value) {
     return engine::Value::map({{"typeid", id}, {"value", value}});
@@ -20,26 +17,14 @@ engine::Value pair(int64_t id, int64_t value) {
 
 }  // namespace
 
-DevRole::DevRole(DevTables& tables, std::string account, int64_t number, double now)
-    : _tables(tables), _account(std::move(account)), _number(number), _settled(now) {
+DevRole::DevRole(DevTables& tables, std::string account, int64_t number)
+    : _tables(tables), _account(std::move(account)), _number(number) {
     engine::Value role = engine::parseJson(
         engine::FileUtils::readPath(GC_SOURCE_DIR "/tests/support/devserver/NewRole.json", 1u << 20)
             .value_or(""));
     for (const auto& [id, value] : role["attributes"].entries())
         _attrs[std::stoi(id)] = value.asInt();
     for (const auto& [id, count] : role["items"].entries()) _items[std::stoi(id)] = count.asInt();
-    for (const engine::Value& row : _tables.rows("BuildOpenConfig")) {
-        Building& b = _buildings[{row["type"].asInt32(), row["ID"].asInt32()}];
-        b.type = row["type"].asInt32();
-        b.index = row["ID"].asInt32();
-        b.level = row["initlevel"].asInt();
-    }
-    for (const engine::Value& row : _tables.rows("MuseumConfig"))
-        _sciences[row["scienceType"].asInt32()] = 0;
-    openPlots();
-    recomputeEconomy();
-    _changedAttrs.clear();
-    _polledAttrs.clear();
 }
 
 int64_t DevRole::secondsLeft(double end, double now) {
@@ -54,8 +39,7 @@ int64_t DevRole::attr(int id) const {
 void DevRole::setAttr(int id, int64_t value) {
     if (attr(id) == value && _attrs.count(id)) return;
     _attrs[id] = value;
-    _changedAttrs.insert(id);
-    _polledAttrs.insert(id);
+    _journal.changed(DevJournal::Ledger::Attribute, id);
 }
 
 int64_t DevRole::item(int id) const {
@@ -65,7 +49,7 @@ int64_t DevRole::item(int id) const {
 
 void DevRole::setItem(int id, int64_t count) {
     _items[id] = count;
-    _changedItems.insert(id);
+    _journal.changed(DevJournal::Ledger::Item, id);
 }
 
 int64_t DevRole::soldier(int id) const {
@@ -75,188 +59,11 @@ int64_t DevRole::soldier(int id) const {
 
 void DevRole::setSoldier(int id, int64_t count) {
     _soldiers[id] = count;
-    _changedSoldiers.insert(id);
-}
-
-int64_t DevRole::science(int type) const {
-    auto it = _sciences.find(type);
-    return it == _sciences.end() ? 0 : it->second;
-}
-
-DevRole::Building* DevRole::building(int type, int index) {
-    auto it = _buildings.find({type, index});
-    return it == _buildings.end() ? nullptr : &it->second;
-}
-
-DevRole::Building* DevRole::field(int index) {
-    for (int type : {0, 2, 3, 4, 5, 6}) {
-        if (Building* b = building(type, index)) return b;
-    }
-    return nullptr;
-}
-
-int64_t DevRole::commandLevel() const {
-    auto it = _buildings.find({1, 1});
-    return it == _buildings.end() ? 0 : it->second.level;
-}
-
-int64_t DevRole::highestLevel(int type) const {
-    int64_t top = 0;
-    for (const auto& [key, b] : _buildings) {
-        if (key.first == type) top = std::max(top, b.level);
-    }
-    return top;
-}
-
-int DevRole::busyBuilders() const {
-    int busy = 0;
-    for (const auto& [key, b] : _buildings) busy += b.upgradeEnd > 0 ? 1 : 0;
-    return busy;
+    _journal.changed(DevJournal::Ledger::Soldier, id);
 }
 
 int64_t DevRole::vip(const char* column) {
     return _tables.find("VipDataConfig", {{"level", attr(VIP_LEVEL)}})[column].asInt();
-}
-
-int64_t DevRole::autoRemainTime(double now) const {
-    if (autoType != 1) return autoRemaining;
-    return secondsLeft(autoEnd, now);
-}
-
-void DevRole::openPlots() {
-    for (const engine::Value& row : _tables.rows("BuildBlankConfig")) {
-        const int index = row["ID"].asInt32();
-        if (row["openlv"].asInt() > commandLevel() || field(index)) continue;
-        Building& plot = _buildings[{0, index}];
-        plot.index = index;
-    }
-}
-
-DevRole::Building& DevRole::changeType(Building& b, int type) {
-    Building moved = std::move(b);
-    _buildings.erase({moved.type, moved.index});
-    moved.type = type;
-    Building& stored = _buildings[{type, moved.index}];
-    stored = std::move(moved);
-    recomputeEconomy();
-    return stored;
-}
-
-void DevRole::levelUp(Building& b) {
-    b.level += 1;
-    b.upgradeEnd = 0;
-    b.paid.clear();
-    if (b.type == 1) openPlots();
-    recomputeEconomy();
-}
-
-void DevRole::recomputeEconomy() {
-    // Capacities and yields are the sums of the buildings' level effects.
-    std::map<int, int64_t> sums;
-    for (int resource = 201; resource <= 205; ++resource)
-        sums[capacityOf(resource)] = sums[yieldOf(resource)] = 0;
-    for (const auto& [key, b] : _buildings) {
-        if (key.first < 1 || key.first > 7) continue;
-        for (const engine::Value& effect :
-             DevTables::json(_tables.level(key.first, b.level)["effect"]).items())
-            sums[effect[0].asInt32()] += effect[1].asInt();
-    }
-    for (const auto& [id, value] : sums) setAttr(id, value);
-}
-
-void DevRole::grow(double from, double to) {
-    if (to <= from) return;
-    for (int resource = 201; resource <= 205; ++resource) {
-        const int64_t cap = attr(capacityOf(resource)), have = attr(resource);
-        if (have >= cap) {
-            _growth[resource] = 0;
-            continue;
-        }
-        double grown = _growth[resource] + attr(yieldOf(resource)) * (to - from) / 3600.0;
-        const int64_t whole = static_cast<int64_t>(grown);
-        _growth[resource] = grown - static_cast<double>(whole);
-        if (whole > 0) setAttr(resource, std::min(cap, have + whole));
-    }
-}
-
-void DevRole::settle(double now) {
-    // Events in time order, resources growing between them by the yields of the moment.
-    for (;;) {
-        Building* next = nullptr;
-        double at = now;
-        bool isOrder = false;
-        for (auto& [key, b] : _buildings) {
-            if (b.upgradeEnd > 0 && due(b.upgradeEnd, at)) {
-                next = &b, at = b.upgradeEnd, isOrder = false;
-            }
-            if (!b.orders.empty() && b.orders.front().running && due(b.orders.front().endAt, at)) {
-                next = &b, at = b.orders.front().endAt, isOrder = true;
-            }
-        }
-        if (!next) break;
-        grow(_settled, at);
-        _settled = std::max(_settled, at);
-        if (isOrder) {
-            const int64_t finished = next->orders.front().order;
-            next->endedOrders[finished] = complete(*next, at);
-        } else {
-            levelUp(*next);
-            next->upgradeEnded = true;
-        }
-    }
-    grow(_settled, now);
-    _settled = std::max(_settled, now);
-}
-
-int64_t DevRole::productionTime(const Building& b, int64_t typeId, int64_t num) {
-    static const std::map<int, std::string> TABLES = {
-        {9, "ArmProductConfig"}, {10, "ArmRemouldConfig"}, {11, "ItemMadeConfig"}};
-    const engine::Value sheet = _tables.find("BuildSheetConfig", {{"type", b.type}});
-    const engine::Value power = DevTables::json(sheet["power"]);
-    int64_t rate = power.empty() ? 0 : attr(power[0].asInt32());
-    rate += _tables.level(b.type, b.level)["producteffect"].asInt();
-    int64_t base = 0, count = num;
-    if (b.type == 8) {
-        base = _tables
-                   .find("ScienceLvConfig", {{"level", science(static_cast<int>(typeId))},
-                                             {"scienceType", typeId}})["time"]
-                   .asInt();
-        count = 1;
-        if (typeId == 1 || typeId == 4 || typeId == 7 || typeId == 10 || typeId == 14)
-            rate += attr(RESEARCH_BONUS);
-    } else if (auto table = TABLES.find(b.type); table != TABLES.end()) {
-        base = _tables.byId(table->second, typeId)["timeneed"].asInt();
-        if (b.type == 11) rate = 0;
-    }
-    // The client's whole-number ceiling, so both count the same seconds.
-    if (rate != 0 && 100 + rate > 0) base = (base * 100 + 100 + rate - 1) / (100 + rate);
-    return base * count;
-}
-
-void DevRole::startNext(Building& b, double at) {
-    if (b.orders.empty() || b.orders.front().running) return;
-    Order& o = b.orders.front();
-    o.running = true;
-    o.endAt = at + static_cast<double>(productionTime(b, o.typeId, o.num));
-}
-
-int64_t DevRole::complete(Building& b, double at) {
-    Order done = b.orders.front();
-    b.orders.pop_front();
-    const int id = static_cast<int>(done.typeId);
-    if (b.type == 8) {
-        _sciences[id] = done.num + 1;
-    } else if (b.type == 9 || b.type == 10) {
-        setSoldier(id, soldier(id) + done.num);
-        _madeSoldiers.insert(id);
-        _changedSoldiers.erase(id);
-    } else if (b.type == 11) {
-        setItem(id, item(id) + done.num);
-        _madeItems.insert(id);
-        _changedItems.erase(id);
-    }
-    startNext(b, at);
-    return b.orders.empty() ? 0 : b.orders.front().order;
 }
 
 engine::Value DevRole::attrList(const std::set<int>& ids) const {
@@ -293,36 +100,6 @@ engine::Value DevRole::actorInfo() const {
     std::string bytes;
     for (int i = 0; i < 8; ++i) bytes += static_cast<char>(id >> (8 * i));
     return engine::Value::map({{"attrInfos", attrList(all)}, {"name", name}, {"playerId", bytes}});
-}
-
-engine::Value DevRole::buildingInfos(double now) const {
-    auto left = [now](double end) { return secondsLeft(end, now); };
-    engine::Value list = engine::Value::list();
-    for (const auto& [key, b] : _buildings) {
-        if (b.level == 0 && b.upgradeEnd == 0) continue;
-        engine::Value orders = engine::Value::list();
-        for (const Order& o : b.orders) {
-            orders.push(engine::Value::map({{"typeid", o.typeId},
-                                            {"num", o.num},
-                                            {"state", o.running ? 1 : 2},
-                                            {"remainTime", o.running ? left(o.endAt) : 0},
-                                            {"order", o.order}}));
-        }
-        engine::Value record =
-            engine::Value::map({{"buildingType", b.type},
-                                {"index", b.index},
-                                {"level", b.level},
-                                {"levelTime", b.upgradeEnd > 0 ? left(b.upgradeEnd) : 0},
-                                {"productionInfos", orders}});
-        if (b.type == 8) {
-            engine::Value sciences = engine::Value::list();
-            for (const auto& [type, level] : _sciences)
-                sciences.push(engine::Value::map({{"typeid", type}, {"level", level}}));
-            record.set("technologyInfos", sciences);
-        }
-        list.push(record);
-    }
-    return list;
 }
 
 }  // namespace testsupport

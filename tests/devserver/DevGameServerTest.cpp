@@ -2,166 +2,32 @@
 // client with send frames written here by hand (never the client's codec).
 // Time stands still while requests travel and moves only when a test says,
 // so every remaining time below is exact.
-#include "support/devserver/DevGameServer.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
+#include "DevServerFixture.h"
 #include "engine/net/HttpClient.h"
-#include "engine/scene/Director.h"
-#include "support/FramePump.h"
 #include "support/LogCapture.h"
-#include "support/LoopbackWebSocketClient.h"
+#include "support/devserver/DevCity.h"
 #include "support/devserver/DevRole.h"
-
-namespace engine {
-// Values print as JSON in failure messages.
-void PrintTo(const Value& value, std::ostream* out) { *out << value.toJson(); }
-}  // namespace engine
 
 namespace {
 
-using engine::Value;
-using testsupport::DevGameServer;
+using namespace devservertest;
+using testsupport::DevCity;
 using testsupport::DevRole;
-using testsupport::LoopbackWebSocketClient;
 
-std::string big(uint32_t value, int width) {
-    std::string out;
-    for (int shift = 8 * (width - 1); shift >= 0; shift -= 8)
-        out += static_cast<char>(value >> shift);
-    return out;
-}
-
-uint32_t readBig(const std::string& bytes, std::size_t at, int width) {
-    uint32_t value = 0;
-    for (int i = 0; i < width; ++i)
-        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-}
-
-struct Request {
-    uint32_t moduleId;
-    uint32_t cmdId;
-    Value fields;
-};
-
-struct Reply {
-    uint32_t moduleId;
-    uint32_t cmdId;
-    Value fields;
-};
-
-struct DevGameServerTest : ::testing::Test {
-    DevGameServerTest() {
-        pump.addWaitSet([this](std::vector<pollfd>& fds) {
-            server.appendWaitSet(fds);
-            for (const auto& c : clients) c->appendWaitSet(fds);
-        });
-    }
-
-    LoopbackWebSocketClient& connect() {
-        clients.push_back(std::make_unique<LoopbackWebSocketClient>(director, server.port()));
-        LoopbackWebSocketClient& c = *clients.back();
-        EXPECT_TRUE(pump.pumpUntil([&] { return c.open(); }, 200));
-        return c;
-    }
-
-    std::string body(const Request& r) {
-        return server.game()
-            .registry()
-            .encode("M" + std::to_string(r.moduleId) + ".M" + std::to_string(r.cmdId) + ".C2S",
-                    r.fields)
-            .bytes;
-    }
-    static std::string entry(uint32_t moduleId, uint32_t cmdId, const std::string& bytes) {
-        return big(static_cast<uint32_t>(bytes.size()), 4) + big(moduleId, 1) + big(cmdId, 4) +
-               bytes;
-    }
-    static std::string frameOf(const std::string& entries, uint32_t count) {
-        return big(static_cast<uint32_t>(5 + entries.size()), 4) + big(7, 4) + big(count, 1) +
-               entries;
-    }
-    std::string frame(const std::vector<Request>& requests) {
-        std::string entries;
-        for (const Request& r : requests) entries += entry(r.moduleId, r.cmdId, body(r));
-        return frameOf(entries, static_cast<uint32_t>(requests.size()));
-    }
-
-    std::vector<Reply> decode(const std::string& bytes) {
-        std::vector<Reply> out;
-        const uint32_t count = readBig(bytes, 0, 1);
-        std::size_t at = 2;
-        for (uint32_t i = 0; i < count; ++i) {
-            const uint32_t length = readBig(bytes, at, 4);
-            Reply r{readBig(bytes, at + 4, 4), readBig(bytes, at + 8, 4), {}};
-            const std::string name =
-                "M" + std::to_string(r.moduleId) + ".M" + std::to_string(r.cmdId) + ".S2C";
-            r.fields =
-                server.game()
-                    .registry()
-                    .decode(server.game().registry().hasMessage(name) ? name : "Common.Reply",
-                            bytes.substr(at + 12, length))
-                    .value;
-            at += 12 + length;
-            out.push_back(r);
-        }
-        return out;
-    }
-
-    // Sends one frame and gives the frame that answers it; pushes that came
-    // before it (heartbeats) are kept in `pushes`.
-    std::vector<Reply> exchange(LoopbackWebSocketClient& c, const std::vector<Request>& requests) {
-        std::size_t seen = c.messages().size();
-        c.sendBinary(frame(requests));
-        for (;;) {
-            if (!pump.pumpUntil([&] { return c.messages().size() > seen; }, 200)) return {};
-            std::vector<Reply> replies = decode(c.messages()[seen++]);
-            if (!replies.empty() && replies[0].cmdId == requests[0].cmdId) return replies;
-            pushes.insert(pushes.end(), replies.begin(), replies.end());
-        }
-    }
-    Value call(LoopbackWebSocketClient& c, uint32_t moduleId, uint32_t cmdId,
-               const Value& fields = Value::map()) {
-        last = exchange(c, {{moduleId, cmdId, fields}});
-        return last.empty() ? Value() : last[0].fields;
-    }
-    // The pushes that followed the last call's reply in its frame.
-    std::vector<Reply> following() const {
-        return last.empty() ? last : std::vector<Reply>(last.begin() + 1, last.end());
-    }
-    Value pushed(uint32_t cmdId) const {
-        for (const Reply& r : following()) {
-            if (r.cmdId == cmdId) return r.fields;
-        }
-        return Value();
-    }
-
-    LoopbackWebSocketClient& loggedIn(const std::string& account) {
-        LoopbackWebSocketClient& c = connect();
-        call(c, 1, 10000, Value::map({{"account", account}, {"areId", 1}}));
-        return c;
-    }
-    void advance(double seconds) { director.stepFrame(seconds); }
+struct DevGameServerTest : DevServerFixture {
     static Value place(int type, int index) {
         return Value::map({{"buildingType", type}, {"index", index}});
     }
     static Value places(int type, int index) {
         return Value::map({{"buildingShortInfos", Value::list({place(type, index)})}});
     }
-
-    engine::Director director;
-    DevGameServer server{director};
-    // Requests travel on a stopped clock.
-    testsupport::FramePump pump{[this](double) { director.stepFrame(0); }};
-    std::vector<std::unique_ptr<LoopbackWebSocketClient>> clients;
-    std::vector<Reply> last, pushes;
 };
 
 TEST_F(DevGameServerTest, AdminCentreAnswersTheServerListAndTheNoticePage) {
@@ -340,19 +206,20 @@ TEST_F(DevGameServerTest, CommandCentreUpgradeEndsOnItsSecondAndIsConfirmedOnce)
             EXPECT_EQ(correction["buildingShortInfos"][0]["level"], Value(2));
         }
     }
-    EXPECT_EQ(server.role("cc")->building(1, 1)->level, 2)
+    EXPECT_EQ(server.role("cc")->state<DevCity>().building(1, 1)->level, 2)
         << "a repeated confirmation raises nothing";
 }
 
 TEST_F(DevGameServerTest, BuildsOnAPlotCancelsWithSevenTenthsBackAndSpeedsUp) {
     LoopbackWebSocketClient& c = loggedIn("city");
     DevRole& role = *server.role("city");
+    DevCity& city = role.state<DevCity>();
 
     Value plot = places(3, 8);
     plot.set("type", 1);
     EXPECT_EQ(call(c, 28, 280001, plot)["buildingShortInfos"][0]["rs"], Value(0));
-    EXPECT_EQ(role.building(0, 8), nullptr);
-    ASSERT_NE(role.building(3, 8), nullptr);
+    EXPECT_EQ(city.building(0, 8), nullptr);
+    ASSERT_NE(city.building(3, 8), nullptr);
     Value wrongKind = places(2, 9);
     wrongKind.set("type", 1);
     EXPECT_EQ(call(c, 28, 280001, wrongKind)["buildingShortInfos"][0]["rs"], Value(-1))
@@ -360,7 +227,7 @@ TEST_F(DevGameServerTest, BuildsOnAPlotCancelsWithSevenTenthsBackAndSpeedsUp) {
     Value free = place(3, 8);
     free.set("useType", 1);
     EXPECT_EQ(call(c, 28, 280004, free)["levelTime"], Value(0));
-    EXPECT_EQ(role.building(3, 8)->level, 1);
+    EXPECT_EQ(city.building(3, 8)->level, 1);
     EXPECT_EQ(role.attr(206), 1000) << "20 s left is within the free 300 s";
 
     Value upgrade = places(1, 1);
@@ -372,7 +239,7 @@ TEST_F(DevGameServerTest, BuildsOnAPlotCancelsWithSevenTenthsBackAndSpeedsUp) {
     EXPECT_EQ(call(c, 28, 280003, place(1, 1))["rs"], Value(-1));
 
     // Level 5 takes 810 s: two five-minute items leave 210 s, which end free.
-    role.building(1, 1)->level = 5;
+    city.building(1, 1)->level = 5;
     call(c, 28, 280001, upgrade);
     Value items = place(1, 1);
     items.set("useType", 2);
@@ -388,19 +255,20 @@ TEST_F(DevGameServerTest, BuildsOnAPlotCancelsWithSevenTenthsBackAndSpeedsUp) {
     finish.set("useType", 1);
     EXPECT_EQ(call(c, 28, 280004, finish)["levelTime"], Value(0));
     EXPECT_EQ(role.attr(206), 1000);
-    EXPECT_EQ(role.building(1, 1)->level, 6);
+    EXPECT_EQ(city.building(1, 1)->level, 6);
 
     // Level 6 takes 1103 s: ⌈(1103 − 300) / 60⌉ = 14 gold.
     call(c, 28, 280001, upgrade);
     EXPECT_EQ(call(c, 28, 280004, finish)["rs"], Value(0));
     EXPECT_EQ(role.attr(206), 986);
-    EXPECT_EQ(role.building(1, 1)->level, 7);
+    EXPECT_EQ(city.building(1, 1)->level, 7);
 }
 
 TEST_F(DevGameServerTest, ResearchAndWorkshopOrdersEndOnTheirSecond) {
     LoopbackWebSocketClient& c = loggedIn("orders");
     DevRole& role = *server.role("orders");
-    role.building(8, 12)->level = 1;
+    DevCity& city = role.state<DevCity>();
+    city.building(8, 12)->level = 1;
     Value research = place(8, 12);
     research.set("typeid", 1);
     research.set("num", 1);
@@ -422,9 +290,9 @@ TEST_F(DevGameServerTest, ResearchAndWorkshopOrdersEndOnTheirSecond) {
         EXPECT_EQ(reply["rs"], Value(s.rs));
         EXPECT_EQ(reply["remainTime"], Value(s.remainTime));
     }
-    EXPECT_EQ(role.science(1), 1);
+    EXPECT_EQ(city.science(1), 1);
 
-    role.building(11, 11)->level = 1;
+    city.building(11, 11)->level = 1;
     role.setAttr(201, 20000);
     role.setItem(4012, 2);
     Value make = place(11, 11);

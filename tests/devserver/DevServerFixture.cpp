@@ -1,0 +1,7 @@
+#include "DevServerFixture.h"
+
+namespace engine {
+
+void PrintTo(const Value& value, std::ostream* out) { *out << value.toJson(); }
+
+}  // namespace engine

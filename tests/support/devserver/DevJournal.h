@@ -1,0 +1,52 @@
+#pragma once
+// One account's change journal: what changed since the role last heard of
+// it, turned into the pushes that follow a reply. The ledgers (attributes,
+// items, soldiers) record which entries changed and whether a finished order
+// made them; a rule may add a push of its own (a level correction). A take
+// gives them in a fixed order (the rules' pushes as added, then the
+// attributes as 20002, spent items and soldiers as 20007 of gettype 59, made
+// ones as 20007 of gettype 21) and empties the journal. The sync poll reads
+// the attribute changes on its own record, whether or not they were pushed.
+#include <cstdint>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "engine/core/Value.h"
+
+namespace testsupport {
+
+class DevRole;
+
+class DevJournal {
+public:
+    enum class Ledger { Attribute, Item, Soldier };
+    struct Push {
+        uint32_t moduleId;
+        uint32_t cmdId;
+        engine::Value record;
+    };
+
+    // An entry changed: spent, paid, bought or set.
+    void changed(Ledger ledger, int id);
+    // An entry a finished order made: told as made, not as spent.
+    void made(Ledger ledger, int id);
+    void push(uint32_t moduleId, uint32_t cmdId, engine::Value record);
+
+    // The pending pushes with the role's values of now; the journal is empty after.
+    std::vector<Push> take(const DevRole& role);
+    // Forgets what is pending (the role data the client asked for tells all of it).
+    void clear();
+    // The attributes changed since the last poll.
+    std::set<int> takePolled();
+
+private:
+    enum class Cause { Changed, Made };
+    std::set<int> ids(Ledger ledger, Cause cause) const;
+
+    std::set<std::tuple<Cause, Ledger, int>> _entries;
+    std::vector<Push> _pushes;
+    std::set<int> _polled;
+};
+
+}  // namespace testsupport

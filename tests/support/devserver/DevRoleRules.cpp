@@ -1,0 +1,134 @@
+#include "support/devserver/DevRoleRules.h"
+
+#include <string>
+
+#include "support/devserver/DevCity.h"
+#include "support/devserver/DevRole.h"
+#include "support/devserver/DevWorld.h"
+
+namespace testsupport {
+namespace {
+
+using engine::Value;
+
+constexpr int MIN_NAME_WIDTH = 4, MAX_NAME_WIDTH = 12;
+constexpr std::size_t MAX_NAME_BYTES = 64;
+
+// The width the client's name rule counts: a byte from 0xE0 opens a wide
+// character of three bytes, other bytes above 0x7F are wide on their own.
+int nameWidth(const std::string& name) {
+    int width = 0;
+    for (std::size_t i = 0; i < name.size();) {
+        const auto byte = static_cast<unsigned char>(name[i]);
+        if (byte >= 0xE0) {
+            width += 2;
+            i += 3;
+        } else {
+            width += byte <= 0x7F ? 1 : 2;
+            i += 1;
+        }
+    }
+    return width;
+}
+
+bool validName(const std::string& name) {
+    if (name.empty() || name.size() > MAX_NAME_BYTES) return false;
+    if (name.find_first_of("&# ") != std::string::npos) return false;
+    const int width = nameWidth(name);
+    return width >= MIN_NAME_WIDTH && width <= MAX_NAME_WIDTH;
+}
+
+struct Regeneration {
+    int attribute;
+    int ceilingAttribute;  // 0: the fixed ceiling
+    int64_t ceiling;
+    double interval;
+    const char* field;
+};
+
+const Regeneration* regeneration(uint32_t cmdId) {
+    static const Regeneration PROSPERITY{107, 116, 0, 60, "boomRefTime"};
+    static const Regeneration ENERGY{102, 0, 20, 1800, "energyRefTime"};
+    static const Regeneration CRUSADE{121, 0, 10, 3600, "energyRefTime"};
+    switch (cmdId) {
+        case 20500: return &PROSPERITY;
+        case 20501: return &ENERGY;
+        case 20502: return &CRUSADE;
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+void DevRoleRules::newRole(DevRole& role, double) { role.states().add<DevRegeneration>(); }
+
+std::optional<Value> DevRoleRules::answer(const DevCall& call) {
+    if (!call.role) return std::nullopt;
+    DevRole& role = *call.role;
+    role.settle(call.now);
+    switch (call.cmdId) {
+        case 20000: return roleData(role, call.now);
+        case 20008: return createRole(call.fields, role);
+        case 20301: {
+            const int rs = role.tutorialRewarded ? -1 : 0;
+            role.tutorialRewarded = true;
+            return Value::map({{"rs", rs}});
+        }
+        case 20500:
+        case 20501:
+        case 20502: return regenerate(call.cmdId, role, call.now);
+        default: return std::nullopt;
+    }
+}
+
+Value DevRoleRules::roleData(DevRole& role, double now) {
+    // The role data holds everything: what changed before it needs no push of its own.
+    role.journal().clear();
+    const DevCity& city = role.state<DevCity>();
+    return Value::map(
+        {{"rs", 0},
+         {"actorInfo", role.actorInfo()},
+         {"buildingInfos", city.buildingInfos(now)},
+         {"itemList", role.allItems()},
+         {"autoUpgradeInfo",
+          Value::map({{"type", city.autoType}, {"autoRemainTime", city.autoRemainTime(now)}})}});
+}
+
+Value DevRoleRules::createRole(const Value& fields, DevRole& role) {
+    const std::string name = fields["name"].asText();
+    int rs = 0;
+    if (!role.name.empty()) {
+        rs = -3;
+    } else if (!validName(name) || !(fields["sex"] == Value(1) || fields["sex"] == Value(2))) {
+        rs = -1;
+    } else if (_services.world.nameTaken(name)) {
+        rs = -2;
+    }
+    if (rs != 0) return Value::map({{"rs", rs}});
+    role.name = name;
+    return Value::map({{"rs", 0}, {"name", name}});
+}
+
+Value DevRoleRules::regenerate(uint32_t cmdId, DevRole& role, double now) {
+    const Regeneration& r = *regeneration(cmdId);
+    std::map<int, double>& started = role.state<DevRegeneration>().started;
+    const int64_t ceiling = r.ceilingAttribute ? role.attr(r.ceilingAttribute) : r.ceiling;
+    const int64_t value = role.attr(r.attribute);
+    int64_t time = 0;
+    if (value >= ceiling) {
+        started.erase(r.attribute);
+    } else {
+        auto step = started.try_emplace(r.attribute, now).first;
+        const double end = step->second + r.interval;
+        if (DevRole::due(end, now)) {
+            role.setAttr(r.attribute, value + 1);
+            step->second = end;
+            time = -1;
+        } else {
+            time = DevRole::secondsLeft(end, now);
+        }
+    }
+    return Value::map({{"rs", 0}, {r.field, time}});
+}
+
+}  // namespace testsupport

@@ -1,0 +1,35 @@
+#pragma once
+// The development server's answers to the role's requests (module 2) of a
+// logged-in connection, on its role settled at the call: the role data, the
+// role's creation (the client's name rule, names unique in the world), the
+// tutorial's reward once, and the regeneration steps of prosperity, energy
+// and crusade energy (a step is confirmed once due, never past the ceiling).
+#include <map>
+
+#include "support/devserver/DevModuleRules.h"
+#include "support/devserver/DevRuleRegistry.h"
+#include "support/devserver/DevStates.h"
+
+namespace testsupport {
+
+// The running regeneration steps of a role: when each began, by attribute.
+struct DevRegeneration : DevState {
+    std::map<int, double> started;
+};
+
+class DevRoleRules : public DevModuleRules {
+public:
+    explicit DevRoleRules(const DevServices& services) : _services(services) {}
+
+    std::optional<engine::Value> answer(const DevCall& call) override;
+    void newRole(DevRole& role, double now) override;
+
+private:
+    engine::Value roleData(DevRole& role, double now);
+    engine::Value createRole(const engine::Value& fields, DevRole& role);
+    engine::Value regenerate(uint32_t cmdId, DevRole& role, double now);
+
+    DevServices _services;
+};
+
+}  // namespace testsupport

@@ -1,0 +1,38 @@
+#include "support/devserver/DevRuleRegistry.h"
+
+#include "support/devserver/DevCityRules.h"
+#include "support/devserver/DevConnectionRules.h"
+#include "support/devserver/DevRole.h"
+#include "support/devserver/DevRoleRules.h"
+#include "support/devserver/DevSystemRules.h"
+#include "support/devserver/DevWorld.h"
+
+namespace testsupport {
+
+// Every module with rules, by its number; a feature adds its line here.
+DevRuleRegistry::DevRuleRegistry(const DevServices& services) : _services(services) {
+    add(1, std::make_unique<DevConnectionRules>(services, *this));
+    add(2, std::make_unique<DevRoleRules>(services));
+    add(3, std::make_unique<DevSystemRules>());
+    add(28, std::make_unique<DevCityRules>(services.tables));
+}
+
+void DevRuleRegistry::add(uint32_t moduleId, std::unique_ptr<DevModuleRules> rules) {
+    _rules.at(moduleId) = std::move(rules);
+}
+
+DevModuleRules* DevRuleRegistry::find(uint32_t moduleId) const {
+    return moduleId <= LAST_MODULE ? _rules[moduleId].get() : nullptr;
+}
+
+DevRole& DevRuleRegistry::newRole(const std::string& account, double now) const {
+    DevRole& role = _services.world.addRole(account);
+    for (const auto& rules : _rules) {
+        if (rules) rules->newRole(role, now);
+    }
+    role.journal().clear();
+    role.journal().takePolled();
+    return role;
+}
+
+}  // namespace testsupport

@@ -1,0 +1,69 @@
+#include "support/devserver/DevSessions.h"
+
+#include <cmath>
+#include <ctime>
+
+#include "support/devserver/DevCodec.h"
+#include "support/devserver/DevRole.h"
+
+namespace testsupport {
+
+DevSessions::DevSessions(TestGameServer& game, double wallNow)
+    : _game(game), _midnight(nextMidnight(wallNow)) {}
+
+void DevSessions::login(std::size_t connection, const std::string& account, double now) {
+    // The account's older connections hear why and are closed.
+    for (auto it = _sessions.begin(); it != _sessions.end();) {
+        if (it->first != connection && it->second.account == account) {
+            push(it->first, 1, 9998, engine::Value::map({{"rs", 1}, {"reason", ""}}));
+            _game.socketServer().close(it->first, 1000);
+            it = _sessions.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    _sessions[connection] = Session{account, now + HEARTBEAT_SECONDS};
+}
+
+const std::string* DevSessions::account(std::size_t connection) const {
+    auto it = _sessions.find(connection);
+    return it == _sessions.end() ? nullptr : &it->second.account;
+}
+
+double DevSessions::nextMidnight(double after) {
+    const auto seconds = static_cast<std::time_t>(std::floor(after));
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    local.tm_hour = local.tm_min = local.tm_sec = 0;
+    local.tm_mday += 1;
+    local.tm_isdst = -1;
+    return static_cast<double>(std::mktime(&local));
+}
+
+void DevSessions::tick(double now, double wall) {
+    const bool midnight = wall >= _midnight;
+    if (midnight) _midnight = nextMidnight(wall);
+    for (auto it = _sessions.begin(); it != _sessions.end();) {
+        if (_game.socketServer().finished(it->first)) {
+            it = _sessions.erase(it);
+            continue;
+        }
+        Session& s = it->second;
+        if (DevRole::due(s.nextHeartbeat, now)) {
+            push(it->first, 1, 8888,
+                 engine::Value::map({{"serverTime", static_cast<int64_t>(std::floor(wall))}}));
+            while (DevRole::due(s.nextHeartbeat, now)) s.nextHeartbeat += HEARTBEAT_SECONDS;
+        }
+        if (midnight) push(it->first, 3, 30103, engine::Value::map());
+        ++it;
+    }
+}
+
+void DevSessions::push(std::size_t connection, uint32_t moduleId, uint32_t cmdId,
+                       const engine::Value& record) {
+    if (std::optional<TestGameServer::Message> m =
+            encodeS2C(_game.registry(), moduleId, cmdId, record))
+        _game.socketServer().send(connection, TestGameServer::frame({*m}));
+}
+
+}  // namespace testsupport

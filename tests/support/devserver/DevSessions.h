@@ -1,0 +1,47 @@
+#pragma once
+// The development server's connections and the accounts they play: a login
+// binds a connection to an account and ends the account's older connections
+// (they hear 9998 first). A logged-in connection hears a heartbeat (8888)
+// every 30 s of the server clock and the daily reset (30103) at local
+// midnight of the wall clock; beats a long clock step passed over are not
+// made up. A connection that is gone is forgotten at the next tick.
+#include <cstddef>
+#include <map>
+#include <string>
+
+#include "support/TestGameServer.h"
+
+namespace testsupport {
+
+class DevSessions {
+public:
+    static constexpr double HEARTBEAT_SECONDS = 30;
+
+    // `wallNow` starts the count to the first midnight. The game server must outlive the sessions.
+    DevSessions(TestGameServer& game, double wallNow);
+
+    // Binds the connection to the account at `now`.
+    void login(std::size_t connection, const std::string& account, double now);
+    void forget(std::size_t connection) { _sessions.erase(connection); }
+    // The account the connection plays, or null.
+    const std::string* account(std::size_t connection) const;
+
+    // Heartbeats and the daily reset due at `now` (server clock) and `wall` (wall clock).
+    void tick(double now, double wall);
+
+private:
+    struct Session {
+        std::string account;
+        double nextHeartbeat = 0;
+    };
+
+    void push(std::size_t connection, uint32_t moduleId, uint32_t cmdId,
+              const engine::Value& record);
+    static double nextMidnight(double after);
+
+    TestGameServer& _game;
+    std::map<std::size_t, Session> _sessions;  // by connection
+    double _midnight;
+};
+
+}  // namespace testsupport

@@ -1,0 +1,23 @@
+#include "support/devserver/DevWorld.h"
+
+namespace testsupport {
+
+DevRole* DevWorld::role(const std::string& account) const {
+    auto it = _roles.find(account);
+    return it == _roles.end() ? nullptr : it->second.get();
+}
+
+DevRole& DevWorld::addRole(const std::string& account) {
+    auto& role = _roles[account];
+    role = std::make_unique<DevRole>(_tables, account, static_cast<int64_t>(_roles.size()));
+    return *role;
+}
+
+bool DevWorld::nameTaken(const std::string& name) const {
+    for (const auto& [account, role] : _roles) {
+        if (role->name == name) return true;
+    }
+    return false;
+}
+
+}  // namespace testsupport
