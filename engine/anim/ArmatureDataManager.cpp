@@ -99,10 +99,7 @@ bool ArmatureDataManager::parse(const std::string& file, const std::string& text
         if (!problem.empty()) break;
         if (RefPtr<ArmatureData> data = readArmature(a, &problem)) found.push_back(data);
     }
-    for (Value all = top.list("spriteSheets"); const Value& s : all.items()) {
-        if (!s.isText()) top.fail("\"spriteSheets\" holds a name that is not a text");
-        sheets->push_back(s.asText());
-    }
+    *sheets = top.resourceNames("spriteSheets");
     if (problem.empty() && found.empty()) problem = "no armatures";
     if (!problem.empty()) {
         logError("armature file " + file + ": " + problem);

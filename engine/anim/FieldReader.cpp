@@ -1,5 +1,7 @@
 #include "engine/anim/FieldReader.h"
 
+#include "engine/io/SafePath.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -87,6 +89,21 @@ Value FieldReader::list(std::string_view key) {
         return Value::list();
     }
     return v;
+}
+
+std::vector<std::string> FieldReader::resourceNames(std::string_view key) {
+    std::vector<std::string> names;
+    for (Value all = list(key); const Value& name : all.items()) {
+        std::optional<std::string> plain =
+            name.isText() ? normalizeRelativePath(name.textRef()) : std::nullopt;
+        if (!plain) {
+            fail("\"" + std::string(key) + "\" holds " +
+                 (name.isText() ? "a name outside the resources" : "a name that is not a text"));
+            return {};
+        }
+        names.push_back(std::move(*plain));
+    }
+    return names;
 }
 
 Value FieldReader::map(std::string_view key) {

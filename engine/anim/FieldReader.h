@@ -5,6 +5,7 @@
 // default; a present field of the wrong kind is a problem.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
@@ -34,6 +35,9 @@ public:
     // A list (empty when absent), or a map.
     Value list(std::string_view key);
     Value map(std::string_view key);
+    // A list of resource names in their normal form. A file may only name
+    // files inside the search paths: an absolute or ".." name is a problem.
+    std::vector<std::string> resourceNames(std::string_view key);
 
     // Records a problem of the caller's own (the first one is kept).
     void fail(const std::string& what);

@@ -193,13 +193,8 @@ RefPtr<TimelineEffect> TimelineReader::build(std::string_view json, Value owner,
     if (doc.isNull()) ctx.problem = "not JSON (" + why + ")";
     FieldReader top(doc, "effect", &ctx.problem);
     if (ctx.problem.empty()) {
-        for (Value all = top.list("spriteSheets"); const Value& sheet : all.items()) {
-            if (!sheet.isText()) {
-                top.fail("\"spriteSheets\" holds a name that is not a text");
-                break;
-            }
-            if (Graphics* g = Graphics::current())
-                g->spriteFrames().addSpriteFramesWithFile(sheet.asText());
+        for (const std::string& sheet : top.resourceNames("spriteSheets")) {
+            if (Graphics* g = Graphics::current()) g->spriteFrames().addSpriteFramesWithFile(sheet);
         }
     }
     std::vector<std::string> order;

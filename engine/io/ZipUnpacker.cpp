@@ -90,8 +90,9 @@ std::optional<std::string> fromGbk(const std::string& raw) {
 
 // The entry's name in UTF-8. Read strictly, an unflagged name comes back
 // converted from CP437, so it differs from the raw bytes exactly when it is
-// unflagged and not plain ASCII; such a name is GBK, or where its bytes are
-// no GBK, whatever libzip makes of it.
+// unflagged and not plain ASCII; such a name is GBK, or UTF-8 when libzip's
+// guess leaves its bytes as they are. Anything else is refused: the CP437
+// reading would turn control bytes into printable signs.
 std::optional<std::string> nameOf(zip_t* archive, zip_uint64_t index) {
     const char* raw = zip_get_name(archive, index, ZIP_FL_ENC_RAW);
     const char* strict = zip_get_name(archive, index, ZIP_FL_ENC_STRICT);
@@ -105,7 +106,10 @@ std::optional<std::string> nameOf(zip_t* archive, zip_uint64_t index) {
         return gbk;
     }
     const char* guessed = zip_get_name(archive, index, ZIP_FL_ENC_GUESS);
-    return guessed ? std::optional<std::string>(guessed) : std::nullopt;
+    if (guessed && std::string_view(raw) == guessed) {
+        return std::string(raw);
+    }
+    return std::nullopt;
 }
 
 // Unix file types from the external attributes; archives made elsewhere carry

@@ -91,6 +91,14 @@ TEST_F(BasicProxyTest, PushingZeroRemovesAndAPlainCountdownEndsWithoutACall) {
     EXPECT_TRUE(proxy->handOvers.empty());
 }
 
+TEST_F(BasicProxyTest, ATimeAlreadyPastRemovesLikeZeroAndIsNeverHandedOver) {
+    proxy->pushRemainTime("Pro1_1", 30, 280007, Value(1), lvUpEnd());
+    proxy->pushRemainTime("Pro1_1", -5, 280007, Value(1), lvUpEnd());
+    EXPECT_EQ(proxy->remainTimeCount(), 0u);
+    for (int i = 0; i < 10; ++i) second();
+    EXPECT_TRUE(proxy->handOvers.empty());
+}
+
 TEST_F(BasicProxyTest, EndedCountdownsOfOneCommandAreHandedOverTogetherEvery3Seconds) {
     proxy->pushRemainTime("LvUp1_1", 10, 280001, Value::map({{"slot", 1}}), lvUpEnd());
     proxy->pushRemainTime("LvUp1_2", 10, 280001, Value::map({{"slot", 2}}), lvUpEnd());

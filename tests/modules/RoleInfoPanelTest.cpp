@@ -9,7 +9,9 @@
 #include <fstream>
 
 #include "RoleInfoFixture.h"
+#include "framework/utils/Printf.h"
 #include "game/const/GlobalConfig.h"
+#include "support/LogCapture.h"
 
 namespace entrytest {
 namespace {
@@ -43,7 +45,28 @@ TEST_F(RoleInfoPanelTest, ALevelOutsideTheTableLeavesTheExperienceBarAsItWas) {
     for (int64_t level : {0, 81}) {
         attrs({{P::POWER_level, level}, {P::POWER_exp, 10}, {P::POWER_vipLevel, level}});
         EXPECT_DOUBLE_EQ(bar("expBarBg/expBar"), 50) << level;
-        EXPECT_EQ(label("vipBtn/vipTxt"), std::to_string(level)) << "the rest still drawn";
+        EXPECT_EQ(label("vipBtn/vipTxt"), level == 0 ? "0" : "12") << "the rest still drawn";
+    }
+}
+
+TEST_F(RoleInfoPanelTest, AbsurdAttributesAreShownInsideTheirBoxes) {
+    constexpr int64_t HUGE_VALUE = int64_t{1} << 62;
+    struct Case {
+        int64_t sent;
+        int64_t level, vip, gold;
+    };
+    start();
+    for (const Case& c : {Case{-5, 1, 0, 0}, Case{HUGE_VALUE, 80, 12, 999999999}}) {
+        SCOPED_TRACE(c.sent);
+        testsupport::LogCapture log;
+        attrs({{P::POWER_level, c.sent}, {P::POWER_vipLevel, c.sent}, {P::POWER_gold, c.sent}});
+        EXPECT_EQ(label("playerLevel"),
+                  *framework::formatPrintf(panel().getTextWord(game::RoleInfoPanel::LEVEL_TEXT),
+                                           {engine::Value(c.level)}));
+        EXPECT_EQ(label("vipBtn/vipTxt"), std::to_string(c.vip));
+        EXPECT_EQ(label("monryBtn/heavey"), std::to_string(c.gold));
+        for (const char* what : {"level ", "VIP level ", "gold "})
+            EXPECT_TRUE(log.contains(engine::LogLevel::Error, what)) << what;
     }
 }
 

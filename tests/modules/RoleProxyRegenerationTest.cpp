@@ -193,6 +193,29 @@ TEST_F(RoleProxyRegenerationTest, ADiffRestartsAStoppedCountdown) {
     }
 }
 
+// A push may name one attribute many times; what counts is its last value.
+TEST_F(RoleProxyRegenerationTest, APushRepeatingAnAttributeAsksOnceFromItsLastValue) {
+    struct Case {
+        const char* name;
+        int64_t last;
+        std::vector<int64_t> sent;
+    };
+    const Case cases[] = {
+        {"ending below the ceiling", 19, {20501}},
+        {"ending at the ceiling", 20, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        login({attr(102, 20)});
+        Value diffs = Value::list();
+        for (int i = 0; i < 333; ++i) diffs.push(attr(102, 18 + i % 2));
+        diffs.push(attr(102, c.last));
+        role.syncNetRecv(20002, Value::map({{"diffs", diffs}}));
+        EXPECT_EQ(sentCommands(), c.sent);
+        EXPECT_EQ(attribute(102), c.last);
+    }
+}
+
 TEST_F(RoleProxyRegenerationTest, DangerRuleAndTimeEstimates) {
     struct Case {
         int64_t boom, limit;

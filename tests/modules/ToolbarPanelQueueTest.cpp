@@ -6,6 +6,7 @@
 #include "BuildingRecord.h"
 #include "ToolbarFixture.h"
 #include "engine/ui/ImageView.h"
+#include "support/LogCapture.h"
 
 namespace entrytest {
 namespace {
@@ -92,6 +93,30 @@ TEST_F(ToolbarPanelQueueTest, TheExtraQueueButtonFollowsBuildersAndVip) {
         if (c.button) {
             EXPECT_EQ(dot("vipBuildBtn"), c.dot);
         }
+    }
+}
+
+// Builder attributes are summed; absurd ones must neither overflow the sum
+// nor show counts no city can have.
+TEST_F(ToolbarPanelQueueTest, AbsurdBuilderAttributesShowCountsInsideTheirRange) {
+    constexpr int64_t HUGE_VALUE = int64_t{1} << 62;
+    struct Case {
+        int64_t once, size, buff;
+        const char* reads;
+    };
+    start();
+    for (const Case& c : {Case{HUGE_VALUE, HUGE_VALUE, HUGE_VALUE, "1/7"},
+                          Case{-HUGE_VALUE, -HUGE_VALUE, -HUGE_VALUE, "59 S"},
+                          Case{0, -5, 0, "59 S"}}) {
+        SCOPED_TRACE(c.once);
+        attrs({{P::POWER_buildingOnce, c.once},
+               {P::POWER_buildsize, c.size},
+               {P::POWER_buildingBuff, c.buff},
+               {P::POWER_level, 30}});
+        testsupport::LogCapture log;
+        city({buildingRecord(1, 1, 5, 59)});
+        EXPECT_EQ(reads("buildingBtn"), c.reads);
+        EXPECT_TRUE(log.contains(engine::LogLevel::Error, "builder count"));
     }
 }
 

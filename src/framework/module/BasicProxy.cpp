@@ -140,7 +140,9 @@ int64_t BasicProxy::wallNow() const { return _game ? _game->services().clock().w
 
 void BasicProxy::pushRemainTime(const std::string& key, int64_t seconds, std::optional<int64_t> cmd,
                                 const engine::Value& data, const engine::Callback& callback) {
-    if (seconds == 0) {
+    // A time already past ends the countdown as 0 does: kept, it would ask
+    // the server again at every resync.
+    if (seconds <= 0) {
         _remainTimeMap.erase(key);
         return;
     }

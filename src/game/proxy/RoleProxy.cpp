@@ -1,5 +1,8 @@
 #include "game/proxy/RoleProxy.h"
 
+#include <algorithm>
+#include <set>
+
 #include "component/ComponentUtils.h"
 #include "component/UIGetProp.h"
 #include "component/UiServices.h"
@@ -163,12 +166,16 @@ void RoleProxy::applyDiffs(const Value& diffs) {
     bool changed = false;
     bool soldiersStale = false;
     std::vector<int> changedIds;
+    // A push may name one attribute many times: its regeneration is asked for
+    // once, from its last value.
+    std::set<int> regenerating;
     for (const Value& pair : diffs.items()) {
         const int id = pair["typeid"].asInt32();
         const int64_t value = pair["value"].asInt();
         if (value == getRoleAttrValue(id)) continue;
         changed = true;
-        changedIds.push_back(id);
+        if (std::find(changedIds.begin(), changedIds.end(), id) == changedIds.end())
+            changedIds.push_back(id);
         if (id == P::POWER_command || id == P::POWER_level || (id >= 1 && id <= 29)) {
             soldiersStale = true;
         }
@@ -179,9 +186,10 @@ void RoleProxy::applyDiffs(const Value& diffs) {
         }
         setRoleAttrValue(id, value);
         if (id == P::POWER_level) onLevelUp(value);
-        if (id == P::POWER_boom || id == P::POWER_energy) updateRoleRemainTime(id, value);
+        if (id == P::POWER_boom || id == P::POWER_energy) regenerating.insert(id);
         if (id == P::POWER_legionLevel) _legionLevel = value;
     }
+    for (int id : regenerating) updateRoleRemainTime(id, getRoleAttrValue(id));
     if (changed) {
         if (auto* buildings = getProxyAs<BuildingAccess>("Building"))
             buildings->updateRoleInfo(changedIds);

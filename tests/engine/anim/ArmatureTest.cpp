@@ -149,6 +149,12 @@ TEST_F(ArmatureTest, BadFilesAreRejectedWithTheReasonLogged) {
         {armature(R"("movements": [{"name": "m", "duration": 1e-9}])"), "a duration under 1 ms"},
         {armature(R"("movements": [{"name": "m", "duration": 0, "loop": true}])"),
          "a looping duration under 1 ms"},
+        {R"({"armatures": [{"name": "a"}], "spriteSheets": ["/etc/hosts"]})",
+         "\"spriteSheets\" holds a name outside the resources"},
+        {R"({"armatures": [{"name": "a"}], "spriteSheets": ["effect/../../../x.plist"]})",
+         "\"spriteSheets\" holds a name outside the resources"},
+        {R"({"armatures": [{"name": "a"}], "spriteSheets": [7]})",
+         "\"spriteSheets\" holds a name that is not a text"},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -158,6 +164,7 @@ TEST_F(ArmatureTest, BadFilesAreRejectedWithTheReasonLogged) {
         EXPECT_FALSE(armatures.addArmatureFileInfo(path));
         EXPECT_EQ(log.count("armature file"), 1u) << c.reason;
         EXPECT_TRUE(log.contains(LogLevel::Error, c.reason)) << c.reason;
+        EXPECT_FALSE(log.contains(LogLevel::Error, "frame list")) << "nothing named is opened";
     }
     EXPECT_FALSE(armatures.hasArmature("a"));
 

@@ -181,6 +181,10 @@ TEST_F(TimelineEffectTest, BadFilesAreRejectedWithTheReasonLogged) {
          "frame clip \"none\" has no frames"},
         {R"({"root": {"children": [{"type": "particle", "particle": "none"}]}})",
          "particle system \"none\" could not be read"},
+        {R"({"spriteSheets": ["/etc/hosts"], "root": {}})",
+         "\"spriteSheets\" holds a name outside the resources"},
+        {R"({"spriteSheets": ["../x.plist"], "root": {}})",
+         "\"spriteSheets\" holds a name outside the resources"},
     };
     for (const auto& c : cases) {
         testsupport::LogCapture log;

@@ -166,6 +166,18 @@ TEST_F(ZipUnpackerTest, UnflaggedNamesAreGbk) {
     EXPECT_EQ(read("plain.txt"), "ascii");
 }
 
+// Bytes that are neither UTF-8 nor GBK would come back converted from CP437,
+// which turns a control byte into a printable sign that passes the name check.
+TEST_F(ZipUnpackerTest, UnflaggedNamesThatAreNeitherUtf8NorGbkAreRefused) {
+    for (const char* name : {"\xff\x01x.txt", "a/\xff\x1b.txt"}) {
+        UnpackResult result =
+            unpack(ZipBuilder().file("ok.txt", "ok").unflaggedFile(name, "x").bytes());
+        EXPECT_FALSE(result.ok) << name;
+        EXPECT_NE(result.error.find("unreadable entry 1"), std::string::npos) << result.error;
+        EXPECT_TRUE(fs::is_empty(target())) << "nothing of a refused archive is written";
+    }
+}
+
 // The declared sizes are weighed against the free space before anything is
 // written.
 TEST_F(ZipUnpackerTest, RefusesAnArchiveLargerThanTheFreeSpace) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "framework/log/Logger.h"
 #include "framework/utils/Printf.h"
+#include "framework/utils/ServerNumbers.h"
 #include "framework/utils/StringUtils.h"
 #include "game/const/GlobalConfig.h"
 #include "game/const/PlayerPowerDefine.h"
@@ -145,11 +146,21 @@ void RoleInfoPanel::updateRoleInfo() {
            _info.energy >= FULL_ENERGY ? 100.0
                                        : static_cast<double>(_info.energy) / FULL_ENERGY * 100.0);
     updateExpBar();
-    setText(*this, "vipBtn/vipTxt", std::to_string(_info.vipLevel));
+    setText(*this, "vipBtn/vipTxt",
+            std::to_string(
+                framework::ServerNumbers::shown(_info.vipLevel, 0, topVipLevel(), "VIP level")));
     setText(*this, "fightBtn/fightTxt",
             framework::StringUtils::formatNumberByK3(Value(_info.highestCapacity)));
     setText(*this, "monryBtn/Label_23", getTextWord(GOLD_LABEL_TEXT));
-    setText(*this, "monryBtn/heavey", std::to_string(_info.gold));
+    setText(*this, "monryBtn/heavey",
+            std::to_string(framework::ServerNumbers::shown(_info.gold, 0, MAX_SHOWN_GOLD, "gold")));
+}
+
+int64_t RoleInfoPanel::topVipLevel() {
+    GC_PANEL_GUARD(0);
+    const std::vector<game::ConfigRow> rows =
+        getView().services()->configData().getConfigDataBySortKey("VipDataConfig", "level");
+    return rows.empty() ? 0 : rows.back().getInt("level");
 }
 
 void RoleInfoPanel::updateHead() {
@@ -176,8 +187,9 @@ void RoleInfoPanel::updateRoleLvName() {
     auto* level = widget<engine::Text>(*this, "playerLevel");
     auto* name = widget<engine::Text>(*this, "playerName");
     if (!level || !name) return;
+    const int64_t shownLevel = framework::ServerNumbers::shown(_info.level, 1, MAX_LEVEL, "level");
     level->setString(
-        framework::formatPrintf(getTextWord(LEVEL_TEXT), {Value(_info.level)}).value_or(""));
+        framework::formatPrintf(getTextWord(LEVEL_TEXT), {Value(shownLevel)}).value_or(""));
     name->setString(" " + _info.name);
     name->setPositionX(level->getPositionX() + level->getMeasuredSize().width);
 }

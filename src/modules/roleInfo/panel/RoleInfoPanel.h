@@ -20,6 +20,8 @@ public:
     static constexpr int FULL_ENERGY = 20;
     static constexpr int MAX_LEVEL = 80;
     static constexpr int RESOURCE_SLOTS = 5;
+    // The widest gold the gold box holds.
+    static constexpr int64_t MAX_SHOWN_GOLD = 999999999;
     static constexpr int GOLD_LABEL_TEXT = 528;
     static constexpr int LEVEL_TEXT = 529;
     // City map x that turns the sunshine by sunshine2MaxR degrees.
@@ -73,6 +75,7 @@ private:
     void updateExpBar();
     void updateResInfo();
     void updateHead();
+    int64_t topVipLevel();
 
     Info _info;
     engine::RefPtr<component::UIHeadImg> _headImg;

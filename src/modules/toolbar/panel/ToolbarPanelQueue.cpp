@@ -5,6 +5,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "framework/utils/NodeUtils.h"
+#include "framework/utils/ServerNumbers.h"
 #include "game/const/BuildingTypeConfig.h"
 #include "game/const/PlayerPowerDefine.h"
 #include "game/manager/ConfigDataManager.h"
@@ -57,8 +58,11 @@ void setShown(engine::Node* node, bool shown) {
 
 int64_t ToolbarPanel::builderCount() {
     GC_PANEL_GUARD(0);
-    return roleValue(P::POWER_buildingOnce) + roleValue(P::POWER_buildsize) +
-           roleValue(P::POWER_buildingBuff);
+    using framework::ServerNumbers::add;
+    return framework::ServerNumbers::shown(
+        add(add(roleValue(P::POWER_buildingOnce), roleValue(P::POWER_buildsize)),
+            roleValue(P::POWER_buildingBuff)),
+        0, MAX_BUILDERS, "builder count");
 }
 
 void ToolbarPanel::updateBuildingInfo(const Value& flag) {
@@ -83,7 +87,7 @@ void ToolbarPanel::updateBuildingInfo(const Value& flag) {
                     ->configData()
                     .getConfigById("VipDataConfig", Value(roleValue(P::POWER_vipLevel) + 1))
                     .getInt("bulidqueue");
-            const int64_t spare = allowed - builders;
+            const int64_t spare = framework::ServerNumbers::sub(allowed, builders);
             setShown(getChildByName(vip + "/dot"), spare > 0);
             setShown(getChildByName(vip + "/numTxt"), spare > 0);
             if (spare > 0) {
