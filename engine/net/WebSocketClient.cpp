@@ -163,7 +163,7 @@ struct WebSocketClient::Impl {
             if (ec) return fail(ec.message());
             owner.raise(Event::Kind::Message, generation, beast::buffers_to_string(inbox.data()));
             inbox.consume(inbox.size());
-            if (owner.readBudgetSpent()) {
+            if (owner.readBudgetSpent() || !owner.reading) {
                 readPaused = true;
                 return;
             }
@@ -171,7 +171,7 @@ struct WebSocketClient::Impl {
         }
 
         void resumeReading() {
-            if (done || !readPaused || state != State::Open) return;
+            if (done || !readPaused || state != State::Open || !owner.reading) return;
             readPaused = false;
             readNext();
         }
@@ -310,6 +310,7 @@ struct WebSocketClient::Impl {
     std::size_t polledMessages = 0;    // this poll
     std::size_t undeliveredBytes = 0;  // of the messages in `events`
     bool polling = false;
+    bool reading = true;  // the user takes messages
     Director* director = nullptr;
     int pollerId = 0;
 };
@@ -362,6 +363,8 @@ bool WebSocketClient::send(std::string bytes) {
 void WebSocketClient::close() {
     if (_impl->current && !_impl->current->done) _impl->current->close();
 }
+
+void WebSocketClient::setReading(bool reading) { _impl->reading = reading; }
 
 void WebSocketClient::poll() {
     Impl& impl = *_impl;

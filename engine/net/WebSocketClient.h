@@ -18,7 +18,8 @@
 // real time, `pollMessages` messages or `maxMessageBytes` of undelivered
 // messages, whichever comes first, and reading resumes at the next poll (the
 // peer meanwhile waits on the socket's own buffers). Unwritten messages are
-// capped at `maxPendingBytes`.
+// capped at `maxPendingBytes`. A user that cannot keep up stops reading
+// (setReading(false)) until it can.
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -71,6 +72,9 @@ public:
     // Closes by hand: queued messages go out first, then the close handshake;
     // a close event follows. Does nothing without a connection.
     void close();
+    // While false, no new message is read from the socket (a read already
+    // under way may still complete), for this and later connections.
+    void setReading(bool reading);
 
     // Runs what the socket has ready, within the poll's budget, checks the
     // time-outs, then delivers the events raised meanwhile. A call from

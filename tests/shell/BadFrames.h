@@ -23,9 +23,13 @@ inline std::vector<BadFrame> badFrames(const std::string& gateBody) {
     twoOfThree[0] = 3;
     std::string pastTheEnd = TestGameServer::frame({gate});
     pastTheEnd[5] = 0x7f;  // the body length's last byte
+    // N = 0 of a known message, whose body is the rest: inflated to the end.
     const std::string bomb =
-        std::string("\x01\x01", 2) +
-        TestGameServer::deflated(std::string(game::NetFrame::MAX_MESSAGE_BYTES + 1, '\0'));
+        std::string("\x00\x01", 2) +
+        TestGameServer::deflated(std::string("\x00\x00\x00\x01\x00\x00\x27\x0f", 8) +
+                                 std::string(game::NetFrame::MAX_MESSAGE_BYTES - 7, '\0'));
+    const std::string trailing = TestGameServer::frame({gate, gate}) + "x";
+    const std::string zeros = std::string("\x02\x01", 2) + TestGameServer::deflated(std::string(1 << 20, '\0'));
     return {
         {"empty", "", "(0 0)==a frame of 0 bytes has no head"},
         {"N = 0 under 8 bytes", std::string("\x00\x00\x00\x00\x00\x01\x00", 7),
@@ -37,6 +41,8 @@ inline std::vector<BadFrame> badFrames(const std::string& gateBody) {
          "(0 0)==the payload does not inflate"},
         {"inflated over the cap", bomb,
          "(0 0)==the payload does not inflate to at most 16777216 bytes"},
+        {"bytes after the last entry", trailing, "(0 0)==bytes after entry 2 of 2"},
+        {"compressed zeros past the entries", zeros, "(0 0)==bytes after entry 2 of 2"},
         {"module 99", TestGameServer::frame({{99, 1, gate.body}}),
          "(99 1)==no descriptor for module 99"},
         {"a command without a message", TestGameServer::frame({{1, 12345, ""}}),

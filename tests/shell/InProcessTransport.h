@@ -57,6 +57,9 @@ public:
         hangUp();
     }
 
+    // While not reading, every event waits, in order.
+    void setReading(bool reading) override { _reading = reading; }
+
     void deliver(const std::string& frame) override {
         queue([this, frame] {
             if (_events.onMessage) _events.onMessage(frame);
@@ -78,6 +81,7 @@ public:
 private:
     void queue(std::function<void()> event) { _queue.push_back({_generation, std::move(event)}); }
     void poll() {
+        if (!_reading) return;
         // Events queued while these run wait for the next frame.
         std::deque<std::pair<int, std::function<void()>>> now;
         now.swap(_queue);
@@ -92,6 +96,7 @@ private:
     std::deque<std::pair<int, std::function<void()>>> _queue;
     int _generation = 0;
     bool _open = false;
+    bool _reading = true;
     int _pollerId = 0;
 };
 

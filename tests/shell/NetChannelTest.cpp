@@ -164,7 +164,10 @@ TEST_F(NetChannelTest, ABrokenFrameDeliversNothingYetMovesTheWindowAndTheNextFra
         while (channel.isCanSend()) request(1, 9999, GATEWAY);
         testsupport::LogCapture log(engine::LogLevel::Error);
         server.sendRaw(c.bytes);
-        ASSERT_TRUE(pump.pumpUntil([&] { return channel.isCanSend(); }, 200)) << c.name;
+        // A frame that inflates to megabytes is read over several frames.
+        ASSERT_TRUE(pump.pumpUntil(
+            [&] { return channel.isCanSend() && channel.heldFrameCount() == 0; }, 200))
+            << c.name;
         EXPECT_EQ(log.count("=====dropped==s--->c"), 1u) << c.name;
         EXPECT_EQ(delivered, 0) << c.name;
         server.sendRaw(TestGameServer::frame({{1, 9999, gate}}));

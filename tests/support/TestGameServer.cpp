@@ -146,6 +146,10 @@ void TestGameServer::sendRaw(const std::string& bytes) {
     }
 }
 
+void TestGameServer::flood(const std::string& frame) {
+    if (_server.connectionCount() > 0) _server.flood(_server.connectionCount() - 1, frame);
+}
+
 void TestGameServer::close(int code) {
     if (_peer) {
         Peer* peer = std::exchange(_peer, nullptr);

@@ -100,6 +100,9 @@ public:
     void pushAt(double at, uint32_t moduleId, uint32_t cmdId, const engine::Value& record);
     // Any bytes as one WebSocket message.
     void sendRaw(const std::string& bytes);
+    // Sends the frame over and over on the newest socket connection, as fast
+    // as the client takes it; an empty frame ends the flood.
+    void flood(const std::string& frame);
     // Starts the closing handshake of the newest connection.
     void close(int code = 1000);
     // Breaks the newest connection: on a socket it writes a frame that breaks

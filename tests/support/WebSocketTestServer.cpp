@@ -185,6 +185,11 @@ void WebSocketTestServer::write(std::size_t connection, const std::string& bytes
     if (c.open && !c.closeSent && c.socket.valid()) c.out += bytes;
 }
 
+void WebSocketTestServer::flood(std::size_t connection, const std::string& message) {
+    if (connection >= _connections.size()) return;
+    _connections[connection]->flood = message.empty() ? std::string() : frame(OP_BINARY, message);
+}
+
 void WebSocketTestServer::close(std::size_t connection, int code) {
     if (connection >= _connections.size()) return;
     Connection& c = *_connections[connection];

@@ -95,6 +95,9 @@ public:
     void close(std::size_t connection, int code = 1000);
     // Outside the script: writes the bytes as they are (a frame made by hand).
     void write(std::size_t connection, const std::string& bytes);
+    // Outside the script: from now on sends the message over and over, as a
+    // flood step does; an empty message ends the flood.
+    void flood(std::size_t connection, const std::string& message);
 
     // What the server saw, per connection in the order they came.
     std::size_t connectionCount() const { return _connections.size(); }

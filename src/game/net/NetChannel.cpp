@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -37,7 +38,8 @@ NetChannel::NetChannel(Services& services, std::unique_ptr<NetTransport> transpo
       _transceiver(engine::make<SocketTransceiver>(std::move(transport), services.gameConfig(),
                                                    services.timerManager())),
       _protoFiles(services.files(), services.protoRegistry()),
-      _frame(_protoFiles) {
+      _frame(_protoFiles),
+      _belowBoundSince(services.clock().monotonic()) {
     _protoFiles.initProtobuf();
     _protoSchedule = engine::Callback::of<&NetChannel::onProtoSchedule>(this);
     engine::Scheduler::Options everyFrame;
@@ -130,13 +132,72 @@ void NetChannel::onProtoSchedule() {
         _curLogNetCount = 0;
     }
     ++_curLogNetCount;
+    readFrames();
     // While sending is paused nothing is sent and nothing is delivered.
-    if (!_isCanSend) {
-        closeStalledQueue();
-        return;
+    if (!closeFullQueue()) {
+        if (!_isCanSend) {
+            closeStalledQueue();
+        } else {
+            sendBatch();
+            deliverQueued();
+        }
     }
-    sendBatch();
-    deliverQueued();
+    if (!_finalized) updateReading();
+}
+
+void NetChannel::readFrames() {
+    NetReadBudget budget{READ_BYTES_PER_FRAME,
+                         std::chrono::steady_clock::now() +
+                             std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                 std::chrono::duration<double>(READ_SECONDS_PER_FRAME))};
+    constexpr std::size_t MAX_FRAME_ENTRIES = 255;
+    while (!budget.spent()) {
+        if (!_reader) {
+            const bool fits = _recvQueue.size() + MAX_FRAME_ENTRIES <= MAX_HELD_MESSAGES &&
+                              _recvQueueBytes + NetFrame::MAX_MESSAGE_BYTES <= MAX_HELD_BYTES;
+            if (_recvFrames.empty() || !fits) return;
+            _recvFrameBytes -= _recvFrames.front().size();
+            _reader = std::make_unique<NetFrameReader>(_protoFiles, std::move(_recvFrames.front()));
+            _recvFrames.pop_front();
+        }
+        const std::size_t before = _recvQueue.size();
+        if (!_reader->read(budget, _recvQueue)) return;
+        for (std::size_t i = before; i < _recvQueue.size(); ++i)
+            _recvQueueBytes += _recvQueue[i].bytes;
+        _reader.reset();
+    }
+}
+
+std::size_t NetChannel::heldBytes() const {
+    return _recvFrameBytes + (_reader ? _reader->heldBytes() : 0) + _recvQueueBytes;
+}
+
+bool NetChannel::atBound() const {
+    return heldFrameCount() + _recvQueue.size() >= MAX_HELD_MESSAGES ||
+           heldBytes() >= MAX_HELD_BYTES;
+}
+
+void NetChannel::updateReading() {
+    const bool windowWaits = !_isCanSend && heldFrameCount() < 2 * MAX_HELD_MESSAGES &&
+                             heldBytes() < 2 * MAX_HELD_BYTES;
+    const bool reading = !atBound() || windowWaits;
+    if (reading == _reading) return;
+    _reading = reading;
+    _transceiver->setReading(reading);
+}
+
+bool NetChannel::closeFullQueue() {
+    const double now = _services.clock().monotonic();
+    if (!atBound()) {
+        _belowBoundSince = now;
+        return false;
+    }
+    if (now - _belowBoundSince < FULL_QUEUE_SECONDS) return false;
+    framework::logger::error("=====the server kept the receive queue full for %d s, closing=====",
+                             static_cast<int64_t>(FULL_QUEUE_SECONDS));
+    _belowBoundSince = now;
+    onAutoCloseNet();
+    return true;
 }
 
 void NetChannel::resend() {
@@ -198,6 +259,7 @@ void NetChannel::deliverQueued() {
         std::make_move_iterator(_recvQueue.begin()),
         std::make_move_iterator(_recvQueue.begin() + static_cast<std::ptrdiff_t>(n)));
     _recvQueue.erase(_recvQueue.begin(), _recvQueue.begin() + static_cast<std::ptrdiff_t>(n));
+    for (const NetMessage& message : now) _recvQueueBytes -= message.bytes;
     for (const NetMessage& message : now) {
         ++_curRecvNetCount;
         recvNet(message);
@@ -208,7 +270,9 @@ void NetChannel::deliverQueued() {
 void NetChannel::onRecv(ByteArray& frame) {
     _isCanSend = true;
     _curSendCount = std::max(0, _curSendCount - 1);
-    _frame.parse(frame, _recvQueue);
+    _recvFrameBytes += frame.getLength();
+    _recvFrames.push_back(frame.toString());
+    updateReading();
 }
 
 framework::GameServerInterface* NetChannel::currentGameServer() const {

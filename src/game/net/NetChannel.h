@@ -22,6 +22,16 @@
 // A request whose command has no message, and a received message that does
 // not decode, go nowhere: one ERROR line each (NetFrame). A received frame
 // moves the send window whether or not its messages were sound.
+//
+// A peer cannot exhaust the client: received frames are held and read in
+// the pump, within a budget a display frame (READ_BYTES_PER_FRAME inflated
+// or decoded, READ_SECONDS_PER_FRAME of real time), and the frames held plus
+// the messages queued stay under MAX_HELD_MESSAGES and MAX_HELD_BYTES: at
+// the bound the channel stops taking frames from the transport, so the peer
+// waits on the connection's buffers (while the send window is closed it
+// goes on taking them, up to twice the bytes, so an arriving frame can open
+// the window). A peer that keeps the channel at the bound for
+// FULL_QUEUE_SECONDS is closed as a fault, with one ERROR line.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -36,6 +46,7 @@
 #include "framework/module/GameServerInterface.h"
 #include "framework/module/NetChannelInterface.h"
 #include "game/net/NetFrame.h"
+#include "game/net/NetFrameReader.h"
 #include "game/net/NetTransport.h"
 #include "game/net/ProtoFiles.h"
 #include "game/net/SocketTransceiver.h"
@@ -63,6 +74,13 @@ public:
     // state one repeating a command this often, closes the connection.
     static constexpr std::size_t STALLED_QUEUE = 15;
     static constexpr std::size_t REPEATED_COMMAND = 3;
+    // The receiving side's bounds (see the contract above). A frame is read
+    // only while its messages (at most 255, NetFrame::MAX_MESSAGE_BYTES) fit.
+    static constexpr std::size_t MAX_HELD_MESSAGES = 1000;
+    static constexpr std::size_t MAX_HELD_BYTES = 48u << 20;
+    static constexpr std::size_t READ_BYTES_PER_FRAME = 1u << 20;
+    static constexpr double READ_SECONDS_PER_FRAME = 0.004;
+    static constexpr double FULL_QUEUE_SECONDS = 30;
 
     // A wait entry: an awaited request.
     struct WaitEntry {
@@ -126,6 +144,12 @@ public:
     int curSendCount() const { return _curSendCount; }
     std::size_t sendQueueSize() const { return _transceiverQueue.size(); }
     std::size_t recvQueueSize() const { return _recvQueue.size(); }
+    // Received frames not yet read, the one being read included.
+    std::size_t heldFrameCount() const { return _recvFrames.size() + (_reader ? 1 : 0); }
+    // Bytes of the held frames and of the queued messages' bodies.
+    std::size_t heldBytes() const;
+    // Whether frames are taken from the transport now.
+    bool isReading() const { return _reading; }
     const std::map<int64_t, WaitEntry>& waitEntries() const { return _netReqTimeMap; }
 
 private:
@@ -138,6 +162,13 @@ private:
     bool closeStalledQueue();
     void sendBatch();
     void deliverQueued();
+    // Reads held frames into the receive queue within this frame's budget.
+    void readFrames();
+    bool atBound() const;
+    // Tells the transport whether to go on taking frames.
+    void updateReading();
+    // True when it closed the connection.
+    bool closeFullQueue();
     framework::GameServerInterface* currentGameServer() const;
     // Forgets the command's awaited request, hiding the overlay when none is left.
     void settleWait(int64_t cmdId);
@@ -150,6 +181,12 @@ private:
     NetFrame _frame;
     std::deque<NetRequest> _transceiverQueue;
     std::deque<NetMessage> _recvQueue;
+    std::size_t _recvQueueBytes = 0;
+    std::deque<std::string> _recvFrames;
+    std::size_t _recvFrameBytes = 0;
+    std::unique_ptr<NetFrameReader> _reader;
+    bool _reading = true;
+    double _belowBoundSince = 0;  // engine clock
     bool _isCanSend = true;
     int _curSendCount = 0;
     std::map<int64_t, WaitEntry> _netReqTimeMap;

@@ -4,8 +4,10 @@
 // It reads outside input, so every length is bounded by the bytes of its
 // frame, a compressed payload inflates only up to the WebSocket message
 // bound, and a message is either decoded whole or dropped: a broken frame
-// adds nothing, a message that does not decode is left out, each with one
-// ERROR line naming the module, the command and the reason.
+// (one whose payload goes on past its last entry too) adds nothing, a
+// message that does not decode is left out, each with one ERROR line naming
+// the module, the command and the reason. NetFrameReader reads received
+// frames in steps; parse() reads one to its end at once.
 //
 // Frames (all numbers unsigned and big-endian, docs/protocol.md):
 //   send:    length(4) stamp(4) N(1) then N x [L(4) module(1) command(4) body(L)]
@@ -37,6 +39,7 @@ struct NetMessage {
     int64_t mId = 0;
     int64_t cmdId = 0;
     engine::Value data;
+    std::size_t bytes = 0;  // of the encoded body
 };
 
 class NetFrame {
@@ -55,19 +58,9 @@ public:
     // A send frame of the requests in order (1 to 10 of them).
     static std::string sendFrame(uint32_t stamp, const std::vector<NetRequest>& requests);
     // Appends the messages of one received frame, in order.
-    void parse(ByteArray& frame, std::deque<NetMessage>& out);
+    void parse(const ByteArray& frame, std::deque<NetMessage>& out);
 
 private:
-    struct Entry {
-        int64_t mId;
-        int64_t cmdId;
-        std::string body;
-    };
-
-    // False, with the one ERROR line, when the frame is broken.
-    bool readEntries(ByteArray& payload, uint32_t count, std::vector<Entry>& entries);
-    void decode(Entry& entry, std::deque<NetMessage>& out);
-
     ProtoFiles& _protoFiles;
 };
 

@@ -36,6 +36,10 @@ public:
     virtual bool send(std::string bytes) = 0;
     // Closes by hand; a close event follows. Nothing without a connection.
     virtual void close() = 0;
+    // While false, no further frame is taken from the connection (one already
+    // on its way may still come); the peer waits on the connection's own
+    // buffers. It holds for every connection until changed.
+    virtual void setReading(bool reading) = 0;
 };
 
 using NetTransportFactory =

@@ -49,6 +49,10 @@ void SocketTransceiver::autoClose() {
     if (_socket) _transport->close();
 }
 
+void SocketTransceiver::setReading(bool reading) {
+    if (_transport) _transport->setReading(reading);
+}
+
 bool SocketTransceiver::dropSocket() {
     if (!_socket) return false;
     _socket = false;

@@ -42,6 +42,8 @@ public:
     void close();
     // As a fault: the close that follows offers a reconnection when logged in.
     void autoClose();
+    // Whether frames are taken from the connection (NetTransport::setReading).
+    void setReading(bool reading);
     void reconnect();
     void delayReconnect();
     void finalize();

@@ -26,4 +26,6 @@ bool WebSocketTransport::send(std::string bytes) { return _client.send(std::move
 
 void WebSocketTransport::close() { _client.close(); }
 
+void WebSocketTransport::setReading(bool reading) { _client.setReading(reading); }
+
 }  // namespace game

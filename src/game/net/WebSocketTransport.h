@@ -22,6 +22,7 @@ public:
     bool connect(const std::string& address) override;
     bool send(std::string bytes) override;
     void close() override;
+    void setReading(bool reading) override;
 
 private:
     engine::WebSocketClient _client;
