@@ -7,8 +7,13 @@
 // - Messages a second from the test game server over loopback, its frames
 //   of one message sent back to back, the frames stepped as fast as they
 //   run. Goal: 5,000 messages a second.
+// - The longest frame while the test game server floods compressed frames of
+//   16 KiB that inflate to 16 MiB (one heartbeat whose body is all zeros).
+//   Goal: under 16 ms.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -144,5 +149,35 @@ void BM_NetChannelMessagesFromTheTestServer(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * FRAMES);
 }
 BENCHMARK(BM_NetChannelMessagesFromTheTestServer)->UseRealTime();
+
+void BM_ChannelUnderCompressedFlood(benchmark::State& state) {
+    Bench bench(true);
+    TestGameServer server(bench.director);
+    bench.services->gameConfig().server = server.host();
+    bench.services->gameConfig().port = server.port();
+    bench.channel->lanuch();
+    for (int frame = 0; frame < 100000 && !bench.services->gameConfig().isConnected; ++frame)
+        bench.director.stepFrame(0);
+    if (!bench.services->gameConfig().isConnected) {
+        state.SkipWithError("no connection");
+        return;
+    }
+    const std::string frame =
+        std::string("\x00\x01", 2) +
+        TestGameServer::deflated(std::string("\x00\x00\x00\x01\x00\x00\x22\xb8", 8) +
+                                 std::string(game::NetFrame::MAX_MESSAGE_BYTES - 8, '\0'));
+    server.flood(frame);
+    double longest = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        bench.director.stepFrame(1.0 / 60);
+        longest = std::max(
+            longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    if (!bench.services->gameConfig().isConnected) state.SkipWithError("connection lost");
+    state.counters["longest_frame_ms"] = longest * 1000;
+    state.counters["frame_bytes"] = static_cast<double>(frame.size());
+}
+BENCHMARK(BM_ChannelUnderCompressedFlood)->UseRealTime()->Iterations(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace
