@@ -4,6 +4,7 @@
 // the node is cleaned up or freed. A listener added with a fixed priority has
 // no node: it hears events until it is removed. Handlers run through the
 // error boundary.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -26,6 +27,8 @@ protected:
 private:
     friend class TouchDispatcher;
     WeakRef<Node> _node;
+    const Node* _indexedUnder = nullptr;  // the dispatcher's key for `_node`
+    std::size_t _slot = 0;                // where the dispatcher holds it
     bool _enabled = true;
     bool _registered = false;
     uint64_t _seq = 0;

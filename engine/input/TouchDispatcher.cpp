@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/ErrorBoundary.h"
 #include "engine/core/Log.h"
@@ -47,10 +48,10 @@ void TouchDispatcher::addEventListenerWithSceneGraphPriority(const RefPtr<EventL
                                                              Node* node) {
     if (!listener || !node || listener->_registered) return;
     listener->_node = WeakRef<Node>(node);
+    listener->_indexedUnder = node;
     listener->_fixedPriority = 0;
-    listener->_registered = true;
-    listener->_seq = _nextSeq++;
-    _listeners.push_back(listener);
+    _byNode[node].push_back(listener.get());
+    add(listener);
 }
 
 void TouchDispatcher::addEventListenerWithFixedPriority(const RefPtr<EventListener>& listener,
@@ -61,45 +62,77 @@ void TouchDispatcher::addEventListenerWithFixedPriority(const RefPtr<EventListen
         return;
     }
     listener->_node = WeakRef<Node>();
+    listener->_indexedUnder = nullptr;
     listener->_fixedPriority = priority;
+    add(listener);
+}
+
+void TouchDispatcher::add(const RefPtr<EventListener>& listener) {
     listener->_registered = true;
     listener->_seq = _nextSeq++;
+    listener->_slot = _listeners.size();
     _listeners.push_back(listener);
+}
+
+void TouchDispatcher::release(EventListener& listener) {
+    listener._registered = false;
+    if (const Node* key = std::exchange(listener._indexedUnder, nullptr)) {
+        auto it = _byNode.find(key);
+        if (it != _byNode.end()) {
+            std::erase(it->second, &listener);
+            if (it->second.empty()) _byNode.erase(it);
+        }
+    }
+    ++_emptySlots;
+    _listeners[listener._slot] = nullptr;
 }
 
 void TouchDispatcher::removeEventListener(EventListener* listener) {
     if (!listener || !listener->_registered) return;
-    listener->_registered = false;
-    compact();
+    release(*listener);
+    compactWhenSparse();
 }
 
 void TouchDispatcher::removeListenersFor(const Node* node) {
-    if (!node) return;
-    bool any = false;
-    for (auto& l : _listeners) {
-        if (l->_registered && l->_node.get() == node) {
-            l->_registered = false;
-            any = true;
-        }
+    auto it = node ? _byNode.find(node) : _byNode.end();
+    if (it == _byNode.end()) return;
+    const std::vector<EventListener*> listeners = std::move(it->second);
+    _byNode.erase(it);
+    for (EventListener* l : listeners) {
+        l->_indexedUnder = nullptr;
+        release(*l);
     }
-    if (any) compact();
+    compactWhenSparse();
 }
 
 void TouchDispatcher::removeAllEventListeners() {
-    for (auto& l : _listeners) l->_registered = false;
-    compact();
+    for (auto& l : _listeners) {
+        if (!l) continue;
+        l->_registered = false;
+        l->_indexedUnder = nullptr;
+    }
+    _listeners.clear();
+    _byNode.clear();
+    _emptySlots = 0;
 }
 
 std::size_t TouchDispatcher::listenerCount() const {
     return std::count_if(_listeners.begin(), _listeners.end(),
-                         [](const RefPtr<EventListener>& l) { return l->_registered; });
+                         [](const RefPtr<EventListener>& l) { return l && l->_registered; });
+}
+
+void TouchDispatcher::compactWhenSparse() {
+    if (_emptySlots * 2 > _listeners.size()) compact();
 }
 
 void TouchDispatcher::compact() {
-    if (_dispatching) return;
-    std::erase_if(_listeners, [](const RefPtr<EventListener>& l) {
-        return !l->_registered || (!l->_fixedPriority && l->_node.expired());
-    });
+    // A node freed while no director was current left its listeners behind.
+    for (auto& l : _listeners) {
+        if (l && !l->_fixedPriority && l->_node.expired()) release(*l);
+    }
+    std::erase(_listeners, nullptr);
+    for (std::size_t i = 0; i < _listeners.size(); ++i) _listeners[i]->_slot = i;
+    _emptySlots = 0;
 }
 
 void TouchDispatcher::queueTouches(TouchPhase phase, std::vector<TouchPoint> touches) {
@@ -171,7 +204,7 @@ std::vector<RefPtr<EventListener>> TouchDispatcher::listenersInOrder() const {
     };
     std::vector<Ranked> ranked;
     for (const auto& l : _listeners) {
-        if (!l->_registered || !l->_enabled) continue;
+        if (!l || !l->_registered || !l->_enabled) continue;
         if (l->_fixedPriority) {
             ranked.push_back({l->_fixedPriority < 0 ? 0 : 2, l->_fixedPriority, l.get()});
             continue;
@@ -214,7 +247,6 @@ void TouchDispatcher::dispatchTouches(TouchPhase phase, const std::vector<TouchP
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     if (ids.empty()) return;
 
-    ++_dispatching;
     const auto ordered = listenersInOrder();
     const char* where = phaseName(phase);
     std::vector<Touch*> unswallowed;
@@ -280,12 +312,10 @@ void TouchDispatcher::dispatchTouches(TouchPhase phase, const std::vector<TouchP
     if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
         for (int id : ids) _touches.erase(id);
     }
-    --_dispatching;
     compact();
 }
 
 void TouchDispatcher::dispatchKey(KeyCode key) {
-    ++_dispatching;
     for (const auto& l : listenersInOrder()) {
         auto* keys = dynamic_cast<EventListenerKeyboard*>(l.get());
         if (!keys || !keys->_registered || !keys->onKeyReleased) continue;
@@ -294,7 +324,6 @@ void TouchDispatcher::dispatchKey(KeyCode key) {
         auto handler = keys->onKeyReleased;
         guarded("key released", [&] { handler(key); });
     }
-    --_dispatching;
     compact();
 }
 

@@ -12,9 +12,14 @@
 // ancestors are visible; once claimed, the touch's moves and its end go to
 // the claimer. All-at-once listeners then get the touches nobody swallowed.
 // Listeners added during a dispatch hear the next event.
+//
+// Removing a listener, or all of a node's, costs the same however many other
+// listeners there are: the slots it leaves are closed up once they outnumber
+// the listeners still held, or after a dispatch.
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -82,16 +87,22 @@ private:
     std::vector<RefPtr<EventListener>> listenersInOrder() const;
     // A fixed listener, or one whose node and ancestors are visible.
     static bool canClaim(const EventListener& listener);
+    void add(const RefPtr<EventListener>& listener);
+    // Unregisters it and frees its slot; the listener may be gone afterwards.
+    void release(EventListener& listener);
+    void compactWhenSparse();
     void compact();
 
     Director& _director;
+    // In the order they were added; released ones leave an empty slot.
     std::vector<RefPtr<EventListener>> _listeners;
+    std::size_t _emptySlots = 0;
+    std::unordered_map<const Node*, std::vector<EventListener*>> _byNode;
     std::deque<QueuedEvent> _queue;
     std::map<int, Touch> _touches;  // fingers down, by id
     // Which one-by-one listeners claimed each finger.
     std::map<int, std::vector<WeakRef<EventListener>>> _claims;
     uint64_t _nextSeq = 0;
-    int _dispatching = 0;
 };
 
 }  // namespace engine

@@ -187,6 +187,60 @@ TEST_F(TouchDispatcherTest, AThrowingHandlerIsReportedAndTheOthersAndTheFrameGoO
     EXPECT_TRUE(capture.contains(engine::LogLevel::Error, "touch began: bad widget"));
 }
 
+TEST_F(TouchDispatcherTest, RemovingListenersLeavesTheOthersInTheirOrderAndPriority) {
+    auto fixed = [this](const std::string& tag, int priority) {
+        auto l = EventListenerTouchOneByOne::create();
+        l->onTouchBegan = [this, tag](Touch&) {
+            log += tag + "b ";
+            return false;
+        };
+        touches().addEventListenerWithFixedPriority(l, priority);
+        return l;
+    };
+    // Nodes 0-11 side by side, the later drawn on top; two listeners each,
+    // with the fixed ones added in between.
+    std::vector<RefPtr<Node>> nodes;
+    std::vector<RefPtr<EventListenerTouchOneByOne>> listeners;
+    for (int i = 0; i < 12; ++i) {
+        nodes.push_back(addNode(scene.get(), i));
+        listeners.push_back(listen(nodes.back().get(), std::to_string(i), false, false));
+        if (i == 2) fixed("F2", 2);
+        if (i == 5) fixed("F1", 1);
+        listeners.push_back(listen(nodes.back().get(), std::to_string(i) + "'", false, false));
+    }
+    auto early = fixed("F-1", -1);
+    fixed("F-2", -2);
+    fixed("F1'", 1);
+    auto tapOrder = [this] {
+        log.clear();
+        touches().tap({5, 5});
+        frame();
+        return log;
+    };
+    ASSERT_EQ(tapOrder(),
+              "F-2b F-1b 11b 11'b 10b 10'b 9b 9'b 8b 8'b 7b 7'b 6b 6'b 5b 5'b 4b 4'b 3b 3'b 2b 2'b "
+              "1b 1'b 0b 0'b F1b F1'b F2b ");
+
+    // Most of the nodes go, by cleanup, by their end, or asked for directly.
+    for (int i = 3; i <= 6; ++i) nodes[static_cast<std::size_t>(i)]->removeFromParent();
+    nodes[7]->removeFromParent();
+    nodes[7] = nullptr;
+    listeners[14] = listeners[15] = nullptr;
+    touches().removeListenersFor(nodes[8].get());
+    touches().removeListenersFor(nodes[9].get());
+    touches().removeListenersFor(nodes[1].get());
+    touches().removeEventListener(early.get());
+    touches().removeEventListener(listeners[20].get());  // 10
+    touches().removeListenersFor(nodes[1].get());       // nothing left to remove
+    EXPECT_EQ(touches().listenerCount(), 11u);
+    EXPECT_EQ(tapOrder(), "F-2b 11b 11'b 10'b 2b 2'b 0b 0'b F1b F1'b F2b ");
+
+    // A removed listener comes back last among its node's.
+    touches().addEventListenerWithSceneGraphPriority(listeners[20], nodes[10].get());
+    touches().addEventListenerWithSceneGraphPriority(listeners[16], nodes[2].get());  // 8
+    EXPECT_EQ(tapOrder(), "F-2b 11b 11'b 10'b 10b 2b 2'b 8b 0b 0'b F1b F1'b F2b ");
+}
+
 TEST_F(TouchDispatcherTest, ListenersChangedDuringADispatchTakeEffectSafely) {
     RefPtr<Node> top = addNode(scene.get(), 1);
     RefPtr<Node> below = addNode(scene.get(), 0);
