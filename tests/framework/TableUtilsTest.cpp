@@ -148,6 +148,33 @@ TEST(TableUtils, QuicksortGivesTheOrderOfThePlainRecursiveSort) {
     EXPECT_EQ(part, ints({5, 2, 3, 4, 1}));
 }
 
+TEST(TableUtils, QuicksortOfOrderedOrEqualItemsGivesTheOrderOfThePlainRecursiveSort) {
+    struct Case {
+        const char* name;
+        int (*key)(int i);  // of the i-th of 1,000 items
+    };
+    const Case cases[] = {
+        {"sorted", [](int i) { return i; }},
+        {"reversed", [](int i) { return -i; }},
+        {"equal", [](int) { return 7; }},
+        {"sorted in pairs", [](int i) { return i / 2; }},
+        {"reversed in pairs", [](int i) { return -(i / 2); }},
+        {"sorted, last one first", [](int i) { return i == 999 ? -1 : i; }},
+        {"reversed around a bump", [](int i) { return i == 500 ? 2000 : -i; }},
+    };
+    for (const Case& c : cases) {
+        Value list = Value::list();
+        for (int i = 0; i < 1000; ++i) list.push(Value::map({{"k", c.key(i)}, {"tag", i}}));
+        std::vector<Value> expected = list.items();
+        recursiveQuicksort(expected, 0, 999, byKey);
+        TableUtils::quicksort(list, 0, 999, byKey);
+        ASSERT_EQ(list.size(), 1000u) << c.name;
+        for (std::size_t i = 0; i < 1000; ++i) {
+            ASSERT_TRUE(list.at(i).sameStorage(expected[i])) << c.name << " at " << i;
+        }
+    }
+}
+
 void* sortSortedItems(void* out) {
     Value list = Value::list();
     for (int i = 0; i < 5000; ++i) list.push(Value::map({{"k", i}}));

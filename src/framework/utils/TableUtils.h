@@ -63,21 +63,32 @@ public:
     // Sorts items lo..hi (inclusive) in place: pivot at lo moved to hi, Lomuto
     // partition. Recursion goes into the smaller part only, so sorted input of
     // any length cannot exhaust the stack; the order is the same as the plain
-    // recursive sort's.
+    // recursive sort's. That sort leaves a range in ascending order as it is
+    // and can only turn a strictly descending one around, so such ranges are
+    // settled in one pass: sorted, reversed and equal items take linear time
+    // instead of one partition per item.
     template <class T, class LessFn>
     static void quicksort(std::vector<T>& list, std::ptrdiff_t lo, std::ptrdiff_t hi, LessFn less) {
+        auto at = [&list](std::ptrdiff_t i) -> T& { return list[static_cast<std::size_t>(i)]; };
         while (lo < hi) {
-            std::swap(list[static_cast<std::size_t>(lo)], list[static_cast<std::size_t>(hi)]);
-            const T& pivot = list[static_cast<std::size_t>(hi)];
+            std::ptrdiff_t rising = lo, falling = lo;
+            while (rising < hi && !less(at(rising + 1), at(rising))) ++rising;
+            if (rising == hi) return;
+            while (falling < hi && less(at(falling + 1), at(falling))) ++falling;
+            if (falling == hi) {
+                std::reverse(list.begin() + lo, list.begin() + hi + 1);
+                return;
+            }
+            std::swap(at(lo), at(hi));
+            const T& pivot = at(hi);
             std::ptrdiff_t store = lo;
             for (std::ptrdiff_t i = lo; i < hi; ++i) {
-                if (less(list[static_cast<std::size_t>(i)], pivot)) {
-                    std::swap(list[static_cast<std::size_t>(i)],
-                              list[static_cast<std::size_t>(store)]);
+                if (less(at(i), pivot)) {
+                    std::swap(at(i), at(store));
                     ++store;
                 }
             }
-            std::swap(list[static_cast<std::size_t>(store)], list[static_cast<std::size_t>(hi)]);
+            std::swap(at(store), at(hi));
             if (store - lo < hi - store) {
                 quicksort(list, lo, store - 1, less);
                 lo = store + 1;
