@@ -319,6 +319,9 @@ void SceneMap::runEnterAction(std::optional<engine::Vec2> shift, std::optional<d
         _chgPos = *shift;
         if (!_isChgPos) {
             resetLimitHeight();
+            // The limits moved with the shift; a position kept from before would
+            // leave a band of nothing under the HUD.
+            setMapPosition(_rootNode->getPosition());
             updateChildendsPosition(*shift);
             _isChgPos = true;
         } else {

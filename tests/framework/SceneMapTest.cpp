@@ -254,5 +254,14 @@ TEST_F(SceneMapTest, TheEntryZoomShiftsTheChildrenOnceAndZoomsDownFromTwo) {
         << "the children move once";
 }
 
+TEST_F(SceneMapTest, TheFirstEntryZoomLeavesTheGroundWithinTheLimitsOfItsShift) {
+    makeMap();
+    map->runEnterAction(Vec2(270, 380));
+    const Vec2 at = map->getMapPosition();
+    EXPECT_EQ(at, map->adjustPosition(at)) << "the ground must cover the view once the shift moved the limits";
+    stepMs(600);
+    EXPECT_EQ(map->getMapPosition(), at);
+}
+
 }  // namespace
 }  // namespace frameworktest
