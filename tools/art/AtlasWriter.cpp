@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "ImageFiles.h"
 #include "PlaceholderArt.h"
@@ -73,18 +74,34 @@ std::string atlasIndexJson(const PackedAtlas& atlas) {
     return index.toJson(true) + "\n";
 }
 
-bool writeAtlas(const PackedAtlas& atlas, const std::string& root, engine::TextRasterizer* text, std::string* why) {
-    for (int page = 0; page < static_cast<int>(atlas.pageSizes.size()); ++page) {
-        engine::Image image(atlas.pageSizes[page].first, atlas.pageSizes[page].second);
-        for (const PackedFrame& f : atlas.frames) {
-            if (f.page != page || f.shared) continue;
-            copyInto(image, drawPlaceholder(f.key, f.width, f.height, text), f.x, f.y);
+bool writeAtlas(const PackedAtlas& atlas, const std::string& root, const DrawPicture& draw, std::string* why) {
+    PackedAtlas shown = atlas;
+    shown.frames.clear();
+    std::set<std::pair<int, std::pair<int, int>>> undrawnCorners;  // page and corner of each undrawn frame
+    std::vector<engine::Image> pages;
+    for (const auto& [width, height] : atlas.pageSizes) pages.emplace_back(width, height);
+    for (const PackedFrame& f : atlas.frames) {
+        if (f.shared) continue;
+        Picture picture = draw(f.key, f.width, f.height, {});
+        if (picture.outcome == Picture::Outcome::Failed) {
+            if (why) *why = picture.why;
+            return false;
         }
-        std::string stem = root + "/" + atlasPageStem(atlas.folder, page);
-        if (!writeImageFile(image, stem + ".webp", why)) return false;
-        if (!writeText(stem + ".plist", atlasPagePlist(atlas, page), why)) return false;
+        if (picture.outcome == Picture::Outcome::Undrawn) {
+            undrawnCorners.insert({f.page, {f.x, f.y}});
+            continue;
+        }
+        copyInto(pages[f.page], picture.image, f.x, f.y);
     }
-    return writeText(root + "/" + atlasIndexStem(atlas.folder) + ".json", atlasIndexJson(atlas), why);
+    for (const PackedFrame& f : atlas.frames) {
+        if (!undrawnCorners.count({f.page, {f.x, f.y}})) shown.frames.push_back(f);
+    }
+    for (int page = 0; page < static_cast<int>(pages.size()); ++page) {
+        std::string stem = root + "/" + atlasPageStem(atlas.folder, page);
+        if (!writeImageFile(pages[page], stem + ".webp", why)) return false;
+        if (!writeText(stem + ".plist", atlasPagePlist(shown, page), why)) return false;
+    }
+    return writeText(root + "/" + atlasIndexStem(atlas.folder) + ".json", atlasIndexJson(shown), why);
 }
 
 }  // namespace art

@@ -3,11 +3,12 @@
 // "ui/<folder>_ui_resouce_big_<page>.webp" with its frame list ".plist"
 // (frames named by their logical paths), and the folder's index
 // "ui/<folder>_ui_resouce_big_config.json", a map from each logical path to
-// [page, x, y, width, height] in the description's order.
+// [page, x, y, width, height] in the description's order. A frame whose
+// picture is undrawn is left out of both, so the client shows its fallback.
 #include <string>
 
 #include "AtlasPacker.h"
-#include "engine/text/TextRasterizer.h"
+#include "PictureRenderer.h"
 
 namespace art {
 
@@ -16,7 +17,7 @@ std::string atlasPagePlist(const PackedAtlas& atlas, int page);
 // The index text.
 std::string atlasIndexJson(const PackedAtlas& atlas);
 
-bool writeAtlas(const PackedAtlas& atlas, const std::string& root, engine::TextRasterizer* text,
-                std::string* why);
+// False with `why` set when a picture fails to draw or a file cannot be written.
+bool writeAtlas(const PackedAtlas& atlas, const std::string& root, const DrawPicture& draw, std::string* why);
 
 }  // namespace art

@@ -1,23 +1,19 @@
 #pragma once
-// Generated effect art: frame clips (a sheet "effect/frame/<name>.png" with
-// its frame list, frames "<name>/0000" ... in a row, each a ring with one
-// bright segment a step further round, so a looping clip turns) and digit
-// sheets (the digits 0 to 9 side by side in cells of one size, the first
-// cell standing for "0").
+// Frame clips: a sheet "effect/frame/<name>.png" with its frame list, frames
+// "<name>/0000" … side by side in a row. Each frame is the picture
+// "effect/frame/<name>.png" of the art sources drawn with the parameters
+// "frame" (from 0) and "frames", so a template moves its drawing along the loop.
 #include <string>
 
-#include "engine/render/Image.h"
-#include "engine/text/TextRasterizer.h"
+#include "PictureRenderer.h"
 
 namespace art {
 
-engine::Image drawClipFrame(int index, int count, int width, int height);
 // The frame list of a clip sheet whose frames stand side by side.
 std::string clipPlist(const std::string& name, int count, int width, int height);
+// Writes nothing for a clip on the undrawn list; false with `why` set when a
+// frame fails to draw or a file cannot be written.
 bool writeFrameClip(const std::string& name, int count, int width, int height, const std::string& root,
-                    std::string* why);
-
-// `text` may be null or find no font: the cells are then left empty.
-engine::Image drawDigitSheet(int cellWidth, int cellHeight, engine::TextRasterizer* text);
+                    const DrawPicture& draw, std::string* why);
 
 }  // namespace art

@@ -1,0 +1,261 @@
+// The shipped art: every picture that the atlas descriptions, the image and
+// clip lists, the layouts, effects and design tables name has a source or
+// stands on the undrawn list (empty for the screens built so far), and no
+// picture the build made is one flat colour. Writes the gallery sheets
+// Art-gallery-<folder>.png (every atlas's frames with their keys) and
+// Art-gallery-images.png (the whole images and clip sheets) under test-frames.
+#include "ArtSources.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "AtlasPacker.h"
+#include "AtlasSpec.h"
+#include "engine/core/Value.h"
+#include "engine/render/Image.h"
+#include "engine/text/TextRasterizer.h"
+#include "support/HeadlessRender.h"
+#include "support/ShippedImageNames.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string SOURCE = GC_SOURCE_DIR;
+const std::string GENERATED = std::string(GC_BINARY_DIR) + "/generated-res";
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The non-comment lines of a tab-separated list, split into fields.
+std::vector<std::vector<std::string>> listLines(const std::string& path) {
+    std::vector<std::vector<std::string>> lines;
+    std::istringstream text(readFile(path));
+    std::string line;
+    while (std::getline(text, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> fields;
+        std::istringstream split(line);
+        for (std::string f; std::getline(split, f, '\t');) fields.push_back(f);
+        lines.push_back(fields);
+    }
+    return lines;
+}
+
+struct Produced {
+    std::string picture;
+    std::string where;  // the list that names it
+    bool drawn = true;  // false: another entry's rectangle
+};
+
+// What the build makes: the drawing entries of every atlas description (and
+// the shared ones, drawn by another), the whole images and the clip sheets.
+std::vector<Produced> producedPictures() {
+    std::vector<Produced> out;
+    std::vector<fs::path> specs;
+    for (const auto& entry : fs::directory_iterator(SOURCE + "/tools/art/atlas")) specs.push_back(entry.path());
+    std::sort(specs.begin(), specs.end());
+    for (const fs::path& spec : specs) {
+        std::string why;
+        auto parsed = art::parseAtlasSpec(readFile(spec.string()), &why);
+        EXPECT_TRUE(parsed) << spec << ": " << why;
+        if (!parsed) continue;
+        for (const art::AtlasSpecEntry& e : parsed->entries)
+            out.push_back({e.key, spec.filename().string(), e.sharesWith.empty()});
+    }
+    for (const auto& f : listLines(SOURCE + "/tools/art/images.txt")) out.push_back({f[0], "images.txt"});
+    for (const auto& f : listLines(SOURCE + "/tools/art/clips.txt"))
+        out.push_back({"effect/frame/" + f[0] + ".png", "clips.txt"});
+    return out;
+}
+
+class ArtSourcesTest : public ::testing::Test {
+protected:
+    static const art::ArtSources& sources() {
+        static const art::ArtSources read = [] {
+            std::string why;
+            auto s = art::ArtSources::read(SOURCE + "/art", &why);
+            EXPECT_TRUE(s) << why;
+            return s ? *s : art::ArtSources();
+        }();
+        return read;
+    }
+};
+
+TEST_F(ArtSourcesTest, EveryNamedPictureHasASourceOrStandsOnTheUndrawnList) {
+    const art::ArtSources& art = sources();
+    std::map<std::string, std::string> named;  // picture -> where it is named
+    std::set<std::string> sharing;
+    for (const Produced& p : producedPictures()) {
+        if (p.drawn) named.emplace(p.picture, p.where);
+        else sharing.insert(p.picture);
+    }
+    std::vector<std::string> unreadable;
+    for (const testsupport::NamedImage& image : testsupport::shippedImageNames(SOURCE + "/res", &unreadable))
+        if (!sharing.count(image.name)) named.emplace(image.name, image.source);
+    EXPECT_TRUE(unreadable.empty()) << testing::PrintToString(unreadable);
+    // Items find their icons by the table's icon column.
+    engine::Value items = engine::parseJson(readFile(SOURCE + "/res/excelConfig/ItemConfig.json"));
+    const engine::Value& columns = items["columns"];
+    std::size_t icon = 0;
+    while (icon < columns.size() && columns[icon].asText() != "icon") ++icon;
+    ASSERT_LT(icon, columns.size()) << "ItemConfig has no icon column";
+    ASSERT_FALSE(items["rows"].items().empty());
+    for (const engine::Value& row : items["rows"].items())
+        named.emplace("images/itemIcon/" + std::to_string(row[icon + 1].asInt()) + ".png", "ItemConfig");
+
+    std::string missing;
+    for (const auto& [picture, where] : named) {
+        if (!art.find(picture) && !art.isUndrawn(picture)) missing += "\n  " + where + ": " + picture;
+    }
+    EXPECT_TRUE(missing.empty()) << "pictures with no source, not on art/undrawn.txt:" << missing;
+
+    std::string stale;
+    for (const auto& [picture, source] : art.pictures()) {
+        if (!named.count(picture)) stale += "\n  " + picture;
+    }
+    EXPECT_TRUE(stale.empty()) << "art/pictures.txt draws pictures nothing names:" << stale;
+}
+
+TEST_F(ArtSourcesTest, TheUndrawnListIsEmptyForTheScreensBuiltSoFar) {
+    std::string listed;
+    for (const std::string& picture : sources().undrawn()) listed += "\n  " + picture;
+    EXPECT_TRUE(listed.empty()) << "pictures still undrawn:" << listed;
+}
+
+bool flat(const engine::Image& image, int x0, int y0, int w, int h) {
+    const std::uint8_t* first = image.pixel(x0, y0);
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x)
+            if (!std::equal(first, first + 4, image.pixel(x, y))) return false;
+    return true;
+}
+
+std::optional<engine::Image> decodeFile(const std::string& path) {
+    std::string why;
+    auto image = engine::decodeImage(readFile(path), &why);
+    EXPECT_TRUE(image) << path << ": " << why;
+    return image;
+}
+
+// Lays pictures out in rows on a dark sheet, each with its name under it,
+// scaled down to fit a cell.
+class GallerySheet {
+public:
+    explicit GallerySheet(int cell) : _cell(cell) {}
+
+    void add(const engine::Image& picture, int x, int y, int w, int h, const std::string& name) {
+        _items.push_back({picture, x, y, w, h, name});
+    }
+    void write(const std::string& frameName) {
+        const int columns = 8, label = 28, gap = 8;
+        const int rows = (static_cast<int>(_items.size()) + columns - 1) / columns;
+        engine::Image sheet(columns * (_cell + gap) + gap, std::max(1, rows) * (_cell + label + gap) + gap);
+        for (std::size_t i = 0; i < sheet.rgba.size(); i += 4) {
+            sheet.rgba[i] = 52, sheet.rgba[i + 1] = 58, sheet.rgba[i + 2] = 70, sheet.rgba[i + 3] = 255;
+        }
+        engine::TextRasterizer text;
+        engine::TextStyle style;
+        style.size = 11;
+        style.color = {235, 235, 235, 255};
+        for (std::size_t i = 0; i < _items.size(); ++i) {
+            const Item& item = _items[i];
+            const int cx = gap + static_cast<int>(i % columns) * (_cell + gap);
+            const int cy = gap + static_cast<int>(i / columns) * (_cell + label + gap);
+            const double scale = std::min(1.0, static_cast<double>(_cell) / std::max(item.w, item.h));
+            const int sw = std::max(1, static_cast<int>(item.w * scale)), sh = std::max(1, static_cast<int>(item.h * scale));
+            engine::Image scaled(sw, sh);
+            for (int y = 0; y < sh; ++y)
+                for (int x = 0; x < sw; ++x)
+                    std::copy_n(item.source.pixel(item.x + static_cast<int>(x / scale), item.y + static_cast<int>(y / scale)),
+                                4, scaled.pixel(x, y));
+            blendOver(sheet, scaled, cx + (_cell - sw) / 2, cy + (_cell - sh) / 2);
+            std::string shown = item.name.substr(item.name.find_last_of('/') == std::string::npos ? 0 : item.name.find_last_of('/') + 1);
+            engine::RenderedText caption = text.render(shown, style);
+            if (!caption.image.empty()) blendOver(sheet, caption.image, cx, cy + _cell + 4);
+        }
+        testsupport::writePng(sheet, testsupport::testFramePath(frameName));
+    }
+
+private:
+    struct Item {
+        engine::Image source;
+        int x, y, w, h;
+        std::string name;
+    };
+    static void blendOver(engine::Image& dst, const engine::Image& src, int ox, int oy) {
+        for (int y = 0; y < src.height; ++y) {
+            for (int x = 0; x < src.width; ++x) {
+                const int dx = ox + x, dy = oy + y;
+                if (dx < 0 || dy < 0 || dx >= dst.width || dy >= dst.height) continue;
+                const std::uint8_t* s = src.pixel(x, y);
+                std::uint8_t* d = dst.pixel(dx, dy);
+                for (int c = 0; c < 3; ++c) d[c] = static_cast<std::uint8_t>((s[c] * s[3] + d[c] * (255 - s[3])) / 255);
+            }
+        }
+    }
+    int _cell;
+    std::vector<Item> _items;
+};
+
+TEST_F(ArtSourcesTest, NoShippedPictureIsOneFlatColour) {
+    const art::ArtSources& art = sources();
+    auto meantBlank = [&](const std::string& picture) {
+        const art::PictureSource* source = art.find(picture);
+        return source && source->templateName == "blank";
+    };
+    std::string flatOnes;
+    int checked = 0;
+    std::map<std::string, std::vector<Produced>> byAtlas;
+    for (const Produced& p : producedPictures()) {
+        if (p.where.ends_with(".atlas")) byAtlas[p.where.substr(0, p.where.size() - 6)].push_back(p);
+    }
+    for (const auto& [folder, frames] : byAtlas) {
+        const engine::Value index =
+            engine::parseJson(readFile(GENERATED + "/" + art::atlasIndexStem(folder) + ".json"));
+        std::map<int, engine::Image> pages;
+        GallerySheet gallery(120);
+        for (const Produced& frame : frames) {
+            const engine::Value& at = index[frame.picture];
+            if (!frame.drawn) continue;
+            ASSERT_TRUE(at.isList()) << folder << " has no frame " << frame.picture;
+            const int page = at[0].asInt32(), x = at[1].asInt32(), y = at[2].asInt32(), w = at[3].asInt32(),
+                      h = at[4].asInt32();
+            if (!pages.count(page)) {
+                auto image = decodeFile(GENERATED + "/" + art::atlasPageStem(folder, page) + ".webp");
+                ASSERT_TRUE(image);
+                pages[page] = std::move(*image);
+            }
+            ++checked;
+            if (!meantBlank(frame.picture) && flat(pages[page], x, y, w, h)) flatOnes += "\n  " + frame.picture;
+            gallery.add(pages[page], x, y, w, h, frame.picture);
+        }
+        if (!frames.empty()) gallery.write("Art-gallery-" + folder);
+    }
+    GallerySheet images(200);
+    auto wholeImage = [&](const std::string& picture, const std::string& file) {
+        auto image = decodeFile(GENERATED + "/" + file);
+        if (!image) return;
+        ++checked;
+        if (!meantBlank(picture) && flat(*image, 0, 0, image->width, image->height)) flatOnes += "\n  " + picture;
+        images.add(*image, 0, 0, image->width, image->height, picture);
+    };
+    for (const auto& f : listLines(SOURCE + "/tools/art/images.txt")) wholeImage(f[0], f[0]);
+    for (const auto& f : listLines(SOURCE + "/tools/art/clips.txt"))
+        wholeImage("effect/frame/" + f[0] + ".png", "effect/frame/" + f[0] + ".png");
+    images.write("Art-gallery-images");
+    EXPECT_GT(checked, 300);
+    EXPECT_TRUE(flatOnes.empty()) << "pictures of one flat colour:" << flatOnes;
+}
+
+}  // namespace
