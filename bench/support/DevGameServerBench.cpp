@@ -75,4 +75,37 @@ void BM_DevGameServerTenRequestFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_DevGameServerTenRequestFrames)->Unit(benchmark::kMicrosecond);
 
+// A client sending ten-request frames as fast as it can: a burst of them
+// arrives in one read, and the server answers them all. Items are messages
+// answered. Goal: as fast a second as one frame at a time.
+void BM_DevGameServerTenRequestBurst(benchmark::State& state) {
+    const int frames = static_cast<int>(state.range(0));
+    engine::Director director;
+    testsupport::DevGameServer server(director);
+    testsupport::LoopbackWebSocketClient client(director, server.port());
+    std::string entries;
+    for (int i = 0; i < 10; ++i) entries += entry(28, 280015, "");
+    const std::string frame = frameOf(entries, 10);
+    engine::ProtoRegistry& registry = server.game().registry();
+    client.sendBinary(frameOf(
+        entry(1, 10000,
+              registry.encode("M1.M10000.C2S", engine::Value::map({{"account", "bench"}})).bytes),
+        1));
+    std::size_t answered = 1;
+    if (!pumpUntil(director, server, client, answered)) {
+        state.SkipWithError("no login");
+        return;
+    }
+    for (auto _ : state) {
+        for (int i = 0; i < frames; ++i) client.sendBinary(frame);
+        answered += static_cast<std::size_t>(frames);
+        if (!pumpUntil(director, server, client, answered)) {
+            state.SkipWithError("no answer");
+            return;
+        }
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * frames * 10);
+}
+BENCHMARK(BM_DevGameServerTenRequestBurst)->Arg(5000)->Unit(benchmark::kMillisecond);
+
 }  // namespace

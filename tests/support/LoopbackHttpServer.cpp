@@ -14,6 +14,7 @@ const char* reasonOf(int status) {
         case 301: return "Moved Permanently";
         case 302: return "Found";
         case 404: return "Not Found";
+        case 431: return "Request Header Fields Too Large";
         case 500: return "Internal Server Error";
         default: return "Status";
     }
@@ -52,7 +53,7 @@ std::optional<LoopbackHttpServer::Request> parseHead(const std::string& head) {
 }  // namespace
 
 LoopbackHttpServer::LoopbackHttpServer(engine::Director& director, std::uint16_t port)
-    : _director(director), _port(port), _listener(listenOnLoopback(_port)) {
+    : _director(director), _port(port), _listener(_port) {
     _pollerId = director.addPoller("loopback http server", [this] { pump(); });
 }
 
@@ -74,43 +75,34 @@ void LoopbackHttpServer::route(const std::string& path, Handler handler) {
 }
 
 void LoopbackHttpServer::stop() {
-    _listener.reset();
+    _listener.close();
     _connections.clear();
 }
 
 void LoopbackHttpServer::pump() {
-    accept();
-    for (auto it = _connections.begin(); it != _connections.end();) {
-        it = serve(*it) ? std::next(it) : _connections.erase(it);
-    }
-}
-
-void LoopbackHttpServer::accept() {
-    if (!_listener.valid()) {
-        return;
-    }
-    for (SocketFd fd = acceptPending(_listener.get()); fd.valid();
-         fd = acceptPending(_listener.get())) {
+    for (SocketFd& fd : _listener.acceptAll(_director.getClock().monotonic())) {
         _connections.emplace_back(std::move(fd));
+    }
+    for (auto it = _connections.begin(); it != _connections.end();) {
+        if (serve(*it)) {
+            ++it;
+        } else {
+            it = _connections.erase(it);
+            _listener.freed();
+        }
     }
 }
 
 // False once the connection is finished with.
 bool LoopbackHttpServer::serve(Connection& c) {
-    if (readAvailable(c.fd.get(), c.in) == ReadResult::Closed && c.out.empty()) {
+    if (readAvailable(c.fd.get(), c.in, MAX_HEAD_BYTES + 1) == ReadResult::Closed &&
+        c.out.empty()) {
         return false;
     }
-    if (!c.held && !c.replied) {
-        std::size_t end = c.in.find("\r\n\r\n");
-        if (end == std::string::npos) {
-            return true;
-        }
-        std::optional<Request> request = parseHead(c.in.substr(0, end));
-        if (!request) {
-            return false;
-        }
-        _requests.push_back(*request);
-        answer(c, *request);
+    if (c.held || c.replied) {
+        c.in.clear();  // nothing after a request's head is read
+    } else if (!readHead(c)) {
+        return false;
     }
     if (c.out.empty()) {
         return !c.replied || c.stalled;  // held, stalled, or closing after a complete reply
@@ -122,6 +114,30 @@ bool LoopbackHttpServer::serve(Connection& c) {
     }
     c.out.erase(0, before - piece.size());
     return !c.out.empty() || c.stalled;
+}
+
+// False when what came is no request.
+bool LoopbackHttpServer::readHead(Connection& c) {
+    // The end can only lie in what was not searched yet and the three bytes before it.
+    const std::size_t end = c.in.find("\r\n\r\n", c.searched < 3 ? 0 : c.searched - 3);
+    c.searched = c.in.size();
+    if (end == std::string::npos ? c.in.size() > MAX_HEAD_BYTES : end + 4 > MAX_HEAD_BYTES) {
+        if (_refusal) _refusal("a request head above " + std::to_string(MAX_HEAD_BYTES) + " bytes");
+        c.in.clear();
+        queueReply(c, Reply(431));
+        return true;
+    }
+    if (end == std::string::npos) {
+        return true;
+    }
+    std::optional<Request> request = parseHead(c.in.substr(0, end));
+    if (!request) {
+        return false;
+    }
+    c.in.clear();
+    _requests.push_back(*request);
+    answer(c, *request);
+    return true;
 }
 
 void LoopbackHttpServer::answer(Connection& c, const Request& request) {
@@ -151,13 +167,17 @@ void LoopbackHttpServer::queueReply(Connection& c, const Reply& reply) {
 }
 
 void LoopbackHttpServer::appendWaitSet(std::vector<pollfd>& fds) const {
-    if (_listener.valid()) {
-        fds.push_back({_listener.get(), POLLIN, 0});
-    }
+    _listener.appendWaitSet(fds, _director.getClock().monotonic());
     for (const Connection& c : _connections) {
         short events = c.out.empty() ? POLLIN : static_cast<short>(POLLIN | POLLOUT);
         fds.push_back({c.fd.get(), events, 0});
     }
+}
+
+std::size_t LoopbackHttpServer::bufferedBytes() const {
+    std::size_t bytes = 0;
+    for (const Connection& c : _connections) bytes += c.in.size() + c.out.size();
+    return bytes;
 }
 
 std::size_t LoopbackHttpServer::heldCount() const {

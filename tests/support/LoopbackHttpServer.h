@@ -3,7 +3,9 @@
 // It never blocks: pump() accepts, reads and answers whatever is ready, once
 // a frame in the director's network phase (stepFrame), so a test stays on one
 // thread and is driven frame by frame. Each connection carries one request
-// and is closed after its reply.
+// and is closed after its reply. A request head longer than MAX_HEAD_BYTES
+// is refused as soon as it shows (431, the refusal handler hears why, the
+// connection closes); input is read a bounded amount a pump.
 #include <poll.h>
 
 #include <cstdint>
@@ -57,6 +59,9 @@ public:
 
     // Answers a request, or holds it when it gives nothing (see release()).
     using Handler = std::function<std::optional<Reply>(const Request&)>;
+    using Refusal = std::function<void(const std::string& reason)>;
+
+    static constexpr std::size_t MAX_HEAD_BYTES = 8u << 10;
 
     // Listens at once, on a free port unless one is given; requests for no
     // route get a 404. The director must outlive the server.
@@ -71,6 +76,7 @@ public:
 
     void route(const std::string& path, Reply reply);
     void route(const std::string& path, Handler handler);
+    void onRefused(Refusal refusal) { _refusal = std::move(refusal); }
     // Closes the listening socket and every connection.
     void stop();
 
@@ -80,6 +86,8 @@ public:
     void appendWaitSet(std::vector<pollfd>& fds) const;
 
     const std::vector<Request>& requests() const { return _requests; }
+    // The bytes held for every connection: unread input and unsent output.
+    std::size_t bufferedBytes() const;
     // Requests being held, oldest first.
     std::size_t heldCount() const;
     // Answers the oldest held request; false when none is held or its client is gone.
@@ -91,22 +99,24 @@ private:
         SocketFd fd;
         std::string in;
         std::string out;
+        std::size_t searched = 0;  // bytes of the head searched for its end
         std::size_t bytesPerPump = 0;
         bool held = false;
         bool replied = false;
         bool stalled = false;  // stays open, silent, after what it sent
     };
 
-    void accept();
     bool serve(Connection& c);
+    bool readHead(Connection& c);
     void answer(Connection& c, const Request& request);
     static void queueReply(Connection& c, const Reply& reply);
 
     engine::Director& _director;
     int _pollerId = 0;
     std::uint16_t _port = 0;  // before the listener, which sets it
-    SocketFd _listener;
+    LoopbackListener _listener;
     std::map<std::string, Handler> _routes;
+    Refusal _refusal;
     std::list<Connection> _connections;
     std::vector<Request> _requests;
 };

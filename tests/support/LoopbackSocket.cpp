@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace testsupport {
@@ -66,17 +67,39 @@ SocketFd connectToLoopback(std::uint16_t port) {
     return fd;
 }
 
-SocketFd acceptPending(int listener) {
-    return SocketFd(::accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
+SocketFd acceptPending(int listener, bool* exhausted) {
+    SocketFd fd(::accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
+    if (exhausted) {
+        *exhausted = !fd.valid() &&
+                     (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM);
+    }
+    return fd;
 }
 
-ReadResult readAvailable(int fd, std::string& into) {
+std::vector<SocketFd> LoopbackListener::acceptAll(double now) {
+    std::vector<SocketFd> accepted;
+    if (!_socket.valid() || now < _restUntil) return accepted;
+    bool exhausted = false;
+    for (SocketFd fd = acceptPending(_socket.get(), &exhausted); fd.valid();
+         fd = acceptPending(_socket.get(), &exhausted)) {
+        accepted.push_back(std::move(fd));
+    }
+    if (exhausted) _restUntil = now + REST_SECONDS;
+    return accepted;
+}
+
+void LoopbackListener::appendWaitSet(std::vector<pollfd>& fds, double now) const {
+    if (_socket.valid() && now >= _restUntil) fds.push_back({_socket.get(), POLLIN, 0});
+}
+
+ReadResult readAvailable(int fd, std::string& into, std::size_t maxBytes) {
     char buffer[65536];
     bool any = false;
-    for (;;) {
-        ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
+    for (std::size_t left = maxBytes; left > 0;) {
+        ssize_t got = ::recv(fd, buffer, std::min(sizeof buffer, left), 0);
         if (got > 0) {
             into.append(buffer, static_cast<std::size_t>(got));
+            left -= static_cast<std::size_t>(got);
             any = true;
             continue;
         }
@@ -85,6 +108,7 @@ ReadResult readAvailable(int fd, std::string& into) {
         }
         return ReadResult::Closed;
     }
+    return any ? ReadResult::Data : ReadResult::Nothing;
 }
 
 bool writeAvailable(int fd, std::string& pending) {

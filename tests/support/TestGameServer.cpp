@@ -105,6 +105,8 @@ std::vector<std::string> TestGameServer::onFrame(std::size_t connection, const s
     request.sound = sound;
     request.text = _server.lastMessageText(connection);
     _requests.push_back(request);
+    if (const std::size_t kept = _server.limits().recordedMessages; _requests.size() > kept)
+        _requests.erase(_requests.begin(), _requests.end() - static_cast<std::ptrdiff_t>(kept));
     if (_frameAnswer) return _silent ? std::vector<std::string>{} : _frameAnswer(request);
     if (!sound || _silent) return {};
     std::vector<Message> answers;

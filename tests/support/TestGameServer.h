@@ -124,7 +124,8 @@ public:
     void fromPeer(const std::string& frame);
 
     std::size_t connectionCount() const { return _server.connectionCount() + _peerConnections; }
-    // Every send frame read so far, of every connection, in order.
+    // The send frames read, of every connection, in order: the latest ones,
+    // as many as the socket server's limits keep of its messages.
     const std::vector<Request>& requests() const { return _requests; }
     // The messages of the sound frames, in order, with their C2S records.
     std::vector<std::pair<Message, engine::Value>> received() const;

@@ -13,7 +13,10 @@ namespace testsupport {
 namespace {
 
 constexpr int OP_CONTINUATION = 0x0, OP_TEXT = 0x1, OP_BINARY = 0x2, OP_CLOSE = 0x8, OP_PING = 0x9;
-constexpr uint64_t MAX_FRAME_BYTES = 64u << 20;
+constexpr int CLOSE_TOO_BIG = 1009, HTTP_TIMEOUT = 408, HTTP_TOO_LONG = 431;
+// What one pump reads of a connection at most: a peer that sends faster than
+// the server reads neither holds a pump nor fills the memory.
+constexpr std::size_t READ_PER_PUMP = 4u << 20;
 
 // Server frames are never masked and never fragmented.
 std::string frame(int opcode, const std::string& payload) {
@@ -62,9 +65,12 @@ struct WebSocketTestServer::Connection {
     Script script;
     std::size_t next = 0;
     double waitUntil = -1;
+    double cameAt = 0;
     std::string in;
     std::string out;
+    std::size_t searched = 0;  // bytes of the handshake searched for its end
     bool requestSeen = false;
+    bool refused = false;  // reads nothing more
     std::string key;
     std::string target;
     bool open = false;
@@ -82,7 +88,7 @@ struct WebSocketTestServer::Connection {
 };
 
 WebSocketTestServer::WebSocketTestServer(engine::Director& director, std::uint16_t port)
-    : _director(director), _port(port), _listener(listenOnLoopback(_port)) {
+    : _director(director), _port(port), _listener(_port) {
     _pollerId = director.addPoller("websocket test server", [this] { pump(); });
 }
 
@@ -90,12 +96,18 @@ WebSocketTestServer::~WebSocketTestServer() { _director.removePoller(_pollerId);
 
 std::string WebSocketTestServer::url() const { return "ws://127.0.0.1:" + std::to_string(port()); }
 
+void WebSocketTestServer::setLimits(const Limits& limits, Refusal refusal) {
+    _limits = limits;
+    _refusal = std::move(refusal);
+}
+
 void WebSocketTestServer::pump() {
-    for (SocketFd s = acceptPending(_listener.get()); s.valid();
-         s = acceptPending(_listener.get())) {
+    const double now = _director.getClock().monotonic();
+    for (SocketFd& s : _listener.acceptAll(now)) {
         auto c = std::make_unique<Connection>();
         c->index = _connections.size();
         c->socket = std::move(s);
+        c->cameAt = now;
         if (_scripts.empty()) {
             c->script = {Step::accept(), Step::echo()};
         } else {
@@ -106,17 +118,10 @@ void WebSocketTestServer::pump() {
     for (auto& owned : _connections) {
         Connection& c = *owned;
         if (!c.socket.valid()) continue;
-        bool alive = c.deaf || readAvailable(c.socket.get(), c.in) != ReadResult::Closed;
-        if (!c.requestSeen) {
-            std::size_t end = c.in.find("\r\n\r\n");
-            if (end != std::string::npos) {
-                c.key = headerValue(c.in.substr(0, end + 2), "Sec-WebSocket-Key");
-                std::size_t from = c.in.find(' ') + 1;
-                c.target = c.in.substr(from, c.in.find(' ', from) - from);
-                c.in.erase(0, end + 4);
-                c.requestSeen = true;
-            }
-        }
+        bool alive =
+            c.deaf || readAvailable(c.socket.get(), c.in, READ_PER_PUMP) != ReadResult::Closed;
+        if (c.refused) c.in.clear();
+        if (!c.requestSeen && !c.refused) readHandshake(c, now);
         runScript(c);
         // Kept topped up rather than filled at once, so a flood costs the
         // server little memory however long it runs.
@@ -126,11 +131,56 @@ void WebSocketTestServer::pump() {
         if (alive) alive = writeAvailable(c.socket.get(), c.out);
         if (!alive) {
             c.clientClosed = true;
-            c.socket.reset();
+            drop(c);
         } else if (c.hangUp && c.out.empty()) {
-            c.socket.reset();
+            drop(c);
         }
     }
+}
+
+void WebSocketTestServer::readHandshake(Connection& c, double now) {
+    // The end can only lie in what was not searched yet and the three bytes before it.
+    const std::size_t end = c.in.find("\r\n\r\n", c.searched < 3 ? 0 : c.searched - 3);
+    c.searched = c.in.size();
+    const std::size_t cap = _limits.handshakeBytes;
+    if (end == std::string::npos ? c.in.size() > cap : end + 4 > cap) {
+        refuse(c, HTTP_TOO_LONG, "a handshake above " + std::to_string(cap) + " bytes");
+    } else if (end == std::string::npos) {
+        if (_limits.handshakeSeconds > 0 && now - c.cameAt >= _limits.handshakeSeconds) {
+            refuse(c, HTTP_TIMEOUT,
+                   "no handshake within " +
+                       std::to_string(static_cast<int>(_limits.handshakeSeconds)) + " s");
+        }
+    } else {
+        c.key = headerValue(c.in.substr(0, end + 2), "Sec-WebSocket-Key");
+        std::size_t from = c.in.find(' ') + 1;
+        c.target = c.in.substr(from, c.in.find(' ', from) - from);
+        c.in.erase(0, end + 4);
+        c.requestSeen = true;
+    }
+}
+
+void WebSocketTestServer::refuse(Connection& c, int code, const std::string& reason) {
+    if (c.open) {
+        if (!c.closeSent) startClose(c, code);
+    } else {
+        c.out += "HTTP/1.1 " + std::to_string(code) +
+                 (code == HTTP_TIMEOUT ? " Request Timeout" : " Request Header Fields Too Large") +
+                 "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    }
+    c.refused = true;
+    c.hangUp = true;
+    c.in.clear();
+    c.fragment.clear();
+    if (_refusal) _refusal(c.index, reason);
+}
+
+void WebSocketTestServer::drop(Connection& c) {
+    c.socket.reset();
+    c.in = {};
+    c.out = {};
+    c.fragment = {};
+    _listener.freed();
 }
 
 void WebSocketTestServer::runScript(Connection& c) {
@@ -197,42 +247,52 @@ void WebSocketTestServer::close(std::size_t connection, int code) {
 }
 
 void WebSocketTestServer::readFrames(Connection& c) {
-    while (c.in.size() >= 2 && !c.hangUp) {
-        auto byte = [&](std::size_t i) { return static_cast<unsigned char>(c.in[i]); };
-        bool fin = byte(0) & 0x80;
-        int opcode = byte(0) & 0x0F;
-        bool masked = byte(1) & 0x80;
+    std::size_t at = 0;  // the head of the next frame in the unread input
+    while (!c.hangUp && c.in.size() - at >= 2) {
+        const std::size_t left = c.in.size() - at;
+        auto byte = [&](std::size_t i) { return static_cast<unsigned char>(c.in[at + i]); };
+        const bool fin = byte(0) & 0x80;
+        const int opcode = byte(0) & 0x0F;
+        const bool masked = byte(1) & 0x80;
         uint64_t length = byte(1) & 0x7F;
-        std::size_t at = 2;
-        int extra = length == 126 ? 2 : length == 127 ? 8 : 0;
-        if (c.in.size() < at + extra) return;
+        std::size_t head = 2;
+        const int extra = length == 126 ? 2 : length == 127 ? 8 : 0;
+        if (left < head + extra) break;
         if (extra) {
             length = 0;
-            for (int i = 0; i < extra; ++i) length = (length << 8) | byte(at++);
+            for (int i = 0; i < extra; ++i) length = (length << 8) | byte(head++);
         }
-        if (length > MAX_FRAME_BYTES) {
-            c.hangUp = true;
+        const bool data = opcode == OP_CONTINUATION || opcode == OP_TEXT || opcode == OP_BINARY;
+        // The length alone first: a sum with a length near 2^64 would wrap.
+        const uint64_t total = (data ? c.fragment.size() : 0) + length;
+        if (length > _limits.messageBytes || total > _limits.messageBytes) {
+            refuse(c, CLOSE_TOO_BIG,
+                   std::to_string(total) + " bytes, above " + std::to_string(_limits.messageBytes));
             return;
         }
-        std::size_t maskAt = at;
-        if (masked) at += 4;
-        if (c.in.size() < at + length) return;
-        std::string payload = c.in.substr(at, length);
-        if (masked) {
-            for (std::size_t i = 0; i < payload.size(); ++i) payload[i] ^= c.in[maskAt + i % 4];
+        const std::size_t maskAt = at + head;
+        if (masked) head += 4;
+        if (left < head + length) break;
+        const std::size_t from = at + head;
+        at = from + length;
+        auto unmask = [&](std::string& into, std::size_t start) {
+            if (!masked) return;
+            for (std::size_t i = 0; i < length; ++i) into[start + i] ^= c.in[maskAt + i % 4];
+        };
+        if (data) {
+            if (opcode != OP_CONTINUATION) c.fragmentText = opcode == OP_TEXT;
+            const std::size_t start = c.fragment.size();
+            c.fragment.append(c.in, from, length);
+            unmask(c.fragment, start);
+            if (fin) {
+                c.lastText = c.fragmentText;
+                onMessage(c, std::exchange(c.fragment, {}));
+            }
+            continue;
         }
-        c.in.erase(0, at + length);
+        std::string payload = c.in.substr(from, length);
+        unmask(payload, 0);
         switch (opcode) {
-            case OP_CONTINUATION:
-            case OP_TEXT:
-            case OP_BINARY:
-                if (opcode != OP_CONTINUATION) c.fragmentText = opcode == OP_TEXT;
-                c.fragment += payload;
-                if (fin) {
-                    c.lastText = c.fragmentText;
-                    onMessage(c, std::exchange(c.fragment, {}));
-                }
-                break;
             case OP_CLOSE:
                 c.clientClosed = true;
                 if (!c.closeSent) c.out += frame(OP_CLOSE, payload.substr(0, 2));
@@ -243,18 +303,23 @@ void WebSocketTestServer::readFrames(Connection& c) {
             default: break;
         }
     }
+    c.in.erase(0, at);
 }
 
 void WebSocketTestServer::onMessage(Connection& c, std::string message) {
     if (c.echo && !c.closeSent) c.out += frame(OP_BINARY, message);
     if (c.answerer && !c.closeSent) {
-        for (const std::string& answer : c.answerer(c.index, message)) c.out += frame(OP_BINARY, answer);
+        for (const std::string& answer : c.answerer(c.index, message))
+            c.out += frame(OP_BINARY, answer);
     }
     c.received.push_back(std::move(message));
+    if (c.received.size() > _limits.recordedMessages)
+        c.received.erase(c.received.begin(),
+                         c.received.end() - static_cast<std::ptrdiff_t>(_limits.recordedMessages));
 }
 
 void WebSocketTestServer::appendWaitSet(std::vector<pollfd>& fds) const {
-    if (_listener.valid()) fds.push_back({_listener.get(), POLLIN, 0});
+    _listener.appendWaitSet(fds, _director.getClock().monotonic());
     for (const auto& c : _connections) {
         if (!c->socket.valid()) continue;
         short events = POLLIN;
@@ -264,8 +329,14 @@ void WebSocketTestServer::appendWaitSet(std::vector<pollfd>& fds) const {
 }
 
 void WebSocketTestServer::stop() {
-    _listener.reset();
+    _listener.close();
     for (auto& c : _connections) c->socket.reset();
+}
+
+std::size_t WebSocketTestServer::bufferedBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& c : _connections) bytes += c->in.size() + c->out.size() + c->fragment.size();
+    return bytes;
 }
 
 bool WebSocketTestServer::lastMessageText(std::size_t connection) const {

@@ -8,6 +8,16 @@
 // Each connection plays a script of steps in order: the first connection
 // the first script, and so on, the last script repeating. Without scripts a
 // connection accepts and echoes.
+//
+// What a connection may send is bounded (Limits): what the server would not
+// take is refused as soon as it shows, at the header of a frame or while
+// the handshake is read, so nothing of it is held. A refused connection gets
+// one close frame (1009, too big) or, before its handshake, one HTTP error
+// (431 too long, 408 too slow); the refusal handler hears the reason, the
+// server reads nothing more of it and hangs up once that is written. A
+// connection's input is read a bounded amount a pump and parsed by offset,
+// compacted once a pump. While the process has no descriptor left for a new
+// connection the listener rests (see LoopbackListener).
 #include <poll.h>
 
 #include <cstddef>
@@ -29,10 +39,21 @@ namespace testsupport {
 class WebSocketTestServer {
 public:
     struct Step {
-        enum class Kind { Accept, Refuse, Echo, Answer, Send, Raw, Flood, StopReading, Close, Delay };
+        enum class Kind {
+            Accept,
+            Refuse,
+            Echo,
+            Answer,
+            Send,
+            Raw,
+            Flood,
+            StopReading,
+            Close,
+            Delay
+        };
         // Answer: the messages sent back for one message received on a connection.
-        using Answerer =
-            std::function<std::vector<std::string>(std::size_t connection, const std::string& message)>;
+        using Answerer = std::function<std::vector<std::string>(std::size_t connection,
+                                                                const std::string& message)>;
         Kind kind = Kind::Accept;
         std::string bytes = {};  // Send: the message
         int code = 0;            // Refuse: the HTTP status; Close: the close code
@@ -73,6 +94,19 @@ public:
     };
     using Script = std::vector<Step>;
 
+    struct Limits {
+        // A frame, or a fragmented message's total so far, above this is refused.
+        std::uint64_t messageBytes = 64u << 20;
+        // An opening handshake request longer than this is refused.
+        std::size_t handshakeBytes = 8u << 10;
+        // A handshake not complete this long after the connection came, on the
+        // engine clock, is refused; 0 waits for ever.
+        double handshakeSeconds = 0;
+        // How many of a connection's latest messages received() keeps.
+        std::size_t recordedMessages = 1024;
+    };
+    using Refusal = std::function<void(std::size_t connection, const std::string& reason)>;
+
     // Listens on a free port unless one is given. The director must outlive the server.
     explicit WebSocketTestServer(engine::Director& director, std::uint16_t port = 0);
     ~WebSocketTestServer();
@@ -82,6 +116,8 @@ public:
     int port() const { return _port; }
     std::string url() const;  // "ws://127.0.0.1:<port>"
     void addScript(Script script) { _scripts.push_back(std::move(script)); }
+    void setLimits(const Limits& limits, Refusal refusal = {});
+    const Limits& limits() const { return _limits; }
 
     // One round of accepting, reading, scripts and writing (each frame runs one).
     void pump();
@@ -99,9 +135,12 @@ public:
     // flood step does; an empty message ends the flood.
     void flood(std::size_t connection, const std::string& message);
 
-    // What the server saw, per connection in the order they came.
+    // What the server saw, per connection in the order they came (the
+    // latest messages, as many as the limits keep).
     std::size_t connectionCount() const { return _connections.size(); }
     const std::vector<std::string>& received(std::size_t connection) const;
+    // The bytes held for every connection: unread input, unsent output, unfinished messages.
+    std::size_t bufferedBytes() const;
     // Whether the connection's latest message came as text (else binary);
     // an answerer reads it for the message it is answering.
     bool lastMessageText(std::size_t connection) const;
@@ -115,15 +154,20 @@ public:
 private:
     struct Connection;
 
+    void readHandshake(Connection& c, double now);
     void runScript(Connection& c);
     void startClose(Connection& c, int code);
     void readFrames(Connection& c);
     void onMessage(Connection& c, std::string message);
+    void refuse(Connection& c, int code, const std::string& reason);
+    void drop(Connection& c);
 
     engine::Director& _director;
     int _pollerId = 0;
     std::uint16_t _port = 0;
-    SocketFd _listener;
+    LoopbackListener _listener;
+    Limits _limits;
+    Refusal _refusal;
     std::vector<Script> _scripts;
     std::vector<std::unique_ptr<Connection>> _connections;
 };

@@ -13,7 +13,7 @@ using engine::Value;
 using Message = TestGameServer::Message;
 
 constexpr int NOT_ANSWERED = -10;
-constexpr int CLOSE_PROTOCOL = 1002, CLOSE_TOO_BIG = 1009;
+constexpr int CLOSE_PROTOCOL = 1002;
 
 std::string c2sName(uint32_t moduleId, uint32_t cmdId) {
     return "M" + std::to_string(moduleId) + ".M" + std::to_string(cmdId) + ".C2S";
@@ -44,6 +44,15 @@ DevGameServer::DevGameServer(engine::Director& director, std::uint16_t port, std
       _http(director, httpPort),
       _sessions(_game, director.getClock().wallTime()) {
     _game.answerFrames([this](const TestGameServer::Request& request) { return onFrame(request); });
+    _game.socketServer().setLimits(
+        {.messageBytes = MAX_FRAME_BYTES,
+         .handshakeBytes = MAX_HANDSHAKE_BYTES,
+         .handshakeSeconds = HANDSHAKE_SECONDS,
+         .recordedMessages = 0},
+        [this](std::size_t connection, const std::string& reason) { closed(connection, reason); });
+    _http.onRefused([](const std::string& reason) {
+        engine::logWarn("devserver: admin centre request refused: " + reason);
+    });
     _http.route("/qmar/", [this](const LoopbackHttpServer::Request& request) {
         return adminCentre(request);
     });
@@ -77,24 +86,20 @@ std::optional<LoopbackHttpServer::Reply> DevGameServer::adminCentre(
     return LoopbackHttpServer::Reply(404);
 }
 
-std::optional<DevGameServer::Fault> DevGameServer::check(const TestGameServer::Request& request,
-                                                         std::vector<Value>& fields) const {
-    if (request.size > MAX_FRAME_BYTES)
-        return Fault{
-            std::to_string(request.size) + " bytes, above " + std::to_string(MAX_FRAME_BYTES),
-            CLOSE_TOO_BIG};
-    if (request.text) return Fault{"a text message", CLOSE_PROTOCOL};
-    if (!request.sound) return Fault{request.fault, CLOSE_PROTOCOL};
+std::optional<std::string> DevGameServer::check(const TestGameServer::Request& request,
+                                                std::vector<Value>& fields) const {
+    if (request.text) return "a text message";
+    if (!request.sound) return request.fault;
     for (std::size_t i = 0; i < request.messages.size(); ++i) {
         const Message& m = request.messages[i];
         const std::string entry = "entry " + std::to_string(i + 1) + ": ";
         if (m.moduleId < 1 || m.moduleId > DevRuleRegistry::LAST_MODULE)
-            return Fault{entry + "module " + std::to_string(m.moduleId), CLOSE_PROTOCOL};
+            return entry + "module " + std::to_string(m.moduleId);
         const std::string name = c2sName(m.moduleId, m.cmdId);
         Value decoded = Value::map();
         if (_game.registry().hasMessage(name)) {
             engine::ProtoDecoded result = _game.registry().decode(name, m.body);
-            if (!result.ok) return Fault{entry + name + " does not decode", CLOSE_PROTOCOL};
+            if (!result.ok) return entry + name + " does not decode";
             decoded = result.value;
         }
         fields.push_back(decoded);
@@ -104,11 +109,9 @@ std::optional<DevGameServer::Fault> DevGameServer::check(const TestGameServer::R
 
 std::vector<std::string> DevGameServer::onFrame(const TestGameServer::Request& request) {
     std::vector<Value> fields;
-    if (std::optional<Fault> fault = check(request, fields)) {
-        engine::logWarn("devserver: connection " + std::to_string(request.connection) +
-                        " closed: " + fault->reason);
-        _sessions.forget(request.connection);
-        _game.socketServer().close(request.connection, fault->closeCode);
+    if (std::optional<std::string> fault = check(request, fields)) {
+        closed(request.connection, *fault);
+        _game.socketServer().close(request.connection, CLOSE_PROTOCOL);
         return {};
     }
     std::vector<Message> out;
@@ -116,6 +119,11 @@ std::vector<std::string> DevGameServer::onFrame(const TestGameServer::Request& r
         answer(request.connection, request.messages[i], fields[i], out);
     if (out.empty()) return {};
     return {TestGameServer::frame(out)};
+}
+
+void DevGameServer::closed(std::size_t connection, const std::string& reason) {
+    engine::logWarn("devserver: connection " + std::to_string(connection) + " closed: " + reason);
+    _sessions.forget(connection);
 }
 
 void DevGameServer::answer(std::size_t connection, const Message& m, const Value& fields,

@@ -16,8 +16,12 @@
 // definition, gets the shared reply {rs -10} and one INFO line. A
 // frame that lies about itself is refused whole before any of it applies:
 // one WARN line naming the connection and the reason, and the connection is
-// closed (1009 for a frame above 1 MiB, else 1002). Heartbeats (8888) go out
-// every 30 s after a login, the daily reset (30103) at local midnight.
+// closed (1002). What it would refuse anyway is refused as soon as it shows,
+// with its one WARN line: a frame or a fragmented message above 1 MiB at its
+// header (1009), a handshake above 8 KiB or not complete within 10 s of the
+// server clock, an admin-centre request head above 8 KiB. Nothing of the
+// messages is kept once answered. Heartbeats (8888) go out every 30 s after
+// a login, the daily reset (30103) at local midnight.
 #include <poll.h>
 
 #include <cstdint>
@@ -44,6 +48,8 @@ class DevRole;
 class DevGameServer {
 public:
     static constexpr std::size_t MAX_FRAME_BYTES = 1u << 20;
+    static constexpr std::size_t MAX_HANDSHAKE_BYTES = 8u << 10;
+    static constexpr double HANDSHAKE_SECONDS = 10;
 
     // Listens at once on the given ports, or free ones for 0. The director must outlive the server.
     explicit DevGameServer(engine::Director& director, std::uint16_t port = 0,
@@ -58,20 +64,21 @@ public:
     std::string adminCentre() const { return _http.url("/qmar/"); }
     void appendWaitSet(std::vector<pollfd>& fds) const;
 
+    // The bytes both servers hold for their connections.
+    std::size_t bufferedBytes() {
+        return _game.socketServer().bufferedBytes() + _http.bufferedBytes();
+    }
     TestGameServer& game() { return _game; }
     DevWorld& world() { return _world; }
     // The role of an account, or null before its first login.
     DevRole* role(const std::string& account);
 
 private:
-    struct Fault {
-        std::string reason;
-        int closeCode;
-    };
-
     std::vector<std::string> onFrame(const TestGameServer::Request& request);
-    std::optional<Fault> check(const TestGameServer::Request& request,
-                               std::vector<engine::Value>& fields) const;
+    // Why the frame is refused, or nothing when it is sound.
+    std::optional<std::string> check(const TestGameServer::Request& request,
+                                     std::vector<engine::Value>& fields) const;
+    void closed(std::size_t connection, const std::string& reason);
     void answer(std::size_t connection, const TestGameServer::Message& m,
                 const engine::Value& fields, std::vector<TestGameServer::Message>& out);
     void onPoll();
