@@ -1,8 +1,8 @@
 #pragma once
-// Small non-blocking socket helpers for the scripted loopback servers of the
-// tests (HTTP now, others may reuse them): a listening socket on a free port
-// of 127.0.0.1, accepting, reading and writing without blocking, and waiting
-// on a set of sockets for a few milliseconds of real time.
+// Small non-blocking socket helpers for the scripted loopback servers and
+// clients of the tests: a listening socket on a free port of 127.0.0.1,
+// accepting, reading and writing without blocking, and waiting on a set of
+// sockets for a few milliseconds of real time.
 #include <poll.h>
 
 #include <cstddef>
