@@ -71,7 +71,9 @@ void Renderer::buildVertexList(Node& root, const AffineTransform& designToWindow
     _batcher.clear();
     _batcher.setOutput(_backend.outputWidth(), _backend.outputHeight());
     RenderContext context(*this, _batcher, _white.get());
+    if (_frameClip) context.pushClip({*_frameClip});
     walk(context, root, designToWindow, 255, Color3B::white(), false, false);
+    if (_frameClip) context.popClip();
     if (_overlay && _overlayVisible) {
         updateOverlay();
         walk(context, *_overlay, designToWindow, 255, Color3B::white(), false, false);

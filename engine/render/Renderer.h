@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Color.h"
@@ -33,6 +34,10 @@ public:
 
     RenderBackend& backend() { return _backend; }
     void setClearColor(const Color3B& color) { _clear = color; }
+
+    // Limits the tree's drawing to these window pixels (the design area of a
+    // window of another shape, so its bars stay clear); none draws everywhere.
+    void setFrameClip(std::optional<PixelRect> clip) { _frameClip = clip; }
 
     // One frame: clear, draw the tree, present.
     void render(Node& root, const AffineTransform& designToWindow);
@@ -67,6 +72,7 @@ private:
     VertexBatcher _batcher;
     RefPtr<Texture> _white;
     Color3B _clear{0, 0, 0};
+    std::optional<PixelRect> _frameClip;
     FrameStats _stats;
     std::string _pendingScreenshot;
     std::function<void(bool saved)> _screenshotDone;

@@ -96,9 +96,13 @@ void Director::setFrameSize(const Size& frameSize) {
 
 double Director::getDesignScale() const {
     double sx = _frameSize.width / _designSize.width;
-    return _policy == ResolutionPolicy::FixedWidth
-               ? sx
-               : std::max(sx, _frameSize.height / _designSize.height);
+    double sy = _frameSize.height / _designSize.height;
+    switch (_policy) {
+        case ResolutionPolicy::FixedWidth: return sx;
+        case ResolutionPolicy::ShowAll: return std::min(sx, sy);
+        case ResolutionPolicy::NoBorder: break;
+    }
+    return std::max(sx, sy);
 }
 
 Size Director::getWinSize() const {
@@ -108,6 +112,7 @@ Size Director::getWinSize() const {
 }
 
 Size Director::getVisibleSize() const {
+    if (_policy == ResolutionPolicy::ShowAll) return _designSize;
     double s = getDesignScale();
     return {_frameSize.width / s, _frameSize.height / s};
 }
@@ -131,6 +136,13 @@ Vec2 Director::designToFrame(const Vec2& p) const {
     double offsetX = (_frameSize.width - win.width * s) / 2;
     double offsetY = (_frameSize.height - win.height * s) / 2;
     return {p.x * s + offsetX, (win.height - p.y) * s + offsetY};
+}
+
+Rect Director::getDesignAreaInFrame() const {
+    double s = getDesignScale();
+    Size win = getWinSize();
+    return {(_frameSize.width - win.width * s) / 2, (_frameSize.height - win.height * s) / 2,
+            win.width * s, win.height * s};
 }
 
 void Director::setAnimationInterval(double seconds) {

@@ -32,8 +32,10 @@ class TouchDispatcher;
 // How the design area meets the frame. NoBorder scales it by max(frame / design) to cover
 // the frame, centred, cutting what overflows. FixedWidth scales it to the frame's width and
 // lets the design height follow the frame, so nothing is cut sideways and the visible area
-// is the whole frame from the bottom-left.
-enum class ResolutionPolicy { NoBorder, FixedWidth };
+// is the whole frame from the bottom-left. ShowAll scales it by min(frame / design), centred,
+// so the whole design area shows in its own shape with bars beside it; the visible area is
+// the design area and nothing is drawn on the bars.
+enum class ResolutionPolicy { NoBorder, FixedWidth, ShowAll };
 
 class Director {
 public:
@@ -80,6 +82,9 @@ public:
     // Frame (window pixel, y down) to design coordinates (y up), and back.
     Vec2 frameToDesign(const Vec2& framePoint) const;
     Vec2 designToFrame(const Vec2& designPoint) const;
+    // Under ShowAll, the design area in window pixels (x, y from the top-left, width,
+    // height); under the other policies the design area is not narrower than the frame.
+    Rect getDesignAreaInFrame() const;
 
     void setAnimationInterval(double seconds);
     double getAnimationInterval() const { return _frameInterval; }

@@ -1,5 +1,8 @@
 #include "engine/text/RenderHost.h"
 
+#include <cmath>
+#include <optional>
+
 #include "engine/input/TextInputFocus.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
@@ -9,11 +12,27 @@
 
 namespace engine {
 
+namespace {
+
+// Under ShowAll the bars beside the design area stay clear.
+std::optional<PixelRect> designAreaClip(const Director& director) {
+    if (director.getResolutionPolicy() != ResolutionPolicy::ShowAll) return std::nullopt;
+    const Rect area = director.getDesignAreaInFrame();
+    const int x = static_cast<int>(std::lround(area.getMinX()));
+    const int y = static_cast<int>(std::lround(area.getMinY()));
+    return PixelRect{x, y, static_cast<int>(std::lround(area.getMaxX())) - x,
+                     static_cast<int>(std::lround(area.getMaxY())) - y};
+}
+
+}  // namespace
+
 RenderHost::RenderHost(Director& director, RenderBackend& backend)
     : _director(director), _backend(backend), _renderer(backend) {
     onResize(backend.outputWidth(), backend.outputHeight());
-    _director.setRenderHook(
-        [this](Scene& scene) { _renderer.render(scene, designToWindowTransform(_director)); });
+    _director.setRenderHook([this](Scene& scene) {
+        _renderer.setFrameClip(designAreaClip(_director));
+        _renderer.render(scene, designToWindowTransform(_director));
+    });
     if (auto* window = dynamic_cast<SdlRenderBackend*>(&backend))
         _director.setInputSource([this, window] { window->pollEvents(*this); });
     if (Graphics::current()) {

@@ -1,7 +1,8 @@
 #pragma once
 // Joins a render backend to a director: the director's frame size follows
 // the output size, its render phase draws the running scene through the
-// renderer, and (with a window) window events feed its input phase: the
+// renderer (under the show-all policy only inside the design area, so the
+// bars beside it stay clear), and (with a window) window events feed its input phase: the
 // fingers and the left mouse button are touches by pointer id, a wheel notch
 // is a pinch of touches 0 and 1, Escape is the back key, closing the window
 // ends the main loop, typed text goes to the text input focus. With a

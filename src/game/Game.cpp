@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include "engine/host/Host.h"
+#include "engine/scene/Director.h"
 #include "framework/log/Logger.h"
 #include "game/const/ModuleConfig.h"
 #include "game/events/AppEvent.h"
@@ -102,6 +104,13 @@ void Game::readDeviceInfo() {
 void Game::applyEngineSettings() {
     const GameConfig& config = _services.gameConfig();
     _engine.director.setAnimationInterval(1.0 / config.frameRate);
+    // A phone's screen is filled and what overflows is cut; a desktop window of
+    // any shape shows the whole design area with bars beside it, so nothing of
+    // the role bar or the toolbar is lost to a window the player resized.
+    _engine.director.setDesignResolutionSize(
+        engine::Size(engine::Director::DESIGN_WIDTH, engine::Director::DESIGN_HEIGHT),
+        _services.host().isDevelopmentPlatform() ? engine::ResolutionPolicy::ShowAll
+                                                 : engine::ResolutionPolicy::NoBorder);
     const int kind = config.packageInfo;
     if (_engine.showStats) _engine.showStats(kind != 2 && kind != 4 && kind != 5);
 }
