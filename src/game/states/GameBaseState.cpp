@@ -20,6 +20,11 @@ std::string text(std::string_view s) { return std::string(s); }
 
 engine::Value moduleRecord(const std::string& name) { return engine::Value::map({{"moduleName", name}}); }
 
+// The scenes the toolbar switches the city with.
+bool isScene(const std::string& name) {
+    return name == ModuleName::MapModule || name == ModuleName::LegionSceneModule;
+}
+
 bool spared(const framework::BasicModule& m) {
     return m.uiLayerName == ModuleLayer::UI_TOP_LAYER || m.uiLayerName == ModuleLayer::UI_POP_LAYER;
 }
@@ -280,6 +285,7 @@ void GameBaseState::showModule(const engine::Value& record) {
         auto factory = _game->setup().modules.find(className);
         if (url.empty() || factory == _game->setup().modules.end()) {
             framework::logger::error("%s--模块不存在---", name);
+            keepTheCityFor(name);
             return;
         }
         module = factory->second(_name);
@@ -325,6 +331,24 @@ void GameBaseState::showModule(const engine::Value& record) {
     if (module->moduleLevel == ModuleLevel::FREE_LEVEL) _showFreeModuleMap[name] = 1;
     const engine::Callback beforeCall = record["beforeCall"].asFunction();
     if (beforeCall) beforeCall();
+}
+
+// The city may have closed for the scene, and the toolbar has switched to it:
+// a frame later, when the screen that asked for it has had its say (role
+// creation closes right after asking), the city comes back unless a
+// full-screen module covers the screen.
+void GameBaseState::keepTheCityFor(const std::string& missingScene) {
+    if (_name != GameStates::Scene || !isScene(missingScene)) return;
+    _game->services().timerManager().addOnce(
+        0, engine::Callback::of<&GameBaseState::returnToTheCity>(this), this);
+}
+
+void GameBaseState::returnToTheCity() {
+    if (_isExit) return;
+    for (const auto& [name, module] : _showModuleMap)
+        if (module->isFullScreen) return;
+    sendNotification(text(AppEvent::MODULE_EVENT), text(AppEvent::MODULE_OPEN_EVENT),
+                     moduleRecord(std::string(ModuleName::MainSceneModule)));
 }
 
 void GameBaseState::showModuleByLoading(const engine::Value& record) {

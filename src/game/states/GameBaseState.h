@@ -11,7 +11,10 @@
 // of a sub-package (never on the development platform or in a full
 // package), preloads the textures of ModuleLoadMap modules before their
 // first show and releases them after they stayed hidden longer than their
-// time. Screens talk to it only through the module events.
+// time. Screens talk to it only through the module events. A scene (the
+// world map, the legion scene) that the client lacks never leaves the scene
+// state without a screen: once the request has settled and no full-screen
+// module shows, the city is opened again.
 //
 // Between exit and the next enter a state holds no scene, modules, timers or
 // subscriptions; entering again starts from an empty registry.
@@ -155,6 +158,8 @@ private:
     void afterSubPackageCheck(const engine::Value& record, bool ok);
     void preLoadModule(const engine::Value& record);
     void showModule(const engine::Value& record);
+    void keepTheCityFor(const std::string& missingScene);
+    void returnToTheCity();
     void afterPreload(const engine::Value& record);
     void hideLoadingAfterPreload();
     void closeModuleSteps(const std::string& name);
