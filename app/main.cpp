@@ -5,7 +5,9 @@
 // through the software renderer, which is how scripts and CI look at it:
 //   gameclient --headless --frames 60 --screenshot out.png
 // With --login ACCOUNT and no --frames, a headless run logs in and ends 60
-// frames after the city is entered (exit 0), or at 3,600 frames (exit 1).
+// frames after the city is entered with a named role (exit 0; a new account
+// names its role with a drawn name), or at 3,600 frames (exit 1);
+// --save-frames DIR keeps the login screen and the city it passed there.
 // --help lists every option with its default.
 #include <cstdio>
 #include <memory>
@@ -36,13 +38,26 @@
 
 namespace {
 
-// Headless with a launch account: frames until the city is entered and a
-// few more (0), or up to the cap without it (1). A rebuilt Game is heard anew.
-int runUntilCity(engine::Director& director, gamemain::GameMain& gameMain) {
+// Saves the frame just drawn as DIR/NAME.png, when a folder is given.
+void keepFrame(engine::Renderer& renderer, const std::string& folder, const std::string& name) {
+    if (folder.empty()) return;
+    const std::string path = folder + "/" + name + ".png";
+    renderer.saveScreenshot(path, [path](bool saved) {
+        if (saved) engine::logInfo("frame saved to " + path);
+    });
+}
+
+// Headless with a launch account: frames until the city is entered with a
+// named role (a new one is named on the way) and a few more (0), or up to the
+// cap without it (1). A rebuilt Game is heard anew. The login screen is kept
+// once its server is selected, the city at the end.
+int runUntilCity(engine::Director& director, gamemain::GameMain& gameMain,
+                 engine::Renderer& renderer, const std::string& framesFolder) {
     using gamemain::LaunchSettings;
-    std::optional<uint64_t> entered;
+    std::optional<uint64_t> entered, named;
     uint64_t frame = 0;
     game::Game* heard = nullptr;
+    bool loginKept = false;
     for (; frame < LaunchSettings::MAX_FRAMES_TO_CITY; ++frame) {
         if (gameMain.game() && gameMain.game() != heard) {
             heard = gameMain.game();
@@ -53,7 +68,17 @@ int runUntilCity(engine::Director& director, gamemain::GameMain& gameMain) {
                                                    }));
         }
         director.mainLoop(1);
-        if (entered && frame >= *entered + LaunchSettings::FRAMES_AFTER_CITY) return 0;
+        if (!loginKept && !entered && gameMain.services() &&
+            !gameMain.services()->gameConfig().serverName.empty()) {
+            loginKept = true;
+            keepFrame(renderer, framesFolder, "login");
+        }
+        if (!named && entered && !gameMain.services()->gameConfig().actorName.empty())
+            named = frame;
+        if (named && frame >= *named + LaunchSettings::FRAMES_AFTER_CITY) {
+            keepFrame(renderer, framesFolder, "city");
+            return 0;
+        }
     }
     engine::logError("the city was not entered within " + std::to_string(frame) + " frames");
     return 1;
@@ -141,7 +166,10 @@ int main(int argc, char** argv) {
                                 setup, settings.build, errorHandler, resourceRoot,
                                 GC_GENERATED_RESOURCES);
     gameMain.init();
-    const int exitCode = settings.untilCity ? runUntilCity(director, gameMain) : 0;
+    const int exitCode =
+        settings.untilCity
+            ? runUntilCity(director, gameMain, renderHost.renderer(), settings.framesFolder)
+            : 0;
     if (!settings.untilCity) director.mainLoop(settings.frames);
     if (!settings.screenshot.empty()) {
         renderHost.renderer().saveScreenshot(settings.screenshot, [&settings](bool saved) {

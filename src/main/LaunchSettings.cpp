@@ -73,19 +73,26 @@ const std::vector<Option>& options() {
                                               "render without a display (software renderer)"),
         flagOption<&LaunchSettings::software>("software",
                                               "use the software renderer in the window"),
-        flagOption<&LaunchSettings::stats>("stats", "show the frame statistics line"),
+        flagOption<&LaunchSettings::stats>(
+            "stats",
+            "show the frame statistics line even where the package kind hides it (it shows for "
+            "packageInfo 1, the desktop's; --device packageInfo=2 hides it)"),
         {"frames", Kind::Count, "N",
          "stop after N frames (0: until the window closes; 60 headless)", false,
          [](const LaunchSettings& s) { return std::to_string(s.frames); },
          [](LaunchSettings& s, const engine::Value& v) { s.frames = v.asUInt(); }},
         textOption<&LaunchSettings::screenshot>("screenshot", "FILE", "save the last frame as PNG"),
+        textOption<&LaunchSettings::framesFolder>(
+            "save-frames", "DIR",
+            "headless with --login: save login.png and city.png there as they are passed"),
         textOption<&LaunchSettings::server>(
             "server", "HOST", "game server to offer alone on the login screen (no server list)"),
         {"port", Kind::Port, "N", "port of that game server (1-65535)", false,
          [](const LaunchSettings& s) { return std::to_string(s.port); },
          [](LaunchSettings& s, const engine::Value& v) { s.port = static_cast<int>(v.asInt()); }},
         {"login", Kind::Text, "ACCOUNT",
-         "type this account and log in once a server is selected (headless: until the city)", false,
+         "type this account and log in once a server is selected, and name a new role with a "
+         "drawn name (headless: until the city)", false,
          [](const LaunchSettings& s) { return quoted(s.build.login); },
          [](LaunchSettings& s, const engine::Value& v) { s.build.login = v.asText(); }},
         {"admin-centre", Kind::Text, "URL", "base address of the admin centre", false,
@@ -226,7 +233,10 @@ std::string check(const Option& o, const engine::Value& v, engine::Value& checke
     return {};
 }
 
-Result error(std::string line) { return {LaunchSettings::Outcome::Error, std::move(line)}; }
+// Every refusal ends by pointing to the option list, so the one line is enough to mend the call.
+Result error(const std::string& line) {
+    return {LaunchSettings::Outcome::Error, line + "; gameclient --help lists every option"};
+}
 
 Result applyFile(const std::string& path, LaunchSettings& out, bool& autoLoginGiven) {
     std::error_code ec;
@@ -242,6 +252,7 @@ Result applyFile(const std::string& path, LaunchSettings& out, bool& autoLoginGi
     limits.logFailure = false;
     std::string why;
     engine::Value record = engine::parseJson(text.str(), &why, limits);
+    if (!why.empty()) return error("--settings " + path + ": not valid JSON (" + why + ")");
     if (!record.isMap()) return error("--settings " + path + ": not a JSON object");
     for (const auto& [key, value] : record.entries()) {
         const Option* found = nullptr;
@@ -312,6 +323,7 @@ Result LaunchSettings::parse(const std::vector<std::string>& args, LaunchSetting
                                                       out.transport) != transports.end();
     if (!known) return error("--transport " + out.transport + ": no such transport");
     if (!autoLoginGiven) out.build.allowAutoLoginDebug = out.development;
+    out.build.createLaunchRole = !out.build.login.empty();
     out.build.server = out.server;
     out.build.port = out.port;
     out.untilCity = out.headless && out.frames == 0 && !out.build.login.empty();

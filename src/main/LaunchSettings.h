@@ -30,8 +30,10 @@ struct LaunchSettings {
     bool stats = false;
     uint64_t frames = 0;  // 0: until the window closes (60 when headless)
     std::string screenshot;
+    // A headless run until the city keeps the frames it passes here (login.png, city.png).
+    std::string framesFolder;
     // Headless with --login and no --frames: the run ends 60 frames after the
-    // city is entered, or fails at MAX_FRAMES_TO_CITY.
+    // city is entered with a named role, or fails at MAX_FRAMES_TO_CITY.
     bool untilCity = false;
     static constexpr uint64_t FRAMES_AFTER_CITY = 60;
     static constexpr uint64_t MAX_FRAMES_TO_CITY = 3600;

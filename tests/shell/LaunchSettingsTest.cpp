@@ -12,6 +12,9 @@ namespace {
 using gamemain::LaunchSettings;
 using Outcome = LaunchSettings::Outcome;
 
+// How every refusal ends: the way to the option list.
+const std::string SEE_HELP = "; gameclient --help lists every option";
+
 struct LaunchSettingsTest : ::testing::Test {
     testsupport::TempFolder temp;
 
@@ -63,6 +66,7 @@ TEST_F(LaunchSettingsTest, AHeadlessLoginRunsUntilTheCityUnlessFramesAreGiven) {
         EXPECT_EQ(s.frames, c.frames) << c.args.size();
         EXPECT_EQ(s.untilCity, c.untilCity) << c.args.size();
         EXPECT_EQ(s.build.login, c.args.size() == 1 ? "" : "dev");
+        EXPECT_EQ(s.build.createLaunchRole, c.args.size() > 1) << "a launch account names its role";
     }
 }
 
@@ -101,6 +105,8 @@ TEST_F(LaunchSettingsTest, TheCommandLineOverridesTheFileWhereverTheFileStands) 
 
 TEST_F(LaunchSettingsTest, BadInputGivesOneLineNamingItAndExitCodeTwo) {
     const std::string notObject = writeFile("[1, 2]");
+    const std::string truncated = temp.file("truncated.json");
+    std::ofstream(truncated) << R"({"port": 80)";
     struct Case {
         std::vector<std::string> args;
         std::string line;
@@ -126,9 +132,16 @@ TEST_F(LaunchSettingsTest, BadInputGivesOneLineNamingItAndExitCodeTwo) {
         auto r = parse(c.args, s);
         EXPECT_EQ(r.outcome, Outcome::Error) << c.line;
         EXPECT_EQ(r.exitCode(), 2);
-        EXPECT_EQ(r.message, c.line);
+        EXPECT_EQ(r.message, c.line + SEE_HELP);
         EXPECT_EQ(r.message.find('\n'), std::string::npos);
     }
+    // A cut file is not taken for a file of the wrong shape: the reader's own
+    // words say where it stopped.
+    LaunchSettings cut;
+    const std::string line = parse({"--settings", truncated}, cut).message;
+    EXPECT_EQ(line.rfind("--settings " + truncated + ": not valid JSON (malformed JSON at byte 12: ", 0), 0u)
+        << line;
+    EXPECT_TRUE(line.ends_with(")" + SEE_HELP)) << line;
     LaunchSettings ok;
     EXPECT_EQ(parse({"--port", "65535"}, ok).outcome, Outcome::Run);
     EXPECT_EQ(ok.port, 65535);
@@ -167,7 +180,7 @@ TEST_F(LaunchSettingsTest, BadFileValuesAndKeysAreNamed) {
         const std::string path = writeFile(c.text);
         LaunchSettings s;
         auto r = parse({"--settings", path}, s);
-        EXPECT_EQ(r.message, "--settings " + path + ": " + c.why);
+        EXPECT_EQ(r.message, "--settings " + path + ": " + c.why + SEE_HELP);
         EXPECT_EQ(r.exitCode(), 2);
     }
     const std::string path = temp.file("big.json");
@@ -184,7 +197,8 @@ TEST_F(LaunchSettingsTest, TransportsAreCheckedAgainstTheRegisteredOnes) {
               Outcome::Run);
     EXPECT_EQ(s.transport, "loopback");
     LaunchSettings t;
-    EXPECT_EQ(parse({}, t, {"loopback"}).message, "--transport websocket: no such transport");
+    EXPECT_EQ(parse({}, t, {"loopback"}).message,
+              "--transport websocket: no such transport" + SEE_HELP);
 }
 
 TEST_F(LaunchSettingsTest, HelpListsEveryOptionWithItsDefaultAndNoSecret) {
@@ -200,6 +214,7 @@ TEST_F(LaunchSettingsTest, HelpListsEveryOptionWithItsDefaultAndNoSecret) {
                                "--stats",
                                "--frames N",
                                "--screenshot FILE",
+                               "--save-frames DIR",
                                "--server HOST",
                                "--port N",
                                "--login ACCOUNT",

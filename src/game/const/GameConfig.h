@@ -46,6 +46,9 @@ struct GameBuildSettings {
     // An account the login screen types and logs in with once a server is
     // selected (a developer's launch); empty: the player taps.
     std::string login;
+    // Whether that launch also names a new role: role creation confirms the
+    // name it drew, as a tap would (the command line's --login sets it).
+    bool createLaunchRole = false;
     // Whether a device record may switch the developer auto-login on.
     bool allowAutoLoginDebug = false;
     // Appended to the publisher's statistics records before they are digested;

@@ -5,6 +5,7 @@
 #include "game/manager/RoleAccess.h"
 #include "modules/GameOf.h"
 #include "modules/createRole/event/CreateRoleEvent.h"
+#include "modules/createRole/panel/CreateRolePanel.h"
 #include "modules/createRole/view/CreateRoleView.h"
 
 namespace game {
@@ -40,6 +41,9 @@ void CreateRoleModule::initModule() {
                      engine::Callback::of<&CreateRoleModule::onCreateRoleResp>(this));
     setLocalZOrder(Z_ORDER);
     sendModuleEvent(AppEvent::MODULE_OPEN_EVENT, text(ModuleName::MapModule), true);
+    // A launch that names an account names its new role too, as a tap would.
+    if (services()->buildSettings().createLaunchRole)
+        getCreateRoleView()->getCreateRolePanel()->onCreateTouch();
 }
 
 void CreateRoleModule::finalize() {
