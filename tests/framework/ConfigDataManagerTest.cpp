@@ -60,6 +60,19 @@ TEST_F(ConfigDataManagerLookups, LoadsATableOnceAndHandsOutItsOwnRows) {
     EXPECT_FALSE(config.getConfigById("Unit", 99));
 }
 
+// A row of an id the tables do not know is asked for its JSON cells as often
+// as a known one: that must cost no parse and no warning.
+TEST_F(ConfigDataManagerLookups, JsonOfAnEmptyOrAbsentCellIsNullWithoutAParse) {
+    tables.files["Sheet"] = R"({"columns": ["ID", "need"], "rows": [[1, 1, "[[1, 2]]"], [2, 2, ""]]})";
+    testsupport::LogCapture log;
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_TRUE(config.getConfigById("Sheet", 2).getJson("need").isNull());
+        EXPECT_TRUE(config.getConfigById("Sheet", 99).getJson("need").isNull());
+    }
+    EXPECT_EQ(config.getConfigById("Sheet", 1).getJson("need")[0][1].asInt(), 2);
+    EXPECT_TRUE(log.texts().empty()) << log.texts().front();
+}
+
 TEST_F(ConfigDataManagerLookups, OneKeyFindOfIdGoesStraightToTheKey) {
     // Row 1's "other" is 2 and row 2's is 1: the column ID means the key.
     EXPECT_EQ(config.getInfoFindByOneKey("Crossed", "ID", 2).key(), Value(2));

@@ -58,7 +58,9 @@ std::string ConfigRow::getText(std::string_view column) const {
 }
 
 Value ConfigRow::getJson(std::string_view column) const {
-    return framework::StringUtils::jsonDecode(getText(column));
+    const std::string text = getText(column);
+    if (text.empty()) return Value();
+    return framework::StringUtils::jsonDecode(text);
 }
 
 Value ConfigRow::toValue() const {

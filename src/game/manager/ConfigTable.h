@@ -35,7 +35,9 @@ public:
     bool has(std::string_view column) const;
     int64_t getInt(std::string_view column, int64_t def = 0) const;
     std::string getText(std::string_view column) const;
-    // The column's JSON text decoded through the shared, frozen decode cache.
+    // The column's JSON text decoded through the shared, frozen decode cache;
+    // null, without a parse, for an empty or absent cell (a row of an item the
+    // tables do not know is all absent cells).
     engine::Value getJson(std::string_view column) const;
     // A new, writable record holding every present cell of the row.
     engine::Value toValue() const;
