@@ -120,7 +120,8 @@ TEST_F(TestStateTest, ThePreviewerPlaysOneEffectByNameAndAnEmptyNamePlaysNothing
         << "nothing opens";
 }
 
-// Where the visible width differs from the window's, the effect keeps its design size.
+// Where the visible width differs from the window's (a phone's screen, which
+// the no-border policy fills), the effect keeps its design size.
 TEST_F(TestStateTest, ThePreviewedEffectKeepsItsDesignSizeOnEveryScreen) {
     struct Case {
         engine::Size frame;
@@ -129,6 +130,8 @@ TEST_F(TestStateTest, ThePreviewedEffectKeepsItsDesignSizeOnEveryScreen) {
     for (const Case& c : {Case{{640, 960}, 1.0}, Case{{720, 1280}, 540.0 / 640}}) {
         stage.director.setFrameSize(c.frame);
         game::TestState& state = startIn(true);
+        stage.director.setDesignResolutionSize(engine::Size(640, 960),
+                                               engine::ResolutionPolicy::NoBorder);
         state.getEffectNameBox()->setText("rgb-guochangyun");
         state.playPreviewEffect();
         ASSERT_EQ(state.getEffectHolder()->getChildrenCount(), 1u);
