@@ -1,12 +1,11 @@
 // The simulation's local answer to a resource-paid upgrade (module 10,
-// command 100001) on a full city: 19 in-city buildings, 23 field plots and
-// 10 production orders. The answer is the rule, the spent-attribute report,
-// a timer pass over every timer, the reward push and the reply with its
-// fresh building record; the replies reach a channel that drops them.
+// command 100001) on the shipped city: every building of BuildOpenConfig and
+// a building on each of the 42 plots of BuildBlankConfig, and six production
+// orders. The answer is the rule, the spent-attribute report, a timer pass
+// over every timer, the reward push and the reply with its fresh building
+// record; the replies reach a channel that drops them.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -19,16 +18,20 @@
 #include "server/core/GameServer.h"
 #include "support/RecordingHost.h"
 #include "support/TempFolder.h"
+#include "support/devserver/DevTables.h"
 
 namespace {
 
 using engine::Value;
 
 constexpr int64_t NOW = 1797763992;
-const std::vector<int> CITY_TYPES = {1,  7,  8,  9,  9,  9,  9,  10, 10, 11,
-                                     13, 14, 15, 16, 17, 13, 14, 15, 16};
-constexpr int FIELD_PLOTS = 23;
-constexpr int TOP_LEVEL = 30;
+// The command centre opens every plot at this level; the other buildings
+// stand at 10, the plots at 5.
+constexpr int COMMAND_LEVEL = 60;
+constexpr int CITY_LEVEL = 10;
+constexpr int PLOT_LEVEL = 5;
+// The plot whose building the timed upgrade is asked for.
+constexpr int UPGRADED_PLOT = 8;
 
 // Keeps only the upgrade reply's result, so a refused upgrade is not timed as an answer.
 class DroppingChannel : public framework::NetChannelInterface {
@@ -48,96 +51,27 @@ public:
     void send(const std::string&) override {}
 };
 
-// A table file: each row is keyed by its first cell, the ID.
-std::string table(const std::string& columns, const std::vector<std::string>& rows) {
-    std::string text = "{\"columns\": [" + columns + "], \"rows\": [";
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        text += (i ? ",[" : "[") + rows[i].substr(0, rows[i].find(',')) + "," + rows[i] + "]";
-    }
-    return text + "]}";
-}
-
-std::string q(const std::string& json) { return "\"" + json + "\""; }
-
-// The city's design tables: every level of every type costs three resources.
-void writeTables(const std::filesystem::path& folder) {
-    std::filesystem::create_directories(folder / "excelConfig");
-    auto write = [&](const std::string& name, const std::string& text) {
-        std::ofstream(folder / "excelConfig" / (name + ".json")) << text;
-    };
-    std::vector<std::string> open;
-    for (std::size_t i = 0; i < CITY_TYPES.size(); ++i) {
-        open.push_back(std::to_string(i + 1) + "," + std::to_string(CITY_TYPES[i]) + ",0,1");
-    }
-    write("BuildOpenConfig", table(R"("ID","type","condition","initlevel")", open));
-    std::vector<std::string> blank;
-    for (int id = 1; id <= FIELD_PLOTS; ++id) {
-        blank.push_back(std::to_string(id) + ",0," + q("[2,3,4,5,6]"));
-    }
-    write("BuildBlankConfig", table(R"("ID","openlv","canbulid")", blank));
-    std::vector<std::string> sheet;
-    for (int type = 1; type <= 17; ++type) {
-        const std::string power = type == 8    ? "[77]"
-                                  : type == 9  ? "[82]"
-                                  : type == 10 ? "[83]"
-                                               : "[]";
-        sheet.push_back(std::to_string(type) + "," + std::to_string(type) + "," + q(power) + "," +
-                        q("[]") + "," + (type <= 7 ? "1" : "0"));
-    }
-    write("BuildSheetConfig", table(R"("ID","type","power","prospeeditem","typesheet")", sheet));
-    std::vector<std::string> resource, function;
-    int id = 1;
-    for (int type = 1; type <= 17; ++type) {
-        for (int lv = 0; lv <= TOP_LEVEL; ++lv) {
-            (type <= 7 ? resource : function)
-                .push_back(std::to_string(id++) + "," + std::to_string(type) + "," +
-                           std::to_string(lv) + ",0," + q("[[201,100],[202,100],[203,100]]") +
-                           ",50," + std::to_string(60 * (lv + 1)));
-        }
-    }
-    const std::string levels = R"("ID","type","lv","commandlv","need","gold","time")";
-    write("BuildResourceConfig", table(levels, resource));
-    write("BuildFunctionConfig", table(levels, function));
-    std::vector<std::string> products;
-    for (int p = 101; p <= 110; ++p) {
-        products.push_back(std::to_string(p) + "," + q("[9,1]") + ",0," + q("[[202,10]]") + "," +
-                           q("[]") + ",3");
-    }
-    write("ArmProductConfig",
-          table(R"("ID","Lvneed","commanderLv","need","itemneed","timeneed")", products));
-    write("ArmRemouldConfig",
-          table(R"("ID","Lvneed","commanderLv","need","itemneed","tankneed","timeneed")",
-                {"201," + q("[9,1]") + ",0," + q("[[202,20]]") + "," + q("[]") + "," +
-                 q("[[101,1]]") + ",6"}));
-    write("ItemMadeConfig",
-          table(R"("ID","Lvneed","commanderLv","need","itemneed","timeneed")",
-                {"3031," + q("[11,1]") + ",0," + q("[[201,100]]") + "," + q("[]") + ",50"}));
-    std::vector<std::string> museum, science;
-    for (int s = 1; s <= 17; ++s) {
-        museum.push_back(std::to_string(s) + "," + std::to_string(s) + ",1");
-        science.push_back(std::to_string(s) + "," + std::to_string(s) + ",0,60," +
-                          q("[[407,201,10]]") + ",0,0");
-    }
-    write("MuseumConfig", table(R"("ID","scienceType","reqSCenterLv")", museum));
-    write("ScienceLvConfig",
-          table(R"("ID","scienceType","level","time","need","reqPrestigeLv","reqSCenterLv")",
-                science));
-    write("VipDataConfig", table(R"("ID","level","waitqueue","bulidqueue")",
-                                 {"1,0,1,2", "2,1,1,2", "3,2,1,3", "4,3,1,4"}));
-}
-
 Value building(int type, int index, int level) {
     return Value::map(
         {{"buildingType", type}, {"index", index}, {"level", level}, {"levelTime", 0}});
 }
 
+// The shipped city, every building standing: the in-city ones at their
+// BuildOpenConfig places, each plot with the first type it can hold.
 Value roleData() {
+    testsupport::DevTables tables;
     std::vector<Value> buildings;
-    for (std::size_t i = 0; i < CITY_TYPES.size(); ++i) {
-        buildings.push_back(building(CITY_TYPES[i], static_cast<int>(i) + 1, 10));
+    for (const Value& row : tables.rows("BuildOpenConfig")) {
+        const int type = row["type"].asInt32();
+        const int level = type == 1                                 ? COMMAND_LEVEL
+                          : tables.level(type, CITY_LEVEL).isNull() ? 0
+                                                                    : CITY_LEVEL;
+        buildings.push_back(building(type, row["ID"].asInt32(), level));
     }
-    for (int plot = 1; plot <= FIELD_PLOTS; ++plot)
-        buildings.push_back(building(2 + plot % 5, plot, 5));
+    for (const Value& row : tables.rows("BuildBlankConfig")) {
+        const Value kinds = testsupport::DevTables::json(row["canbulid"]);
+        buildings.push_back(building(kinds[0].asInt32(), row["ID"].asInt32(), PLOT_LEVEL));
+    }
     std::vector<Value> attrs;
     for (int id : {201, 202, 203, 204, 205}) {
         attrs.push_back(Value::map({{"typeid", id}, {"value", 100000000}}));
@@ -152,7 +86,16 @@ Value roleData() {
                        {"soldierList", Value::list()}});
 }
 
-// Two orders on each of the four barracks, one on each drill ground.
+// The type standing on the upgraded plot.
+int upgradedType() {
+    testsupport::DevTables tables;
+    return testsupport::DevTables::json(
+               tables.byId("BuildBlankConfig", UPGRADED_PLOT)["canbulid"])[0]
+        .asInt32();
+}
+
+// Two orders on each barracks (places 2 and 3), a refit on the drill
+// ground (4) and a make in the workshop (11).
 Value timerNotify() {
     std::vector<Value> entries;
     auto order = [&](int plot, int place, int64_t end, int product) {
@@ -165,25 +108,23 @@ Value timerNotify() {
                                       {"attr1", product},
                                       {"attr2", 300}}));
     };
-    for (int plot = 4; plot <= 7; ++plot) {
-        order(plot, 1, NOW + 300, 100 + plot);
-        order(plot, 2, NOW + 600, 100 + plot);
+    for (int plot : {2, 3}) {
+        order(plot, 1, NOW + 300, 101);
+        order(plot, 2, NOW + 600, 201);
     }
-    order(8, 1, NOW + 400, 201);
-    order(9, 1, NOW + 500, 201);
+    order(4, 1, NOW + 400, 102);
+    order(11, 1, NOW + 500, 3031);
     return Value::map({{"type", 0}, {"timeInfos", Value::listOf(entries)}});
 }
 
 void BM_LocalUpgradeAnswer(benchmark::State& state) {
     testsupport::TempFolder folder;
-    writeTables(folder.path());
     engine::Clock clock{engine::Clock::Mode::Manual};
     clock.setWallTime(static_cast<double>(NOW));
     engine::Scheduler scheduler;
     testsupport::RecordingHost host{engine::Platform::Desktop};
     engine::FileUtils files;
     files.setWritablePath(folder.path().string());
-    files.addSearchPath(folder.path().string());
     files.addSearchPath(std::string(GC_SOURCE_DIR) + "/res");
     game::Services services(clock, scheduler, host, files);
     services.timerManager().init();
@@ -195,11 +136,12 @@ void BM_LocalUpgradeAnswer(benchmark::State& state) {
     server->setTransceiver(&sender);
     const Value m20000 = roleData();
     const Value m30000 = timerNotify();
-    const Value upgrade =
-        Value::map({{"mId", 10},
-                    {"cmdId", 100001},
-                    {"obj", Value::map({{"buildingType", 3}, {"index", 1}, {"type", 1}})},
-                    {"data", std::string("bytes")}});
+    const Value upgrade = Value::map(
+        {{"mId", 10},
+         {"cmdId", 100001},
+         {"obj",
+          Value::map({{"buildingType", upgradedType()}, {"index", UPGRADED_PLOT}, {"type", 1}})},
+         {"data", std::string("bytes")}});
     for (auto _ : state) {
         state.PauseTiming();
         // The second-send timer of the last answer goes with its model.

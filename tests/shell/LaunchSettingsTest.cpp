@@ -139,8 +139,8 @@ TEST_F(LaunchSettingsTest, BadInputGivesOneLineNamingItAndExitCodeTwo) {
     // words say where it stopped.
     LaunchSettings cut;
     const std::string line = parse({"--settings", truncated}, cut).message;
-    EXPECT_EQ(line.rfind("--settings " + truncated + ": not valid JSON (malformed JSON at byte 12: ", 0), 0u)
-        << line;
+    const std::string head = "--settings " + truncated + ": not valid JSON (";
+    EXPECT_EQ(line.rfind(head + "malformed JSON at byte 12: ", 0), 0u) << line;
     EXPECT_TRUE(line.ends_with(")" + SEE_HELP)) << line;
     LaunchSettings ok;
     EXPECT_EQ(parse({"--port", "65535"}, ok).outcome, Outcome::Run);
