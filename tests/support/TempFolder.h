@@ -1,6 +1,9 @@
 #pragma once
-// A fresh folder under the system's temporary folder, removed with everything
-// in it when the object goes. Tests use it as the writable folder.
+// A fresh folder, removed with everything in it when the object goes. Tests
+// use it as the writable folder, whose store syncs every flushed value: the
+// folder lies in memory (/dev/shm) where the machine has it, so those syncs
+// never queue behind the rest of the machine's disk writes (a busy machine
+// made a sync take seconds); else under the system's temporary folder.
 #include <filesystem>
 #include <string>
 
