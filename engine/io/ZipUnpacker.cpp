@@ -265,7 +265,7 @@ std::optional<std::int64_t> freeBytes(const std::string& folder) {
 }  // namespace
 
 UnpackResult unpackZip(const std::string& zipPath, const std::string& folder,
-                       const UnpackLimits& limits) {
+                       const UnpackLimits& limits, const std::function<bool()>& stop) {
     int error = 0;
     Archive archive{zip_open(zipPath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error)};
     if (!archive.handle) {
@@ -330,6 +330,9 @@ UnpackResult unpackZip(const std::string& zipPath, const std::string& folder,
     Unpacker unpacker(archive.handle, folder, limits);
     UnpackResult result;
     for (const Entry& e : entries) {
+        if (stop && stop()) {
+            return refused("stopped");
+        }
         if (std::string why = unpacker.unpack(e); !why.empty()) {
             return refused(why, unpacker.writeFailed());
         }

@@ -15,6 +15,7 @@
 // Names are UTF-8 when the entry says so; names without that flag are read
 // as GBK, the encoding of the systems patches are made on.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -34,7 +35,9 @@ struct UnpackResult {
 
 // Unpacks over what the folder holds: an existing file or link at an entry's
 // path is replaced (unlinked first, so hard links elsewhere stay untouched).
+// `stop`, when given, is asked before each entry: true ends the unpacking
+// there, refused as "stopped".
 UnpackResult unpackZip(const std::string& zipPath, const std::string& folder,
-                       const UnpackLimits& limits);
+                       const UnpackLimits& limits, const std::function<bool()>& stop = {});
 
 }  // namespace engine

@@ -28,8 +28,10 @@ struct HttpClient::Transfer {
     bool writeFailed = false;
     std::int64_t received = 0;
     std::int64_t reported = -1;
-    std::int64_t seen = 0;    // bytes (head and body) at the last check
-    double lastByte = 0;      // when `seen` last grew
+    std::int64_t seen = 0;   // bytes (head and body) at the last check
+    double lastByte = 0;     // when `seen` last grew
+    double windowStart = 0;  // of the low-speed check
+    std::int64_t windowSeen = 0;
     std::string earlyFailure;  // set when the request could not even start
     char errorText[CURL_ERROR_SIZE] = {};
 };
@@ -123,6 +125,7 @@ HttpRequestId HttpClient::get(HttpRequest request, DoneHandler onDone, ProgressH
     t.onProgress = std::move(onProgress);
     t.started = _clock.monotonic();
     t.lastByte = t.started;
+    t.windowStart = t.started;
     _transfers.emplace(t.id, std::move(transfer));
 
     const std::string url = withQuery(t.request.url, t.request.params);
@@ -330,6 +333,13 @@ void HttpClient::finishTimedOut(std::vector<Event>& events) {
             why = "timed out";
         } else if (r.stallTimeout > 0 && now - t.lastByte >= r.stallTimeout) {
             why = "stalled";
+        } else if (r.stallTimeout > 0 && now - t.windowStart >= r.stallTimeout) {
+            if (static_cast<double>(t.seen - t.windowSeen) <
+                r.lowSpeedBytesPerSecond * (now - t.windowStart)) {
+                why = "stalled";
+            }
+            t.windowStart = now;
+            t.windowSeen = t.seen;
         }
         if (why) {
             // Detaching closes the connection, so a reply that comes later is never read.

@@ -37,12 +37,15 @@ struct HttpRequest {
     std::string url;
     // Appended as a query string, names and values percent-encoded, in this order.
     std::vector<std::pair<std::string, std::string>> params;
-    double connectTimeout = 10;    // seconds until the connection stands
-    double totalTimeout = 10;      // seconds for the whole request; 0 for none
+    double connectTimeout = 10;  // seconds until the connection stands
+    double totalTimeout = 10;    // seconds for the whole request; 0 for none
     // Seconds without a byte received (since the start or the last byte) that
     // end the request as timed out, "stalled"; 0 for none. The library's
     // low-speed limit, over twice as long, backs it up.
     double stallTimeout = 0;
+    // With a stall time-out: fewer bytes than this a second, over a whole
+    // stall time-out, is a stall too, so a trickle cannot hold a request open.
+    double lowSpeedBytesPerSecond = 0;
     bool followRedirects = false;  // to http and https addresses only, at most 5
     std::int64_t maxBodyBytes = 16 << 20;
     // When set, the body is written to this file (created or truncated) instead.

@@ -36,7 +36,7 @@ std::string lowercase(std::string text) {
 // A copy of the folder whose files are hard links to the originals (a real
 // copy where linking fails). The unpacker replaces a file by unlinking it
 // first, so the originals stay as they are until the swap.
-bool linkCopy(const fs::path& from, const fs::path& to) {
+bool linkCopy(const fs::path& from, const fs::path& to, InstallCancel& cancel) {
     std::error_code ec;
     fs::create_directories(to, ec);
     if (ec) {
@@ -47,6 +47,9 @@ bool linkCopy(const fs::path& from, const fs::path& to) {
     }
     for (auto it = fs::recursive_directory_iterator(from, ec); !ec && it != fs::end(it);
          it.increment(ec)) {
+        if (cancel.isCancelled()) {
+            return false;
+        }
         const fs::path target = to / it->path().lexically_relative(from);
         fs::file_status status = it->symlink_status(ec);
         if (fs::is_symlink(status)) {
@@ -156,22 +159,23 @@ struct InstallJob {
     UnpackLimits unpack;
 };
 
-// Runs on the worker: touches nothing but the files named in the job.
-Outcome install(const InstallJob& job) {
+// Runs on the worker: touches nothing but the files named in the job. A
+// cancelled install ends at the next step or entry with any outcome: nobody
+// reads it.
+Outcome install(const InstallJob& job, InstallCancel& cancel) {
     using Code = PatchDownloader::ErrorCode;
-    if (!job.md5.empty()) {
-        std::optional<std::string> actual = codec::md5HexOfFile(job.download);
-        if (!actual) {
-            return {Code::CreateFile, "cannot read the downloaded package"};
-        }
-        if (*actual != job.md5) {
-            return {Code::Digest, "package digest " + *actual + " differs from " + job.md5};
-        }
+    std::optional<std::string> actual = codec::md5HexOfFile(job.download);
+    if (!actual) {
+        return {Code::CreateFile, "cannot read the downloaded package"};
     }
-    if (!linkCopy(job.folder, job.staging)) {
+    if (*actual != job.md5) {
+        return {Code::Digest, "package digest " + *actual + " differs from " + job.md5};
+    }
+    if (!linkCopy(job.folder, job.staging, cancel)) {
         return {Code::CreateFile, "cannot prepare " + job.staging};
     }
-    UnpackResult unpacked = unpackZip(job.download, job.staging, job.unpack);
+    UnpackResult unpacked = unpackZip(job.download, job.staging, job.unpack,
+                                      [&cancel] { return cancel.isCancelled(); });
     if (!unpacked.ok) {
         return {unpacked.writeFailed ? Code::CreateFile : Code::Uncompress,
                 "package refused: " + unpacked.error};
@@ -182,17 +186,31 @@ Outcome install(const InstallJob& job) {
     if (!syncFolders(job.staging)) {
         return {Code::CreateFile, "cannot sync " + job.staging};
     }
+    std::lock_guard guard(cancel.lock);
+    if (cancel.cancelled) {
+        return {Code::CreateFile, "cancelled"};
+    }
     if (!swapIntoPlace(job.staging, job.folder)) {
         return {Code::CreateFile, "cannot move the package into " + job.folder};
     }
     return {Code::CreateFile, ""};
 }
 
+// The worker's whole run: the staging copy, whatever an earlier run left
+// there and the replaced copy the swap leaves in its place, goes with it.
+Outcome installAndClean(const InstallJob& job, InstallCancel& cancel) {
+    std::error_code ec;
+    fs::remove_all(job.staging, ec);
+    Outcome outcome = install(job, cancel);
+    fs::remove_all(job.staging, ec);
+    return outcome;
+}
+
 }  // namespace
 
 PatchDownloader::~PatchDownloader() {
     cancel();
-    joinWorker();
+    joinWorker();  // a cancelled worker ends at its next entry
 }
 
 void PatchDownloader::joinWorker() {
@@ -225,23 +243,20 @@ bool PatchDownloader::start(const std::string& version, const std::string& md5) 
         return false;
     }
     _busy = true;
-    const std::uint64_t start = ++*_startToken;
+    ++*_startToken;
     _version = version;
     _md5 = lowercase(md5);
     _percent = -1;
+    _cancel = std::make_shared<InstallCancel>();
     if (!version.empty() && version == installedVersion()) {
-        std::weak_ptr<std::uint64_t> token = _startToken;
-        _queue.post(
-            [this, token, start] {
-                std::shared_ptr<std::uint64_t> alive = token.lock();
-                if (alive && *alive == start) {
-                    fail(ErrorCode::NoNewVersion, "version " + _version + " is installed");
-                }
-            },
-            "patch downloader");
+        failLater(ErrorCode::NoNewVersion, "version " + _version + " is installed");
         return true;
     }
-    removeLeftovers();
+    if (_md5.empty()) {
+        failLater(ErrorCode::Digest, "no digest given for version " + _version);
+        return true;
+    }
+    removeDownload();
     std::error_code ec;
     fs::create_directories(fs::path(_folder).parent_path(), ec);
 
@@ -250,6 +265,7 @@ bool PatchDownloader::start(const std::string& version, const std::string& md5) 
     request.connectTimeout = CONNECT_TIMEOUT_SECONDS;
     request.totalTimeout = 0;
     request.stallTimeout = STALL_TIMEOUT_SECONDS;
+    request.lowSpeedBytesPerSecond = LOW_SPEED_BYTES_PER_SECOND;
     request.followRedirects = true;
     request.maxBodyBytes = _limits.maxDownloadBytes;
     request.bodyFile = downloadPath();
@@ -259,17 +275,33 @@ bool PatchDownloader::start(const std::string& version, const std::string& md5) 
     return true;
 }
 
+void PatchDownloader::failLater(ErrorCode code, const std::string& why) {
+    std::weak_ptr<std::uint64_t> token = _startToken;
+    const std::uint64_t start = *_startToken;
+    _queue.post(
+        [this, token, start, code, why] {
+            std::shared_ptr<std::uint64_t> alive = token.lock();
+            if (alive && *alive == start) {
+                fail(code, why);
+            }
+        },
+        "patch downloader");
+}
+
 void PatchDownloader::cancel() {
     if (!_busy) {
         return;
     }
     ++*_startToken;
-    joinWorker();  // before its staging folder goes
+    {
+        std::lock_guard guard(_cancel->lock);  // held by a worker only for its swap
+        _cancel->cancelled = true;
+    }
     if (_request) {
         _http.cancel(_request);
         _request = 0;
     }
-    removeLeftovers();
+    removeDownload();  // a worker reading it keeps its own handle
     _busy = false;
 }
 
@@ -303,13 +335,18 @@ void PatchDownloader::onDownloaded(const HttpResponse& response) {
     job.unpack.maxInflatedBytes = std::min(
         {job.unpack.maxInflatedBytes, MAX_INFLATED_BYTES,
          INFLATED_PER_DOWNLOADED_BYTE * std::max<std::int64_t>(_limits.maxDownloadBytes, 0)});
-    joinWorker();
     std::weak_ptr<std::uint64_t> token = _startToken;
     const std::uint64_t start = *_startToken;
     // The downloader waits for its worker before it goes; the token tells the
-    // posted report whether this start still stands.
-    _worker = std::thread([this, &queue = _queue, job = std::move(job), token, start] {
-        Outcome outcome = install(job);
+    // posted report whether this start still stands. A cancelled worker may
+    // still be ending: the new one waits for it before it touches the staging
+    // copy, off the main thread.
+    _worker = std::thread([this, &queue = _queue, job = std::move(job), token, start,
+                           cancel = _cancel, previous = std::move(_worker)]() mutable {
+        if (previous.joinable()) {
+            previous.join();
+        }
+        Outcome outcome = installAndClean(job, *cancel);
         queue.post(
             [this, token, start, outcome = std::move(outcome)] {
                 std::shared_ptr<std::uint64_t> alive = token.lock();
@@ -327,7 +364,7 @@ void PatchDownloader::onInstalled(ErrorCode code, const std::string& why) {
         fail(code, why);
         return;
     }
-    removeLeftovers();
+    removeDownload();
     _busy = false;
     logInfo("PatchDownloader: installed version " + _version + " into " + _folder);
     if (_handlers.onSuccess) {
@@ -336,7 +373,7 @@ void PatchDownloader::onInstalled(ErrorCode code, const std::string& why) {
 }
 
 void PatchDownloader::fail(ErrorCode code, const std::string& why) {
-    removeLeftovers();
+    removeDownload();
     _busy = false;
     logWarn("PatchDownloader: " + why);
     if (_handlers.onError) {
@@ -344,10 +381,9 @@ void PatchDownloader::fail(ErrorCode code, const std::string& why) {
     }
 }
 
-void PatchDownloader::removeLeftovers() const {
+void PatchDownloader::removeDownload() const {
     std::error_code ec;
     fs::remove(downloadPath(), ec);
-    fs::remove_all(stagingPath(), ec);
 }
 
 }  // namespace engine

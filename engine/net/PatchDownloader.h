@@ -13,13 +13,19 @@
 // to the disk and then swaps it into place in one step, so no one ever sees
 // the record without the files, even after a crash. Any error leaves the
 // folder and the record as they were and keeps nothing of the package. The
-// digest, the copy and the unpacking run on a worker thread; a full disk is
-// CreateFile, whether met downloading or unpacking.
+// digest, the copy, the unpacking and the removal of the replaced copy run
+// on a worker thread; a full disk is CreateFile, whether met downloading or
+// unpacking. A package without a digest is refused as a wrong one is
+// (Digest): its file count alone proves nothing.
+//
+// A cancel returns at once: the worker stops at its next entry, never swaps
+// a cancelled install into place, and removes its staging copy itself.
 // Every report (progress, success, error) comes from the frame loop (the HTTP
 // poll or the main-thread queue), never from inside start().
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -29,6 +35,18 @@
 namespace engine {
 
 class MainQueue;
+
+// A start's cancel as its worker sees it; the swap happens under the lock,
+// so a cancel that has returned is never followed by a swap.
+struct InstallCancel {
+    std::mutex lock;
+    bool cancelled = false;
+
+    bool isCancelled() {
+        std::lock_guard guard(lock);
+        return cancelled;
+    }
+};
 
 class PatchDownloader {
 public:
@@ -59,13 +77,15 @@ public:
     static constexpr double CONNECT_TIMEOUT_SECONDS = 10;
     // A server that stops sending for this long fails the download (Network, "stalled").
     static constexpr double STALL_TIMEOUT_SECONDS = 30;
+    // ... and so does one bringing less than this a second over that time.
+    static constexpr double LOW_SPEED_BYTES_PER_SECOND = 1024;
     static constexpr std::int64_t INFLATED_PER_DOWNLOADED_BYTE = 4;
     static constexpr std::int64_t MAX_INFLATED_BYTES = std::int64_t(512) << 20;
     static constexpr const char* VERSION_RECORD = ".patch-version";
 
     PatchDownloader(HttpClient& http, MainQueue& queue, std::string packageUrl,
                     std::string versionFileUrl, std::string folder);
-    ~PatchDownloader();  // cancels a running download, waiting for its worker
+    ~PatchDownloader();  // cancels a running start; waits for a worker's current entry
     PatchDownloader(const PatchDownloader&) = delete;
     PatchDownloader& operator=(const PatchDownloader&) = delete;
 
@@ -76,11 +96,10 @@ public:
     const std::string& versionFileUrl() const { return _versionFileUrl; }
     const std::string& folder() const { return _folder; }
 
-    // Starts installing `version`; `md5` (hexadecimal) is checked when not
-    // empty. False, with no report, while a start is still running.
-    bool start(const std::string& version, const std::string& md5 = "");
-    // Stops a running start; it then reports nothing. Waits for a worker that
-    // is still unpacking.
+    // Starts installing `version`, whose package has the MD5 digest `md5`
+    // (hexadecimal). False, with no report, while a start is still running.
+    bool start(const std::string& version, const std::string& md5);
+    // Stops a running start at once; it then reports nothing.
     void cancel();
     bool busy() const { return _busy; }
 
@@ -98,7 +117,9 @@ private:
     // Runs a handler; false when it cancelled this start or destroyed the downloader.
     template <class F>
     bool stillRunningAfter(F&& call);
-    void removeLeftovers() const;
+    void removeDownload() const;
+    // Reports the failure from the frame loop, unless this start is over by then.
+    void failLater(ErrorCode code, const std::string& why);
     std::string downloadPath() const { return _folder + ".download"; }
     std::string stagingPath() const { return _folder + ".staging"; }
     void joinWorker();
@@ -116,6 +137,8 @@ private:
     std::string _md5;
     int _percent = -1;
     std::thread _worker;
+    // The running start's cancel, shared with its worker.
+    std::shared_ptr<InstallCancel> _cancel;
     // Tells a queued report whether this downloader and its start still stand.
     std::shared_ptr<std::uint64_t> _startToken = std::make_shared<std::uint64_t>(0);
 };

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/codec/Md5.h"
 #include "engine/core/MainQueue.h"
 #include "engine/scene/Director.h"
 #include "support/FramePump.h"
@@ -61,7 +62,7 @@ protected:
 TEST_F(PatchDownloaderStallTest, AServerStoppingHalfwayFailsAtThirtySecondsKeepingNothing) {
     const std::size_t half = package.size() / 2;
     server.route("/package.zip", Reply{200, package, {}, 0, half});
-    ASSERT_TRUE(downloader.start("8"));
+    ASSERT_TRUE(downloader.start("8", engine::codec::md5Hex(package)));
     const int halfPercent = static_cast<int>(half * 100 / package.size());
     ASSERT_TRUE(pump.pumpUntil([&] { return lastPercent == halfPercent; }, 200));
     pump.pumpFrames(5);
@@ -80,11 +81,27 @@ TEST_F(PatchDownloaderStallTest, AServerStoppingHalfwayFailsAtThirtySecondsKeepi
     EXPECT_FALSE(fs::exists(folder() + "/src"));
 }
 
-TEST_F(PatchDownloaderStallTest, APackageComingAByteAFrameForOverAMinuteInstalls) {
+TEST_F(PatchDownloaderStallTest, ATrickleUnderTheLowSpeedLimitFailsAtThirtySeconds) {
     server.route("/package.zip", Reply{200, package, {}, 1});
+    frameSeconds = 1;  // a byte a second: progress, but no download
+    const double start = now();
+    ASSERT_TRUE(downloader.start("8", engine::codec::md5Hex(package)));
+    ASSERT_TRUE(pump.pumpUntil([&] { return !downloader.busy(); }, 100));
+    EXPECT_GE(now() - start, PatchDownloader::STALL_TIMEOUT_SECONDS);
+    EXPECT_LE(now() - start, PatchDownloader::STALL_TIMEOUT_SECONDS + 1);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].second, "cannot fetch " + server.url("/package.zip") + ": stalled");
+    EXPECT_FALSE(leftovers());
+    EXPECT_TRUE(fs::exists(folder() + "/kept.txt"));
+}
+
+TEST_F(PatchDownloaderStallTest, APackageComingJustAboveTheLowSpeedLimitForOverAMinuteInstalls) {
+    package = testsupport::ZipBuilder().storedFile("src/main.lua", std::string(90000, 'm')).bytes();
+    // 300 bytes every quarter second: 1,200 bytes a second.
+    server.route("/package.zip", Reply{200, package, {}, 300});
     const double start = now();
     frameSeconds = 0.25;
-    ASSERT_TRUE(downloader.start("8"));
+    ASSERT_TRUE(downloader.start("8", engine::codec::md5Hex(package)));
     ASSERT_TRUE(pump.pumpUntil([&] { return !downloader.busy(); }, 2000));
     EXPECT_GT(now() - start, 60);
     EXPECT_TRUE(errors.empty()) << errors[0].second;

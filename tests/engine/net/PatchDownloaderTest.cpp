@@ -71,6 +71,8 @@ std::map<std::string, std::string> snapshot(const fs::path& root) {
     return tree;
 }
 
+std::string goodPackage();
+
 class PatchDownloaderTest : public ::testing::Test {
 protected:
     PatchDownloaderTest() {
@@ -84,7 +86,10 @@ protected:
 
     void serve(const std::string& zip, std::size_t bytesPerPump = 0) {
         server.route("/package.zip", Reply{200, zip, {}, bytesPerPump});
+        served = engine::codec::md5Hex(zip);
     }
+    // Starts with the digest of the package served last.
+    bool start(const std::string& version) { return downloader.start(version, served); }
     bool finish() {
         return pump.pumpUntil([this] { return !downloader.busy(); }, 600);
     }
@@ -102,6 +107,7 @@ protected:
     testsupport::FramePump pump{[this](double dt) { director.stepFrame(dt); }};
     PatchDownloader downloader{http, queue, server.url("/package.zip"), server.url("/version.lua"),
                                temp.file("tmpdir4")};
+    std::string served = engine::codec::md5Hex(goodPackage());
     std::vector<int> progress;
     int successes = 0;
     std::vector<std::pair<Code, std::string>> errors;
@@ -138,7 +144,7 @@ TEST_F(PatchDownloaderTest, GoodPackageUnpacksOverTheFolderAndRecordsItsVersion)
     serve(zip, 64 * 1024);
 
     ASSERT_TRUE(downloader.start("7", engine::codec::md5Hex(zip)));
-    EXPECT_FALSE(downloader.start("7")) << "one start at a time";
+    EXPECT_FALSE(start("7")) << "one start at a time";
     ASSERT_TRUE(finish());
 
     EXPECT_TRUE(errors.empty()) << errors[0].second;
@@ -165,11 +171,11 @@ TEST_F(PatchDownloaderTest, GoodPackageUnpacksOverTheFolderAndRecordsItsVersion)
 
 TEST_F(PatchDownloaderTest, SameVersionAgainIsNoNewVersionUntilForgotten) {
     serve(goodPackage());
-    ASSERT_TRUE(downloader.start("7"));
+    ASSERT_TRUE(start("7"));
     ASSERT_TRUE(finish());
     ASSERT_EQ(successes, 1);
 
-    ASSERT_TRUE(downloader.start("7"));
+    ASSERT_TRUE(start("7"));
     EXPECT_TRUE(errors.empty()) << "reported from the frame loop, not from start()";
     ASSERT_TRUE(finish());
     ASSERT_EQ(errors.size(), 1u);
@@ -178,7 +184,7 @@ TEST_F(PatchDownloaderTest, SameVersionAgainIsNoNewVersionUntilForgotten) {
 
     downloader.forgetVersion();
     EXPECT_EQ(downloader.installedVersion(), "");
-    ASSERT_TRUE(downloader.start("7"));
+    ASSERT_TRUE(start("7"));
     ASSERT_TRUE(finish());
     EXPECT_EQ(successes, 2);
     EXPECT_EQ(server.requests().size(), 2u);
@@ -188,17 +194,20 @@ TEST_F(PatchDownloaderTest, RedirectsAreFollowedAndTheAddressCanChange) {
     server.route("/moved.zip", Reply{302, "", {{"Location", "/package-3-7.zip"}}});
     server.route("/package-3-7.zip", Reply{200, goodPackage()});
     downloader.setPackageUrl(server.url("/moved.zip"));
-    ASSERT_TRUE(downloader.start("7"));
+    ASSERT_TRUE(start("7"));
     ASSERT_TRUE(finish());
     EXPECT_EQ(successes, 1);
     EXPECT_EQ(downloader.packageUrl(), server.url("/moved.zip"));
 }
 
+constexpr const char* PACKAGE_DIGEST = "the package's own";
+
 struct RefusedCase {
     const char* what;
     std::function<std::string()> zip;
     Code code;
-    std::string md5 = "";
+    // The digest given; PACKAGE_DIGEST: the package's own.
+    std::string md5 = PACKAGE_DIGEST;
     PatchDownloader::Limits limits = {};
 };
 
@@ -215,7 +224,7 @@ PatchDownloader::Limits withLimits(std::int64_t download, std::int64_t entries,
 // first install left them.
 TEST_F(PatchDownloaderTest, RefusedPackagesLeaveFolderAndRecordAsTheyWere) {
     serve(goodPackage());
-    ASSERT_TRUE(downloader.start("7"));
+    ASSERT_TRUE(start("7"));
     ASSERT_TRUE(finish());
     ASSERT_EQ(successes, 1);
     const auto before = snapshot(temp.path());
@@ -261,19 +270,20 @@ TEST_F(PatchDownloaderTest, RefusedPackagesLeaveFolderAndRecordAsTheyWere) {
                  .file("d", "4")
                  .bytes();
          },
-         Code::Uncompress, "", withLimits(1 << 20, 3, 1 << 20)},
+         Code::Uncompress, PACKAGE_DIGEST, withLimits(1 << 20, 3, 1 << 20)},
         {"more inflated bytes than the cap",
          [&] { return ZipBuilder().file("zeros.bin", std::string(5000, '\0')).bytes(); },
-         Code::Uncompress, "", withLimits(1 << 20, 100, 4096)},
-        {"download over the cap", [&] { return goodPackage(); }, Code::TooLarge, "",
+         Code::Uncompress, PACKAGE_DIGEST, withLimits(1 << 20, 100, 4096)},
+        {"download over the cap", [&] { return goodPackage(); }, Code::TooLarge, PACKAGE_DIGEST,
          withLimits(4096, 100, 1 << 20)},
+        {"a record without a digest", [&] { return goodPackage(); }, Code::Digest, ""},
     };
     for (const RefusedCase& c : cases) {
         SCOPED_TRACE(c.what);
         errors.clear();
         serve(c.zip());
         downloader.setLimits(c.limits);
-        ASSERT_TRUE(downloader.start("8", c.md5));
+        ASSERT_TRUE(downloader.start("8", c.md5 == PACKAGE_DIGEST ? served : c.md5));
         ASSERT_TRUE(finish());
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_EQ(errors[0].first, c.code) << errors[0].second;
@@ -289,7 +299,7 @@ TEST_F(PatchDownloaderTest, FetchFailuresAreNetworkErrors) {
     for (const std::string& url : cases) {
         errors.clear();
         downloader.setPackageUrl(url);
-        ASSERT_TRUE(downloader.start("7"));
+        ASSERT_TRUE(start("7"));
         ASSERT_TRUE(finish());
         ASSERT_EQ(errors.size(), 1u) << url;
         EXPECT_EQ(errors[0].first, Code::Network) << url;
@@ -302,7 +312,7 @@ TEST_F(PatchDownloaderTest, CancelledOrDestroyedDownloaderReportsNothing) {
     server.route("/package.zip", [](const testsupport::LoopbackHttpServer::Request&) {
         return std::optional<Reply>();
     });
-    ASSERT_TRUE(downloader.start("7"));
+    ASSERT_TRUE(start("7"));
     ASSERT_TRUE(pump.pumpUntil([&] { return server.heldCount() == 1; }, 30));
     downloader.cancel();
     EXPECT_FALSE(downloader.busy());
@@ -315,7 +325,7 @@ TEST_F(PatchDownloaderTest, CancelledOrDestroyedDownloaderReportsNothing) {
                                                     temp.file("other"));
     second->setHandlers({[this](int) { ++successes; }, [this] { ++successes; },
                          [this](Code, const std::string&) { ++successes; }});
-    ASSERT_TRUE(second->start("7"));
+    ASSERT_TRUE(second->start("7", served));
     EXPECT_EQ(queue.pending(), 1u);
     second.reset();
     pump.pumpFrames(30);
@@ -330,7 +340,7 @@ TEST_F(PatchDownloaderTest, CancelledOrDestroyedDownloaderReportsNothing) {
 // the live folder and its record as they were, and a later start installs.
 TEST_F(PatchDownloaderTest, FailedSwapKeepsLiveVersion) {
     serve(goodPackage());
-    ASSERT_TRUE(downloader.start("7"));
+    ASSERT_TRUE(start("7"));
     ASSERT_TRUE(finish());
     ASSERT_EQ(downloader.installedVersion(), "7");
     const auto live = snapshot(folder());
@@ -338,7 +348,7 @@ TEST_F(PatchDownloaderTest, FailedSwapKeepsLiveVersion) {
     serve(next);
 
     swapFault = SwapFault::Fail;
-    ASSERT_TRUE(downloader.start("8"));
+    ASSERT_TRUE(start("8"));
     ASSERT_TRUE(finish());
     swapFault = SwapFault::None;
     ASSERT_EQ(errors.size(), 1u);
@@ -353,7 +363,7 @@ TEST_F(PatchDownloaderTest, FailedSwapKeepsLiveVersion) {
     EXPECT_EXIT(
         {
             swapFault = SwapFault::Exit;
-            downloader.start("8");
+            start("8");
             finish();
             _exit(1);  // the swap was never reached
         },
@@ -362,7 +372,7 @@ TEST_F(PatchDownloaderTest, FailedSwapKeepsLiveVersion) {
     EXPECT_EQ(snapshot(folder()), live);
 
     errors.clear();
-    ASSERT_TRUE(downloader.start("8"));
+    ASSERT_TRUE(start("8"));
     ASSERT_TRUE(finish());
     EXPECT_TRUE(errors.empty()) << errors[0].second;
     EXPECT_EQ(downloader.installedVersion(), "8");
@@ -374,7 +384,7 @@ TEST_F(PatchDownloaderTest, InstallRunsOnAWorker) {
     serve(goodPackage());
     fs::create_directories(folder());  // the swap exchanges two folders
     swapThread = {};
-    ASSERT_TRUE(downloader.start("7"));
+    ASSERT_TRUE(start("7"));
     ASSERT_TRUE(finish());
     EXPECT_EQ(successes, 1);
     EXPECT_NE(swapThread, std::thread::id());
@@ -409,7 +419,7 @@ TEST_F(PatchDownloaderTest, InflatedCapFollowsTheDownloadCap) {
         downloader.forgetVersion();
         serve(c.zip);
         downloader.setLimits(c.limits);
-        ASSERT_TRUE(downloader.start("7"));
+        ASSERT_TRUE(start("7"));
         ASSERT_TRUE(finish());
         if (c.error.empty()) {
             EXPECT_TRUE(errors.empty()) << errors[0].second;
@@ -440,7 +450,7 @@ TEST_F(PatchDownloaderTest, FullDiskIsCreateFile) {
         small.rlim_cur = 128 << 10;
         auto previous = signal(SIGXFSZ, SIG_IGN);
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-        ASSERT_TRUE(downloader.start("7"));
+        ASSERT_TRUE(start("7"));
         bool finished = finish();
         setrlimit(RLIMIT_FSIZE, &before);
         signal(SIGXFSZ, previous);
