@@ -172,12 +172,16 @@ void BM_ChannelUnderCompressedFlood(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         bench.director.stepFrame(1.0 / 60);
         longest = std::max(
-            longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            longest,
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     if (!bench.services->gameConfig().isConnected) state.SkipWithError("connection lost");
     state.counters["longest_frame_ms"] = longest * 1000;
     state.counters["frame_bytes"] = static_cast<double>(frame.size());
 }
-BENCHMARK(BM_ChannelUnderCompressedFlood)->UseRealTime()->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChannelUnderCompressedFlood)
+    ->UseRealTime()
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

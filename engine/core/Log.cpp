@@ -21,6 +21,21 @@ std::shared_ptr<const LogSink>& currentSink() {
     return sink;
 }
 
+std::shared_ptr<const LogSink>& perMessageSink() {
+    static std::shared_ptr<const LogSink> sink;
+    return sink;
+}
+
+LogSink exchangeSink(std::shared_ptr<const LogSink>& slot, LogSink sink) {
+    auto next = sink ? std::make_shared<const LogSink>(std::move(sink)) : nullptr;
+    std::shared_ptr<const LogSink> previous;
+    {
+        std::lock_guard lock(sinkMutex());
+        previous = std::exchange(slot, std::move(next));
+    }
+    return previous ? *previous : LogSink();
+}
+
 void writeToStderr(LogLevel level, std::string_view message) {
     std::fprintf(stderr, "[%s] %.*s\n", logLevelName(level), static_cast<int>(message.size()),
                  message.data());
@@ -39,14 +54,23 @@ const char* logLevelName(LogLevel level) {
     return "?";
 }
 
-LogSink setLogSink(LogSink sink) {
-    auto next = sink ? std::make_shared<const LogSink>(std::move(sink)) : nullptr;
-    std::shared_ptr<const LogSink> previous;
+LogSink setLogSink(LogSink sink) { return exchangeSink(currentSink(), std::move(sink)); }
+
+LogSink setPerMessageLogSink(LogSink sink) {
+    return exchangeSink(perMessageSink(), std::move(sink));
+}
+
+void logPerMessage(LogLevel level, std::string_view message) {
+    std::shared_ptr<const LogSink> sink;
     {
         std::lock_guard lock(sinkMutex());
-        previous = std::exchange(currentSink(), std::move(next));
+        sink = perMessageSink();
     }
-    return previous ? *previous : LogSink();
+    if (sink) {
+        (*sink)(level, message);
+    } else {
+        log(level, message);
+    }
 }
 
 void log(LogLevel level, std::string_view message) {

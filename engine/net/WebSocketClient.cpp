@@ -351,9 +351,10 @@ bool WebSocketClient::send(std::string bytes) {
     if (!_impl->current || _impl->current->state != State::Open) return false;
     Impl::Session& session = *_impl->current;
     if (bytes.size() > _impl->options.maxPendingBytes - session.outboxBytes) {
-        logError("WebSocketClient: send refused: " + std::to_string(session.outboxBytes) +
-                 " bytes not yet written, a message of " + std::to_string(bytes.size()) +
-                 " would pass the bound");
+        logPerMessage(LogLevel::Error,
+                      "WebSocketClient: send refused: " + std::to_string(session.outboxBytes) +
+                          " bytes not yet written, a message of " + std::to_string(bytes.size()) +
+                          " would pass the bound");
         return false;
     }
     session.send(std::move(bytes));

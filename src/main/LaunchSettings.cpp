@@ -116,6 +116,12 @@ const std::vector<Option>& options() {
         {"no-dev", Kind::Flag, "", "play a phone instead of the development platform", false,
          [](const LaunchSettings& s) { return std::string(s.development ? "off" : "on"); },
          [](LaunchSettings& s, const engine::Value& v) { s.development = !v.asBool(); }},
+        {"log-every-message", Kind::Flag, "",
+         "write the lines of every message received or refused to the log file", false,
+         [](const LaunchSettings& s) {
+             return std::string(s.build.logEveryMessage ? "on" : "off");
+         },
+         [](LaunchSettings& s, const engine::Value& v) { s.build.logEveryMessage = v.asBool(); }},
         flagOption<&LaunchSettings::testState>(
             "test-state", "start in the developer test state (no update, login or server)"),
         {"test-routine", Kind::Text, "NAME",

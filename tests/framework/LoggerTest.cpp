@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -115,6 +116,50 @@ TEST_F(LoggerTest, ANewLoggerAppendsToTheDaysFile) {
     EXPECT_EQ(fileText(),
               "Sun Dec 20 18:53:12 2026 INFO first run\n"
               "Sun Dec 20 18:53:12 2026 INFO after a reload\n");
+}
+
+TEST_F(LoggerTest, AFloodOfOneLineIsCountedAndPerMessageLinesStayOnTheConsole) {
+    makeServices();
+    for (int i = 0; i < 1000000; ++i) logger::error("=====dropped==s--->c(%d %d)====", 0, 0);
+    logger::perMessage(engine::LogLevel::Debug, "============协议包大小===============%d", 12);
+    clock.advance(1);
+    logger::info("after");
+    const std::string stamp = "Sun Dec 20 18:53:1";
+    std::istringstream lines(fileText());
+    std::vector<std::string> written;
+    for (std::string line; std::getline(lines, line);) written.push_back(line.substr(25));
+    std::vector<std::string> expected(LogRateLimit::LINES_PER_SECOND,
+                                      "ERROR =====dropped==s--->c(0 0)====");
+    expected.push_back("ERROR " +
+                       LogRateLimit::summaryText(1000000 - LogRateLimit::LINES_PER_SECOND,
+                                                 "=====dropped==s--->c(0 0)===="));
+    expected.push_back("INFO after");
+    EXPECT_EQ(written, expected);
+    EXPECT_EQ(std::count_if(host.consoleLines().begin(), host.consoleLines().end(),
+                            [](const std::string& line) {
+                                return line.find("协议包大小===============12") !=
+                                       std::string::npos;
+                            }),
+              1);
+
+    services->logger().setPerMessageLines(true);
+    logger::perMessage(engine::LogLevel::Debug, "============协议包大小===============%d", 13);
+    EXPECT_NE(fileText().find("DEBUG ============协议包大小===============13"), std::string::npos)
+        << "asked for, they go to the file too";
+}
+
+TEST_F(LoggerTest, TheDailyFileStopsAtItsCapWithOneLineSayingSo) {
+    makeServices();
+    services->logger().setMaxFileBytes(4096);
+    for (int i = 0; i < 1000; ++i) logger::info("line %d of many distinct ones", i);
+    const std::string text = fileText();
+    EXPECT_LE(text.size(), 4096u);
+    EXPECT_NE(text.find("line 10 of many"), std::string::npos);
+    EXPECT_EQ(text.substr(text.rfind('\n', text.size() - 2) + 1),
+              "logger: the file reached its cap of 4096 bytes; the rest of the day's lines go to "
+              "the console only\n");
+    EXPECT_EQ(host.consoleLines().back().substr(25), "INFO line 999 of many distinct ones")
+        << "the console goes on";
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ using engine::Value;
 using game::NetChannel;
 using testsupport::TestGameServer;
 
-constexpr const char* FULL_LINE = "=====the server kept the receive queue full for 30 s, closing=====";
+constexpr const char* FULL_LINE =
+    "=====the server kept the receive queue full for 30 s, closing=====";
 
 struct NetChannelFloodTest : NetFixture {
     // Steps one frame of `dt` and checks what the channel holds.

@@ -5,9 +5,14 @@ namespace testsupport {
 LogCapture::LogCapture(engine::LogLevel minLevel)
     : _previous(engine::setLogSink([this, minLevel](engine::LogLevel level, std::string_view text) {
           if (level >= minLevel) _lines.push_back({level, std::string(text)});
-      })) {}
+      })),
+      // Per-message lines are kept with the others, in order.
+      _previousPerMessage(engine::setPerMessageLogSink({})) {}
 
-LogCapture::~LogCapture() { engine::setLogSink(std::move(_previous)); }
+LogCapture::~LogCapture() {
+    engine::setLogSink(std::move(_previous));
+    engine::setPerMessageLogSink(std::move(_previousPerMessage));
+}
 
 std::vector<std::string> LogCapture::texts() const {
     std::vector<std::string> result;

@@ -40,6 +40,7 @@ public:
 private:
     std::vector<Line> _lines;
     engine::LogSink _previous;
+    engine::LogSink _previousPerMessage;
 };
 
 }  // namespace testsupport

@@ -1,6 +1,7 @@
 #include "framework/log/Logger.h"
 
 #include <ctime>
+#include <limits>
 
 #include "engine/core/ErrorBoundary.h"
 #include "framework/utils/Printf.h"
@@ -34,14 +35,25 @@ Logger::Logger(std::string writablePath, const engine::Clock& clock, engine::Hos
     if (!_file)
         std::fprintf(stderr, "logger: cannot open %s; logging to the console only\n",
                      _filePath.c_str());
+    if (_file && std::fseek(_file, 0, SEEK_END) == 0) {
+        const long size = std::ftell(_file);
+        _fileBytes = size > 0 ? static_cast<std::size_t>(size) : 0;
+    }
     _previousSink = engine::setLogSink([this](engine::LogLevel level, std::string_view message) {
-        if (enabled(level)) writeLine(level, message);
+        if (enabled(level)) admit(level, message, false);
     });
+    _previousPerMessageSink =
+        engine::setPerMessageLogSink([this](engine::LogLevel level, std::string_view message) {
+            if (enabled(level)) admit(level, message, !_perMessageInFile);
+        });
     g_current = this;
 }
 
 Logger::~Logger() {
+    for (const LogRateLimit::Summary& s : _rateLimit.flush(std::numeric_limits<double>::infinity()))
+        writeLine(s.level, s.text);
     engine::setLogSink(std::move(_previousSink));
+    engine::setPerMessageLogSink(std::move(_previousPerMessageSink));
     if (g_current == this) g_current = nullptr;
     if (_file) std::fclose(_file);
 }
@@ -77,31 +89,51 @@ void Logger::setLevel(std::string_view levelName) {
     _level = next;
 }
 
-void Logger::writeLine(engine::LogLevel level, std::string_view message) {
+void Logger::admit(engine::LogLevel level, std::string_view message, bool consoleOnly) {
+    LogRateLimit::Admission admission = _rateLimit.admit(level, message, _clock.monotonic());
+    for (const LogRateLimit::Summary& s : admission.summaries) writeLine(s.level, s.text);
+    if (admission.write) writeLine(level, message, consoleOnly);
+}
+
+void Logger::writeLine(engine::LogLevel level, std::string_view message, bool consoleOnly) {
     std::string line = formatTime(_clock.wallSeconds(), "%a %b %e %H:%M:%S %Y");
     line += ' ';
     line += levelName(level);
     line += ' ';
     line += message;
     if (_host.isDevelopmentPlatform()) _host.consoleLine(line);
-    if (_file) {
-        line += '\n';
-        std::fwrite(line.data(), 1, line.size(), _file);
-        std::fflush(_file);
+    if (!consoleOnly) writeToFile(line + '\n');
+}
+
+void Logger::writeToFile(const std::string& line) {
+    if (!_file) return;
+    const std::string full = "logger: the file reached its cap of " +
+                             std::to_string(_maxFileBytes) +
+                             " bytes; the rest of the day's lines go to the console only\n";
+    if (_fileBytes + line.size() + full.size() > _maxFileBytes) {
+        if (_fileBytes + full.size() <= _maxFileBytes)
+            std::fwrite(full.data(), 1, full.size(), _file);
+        std::fclose(_file);
+        _file = nullptr;
+        return;
     }
+    std::fwrite(line.data(), 1, line.size(), _file);
+    std::fflush(_file);
+    _fileBytes += line.size();
 }
 
 namespace logger::detail {
 
 void emit(engine::LogLevel level, std::string_view format, const std::vector<engine::Value>& args,
-          bool hasArgs) {
+          bool hasArgs, bool perMessage) {
+    const auto write = perMessage ? engine::logPerMessage : engine::log;
     if (!hasArgs) {
-        engine::log(level, format);
+        write(level, format);
         return;
     }
     std::string why;
     auto message = formatPrintf(format, args, &why);
-    engine::log(level, message ? *message : "Error formatting log message: " + why);
+    write(level, message ? *message : "Error formatting log message: " + why);
 }
 
 }  // namespace logger::detail

@@ -7,6 +7,12 @@
 // the host's console. The logger is the engine's log sink while it lives, so
 // engine lines and game lines share the file and the level filter.
 //
+// A flood cannot fill the disk: a line repeated over and over is written a
+// few times a second and then counted (LogRateLimit); lines written once
+// per message of a stream (logger::perMessage, engine::logPerMessage) go to
+// the console only, unless asked for in the file too; and the day's file
+// takes MAX_FILE_BYTES at most, ending with one line that says so.
+//
 // Game code logs through the functions of framework::logger:
 //   logger::error("=====%d操作延迟:%f==========", cmd, ms);
 // A format with values is filled printf-style, each conversion checked
@@ -22,11 +28,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Value.h"
 #include "engine/host/Host.h"
+#include "framework/log/LogRateLimit.h"
 
 namespace framework {
 
 class Logger {
 public:
+    static constexpr std::size_t MAX_FILE_BYTES = 32u << 20;
+
     // `writablePath` ends with a separator; the file name is appended to it.
     Logger(std::string writablePath, const engine::Clock& clock, engine::Host& host);
     ~Logger();
@@ -44,20 +53,32 @@ public:
     bool enabled(engine::LogLevel level) const { return level >= _level; }
 
     const std::string& filePath() const { return _filePath; }
+    // Lines written once per message go to the file too.
+    void setPerMessageLines(bool inFile) { _perMessageInFile = inFile; }
+    // The file's cap, MAX_FILE_BYTES unless changed.
+    void setMaxFileBytes(std::size_t bytes) { _maxFileBytes = bytes; }
 
     static const char* levelName(engine::LogLevel level);
     // Throws engine::GameError for a name that is not a level.
     static engine::LogLevel levelFromName(std::string_view name);
 
 private:
-    void writeLine(engine::LogLevel level, std::string_view message);
+    // Through the rate limit to the console and, unless `consoleOnly`, the file.
+    void admit(engine::LogLevel level, std::string_view message, bool consoleOnly);
+    void writeLine(engine::LogLevel level, std::string_view message, bool consoleOnly = false);
+    void writeToFile(const std::string& line);
 
     const engine::Clock& _clock;
     engine::Host& _host;
     engine::LogLevel _level = engine::LogLevel::Debug;
     std::string _filePath;
     std::FILE* _file = nullptr;
+    std::size_t _fileBytes = 0;
+    std::size_t _maxFileBytes = MAX_FILE_BYTES;
+    bool _perMessageInFile = false;
+    LogRateLimit _rateLimit;
     engine::LogSink _previousSink;
+    engine::LogSink _previousPerMessageSink;
 };
 
 namespace logger {
@@ -68,8 +89,16 @@ inline bool passes(engine::LogLevel level) {
     return !current || current->enabled(level);
 }
 void emit(engine::LogLevel level, std::string_view format, const std::vector<engine::Value>& args,
-          bool hasArgs);
+          bool hasArgs, bool perMessage = false);
 }  // namespace detail
+
+// A line written once per message of a stream (see the contract above).
+template <class... A>
+void perMessage(engine::LogLevel level, std::string_view format, const A&... args) {
+    if (detail::passes(level)) {
+        detail::emit(level, format, {engine::Value(args)...}, sizeof...(A) > 0, true);
+    }
+}
 
 template <class... A>
 void debug(std::string_view format, const A&... args) {

@@ -51,6 +51,8 @@ struct GameBuildSettings {
     bool createLaunchRole = false;
     // Whether a device record may switch the developer auto-login on.
     bool allowAutoLoginDebug = false;
+    // Whether the log file takes the lines written once per message.
+    bool logEveryMessage = false;
     // Appended to the publisher's statistics records before they are digested;
     // the shipped settings fill it. Never logged.
     std::string telemetrySignKey;

@@ -34,6 +34,7 @@ Services::Services(engine::Clock& clock, engine::Scheduler& scheduler, engine::H
       _configData(tablesOnSearchPath(files)),
       _random(seedOf(settings, clock)) {
     if (!host.isDevelopmentPlatform()) _logger->setLevel("ERROR");
+    _logger->setPerMessageLines(settings.logEveryMessage);
 }
 
 Services::~Services() {

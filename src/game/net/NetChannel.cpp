@@ -178,8 +178,8 @@ bool NetChannel::atBound() const {
 }
 
 void NetChannel::updateReading() {
-    const bool windowWaits = !_isCanSend && heldFrameCount() < 2 * MAX_HELD_MESSAGES &&
-                             heldBytes() < 2 * MAX_HELD_BYTES;
+    const bool windowWaits =
+        !_isCanSend && heldFrameCount() < 2 * MAX_HELD_MESSAGES && heldBytes() < 2 * MAX_HELD_BYTES;
     const bool reading = !atBound() || windowWaits;
     if (reading == _reading) return;
     _reading = reading;

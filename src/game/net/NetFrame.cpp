@@ -17,7 +17,8 @@ std::optional<std::string> NetFrame::encode(int64_t mId, int64_t cmdId, const en
         if (encoded.ok) return std::move(encoded.bytes);
         why = encoded.error;
     }
-    framework::logger::error("=====not sent==c--->s(%d %d)==%s====", mId, cmdId, why);
+    framework::logger::perMessage(engine::LogLevel::Error,
+                                  "=====not sent==c--->s(%d %d)==%s====", mId, cmdId, why);
     return std::nullopt;
 }
 

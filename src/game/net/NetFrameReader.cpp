@@ -12,8 +12,8 @@ namespace {
 constexpr std::size_t INFLATE_STEP = 64u << 10;
 
 std::string droppedLine(int64_t mId, int64_t cmdId, const std::string& reason) {
-    return "=====dropped==s--->c(" + std::to_string(mId) + " " + std::to_string(cmdId) + ")==" +
-           reason + "====";
+    return "=====dropped==s--->c(" + std::to_string(mId) + " " + std::to_string(cmdId) +
+           ")==" + reason + "====";
 }
 
 std::string capText() {
@@ -32,7 +32,8 @@ bool NetFrameReader::read(NetReadBudget& budget, std::deque<NetMessage>& out) {
         step(budget);
     } while (_stage != Stage::Done && !_later && !budget.spent());
     if (_stage != Stage::Done) return false;
-    for (const std::string& line : _leftOut) framework::logger::error("%s", line);
+    for (const std::string& line : _leftOut)
+        framework::logger::perMessage(engine::LogLevel::Error, "%s", line);
     _leftOut.clear();
     std::move(_messages.begin(), _messages.end(), std::back_inserter(out));
     _messages.clear();
@@ -107,7 +108,8 @@ void NetFrameReader::readEntryHead(NetReadBudget& budget) {
         // The body is all the rest: a message nobody can decode is not worth inflating.
         std::string why;
         const std::string name = NetFrame::messageName(_entry.mId, _entry.cmdId, "S2C");
-        if (!_protoFiles.registerProto(_entry.mId, &why)) return drop(_entry.mId, _entry.cmdId, why);
+        if (!_protoFiles.registerProto(_entry.mId, &why))
+            return drop(_entry.mId, _entry.cmdId, why);
         if (!_protoFiles.registry().hasMessage(name))
             return drop(_entry.mId, _entry.cmdId, "unknown message " + name);
     }
@@ -157,7 +159,7 @@ void NetFrameReader::readEnd(NetReadBudget& budget) {
 }
 
 void NetFrameReader::drop(int64_t mId, int64_t cmdId, const std::string& reason) {
-    framework::logger::error("%s", droppedLine(mId, cmdId, reason));
+    framework::logger::perMessage(engine::LogLevel::Error, "%s", droppedLine(mId, cmdId, reason));
     _messages.clear();
     _leftOut.clear();
     _stage = Stage::Done;

@@ -78,8 +78,9 @@ void SocketTransceiver::onMessage(const std::string& bytes) {
     ByteArray frame;
     frame.writeBytes(bytes);
     if (_channel) _channel->onRecv(frame);
-    framework::logger::debug("============协议包大小===============%d",
-                             static_cast<int64_t>(bytes.size()));
+    framework::logger::perMessage(engine::LogLevel::Debug,
+                                  "============协议包大小===============%d",
+                                  static_cast<int64_t>(bytes.size()));
 }
 
 void SocketTransceiver::onClose() {
