@@ -567,6 +567,21 @@ TEST(EntryToCityTest, HudOnTheNextRun) {
     return ::testing::AssertionSuccess();
 }
 
+// No screen opens the opening story; a module event that names it does, in
+// the city too: it types over everything and its end leads to role creation.
+TEST(EntryToCityTest, TheOpeningStoryShowsWhenAModuleEventNamesIt) {
+    ClientRun run;
+    ASSERT_TRUE(reachTheNamedCity(run));
+    run.boot->game()->getMsgCenter().sendNotification(
+        text(AppEvent::MODULE_EVENT), text(AppEvent::MODULE_OPEN_EVENT),
+        Value::map({{"moduleName", "DramaModule"}}));
+    run.stepSeconds(10, 0.05);
+    ASSERT_TRUE(run.state()->isModuleShow("DramaModule"));
+    EXPECT_TRUE(showsText(run.stage.director.getRunningScene(), "一统天下，就从这座小城开始！"))
+        << "the last line is typed";
+    run.stage.render("opening-story");
+}
+
 // A launch that names its new role: role creation confirms the drawn name by
 // itself, and the run reaches the city without a tap.
 TEST(EntryToCityTest, ALaunchAccountNamesItsNewRoleByItself) {
