@@ -1,9 +1,9 @@
 // A 1,000-row list of item-icon rows filled through renderListView and
-// scrolled from its top to its bottom, 40 points a frame, headless (frames
-// stepped, not drawn): the processor time of a frame and the rows built in a
-// frame. Each row holds an item icon of the shipped item table and a name
-// label, made once per list item and updated with the row's reward, as the
-// screens do.
+// scrolled from its top to its bottom, 40 points a frame, once its first fill
+// has completed, headless (frames stepped, not drawn): the processor time of
+// a frame and the rows built in a frame. Each row holds an item icon of the
+// shipped item table and a name label, made once per list item and updated
+// with the row's reward, as the screens do.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "component/ComponentUtils.h"
+#include "component/UIExpandListView.h"
 #include "component/UIIcon.h"
 #include "component/UiServices.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -114,6 +115,9 @@ void BM_ListScrolledEndToEnd(benchmark::State& state) {
         });
         component::ComponentUtils::renderListView(stage->services, list.get(), Value::listOf(rows),
                                                   Value(), renderFn);
+        // The first fill completes (a few timer steps) before a finger can drag.
+        for (int i = 0; i < 60 && !stage->utils->getExpandListView(list.get())->getInitState(); ++i)
+            stage->director.stepFrame(1.0 / 60);
         state.ResumeTiming();
         // Scroll until the last row has been drawn and the list stands at its bottom.
         while (list->getInnerContainerPosition().y < 0 || drawn < ROWS) {

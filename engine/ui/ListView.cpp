@@ -1,6 +1,9 @@
 #include "engine/ui/ListView.h"
 
 #include <algorithm>
+#include <limits>
+
+#include "engine/scene/Director.h"
 
 namespace engine {
 
@@ -37,8 +40,8 @@ void ListView::insertCustomItem(const RefPtr<Widget>& item, std::size_t index) {
     if (!item) return;
     index = std::min(index, _items.size());
     _items.insert(_items.begin() + static_cast<long>(index), item);
-    getInnerContainer()->addChild(item, item->getLocalZOrder());
-    refreshView();
+    innerContainer()->addChild(item, item->getLocalZOrder());
+    requestRefresh();
 }
 
 void ListView::removeItem(std::size_t index) {
@@ -46,7 +49,7 @@ void ListView::removeItem(std::size_t index) {
     RefPtr<Widget> item = _items[index];
     _items.erase(_items.begin() + static_cast<long>(index));
     item->removeFromParent();
-    refreshView();
+    requestRefresh();
 }
 
 void ListView::removeLastItem() {
@@ -56,7 +59,7 @@ void ListView::removeLastItem() {
 void ListView::removeAllItems() {
     for (const auto& item : _items) item->removeFromParent();
     _items.clear();
-    refreshView();
+    requestRefresh();
 }
 
 Widget* ListView::getItem(std::size_t index) const {
@@ -71,20 +74,46 @@ long ListView::getIndex(const Widget* item) const {
 
 void ListView::setItemsMargin(double margin) {
     _margin = margin;
-    refreshView();
+    requestRefresh();
 }
 
 void ListView::setGravity(ListViewGravity gravity) {
     _gravity = gravity;
-    refreshView();
+    requestRefresh();
 }
 
 void ListView::setDirection(ScrollDirection d) {
     ScrollView::setDirection(d == ScrollDirection::Horizontal ? d : ScrollDirection::Vertical);
-    refreshView();
+    requestRefresh();
+}
+
+void ListView::requestRefresh() { _refreshPending = true; }
+
+void ListView::refreshInFrame(const Value&) { layOutPending(); }
+
+void ListView::layOutPending() const {
+    // Readers of the scroll state see the layout up to date, const or not.
+    if (_refreshPending) const_cast<ListView*>(this)->refreshView();
+}
+
+void ListView::onEnter() {
+    ScrollView::onEnter();
+    Director* director = Director::current();
+    if (!director) return;
+    // Last in every pass, after the timers and handlers that fill lists.
+    Scheduler::Options lastInPass;
+    lastInPass.priority = std::numeric_limits<int>::max();
+    director->getScheduler().schedule(Callback::of<&ListView::refreshInFrame>(this), lastInPass,
+                                      this);
+}
+
+void ListView::beginDraw(RenderContext& context, const AffineTransform& toWindow) {
+    layOutPending();
+    ScrollView::beginDraw(context, toWindow);
 }
 
 void ListView::refreshView() {
+    _refreshPending = false;
     bool vertical = getDirection() != ScrollDirection::Horizontal;
     double length = 0;
     for (std::size_t i = 0; i < _items.size(); ++i) {

@@ -3,7 +3,11 @@
 // after another (top-down when vertical, left to right when horizontal) with
 // a margin between them, and aligned across by the gravity. Items count from
 // 0. Default items are clones of the item model. The list lays itself out
-// again after every change, keeping its top (or left) edge in view where it was.
+// again after changes, keeping its top (or left) edge in view where it was:
+// once for all the changes of a frame, last in the frame's schedules while it
+// is running, or at once when its scroll state is read (the inner container,
+// its size and position, the jumps and scrolls, widgets looked up by name) or
+// it is drawn. So a fill of n items costs n, not n squared.
 #include <vector>
 
 #include "engine/ui/ScrollView.h"
@@ -39,17 +43,25 @@ public:
     ListViewGravity getGravity() const { return _gravity; }
     void setDirection(ScrollDirection d);
 
-    // Lays the items out again (after an item changed its size).
+    // Lays the items out again now (after an item changed its size).
     void refreshView();
 
     void addContentChild(const RefPtr<Widget>& child) override { pushBackCustomItem(child); }
+    void onEnter() override;
+    void beginDraw(RenderContext& context, const AffineTransform& toWindow) override;
 
 protected:
     ListView() : ScrollView("ListView") {}
     RefPtr<Widget> createCloneInstance() const override;
     void copySpecialProperties(const Widget& model) override;
+    void layOutPending() const override;
 
 private:
+    // Marks the layout out of date; the frame or the next reader settles it.
+    void requestRefresh();
+    void refreshInFrame(const Value& dt);
+
+    bool _refreshPending = false;
     std::vector<RefPtr<Widget>> _items;
     RefPtr<Widget> _model;
     double _margin = 0;

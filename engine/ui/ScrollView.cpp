@@ -51,6 +51,7 @@ void ScrollView::copyClonedChildren(const Widget& model) {
 }
 
 Widget* ScrollView::getChildWidgetByName(std::string_view name) const {
+    layOutPending();
     return _inner->getChildWidgetByName(name);
 }
 
@@ -59,6 +60,7 @@ void ScrollView::addContentChild(const RefPtr<Widget>& child) {
 }
 
 void ScrollView::setContentSize(const Size& size) {
+    if (_inner) layOutPending();
     Layout::setContentSize(size);
     if (_inner) setInnerContainerSize(_inner->getContentSize());
 }
@@ -73,6 +75,7 @@ void ScrollView::setInnerContainerSize(const Size& size) {
 }
 
 Vec2 ScrollView::minOffset() const {
+    layOutPending();
     const Size& view = getContentSize();
     const Size& inner = _inner->getContentSize();
     return {std::min(0.0, view.width - inner.width), std::min(0.0, view.height - inner.height)};
@@ -84,6 +87,7 @@ Vec2 ScrollView::clampOffset(const Vec2& p) const {
 }
 
 void ScrollView::moveInnerTo(const Vec2& position) {
+    layOutPending();
     Vec2 old = _inner->getPosition();
     if (old == position) return;
     _inner->setPosition(position);

@@ -43,12 +43,21 @@ public:
     void setInertiaScrollEnabled(bool on) { _inertia = on; }
     bool isInertiaScrollEnabled() const { return _inertia; }
 
-    Layout* getInnerContainer() const { return _inner.get(); }
+    Layout* getInnerContainer() const {
+        layOutPending();
+        return _inner.get();
+    }
     // Never smaller than the view; the part shown at the top stays in place.
     void setInnerContainerSize(const Size& size);
-    const Size& getInnerContainerSize() const { return _inner->getContentSize(); }
+    const Size& getInnerContainerSize() const {
+        layOutPending();
+        return _inner->getContentSize();
+    }
     void setInnerContainerPosition(const Vec2& position) { moveInnerTo(position); }
-    const Vec2& getInnerContainerPosition() const { return _inner->getPosition(); }
+    const Vec2& getInnerContainerPosition() const {
+        layOutPending();
+        return _inner->getPosition();
+    }
     void setContentSize(const Size& size) override;
 
     void jumpToTop();
@@ -80,6 +89,11 @@ protected:
     void onOwnTouch(TouchEventType type, Touch& touch) override;
     // Called after every move of the inner container.
     virtual void onInnerMoved() {}
+    // Brings a layout of the content that waits for the frame up to date;
+    // every read of the scroll state calls it first.
+    virtual void layOutPending() const {}
+    // The inner container as it stands, for the changes that make a layout wait.
+    Layout* innerContainer() const { return _inner.get(); }
     // A timed scroll reached its target.
     virtual void onAutoScrollEnded() {}
     // Where a released drag comes to rest; pages snap, lists glide.

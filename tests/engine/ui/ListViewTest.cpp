@@ -117,6 +117,45 @@ TEST_F(ListViewTest, HorizontalListsRunLeftToRightWithTheirGravity) {
     EXPECT_DOUBLE_EQ(b->getPositionY() - b->getAnchorPoint().y * 100, 0);
 }
 
+TEST_F(ListViewTest, TheChangesOfAFrameAreLaidOutOnceWithinIt) {
+    engine::Director director;
+    director.runWithScene(engine::Scene::create());
+    director.getRunningScene()->addChild(list);
+    int scrolls = 0;
+    list->addEventListener([&](engine::ScrollView*, engine::ScrollViewEventType type) {
+        if (type == engine::ScrollViewEventType::Scrolling) ++scrolls;
+    });
+    // Rows pushed by a handler, then by a timer of the same frame; their
+    // positions are read on the rows, not through the list.
+    std::vector<RefPtr<Widget>> rows;
+    for (int i = 0; i < 6; ++i) {
+        rows.push_back(item("r" + std::to_string(i)));
+        list->pushBackCustomItem(rows.back());
+    }
+    director.getRunningScene()->scheduleOnce(engine::Callback::lambda([&] {
+                                                 for (int i = 6; i < 10; ++i) {
+                                                     rows.push_back(item("r" + std::to_string(i)));
+                                                     list->pushBackCustomItem(rows.back());
+                                                 }
+                                             }),
+                                             0);
+    director.stepFrame(1.0 / 60);
+    ASSERT_EQ(rows.size(), 10u);
+    EXPECT_EQ(scrolls, 1) << "one layout keeps the top in view once";
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Widget& w = *rows[i];
+        double top = 1090 - static_cast<double>(i) * 110;
+        EXPECT_DOUBLE_EQ(w.getPositionY() + (1 - w.getAnchorPoint().y) * 100, top) << i;
+    }
+    EXPECT_EQ(list->getInnerContainerPosition().y, 250 - 1090);
+
+    // Read through the list, a change shows at once.
+    list->removeItem(0);
+    EXPECT_EQ(list->getInnerContainerSize().height, 980);
+    EXPECT_DOUBLE_EQ(rows[1]->getPositionY() + (1 - rows[1]->getAnchorPoint().y) * 100, 980);
+    list->removeFromParent();
+}
+
 TEST_F(ListViewTest, CloneCopiesItemsAndModel) {
     list->pushBackCustomItem(item("a"));
     list->pushBackCustomItem(item("b"));
