@@ -39,15 +39,14 @@ std::size_t InflateStream::read(std::string& out, std::size_t maxBytes) {
             stream.avail_in = static_cast<uInt>(piece);
             _input.remove_prefix(piece);
         }
-        // Grown a chunk at a time, so a large `maxBytes` allocates only what comes.
-        const std::size_t room = std::min<std::size_t>(maxBytes - produced, 64u << 10);
-        const std::size_t before = out.size();
-        out.resize(before + room);
-        stream.next_out = reinterpret_cast<Bytef*>(out.data() + before);
+        // Through a chunk of its own, so `out` grows only by what comes.
+        char chunk[16384];
+        const std::size_t room = std::min<std::size_t>(maxBytes - produced, sizeof chunk);
+        stream.next_out = reinterpret_cast<Bytef*>(chunk);
         stream.avail_out = static_cast<uInt>(room);
         const int rc = ::inflate(&stream, Z_NO_FLUSH);
         const std::size_t got = room - stream.avail_out;
-        out.resize(before + got);
+        out.append(chunk, got);
         produced += got;
         if (rc == Z_STREAM_END) {
             _state = stream.avail_in == 0 && _input.empty() ? State::Finished : State::Failed;
