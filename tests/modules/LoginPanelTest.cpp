@@ -49,6 +49,32 @@ TEST_F(LoginPanelTest, TheFirstShowOnTheDesktopOffersTheStoredAccountAndAPulsing
     stage.render("LoginPanel");
 }
 
+// A node of that name anywhere under `node`.
+engine::Node* findNamed(engine::Node* node, const std::string& name) {
+    if (!node || node->getName() == name) return node;
+    for (const auto& child : node->getChildren())
+        if (engine::Node* found = findNamed(child.get(), name)) return found;
+    return nullptr;
+}
+
+TEST_F(LoginPanelTest, TheOpeningPictureCoversThePanelAndTheLogoStandsInIt) {
+    enterLogin("10.0.0.1,8080,1,S1-first,1,101,0");
+    ASSERT_TRUE(pumpUntil([this] { return !panel().getLastServerInfo().isNull(); }));
+    engine::Node* mainPanel = panel().getChildByName("mainPanel");
+    ASSERT_TRUE(mainPanel);
+    engine::Node* opening = findNamed(mainPanel, "kaiji");
+    engine::Node* logo = findNamed(mainPanel, "logoImg");
+    ASSERT_TRUE(opening && logo);
+    const engine::Size size = mainPanel->getContentSize();
+    EXPECT_EQ(opening->getParent()->convertToWorldSpace(opening->getPosition()),
+              mainPanel->convertToWorldSpace({size.width / 2, size.height / 2}));
+    const engine::Vec2 logoAt = logo->getParent()->convertToWorldSpace(logo->getPosition());
+    const engine::Vec2 corner = mainPanel->convertToWorldSpace({0, 0});
+    EXPECT_TRUE(logoAt.x > corner.x && logoAt.x < corner.x + size.width && logoAt.y > corner.y &&
+                logoAt.y < corner.y + size.height)
+        << "the logo must stand on the panel";
+}
+
 TEST_F(LoginPanelTest, TheLoginTapIsRefusedInMaintenanceBeforeTheListAndBeforeTheOpening) {
     struct Case {
         const char* servers;  // the admin centre's answer; "" sends none before the tap

@@ -19,11 +19,9 @@ void LoginPanel::initPanel() {
     Game* game = gameOf(getView().getState());
     GameConfig& config = game->services().gameConfig();
     engine::Node* mainPanel = getChildByName("mainPanel");
-    const engine::Size size = mainPanel->getContentSize();
-    for (const char* effect : {"rgb-piantou-kaiji", "rgb-logo"}) {
-        getView().getState()->getUiKit().playTimelineEffect(effect, mainPanel,
-                                                            {size.width / 2, size.height / 2}, 0);
-    }
+    // The effects are laid out over the whole panel from its corner, as on the loader.
+    for (const char* effect : {"rgb-piantou-kaiji", "rgb-logo"})
+        getView().getState()->getUiKit().playTimelineEffect(effect, mainPanel, {0, 0}, 0);
     if (auto* version = dynamic_cast<engine::Text*>(getChildByName("versionTxt"))) {
         version->setString(
             framework::formatPrintf(getTextWord(116),
