@@ -166,7 +166,8 @@ void UIPanelBg::setIsShowName(bool show, const std::string& name, bool isImage, 
     text->setVisible(!extra.empty());
     if (extra.empty() || !titleImg) return;
     text->setString(extra);
-    text->setPositionX(titleImg->getPositionX() + size.width / 2 + text->getContentSize().width / 2);
+    // The content size follows the text only once it is drawn; the measure is there at once.
+    text->setPositionX(titleImg->getPositionX() + size.width / 2 + text->getMeasuredSize().width / 2);
 }
 
 void UIPanelBg::setCloseBtnStatus(bool shown) {

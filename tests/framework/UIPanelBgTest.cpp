@@ -205,7 +205,10 @@ TEST_F(UIPanelBgTest, AnImageTitleWithAnExtraTextSitsTheTextRightOfTheImage) {
     bg->setIsShowName(true, "rank", true, "S1");
     EXPECT_TRUE(text->isVisible());
     EXPECT_EQ(text->getString(), "S1");
-    EXPECT_DOUBLE_EQ(text->getPositionX(), image->getPositionX() + 160 / 2 + text->getContentSize().width / 2);
+    // The level stands right of the name picture, not over it.
+    const double width = text->getMeasuredSize().width;
+    ASSERT_GT(width, 0);
+    EXPECT_DOUBLE_EQ(text->getPositionX() - width * text->getAnchorPoint().x, image->getPositionX() + 160 / 2);
     bg->setIsShowName(false);
     EXPECT_FALSE(image->isVisible() || text->isVisible());
 }
