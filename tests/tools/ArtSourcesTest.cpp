@@ -104,15 +104,19 @@ TEST_F(ArtSourcesTest, EveryNamedPictureHasASourceOrStandsOnTheUndrawnList) {
     for (const testsupport::NamedImage& image : testsupport::shippedImageNames(SOURCE + "/res", &unreadable))
         if (!sharing.count(image.name)) named.emplace(image.name, image.source);
     EXPECT_TRUE(unreadable.empty()) << testing::PrintToString(unreadable);
-    // Items find their icons by the table's icon column.
-    engine::Value items = engine::parseJson(readFile(SOURCE + "/res/excelConfig/ItemConfig.json"));
-    const engine::Value& columns = items["columns"];
-    std::size_t icon = 0;
-    while (icon < columns.size() && columns[icon].asText() != "icon") ++icon;
-    ASSERT_LT(icon, columns.size()) << "ItemConfig has no icon column";
-    ASSERT_FALSE(items["rows"].items().empty());
-    for (const engine::Value& row : items["rows"].items())
-        named.emplace("images/itemIcon/" + std::to_string(row[icon + 1].asInt()) + ".png", "ItemConfig");
+    // Items and resources find their icons by their table's icon column.
+    for (const auto& [table, folder] : {std::pair{"ItemConfig", "itemIcon"}, std::pair{"ResourceConfig", "resourceIcon"}}) {
+        engine::Value rows = engine::parseJson(readFile(SOURCE + "/res/excelConfig/" + table + ".json"));
+        const engine::Value& columns = rows["columns"];
+        std::size_t icon = 0;
+        while (icon < columns.size() && columns[icon].asText() != "icon") ++icon;
+        ASSERT_LT(icon, columns.size()) << table << " has no icon column";
+        ASSERT_FALSE(rows["rows"].items().empty()) << table;
+        for (const engine::Value& row : rows["rows"].items()) {
+            // A row holds its key, then the columns.
+            named.emplace("images/" + std::string(folder) + "/" + std::to_string(row[icon + 1].asInt()) + ".png", table);
+        }
+    }
 
     std::string missing;
     for (const auto& [picture, where] : named) {
