@@ -85,6 +85,8 @@ void BM_NetChannelFramesOfTenHundredByteBodies(benchmark::State& state) {
         bench.receive(frame);
         bench.channel->onProtoSchedule();
     }
+    while (bench.channel->heldFrameCount() + bench.channel->recvQueueSize() > 0)
+        bench.channel->onProtoSchedule();
     if (bench.delivered != 10 * static_cast<int64_t>(state.iterations()))
         state.SkipWithError("not all delivered");
     state.SetItemsProcessed(state.iterations());  // items are frames

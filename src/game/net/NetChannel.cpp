@@ -151,7 +151,10 @@ void NetChannel::readFrames() {
                              std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                  std::chrono::duration<double>(READ_SECONDS_PER_FRAME))};
     constexpr std::size_t MAX_FRAME_ENTRIES = 255;
-    while (!budget.spent()) {
+    // Real time counts once this frame's deliveries are queued, so a frame
+    // that starts late still delivers; the bytes always count.
+    for (budget.timed = _recvQueue.size() >= MAX_DELIVERIES; !budget.spent();
+         budget.timed = _recvQueue.size() >= MAX_DELIVERIES) {
         if (!_reader) {
             const bool fits = _recvQueue.size() + MAX_FRAME_ENTRIES <= MAX_HELD_MESSAGES &&
                               _recvQueueBytes + NetFrame::MAX_MESSAGE_BYTES <= MAX_HELD_BYTES;

@@ -25,7 +25,8 @@
 //
 // A peer cannot exhaust the client: received frames are held and read in
 // the pump, within a budget a display frame (READ_BYTES_PER_FRAME inflated
-// or decoded, READ_SECONDS_PER_FRAME of real time), and the frames held plus
+// or decoded, and READ_SECONDS_PER_FRAME of real time once the frame's ten
+// deliveries are queued), and the frames held plus
 // the messages queued stay under MAX_HELD_MESSAGES and MAX_HELD_BYTES: at
 // the bound the channel stops taking frames from the transport, so the peer
 // waits on the connection's buffers (while the send window is closed it

@@ -29,8 +29,11 @@ namespace game {
 struct NetReadBudget {
     std::size_t bytes = 0;  // inflated plus decoded
     std::chrono::steady_clock::time_point until = std::chrono::steady_clock::time_point::max();
+    bool timed = true;  // whether `until` counts
 
-    bool spent() const { return bytes == 0 || std::chrono::steady_clock::now() >= until; }
+    bool spent() const {
+        return bytes == 0 || (timed && std::chrono::steady_clock::now() >= until);
+    }
     void use(std::size_t n) { bytes -= n < bytes ? n : bytes; }
     static NetReadBudget unlimited() { return {static_cast<std::size_t>(-1)}; }
 };
