@@ -52,6 +52,15 @@ struct Bench {
         centre.addEventListener(Value(mId), Value(cmdId),
                                 engine::Callback::lambda([this] { ++delivered; }));
     }
+    // Connects to the server, stepping frames until the connection opens.
+    bool connect(const TestGameServer& server) {
+        services->gameConfig().server = server.host();
+        services->gameConfig().port = server.port();
+        channel->lanuch();
+        for (int frame = 0; frame < 100000 && !services->gameConfig().isConnected; ++frame)
+            director.stepFrame(0);
+        return services->gameConfig().isConnected;
+    }
     void receive(const std::string& bytes) {
         game::ByteArray frame;
         frame.writeBytes(bytes);
@@ -126,12 +135,7 @@ void BM_NetChannelMessagesFromTheTestServer(benchmark::State& state) {
     constexpr int FRAMES = 200;
     Bench bench(true);
     TestGameServer server(bench.director);
-    bench.services->gameConfig().server = server.host();
-    bench.services->gameConfig().port = server.port();
-    bench.channel->lanuch();
-    for (int frame = 0; frame < 100000 && !bench.services->gameConfig().isConnected; ++frame)
-        bench.director.stepFrame(0);
-    if (!bench.services->gameConfig().isConnected) {
+    if (!bench.connect(server)) {
         state.SkipWithError("no connection");
         return;
     }
@@ -155,12 +159,7 @@ BENCHMARK(BM_NetChannelMessagesFromTheTestServer)->UseRealTime();
 void BM_ChannelUnderCompressedFlood(benchmark::State& state) {
     Bench bench(true);
     TestGameServer server(bench.director);
-    bench.services->gameConfig().server = server.host();
-    bench.services->gameConfig().port = server.port();
-    bench.channel->lanuch();
-    for (int frame = 0; frame < 100000 && !bench.services->gameConfig().isConnected; ++frame)
-        bench.director.stepFrame(0);
-    if (!bench.services->gameConfig().isConnected) {
+    if (!bench.connect(server)) {
         state.SkipWithError("no connection");
         return;
     }
