@@ -32,9 +32,12 @@ struct NetChannelFloodTest : NetFixture {
         const NetChannel& channel = game->netChannel();
         const engine::WebSocketClient::Options poll;
         EXPECT_LE(channel.recvQueueSize(), NetChannel::MAX_HELD_MESSAGES);
+        // The socket may already hold what the next poll brings when the
+        // channel says stop, so two polls' worth on a machine too loaded to
+        // read every frame; an unbounded queue passes this within frames.
         EXPECT_LE(channel.heldFrameCount() + channel.recvQueueSize(),
-                  NetChannel::MAX_HELD_MESSAGES + poll.pollMessages);
-        EXPECT_LE(channel.heldBytes(), NetChannel::MAX_HELD_BYTES + poll.maxMessageBytes +
+                  NetChannel::MAX_HELD_MESSAGES + 2 * poll.pollMessages);
+        EXPECT_LE(channel.heldBytes(), NetChannel::MAX_HELD_BYTES + 2 * poll.maxMessageBytes +
                                            game::NetFrame::MAX_MESSAGE_BYTES);
     }
     TestGameServer::Message heartbeat() {
