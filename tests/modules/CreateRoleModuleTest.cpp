@@ -115,6 +115,14 @@ TEST_F(CreateRoleModuleTest, AnAcceptedNameReopensTheMapReleasesTheScreenStartsT
     EXPECT_EQ(moduleEvents.back(), "module_finalize_event CreateRoleModule");
 }
 
+TEST_F(CreateRoleModuleTest, AReplyWithoutACodeIsAnAcceptanceAsTheRoleReadsIt) {
+    start();
+    moduleEvents.clear();
+    reply(Value::map({{"name", "赵云"}}));
+    EXPECT_EQ(moduleEvents.back(), "module_close_event CreateRoleModule");
+    EXPECT_EQ(guides, std::vector<int>{104});
+}
+
 TEST_F(CreateRoleModuleTest, ARefusedNameKeepsTheScreenWithTheNameInTheBox) {
     start();
     moduleEvents.clear();

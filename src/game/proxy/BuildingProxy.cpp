@@ -5,6 +5,7 @@
 
 #include "framework/log/Logger.h"
 #include "framework/module/GameInterface.h"
+#include "framework/module/ReplyCode.h"
 #include "framework/utils/Printf.h"
 #include "game/const/BuildingTypeConfig.h"
 #include "game/const/EffectQueueType.h"
@@ -402,7 +403,7 @@ void BuildingProxy::onTriggerNet280015Req(const Value&) {
 }
 
 void BuildingProxy::onTriggerNet280015Resp(const Value& data) {
-    if (data["rs"].asInt() == 0) {
+    if (framework::replySucceeded(data)) {
         pushRemainTime(SYNC_POLL_KEY, SYNC_POLL_SECONDS, 280015, Value(),
                        engine::Callback::of<&BuildingProxy::onTriggerNet280015Req>(this));
         if (auto* roleProxy = getProxy("Role")) roleProxy->syncNetRecv(20002, data);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/log/Logger.h"
+#include "framework/module/ReplyCode.h"
 #include "framework/utils/Printf.h"
 #include "framework/utils/TimeUtils.h"
 #include "game/const/BuildingDefine.h"
@@ -289,7 +290,7 @@ void BuildingProxy::finishProduction(const Value& data, bool complete) {
 }
 
 void BuildingProxy::onTriggerNet280006Resp(const Value& data) {
-    if (data["rs"].asInt() != 0) return;
+    if (!framework::replySucceeded(data)) return;
     const int type = data["buildingType"].asInt32();
     const int index = data["index"].asInt32();
     Value record = getBuildingInfo(type, index);
@@ -311,7 +312,7 @@ void BuildingProxy::onTriggerNet280006Resp(const Value& data) {
 }
 
 void BuildingProxy::onTriggerNet280007Resp(const Value& data) {
-    const int64_t rs = data["rs"].asInt();
+    const int64_t rs = framework::replyCode(data);
     if (rs == 0) {
         finishProduction(data, true);
     } else if (rs == NOT_YET_FINISHED) {
@@ -322,13 +323,13 @@ void BuildingProxy::onTriggerNet280007Resp(const Value& data) {
 }
 
 void BuildingProxy::onTriggerNet280008Resp(const Value& data) {
-    if (data["rs"].asInt() != 0) return;
+    if (!framework::replySucceeded(data)) return;
     forgetHelpRequest(data["index"].asInt32(), data["buildingType"].asInt32());
     finishProduction(data, false);
 }
 
 void BuildingProxy::onTriggerNet280009Resp(const Value& data) {
-    if (data["rs"].asInt() != 0) return;
+    if (!framework::replySucceeded(data)) return;
     const int64_t remain = data["remainTime"].asInt();
     if (remain == 0) {
         finishProduction(data, true);

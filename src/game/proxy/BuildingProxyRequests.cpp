@@ -1,5 +1,6 @@
 // Demolition, build-queue purchase, legion help and resource items of BuildingProxy.
 #include "framework/module/GameInterface.h"
+#include "framework/module/ReplyCode.h"
 #include "game/const/BuildingDefine.h"
 #include "game/const/PlayerPowerDefine.h"
 #include "game/const/TextWords.h"
@@ -63,7 +64,7 @@ void BuildingProxy::buyResourceReq(const Value& record) {
 }
 
 void BuildingProxy::onTriggerNet280005Resp(const Value& data) {
-    if (data["rs"].asInt() != 0) return;
+    if (!framework::replySucceeded(data)) return;
     const int index = data["index"].asInt32();
     Value field = getFieldBuildingInfo(index);
     if (field.isNull()) return;
@@ -76,14 +77,14 @@ void BuildingProxy::onTriggerNet280005Resp(const Value& data) {
 }
 
 void BuildingProxy::onTriggerNet280011Resp(const Value& data) {
-    if (data["rs"].asInt() != 0) return;
+    if (!framework::replySucceeded(data)) return;
     applyAutoUpgradeTime(data, false);
     showSysMessage(std::string(TextWords::getTextWord(541).value_or("")));
     sendNotification(AppEvent::BUILDING_SUCCESS_UPDATE, Value(1));
 }
 
 void BuildingProxy::onTriggerNet280017Resp(const Value& data) {
-    if (data["rs"].asInt() != 0) return;
+    if (!framework::replySucceeded(data)) return;
     if (auto* help = getProxyAs<LegionHelpAccess>("LegionHelp"))
         help->addHelpInfos(data["index"].asInt32(), data["buildingType"].asInt32());
 }

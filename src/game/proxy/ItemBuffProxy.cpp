@@ -1,5 +1,6 @@
 #include "game/proxy/ItemBuffProxy.h"
 
+#include "framework/module/ReplyCode.h"
 #include "game/events/AppEvent.h"
 
 namespace game {
@@ -101,7 +102,7 @@ void ItemBuffProxy::onTriggerNet90002Req(const Value& record) { syncNetReq(ITEM_
 void ItemBuffProxy::removeBuff(const Value& named) { updateItemBuffInfo(REPLACE, named, Value()); }
 
 void ItemBuffProxy::onTriggerNet90002Resp(const Value& data) {
-    const int64_t rs = data["rs"].asInt();
+    const int64_t rs = framework::replyCode(data);
     if (rs != 0 && rs != RS_NOT_ENDED) return;
     const int64_t remain = data["remainTime"].asInt();
     if (remain <= 0) {
@@ -115,7 +116,7 @@ void ItemBuffProxy::onTriggerNet90002Resp(const Value& data) {
 }
 
 void ItemBuffProxy::onTriggerNet90003Resp(const Value& data) {
-    if (data["rs"].asInt() != 0) return;
+    if (!framework::replySucceeded(data)) return;
     for (const Value& buff : data["itemBuffInfo"].items()) {
         updateItemBuffInfo(REPLACE, buff, ended(buff) ? Value() : buff);
     }

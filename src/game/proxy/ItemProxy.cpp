@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/module/GameInterface.h"
+#include "framework/module/ReplyCode.h"
 #include "game/const/TextWords.h"
 #include "game/events/AppEvent.h"
 #include "game/manager/Services.h"
@@ -165,7 +166,7 @@ void ItemProxy::onTriggerNet80011Req(const Value& record) { syncNetReq(8, 80011,
 void ItemProxy::onTriggerNet100008Req(const Value& record) { syncNetReq(10, 100008, record); }
 
 void ItemProxy::onTriggerNet90001Resp(const Value& data) {
-    if (data["rs"].asInt() == 0) onItemUseResp(data);
+    if (framework::replySucceeded(data)) onItemUseResp(data);
 }
 
 void ItemProxy::onTriggerNet90004Resp(const Value& data) {

@@ -2,6 +2,7 @@
 // energy and crusade energy.
 #include <cmath>
 
+#include "framework/module/ReplyCode.h"
 #include "framework/utils/Printf.h"
 #include "game/const/PlayerPowerDefine.h"
 #include "game/const/TextWords.h"
@@ -83,7 +84,7 @@ void RoleProxy::CompleteCall20501(const Value&) {
 void RoleProxy::CompleteCall20502(const Value&) { onTriggerNet20502Req(Value::map()); }
 
 void RoleProxy::onTriggerNet20500Resp(const Value& data) {
-    if (data["rs"].asInt() != 0 || !data.has("boomRefTime")) return;
+    if (!framework::replySucceeded(data) || !data.has("boomRefTime")) return;
     const int64_t refTime = data["boomRefTime"].asInt();
     if (refTime != -1) {
         setBoomRemainTime(refTime);
@@ -97,7 +98,7 @@ void RoleProxy::onTriggerNet20500Resp(const Value& data) {
 }
 
 void RoleProxy::onTriggerNet20501Resp(const Value& data) {
-    if (data["rs"].asInt() != 0 || !data.has("energyRefTime")) return;
+    if (!framework::replySucceeded(data) || !data.has("energyRefTime")) return;
     const int64_t refTime = data["energyRefTime"].asInt();
     if (refTime != -1) {
         setEnergyRemainTime(refTime);
@@ -112,7 +113,7 @@ void RoleProxy::onTriggerNet20501Resp(const Value& data) {
 void RoleProxy::onTriggerNet20502Resp(const Value& data) {
     // A reply without its time field is a failed one: the ended entry stays and is handed over
     // again.
-    if (data["rs"].asInt() != 0 || !data.has("energyRefTime")) return;
+    if (!framework::replySucceeded(data) || !data.has("energyRefTime")) return;
     const int64_t refTime = data["energyRefTime"].asInt();
     if (refTime != -1) {
         setCrusadeEnergyRemainTime(refTime);
@@ -187,11 +188,11 @@ void RoleProxy::buyBox(RechargeAsker* screen, int64_t price, int negativeText, i
 }
 
 void RoleProxy::onTriggerNet20011Resp(const Value& data) {
-    if (data["rs"].asInt() == 0) _energyNeedMoney = getEnergyNeedMoney() + 5;
+    if (framework::replySucceeded(data)) _energyNeedMoney = getEnergyNeedMoney() + 5;
 }
 
 void RoleProxy::onTriggerNet20018Resp(const Value& data) {
-    if (data["rs"].asInt() == 0) _crusadeEnergyNeedMoney = getCrusadeEnergyNeedMoney() + 10;
+    if (framework::replySucceeded(data)) _crusadeEnergyNeedMoney = getCrusadeEnergyNeedMoney() + 10;
 }
 
 void RoleProxy::onTriggerNet20013Resp(const Value& data) {

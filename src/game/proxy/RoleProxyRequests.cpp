@@ -4,6 +4,7 @@
 #include "component/UiServices.h"
 #include "framework/log/Logger.h"
 #include "framework/module/GameInterface.h"
+#include "framework/module/ReplyCode.h"
 #include "game/const/ModuleConfig.h"
 #include "game/events/AppEvent.h"
 #include "game/manager/ChatAccess.h"
@@ -23,13 +24,10 @@ constexpr int ROLE_MODULE = 2;
 constexpr int64_t SLOT_MACHINE_PHASE = 2;
 constexpr int64_t DRAWN_TODAY = -1;
 
-// A reply without a result code counts as a success.
-bool succeeded(const Value& reply) { return reply["rs"].asInt() == 0; }
-
 }  // namespace
 
 void RoleProxy::onTriggerNet20008Resp(const Value& data) {
-    if (succeeded(data)) {
+    if (framework::replySucceeded(data)) {
         _name = data["name"].asText();
         if (_actorInfo.isMap()) _actorInfo.set("name", data["name"]);
     }
@@ -41,12 +39,13 @@ void RoleProxy::onTriggerNet20009Resp(const Value&) {
 }
 
 void RoleProxy::onTriggerNet20010Resp(const Value& data) {
-    if (succeeded(data) && data.has("state")) _prestigeState = data["state"].asInt();
+    if (framework::replySucceeded(data) && data.has("state"))
+        _prestigeState = data["state"].asInt();
 }
 
 void RoleProxy::onTriggerNet20012Resp(const Value& data) {
-    // A refusal carries no ids: only a success with the fields it holds changes the head.
-    if (succeeded(data)) {
+    // Only a success changes the head, and only by the fields it holds.
+    if (framework::replySucceeded(data)) {
         if (data.has("iconId")) _iconId = data["iconId"].asInt();
         if (data.has("pendantId")) _pendantId = data["pendantId"].asInt();
     }
@@ -68,7 +67,7 @@ void RoleProxy::onTriggerNet20016Req(const Value& record) {
 }
 
 void RoleProxy::onTriggerNet20015Resp(const Value& data) {
-    if (!succeeded(data) || !_openServerData.isMap()) return;
+    if (!framework::replySucceeded(data) || !_openServerData.isMap()) return;
     const Value canGet = _openServerData["canGet"];
     Value kept = Value::list();
     for (const Value& day : canGet.items()) {
@@ -83,7 +82,7 @@ void RoleProxy::onTriggerNet20016Resp(const Value& data) {
 }
 
 void RoleProxy::onTriggerNet20017Resp(const Value& data) {
-    if (succeeded(data)) _preid = data["preid"].asInt();
+    if (framework::replySucceeded(data)) _preid = data["preid"].asInt();
 }
 
 void RoleProxy::onTriggerNet20201Resp(const Value& data) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/module/GameInterface.h"
+#include "framework/module/ReplyCode.h"
 #include "game/events/AppEvent.h"
 #include "game/manager/Services.h"
 
@@ -15,7 +16,7 @@ namespace {
 constexpr int SKILL_MODULE = 12;
 
 bool succeededWithList(const Value& reply, const Value& list) {
-    return reply["rs"].asInt() == 0 && list.isList() && !list.empty();
+    return framework::replySucceeded(reply) && list.isList() && !list.empty();
 }
 
 }  // namespace
@@ -60,7 +61,7 @@ void SkillProxy::onTriggerNet120000Resp(const Value& data) {
 
 void SkillProxy::onTriggerNet120001Resp(const Value& data) {
     const Value info = data["skillInfo"];
-    if (data["rs"].asInt() != 0 || info["skillId"].asInt() != _selectedSkillID) return;
+    if (!framework::replySucceeded(data) || info["skillId"].asInt() != _selectedSkillID) return;
     const int64_t id = info["skillId"].asInt();
     const std::vector<ConfigRow>& rows = getSkillConfData();
     const ConfigRow row = id >= 1 && id <= static_cast<int64_t>(rows.size()) ? rows[id - 1] : ConfigRow();

@@ -1,5 +1,6 @@
 #include "game/states/LoginState.h"
 
+#include "framework/module/ReplyCode.h"
 #include "game/Game.h"
 #include "game/const/ModuleConfig.h"
 #include "game/const/TextWords.h"
@@ -34,7 +35,10 @@ void LoginState::removeHandler() {
 
 void LoginState::onOtherLoginResp(const engine::Value& record) {
     std::string text = record["reason"].asText();
-    if (text.empty()) text = std::string(TextWords::getTextWord(static_cast<int>(10 + record["rs"].asInt())).value_or(""));
+    if (text.empty()) {
+        const int word = static_cast<int>(10 + framework::replyCode(record));
+        text = std::string(TextWords::getTextWord(word).value_or(""));
+    }
     const engine::Callback close = engine::Callback::of<&LoginState::closeConnection>(this);
     showMessageBox(text, close, close, "", "");
 }

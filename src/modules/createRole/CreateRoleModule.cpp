@@ -1,5 +1,6 @@
 #include "modules/createRole/CreateRoleModule.h"
 
+#include "framework/module/ReplyCode.h"
 #include "game/const/PlayerPowerDefine.h"
 #include "game/events/AppEvent.h"
 #include "game/manager/RoleAccess.h"
@@ -63,7 +64,7 @@ void CreateRoleModule::onCreateRoleReq(const engine::Value& record) {
 }
 
 void CreateRoleModule::onCreateRoleResp(const engine::Value& reply) {
-    if (reply["rs"].asInt(-1) != 0) return;
+    if (!framework::replySucceeded(reply)) return;
     sendModuleEvent(AppEvent::MODULE_CLOSE_EVENT, text(ModuleName::MapModule), true);
     sendModuleEvent(AppEvent::MODULE_OPEN_EVENT, text(ModuleName::MapModule), true);
     onHideSelfHandler();

@@ -1,5 +1,6 @@
 #include "modules/mainScene/MainSceneModule.h"
 
+#include "framework/module/ReplyCode.h"
 #include "framework/utils/Printf.h"
 #include "game/events/AppEvent.h"
 #include "game/manager/ConfigDataManager.h"
@@ -104,7 +105,7 @@ void MainSceneModule::onHideMainBtnHandler(const Value& hide) {
 }
 
 void MainSceneModule::onEndGuideResp(const Value& reply) {
-    if (reply["rs"].asInt(-1) != 0) return;
+    if (!framework::replySucceeded(reply)) return;
     if (auto* role = dynamic_cast<RoleProxy*>(getProxy(text(GameProxys::Role)))) role->getNewGift();
     getMainSceneView()->onEndGuide();
 }
@@ -160,16 +161,16 @@ void MainSceneModule::showRankNotice(const std::string& roleName) {
 }
 
 void MainSceneModule::onItemUseResp(const Value& reply) {
-    if (reply["rs"].asInt(-1) == 0) getMainSceneView()->onItemUseResp();
+    if (framework::replySucceeded(reply)) getMainSceneView()->onItemUseResp();
 }
 
 void MainSceneModule::onHelpAskedResp(const Value& reply) {
     // Only the server's yes means the members were asked.
-    if (reply["rs"].asInt(-1) == 0) showSysMessage(MainScenePanel::HELP_ASKED_TOAST);
+    if (framework::replySucceeded(reply)) showSysMessage(MainScenePanel::HELP_ASKED_TOAST);
 }
 
 void MainSceneModule::onItemBuyResp(const Value& reply) {
-    if (reply["rs"].asInt(-1) == 0) getMainSceneView()->onItemBuyResp();
+    if (framework::replySucceeded(reply)) getMainSceneView()->onItemBuyResp();
 }
 
 }  // namespace game

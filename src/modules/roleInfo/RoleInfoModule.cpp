@@ -1,5 +1,6 @@
 #include "modules/roleInfo/RoleInfoModule.h"
 
+#include "framework/module/ReplyCode.h"
 #include "game/events/AppEvent.h"
 #include "modules/roleInfo/event/RoleInfoEvent.h"
 #include "modules/roleInfo/view/RoleInfoView.h"
@@ -68,7 +69,7 @@ void RoleInfoModule::onMoveScene(const engine::Value& mapPosition) {
 }
 
 void RoleInfoModule::onEndGuideResp(const engine::Value& reply) {
-    if (reply["rs"].asInt(-1) == 0) getRoleInfoView()->onEndGuide();
+    if (framework::replySucceeded(reply)) getRoleInfoView()->onEndGuide();
 }
 
 void RoleInfoModule::onHideSelfHandler() {

@@ -1,5 +1,6 @@
 #include "modules/scienceMuseum/ScienceMuseumModule.h"
 
+#include "framework/module/ReplyCode.h"
 #include "game/events/AppEvent.h"
 #include "modules/scienceMuseum/event/ScienceMuseumEvent.h"
 #include "modules/scienceMuseum/view/ScienceMuseumView.h"
@@ -58,11 +59,11 @@ void ScienceMuseumModule::onShowOtherHandler(const engine::Value& moduleName) {
 }
 
 void ScienceMuseumModule::onItemUseResp(const engine::Value& reply) {
-    if (reply["rs"].asInt(-1) == 0) showSysMessage(getTextWord(ITEM_USED_TEXT));
+    if (framework::replySucceeded(reply)) showSysMessage(getTextWord(ITEM_USED_TEXT));
 }
 
 void ScienceMuseumModule::onItemBuyResp(const engine::Value& reply) {
-    if (reply["rs"].asInt(-1) == 0) showSysMessage(getTextWord(ITEM_BOUGHT_TEXT));
+    if (framework::replySucceeded(reply)) showSysMessage(getTextWord(ITEM_BOUGHT_TEXT));
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "modules/toolbar/ToolbarModule.h"
 
 #include "framework/log/Logger.h"
+#include "framework/module/ReplyCode.h"
 #include "game/events/AppEvent.h"
 #include "game/manager/ConfigDataManager.h"
 #include "game/manager/RoleAccess.h"
@@ -240,7 +241,7 @@ void ToolbarModule::onupdateTeamInfoResp() { getToolbarView()->updateQueuePanel(
 void ToolbarModule::onupdateBeAttacked() { getToolbarView()->onupdateBeAttacked(); }
 
 void ToolbarModule::onGetGuideRewardResp(const Value& reply) {
-    if (reply["rs"].asInt(-1) != 0) return;
+    if (!framework::replySucceeded(reply)) return;
     services()->gameConfig().isNewPlayer = false;
     if (isModuleShow(text(ModuleName::MainSceneModule))) getToolbarView()->onEndGuide();
 }

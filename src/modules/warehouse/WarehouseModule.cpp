@@ -1,6 +1,7 @@
 #include "modules/warehouse/WarehouseModule.h"
 
 #include "framework/log/Logger.h"
+#include "framework/module/ReplyCode.h"
 #include "game/events/AppEvent.h"
 #include "modules/warehouse/event/WarehouseEvent.h"
 #include "modules/warehouse/view/WarehouseView.h"
@@ -88,13 +89,13 @@ void WarehouseModule::onRoleInfoUpdate() { getWarehouseView()->onWarehouseListIn
 void WarehouseModule::onItemBufferUpdate() { getWarehouseView()->onItemBufferUpdate(); }
 
 void WarehouseModule::onItemUseResp(const engine::Value& reply) {
-    const int64_t rs = reply["rs"].asInt(-1);
+    const int64_t rs = framework::replyCode(reply);
     framework::logger::info("onItemUseResp rs=%d", rs);
     if (rs == 0) showSysMessage(getTextWord(ITEM_USED_TEXT));
 }
 
 void WarehouseModule::onItemBuyResp(const engine::Value& reply) {
-    const int64_t rs = reply["rs"].asInt(-1);
+    const int64_t rs = framework::replyCode(reply);
     framework::logger::info("onItemBuyResp rs=%d", rs);
     if (rs == 0) showSysMessage(getTextWord(ITEM_BOUGHT_TEXT));
 }
