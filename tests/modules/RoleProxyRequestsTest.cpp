@@ -57,8 +57,9 @@ TEST_F(RoleProxyRequestsTest, RoleReplies) {
     role.syncNetRecv(20010, Value::map({{"rs", 0}}));
     EXPECT_EQ(role.getPrestigeState(), 1);
 
-    // A refused head change carries no ids and changes nothing.
+    // A refused head change changes nothing, whatever ids it carries.
     role.syncNetRecv(20012, Value::map({{"rs", 5}}));
+    role.syncNetRecv(20012, Value::map({{"rs", 5}, {"iconId", 301}, {"pendantId", 302}}));
     EXPECT_EQ(role.getHeadId(), 101);
     EXPECT_EQ(role.getPendantId(), 102);
     role.syncNetRecv(20012, Value::map({{"iconId", 203}}));
@@ -67,11 +68,13 @@ TEST_F(RoleProxyRequestsTest, RoleReplies) {
 
     role.syncNetRecv(20014, Value::map({{"worldTileX", 5}, {"worldTileY", 6}}));
     EXPECT_EQ(role.getWorldTilePos(), (std::pair<int64_t, int64_t>{5, 6}));
-    EXPECT_EQ(journal, (std::vector<std::string>{R"(proxy_update_role_info:{"rs":3,"name":"刘备"})",
-                                                 R"(proxy_update_role_info:{"rs":0,"name":"刘备"})",
-                                                 R"(proxy_update_role_head:{"rs":5})",
-                                                 R"(proxy_update_role_head:{"iconId":203})",
-                                                 R"(proxy_building_move:{"x":5,"y":6})"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{
+                           R"(proxy_update_role_info:{"rs":3,"name":"刘备"})",
+                           R"(proxy_update_role_info:{"rs":0,"name":"刘备"})",
+                           R"(proxy_update_role_head:{"rs":5})",
+                           R"(proxy_update_role_head:{"rs":5,"iconId":301,"pendantId":302})",
+                           R"(proxy_update_role_head:{"iconId":203})",
+                           R"(proxy_building_move:{"x":5,"y":6})"}));
 
     role.syncNetRecv(20017, Value::map({{"rs", 1}, {"preid", 4}}));
     EXPECT_EQ(role.getPreid(), 0);
