@@ -1,7 +1,7 @@
 #pragma once
 // The confirm dialog: a text with OK and Cancel, or a single OK when no OK
 // callback is given. `show` marks the box open and builds it 30 ms later
-// on the parent (the state's "uiTopLayer"), in a dialog frame of the normal
+// on the parent (the state's "uiTopLayer" unless moved), in a dialog frame of the normal
 // look. A tap on a button plays "Button", runs that button's callback and
 // frees the box 30 ms later; from that tap on the buttons do nothing, so a
 // second tap cannot run a callback again. An open box keeps itself alive
@@ -39,8 +39,9 @@ public:
     void show(const std::string& text, const engine::Callback& okCallback = {},
               const engine::Callback& cancelCallback = {}, const std::string& okText = "",
               const std::string& cancelText = "");
-    // Acts only before the box is built.
+    // Both act only before the box is built.
     void setLocalZOrder(int z) { _localZOrder = z; }
+    void setParent(engine::Node* parent) { _parent = parent; }
     void setPanel(framework::BasicPanel* panel) { _panel = panel; }
     // The two-button form's OK once the box is built.
     engine::Button* getOkBtn() const { return _okBtn; }

@@ -158,9 +158,15 @@ public:
     std::string boxText(engine::Node** box = nullptr) {
         step(0.125);
         auto* state = dynamic_cast<game::GameBaseState*>(game->getCurBaseState());
-        engine::Node* layer = state ? state->getLayer("uiTopLayer") : nullptr;
-        if (!layer || layer->getChildren().empty()) return "";
-        engine::Node* top = layer->getChildren().back().get();
+        engine::Node* top = nullptr;
+        for (const char* name : {"topLayer", "uiTopLayer"}) {
+            engine::Node* layer = state ? state->getLayer(name) : nullptr;
+            if (layer && !layer->getChildren().empty()) {
+                top = layer->getChildren().back().get();
+                break;
+            }
+        }
+        if (!top) return "";
         if (box) *box = top;
         auto* content = dynamic_cast<engine::Text*>(findByName(top, "contentTxt"));
         std::string shown = content ? content->getString() : "";

@@ -7,6 +7,8 @@
 #include <fstream>
 
 #include "SceneFixture.h"
+#include "game/GameLayer.h"
+#include "game/const/ModuleConfig.h"
 #include "game/manager/RedPointAccess.h"
 
 namespace shelltest {
@@ -130,6 +132,7 @@ TEST_F(SceneStateTest, LoginRepliesSetTheFlagsAndOnlySuccessesAskForTheRoleData)
         config().isNewPlayer = false;
         config().isLoginSucess = false;
         deliver(1, 10000, Value::map({{"rs", c.rs}}));
+        if (c.roleData) deliver(2, 20000, roleData(20));
         EXPECT_EQ(config().isNewPlayer, c.newPlayer);
         EXPECT_EQ(config().isLoginSucess, c.loggedIn);
         EXPECT_EQ(notedWith("send 20000").size(), c.roleData ? 1u : 0u);
@@ -148,16 +151,72 @@ TEST_F(SceneStateTest, LoginRepliesSetTheFlagsAndOnlySuccessesAskForTheRoleData)
     }
 }
 
-TEST_F(SceneStateTest, TheLoginReplyReadsTheFirstLoginMarkWhereTheLoadingStoresIt) {
+// The state's layers draw in the order of their names; the index of the one holding the node.
+std::ptrdiff_t layerIndex(game::GameBaseState& state, engine::Node* node) {
+    const auto& names = game::GameLayer::LAYER_NAMES;
+    for (; node; node = node->getParent()) {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (state.getLayer(std::string(names[i])) == node)
+                return static_cast<std::ptrdiff_t>(i);
+        }
+    }
+    return -1;
+}
+
+TEST_F(SceneStateTest, ALoginReplyWithoutACodeIsASuccess) {
+    enterScene();
+    config().isLoginSucess = false;
+    deliver(1, 10000, Value::map());
+    EXPECT_TRUE(config().isLoginSucess);
+    EXPECT_EQ(notedWith("send 20000").size(), 1u);
+    EXPECT_EQ(boxText(), "");
+}
+
+TEST_F(SceneStateTest, AFailedLoginsBoxShowsAboveTheLoader) {
+    addModule("LoaderModule", [](framework::BasicModule& loader) {
+        loader.uiLayerName = std::string(game::ModuleLayer::UI_POP_LAYER);
+    });
+    enterScene();
+    deliver(1, 10000, Value::map({{"rs", 3}}));
+    engine::Node* box = nullptr;
+    ASSERT_EQ(boxText(&box), "登录异常，请重新登录");
+    framework::BasicModule* loader = scenePtr->getModule("LoaderModule");
+    ASSERT_TRUE(loader && loader->getRootNode() && loader->getRootNode()->isVisible());
+    EXPECT_GT(layerIndex(*scenePtr, box), layerIndex(*scenePtr, loader->getRootNode()));
+}
+
+TEST_F(SceneStateTest, TheLoginEventReadsTheMarkOfTheActorTheRoleDataNames) {
     start();
     config().serverId = "120";
     config().accountName = "player_1";
-    config().actorid = roleData(20)["actorInfo"]["playerId"].asText();
-    services->localDB().setValueForKey("firstLogin", true);
-    enterScene();
-    deliver(1, 10000, Value::map({{"rs", 0}}));
-    EXPECT_EQ(notedWith("send 20000").size(), 1u);
-    EXPECT_TRUE(notedWith("send 10002").empty()) << "the actor has entered before: no event 101";
+    const std::string actor = roleData(20)["actorInfo"]["playerId"].asText();
+    const std::string otherActor("\x02\0\0\0\0\0\0\0", 8);
+    struct Case {
+        const char* what;
+        std::string markedActor;    // whose mark the store holds
+        std::string actorAtLaunch;  // what the config names when the reply comes
+        std::size_t events;
+    };
+    const Case cases[] = {
+        {"a returning player's launch", actor, "00000000", 0},
+        {"after a switch from a marked actor", otherActor, otherActor, 1},
+        {"a first launch", "", "00000000", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const std::string& id : {actor, otherActor}) {
+            config().actorid = id;
+            services->localDB().setValueForKey("firstLogin", id == c.markedActor ? "true" : "");
+        }
+        config().actorid = c.actorAtLaunch;
+        noted.clear();
+        enterScene();
+        deliver(1, 10000, Value::map({{"rs", 0}}));
+        EXPECT_TRUE(notedWith("send 10002").empty()) << "the actor is not known yet";
+        deliver(2, 20000, roleData(20));
+        EXPECT_EQ(notedWith("send 10002 {\"eventId\":101}").size(), c.events);
+        leaveToLogin();
+    }
 }
 
 TEST_F(SceneStateTest, TheRoleDataRecordsTheActorAndAskForTheLegionOnlyForAMember) {
@@ -190,6 +249,18 @@ TEST_F(SceneStateTest, HeartbeatPushesEvery30SecondsKeepTheOverlayAway) {
         ASSERT_FALSE(silenceOverlayShown()) << "push " << i;
     }
     EXPECT_TRUE(notedWith("auto close").empty());
+}
+
+TEST_F(SceneStateTest, AHeartbeatWithoutTheServerTimeMarksTheHeartbeatAndKeepsTheClock) {
+    inCity();
+    deliver(1, 8888, Value::map({{"serverTime", 1797764000}}));
+    step(30);
+    config().lastHeartbeatTime = 0;
+    const double clock = config().serverTime;
+    ASSERT_GE(clock, 1797764000);
+    deliver(1, 8888, Value::map());
+    EXPECT_EQ(config().serverTime, clock);
+    EXPECT_EQ(config().lastHeartbeatTime, services->clock().wallSeconds());
 }
 
 TEST_F(SceneStateTest, OneLastPushShowsTheOverlayAfter205SecondsAndClosesAfter221) {

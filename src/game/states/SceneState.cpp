@@ -1,10 +1,13 @@
 #include "game/states/SceneState.h"
 
+#include "component/UIMessageBox.h"
 #include "framework/log/Logger.h"
 #include "framework/module/BasicProxy.h"
+#include "framework/module/ReplyCode.h"
 #include "framework/utils/PlainText.h"
 #include "framework/utils/Printf.h"
 #include "game/Game.h"
+#include "game/GameLayer.h"
 #include "game/const/EventConfig.h"
 #include "game/const/ModuleConfig.h"
 #include "game/const/PlayerPowerDefine.h"
@@ -50,6 +53,7 @@ void SceneState::initialize() {
     framework::logger::error("====no--error-我被改变了!--当前版本:%s---", config.version);
     framework::logger::error("====no--error---账号%s进入场景---", config.accountName);
     _reLogin = false;
+    _loginEventDue = false;
     config.isOtherLogin = false;
     markHeartbeat();
     _heartbeat_sec = HEARTBEAT_SEC;
@@ -143,6 +147,17 @@ bool SceneState::isFirstLoginMarked() const {
     return _game->services().localDB().getValueForKey(FIRST_LOGIN_KEY).has_value();
 }
 
+// At the login reply the config still names no actor, or the one of an earlier
+// account, so the login's event waits for the role data that names this one.
+void SceneState::reportLoginEvent() {
+    if (!_loginEventDue) return;
+    _loginEventDue = false;
+    if (RoleAccess* r = role()) {
+        _game->services().gameConfig().actorid = r->getActorInfo()["playerId"].asText();
+    }
+    if (!isFirstLoginMarked()) gameEventLog(EventConfig::ReqRoleInfo);
+}
+
 // ---- the handshake
 
 void SceneState::onGatewayReq() {
@@ -176,7 +191,7 @@ void SceneState::sceneReLogin() {
 
 void SceneState::onLoginResp(const engine::Value& record) {
     GameConfig& config = _game->services().gameConfig();
-    const int64_t rs = record["rs"].asInt(-1);
+    const int64_t rs = framework::replyCode(record);
     if (rs == 5) config.isNewPlayer = true;
     if (isLoggedIn(rs) || rs == -1) config.isLoginSucess = true;
     if (!isLoggedIn(rs)) {
@@ -185,7 +200,7 @@ void SceneState::onLoginResp(const engine::Value& record) {
         return;
     }
     roleInfoReq();
-    if (!isFirstLoginMarked()) gameEventLog(EventConfig::ReqRoleInfo);
+    _loginEventDue = true;
     _game->zorbLog().accountLoginLog();
 }
 
@@ -196,7 +211,10 @@ void SceneState::onLoginFailed(const engine::Value& record) {
         ErrorCodeText::getMessage(_game->services().configData(), AppEvent::NET_M1_C10000, record);
     const engine::Callback logout = engine::Callback::bind(
         this, [this] { onGameLogoutHandler(engine::Value()); }, "loginFailedLogout");
-    showMessageBox(message.value_or(textWord(201)), logout, logout, "", "");
+    component::UIMessageBox* box =
+        showMessageBox(message.value_or(textWord(201)), logout, logout, "", "");
+    // The loader on the pop layer would cover a box of the usual layer.
+    if (box) box->setParent(getLayer(std::string(GameLayer::topLayer)));
 }
 
 void SceneState::roleInfoReq() {
@@ -205,6 +223,7 @@ void SceneState::roleInfoReq() {
 
 void SceneState::onGetRoleInfo() {
     startNetInitReq();
+    reportLoginEvent();
     if (_reLogin) {
         hideLoading(engine::Callback());
         if (!isGuideRunning()) {
@@ -249,7 +268,8 @@ void SceneState::writeAccountLog() {
 void SceneState::onHeartbeatResp(const engine::Value& record) {
     markHeartbeat();
     GameConfig& config = _game->services().gameConfig();
-    config.serverTime = record["serverTime"].asReal();
+    // A push without the time leaves the clock as it was, not at 1970.
+    if (record.has("serverTime")) config.serverTime = record["serverTime"].asReal();
     framework::logger::info("======接受心跳==========:%d==服务器时间：%d==", _lastHeartbeatTime,
                             record["serverTime"].asInt());
     if (_isShowLoading && !getLoadingType().isNull()) hideLoading(engine::Callback());
@@ -288,7 +308,7 @@ void SceneState::onSuccessReconnectHandler() {
 
 void SceneState::onOtherLoginResp(const engine::Value& record) {
     std::string content = record["reason"].asText();
-    if (content.empty()) content = textWord(static_cast<int>(10 + record["rs"].asInt()));
+    if (content.empty()) content = textWord(static_cast<int>(10 + framework::replyCode(record)));
     _game->services().gameConfig().isOtherLogin = true;
     const engine::Callback logout = engine::Callback::bind(
         this, [this] { onGameLogoutHandler(engine::Value()); }, "otherLoginLogout");

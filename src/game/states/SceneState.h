@@ -113,6 +113,7 @@ private:
     int64_t now() const;
     void markHeartbeat();
     bool isFirstLoginMarked() const;
+    void reportLoginEvent();
     void onSdkLoginSuccess(const engine::Value& record);
     void closeConnectionByHand();
     void onLoginFailed(const engine::Value& record);
@@ -124,6 +125,8 @@ private:
     std::vector<int64_t> modelList();
 
     bool _reLogin = false;
+    // A login succeeded and its event waits for the role data.
+    bool _loginEventDue = false;
     int64_t _lastHeartbeatTime = 0;
     int64_t _heartbeat_sec = HEARTBEAT_SEC;
     bool _isShowLoading = false;
