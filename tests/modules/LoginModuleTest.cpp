@@ -9,6 +9,7 @@
 
 #include "EntryFixture.h"
 #include "engine/ui/EditBox.h"
+#include "game/net/NetTransport.h"
 #include "modules/login/panel/LoginPanel.h"
 #include "modules/login/view/LoginView.h"
 
@@ -23,7 +24,24 @@ using Reply = testsupport::LoopbackHttpServer::Reply;
 constexpr const char* TWO_SERVERS =
     "10.0.0.1,8080,1,S1-first,1,101,0;10.0.0.2,8081,1,S2-second,2,102,0";
 
+// A connection that stays under way: it neither opens nor fails.
+class PendingTransport : public game::NetTransport {
+public:
+    void setEvents(Events) override {}
+    bool connect(const std::string&) override { return true; }
+    bool send(std::string) override { return false; }
+    void close() override {}
+    void setReading(bool) override {}
+};
+
 struct LoginModuleTest : EntryFixture {
+    // Connections stay under way until the test says how they end.
+    void connectionsStayUnderWay() {
+        setup.transports["pending"] = [](engine::Director&) {
+            return std::make_unique<PendingTransport>();
+        };
+        setup.transport = "pending";
+    }
     game::LoginModule& login() {
         return *dynamic_cast<game::LoginModule*>(state()->getModule("LoginModule"));
     }
@@ -51,7 +69,7 @@ struct LoginModuleTest : EntryFixture {
     }
 };
 
-TEST(LoginViewParse, RecordsNeedAllSevenFieldsAndKeepTheirOrder) {
+TEST(LoginViewParse, RecordsNeedAllSevenFieldsAPortAndKeepTheirOrder) {
     struct Case {
         const char* text;
         std::vector<std::string> names;  // of the records read, in order
@@ -62,6 +80,9 @@ TEST(LoginViewParse, RecordsNeedAllSevenFieldsAndKeepTheirOrder) {
         {"host,8080,,S1,1,7,0", {}},  // an empty area: skipped, not shifted
         {"h1,8080,1,S1,1,7", {}},     // a field short
         {"h1,8080,1,S1,1,7,0;h2,8080,1,,1,8,0", {"S1"}},
+        {"h1,1,1,S1,1,7,0;h2,65535,1,S2,1,8,0", {"S1", "S2"}},
+        {"h1,0,1,S1,1,7,0;h2,65536,1,S2,1,8,0;h3,abc,1,S3,1,9,0", {}},
+        {"h1,80x,1,S1,1,7,0;h2,-80,1,S2,1,8,0;h3,0008080,1,S3,1,9,0", {}},
         {"", {}},
         {";;", {}},
     };
@@ -140,6 +161,7 @@ TEST_F(LoginModuleTest, TheServerOfTheBuildSettingsIsOfferedAloneWithoutAList) {
 
 TEST_F(LoginModuleTest, ATapConnectsOnceStoresTheChoiceAndAFailedConnectionAllowsANewTap) {
     host.setPlatform(engine::Platform::Desktop);
+    connectionsStayUnderWay();
     enterLogin(TWO_SERVERS);
     ASSERT_TRUE(pumpUntil([this] { return !panel().getLastServerInfo().isNull(); }));
     countNet();
@@ -165,6 +187,23 @@ TEST_F(LoginModuleTest, ATapConnectsOnceStoresTheChoiceAndAFailedConnectionAllow
     EXPECT_EQ(connects, 2) << "the player may tap again";
     send(AppEvent::NET_EVENT, AppEvent::NET_SUCCESS_CONNECT, Value());
     EXPECT_EQ(stateRequests, std::vector<std::string>{"Scene"});
+}
+
+TEST_F(LoginModuleTest, AConnectionTheTransportRefusesFailsTheLoginAndAllowsANewTap) {
+    host.setPlatform(engine::Platform::Desktop);
+    setup.transport = "";  // no transport: every connect is refused
+    enterLogin(TWO_SERVERS);
+    ASSERT_TRUE(pumpUntil([this] { return !panel().getLastServerInfo().isNull(); }));
+    countNet();
+    panel().getAccountBox()->setText("tester");
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        tap(panel().getChildByName("mainPanel"));
+        ASSERT_TRUE(pumpUntil([&] { return connects == attempt; }));
+        ASSERT_TRUE(pumpUntil([&] { return handCloses == attempt; }));
+        EXPECT_FALSE(login().isLoginUnderWay());
+        step(0.25);
+    }
 }
 
 TEST_F(LoginModuleTest, ALaunchAccountIsTypedAndLogsInOnceAServerIsSelected) {

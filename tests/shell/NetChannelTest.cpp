@@ -134,6 +134,51 @@ TEST_F(NetChannelTest, TheReplyToAWaitedRequestHidesTheOverlayNoSoonerThanItsMin
     EXPECT_GE(recording->hiddenAt - recording->shownAt, 1.2 - 1e-9);
 }
 
+TEST_F(NetChannelTest, AnArrivingFrameLowersTheWindowCountByOneNotBelowZero) {
+    game::NetChannel& channel = connect();
+    int& beats = listen(1, 8888);
+    request(1, 9999, GATEWAY);
+    request(1, 9999, GATEWAY);
+    ASSERT_EQ(channel.curSendCount(), 2);
+    server.push(1, 8888, HEARTBEAT);
+    ASSERT_TRUE(pump.pumpUntil([&] { return beats == 1; }, 200));
+    EXPECT_EQ(channel.curSendCount(), 1);
+    request(1, 9999, GATEWAY);
+    EXPECT_TRUE(channel.isCanSend()) << "two frames in flight, not three";
+    for (int i = 0; i < 3; ++i) server.push(1, 8888, HEARTBEAT);
+    ASSERT_TRUE(pump.pumpUntil([&] { return beats == 4; }, 200));
+    EXPECT_EQ(channel.curSendCount(), 0);
+}
+
+TEST_F(NetChannelTest, ARequestThatActsIsSentOnceHoweverLongItsAnswerTakes) {
+    // A resend repeats the body: a purchase, an upgrade or a creation would act again.
+    struct Case {
+        const char* what;
+        int64_t mId;
+        int64_t cmdId;
+        Value obj;
+    };
+    const Case cases[] = {
+        {"buying an item", 9, 90001, Value::map({{"typeId", 101}, {"num", 1}})},
+        {"upgrading buildings", 28, 280001, Value::map({{"type", 1}})},
+        {"creating the role", 2, 20008, Value::map({{"sex", 1}, {"name", "赵云"}})},
+    };
+    game::NetChannel& channel = connect();
+    std::size_t sent = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        request(c.mId, c.cmdId, c.obj);
+        ASSERT_TRUE(pumpUntilRequests(++sent));
+        step(10.0);
+        server.push(1, 8888, HEARTBEAT);  // a closed window would hide a resend
+        pump.pumpFrames(3);
+        EXPECT_EQ(server.requests().size(), sent);
+        EXPECT_EQ(seen("loading "), 0u);
+    }
+    EXPECT_TRUE(channel.waitEntries().empty());
+    EXPECT_TRUE(services->gameConfig().isConnected);
+}
+
 TEST_F(NetChannelTest, ARequestQueuedWhilePausedIsNotWaitedAndTwentyFiveMessagesGoTenAFrame) {
     game::NetChannel& channel = connect();
     for (int i = 0; i < 3; ++i) request(1, 9999, GATEWAY);
@@ -282,6 +327,7 @@ struct StallCase {
     int gateways;  // queued 1.9999 requests
     int roleData;  // queued 2.20000 requests
     bool closes;
+    int events = 0;  // queued 1.10002 client events, which the server never answers
 };
 
 struct NetChannelStallTest : NetFixture, ::testing::WithParamInterface<StallCase> {
@@ -298,6 +344,7 @@ TEST_P(NetChannelStallTest, APausedQueueClosesTheConnectionOnceTheCityWasEntered
     ASSERT_FALSE(channel.isCanSend());
     for (int i = 0; i < c.gateways; ++i) request(1, 9999, GATEWAY);
     for (int i = 0; i < c.roleData; ++i) request(2, 20000);
+    for (int i = 0; i < c.events; ++i) request(1, 10002, Value::map({{"eventId", 101 + i}}));
     pump.pumpFrames(3);
     EXPECT_EQ(services->gameConfig().isConnected, !c.closes);
     city->finalize();
@@ -310,7 +357,9 @@ INSTANTIATE_TEST_SUITE_P(
                       StallCase{"two of each", "Scene", true, 2, 2, false},
                       StallCase{"thrice outside the scene", "Test", true, 3, 0, false},
                       StallCase{"fourteen mixed", "Test", true, 7, 7, false},
-                      StallCase{"fifteen mixed", "Test", true, 8, 7, true}),
+                      StallCase{"fifteen mixed", "Test", true, 8, 7, true},
+                      StallCase{"five client events", "Scene", true, 0, 0, false, 5},
+                      StallCase{"fourteen and client events", "Test", true, 7, 7, false, 3}),
     [](const auto& info) {
         std::string name;
         for (char ch : std::string(info.param.what))

@@ -9,6 +9,7 @@
 
 #include "NetFixture.h"
 #include "game/const/TextWords.h"
+#include "support/LogCapture.h"
 
 namespace shelltest {
 namespace {
@@ -200,6 +201,57 @@ TEST_F(SocketTransceiverTest, ANewConnectDropsWhatTheEarlierConnectionStillHadUn
     EXPECT_TRUE(services->gameConfig().isConnected);
 }
 
+TEST_F(SocketTransceiverTest,
+       ARefusedAddressFailsAFrameLaterInOneLogLineAndOffersTheBoxAfterLogin) {
+    struct Case {
+        const char* what;
+        bool noHost;
+        int port;
+        bool loggedIn;
+    };
+    const Case cases[] = {
+        {"port 0", false, 0, false},
+        {"above 65535", false, 65536, false},
+        {"a negative port", false, -1, false},
+        {"no host", true, 8080, false},
+        {"port 0 after login", false, 0, true},
+    };
+    connect();
+    send(AppEvent::NET_EVENT, AppEvent::NET_HAND_CLOSE_CONNECT, Value());
+    ASSERT_TRUE(pumpUntilClosed());
+    int fails = 0;
+    // As the login screen does: a failed connection is closed by hand.
+    game->getMsgCenter().addEventListener(
+        Value(std::string(AppEvent::NET_EVENT)), Value(std::string(AppEvent::NET_FAIL_CONNECT)),
+        engine::Callback::lambda([&] {
+            ++fails;
+            send(AppEvent::NET_EVENT, AppEvent::NET_HAND_CLOSE_CONNECT, Value());
+        }));
+    game::GameConfig& config = services->gameConfig();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        config.server = c.noHost ? "" : server.host();
+        config.port = c.port;
+        config.isLoginSucess = c.loggedIn;
+        fails = 0;
+        journal.clear();
+        testsupport::LogCapture log(engine::LogLevel::Error);
+        game->netChannel().lanuch();
+        EXPECT_EQ(fails, 0) << "not from inside the call";
+        pump.pumpFrames(2);
+        EXPECT_EQ(fails, 1) << "NET_FAIL_CONNECT once";
+        EXPECT_FALSE(game->netChannel().transceiver().hasSocket());
+        EXPECT_FALSE(config.isConnected);
+        EXPECT_EQ(log.at(engine::LogLevel::Error).size(), 1u) << "one line, no call stack";
+        EXPECT_EQ(seen("sys 网络数据异常"), 1u);
+        EXPECT_EQ(seen("box " + RECONNECT_TEXT), c.loggedIn ? 1u : 0u);
+    }
+    config.isLoginSucess = false;
+    config.server = server.host();
+    config.port = server.port();
+    open();
+}
+
 struct SocketTransceiverInProcessTest : NetFixture {
     SocketTransceiverInProcessTest() : NetFixture(InProcessTransport::NAME) {}
 };
@@ -211,6 +263,15 @@ TEST_F(SocketTransceiverInProcessTest, AnErrorWithoutTextShowsTheBareMessage) {
     server.fault("");
     ASSERT_TRUE(pump.pumpUntil([&] { return !services->gameConfig().isConnected; }, 20));
     EXPECT_EQ(journal, (std::vector<std::string>{"sys 网络数据异常", "box " + RECONNECT_TEXT}));
+}
+
+TEST_F(SocketTransceiverInProcessTest, AnErrorHidesTheLoadingOverlay) {
+    connect();
+    game->netChannel().showLoading("网络重连中");
+    journal.clear();
+    server.fault("reset");
+    ASSERT_TRUE(pump.pumpUntil([&] { return !services->gameConfig().isConnected; }, 20));
+    ASSERT_TRUE(pump.pumpUntil([&] { return seen("hidden") == 1; }, 200));
 }
 
 }  // namespace

@@ -397,6 +397,23 @@ struct SceneModuleMap {
     }};
 };
 
+// The requests the server never answers (the client event reports). They
+// queue and go out as every request does, but a queue of them is no sign of
+// a server that stopped answering, so the channel's pile-up checks leave
+// them out.
+struct NetNoReplyMap {
+    static constexpr std::array<int64_t, 1> commands{{
+        10002,  // a client event
+    }};
+
+    static constexpr bool has(int64_t cmdId) {
+        for (int64_t c : commands) {
+            if (c == cmdId) return true;
+        }
+        return false;
+    }
+};
+
 // The requests whose answer the channel awaits: after waitTime seconds
 // without one it shows the loading overlay, and it sends them again. A resend
 // repeats the same body, so only requests that are safe to repeat are listed

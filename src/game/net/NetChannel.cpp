@@ -224,7 +224,9 @@ void NetChannel::resend() {
 }
 
 bool NetChannel::closeStalledQueue() {
-    const std::size_t n = _transceiverQueue.size();
+    const auto awaitsReply = [](const NetRequest& r) { return !NetNoReplyMap::has(r.cmdId); };
+    const auto n = static_cast<std::size_t>(
+        std::count_if(_transceiverQueue.begin(), _transceiverQueue.end(), awaitsReply));
     if (n < REPEATED_COMMAND) return false;
     auto* state = dynamic_cast<GameBaseState*>(_game ? _game->getCurState() : nullptr);
     auto* city = dynamic_cast<CityAccess*>(
@@ -233,7 +235,7 @@ bool NetChannel::closeStalledQueue() {
     if (state->getName() == GameStates::Scene) {
         std::map<int64_t, std::size_t> perCommand;
         for (const NetRequest& request : _transceiverQueue) {
-            if (++perCommand[request.cmdId] < REPEATED_COMMAND) continue;
+            if (!awaitsReply(request) || ++perCommand[request.cmdId] < REPEATED_COMMAND) continue;
             onAutoCloseNet();
             return true;
         }

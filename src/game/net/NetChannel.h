@@ -17,7 +17,8 @@
 // While sending is paused after the city was entered, a send queue of
 // REPEATED_COMMAND or more requests in the scene state in which one command
 // stands that often, or a queue of STALLED_QUEUE or more, closes the
-// connection as a fault: the server is not answering.
+// connection as a fault: the server is not answering. Requests the server
+// never answers (NetNoReplyMap) are not counted.
 //
 // A request whose command has no message, and a received message that does
 // not decode, go nowhere: one ERROR line each (NetFrame). A received frame

@@ -25,9 +25,15 @@ SocketTransceiver::SocketTransceiver(std::unique_ptr<NetTransport> transport, Ga
 SocketTransceiver::~SocketTransceiver() = default;
 
 void SocketTransceiver::connect() {
+    _timers.remove(engine::Callback::of<&SocketTransceiver::onRefused>(this), this);
     const std::string address = "ws://" + _config.server + ":" + std::to_string(_config.port);
     _socket = _transport && _transport->connect(address);
-    if (!_socket) framework::logger::error("=====no connection to %s=====", address);
+    if (_socket) return;
+    // A transport that refuses the address has said why.
+    if (!_transport) framework::logger::error("=====no connection to %s=====", address);
+    // An address the transport refuses fails as a connection does, and as
+    // its events do, after the call: the screen that asked can try again.
+    _timers.addOnce(0, engine::Callback::of<&SocketTransceiver::onRefused>(this), this);
 }
 
 void SocketTransceiver::send(const std::string& frame) {
@@ -37,10 +43,10 @@ void SocketTransceiver::send(const std::string& frame) {
 }
 
 void SocketTransceiver::close() {
-    if (_socket) {
-        _isAutoClose = false;
-        _transport->close();
-    }
+    // Without a connection nothing closes: a failed one has logged its line already.
+    if (!_socket) return;
+    _isAutoClose = false;
+    _transport->close();
     framework::logger::error("%s", engine::callStack(1));
 }
 
@@ -100,6 +106,16 @@ void SocketTransceiver::onError(const std::string& text) {
     framework::logger::error("sendBinary Error was fired");
     if (_channel) _channel->hideLoading();
     if (!dropSocket()) return;
+    reportFailure(text);
+}
+
+void SocketTransceiver::onRefused() {
+    if (_channel) _channel->hideLoading();
+    _config.isConnected = false;
+    reportFailure("");
+}
+
+void SocketTransceiver::reportFailure(const std::string& text) {
     if (_channel) {
         _channel->onClose();
         _channel->showSysMessage("网络数据异常" + text);
@@ -143,6 +159,7 @@ void SocketTransceiver::delayReconnect() {
 
 void SocketTransceiver::finalize() {
     _timers.remove(engine::Callback::of<&SocketTransceiver::delayReconnect>(this), this);
+    _timers.remove(engine::Callback::of<&SocketTransceiver::onRefused>(this), this);
     close();
 }
 

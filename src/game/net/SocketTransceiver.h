@@ -8,9 +8,9 @@
 // every other box when the connection closes or fails. A reconnection always
 // waits for the player's OK; there is no automatic retry.
 //
-// The connection goes through a NetTransport; without one every connect
-// leaves the transceiver without a connection and every frame is dropped
-// with its log line.
+// The connection goes through a NetTransport. A connect that the transport
+// refuses (an unusable address, or no transport) fails as a connection
+// does, a frame later; meanwhile every frame is dropped with its log line.
 #include <memory>
 #include <string>
 
@@ -57,6 +57,10 @@ private:
     void onMessage(const std::string& bytes);
     void onClose();
     void onError(const std::string& text);
+    // A connect whose address the transport refused.
+    void onRefused();
+    // The failure of the connection to the channel and the player.
+    void reportFailure(const std::string& text);
     // Drops the socket; false when there was none.
     bool dropSocket();
     void showReconnectBox();

@@ -1,5 +1,7 @@
 #include "modules/login/view/LoginView.h"
 
+#include <cstdlib>
+
 #include "framework/log/Logger.h"
 #include "modules/GameOf.h"
 #include "modules/login/event/LoginEvent.h"
@@ -23,6 +25,16 @@ std::vector<std::string> splitKeepingEmpty(const std::string& text, char separat
 
 constexpr const char* FIELDS[] = {"ip", "port", "area", "name", "state", "serverId", "openTime"};
 
+// A port in decimal digits alone, 1 to 65535.
+bool isPort(const std::string& text) {
+    if (text.empty() || text.size() > 5) return false;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+    }
+    const long port = std::strtol(text.c_str(), nullptr, 10);
+    return port >= 1 && port <= 65535;
+}
+
 }  // namespace
 
 engine::Value LoginView::parseServerList(const std::string& text) {
@@ -35,6 +47,10 @@ engine::Value LoginView::parseServerList(const std::string& text) {
             complete = !fields[i].empty();
         if (!complete) {
             framework::logger::warn("server record skipped, a field is missing: %s", record);
+            continue;
+        }
+        if (!isPort(fields[1])) {
+            framework::logger::warn("server record skipped, the port is not one: %s", record);
             continue;
         }
         engine::Value server = engine::Value::map();
