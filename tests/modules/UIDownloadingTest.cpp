@@ -159,6 +159,27 @@ TEST_F(UIDownloadingTest, TheOverlayShowsTheProgressAndTheDownloaderHavingItOpen
     EXPECT_EQ(downloads(), 1);
 }
 
+TEST_F(UIDownloadingTest, ACheckWhileOneDownloadsWaitsAndEachOpensWithItsOwnPackage) {
+    start(
+        {{"MailModule", 3, {{"res/mail.txt", "m"}}}, {"PartsModule", 5, {{"res/parts.txt", "p"}}}});
+    std::vector<std::string> answers;
+    auto answerAs = [&](const std::string& name) {
+        return engine::Callback::lambda([&answers, name](const Value& ok) {
+            answers.push_back(name + (ok.asBool() ? " opens" : " refused"));
+        });
+    };
+    check().checkModule("MailModule", answerAs("mail"), 15);
+    check().checkModule("PartsModule", answerAs("parts"), 2);
+    check().checkModule("MailModule", answerAs("mail again"), 15);
+    ASSERT_TRUE(pumpUntil([&] { return answers.size() == 3; }, 240));
+    EXPECT_EQ(answers, (std::vector<std::string>{"mail opens", "parts opens", "mail again opens"}));
+    EXPECT_EQ(downloads(), 2);
+    EXPECT_EQ(stored("MailModule"), 3);
+    EXPECT_EQ(stored("PartsModule"), 5);
+    EXPECT_TRUE(services->files().exists("res/mail.txt"));
+    EXPECT_TRUE(services->files().exists("res/parts.txt"));
+}
+
 TEST_F(UIDownloadingTest, AFailureResetsEveryGroupDeletesTheFolderAndABoxButtonTriesAgain) {
     start(
         {{"MailModule", 3, {{"res/mail.txt", "m"}}}, {"PartsModule", 5, {{"res/parts.txt", "p"}}}},

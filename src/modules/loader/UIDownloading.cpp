@@ -28,6 +28,15 @@ UIDownloading::~UIDownloading() { finalize(); }
 void UIDownloading::checkModule(const std::string& moduleName, const engine::Callback& done,
                                 int key) {
     framework::logger::error("$$$$$$$$$$$      分包传进来的模块名:   %s", moduleName);
+    if (_checking) {
+        _waiting.push_back({moduleName, done, key});
+        return;
+    }
+    runCheck(moduleName, done, key);
+}
+
+void UIDownloading::runCheck(const std::string& moduleName, const engine::Callback& done,
+                             int key) {
     _callback = done;
     _key = key;
     VersionManager& versions = _game.versionManager();
@@ -36,17 +45,17 @@ void UIDownloading::checkModule(const std::string& moduleName, const engine::Cal
     if (record.isNull()) {
         const GlobalConfig::SubcontractGroup* group = GlobalConfig::findSubcontract(key);
         if (!group || !group->lists(moduleName)) {
-            answer(false);
+            finish(false);
             return;
         }
         if (_game.subcontractFinish()[key]) {
-            answer(true);
+            finish(true);
             return;
         }
         nameInUse = std::string(group->moduleName);
         record = versions.getModuleVersionInfo(nameInUse);
         if (record.isNull()) {
-            answer(false);
+            finish(false);
             return;
         }
     }
@@ -55,7 +64,7 @@ void UIDownloading::checkModule(const std::string& moduleName, const engine::Cal
     _localVerion = _game.services().store().getInteger(_moduleName, ABSENT_VERSION);
     const int64_t version = record["version"].asInt(0);
     if (version == _localVerion) {
-        answer(true);
+        finish(true);
         return;
     }
     _serverVersion = version;
@@ -63,7 +72,13 @@ void UIDownloading::checkModule(const std::string& moduleName, const engine::Cal
         "++++版本不一致，下载资源serverVersion:%d   localVerion:%d+++++++++++++++++++",
         _serverVersion, _localVerion);
     getAssetsManager().setPackageUrl(record["url"].asText());
-    getAssetsManager().start(_moduleName + "-" + std::to_string(version), record["md5"].asText());
+    _checking = true;
+    if (!getAssetsManager().start(_moduleName + "-" + std::to_string(version),
+                                  record["md5"].asText())) {
+        framework::logger::error("=== UIDownloading: the download of %s did not start ===",
+                                 _moduleName);
+        finish(false);
+    }
 }
 
 engine::PatchDownloader& UIDownloading::getAssetsManager() {
@@ -89,13 +104,13 @@ void UIDownloading::onSuccess() {
                              _serverVersion);
     _game.subcontractFinish()[_key] = true;
     if (_state) _state->hideLoading(engine::Callback());
-    answer(true);
+    finish(true);
 }
 
 void UIDownloading::onError(engine::PatchDownloader::ErrorCode kind) {
     using Code = engine::PatchDownloader::ErrorCode;
     if (kind == Code::NoNewVersion) {
-        answer(true);
+        finish(true);
         return;
     }
     const std::string text = kind == Code::Uncompress ? "解压失败"
@@ -106,6 +121,8 @@ void UIDownloading::onError(engine::PatchDownloader::ErrorCode kind) {
     failed();
 }
 
+// The check stays open: the box's retry downloads again, and the checks
+// waiting meanwhile go on waiting for that answer.
 void UIDownloading::failed() {
     getAssetsManager().forgetVersion();
     engine::KeyValueStore& store = _game.services().store();
@@ -133,16 +150,23 @@ void UIDownloading::failed() {
 void UIDownloading::retry() {
     _pathToSave = _game.services().host().createDownloadDir(subPackageFolderName());
     _game.services().appFileUtils().addDownloadSearchPath(_pathToSave);
-    checkModule(_moduleName, _callback, _key);
+    runCheck(_moduleName, _callback, _key);
 }
 
-void UIDownloading::answer(bool ok) {
+void UIDownloading::finish(bool ok) {
+    _checking = false;
     const engine::Callback done = _callback;
     if (done) done(engine::Value(ok));
+    if (_checking || _waiting.empty()) return;
+    WaitingCheck next = std::move(_waiting.front());
+    _waiting.pop_front();
+    checkModule(next.moduleName, next.done, next.key);
 }
 
 void UIDownloading::finalize() {
     _assetsManager.reset();
+    _waiting.clear();
+    _checking = false;
     _callback = engine::Callback();
     _state = nullptr;
 }

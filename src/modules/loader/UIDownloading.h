@@ -12,7 +12,12 @@
 // group as well, because the downloader keeps one record per folder and two
 // groups may carry the same version number. A version file without a record
 // for the module or its group answers false, as the module manager logs.
+//
+// One download at a time: a check asked while one downloads waits for its
+// answer and then runs, each answered through its own callback. A start the
+// downloader refuses answers false.
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -48,7 +53,16 @@ private:
     engine::PatchDownloader& getAssetsManager();
     void failed();
     void retry();
-    void answer(bool ok);
+    // Checks without waiting for another (the first check, and a retry).
+    void runCheck(const std::string& moduleName, const engine::Callback& done, int key);
+    // Answers the check, then runs the next waiting one.
+    void finish(bool ok);
+
+    struct WaitingCheck {
+        std::string moduleName;
+        engine::Callback done;
+        int key;
+    };
 
     GameBaseState* _state;
     Game& _game;
@@ -61,6 +75,9 @@ private:
     int64_t _localVerion = ABSENT_VERSION;
     int64_t _serverVersion = 0;
     std::unique_ptr<engine::PatchDownloader> _assetsManager;
+    // From a download's start to its answer, a failure and its retries included.
+    bool _checking = false;
+    std::deque<WaitingCheck> _waiting;
 };
 
 }  // namespace game
