@@ -2,7 +2,8 @@
 // parts (director, graphics caches, audio, skeleton and armature caches), the
 // registries of proxies and modules, and the game boot. It opens a resizable
 // window (under a desktop or Xvfb); --headless renders without any display
-// through the software renderer, which is how scripts and CI look at it:
+// through the software renderer, at the same real-time pace, which is how
+// scripts and CI look at it:
 //   gameclient --headless --frames 60 --screenshot out.png
 // With --login ACCOUNT and no --frames, a headless run logs in and ends 60
 // frames after the city is entered with a named role (exit 0; a new account
@@ -117,9 +118,10 @@ int main(int argc, char** argv) {
     gamemain::GlobalErrorHandler errorHandler(host);
     errorHandler.install();
 
-    // Headless frames follow the frame interval, not the wall clock.
-    engine::Director director(settings.headless ? engine::Clock::Mode::Manual
-                                                : engine::Clock::Mode::Real);
+    // Frames keep real time, headless too: the server, the HTTP replies and
+    // every protocol timer run against the wall clock. The manual clock is
+    // the test harness's, which steps it.
+    engine::Director director(engine::Clock::Mode::Real);
     engine::Graphics graphics(director.getMainQueue());
     engine::SdlBackendOptions backendOptions;
     backendOptions.headless = settings.headless;
