@@ -272,7 +272,7 @@ void SkeletonAnimation::drawSlots(RenderContext& context, const AffineTransform&
             context.quad(f->getTexture(), BlendMode::Normal, t,
                          Rect(local.origin.x - gx, local.origin.y - gy, local.size.width + 2 * gx,
                               local.size.height + 2 * gy),
-                         QuadUv::of(*f->getTexture(), f->getRect(), f->isRotated()),
+                         f->getUv(),
                          context.vertexColor(Color3B::white(), tint.a));
             continue;
         }

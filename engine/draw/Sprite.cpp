@@ -149,8 +149,8 @@ void Sprite::draw(RenderContext& context, const AffineTransform& toWindow) {
     double w = size.width * sx, h = size.height * sy;
     double x = (content.width - w) / 2 + offset.x * sx;
     double y = (content.height - h) / 2 + offset.y * sy;
-    QuadUv uv = QuadUv::of(*f.getTexture(), f.getRect(), f.isRotated()).flipped(_flipX, _flipY);
-    context.quad(f.getTexture(), _blend, toWindow, Rect(x, y, w, h), uv, context.vertexColor());
+    context.quad(f.getTexture(), _blend, toWindow, Rect(x, y, w, h),
+                 f.getUv().flipped(_flipX, _flipY), context.vertexColor());
 }
 
 }  // namespace engine

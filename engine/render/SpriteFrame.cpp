@@ -20,6 +20,8 @@ SpriteFrame::SpriteFrame(RefPtr<Texture> texture, const Rect& rect, bool rotated
       _rect(rect),
       _rotated(rotated),
       _offset(offset),
-      _originalSize(originalSize.width > 0 ? originalSize : rect.size) {}
+      _originalSize(originalSize.width > 0 ? originalSize : rect.size) {
+    if (_texture) _uv = QuadUv::of(*_texture, _rect, _rotated);
+}
 
 }  // namespace engine

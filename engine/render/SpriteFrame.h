@@ -2,9 +2,11 @@
 // A region of a texture drawn as one image: its rect on the page (the size
 // as displayed, before any rotation on the page), whether the packer turned
 // it 90 degrees clockwise, and how it was trimmed (the offset of its centre
-// from the untrimmed image's centre, y up, and the untrimmed size).
+// from the untrimmed image's centre, y up, and the untrimmed size). All of
+// it is fixed at creation, so the texture coordinates are worked out once.
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
+#include "engine/render/RenderContext.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -20,6 +22,8 @@ public:
     Texture* getTexture() const { return _texture.get(); }
     const Rect& getRect() const { return _rect; }
     bool isRotated() const { return _rotated; }
+    // The texture coordinates of the rect's corners, unflipped.
+    const QuadUv& getUv() const { return _uv; }
     const Vec2& getOffset() const { return _offset; }
     const Size& getOriginalSize() const { return _originalSize; }
     // True when the page was missing and the frame draws the placeholder.
@@ -36,6 +40,7 @@ private:
     Vec2 _offset;
     Size _originalSize;
     bool _placeholder = false;
+    QuadUv _uv{};
 };
 
 }  // namespace engine
