@@ -5,8 +5,7 @@
 // 30,000 nodes with actions under 30 ms, time linear in the count.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
+#include "bench/engine/LayerTeardown.h"
 #include "engine/action/ActionManager.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Director.h"
@@ -64,14 +63,7 @@ RefPtr<Node> buildLayer(Scene& scene, int count, bool withActions) {
     return layer;
 }
 
-// Removing the layer, then the frame whose graveyard phase frees it.
-double teardownSeconds(Director& director, RefPtr<Node> layer) {
-    auto t0 = std::chrono::steady_clock::now();
-    layer->removeFromParent();
-    layer = nullptr;
-    director.stepFrame(1.0 / 60.0);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
+using benchsupport::teardownSeconds;
 
 void BM_TeardownOfNodesWithActions(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));

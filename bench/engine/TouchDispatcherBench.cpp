@@ -4,8 +4,7 @@
 // 10,000 touch-enabled rows under 10 ms, time linear in the count.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
+#include "bench/engine/LayerTeardown.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -29,14 +28,6 @@ RefPtr<Node> buildRows(Scene& scene, int count, bool touchEnabled) {
     return layer;
 }
 
-double releaseSeconds(Director& director, RefPtr<Node> layer) {
-    auto t0 = std::chrono::steady_clock::now();
-    layer->removeFromParent();
-    layer = nullptr;
-    director.stepFrame(1.0 / 60.0);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
-
 void BM_ReleaseOfTouchEnabledRows(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     Director director;
@@ -46,10 +37,10 @@ void BM_ReleaseOfTouchEnabledRows(benchmark::State& state) {
     auto screen = buildRows(*scene, 200, true);
     double withTouch = 0, withoutTouch = 0;
     for (auto _ : state) {
-        const double seconds = releaseSeconds(director, buildRows(*scene, count, true));
+        const double seconds = benchsupport::teardownSeconds(director, buildRows(*scene, count, true));
         state.SetIterationTime(seconds);
         withTouch += seconds;
-        withoutTouch += releaseSeconds(director, buildRows(*scene, count, false));
+        withoutTouch += benchsupport::teardownSeconds(director, buildRows(*scene, count, false));
     }
     if (director.getTouchDispatcher().listenerCount() != 200) {
         state.SkipWithError("listeners left behind");
