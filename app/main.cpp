@@ -89,9 +89,9 @@ int runUntilCity(engine::Director& director, gamemain::GameMain& gameMain,
 
 int main(int argc, char** argv) {
     game::GameSetup setup;
-    game::registerGameProxies(setup);
+    game::registerGameProxies(setup.proxies);
     game::registerGameModules(setup);
-    game::registerGameTransports(setup);
+    game::registerGameTransports(setup.transports);
     std::vector<std::string> transports;
     for (const auto& entry : setup.transports) transports.push_back(entry.first);
 

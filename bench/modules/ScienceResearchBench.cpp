@@ -48,7 +48,7 @@ struct AcademyOpen {
         files.setWritablePath(temp.path().string());
         files.setSearchPaths({GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res"});
         stage.graphics.setFileUtils(files);
-        game::registerGameProxies(setup);
+        game::registerGameProxies(setup.proxies);
         game::registerGameModules(setup);
         setup.extraStates["Test"] = [] {
             return engine::RefPtr<framework::BaseState>(engine::make<ScreenState>());

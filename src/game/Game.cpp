@@ -7,6 +7,7 @@
 #include "framework/log/Logger.h"
 #include "game/const/ModuleConfig.h"
 #include "game/events/AppEvent.h"
+#include "game/manager/CityAccess.h"
 #include "game/states/LoginState.h"
 #include "game/states/SceneState.h"
 #include "game/states/UpdateState.h"
@@ -152,6 +153,20 @@ void Game::reLoadGame() {
 framework::GameStateInterface* Game::getCurState() {
     return dynamic_cast<framework::GameStateInterface*>(_stateMachine->getCurState());
 }
+
+bool Game::isCityEntered() {
+    framework::GameStateInterface* state = getCurState();
+    auto* city = dynamic_cast<CityAccess*>(
+        state ? state->getModule(std::string(ModuleName::MainSceneModule)) : nullptr);
+    return city && city->isEnterScene();
+}
+
+bool Game::isSceneStateCurrent() const {
+    const auto* state = dynamic_cast<const GameBaseState*>(getCurBaseState());
+    return state && state->getName() == GameStates::Scene;
+}
+
+void Game::exitApp() { _sdk->exitApp(); }
 
 framework::BasicProxy* Game::getProxy(const std::string& key) {
     auto it = _proxyMap.find(key);

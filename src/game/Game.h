@@ -51,6 +51,7 @@
 #include "game/manager/TextureManager.h"
 #include "game/manager/VersionManager.h"
 #include "game/net/NetChannel.h"
+#include "game/net/NetChannelHost.h"
 #include "game/net/ProtoFiles.h"
 
 namespace game {
@@ -66,7 +67,7 @@ struct GameEngine {
     std::function<void()> reLoadGame;
 };
 
-class Game : public engine::Ref, public framework::GameInterface {
+class Game : public engine::Ref, public framework::GameInterface, public NetChannelHost {
 public:
     // The memory line is written on the tick after this many.
     static constexpr int MEMORY_REPORT_TICKS = 20;
@@ -81,6 +82,10 @@ public:
     framework::MsgCenter& getMsgCenter() { return *_msgCenter; }
     // The current state as the framework sees it; null before startGame.
     framework::GameStateInterface* getCurState() override;
+    // NetChannelHost: the city's entry flag is its scene module's.
+    bool isCityEntered() override;
+    bool isSceneStateCurrent() const override;
+    void exitApp() override;
     framework::NetChannelInterface* getNetChannel() override { return _netChannel.get(); }
     NetChannel& netChannel() { return *_netChannel; }
     framework::BasicProxy* getProxy(const std::string& key) override;
@@ -93,7 +98,7 @@ public:
     void changeState(framework::BaseState* state);
 
     void registerProxy(const engine::RefPtr<framework::BasicProxy>& proxy);
-    void recvNet(int64_t cmdId, const engine::Value& data);
+    void recvNet(int64_t cmdId, const engine::Value& data) override;
     // Logout: every proxy drops its data.
     void gameLogout();
     // The one-second tick.

@@ -32,17 +32,17 @@ namespace game {
 class GameBaseState;
 
 struct GameSetup {
-    using ProxyFactory = std::function<engine::RefPtr<framework::BasicProxy>()>;
+    using ProxyFactory = framework::ProxyFactories::mapped_type;
     // Gets the name of the state that creates the module.
     using ModuleFactory = std::function<engine::RefPtr<framework::BasicModule>(const std::string&)>;
     using StateFactory = std::function<engine::RefPtr<framework::BaseState>()>;
     // Gets the state whose overlays the check uses.
     using DownloaderFactory = std::function<std::unique_ptr<SubPackageCheck>(GameBaseState&)>;
 
-    std::map<std::string, ProxyFactory> proxies;
+    framework::ProxyFactories proxies;
     std::map<std::string, ModuleFactory> modules;
     std::map<std::string, StateFactory> extraStates;
-    std::map<std::string, NetTransportFactory> transports;
+    NetTransportFactories transports;
     std::string transport = "websocket";
     DownloaderFactory downloader;
     CityDialogs cityDialogs;

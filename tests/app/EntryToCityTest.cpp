@@ -81,9 +81,9 @@ struct ClientRun {
     explicit ClientRun(int width = 640, int height = 960) : stage(width, height) {
         files.setWritablePath(temp.path().string());
         stage.graphics.setFileUtils(files);
-        game::registerGameProxies(setup);
+        game::registerGameProxies(setup.proxies);
         game::registerGameModules(setup);
-        game::registerGameTransports(setup);
+        game::registerGameTransports(setup.transports);
         setup.transport = "websocket";
         build.admincenter_api_url = server.adminCentre();
         build.login = "dev";

@@ -65,7 +65,7 @@ protected:
         }
         files.addSearchPath(tables.path().string(), true);
         pump.addWaitSet([this](std::vector<pollfd>& fds) { server.appendWaitSet(fds); });
-        game::registerGameTransports(setup);
+        game::registerGameTransports(setup.transports);
         setup.extraStates["Test"] = [this] {
             return engine::RefPtr<framework::BaseState>(engine::make<SimulationState>(journal));
         };

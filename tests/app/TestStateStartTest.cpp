@@ -33,9 +33,9 @@ struct ClientStart {
     ClientStart(engine::Platform platform, bool testState) : host(platform) {
         files.setWritablePath(temp.path().string());
         stage.graphics.setFileUtils(files);
-        game::registerGameProxies(setup);
+        game::registerGameProxies(setup.proxies);
         game::registerGameModules(setup);
-        game::registerGameTransports(setup);
+        game::registerGameTransports(setup.transports);
         setup.transport = "websocket";
         setup.isOpenTestState = testState;
         game::TestState::Options options;

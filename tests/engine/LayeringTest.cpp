@@ -107,6 +107,18 @@ bool mayInclude(Layer from, Layer to) {
     }
 }
 
+// Inside src/game the Game's own files and its states sit above every other
+// folder: what they own (the channel, the proxies, the base services) never
+// includes them. Both paths relative to the repository root.
+bool reachesUpInsideGame(const std::string& from, const std::string& to) {
+    const std::string_view GAME = "src/game/";
+    const auto isOwner = [&GAME](std::string_view path) {
+        path.remove_prefix(GAME.size());
+        return path.find('/') == std::string_view::npos || path.starts_with("states/");
+    };
+    return from.starts_with(GAME) && to.starts_with(GAME) && !isOwner(from) && isOwner(to);
+}
+
 bool isStandardHeader(const std::string& name) {
     static const std::set<std::string> headers{"algorithm",
                                                "any",
@@ -266,6 +278,8 @@ std::vector<std::string> layeringViolations(const std::vector<SourceFile>& files
             if (!mayInclude(from, to)) {
                 found.push_back(where + " (" + layerName(from) + " includes " + layerName(to) +
                                 ")");
+            } else if (reachesUpInsideGame(file.path, includedPath(name))) {
+                found.push_back(where + " (includes the Game or a state above it)");
             } else if (from == Layer::Engine && to == Layer::Engine) {
                 const auto fromRank = engineRank(file.path);
                 const auto toRank = engineRank(name);
@@ -334,6 +348,12 @@ TEST(LayeringTest, ScanFindsIncludesThatPointUpwardsOrSideways) {
         {"src/main/A.cpp", "#include \"server/FakeServer.h\"", true},
         {"src/modules/bag/A.cpp", "#include \"game/Game.h\"\n#include \"game/proxy/P.h\"", false},
         {"src/server/A.cpp", "#include \"game/manager/TimerManager.h\"", false},
+        {"src/game/net/A.cpp", "#include \"game/Game.h\"", true},
+        {"src/game/net/A.cpp", "#include \"game/states/GameBaseState.h\"", true},
+        {"src/game/proxy/A.h", "#include \"game/GameSetup.h\"", true},
+        {"src/game/manager/A.cpp", "#include \"game/GameLayer.h\"", true},
+        {"src/game/states/A.cpp", "#include \"game/Game.h\"\n#include \"game/net/N.h\"", false},
+        {"src/game/GameSetup.h", "#include \"game/states/S.h\"\n#include \"game/net/N.h\"", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.path) + " <- " + c.text);

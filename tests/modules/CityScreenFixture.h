@@ -60,7 +60,7 @@ struct CityScreenFixture : EntryFixture {
         if (game) endGame();
     }
     void start() {
-        game::registerGameProxies(setup);
+        game::registerGameProxies(setup.proxies);
         addModule("MapModule");
         setup.extraStates["Test"] = [this] {
             return engine::RefPtr<framework::BaseState>(engine::make<ToastState>(guides, toasts));

@@ -42,8 +42,8 @@ std::string patchedLoginLayout() {
 
 struct EntryFlowTest : EntryFixture {
     EntryFlowTest() {
-        game::registerGameProxies(setup);
-        game::registerGameTransports(setup);
+        game::registerGameProxies(setup.proxies);
+        game::registerGameTransports(setup.transports);
         setup.transport = game::WebSocketTransport::NAME;
         pump.addWaitSet([this](std::vector<pollfd>& fds) { gameServer.appendWaitSet(fds); });
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "game/GameSetup.h"
 #include "game/const/ModuleConfig.h"
 #include "game/proxy/GameProxyRegistry.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 TEST(GameProxyRegistryTest, EachRegisteredProxyIsNamedByItsKeyAndTheRestAreListed) {
     game::GameSetup setup;
-    game::registerGameProxies(setup);
+    game::registerGameProxies(setup.proxies);
     const auto& missing = game::proxiesWithoutClass();
     for (const auto& entry : game::GameProxyMap::entries) {
         const std::string key(entry.key);

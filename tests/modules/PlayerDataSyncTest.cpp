@@ -41,7 +41,7 @@ Value roleData(Value attrs, Value items, Value buffs, Value skills, Value gift) 
 
 class PlayerDataSyncTest : public shelltest::ShellFixture {
 protected:
-    PlayerDataSyncTest() { game::registerGameProxies(setup); }
+    PlayerDataSyncTest() { game::registerGameProxies(setup.proxies); }
 
     template <class P>
     P& proxy(const char* key) {

@@ -73,7 +73,7 @@ class NetFixture : public ShellFixture {
 public:
     explicit NetFixture(const std::string& transport = game::WebSocketTransport::NAME) {
         pump.addWaitSet([this](std::vector<pollfd>& fds) { server.appendWaitSet(fds); });
-        game::registerGameTransports(setup);
+        game::registerGameTransports(setup.transports);
         setup.transports[InProcessTransport::NAME] = InProcessTransport::factory(server);
         setup.transport = transport;
         setup.extraStates["Test"] = [this] {

@@ -31,7 +31,7 @@ struct NetTransportTest : SceneFixture,
                           ::testing::WithParamInterface<std::tuple<const char*, Login>> {
     NetTransportTest() {
         pump.addWaitSet([this](std::vector<pollfd>& fds) { server.appendWaitSet(fds); });
-        game::registerGameTransports(setup);
+        game::registerGameTransports(setup.transports);
         setup.transports[InProcessTransport::NAME] = InProcessTransport::factory(server);
         setup.transport = std::get<0>(GetParam());
     }

@@ -27,7 +27,7 @@ class SceneStateHandshakeTest : public SceneFixture,
 protected:
     SceneStateHandshakeTest() {
         pump.addWaitSet([this](std::vector<pollfd>& fds) { server.appendWaitSet(fds); });
-        game::registerGameTransports(setup);
+        game::registerGameTransports(setup.transports);
         setup.transports[InProcessTransport::NAME] = InProcessTransport::factory(server);
         setup.transport = GetParam();
         server.answer(1, 9999, Value::map({{"rs", 0}}));
@@ -111,7 +111,7 @@ TEST_P(SceneStateHandshakeTest, TheFirstEntryReportsEveryStepAndEntersTheCity) {
 }
 
 TEST_P(SceneStateHandshakeTest, TheGamesOwnProxiesTakeInTheRoleDataAndTheCityIsEntered) {
-    game::registerGameProxies(setup);
+    game::registerGameProxies(setup.proxies);
     connectAndEnter();
     ASSERT_TRUE(runUntil([this] { return entries() == 1; }, 100));
     EXPECT_EQ(config().actorName, "赵云");

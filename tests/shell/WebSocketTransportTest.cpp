@@ -27,7 +27,7 @@ struct WebSocketTransportTest : ::testing::Test {
     WebSocketTransportTest() {
         pump.addWaitSet([this](std::vector<pollfd>& fds) { server.appendWaitSet(fds); });
         game::GameSetup setup;
-        game::registerGameTransports(setup);
+        game::registerGameTransports(setup.transports);
         transport = setup.transports.at(game::WebSocketTransport::NAME)(director);
         transport->setEvents({
             [this] { events.push_back("open"); },

@@ -22,6 +22,7 @@
 // tenth hand-over of an unanswered entry moves the heartbeat mark back so the
 // connection watchdog drops the connection.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -186,5 +187,8 @@ private:
     std::unordered_map<int64_t, NetHandler> _netHandlers;
     uint64_t _nextEntryId = 1;
 };
+
+// What makes each proxy, by its GameProxys key.
+using ProxyFactories = std::map<std::string, std::function<engine::RefPtr<BasicProxy>()>>;
 
 }  // namespace framework

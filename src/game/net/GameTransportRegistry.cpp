@@ -4,8 +4,8 @@
 
 namespace game {
 
-void registerGameTransports(GameSetup& setup) {
-    setup.transports[WebSocketTransport::NAME] = [](engine::Director& director) {
+void registerGameTransports(NetTransportFactories& transports) {
+    transports[WebSocketTransport::NAME] = [](engine::Director& director) {
         return std::make_unique<WebSocketTransport>(director);
     };
 }

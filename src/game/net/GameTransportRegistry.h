@@ -1,9 +1,9 @@
 #pragma once
 // The transports the executable offers by name: the WebSocket alone.
-#include "game/GameSetup.h"
+#include "game/net/NetTransport.h"
 
 namespace game {
 
-void registerGameTransports(GameSetup& setup);
+void registerGameTransports(NetTransportFactories& transports);
 
 }  // namespace game

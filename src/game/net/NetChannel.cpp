@@ -8,13 +8,10 @@
 
 #include "framework/log/Logger.h"
 #include "framework/module/GameStateInterface.h"
-#include "game/Game.h"
 #include "game/const/ModuleConfig.h"
 #include "game/events/AppEvent.h"
-#include "game/manager/CityAccess.h"
 #include "game/manager/ErrorCodeText.h"
 #include "game/manager/Services.h"
-#include "game/states/GameBaseState.h"
 
 namespace game {
 namespace {
@@ -49,9 +46,9 @@ NetChannel::NetChannel(Services& services, std::unique_ptr<NetTransport> transpo
 
 NetChannel::~NetChannel() { finalize(); }
 
-void NetChannel::setMsgCenter(framework::MsgCenter* centre, Game* game) {
+void NetChannel::setMsgCenter(framework::MsgCenter* centre, NetChannelHost* host) {
     _msgCenter = centre;
-    _game = game;
+    _host = host;
     _msgCenter->addEventListener(netGroup(), netEvent(AppEvent::NET_SEND_DATA),
                                  engine::Callback::of<&NetChannel::onSend>(this));
     _msgCenter->addEventListener(netGroup(), netEvent(AppEvent::NET_HAND_CLOSE_CONNECT),
@@ -228,11 +225,8 @@ bool NetChannel::closeStalledQueue() {
     const auto n = static_cast<std::size_t>(
         std::count_if(_transceiverQueue.begin(), _transceiverQueue.end(), awaitsReply));
     if (n < REPEATED_COMMAND) return false;
-    auto* state = dynamic_cast<GameBaseState*>(_game ? _game->getCurState() : nullptr);
-    auto* city = dynamic_cast<CityAccess*>(
-        state ? state->getModule(std::string(ModuleName::MainSceneModule)) : nullptr);
-    if (!city || !city->isEnterScene()) return false;
-    if (state->getName() == GameStates::Scene) {
+    if (!_host || !_host->isCityEntered()) return false;
+    if (_host->isSceneStateCurrent()) {
         std::map<int64_t, std::size_t> perCommand;
         for (const NetRequest& request : _transceiverQueue) {
             if (!awaitsReply(request) || ++perCommand[request.cmdId] < REPEATED_COMMAND) continue;
@@ -281,7 +275,7 @@ void NetChannel::onRecv(ByteArray& frame) {
 }
 
 framework::GameServerInterface* NetChannel::currentGameServer() const {
-    framework::GameStateInterface* state = _game ? _game->getCurState() : nullptr;
+    framework::GameStateInterface* state = _host ? _host->getCurState() : nullptr;
     return state ? state->getGameServer() : nullptr;
 }
 
@@ -307,7 +301,7 @@ void NetChannel::recvNet(const NetMessage& message) {
         _msgCenter->sendNotification(engine::Value(message.mId), engine::Value(message.cmdId),
                                      message.data);
     settleWait(message.cmdId);
-    if (_game) _game->recvNet(message.cmdId, message.data);
+    if (_host) _host->recvNet(message.cmdId, message.data);
 }
 
 void NetChannel::sendNet(const engine::Value& message) {
@@ -321,7 +315,7 @@ void NetChannel::sendNet(const engine::Value& message) {
 
 void NetChannel::deliver(int mId, int64_t cmdId, const engine::Value& record) {
     if (_msgCenter) _msgCenter->sendNotification(engine::Value(mId), engine::Value(cmdId), record);
-    if (_game) _game->recvNet(cmdId, record);
+    if (_host) _host->recvNet(cmdId, record);
 }
 
 void NetChannel::errorCodeHandler(int64_t cmdId, const engine::Value& record) {
@@ -367,12 +361,12 @@ void NetChannel::clearQueue() {
 }
 
 void NetChannel::showSysMessage(const std::string& text) {
-    if (auto* state = _game ? _game->getCurState() : nullptr)
+    if (auto* state = _host ? _host->getCurState() : nullptr)
         state->showSysMessage(text, engine::Value(), 0);
 }
 
 void NetChannel::showLoading(const std::string& text) {
-    if (auto* state = _game ? _game->getCurState() : nullptr)
+    if (auto* state = _host ? _host->getCurState() : nullptr)
         state->showLoading(text, engine::Value());
 }
 
@@ -381,17 +375,17 @@ component::UIMessageBox* NetChannel::showMessageBox(const std::string& text,
                                                     const engine::Callback& cancel,
                                                     const std::string& okTitle,
                                                     const std::string& cancelTitle) {
-    auto* state = _game ? _game->getCurState() : nullptr;
+    auto* state = _host ? _host->getCurState() : nullptr;
     return state ? state->showMessageBox(text, ok, cancel, okTitle, cancelTitle) : nullptr;
 }
 
 void NetChannel::hideLoading() {
-    if (auto* state = _game ? _game->getCurState() : nullptr)
+    if (auto* state = _host ? _host->getCurState() : nullptr)
         state->hideLoading(engine::Callback());
 }
 
 void NetChannel::exitApp() {
-    if (_game) _game->sdkManager().exitApp();
+    if (_host) _host->exitApp();
 }
 
 void NetChannel::sendNotification(const engine::Value& group, const engine::Value& event,

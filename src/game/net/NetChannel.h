@@ -7,7 +7,7 @@
 // every 3 s, three times, then closes the connection as a fault; it parses
 // the received frames and delivers their messages, ten a display frame at
 // most, publishing each under (module id, command id) and handing it to the
-// Game; it shows the text of a server result code; and it turns the
+// game; it shows the text of a server result code; and it turns the
 // transceiver's connection events into notifications of NET_EVENT.
 //
 // The Game creates exactly one and owns it for the whole run; the pump runs
@@ -47,6 +47,7 @@
 #include "framework/event/MsgCenter.h"
 #include "framework/module/GameServerInterface.h"
 #include "framework/module/NetChannelInterface.h"
+#include "game/net/NetChannelHost.h"
 #include "game/net/NetFrame.h"
 #include "game/net/NetFrameReader.h"
 #include "game/net/NetTransport.h"
@@ -59,7 +60,6 @@ class UIMessageBox;
 
 namespace game {
 
-class Game;
 class Services;
 
 class NetChannel : public engine::Ref, public framework::NetChannelInterface {
@@ -98,7 +98,8 @@ public:
     NetChannel(Services& services, std::unique_ptr<NetTransport> transport);
     ~NetChannel() override;
 
-    void setMsgCenter(framework::MsgCenter* centre, Game* game);
+    // `host` may be null: then nothing is shown and nothing is handed on.
+    void setMsgCenter(framework::MsgCenter* centre, NetChannelHost* host);
     void lanuch();
 
     void onSend(const engine::Value& request) override;
@@ -178,7 +179,7 @@ private:
     Services& _services;
     engine::RefPtr<SocketTransceiver> _transceiver;
     framework::MsgCenter* _msgCenter = nullptr;
-    Game* _game = nullptr;
+    NetChannelHost* _host = nullptr;
     ProtoFiles _protoFiles;
     NetFrame _frame;
     std::deque<NetRequest> _transceiverQueue;

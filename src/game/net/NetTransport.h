@@ -9,6 +9,7 @@
 // The Game's setup names the factories (GameSetup::transports); the
 // `transport` setting picks one.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -44,5 +45,7 @@ public:
 
 using NetTransportFactory =
     std::function<std::unique_ptr<NetTransport>(engine::Director& director)>;
+// The factories by transport name.
+using NetTransportFactories = std::map<std::string, NetTransportFactory>;
 
 }  // namespace game

@@ -13,18 +13,18 @@
 
 namespace game {
 
-void registerGameProxies(GameSetup& setup) {
+void registerGameProxies(framework::ProxyFactories& proxies) {
     // Each proxy class adds one line here.
-    setup.proxies["Role"] = [] { return engine::make<RoleProxy>(); };
-    setup.proxies["Item"] = [] { return engine::make<ItemProxy>(); };
-    setup.proxies["ItemBuff"] = [] { return engine::make<ItemBuffProxy>(); };
-    setup.proxies["RedPoint"] = [] { return engine::make<RedPointProxy>(); };
-    setup.proxies["Setting"] = [] { return engine::make<SettingProxy>(); };
-    setup.proxies["Skill"] = [] { return engine::make<SkillProxy>(); };
-    setup.proxies["Vip"] = [] { return engine::make<VipProxy>(); };
-    setup.proxies["System"] = [] { return engine::make<SystemProxy>(); };
-    setup.proxies["Building"] = [] { return engine::make<BuildingProxy>(); };
-    setup.proxies["Technology"] = [] { return engine::make<TechnologyProxy>(); };
+    proxies["Role"] = [] { return engine::make<RoleProxy>(); };
+    proxies["Item"] = [] { return engine::make<ItemProxy>(); };
+    proxies["ItemBuff"] = [] { return engine::make<ItemBuffProxy>(); };
+    proxies["RedPoint"] = [] { return engine::make<RedPointProxy>(); };
+    proxies["Setting"] = [] { return engine::make<SettingProxy>(); };
+    proxies["Skill"] = [] { return engine::make<SkillProxy>(); };
+    proxies["Vip"] = [] { return engine::make<VipProxy>(); };
+    proxies["System"] = [] { return engine::make<SystemProxy>(); };
+    proxies["Building"] = [] { return engine::make<BuildingProxy>(); };
+    proxies["Technology"] = [] { return engine::make<TechnologyProxy>(); };
 }
 
 const std::vector<std::string_view>& proxiesWithoutClass() {

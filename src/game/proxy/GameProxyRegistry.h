@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "game/GameSetup.h"
+#include "framework/module/BasicProxy.h"
 
 namespace game {
 
-void registerGameProxies(GameSetup& setup);
+void registerGameProxies(framework::ProxyFactories& proxies);
 // GameProxyMap keys without a proxy class so far; shrinks as proxies are written.
 const std::vector<std::string_view>& proxiesWithoutClass();
 

@@ -3,7 +3,8 @@
 #include <cstdlib>
 
 #include "framework/log/Logger.h"
-#include "game/Game.h"
+#include "framework/module/GameInterface.h"
+#include "game/manager/AudioManager.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ void SettingProxy::registerNetEvents() {
 }
 
 AudioManager* SettingProxy::audio() const {
-    auto* game = dynamic_cast<Game*>(getGame());
+    framework::GameInterface* game = getGame();
     return game ? &game->audioManager() : nullptr;
 }
 
