@@ -1,45 +1,31 @@
 #pragma once
 // The player attribute ids of the simulation's player model: levels, the five
 // resources, gold, build queues, the bonuses the design tables name in their
-// cost and speed lists, and the reward kinds 401 to 407. The client numbers
-// the same attributes under partly other names for its screens.
+// cost and speed lists, and the reward kinds 401 to 407.
+//
+// The ids are the protocol's, so they are numbered once, in the client's
+// tables (game::PlayerPowerDefine, and game::SoldierDefine for the soldier
+// bonuses 1 to 29), and every name the two share reads the client's
+// constant. The simulation's player model names some of the same ids
+// otherwise on purpose (its NOR_POWER_ bonuses, the contents and yields 51 to
+// 74, the flags 89 to 93, POWER_equipsize and POWER_autoBuild): those names
+// stand for the client's constants of the same id. Only the ids the client
+// does not number (gifted gold, the battle levels, the rates and bonuses it
+// never shows, the reward kinds) are numbered here.
+#include "game/const/PlayerPowerDefine.h"
+#include "game/const/SoldierDefine.h"
+
 namespace server::PlayerPowerDefine {
 
-inline constexpr int POWER_exp = 101;
-inline constexpr int POWER_energy = 102;
-inline constexpr int POWER_vipExp = 103;
-inline constexpr int POWER_prestige = 104;
-inline constexpr int POWER_honour = 105;
-inline constexpr int POWER_command = 106;
-inline constexpr int POWER_boom = 107;
-inline constexpr int POWER_arenaGrade = 108;
-inline constexpr int POWER_areaId = 109;
-inline constexpr int POWER_level = 110;
-inline constexpr int POWER_sex = 111;
-inline constexpr int POWER_icon = 112;
-inline constexpr int POWER_militaryRank = 113;
-inline constexpr int POWER_vipLevel = 114;
-inline constexpr int POWER_boomLevel = 115;
-inline constexpr int POWER_boomUpLimit = 116;
-inline constexpr int POWER_commandLevel = 117;
-inline constexpr int POWER_prestigeLevel = 118;
-inline constexpr int POWER_equipsize = 119;
-inline constexpr int POWER_buildsize = 120;
+using namespace game::PlayerPowerDefine;
 
-inline constexpr int POWER_tael = 201;
-inline constexpr int POWER_iron = 202;
-inline constexpr int POWER_wood = 203;
-inline constexpr int POWER_stones = 204;
-inline constexpr int POWER_food = 205;
-inline constexpr int POWER_gold = 206;
+inline constexpr int POWER_equipsize = POWER_EQUIPCOUNT;
+
 inline constexpr int POWER_giftgold = 207;
-inline constexpr int POWER_active = 208;
 inline constexpr int POWER_atklv = 209;
 inline constexpr int POWER_critlv = 210;
 inline constexpr int POWER_dogelv = 211;
-
-inline constexpr int POWER_autoBuild = 213;
-inline constexpr int POWER_legionLevel = 214;
+inline constexpr int POWER_autoBuild = POWER_auto_build_type;
 
 inline constexpr int BIG_POWER_ITEM = 401;
 inline constexpr int BIG_POWER_GENERAL = 402;
@@ -49,68 +35,62 @@ inline constexpr int BIG_POWER_COUNSELLOR = 405;
 inline constexpr int BIG_POWER_SOLDIER = 406;
 inline constexpr int BIG_POWER_RESOURCE = 407;
 
-inline constexpr int NOR_POWER_hpMax = 1;
-inline constexpr int NOR_POWER_hp = 2;
-inline constexpr int NOR_POWER_atk = 3;
-inline constexpr int NOR_POWER_hitRate = 4;
-inline constexpr int NOR_POWER_dodgeRate = 5;
-inline constexpr int NOR_POWER_critRate = 6;
-inline constexpr int NOR_POWER_defRate = 7;
-inline constexpr int NOR_POWER_wreck = 8;
-inline constexpr int NOR_POWER_defend = 9;
-inline constexpr int NOR_POWER_initiative = 10;
-inline constexpr int NOR_POWER_hpMaxRate = 11;
-inline constexpr int NOR_POWER_atkRate = 12;
-inline constexpr int NOR_POWER_infantryHpMax = 13;
-inline constexpr int NOR_POWER_infantryAtk = 14;
-inline constexpr int NOR_POWER_cavalryHpMax = 15;
-inline constexpr int NOR_POWER_cavalryAtk = 16;
-inline constexpr int NOR_POWER_pikemanHpMax = 17;
-inline constexpr int NOR_POWER_pikemanAtk = 18;
-inline constexpr int NOR_POWER_archerHpMax = 19;
-inline constexpr int NOR_POWER_archerHpatk = 20;
-inline constexpr int NOR_POWER_load = 21;
-inline constexpr int NOR_POWER_loadRate = 22;
-inline constexpr int NOR_POWER_speedRate = 23;
-inline constexpr int NOR_POWER_pveDamAdd = 24;
-inline constexpr int NOR_POWER_pveDamDer = 25;
-inline constexpr int NOR_POWER_pvpDamAdd = 26;
-inline constexpr int NOR_POWER_pvpDamDer = 27;
-inline constexpr int NOR_POWER_damadd = 28;
-inline constexpr int NOR_POWER_damder = 29;
-inline constexpr int NOR_POWER_highestCapacity = 30;
+inline constexpr int NOR_POWER_hpMax = game::SoldierDefine::POWER_hpMax;
+inline constexpr int NOR_POWER_hp = game::SoldierDefine::POWER_hp;
+inline constexpr int NOR_POWER_atk = game::SoldierDefine::POWER_atk;
+inline constexpr int NOR_POWER_hitRate = game::SoldierDefine::POWER_hitRate;
+inline constexpr int NOR_POWER_dodgeRate = game::SoldierDefine::POWER_dodgeRate;
+inline constexpr int NOR_POWER_critRate = game::SoldierDefine::POWER_critRate;
+inline constexpr int NOR_POWER_defRate = game::SoldierDefine::POWER_defRate;
+inline constexpr int NOR_POWER_wreck = game::SoldierDefine::POWER_wreck;
+inline constexpr int NOR_POWER_defend = game::SoldierDefine::POWER_defend;
+inline constexpr int NOR_POWER_initiative = game::SoldierDefine::POWER_initiative;
+inline constexpr int NOR_POWER_hpMaxRate = game::SoldierDefine::POWER_hpMaxRate;
+inline constexpr int NOR_POWER_atkRate = game::SoldierDefine::POWER_atkRate;
+inline constexpr int NOR_POWER_infantryHpMax = game::SoldierDefine::POWER_infantryHpMax;
+inline constexpr int NOR_POWER_infantryAtk = game::SoldierDefine::POWER_infantryAtk;
+inline constexpr int NOR_POWER_cavalryHpMax = game::SoldierDefine::POWER_cavalryHpMax;
+inline constexpr int NOR_POWER_cavalryAtk = game::SoldierDefine::POWER_cavalryAtk;
+inline constexpr int NOR_POWER_pikemanHpMax = game::SoldierDefine::POWER_pikemanHpMax;
+inline constexpr int NOR_POWER_pikemanAtk = game::SoldierDefine::POWER_pikemanAtk;
+inline constexpr int NOR_POWER_archerHpMax = game::SoldierDefine::POWER_archerHpMax;
+inline constexpr int NOR_POWER_archerHpatk = game::SoldierDefine::POWER_archerHpatk;
+inline constexpr int NOR_POWER_load = game::SoldierDefine::POWER_load;
+inline constexpr int NOR_POWER_speedRate = game::SoldierDefine::POWER_speedRate;
+inline constexpr int NOR_POWER_pveDamAdd = game::SoldierDefine::POWER_pveDamAdd;
+inline constexpr int NOR_POWER_pveDamDer = game::SoldierDefine::POWER_pveDamDer;
+inline constexpr int NOR_POWER_pvpDamAdd = game::SoldierDefine::POWER_pvpDamAdd;
+inline constexpr int NOR_POWER_pvpDamDer = game::SoldierDefine::POWER_pvpDamDer;
+inline constexpr int NOR_POWER_damadd = game::SoldierDefine::POWER_damadd;
+inline constexpr int NOR_POWER_damder = game::SoldierDefine::POWER_damder;
 
+inline constexpr int NOR_POWER_highestCapacity = POWER_highestCapacity;
 inline constexpr int NOR_POWER_buildlevel = 39;
-
-inline constexpr int NOR_POWER_taelcontent = 51;
-inline constexpr int NOR_POWER_ironcontent = 52;
-inline constexpr int NOR_POWER_woodcontent = 53;
-inline constexpr int NOR_POWER_stonescontent = 54;
-inline constexpr int NOR_POWER_foodcontent = 55;
-inline constexpr int NOR_POWER_depotcontent = 56;
-inline constexpr int NOR_POWER_taelyield = 57;
-inline constexpr int NOR_POWER_ironyield = 58;
-inline constexpr int NOR_POWER_woodyield = 59;
-inline constexpr int NOR_POWER_stonesyield = 60;
-inline constexpr int NOR_POWER_foodyield = 61;
-inline constexpr int NOR_POWER_depotprotect = 62;
-
+inline constexpr int NOR_POWER_taelcontent = POWER_tael_Capacity;
+inline constexpr int NOR_POWER_ironcontent = POWER_iron_Capacity;
+inline constexpr int NOR_POWER_woodcontent = POWER_wood_Capacity;
+inline constexpr int NOR_POWER_stonescontent = POWER_stones_Capacity;
+inline constexpr int NOR_POWER_foodcontent = POWER_food_Capacity;
+inline constexpr int NOR_POWER_depotcontent = POWER_warehouse_Capacity;
+inline constexpr int NOR_POWER_taelyield = POWER_tael_Yield;
+inline constexpr int NOR_POWER_ironyield = POWER_iron_Yield;
+inline constexpr int NOR_POWER_woodyield = POWER_wood_Yield;
+inline constexpr int NOR_POWER_stonesyield = POWER_stones_Yield;
+inline constexpr int NOR_POWER_foodyield = POWER_food_Yield;
+inline constexpr int NOR_POWER_depotprotect = POWER_warehouse_Yield;
 inline constexpr int NOR_POWER_taelcontentrate = 63;
 inline constexpr int NOR_POWER_ironcontentrate = 64;
 inline constexpr int NOR_POWER_woodcontentrate = 65;
 inline constexpr int NOR_POWER_stonescontentrate = 66;
 inline constexpr int NOR_POWER_foodcontentrate = 67;
 inline constexpr int NOR_POWER_depotcontentrate = 68;
-inline constexpr int NOR_POWER_taelyieldrate = 69;
-inline constexpr int NOR_POWER_ironyieldrate = 70;
-inline constexpr int NOR_POWER_woodyieldrate = 71;
-inline constexpr int NOR_POWER_stonesyieldrate = 72;
-inline constexpr int NOR_POWER_foodyieldrate = 73;
-inline constexpr int NOR_POWER_depotprotectrate = 74;
-
+inline constexpr int NOR_POWER_taelyieldrate = POWER_tael_Yield_Per;
+inline constexpr int NOR_POWER_ironyieldrate = POWER_iron_Yield_Per;
+inline constexpr int NOR_POWER_woodyieldrate = POWER_wood_Yield_Per;
+inline constexpr int NOR_POWER_stonesyieldrate = POWER_stones_Yield_Per;
+inline constexpr int NOR_POWER_foodyieldrate = POWER_food_Yield_Per;
+inline constexpr int NOR_POWER_depotprotectrate = POWER_warehouse_Yield_Per;
 inline constexpr int NOR_POWER_exprate = 75;
-inline constexpr int NOR_POWER_buildspeedrate = 76;
-inline constexpr int NOR_POWER_scirespeedrate = 77;
 inline constexpr int NOR_POWER_allresyield = 78;
 inline constexpr int NOR_POWER_allresyieldrate = 79;
 inline constexpr int NOR_POWER_buildtimered = 80;
@@ -122,11 +102,10 @@ inline constexpr int NOR_POWER_advexprate = 85;
 inline constexpr int NOR_POWER_resexprate = 86;
 inline constexpr int NOR_POWER_boomlossfix = 87;
 inline constexpr int NOR_POWER_rescollectrate = 88;
-inline constexpr int NOR_POWER_temporary_building = 89;
-inline constexpr int NOR_POWER_facade = 90;
-inline constexpr int NOR_POWER_protect_date = 91;
-
+inline constexpr int NOR_POWER_temporary_building = POWER_buildingOnce;
+inline constexpr int NOR_POWER_facade = POWER_surface;
+inline constexpr int NOR_POWER_protect_date = POWER_notFightState;
 inline constexpr int POWER_armygroupId = 92;
-inline constexpr int NOR_POWER_tempro = 93;
+inline constexpr int NOR_POWER_tempro = POWER_buildingBuff;
 
 }  // namespace server::PlayerPowerDefine
