@@ -237,6 +237,27 @@ TEST_F(BuildingProxyUpgradeTest, AnUnansweredBatchKeepsItsBuildingsOutOfTheNext)
         << "an answered building may go again";
 }
 
+TEST_F(BuildingProxyUpgradeTest, AReplyFreesTheWholeBatchItAnswers) {
+    // Refused as a whole: a top-level code and no building named.
+    const Value refused = Value::map({{"rs", -1}});
+    role.setRoleAttrValue(P::POWER_buildsize, 5);
+    setResources(100000);
+    login({building(1, 1, 3), building(2, 8, 2), building(9, 2, 1)});
+    buildings.onTriggerNet280001Req(Value::map({{"buildingType", 9}, {"index", 2}, {"type", 1}}));
+    buildings.syncNetRecv(280012, Value::map({{"rs", 0}, {"type", 1}, {"autoRemainTime", 3600}}));
+    ASSERT_EQ(sentBatches().size(), 2u) << "the player's own request, then the batch";
+    const std::string batch = sentBatches().back();
+
+    buildings.syncNetRecv(280001, refused);
+    resourcesChange(90000);
+    EXPECT_EQ(sentBatches().size(), 2u) << "the refusal answered the player's request";
+
+    buildings.syncNetRecv(280001, refused);
+    resourcesChange(80000);
+    ASSERT_EQ(sentBatches().size(), 3u) << "the refused batch freed its buildings";
+    EXPECT_EQ(sentBatches().back(), batch);
+}
+
 TEST_F(BuildingProxyUpgradeTest, TheBoughtTimeAndItsEnd) {
     listen({AppEvent::BUILDING_AUTO_UPGRATE});
     login({building(1, 1, 3)});

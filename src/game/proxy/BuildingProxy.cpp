@@ -77,7 +77,7 @@ void BuildingProxy::initSyncData(const Value& roleData) {
 void BuildingProxy::afterInitSyncData() {
     BasicProxy::initSyncData(_afterData);
     resetAttr();
-    _autoBatchPending.clear();
+    _upgradeRequests.clear();
     ConfigDataManager* config = configData();
     if (!config) return;
 

@@ -27,9 +27,9 @@
 // (what the building can make now; for the academy the sciences' own level
 // map, shared), productNum (the queue's capacity) and speedRate (percent).
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -172,6 +172,11 @@ public:
     // Seconds `count` units of the product take now; a research counts once.
     int64_t getBuildingProductionTime(int buildingType, int index, int64_t productId,
                                       int64_t count) const;
+    // Seconds one research of the science at that level takes in the academy
+    // on `index`: the row's time at the academy's rate (attribute 77 and its
+    // level's producteffect), plus 518 for the resource sciences, in exact
+    // whole seconds. The list, the city's ring and the countdown show this.
+    int64_t getResearchTime(int index, int64_t scienceType, int64_t level) const;
     struct ProductCondition {
         bool allowed = false;
         std::string message;  // why not, empty when allowed
@@ -218,6 +223,10 @@ private:
     void forgetHelpRequest(int index, int buildingType);
     std::optional<int64_t> barrackMaxBefore(int buildingType) const;
     void triggerAutoBuild();
+    // Buildings of the automatic batches still unanswered.
+    int64_t autoBatchPendingNum() const;
+    bool isInAutoBatch(const Position& position) const;
+    void sendUpgradeRequest(const engine::Value& batch, int payment, std::vector<Position> automatic);
     void applyAutoUpgradeTime(const engine::Value& data, bool removeWhenOff);
     void updateBuildingDetailInfo(engine::Value record) const;
     int64_t productRate(const engine::Value& record) const;
@@ -236,8 +245,12 @@ private:
     int64_t _curCommandLv = 0;
     int _autoBuildState = AUTO_BUILD_OFF;
     int64_t _autoBuildRemainTime = 0;
-    // Buildings named by automatic 280001 batches still unanswered.
-    std::set<Position> _autoBatchPending;
+    // One entry per unanswered 280001, in the order sent (the server answers
+    // in that order): the buildings an automatic batch named, none for a
+    // player's own request. A reply frees its whole batch, even one refused
+    // without a word on each building.
+    std::deque<std::vector<Position>> _upgradeRequests;
+
     framework::MsgCenter _eventCenter;
     engine::Value _afterData;
 };

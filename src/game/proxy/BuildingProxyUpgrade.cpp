@@ -67,9 +67,7 @@ void BuildingProxy::onTriggerNet280001Req(const Value& record) {
     const int payment = record["type"].asInt32();
     const int check = isBuildingCanUpgrade(type, index, payment);
     if (check == 0) {
-        syncNetReq(CITY_MODULE, 280001,
-                   Value::map({{"buildingShortInfos", Value::list({shortInfo(type, index)})},
-                               {"type", payment}}));
+        sendUpgradeRequest(Value::list({shortInfo(type, index)}), payment, {});
     } else if (check == E::M100001_6) {
         buyVipBuilding();
     } else {
@@ -133,12 +131,31 @@ void BuildingProxy::autoBuldRemainTimeComplete(const Value&) {
     syncNetReq(CITY_MODULE, 280014, Value::map());
 }
 
+void BuildingProxy::sendUpgradeRequest(const Value& batch, int payment,
+                                       std::vector<Position> automatic) {
+    _upgradeRequests.push_back(std::move(automatic));
+    syncNetReq(CITY_MODULE, 280001, Value::map({{"buildingShortInfos", batch}, {"type", payment}}));
+}
+
+int64_t BuildingProxy::autoBatchPendingNum() const {
+    int64_t pending = 0;
+    for (const std::vector<Position>& batch : _upgradeRequests)
+        pending += static_cast<int64_t>(batch.size());
+    return pending;
+}
+
+bool BuildingProxy::isInAutoBatch(const Position& position) const {
+    for (const std::vector<Position>& batch : _upgradeRequests)
+        if (std::find(batch.begin(), batch.end(), position) != batch.end()) return true;
+    return false;
+}
+
 void BuildingProxy::onTriggerNet280001Resp(const Value& data) {
+    if (!_upgradeRequests.empty()) _upgradeRequests.pop_front();
     const Value infos = data["buildingShortInfos"];
     for (const Value& entry : infos.items()) {
         const int type = entry["buildingType"].asInt32();
         const int index = entry["index"].asInt32();
-        _autoBatchPending.erase({type, index});
         if (entry["rs"].asInt() != 0) {
             errorCodeHandler(280001, entry["rs"].asInt());
             continue;
@@ -270,15 +287,14 @@ void BuildingProxy::buildingUpgrade(const Value& record) {
 
 void BuildingProxy::triggerAutoBuild() {
     if (getRemainTime(getAutoBuildRemainKey()) <= 0) return;
-    const int64_t freeBuilders = roleValue(P::POWER_buildsize) - getBuildingUpgradingNum() -
-                                 static_cast<int64_t>(_autoBatchPending.size());
+    const int64_t freeBuilders = roleValue(P::POWER_buildsize) - getBuildingUpgradingNum() - autoBatchPendingNum();
     if (freeBuilders <= 0) return;
 
     std::vector<Value> candidates;
     for (const auto& [type, records] : _buildingInfoMap) {
         if (type <= 0) continue;
         for (const auto& [index, record] : records) {
-            if (record["level"].asInt() <= 0 || _autoBatchPending.count({type, index})) continue;
+            if (record["level"].asInt() <= 0 || isInAutoBatch({type, index})) continue;
             if (isBuildingCanUpgrade(type, index, PAY_RESOURCES) == 0) candidates.push_back(record);
         }
     }
@@ -292,14 +308,14 @@ void BuildingProxy::triggerAutoBuild() {
     if (static_cast<int64_t>(candidates.size()) > freeBuilders) candidates.resize(freeBuilders);
 
     Value batch = Value::list();
+    std::vector<Position> named;
     for (const Value& record : candidates) {
         const int type = record["buildingType"].asInt32();
         const int index = record["index"].asInt32();
         batch.push(shortInfo(type, index));
-        _autoBatchPending.insert({type, index});
+        named.emplace_back(type, index);
     }
-    syncNetReq(CITY_MODULE, 280001,
-               Value::map({{"buildingShortInfos", batch}, {"type", PAY_RESOURCES}}));
+    sendUpgradeRequest(batch, PAY_RESOURCES, std::move(named));
 }
 
 void BuildingProxy::applyAutoUpgradeTime(const Value& data, bool removeWhenOff) {
