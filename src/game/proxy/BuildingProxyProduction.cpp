@@ -92,26 +92,34 @@ int64_t BuildingProxy::getBuildingProductionTime(int buildingType, int index, in
                                                  int64_t count) const {
     ConfigDataManager* config = configData();
     if (!config) return 0;
-    const Value record = getBuildingInfo(buildingType, index);
-    int64_t rate = record["speedRate"].asInt();
-    int64_t base = 0;
     if (buildingType == T::SCIENCE) {
         const auto* technology = getProxyAs<TechnologyAccess>("Technology");
         const int64_t level =
             technology ? technology->getTechnologyLevel(static_cast<int>(productId)) : 0;
-        base = config
-                   ->getInfoFindByTwoKey("ScienceLvConfig", "level", Value(level), "scienceType",
-                                         Value(productId))
-                   .getInt("time");
-        count = 1;
-        if (isResourceScience(productId)) rate += roleValue(P::NOR_POWER_technologyResSpeedAdd);
-    } else if (buildingType == T::BARRACK || buildingType == T::REFORM || buildingType == T::MAKE) {
+        return getResearchTime(index, productId, level);
+    }
+    const Value record = getBuildingInfo(buildingType, index);
+    int64_t rate = record["speedRate"].asInt();
+    int64_t base = 0;
+    if (buildingType == T::BARRACK || buildingType == T::REFORM || buildingType == T::MAKE) {
         const std::optional<std::string> table = getBuildingProConfigName(buildingType);
         if (table) base = config->getConfigById(*table, Value(productId)).getInt("timeneed");
         // The workshop's times are never shortened.
         if (buildingType == T::MAKE) rate = 0;
     }
     return spedUpSeconds(base, rate) * count;
+}
+
+int64_t BuildingProxy::getResearchTime(int index, int64_t scienceType, int64_t level) const {
+    ConfigDataManager* config = configData();
+    if (!config) return 0;
+    int64_t rate = productRate(getBuildingInfo(T::SCIENCE, index));
+    if (isResourceScience(scienceType)) rate += roleValue(P::NOR_POWER_technologyResSpeedAdd);
+    const int64_t base = config
+                             ->getInfoFindByTwoKey("ScienceLvConfig", "level", Value(level),
+                                                   "scienceType", Value(scienceType))
+                             .getInt("time");
+    return spedUpSeconds(base, rate);
 }
 
 BuildingProxy::ProductCondition BuildingProxy::getProductConditionResult(

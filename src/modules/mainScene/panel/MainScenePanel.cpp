@@ -1,7 +1,6 @@
 #include "modules/mainScene/panel/MainScenePanel.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "component/ComponentUtils.h"
 #include "engine/action/Actions.h"
@@ -312,16 +311,9 @@ void MainScenePanel::renderBuildingCommonInfo(BuildingWidget& building, const Va
         const bool upgrading = record["levelTime"].asInt() > 0;
         bar->setVisible(upgrading);
         _timeMap.erase(key);
-        const ConfigRow row = store ? store->getBuildingConfigInfo(type, level) : ConfigRow();
-        if (upgrading && row) {
-            RoleProxy* player = role();
-            const double bonus =
-                player ? static_cast<double>(player->getRoleAttrValue(P::NOR_POWER_buildspeedrate))
-                       : 0;
-            const auto upTime = static_cast<int64_t>(
-                std::ceil(static_cast<double>(row.getInt("time")) / (1 + bonus / 100)));
-            _timeMap[key] = Countdown{&building, type, index, level, upTime};
-        }
+        if (upgrading && store && store->getBuildingConfigInfo(type, level))
+            _timeMap[key] =
+                Countdown{&building, type, index, level, store->getBuildingUpLevelTime(type, level)};
     }
     if (engine::Node* beauty = widget->getChildByName("beautyPanel")) beauty->setVisible(true);
     if (!(isResourceField(type) && level > 0)) {

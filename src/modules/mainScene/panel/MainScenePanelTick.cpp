@@ -1,7 +1,6 @@
 // The city panel's once-a-second tick, its refresh on show, the building
 // names, the legion hall's label and the taps on buildings and sites.
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 #include "component/ComponentUtils.h"
@@ -230,11 +229,11 @@ void MainScenePanel::showProductionLine(BuildingWidget& building, engine::Node& 
                 engine::make<component::UIIcon>(*services, holder, reward, options);
         }
     }
-    double unit =
-        static_cast<double>(row.has("timeneed") ? row.getInt("timeneed") : row.getInt("time"));
-    const double rate = record["speedRate"].asReal();
-    if (rate != 0) unit = std::ceil(unit / (1 + rate / 100));
-    const double total = science ? unit : unit * static_cast<double>(line["num"].asInt());
+    // A research line names the level it raises; its duration is the one the
+    // research list shows for that level.
+    const auto total = static_cast<double>(
+        science ? store->getResearchTime(index, typeId, line["num"].asInt())
+                : store->getBuildingProductionTime(type, index, typeId, line["num"].asInt()));
     const int64_t remaining = store->getBuildingProLineReTime(index, line["order"].asInt());
     const double percent = total > 0 ? (total - static_cast<double>(remaining)) / total * 100 : 0;
     if (!building.productRing.get())

@@ -1,7 +1,6 @@
 #include "modules/mainScene/view/UIBuilding.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "component/ComponentUtils.h"
 #include "component/TipLineLabel.h"
@@ -176,9 +175,9 @@ void UIBuilding::updateInfo(const ConfigRow& info, const Value& buildingInfo) {
         infoTxt->setVisible(false);
     }
 
-    const int64_t rate = role() ? role()->getRoleAttrValue(P::NOR_POWER_buildspeedrate) : 0;
-    _upGradeTime = static_cast<int64_t>(framework::TimeUtils::getTimeBySpeedRate(
-        static_cast<double>(info.getInt("time")), static_cast<double>(rate)));
+    BuildingProxy* store = buildings();
+    _upGradeTime =
+        store && info ? store->getBuildingUpLevelTime(_buildingType, info.getInt("lv")) : 0;
     setLabel("topPanel/timeTxt",
              framework::TimeUtils::getStandardFormatTimeString6(static_cast<double>(_upGradeTime)));
 

@@ -1,9 +1,8 @@
 #include "modules/scienceMuseum/panel/ScienceLevelUp.h"
 
-#include <cmath>
-
 #include "game/const/PlayerPowerDefine.h"
 #include "game/manager/ConfigDataManager.h"
+#include "game/proxy/BuildingProxy.h"
 #include "game/proxy/RoleProxy.h"
 
 namespace game {
@@ -11,13 +10,9 @@ namespace game {
 using engine::Value;
 namespace P = PlayerPowerDefine;
 
-bool ScienceLevelUp::isResourceScience(int64_t scienceType) {
-    return scienceType == 1 || scienceType == 4 || scienceType == 7 || scienceType == 10 ||
-           scienceType == 14;
-}
-
 ScienceLevelUpNeed ScienceLevelUp::getScienceLevelUpNeed(ConfigDataManager& config,
-                                                         const RoleProxy& role, int64_t scienceType,
+                                                         const BuildingProxy& buildings,
+                                                         int academyIndex, int64_t scienceType,
                                                          int64_t level) {
     ScienceLevelUpNeed need;
     const ConfigRow row = config.getInfoFindByTwoKey("ScienceLvConfig", "scienceType",
@@ -28,11 +23,7 @@ ScienceLevelUpNeed ScienceLevelUp::getScienceLevelUpNeed(ConfigDataManager& conf
     need.reqPrestigeLv = row.getInt("reqPrestigeLv");
     const Value resource = row.getJson("need");
     if (resource.isList()) need.resource = resource;
-    int64_t rate = role.getRoleAttrValue(P::NOR_POWER_scirespeedrate);
-    if (isResourceScience(scienceType))
-        rate += role.getRoleAttrValue(P::NOR_POWER_technologyResSpeedAdd);
-    need.time = static_cast<int64_t>(
-        std::ceil(static_cast<double>(row.getInt("time")) / (1 + static_cast<double>(rate) / 100)));
+    need.time = buildings.getResearchTime(academyIndex, scienceType, level);
     return need;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What a science's next level asks, read from ScienceLvConfig: the research
-// time after the speed bonuses, the resources, the prestige level, and
+// time the academy's countdown will run (BuildingProxy's), the resources, the prestige level, and
 // whether the player meets all of it with the academy at a given level.
 //
 // A science beyond its last ScienceLvConfig row has no need (`exists` false):
@@ -11,23 +11,23 @@
 
 namespace game {
 
+class BuildingProxy;
 class ConfigDataManager;
 class RoleProxy;
 
 struct ScienceLevelUpNeed {
     bool exists = false;
     int64_t level = 0;
-    int64_t time = 0;                                // seconds, speed bonuses applied
+    int64_t time = 0;                                // seconds, as the countdown runs
     engine::Value resource = engine::Value::list();  // [power, type id, count] triples
     int64_t reqPrestigeLv = 0;
 };
 
 struct ScienceLevelUp {
-    // The iron, stone, wood, food and silver yields research faster by 518.
-    static bool isResourceScience(int64_t scienceType);
-    // ceil(time / (1 + rate / 100)) with rate = 77 (+ 518 for a resource science).
+    // The time is getResearchTime of the academy on `academyIndex`.
     static ScienceLevelUpNeed getScienceLevelUpNeed(ConfigDataManager& config,
-                                                    const RoleProxy& role, int64_t scienceType,
+                                                    const BuildingProxy& buildings,
+                                                    int academyIndex, int64_t scienceType,
                                                     int64_t level);
     // The academy level the next level needs: reqSCenterLv of the row whose
     // reqPrestigeLv is level + 1, else of the one whose reqPrestigeLv is level.

@@ -168,10 +168,11 @@ void ScienceResearchPanel::renderRow(const Value& args) {
     const Value science = research["configData"];
     const int64_t type = science["scienceType"].asInt();
     const int64_t level = research["scienceLv"].asInt();
-    const int64_t academyLevel = store->getCurBuildingInfo()["level"].asInt();
+    const Value academy = store->getCurBuildingInfo();
+    const int64_t academyLevel = academy["level"].asInt();
     ConfigDataManager& config = services->configData();
-    const ScienceLevelUpNeed need =
-        ScienceLevelUp::getScienceLevelUpNeed(config, *role, type, level);
+    const ScienceLevelUpNeed need = ScienceLevelUp::getScienceLevelUpNeed(
+        config, *store, academy["index"].asInt32(), type, level);
     row->setProperty("research", research);
     row->setProperty("needTime", need.exists ? Value(need.time) : Value());
     row->setProperty("need", Value::map({{"time", need.time},
