@@ -84,6 +84,24 @@ TEST_F(EffectQueueManagerTest, AnEntryAddedWhileAnotherPlaysStartsOnItsOwn) {
     EXPECT_EQ(played, (std::vector<std::string>{"power@100", "star@200"}));
 }
 
+TEST_F(EffectQueueManagerTest, OverlappingEffectsCompleteWhenTheLastEnds) {
+    state.guideRunning = true;
+    queue->addEffect(EffectQueueType::LEVEL_UP, noting("level"));
+    stepMs(100);
+    queue->addEffect(EffectQueueType::GET_REWARD, noting("reward"));
+    stepMs(100);
+    ASSERT_EQ(played.size(), 2u);
+    state.calls.clear();
+    queue->completeEffect();
+    stepMs(500);
+    EXPECT_FALSE(queue->isComplete()) << "the reward still plays";
+    EXPECT_EQ(state.calls, std::vector<std::string>{}) << "and the tutorial mask stays on";
+    queue->completeEffect();
+    stepMs(100);
+    EXPECT_TRUE(queue->isComplete());
+    EXPECT_EQ(state.calls, (std::vector<std::string>{"setMask on", "setMask off"}));
+}
+
 TEST_F(EffectQueueManagerTest, FinalizeDropsWhatWaitsAndTheScheduledStart) {
     queue->addEffect(EffectQueueType::LEVEL_UP, noting("level"));
     queue->addEffect(EffectQueueType::GET_HERO, noting("hero"));

@@ -24,10 +24,12 @@ void EffectQueueManager::init(framework::GameStateInterface* gameState) {
     _effectList.clear();
     _gameState = gameState;
     _isComplete = true;
+    _playing = 0;
 }
 
 void EffectQueueManager::finalize() {
     _effectList.clear();
+    _playing = 0;
     _timers.remove(engine::Callback::of<&EffectQueueManager::start>(this), this);
 }
 
@@ -41,6 +43,7 @@ void EffectQueueManager::addEffect(EffectQueueType effectType, const engine::Cal
 
 void EffectQueueManager::completeEffect() {
     logQueue("~~~~~特效~completeEffect~类型：%d~~~~剩余特效:%d~~", _curEffectType, _effectList.size());
+    if (_playing > 0) --_playing;
     scheduleStart();
 }
 
@@ -53,6 +56,8 @@ void EffectQueueManager::scheduleStart() {
 }
 
 void EffectQueueManager::start() {
+    // An overlapping effect still plays: its own completion ends the queue.
+    if (_effectList.empty() && _playing > 0) return;
     setMask(_gameState && _gameState->isGuideRunning());
     if (_effectList.empty()) {
         engine::logInfo("~~~~~~~~~~~~特效队列播放结束~~~~~~~~~~~~~~~");
@@ -68,6 +73,7 @@ void EffectQueueManager::start() {
     if (entry.effectType == EffectQueueType::UNLOCK || entry.effectType == EffectQueueType::GET_HERO) {
         setMask(false);
     }
+    ++_playing;
     entry.effectHandler(entry.data);
 }
 

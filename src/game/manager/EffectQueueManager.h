@@ -8,7 +8,8 @@
 // There is no playing flag: an entry added while another plays starts at its
 // own start, and a handler that never calls completeEffect holds the entries
 // behind it. isComplete is false from the first add until a start finds the
-// list empty. During a tutorial the state's touch mask is on while an effect
+// list empty and no started effect still plays: with two overlapping, the
+// queue ends 100 ms after the last completion, not the first. During a tutorial the state's touch mask is on while an effect
 // plays, except for UNLOCK and GET_HERO, which let the tutorial act.
 #include <vector>
 
@@ -56,6 +57,8 @@ private:
     std::vector<Entry> _effectList;
     framework::GameStateInterface* _gameState = nullptr;
     bool _isComplete = true;
+    // Effects started and not yet completed.
+    int _playing = 0;
     EffectQueueType _curEffectType = EffectQueueType::LEVEL_UP;
 };
 
