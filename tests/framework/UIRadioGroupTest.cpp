@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "UiKitFixture.h"
 #include "component/UISkin.h"
 #include "component/UICheckBox.h"
@@ -11,6 +13,10 @@ namespace frameworktest {
 namespace {
 
 using component::UIRadioGroup;
+
+// The boxes call back into the group they were given to.
+static_assert(!std::is_copy_constructible_v<UIRadioGroup> && !std::is_copy_assignable_v<UIRadioGroup> &&
+              !std::is_move_constructible_v<UIRadioGroup> && !std::is_move_assignable_v<UIRadioGroup>);
 
 class UIRadioGroupTest : public UiKitFixture {
 protected:
