@@ -54,12 +54,30 @@ TEST_F(RichTextMgrTest, AnythingOutsideTheLiteralIsNeverRunAndGivesAnEmptyList) 
     const std::string deep = std::string(100000, '{') + std::string(100000, '}');
     for (const std::string& text : std::vector<std::string>{
              R"({{txt=os.exit()}})", R"({{txt="a".."b"}})", R"({{txt=1+2}})", R"({{txt=name}})", R"({{txt="a"})",
-             R"({{txt="a"}}})", deep, "plain text"}) {
+             R"({{txt="a"}}})", deep, "return {{txt=1+2}}", " \n{txt"}) {
         log.clear();
         Value read = RichTextMgr::getNoticeParams(text);
         EXPECT_TRUE(read.isList() && read.size() == 0) << text.substr(0, 40);
         EXPECT_EQ(RichTextMgr::getNoticeParams(text, true).asText(), "");
         EXPECT_EQ(log.at(engine::LogLevel::Error).size(), 2u) << "one line per reading: " << text.substr(0, 40);
+    }
+}
+
+TEST_F(RichTextMgrTest, APlainSentenceIsItsOwnTextElement) {
+    struct Case {
+        const char* text;
+        std::size_t elements;
+    };
+    for (const Case& c : {Case{"服务器将于今晚22点维护", 1}, Case{"returns at ten {soon}", 1},
+                          Case{" 维护 } {", 1}, Case{"", 0}}) {
+        log.clear();
+        const Value read = RichTextMgr::getNoticeParams(c.text);
+        ASSERT_EQ(read.size(), c.elements) << c.text;
+        if (c.elements) {
+            EXPECT_EQ(read.at(0).get("txt").asText(), c.text);
+        }
+        EXPECT_EQ(RichTextMgr::getNoticeParams(c.text, true).asText(), c.text);
+        EXPECT_TRUE(log.at(engine::LogLevel::Error).empty()) << c.text;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "ToolbarFixture.h"
 #include "component/TipLineLabel.h"
+#include "support/LogCapture.h"
 
 namespace entrytest {
 namespace {
@@ -79,12 +80,20 @@ TEST_F(ToolbarPanelChatTaskTest, AnEmotionShowsAloneAndPrivateMessagesUpdateTheL
     EXPECT_EQ(label("mainPanel/chatPanel/talkNameTxt"), "关羽:");
 }
 
-TEST_F(ToolbarPanelChatTaskTest, ANoticeShowsItsElementsAndOneThatDoesNotParseShowsNothing) {
+TEST_F(ToolbarPanelChatTaskTest, ANoticeShowsItsElementsOrItsPlainTextAndABrokenOneNothing) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({{txt="系统"},{txt="公告"}})", "系统公告"},
+        {"服务器今晚维护", "服务器今晚维护"},
+        {"{{txt=", ""},
+    };
     start();
-    push(message(R"({{txt="系统"},{txt="公告"}})", Value(0)));
-    EXPECT_EQ(line(), "系统公告");
-    push(message("not a list {", Value(0)));
-    EXPECT_EQ(line(), "");
+    testsupport::LogCapture log;
+    for (const auto& [sent, shown] : cases) {
+        log.clear();
+        push(message(sent, Value(0)));
+        EXPECT_EQ(line(), shown) << sent;
+        EXPECT_EQ(log.at(engine::LogLevel::Error).size(), shown.empty() ? 1u : 0u) << sent;
+    }
 }
 
 TEST_F(ToolbarPanelChatTaskTest, TheLineHidesAfterAThousandQuietSeconds) {

@@ -3,8 +3,9 @@
 // (chat lists find it by that name to dispose of it) with the width a
 // caller sizes its bubble by, and notice texts, the element lists the game
 // server writes into chat messages as table literals. A notice is read as
-// data and never run; a text outside the literal form gives an empty list
-// (the reader logs one ERROR line).
+// data and never run; a plain sentence (one that does not open with "{" or
+// "return") is its own single text element; a broken literal gives an empty
+// list (the reader logs one ERROR line).
 #include <functional>
 #include <string_view>
 #include <utility>
