@@ -312,6 +312,8 @@ TEST_F(ResFunBuildProxyTest, BuildQueuesSellUpToTheVipLevelsAllowance) {
         // The price is the test, not a fixed 120.
         {"VIP 5 with four and 100 gold", 5, 4, 100, 90, 0, 10},
         {"VIP 5 with four and 89 gold", 5, 4, 89, 3, 3, 89},
+        {"VIP 5 below the two base queues", 5, 1, 999, 2, 2, 999},
+        {"VIP 5 with no queue", 5, 0, 999, 2, 2, 999},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

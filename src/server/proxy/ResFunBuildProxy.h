@@ -86,7 +86,7 @@ public:
     int dropBuilding(int type, int index);
     int64_t buyBuildSizePrice() const;
     // The price, or 1 (most queues any level allows), 2 (the level allows no
-    // more) or 3 (gold short).
+    // more, or the role lacks even the two base queues) or 3 (gold short).
     int64_t askBuyBuildSize();
     int64_t buyBuildSize();
 

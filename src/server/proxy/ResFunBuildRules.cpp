@@ -261,7 +261,9 @@ int64_t ResFunBuildProxy::askBuyBuildSize() {
         gameProxy().config().getInfoFindByOneKey("VipDataConfig", "level", vip.getMaxVIPLv());
     const int64_t top = topRow ? topRow.getInt(ActorDefine::VIP_BULIDQUEUE) : 0;
     const int64_t queues = player.getPowerValue(P::POWER_buildsize);
-    if (current - D::MIN_BUILD_SIZE <= 0) return 2;
+    // Below the two base queues no price is positive: refuse rather than
+    // answer 0 (success) or a negative code.
+    if (current - D::MIN_BUILD_SIZE <= 0 || queues < D::MIN_BUILD_SIZE) return 2;
     if (top <= queues) return 1;
     if (current <= queues && current < top) return 2;
     const int64_t price = buyBuildSizePrice();
