@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(ItemBuffProxyTest, BuffsAreKeyedByKindAndAttributeAcrossItems) {
-    EXPECT_EQ(ItemBuffProxy::getKey(3073, 1, 69), "key_buff_169");
+    EXPECT_EQ(ItemBuffProxy::getKey(3073, 1, 69), "key_buff_1_69");
     EXPECT_FALSE(ItemBuffProxy::getKey(3073, Value(), 69));
     buffs.syncNetRecv(
         20000, Value::map({{"itemBuffInfo",
@@ -44,11 +44,11 @@ TEST_F(ItemBuffProxyTest, BuffsAreKeyedByKindAndAttributeAcrossItems) {
     buffs.syncNetRecv(
         90003, Value::map({{"rs", 0}, {"itemBuffInfo", Value::list({buff(3074, 1, 69, 800)})}}));
     ASSERT_EQ(buffs.getItemBuffInfos().size(), 1u);
-    EXPECT_EQ(buffs.getItemBuffInfos().at("key_buff_169")["itemId"], Value(3074));
+    EXPECT_EQ(buffs.getItemBuffInfos().at("key_buff_1_69")["itemId"], Value(3074));
     EXPECT_EQ(remain(1, 69), 800);
     EXPECT_EQ(buffs.getBuffRemainTimeByMore(12345, 1, 69), 800)
         << "the item id makes no difference";
-    EXPECT_EQ(buffs.getTimeKeyByMore(0, 1, 69), "key_buff_169");
+    EXPECT_EQ(buffs.getTimeKeyByMore(0, 1, 69), "key_buff_1_69");
     EXPECT_FALSE(buffs.getTimeKeyByMore(0, 1, 70));
     EXPECT_EQ(buffs.getBuffsByItem(Value::map({{"type", 1}, {"powerId", 69}})).size(), 1u);
 
@@ -60,6 +60,14 @@ TEST_F(ItemBuffProxyTest, BuffsAreKeyedByKindAndAttributeAcrossItems) {
     EXPECT_TRUE(buffs.getItemBuffInfos().empty());
     EXPECT_EQ(remain(1, 69), 0);
     EXPECT_EQ(buffs.remainTimeCount(), 0u);
+}
+
+TEST_F(ItemBuffProxyTest, KindAndAttributeStayApartWhateverTheirDigits) {
+    buffs.syncNetRecv(20000, Value::map({{"itemBuffInfo", Value::list({buff(3073, 1, 11, 300),
+                                                                       buff(3031, 11, 1, 600)})}}));
+    EXPECT_EQ(buffs.getItemBuffInfos().size(), 2u);
+    EXPECT_EQ(remain(1, 11), 300);
+    EXPECT_EQ(remain(11, 1), 600);
 }
 
 TEST_F(ItemBuffProxyTest, AnEndedCountdownAsksTheServerOncePerBuff) {
@@ -99,11 +107,11 @@ TEST_F(ItemBuffProxyTest, RepliesToTheEndQuestion) {
         reply.set("type", 1);
         reply.set("powerId", 69);
         buffs.syncNetRecv(90002, reply);
-        EXPECT_EQ(buffs.getItemBuffInfos().count("key_buff_169"), c.kept ? 1u : 0u);
+        EXPECT_EQ(buffs.getItemBuffInfos().count("key_buff_1_69"), c.kept ? 1u : 0u);
         EXPECT_EQ(remain(1, 69), c.countdown);
         EXPECT_EQ(journal.size(), c.event ? 1u : 0u);
         if (c.kept && c.countdown > 0) {
-            EXPECT_EQ(buffs.getItemBuffInfos().at("key_buff_169")["remainTime"],
+            EXPECT_EQ(buffs.getItemBuffInfos().at("key_buff_1_69")["remainTime"],
                       Value(c.countdown));
         }
     }
@@ -123,8 +131,8 @@ TEST_F(ItemBuffProxyTest, NotEndedWithTimeLeftStopsTheRepeatedQuestion) {
 TEST_F(ItemBuffProxyTest, LogoutAndANewRoleDataDropBuffsTheyDoNotList) {
     buffs.syncNetRecv(20000, Value::map({{"itemBuffInfo", Value::list({buff(3073, 1, 69, 500)})}}));
     buffs.syncNetRecv(20000, Value::map({{"itemBuffInfo", Value::list({buff(3031, 1, 70, 400)})}}));
-    EXPECT_EQ(buffs.getItemBuffInfos().count("key_buff_169"), 0u);
-    EXPECT_EQ(buffs.getItemBuffInfos().count("key_buff_170"), 1u);
+    EXPECT_EQ(buffs.getItemBuffInfos().count("key_buff_1_69"), 0u);
+    EXPECT_EQ(buffs.getItemBuffInfos().count("key_buff_1_70"), 1u);
     buffs.resetAttr();
     EXPECT_TRUE(buffs.getItemBuffInfos().empty());
 }

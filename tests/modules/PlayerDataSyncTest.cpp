@@ -101,7 +101,7 @@ TEST_F(PlayerDataSyncTest, OneRoleDataFillsEveryProxyBeforeAnyHearsItHasArrived)
                                   Value()));
     EXPECT_EQ(observer->seen,
               (std::vector<std::string>{
-                  "init 1 level 9 gold 40 vip 2 items 2048x2 4012x3 buffs key_buff_169=600 skills "
+                  "init 1 level 9 gold 40 vip 2 items 2048x2 4012x3 buffs key_buff_1_69=600 skills "
                   R"([{"skillId":1,"level":2}] gift null dots bag 1 gift 0)"}));
 }
 
@@ -118,26 +118,26 @@ TEST_F(PlayerDataSyncTest, PushesOfOneAccountKeepTheProxiesInStepUntilLogout) {
         {"role data", 20000,
          roleData(Value::list({attr(110, 9), attr(206, 40)}), Value::list({item(2048, 2)}),
                   Value::list({buff(3001, 1, 69, 600)}), Value::list({skill(1, 2)}), gift),
-         R"(init 1 level 9 gold 40 vip 0 items 2048x2 buffs key_buff_169=600 skills [{"skillId":1,"level":2}] gift 2 dots bag 1 gift 1)"},
+         R"(init 1 level 9 gold 40 vip 0 items 2048x2 buffs key_buff_1_69=600 skills [{"skillId":1,"level":2}] gift 2 dots bag 1 gift 1)"},
         {"attribute changes", 20002,
          Value::map({{"diffs", Value::list({attr(206, 90), attr(114, 3)})}}),
-         R"(init 1 level 9 gold 90 vip 3 items 2048x2 buffs key_buff_169=600 skills [{"skillId":1,"level":2}] gift 2 dots bag 1 gift 1)"},
+         R"(init 1 level 9 gold 90 vip 3 items 2048x2 buffs key_buff_1_69=600 skills [{"skillId":1,"level":2}] gift 2 dots bag 1 gift 1)"},
         {"reward push", 20007,
          Value::map({{"gettype", 59},
                      {"diffs", Value::list({attr(110, 10)})},
                      {"itemList", Value::list({item(2048, 0), item(1034, 5), item(3073, 1)})}}),
-         R"(init 1 level 10 gold 90 vip 3 items 1034x5 3073x1 buffs key_buff_169=600 skills [{"skillId":1,"level":2}] gift 2 dots bag 2 gift 1)"},
+         R"(init 1 level 10 gold 90 vip 3 items 1034x5 3073x1 buffs key_buff_1_69=600 skills [{"skillId":1,"level":2}] gift 2 dots bag 2 gift 1)"},
         {"daily reset", 30103, Value::map(),
-         R"(init 1 level 10 gold 90 vip 3 items 1034x5 3073x1 buffs key_buff_169=600 skills [{"skillId":1,"level":2}] gift 3 dots bag 2 gift 2)"},
+         R"(init 1 level 10 gold 90 vip 3 items 1034x5 3073x1 buffs key_buff_1_69=600 skills [{"skillId":1,"level":2}] gift 3 dots bag 2 gift 2)"},
         {"buff push from another item", 90003,
          Value::map(
              {{"rs", 0},
               {"itemBuffInfo", Value::list({buff(3002, 1, 69, 900), buff(3003, 2, 70, 30)})}}),
-         R"(init 1 level 10 gold 90 vip 3 items 1034x5 3073x1 buffs key_buff_169=900 key_buff_270=30 skills [{"skillId":1,"level":2}] gift 3 dots bag 2 gift 2)"},
+         R"(init 1 level 10 gold 90 vip 3 items 1034x5 3073x1 buffs key_buff_1_69=900 key_buff_2_70=30 skills [{"skillId":1,"level":2}] gift 3 dots bag 2 gift 2)"},
         {"a second role data replaces", 20000,
          roleData(Value::list({attr(110, 11)}), Value::list({item(4045, 1)}),
                   Value::list({buff(3003, 2, 70, 20)}), Value::list({skill(2, 1)}), Value()),
-         R"(init 1 level 11 gold 0 vip 0 items 4045x1 buffs key_buff_270=20 skills [{"skillId":2,"level":1}] gift 3 dots bag 0 gift 2)"},
+         R"(init 1 level 11 gold 0 vip 0 items 4045x1 buffs key_buff_2_70=20 skills [{"skillId":2,"level":1}] gift 3 dots bag 0 gift 2)"},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);

@@ -158,14 +158,17 @@ TEST_F(RoleProxyRequestsTest, DailyResets) {
         int64_t type, allDay;
         bool closed;
         int64_t dot;
+        std::size_t claimable;
     };
     const Case cases[] = {
         {"the last gift day", Value::map({{"type", 1}, {"allDay", 28}, {"canGet", Value::list()}}),
-         2, 0, true, 1},
+         2, 0, true, 1, 0},
         {"drawn yesterday", Value::map({{"type", 2}, {"allDay", -1}, {"canGet", Value::list()}}), 2,
-         0, false, 1},
+         0, false, 1, 0},
+        {"yesterday's draw left open",
+         Value::map({{"type", 2}, {"allDay", 0}, {"canGet", Value::list()}}), 2, 0, false, 1, 0},
         {"a gift day", Value::map({{"type", 1}, {"allDay", 5}, {"canGet", Value::list()}}), 1, 6,
-         false, 1},
+         false, 1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -186,13 +189,19 @@ TEST_F(RoleProxyRequestsTest, DailyResets) {
                       ? std::vector<std::string>{R"(close:{"moduleName":"OpenServerGiftModule"})"}
                       : std::vector<std::string>{});
         EXPECT_EQ(giftDot(), c.dot);
+        EXPECT_EQ(role.getOpenServerData()["canGet"].size(), c.claimable) << "no gift day after the last";
         centre.removeEventListener(Value(AppEvent::MODULE_EVENT),
                                    Value(AppEvent::MODULE_CLOSE_EVENT), closer->callback());
     }
 
-    // The slot machine's draw closes today's free one.
-    role.setTigerMachinePoint();
-    EXPECT_EQ(role.getOpenServerData()["allDay"], Value(-1));
+    // The slot machine's draw closes today's free one, and with it the dot.
+    login(Value::map({{"type", 2}, {"allDay", 0}, {"canGet", Value::list()}}));
+    for (int day = 0; day < 3; ++day) {
+        role.resetCountSyncData();
+        role.setTigerMachinePoint();
+        EXPECT_EQ(role.getOpenServerData()["allDay"], Value(-1));
+        EXPECT_EQ(giftDot(), 0) << "day " << day;
+    }
 }
 
 TEST_F(RoleProxyRequestsTest, WithoutAGiftRecordTheGiftStaysOutOfEverything) {

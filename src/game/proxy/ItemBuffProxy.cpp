@@ -47,7 +47,7 @@ void ItemBuffProxy::resetAttr() {
 std::optional<std::string> ItemBuffProxy::getKey(const Value&, const Value& type,
                                                  const Value& powerId) {
     if (type.isNull() || powerId.isNull()) return std::nullopt;
-    return KEY_PREFIX + std::to_string(type.asInt()) + std::to_string(powerId.asInt());
+    return KEY_PREFIX + std::to_string(type.asInt()) + "_" + std::to_string(powerId.asInt());
 }
 
 Value ItemBuffProxy::getBuffsByItem(const Value& record) const {

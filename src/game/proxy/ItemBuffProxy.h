@@ -2,8 +2,9 @@
 // The timed bonuses that used items grant ("ItemBuff"), each counted down
 // until the server is asked whether it has ended (command 90002).
 //
-// A buff is keyed by its kind and attribute ("key_buff_" followed by `type`
-// and `powerId`): two items granting the same bonus share one entry and one
+// A buff is keyed by its kind and attribute ("key_buff_" followed by `type`,
+// "_" and `powerId`; without the separator kind 1 on attribute 11 and kind 11
+// on attribute 1 would share a key): two items granting the same bonus share one entry and one
 // countdown, and a later grant replaces the earlier record. A record without
 // `type` or `powerId` has no key and is ignored. A new role data and logout
 // empty the map first, so no stale buff reads as ended.

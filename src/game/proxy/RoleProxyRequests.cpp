@@ -176,7 +176,12 @@ void RoleProxy::resetCountSyncData() {
     if (!_openServerData.isMap()) return;
     const int64_t days = static_cast<int64_t>(giftDays());
     const int64_t allDay = _openServerData["allDay"].asInt();
-    if (allDay < days) {
+    // After the last gift day a new day only opens the free draw again; counting
+    // on from 0 or -1 would add gift days that the slot machine never clears.
+    if (_openServerData["type"].asInt() == SLOT_MACHINE_PHASE) {
+        _openServerData.set("allDay", 0);
+        checkGiftRedPoint();
+    } else if (allDay < days) {
         _openServerData.set("allDay", allDay + 1);
         Value canGet = _openServerData["canGet"];
         if (!canGet.isList()) {
