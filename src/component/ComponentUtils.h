@@ -325,6 +325,13 @@ public:
     UIFightNumGroup* getZhanliNum() const { return _zhanliNum.get(); }
     // Flies the node up and removes it.
     void showGetRewardAction(engine::Node* node);
+    // The experience gained by an attribute push ({diffs}), flown up from
+    // (200, 480); across a level-up the levels' CommanderConfig exp counts too.
+    // During a tutorial it waits the tutorial's fly delay.
+    void showGetExpAction(const EffectStage& stage, const game::RoleAccess& role,
+                          const engine::Value& push);
+    // "+value" energy flown up from (x, y) after 60 ms.
+    void showAddEnergyAction(const EffectStage& stage, int64_t value, double x, double y);
     void finalizeAction();
     // notice: {name, mess, type}.
     void showNotice(const EffectStage& stage, const engine::Value& notice,
@@ -385,6 +392,8 @@ private:
     void onTouch(Wiring& wiring, engine::Widget* sender, engine::TouchEventType type,
                  const engine::Value& value);
     void onEnded(Wiring& wiring, engine::Widget* sender, const engine::Value& value);
+
+    void flyExp(const EffectStage& stage, int64_t amount);
 
     game::TimerManager& _timers;
     game::AudioManager& _audio;

@@ -1,5 +1,10 @@
 // The attribute-change effects and the notice banner of ComponentUtils.
 #include "component/ComponentUtils.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "component/UICCBLayer.h"
 #include "component/UIFightNumGroup.h"
 #include "component/UiServices.h"
@@ -12,10 +17,13 @@
 #include "engine/draw/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "engine/text/LabelAtlas.h"
 #include "engine/ui/ImageView.h"
+#include "framework/log/Logger.h"
 #include "framework/module/GameStateInterface.h"
 #include "framework/utils/ColorUtils.h"
 #include "framework/utils/NodeUtils.h"
+#include "game/const/GameConfig.h"
 #include "game/const/PlayerPowerDefine.h"
 #include "game/const/PresentationTunings.h"
 #include "game/manager/EffectQueueManager.h"
@@ -165,6 +173,92 @@ void ComponentUtils::showGetRewardAction(engine::Node* node) {
                                  engine::CallFunc::create(bound(this, [target] {
                                      if (engine::Node* n = target.get()) n->removeFromParent();
                                  }))));
+}
+
+namespace {
+
+// The new value of the attribute in a push's diffs, if it carries one.
+std::optional<int64_t> pushedValue(const Value& push, int attribute) {
+    for (const Value& diff : push["diffs"].items())
+        if (diff["typeid"].asInt() == attribute) return diff["value"].asInt();
+    return std::nullopt;
+}
+
+constexpr double EXP_FLY_X = 200, EXP_FLY_Y = 480;
+constexpr int ENERGY_FLY_DELAY_MS = 60;
+
+}  // namespace
+
+void ComponentUtils::showGetExpAction(const EffectStage& stage, const game::RoleAccess& role,
+                                      const Value& push) {
+    namespace PlayerPowerDefine = game::PlayerPowerDefine;
+    const std::optional<int64_t> exp = pushedValue(push, PlayerPowerDefine::POWER_exp);
+    if (!exp) return;
+    const std::optional<int64_t> level = pushedValue(push, PlayerPowerDefine::POWER_level);
+    const int64_t gain = *exp - role.getRoleAttrValue(PlayerPowerDefine::POWER_exp);
+    if (gain <= 0 && !level) {
+        framework::logger::error("=====经验没变=等级没变==power也发==:%d===", gain);
+        return;
+    }
+    int64_t amount = gain;
+    if (level) {
+        for (int64_t l = role.getRoleAttrValue(PlayerPowerDefine::POWER_level); l < *level; ++l)
+            amount += stage.services.configData.getInfoFindByOneKey("CommanderConfig", "leve", Value(l))
+                          .getInt("exp");
+    }
+    if (amount <= 0) {
+        framework::logger::error("经验变化的量为:%d", amount);
+        return;
+    }
+    if (!stage.state.isGuideRunning()) {
+        flyExp(stage, amount);
+        return;
+    }
+    _timers.addOnce(_config.guideParams.DELAY_FLY_TIME,
+                    bound(this, [this, stage, amount] { flyExp(stage, amount); }), this);
+}
+
+void ComponentUtils::flyExp(const EffectStage& stage, int64_t amount) {
+    engine::Node* popLayer = stage.state.getLayer(POP_LAYER);
+    if (!popLayer) return;
+    auto node = engine::Node::create();
+    auto background = stage.services.textures.createImageView("images/gui/bg_exp.png");
+    background->setAnchorPoint({0, 0.5});
+    background->setPosition(0, 0);
+    node->addChild(background);
+    auto text = label("+" + std::to_string(amount), game::RewardActionConfig::FONT_SIZE,
+                      framework::ColorUtils::wordGreenColor, {0, 0.5});
+    text->setPosition(43 + 30, 0);
+    node->addChild(text);
+    node->setPosition(EXP_FLY_X, EXP_FLY_Y);
+    popLayer->addChild(node);
+    showGetRewardAction(node.get());
+}
+
+void ComponentUtils::showAddEnergyAction(const EffectStage& stage, int64_t value, double x,
+                                         double y) {
+    engine::Node* popLayer = stage.state.getLayer(POP_LAYER);
+    if (!popLayer) return;
+    auto node = engine::Node::create();
+    for (auto [image, at] : {std::pair{"images/common/word_exp.png", 0.0},
+                             std::pair{"images/common/exp_plus.png", 62.0}}) {
+        auto picture = stage.services.textures.createImageView(image);
+        picture->setAnchorPoint({0, 0.5});
+        picture->setPosition(at, 0);
+        node->addChild(picture);
+    }
+    engine::RefPtr<engine::LabelAtlas> digits = createTextAtlas(node.get(), "num_exp_plus", 18, 27);
+    digits->setString(std::to_string(value));
+    digits->setAnchorPoint({0, 0.5});
+    digits->setPosition(82, 0);
+    node->setPosition(x, y);
+    popLayer->addChild(node);
+    engine::WeakRef<engine::Node> target(node.get());
+    node->runAction(engine::Sequence::create(
+        engine::DelayTime::create(ENERGY_FLY_DELAY_MS / 1000.0),
+        engine::CallFunc::create(bound(this, [this, target] {
+            if (engine::Node* n = target.get()) showGetRewardAction(n);
+        }))));
 }
 
 void ComponentUtils::finalizeAction() {

@@ -10,6 +10,7 @@
 #include "engine/anim/TimelineEffect.h"
 #include "engine/draw/ClippingNode.h"
 #include "engine/text/Label.h"
+#include "engine/text/LabelAtlas.h"
 #include "engine/ui/ImageView.h"
 #include "framework/utils/ColorUtils.h"
 #include "game/const/PlayerPowerDefine.h"
@@ -25,7 +26,9 @@ public:
     engine::Node* getLayer(const std::string& name) override {
         return name == "popLayer" ? pop.get() : nullptr;
     }
+    bool isGuideRunning() const override { return guideRunning; }
     engine::RefPtr<engine::Node> pop = engine::Node::create();
+    bool guideRunning = false;
 };
 
 class ComponentUtilsEffectTest : public frameworktest::UiKitFixture {
@@ -150,6 +153,92 @@ TEST_F(ComponentUtilsEffectTest, LevelAndPowerInOnePushPlayTheLevelUpFirstInEith
         stepMs(2200);
         EXPECT_TRUE(queue->isComplete());
     }
+}
+
+TEST_F(ComponentUtilsEffectTest, TheExperienceFlyUpShowsTheGainAcrossLevels) {
+    namespace P = PlayerPowerDefine;
+    auto diff = [](int id, int64_t value) { return Value::map({{"typeid", id}, {"value", value}}); };
+    struct Case {
+        const char* what;
+        Value diffs;
+        std::string shown;  // empty: nothing flies
+        std::string error;
+    };
+    // The role is at level 7 (800 exp to the next) with 100 exp.
+    const Case cases[] = {
+        {"a gain", Value::list({diff(P::POWER_exp, 150)}), "+50", ""},
+        {"across a level", Value::list({diff(P::POWER_exp, 30), diff(P::POWER_level, 8)}), "+730",
+         ""},
+        {"across two levels", Value::list({diff(P::POWER_exp, 0), diff(P::POWER_level, 9)}),
+         "+1600", ""},
+        {"no experience in the push", Value::list({diff(P::POWER_level, 8)}), "", ""},
+        {"nothing gained", Value::list({diff(P::POWER_exp, 100)}), "",
+         "=====经验没变=等级没变==power也发==:0==="},
+        {"a level that adds nothing", Value::list({diff(P::POWER_exp, 90), diff(P::POWER_level, 7)}),
+         "", "经验变化的量为:-10"},
+    };
+    role.attributes[P::POWER_exp] = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        state.pop->removeAllChildren();
+        utils->showGetExpAction(stage_, role, Value::map({{"diffs", c.diffs}}));
+        EXPECT_EQ(log.at(engine::LogLevel::Error),
+                  c.error.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.error});
+        if (c.shown.empty()) {
+            EXPECT_EQ(state.pop->getChildrenCount(), 0u);
+            continue;
+        }
+        ASSERT_EQ(state.pop->getChildrenCount(), 1u);
+        engine::Node* fly = state.pop->getChildren()[0].get();
+        EXPECT_EQ(fly->getPosition(), (engine::Vec2{200, 480}));
+        auto* background = dynamic_cast<engine::ImageView*>(fly->getChildren()[0].get());
+        ASSERT_NE(background, nullptr);
+        EXPECT_EQ(background->getImage().name, "images/gui/bg_exp.png");
+        auto* text = dynamic_cast<engine::Label*>(fly->getChildren()[1].get());
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->getString(), c.shown);
+        EXPECT_EQ(text->getPosition(), (engine::Vec2{73, 0}));
+        stepMs(1500);
+        EXPECT_EQ(state.pop->getChildrenCount(), 0u) << "flown up and gone";
+    }
+}
+
+TEST_F(ComponentUtilsEffectTest, DuringATutorialTheExperienceWaitsItsFlyDelay) {
+    state.guideRunning = true;
+    config.guideParams.DELAY_FLY_TIME = 500;
+    role.attributes[PlayerPowerDefine::POWER_exp] = 100;
+    utils->showGetExpAction(stage_, role,
+                            Value::map({{"diffs", Value::list({Value::map(
+                                                      {{"typeid", PlayerPowerDefine::POWER_exp},
+                                                       {"value", 120}})})}}));
+    stepMs(490);
+    EXPECT_EQ(state.pop->getChildrenCount(), 0u);
+    stepMs(10);
+    EXPECT_EQ(state.pop->getChildrenCount(), 1u);
+}
+
+TEST_F(ComponentUtilsEffectTest, TheEnergyFlyUpStartsAfterSixtyMilliseconds) {
+    utils->showAddEnergyAction(stage_, 25, 300, 400);
+    ASSERT_EQ(state.pop->getChildrenCount(), 1u);
+    engine::Node* fly = state.pop->getChildren()[0].get();
+    EXPECT_EQ(fly->getPosition(), (engine::Vec2{300, 400}));
+    ASSERT_EQ(fly->getChildrenCount(), 3u);
+    auto* word = dynamic_cast<engine::ImageView*>(fly->getChildren()[0].get());
+    auto* plus = dynamic_cast<engine::ImageView*>(fly->getChildren()[1].get());
+    auto* digits = dynamic_cast<engine::LabelAtlas*>(fly->getChildren()[2].get());
+    ASSERT_TRUE(word && plus && digits);
+    EXPECT_EQ(word->getImage().name, "images/common/word_exp.png");
+    EXPECT_EQ(plus->getImage().name, "images/common/exp_plus.png");
+    EXPECT_EQ(plus->getPosition(), (engine::Vec2{62, 0}));
+    EXPECT_EQ(digits->getString(), "25");
+    EXPECT_EQ(digits->getPosition(), (engine::Vec2{82, 0}));
+    stepMs(50);
+    EXPECT_EQ(fly->getPositionY(), 400) << "still waiting";
+    stepMs(110);
+    EXPECT_GT(fly->getPositionY(), 400);
+    stepMs(1500);
+    EXPECT_EQ(state.pop->getChildrenCount(), 0u);
 }
 
 TEST_F(ComponentUtilsEffectTest, AnUnchangedAttributeQueuesNothing) {
