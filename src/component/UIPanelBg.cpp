@@ -224,13 +224,13 @@ void UIPanelBg::adjustBootomBg(engine::Node* widget, engine::Node* reference, bo
     setDownLineStatus(line);
 }
 
-void UIPanelBg::setNewbgImg(engine::Node* widget) {
+void UIPanelBg::setNewbgImg(engine::Node* widget, bool noLine) {
     engine::Widget* back = image("bgImg3");
     if (!back || !widget) return;
     back->setPosition(widget->getPosition());
     back->setAnchorPoint(widget->getAnchorPoint());
     back->setContentSize(widget->getContentSize());
-    setDownLineStatus(true);
+    setDownLineStatus(!noLine);
 }
 
 void UIPanelBg::onCloseTouch() {

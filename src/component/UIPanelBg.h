@@ -54,7 +54,7 @@ public:
     void setLocalZOrder(int z) override;
     void setNewbgImg3(engine::Node* widget, bool line) override;
     void adjustBootomBg(engine::Node* widget, engine::Node* reference, bool hide, bool line) override;
-    void setNewbgImg(engine::Node* widget) override;
+    void setNewbgImg(engine::Node* widget, bool noLine) override;
     void setBgColorOpacity(uint8_t) override {}
 
 private:

@@ -72,7 +72,7 @@ public:
     void setLocalZOrder(int z) override;
     void setNewbgImg3(engine::Node*, bool) override {}
     void adjustBootomBg(engine::Node*, engine::Node*, bool, bool) override {}
-    void setNewbgImg(engine::Node*) override {}
+    void setNewbgImg(engine::Node*, bool) override {}
     void setBgColorOpacity(uint8_t opacity) override { setBackGroundColorOpacity(opacity); }
 
 private:

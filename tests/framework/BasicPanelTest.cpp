@@ -136,7 +136,7 @@ TEST_F(BasicPanelTest, BackgroundCallsRunOnce30MsLaterWhileTheirWidgetLives) {
     kit.journal.clear();
 
     main.setNewbgImg(list.get());
-    main.setNewbgImg(list.get());
+    main.setNewbgImg(list.get(), true);
     main.setNewbgImg3(gone.get());
     main.adjustBootomBg(list.get(), gone.get());
     gone = nullptr;
@@ -147,7 +147,7 @@ TEST_F(BasicPanelTest, BackgroundCallsRunOnce30MsLaterWhileTheirWidgetLives) {
     EXPECT_TRUE(kit.journal.empty());
     step(2.0 / 60);
     EXPECT_EQ(kit.journal,
-              (Journal{"UIPanelBg setNewbgImg listView", "UIPanelBg setNewbgImg listView"}));
+              (Journal{"UIPanelBg setNewbgImg listView", "UIPanelBg setNewbgImg listView noLine"}));
     step(1);
     EXPECT_EQ(kit.journal.size(), 2u);
 

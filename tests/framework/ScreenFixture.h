@@ -76,7 +76,9 @@ public:
     void adjustBootomBg(engine::Node* w, engine::Node*, bool, bool) override {
         note("adjustBootomBg " + w->getName());
     }
-    void setNewbgImg(engine::Node* w) override { note("setNewbgImg " + w->getName()); }
+    void setNewbgImg(engine::Node* w, bool noLine) override {
+        note("setNewbgImg " + w->getName() + (noLine ? " noLine" : ""));
+    }
     void setBgColorOpacity(uint8_t opacity) override {
         note("setBgColorOpacity " + std::to_string(opacity));
     }

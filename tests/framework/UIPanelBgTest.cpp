@@ -144,9 +144,15 @@ TEST_F(UIPanelBgTest, RealReshapingTable) {
          },
          300 - 90},
         {"the back image takes the bar's place",
-         [](UIPanelBg& b, engine::Widget* bar, engine::Widget*) { b.setNewbgImg(bar); },
+         [](UIPanelBg& b, engine::Widget* bar, engine::Widget*) { b.setNewbgImg(bar, false); },
          [](double, double, double, double) {
              return Expected{500, 90, 320, 700, true, true, 700 + 45};
+         },
+         700},
+        {"the back image takes the bar's place without its line",
+         [](UIPanelBg& b, engine::Widget* bar, engine::Widget*) { b.setNewbgImg(bar, true); },
+         [](double, double, double, double) {
+             return Expected{500, 90, 320, 700, true, false, 700 + 45};
          },
          700},
     };

@@ -364,10 +364,11 @@ void BasicPanel::adjustBootomBg(engine::Node* widget, engine::Node* reference, b
                         });
 }
 
-void BasicPanel::setNewbgImg(engine::Node* widget) {
-    delayBackgroundCall(widget, nullptr, [](PanelBackground& bg, engine::Node* w, engine::Node*) {
-        bg.setNewbgImg(w);
-    });
+void BasicPanel::setNewbgImg(engine::Node* widget, bool noLine) {
+    delayBackgroundCall(widget, nullptr,
+                        [noLine](PanelBackground& bg, engine::Node* w, engine::Node*) {
+                            bg.setNewbgImg(w, noLine);
+                        });
 }
 
 void BasicPanel::setMask(bool on) { _view.setMask(on); }

@@ -144,7 +144,7 @@ public:
     void setNewbgImg3(engine::Node* widget, bool line = false);
     void adjustBootomBg(engine::Node* widget, engine::Node* reference, bool hide = false,
                         bool line = false);
-    void setNewbgImg(engine::Node* widget);
+    void setNewbgImg(engine::Node* widget, bool noLine = false);
     const std::string& getSelfName() const { return _panelName; }
     // A named animation of this panel's own layout file; false when it has none.
     bool playAction(const std::string& actionName, const engine::Callback& onEnd = {});

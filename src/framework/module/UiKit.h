@@ -55,7 +55,7 @@ public:
     virtual void setNewbgImg3(engine::Node* widget, bool line) = 0;
     virtual void adjustBootomBg(engine::Node* widget, engine::Node* reference, bool hide,
                                 bool line) = 0;
-    virtual void setNewbgImg(engine::Node* widget) = 0;
+    virtual void setNewbgImg(engine::Node* widget, bool noLine) = 0;
     // The dialog frame's dimming colour behind its content; the full-screen
     // background has none and ignores it.
     virtual void setBgColorOpacity(uint8_t opacity) = 0;
