@@ -293,6 +293,25 @@ TEST_F(TestStateTest, TheDataProbesPrintWhatTheirUtilitiesGive) {
     EXPECT_EQ(ticks.back(), "===========TestState:onTick========0");
 }
 
+TEST_F(TestStateTest, TheRecordingPlaysOnlyWhileEffectsAreOn) {
+    std::filesystem::create_directories(temp.path() / "dev" / "sounds");
+    std::ofstream(temp.path() / "dev" / "sounds" / "8_8.10.39.54.pcm") << "pcm";
+    game::TestState::Options options = devOptions();
+    options.assetFolder = (temp.path() / "dev").string();
+    game::TestState& state = startIn(true, options);
+    auto played = [this] {
+        std::size_t n = 0;
+        for (const std::string& call : audioBackend->calls())
+            n += call.find("playEffect") == 0 && call.find("sounds/8_8.10.39.54.pcm") != std::string::npos;
+        return n;
+    };
+    for (bool on : {false, true}) {
+        game->audioManager().effectEnable(on);
+        ASSERT_TRUE(state.runRoutine("testPlayPcm"));
+        EXPECT_EQ(played(), on ? 1u : 0u) << on;
+    }
+}
+
 TEST_F(TestStateTest, TheFormationTableIsWrittenWholeToTheOutputFolderOrNotAtAll) {
     files.addSearchPath(GC_SOURCE_DIR "/tests/data/ui");
     const std::string out = temp.file("out");
@@ -318,6 +337,26 @@ TEST_F(TestStateTest, TheFormationTableIsWrittenWholeToTheOutputFolderOrNotAtAll
     ASSERT_TRUE(state.runRoutine("makeZhenfa"));
     EXPECT_EQ(errorsSince(from), std::vector<std::string>{"test state: no output folder " + out});
     EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+// The table is written beside its place and renamed over it, so a write cut
+// short (here the temporary lands on a full device) leaves the earlier table.
+TEST_F(TestStateTest, AFailedFormationTableWriteLeavesTheEarlierTableWhole) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no full device";
+    files.addSearchPath(GC_SOURCE_DIR "/tests/data/ui");
+    const std::filesystem::path out = temp.path() / "out";
+    std::filesystem::create_directories(out);
+    std::ofstream(out / "ZhenfaConfig.json") << "earlier";
+    std::filesystem::create_symlink("/dev/full", out / "ZhenfaConfig.json.tmp");
+    game::TestState::Options options = devOptions();
+    options.outputFolder = out.string();
+    game::TestState& state = startIn(true, options);
+    std::size_t from = logFileText().size();
+    ASSERT_TRUE(state.runRoutine("makeZhenfa"));
+    EXPECT_EQ(errorsSince(from),
+              std::vector<std::string>{"test state: cannot write " + (out / "ZhenfaConfig.json.tmp").string()});
+    EXPECT_EQ(files.readText((out / "ZhenfaConfig.json").string()).value_or(""), "earlier");
+    EXPECT_FALSE(std::filesystem::is_symlink(out / "ZhenfaConfig.json.tmp")) << "the temporary is removed";
 }
 
 TEST_F(TestStateTest, TheWarMapsGraphGoesToMapXmlInTheOutputFolder) {

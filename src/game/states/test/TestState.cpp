@@ -109,6 +109,8 @@ const std::vector<TestState::Routine>& TestState::routines() {
         {"testScene", &TestState::testScene, ""},
         {"testMap", &TestState::testMap, "module \"MapModule\" with panel \"MapPanel\""},
         {"makeZhenfa", &TestState::makeZhenfa, "layout \"battle_2\" with \"zhenfaPanel\""},
+        {"testPlayPcm", &TestState::testPlayPcm, "sound \"sounds/8_8.10.39.54.pcm\""},
+        {"testVideoPlayerPlay", &TestState::testVideoPlayerPlay, ""},
         {"testWriteProto", &TestState::testWriteProto, ""},
         {"testCompress", &TestState::testCompress, ""},
         {"testSocket", &TestState::testSocket, "a WebSocket server at 127.0.0.1:8080"},

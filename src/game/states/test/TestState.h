@@ -149,6 +149,9 @@ public:
     // Generators.
     void makeZhenfa();
     // Probes.
+    void testPlayPcm();
+    // The engine offers no video player: nothing to play.
+    void testVideoPlayerPlay() {}
     void testWriteProto();
     void testCompress();
     void testSortList();

@@ -14,6 +14,7 @@
 #include "framework/utils/ColorUtils.h"
 #include "framework/utils/StringUtils.h"
 #include "game/Game.h"
+#include "game/manager/AudioManager.h"
 #include "game/states/test/TestState.h"
 
 namespace game {
@@ -73,6 +74,9 @@ void TestState::testWriteProto() {
     print("xxxxxxxxxxxxxxxxxxxxxxxxx" +
           (back ? std::to_string((*back)["rc"].asInt()) : std::string("nil")));
 }
+
+// A voice recording as the recorder leaves it, played only while effects are on.
+void TestState::testPlayPcm() { getOwnerGame()->audioManager().playEffect("8_8.10.39.54", "pcm"); }
 
 void TestState::testCompress() {
     const std::string text = "-----!!---!!-------------!XX";
