@@ -191,6 +191,34 @@ TEST_F(SceneMapTest, AFlingFollowsOnlyTouchesShorterThanOnePointTwoSeconds) {
     EXPECT_DOUBLE_EQ(map->getMapPosition().x, -400);
 }
 
+TEST_F(SceneMapTest, AFlingCarriesTheGroundOnBySpeedSquaredOverTwiceTheDeceleration) {
+    makeMap();
+    struct Case {
+        Vec2 travel;
+        int heldMs;
+        Vec2 carried;  // beyond the drag
+    };
+    // Speeds 400, 800 and 100 points a second under 4000 points per second squared.
+    const Case cases[] = {
+        {{-100, 0}, 250, {-20, 0}},
+        {{200, 0}, 250, {80, 0}},
+        {{0, -50}, 500, {0, -1.25}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.carried.x + c.carried.y);
+        map->setMapPosition({-300, -80});
+        const Vec2 from{400, 400};
+        touch(TouchPhase::Began, from);
+        stepMs(c.heldMs - 20);
+        touch(TouchPhase::Moved, from + c.travel);
+        const Vec2 afterDrag = map->getMapPosition();
+        touch(TouchPhase::Ended, from + c.travel);
+        stepMs(1000);
+        EXPECT_NEAR(map->getMapPosition().x, afterDrag.x + c.carried.x, 1e-6);
+        EXPECT_NEAR(map->getMapPosition().y, afterDrag.y + c.carried.y, 1e-6);
+    }
+}
+
 TEST_F(SceneMapTest, APinchStepsTheZoomAboutItsCentreWithinTheRange) {
     makeMap();
     map->setMapPosition({-300, -80});

@@ -87,6 +87,22 @@ TEST_F(UIMoveBtnTest, AHeldPlusStepsEveryTenthOfASecondUntilReleased) {
     }
 }
 
+// Frames of 30 ms do not divide 0.1 s: each step is due a tenth after the
+// last one was due, not after the frame that took it, so a 3 s hold makes 30.
+TEST_F(UIMoveBtnTest, ALongHoldKeepsTheTenthOfASecondRhythmOnUnevenFrames) {
+    UIMoveBtn& s = make(100);
+    s.setBarPercent(1);
+    auto& touches = stage.director.getTouchDispatcher();
+    const engine::Vec2 at = centreOf(widget("plusBtn"));
+    touches.queueTouches(engine::TouchPhase::Began, {{0, at}});
+    stage.director.stepFrame(0.030);
+    ASSERT_EQ(s.getCurrPoint(), 2) << "the press itself";
+    for (int frame = 0; frame < 100; ++frame) stage.director.stepFrame(0.030);
+    touches.queueTouches(engine::TouchPhase::Ended, {{0, at}});
+    stage.director.stepFrame(0.030);
+    EXPECT_EQ(s.getCurrPoint(), 2 + 30);
+}
+
 TEST_F(UIMoveBtnTest, ADraggedKnobActsAtMostEveryThreeHundredthsAndOnRelease) {
     UIMoveBtn& s = make(5);
     s.setEnterCount(5, true);

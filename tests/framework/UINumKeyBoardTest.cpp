@@ -46,7 +46,8 @@ TEST_F(UINumKeyBoardTest, DigitsAppendUpToTheGreatestNumberAndClosingKeepsTheLas
         std::vector<std::string> heard;
     };
     for (const Case& c : {Case{"123", {"1", "12", "12"}}, Case{"05", {"0", "5"}}, Case{"12CE", {"1", "12", "''", "12"}},
-                          Case{"CE", {"''"}}, Case{"7E", {"7"}}}) {
+                          Case{"CE", {"''"}},
+                          Case{"990", {"9", "99", "99"}}, Case{"7E", {"7"}}}) {
         heard.clear();
         keypad->finalize();
         keypad = makeKeypad();
