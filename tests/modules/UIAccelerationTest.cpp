@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "CityDialogFixture.h"
+#include "engine/ui/Text.h"
 #include "framework/utils/ColorUtils.h"
 #include "game/const/PlayerPowerDefine.h"
 #include "game/events/AppEvent.h"
@@ -263,6 +264,31 @@ TEST_F(UIAccelerationTest, OnlyTheBuildingFlagOffersTheFreeFinish) {
         EXPECT_EQ(title(), text(c.title));
         EXPECT_EQ(widget("mainPanel/itemPanel0/numLab")->isVisible(), c.priceShown);
         EXPECT_EQ(widget("mainPanel/itemPanel0/Image_51")->isVisible(), c.priceShown);
+    }
+}
+
+TEST_F(UIAccelerationTest, EveryItemNameStaysWithinItsOwnEntry) {
+    for (bool upgrade : {false, true}) {
+        SCOPED_TRACE(upgrade ? "upgrade items" : "research items");
+        if (upgrade) {
+            openUpgrade(1000);
+        } else {
+            openResearch(1000);
+        }
+        double previousRight = -1e9;
+        std::size_t names = 0;
+        for (std::size_t p = 0; component::UIIcon* icon = dialog->getItemIcon(p); ++p) {
+            engine::Text* name = icon->getNameChild();
+            ASSERT_NE(name, nullptr);
+            const double width = name->getMeasuredSize().width;
+            const double left = name->convertToWorldSpace({0, 0}).x;
+            const double right = name->convertToWorldSpace({width, 0}).x;
+            EXPECT_LE(right - left, 100) << name->getString() << ": wider than its entry";
+            EXPECT_GE(left, previousRight) << name->getString() << " runs into the name before it";
+            previousRight = right;
+            ++names;
+        }
+        EXPECT_GE(names, 5u);
     }
 }
 

@@ -38,7 +38,7 @@ namespace {
 constexpr int64_t UPGRADE_ITEMS[] = {3134, 3135, 3136, 3131, 3137, 3132, 3133};
 constexpr int TITLE = 327, UPGRADE_TITLE = 332, BATCH_TITLE = 333, RESEARCH_TITLE = 334;
 constexpr int GOLD_TITLE = 8401, FREE_TITLE = 8402, CHOOSE_COUNT = 8500, NOTHING_LEFT = 8501;
-constexpr int ITEM_NAME_FONT = 18;
+constexpr int ITEM_NAME_FONT = 18, ITEM_NAME_MIN_FONT = 12;
 constexpr double ITEM_NAME_DROP = 8;
 constexpr double SOLDIER_ICON_SCALE = 0.7;
 constexpr engine::Color4B NONE_OWNED{255, 0, 0, 255};
@@ -52,6 +52,15 @@ W* as(engine::Node* node) {
 
 void setText(engine::Node* widget, const std::string& text) {
     if (auto* label = as<engine::Text>(widget)) label->setString(text);
+}
+
+// A name wider than its entry ("研究加速24小时") would run into its
+// neighbours' and make one unreadable line: it takes a smaller font instead.
+void fitName(engine::Text& name, double width) {
+    name.setFontSize(ITEM_NAME_FONT);
+    const double measured = name.getMeasuredSize().width;
+    if (measured <= width) return;
+    name.setFontSize(std::max(ITEM_NAME_MIN_FONT, static_cast<int>(ITEM_NAME_FONT * width / measured)));
 }
 
 std::string duration(int64_t seconds) {
@@ -335,7 +344,7 @@ void UIAcceleration::renderItem(engine::Widget* entry, const Value& row, std::si
             made->setPosition(size.width / 2, size.height / 2);
         }
         if (engine::Text* name = made->getNameChild()) {
-            name->setFontSize(ITEM_NAME_FONT);
+            fitName(*name, entry->getContentSize().width);
             name->setPositionY(name->getPositionY() - ITEM_NAME_DROP);
         }
         _itemIcons[entry] = made;
