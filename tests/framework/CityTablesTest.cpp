@@ -11,6 +11,7 @@
 
 #include "GivenRows.h"
 #include "ShippedTables.h"
+#include "game/const/TextWords.h"
 
 using engine::Value;
 using game::ConfigRow;
@@ -253,6 +254,18 @@ void expectCosts(const Value& list, std::size_t amountAt, const std::string& whe
         int64_t amount = entry[amountAt].asInt();
         EXPECT_GT(amount, 0) << where;
         EXPECT_LE(amount, std::numeric_limits<int32_t>::max()) << where;
+    }
+}
+
+TEST_F(CityTablesTest, TheCommandCentreGoesByOneNameInEveryText) {
+    const std::string name = level(1, 1).getText("name");
+    EXPECT_EQ(name, "官邸");
+    EXPECT_EQ(config.getConfigById("BuildOpenConfig", 1).getText("name"), name);
+    EXPECT_EQ(game::TextWords::getTextWord(812), name) << "the command icons' name";
+    for (const char* code : {"100001-5", "100006-24", "280001-5"}) {
+        const std::string info =
+            config.getInfoFindByOneKey("ErrorCodeConfig", "code", Value(code)).getText("info");
+        EXPECT_EQ(info.rfind(name, 0), 0u) << code << ": " << info;
     }
 }
 

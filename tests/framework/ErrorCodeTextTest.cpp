@@ -31,7 +31,7 @@ TEST(ErrorCodeText, ChoosesTheTextShownForAResult) {
         {20001, Value::map({{"rc", -1}, {"rs", -2}}), "网络连接不稳，请重新登录"},  // rc beats rs
         {20004, Value::map({{"rs", -2}, {"rc", -6}}), "主公4级开启统率升级功能"},
         {280001, Value::map({{"rs", -7}}), "这操作好像有点不对劲~280001-7"},
-        {280001, Value::map({{"rs", -5}}), "司令部等级不足，无法升级"},
+        {280001, Value::map({{"rs", -5}}), "官邸等级不足，无法升级"},
         {280006, Value::map({{"rs", -4}}), "生产队列已满"},
         {20003, Value::map({{"other", 1}}), std::nullopt},  // no result field
         {20003, Value(3), std::nullopt},                    // not a record

@@ -127,7 +127,7 @@ TEST_F(UIIconTest, EveryPowerDrawsItsPictureQualityNameAndDescription) {
         {406, 101, "images/barrack2Icon/10105.png", 2, "步兵", "前排"},
         {407, 206, "images/resourceIcon/206.png", 2, "银两", "货币"},
         {409, 2001, "images/heroIcon/2001.png", 5, "关羽", "武圣"},
-        {4060, 77, "images/building2Icon/1.png", 1, "司令部", ""},
+        {4060, 77, "images/building2Icon/1.png", 1, "官邸", ""},
         {4061, 1, "images/skillIcon/11.png", 1, "急行军", ""},
         {4062, 101, "images/barrackIcon/10105.png", 2, "步兵", "前排"},
         {4063, 12, "images/building2Icon/12.png", 1, "", ""},
