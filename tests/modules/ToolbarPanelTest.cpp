@@ -138,6 +138,28 @@ TEST_F(ToolbarPanelTest, AHeldFingerFadesTheGroupsAwayAndLiftingItBringsThemBack
     EXPECT_DOUBLE_EQ(node("funcPanel4")->getPositionX(), sideX);
 }
 
+TEST_F(ToolbarPanelTest, LiftingTheFingerBringsBackOnlyTheGroupsShownBefore) {
+    auto stepAside = [this] {
+        for (bool held : {true, true, false}) {  // a second touch begins before the first ends
+            send(AppEvent::SCENE_EVENT, AppEvent::HIDE_MAIN_BTN, Value(held));
+            seconds(1);
+        }
+    };
+    start("赵云", true);
+    open("MainSceneModule");
+    const std::vector<bool> newPlayer{false, false, false, true};
+    ASSERT_EQ(groups(), newPlayer);
+    stepAside();
+    EXPECT_EQ(groups(), newPlayer) << "a new player still sees no groups";
+
+    guideReward(0);
+    attrs({{P::POWER_level, 21}});
+    const std::vector<bool> aboveTwenty{true, false, true, true};
+    ASSERT_EQ(groups(), aboveTwenty);
+    stepAside();
+    EXPECT_EQ(groups(), aboveTwenty) << "no helper group above level 20";
+}
+
 TEST_F(ToolbarPanelTest, TheMarchQueueSlideRestoresTheFoldStateItFound) {
     for (bool foldFirst : {false, true}) {
         SCOPED_TRACE(foldFirst);

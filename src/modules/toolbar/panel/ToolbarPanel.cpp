@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "component/UICCBLayer.h"
 #include "component/UiServices.h"
@@ -351,6 +352,13 @@ void ToolbarPanel::isShowToolBtn(bool hide) {
     for (Node* node : faded) node->stopAllActions();
     if (side) side->stopAllActions();
     if (hide) {
+        // Lifting the finger brings back what the scene and the player allowed
+        // before it, not every group: a new player's groups and the helper group
+        // above level 20 stay hidden.
+        if (_shownBeforeStepAside.empty()) {
+            for (Node* node : faded) _shownBeforeStepAside[node] = node->isVisible();
+            if (side) _shownBeforeStepAside[side] = side->isVisible();
+        }
         for (Node* node : faded)
             node->runAction(Sequence::create(DelayTime::create(FADE_DELAY_SECONDS),
                                              FadeTo::create(FADE_SECONDS, 0)));
@@ -370,12 +378,17 @@ void ToolbarPanel::isShowToolBtn(bool hide) {
                                  "hideToolGroups"))));
         return;
     }
+    const std::map<const Node*, bool> before = std::exchange(_shownBeforeStepAside, {});
+    auto wasShown = [&before](Node* node) {
+        auto found = before.find(node);
+        return found == before.end() ? node->isVisible() : found->second;
+    };
     for (Node* node : faded) {
-        node->setVisible(true);
+        node->setVisible(wasShown(node));
         node->runAction(FadeTo::create(FADE_SECONDS, 255));
     }
     if (!side) return;
-    side->setVisible(true);
+    side->setVisible(wasShown(side));
     side->runAction(MoveTo::create(FADE_SECONDS, _posTable[1]));
 }
 

@@ -161,6 +161,8 @@ private:
     int _sceneIndex = CITY_INDEX;
     std::array<engine::Vec2, 2> _posTable{};
     bool _rightPanelState = false;
+    // The groups' visibility when a finger on the city made them step aside.
+    std::map<const engine::Node*, bool> _shownBeforeStepAside;
     int64_t _price = 0;
     std::vector<CountDown> _CountDownMap;
     engine::Value _boomRecord;
