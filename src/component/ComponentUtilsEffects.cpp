@@ -27,7 +27,7 @@
 #include "game/const/PlayerPowerDefine.h"
 #include "game/const/PresentationTunings.h"
 #include "game/manager/EffectQueueManager.h"
-#include "game/manager/RoleAccess.h"
+#include "game/manager/access/RoleAccess.h"
 
 namespace component {
 

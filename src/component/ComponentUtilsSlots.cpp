@@ -35,10 +35,6 @@ std::string numbered(const char* format, int64_t n) {
     return buffer;
 }
 
-engine::Widget* child(engine::Widget* slot, const char* path) {
-    return engine::findWidgetByPath(slot, path);
-}
-
 }  // namespace
 
 void ComponentUtils::renderStar(UiServices& services, const std::vector<engine::ImageView*>& stars,
@@ -79,10 +75,10 @@ void ComponentUtils::adjustStarPos(double length, const std::vector<engine::Widg
 void ComponentUtils::updateSoliderPos(UiServices& services, engine::Widget* slot,
                                       const SoldierSlot& s) {
     if (!slot) return;
-    auto* dot = dynamic_cast<engine::ImageView*>(child(slot, "dot"));
-    engine::Widget* info = child(slot, "infoImg");
-    auto* atlas = dynamic_cast<engine::TextAtlas*>(child(slot, "AtlasLabel"));
-    engine::Widget* lock = child(slot, "suoImg");
+    auto* dot = dynamic_cast<engine::ImageView*>(engine::findWidgetByPath(slot, "dot"));
+    engine::Widget* info = engine::findWidgetByPath(slot, "infoImg");
+    auto* atlas = dynamic_cast<engine::TextAtlas*>(engine::findWidgetByPath(slot, "AtlasLabel"));
+    engine::Widget* lock = engine::findWidgetByPath(slot, "suoImg");
     if (!dot || !info) return;
     const bool showSlotNumber = s.mode == 1;
     if (atlas && s.slotText) atlas->setString(*s.slotText);
@@ -113,16 +109,17 @@ void ComponentUtils::updateSoliderPos(UiServices& services, engine::Widget* slot
     info->setVisible(true);
     slot->setProperty("isShowPuppet", true);
     slot->setProperty("modeId", type);
-    auto* countLab = dynamic_cast<engine::Text*>(child(slot, "infoImg/count"));
+    auto* countLab = dynamic_cast<engine::Text*>(engine::findWidgetByPath(slot, "infoImg/count"));
     if (countLab) countLab->setString(s.count ? std::to_string(*s.count) : std::string());
     slot->setProperty("num", s.count.value_or(0));
     if (atlas) atlas->setVisible(false);
 
-    auto* nameLab = dynamic_cast<engine::Text*>(child(slot, "infoImg/name"));
+    auto* nameLab = dynamic_cast<engine::Text*>(engine::findWidgetByPath(slot, "infoImg/name"));
     if (s.newStyle && nameLab) nameLab->setVisible(false);
     const char* typeImage =
         s.newStyle ? "images/guiNew/Icon_bg_level%lld.png" : "images/gui/Txt_%lld.png";
-    auto* typeImg = dynamic_cast<engine::ImageView*>(child(slot, "infoImg/Image_94"));
+    auto* typeImg =
+        dynamic_cast<engine::ImageView*>(engine::findWidgetByPath(slot, "infoImg/Image_94"));
     if (dot->getProperty("url") != Value(type)) {
         const Value row =
             services.configData.getConfigById("ArmKindsConfig", Value(type)).toValue();
@@ -137,7 +134,8 @@ void ComponentUtils::updateSoliderPos(UiServices& services, engine::Widget* slot
         }
         if (typeImg)
             services.textures.updateImageView(typeImg, numbered(typeImage, row["type"].asInt()));
-        auto* levelImg = dynamic_cast<engine::ImageView*>(child(slot, "infoImg/typeLVImg"));
+        auto* levelImg =
+            dynamic_cast<engine::ImageView*>(engine::findWidgetByPath(slot, "infoImg/typeLVImg"));
         if (levelImg && s.newStyle) {
             services.textures.updateImageView(
                 levelImg, numbered("images/guiNew/Icon_level%lld.png", type % 100));

@@ -7,7 +7,7 @@
 #include "framework/log/Logger.h"
 #include "game/const/ModuleConfig.h"
 #include "game/events/AppEvent.h"
-#include "game/manager/CityAccess.h"
+#include "game/manager/access/CityAccess.h"
 #include "game/states/LoginState.h"
 #include "game/states/SceneState.h"
 #include "game/states/UpdateState.h"

@@ -76,24 +76,69 @@ const char* layerName(Layer layer) {
     return "other";
 }
 
-// A path relative to the repository root, as the source tree lays it out.
+Layer layerNamed(std::string_view name) {
+    for (Layer layer : {Layer::Framework, Layer::Shell, Layer::Modules, Layer::Server}) {
+        if (name == layerName(layer)) return layer;
+    }
+    return Layer::Other;
+}
+
+struct Folder {
+    std::string path;  // under src/; "game/*" is the files directly in src/game
+    Layer layer;
+};
+
+// The folder table at the top of src/CMakeLists.txt: lines of
+// "set(GC_LAYER_<library> <folder> ...)".
+std::vector<Folder> foldersOf(const std::string& cmakeText) {
+    std::vector<Folder> folders;
+    std::istringstream lines(cmakeText);
+    std::string line;
+    while (std::getline(lines, line)) {
+        constexpr std::string_view MARK = "set(GC_LAYER_";
+        if (!line.starts_with(MARK)) continue;
+        const std::size_t close = line.find(')');
+        std::istringstream words(line.substr(MARK.size(), close - MARK.size()));
+        std::string library;
+        std::string folder;
+        words >> library;
+        while (words >> folder) folders.push_back({folder, layerNamed(library)});
+    }
+    return folders;
+}
+
+const std::vector<Folder>& sourceFolders() {
+    static const std::vector<Folder> folders = [] {
+        std::ifstream in(std::string(GC_SOURCE_DIR) + "/src/CMakeLists.txt");
+        std::stringstream text;
+        text << in.rdbuf();
+        return foldersOf(text.str());
+    }();
+    return folders;
+}
+
+// A path relative to the repository root, as the source tree lays it out: a
+// file under src/ belongs to the longest folder of the table that holds it.
 Layer layerOf(const std::string& path) {
     if (path.starts_with("engine/")) return Layer::Engine;
     if (!path.starts_with("src/")) return Layer::Other;
     const std::string p = path.substr(4);
-    for (const char* dir : {"framework/", "component/", "game/manager/", "game/const/",
-                            "game/events/", "game/log/", "modules/chat/rich/"}) {
-        if (p.starts_with(dir)) return Layer::Framework;
+    Layer layer = Layer::Other;
+    std::size_t longest = 0;
+    for (const Folder& folder : sourceFolders()) {
+        bool holds = false;
+        if (folder.path.ends_with("/*")) {
+            const std::string top = folder.path.substr(0, folder.path.size() - 1);
+            holds = p.starts_with(top) && p.find('/', top.size()) == std::string::npos;
+        } else {
+            holds = p.starts_with(folder.path + "/");
+        }
+        if (holds && folder.path.size() > longest) {
+            longest = folder.path.size();
+            layer = folder.layer;
+        }
     }
-    for (const char* dir : {"game/proxy/", "modules/"}) {
-        if (p.starts_with(dir)) return Layer::Modules;
-    }
-    if (p.starts_with("server/")) return Layer::Server;
-    for (const char* dir : {"game/states/", "game/net/", "main/"}) {
-        if (p.starts_with(dir)) return Layer::Shell;
-    }
-    if (p.starts_with("game/") && p.find('/', 5) == std::string::npos) return Layer::Shell;
-    return Layer::Other;
+    return layer;
 }
 
 // What each layer may include besides itself, as src/CMakeLists.txt links the libraries.
@@ -359,6 +404,17 @@ TEST(LayeringTest, ScanFindsIncludesThatPointUpwardsOrSideways) {
         SCOPED_TRACE(std::string(c.path) + " <- " + c.text);
         EXPECT_EQ(layeringViolations({{c.path, c.text}}).size(), c.violates ? 1u : 0u);
     }
+}
+
+TEST(LayeringTest, FolderTableNamesEveryLibraryAndNestedFoldersKeepTheirOwn) {
+    const std::vector<Folder> folders = sourceFolders();
+    ASSERT_FALSE(folders.empty()) << "no folder table in src/CMakeLists.txt";
+    for (const Folder& folder : folders) EXPECT_NE(folder.layer, Layer::Other) << folder.path;
+    EXPECT_EQ(layerOf("src/modules/chat/rich/RichLabel.cpp"), Layer::Framework);
+    EXPECT_EQ(layerOf("src/modules/bag/BagModule.cpp"), Layer::Modules);
+    EXPECT_EQ(layerOf("src/game/Game.cpp"), Layer::Shell);
+    EXPECT_EQ(layerOf("src/game/manager/access/RoleAccess.h"), Layer::Framework);
+    EXPECT_EQ(layerOf("src/game/unlisted/A.cpp"), Layer::Other);
 }
 
 TEST(LayeringTest, ShippedSourcesIncludeOnlyDownwards) {

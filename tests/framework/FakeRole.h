@@ -8,7 +8,7 @@
 
 #include "engine/core/Value.h"
 #include "game/const/PlayerPowerDefine.h"
-#include "game/manager/RoleAccess.h"
+#include "game/manager/access/RoleAccess.h"
 
 namespace testsupport {
 

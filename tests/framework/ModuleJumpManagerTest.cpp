@@ -14,7 +14,7 @@
 #include "game/const/PlayerPowerDefine.h"
 #include "game/const/TextWords.h"
 #include "game/events/AppEvent.h"
-#include "game/manager/BuildingAccess.h"
+#include "game/manager/access/BuildingAccess.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "BuildingFixture.h"
 #include "game/events/AppEvent.h"
-#include "game/manager/TechnologyAccess.h"
+#include "game/manager/access/TechnologyAccess.h"
 #include "game/proxy/VipProxy.h"
 
 namespace {

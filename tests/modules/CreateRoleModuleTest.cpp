@@ -8,7 +8,7 @@
 #include "engine/ui/EditBox.h"
 #include "framework/module/BasicProxy.h"
 #include "game/const/PlayerPowerDefine.h"
-#include "game/manager/RoleAccess.h"
+#include "game/manager/access/RoleAccess.h"
 #include "modules/createRole/panel/CreateRolePanel.h"
 #include "modules/createRole/view/CreateRoleView.h"
 

@@ -12,7 +12,7 @@
 #include "BadFrames.h"
 #include "NetFixture.h"
 #include "framework/module/BasicModule.h"
-#include "game/manager/CityAccess.h"
+#include "game/manager/access/CityAccess.h"
 #include "support/LogCapture.h"
 
 namespace shelltest {

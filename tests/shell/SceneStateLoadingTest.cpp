@@ -9,7 +9,7 @@
 #include "SceneFixture.h"
 #include "engine/anim/SkeletonCache.h"
 #include "engine/audio/NullAudioBackend.h"
-#include "game/manager/SoldierAccess.h"
+#include "game/manager/access/SoldierAccess.h"
 
 namespace shelltest {
 namespace {

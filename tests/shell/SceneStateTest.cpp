@@ -9,7 +9,7 @@
 #include "SceneFixture.h"
 #include "game/GameLayer.h"
 #include "game/const/ModuleConfig.h"
-#include "game/manager/RedPointAccess.h"
+#include "game/manager/access/RedPointAccess.h"
 
 namespace shelltest {
 namespace {

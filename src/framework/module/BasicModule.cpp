@@ -25,6 +25,8 @@ constexpr double SLIDE_SECONDS = 0.2;
 constexpr int LOW_LEVEL_Z_ORDER = 100;
 constexpr int SUPER_LEVEL_Z_ORDER = 400;
 constexpr int JUMP_EFFECT_Z_ORDER = 10000;
+constexpr const char* HIDE_SELF_EVENT = "hide_self_event";
+constexpr const char* SHOW_OTHER_EVENT = "show_other_event";
 }  // namespace
 
 BasicModule::BasicModule(const std::string& /*stateName*/, std::string kind)
@@ -32,7 +34,28 @@ BasicModule::BasicModule(const std::string& /*stateName*/, std::string kind)
 
 BasicModule::~BasicModule() = default;
 
-void BasicModule::finalize() {}
+void BasicModule::finalize() {
+    if (_view) _view->finalize();
+}
+
+void BasicModule::setView(const engine::RefPtr<BasicView>& view) {
+    _view = view;
+    if (!_view) return;
+    _view->addEventListener(HIDE_SELF_EVENT,
+                            engine::Callback::of<&BasicModule::onHideSelfHandler>(this));
+    _view->addEventListener(SHOW_OTHER_EVENT,
+                            engine::Callback::of<&BasicModule::onShowOtherHandler>(this));
+}
+
+void BasicModule::onHideSelfHandler() {
+    sendNotification(game::AppEvent::MODULE_EVENT, game::AppEvent::MODULE_CLOSE_EVENT,
+                     engine::Value::map({{"moduleName", name}}));
+}
+
+void BasicModule::onShowOtherHandler(const engine::Value& moduleName) {
+    sendNotification(game::AppEvent::MODULE_EVENT, game::AppEvent::MODULE_OPEN_EVENT,
+                     engine::Value::map({{"moduleName", moduleName}}));
+}
 
 game::Services* BasicModule::services() const {
     GameInterface* game = _gameState ? _gameState->getGame() : nullptr;

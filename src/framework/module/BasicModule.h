@@ -19,6 +19,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Value.h"
 #include "engine/scene/Node.h"
+#include "framework/module/BasicProxy.h"
 #include "framework/module/BasicView.h"
 #include "game/const/ModuleConfig.h"
 
@@ -33,7 +34,6 @@ class Services;
 namespace framework {
 
 class BasicPanel;
-class BasicProxy;
 class GameStateInterface;
 class MsgCenter;
 
@@ -42,12 +42,18 @@ public:
     // The state name is what the manager passes at creation; the base ignores it.
     explicit BasicModule(const std::string& stateName, std::string kind = "BasicModule");
 
+    // Finalises the view; overrides release their own parts, then call the base.
     virtual void finalize();
 
     void setMsgCenter(MsgCenter* centre) { _msgCenter = centre; }
     void setGameState(GameStateInterface* state) { _gameState = state; }
     GameStateInterface* getGameState() const { return _gameState; }
     BasicProxy* getProxy(const std::string& key) const;
+    // A store by its class; see BasicProxy::proxy.
+    template <class Store>
+    Store* proxy() const {
+        return dynamic_cast<Store*>(getProxy(std::string(Store::NAME)));
+    }
 
     void hideModuleRemoveEvent();
     void showModuleResetEvent();
@@ -74,6 +80,12 @@ public:
     void resetInitState();
     void setVisible(bool visible);
     void setLocalZOrder(int z);
+
+    // The view's requests that every screen answers: "hide_self_event" closes
+    // this module, "show_other_event" opens the module its data names (a name
+    // or a record with one). setView wires both; override to do more.
+    virtual void onHideSelfHandler();
+    virtual void onShowOtherHandler(const engine::Value& moduleName);
 
     // Run on every show: starts the slide for LEFT and RIGHT.
     virtual void onOpenModule(const engine::Value& data);
@@ -146,8 +158,9 @@ public:
 protected:
     ~BasicModule() override;
 
-    // Created in initModule by the subclass, with the root node.
-    void setView(const engine::RefPtr<BasicView>& view) { _view = view; }
+    // Created in initModule by the subclass, with the root node; finalize()
+    // finalises it.
+    void setView(const engine::RefPtr<BasicView>& view);
 
     MsgCenter* _msgCenter = nullptr;
     GameStateInterface* _gameState = nullptr;

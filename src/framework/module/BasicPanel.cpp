@@ -5,6 +5,7 @@
 #include "engine/action/CallFunc.h"
 #include "engine/action/Sequence.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
 #include "framework/log/Logger.h"
 #include "framework/module/BasicModule.h"
 #include "framework/module/BasicView.h"
@@ -122,6 +123,14 @@ void BasicPanel::addChildToView(const engine::RefPtr<engine::Node>& node) {
 
 engine::Node* BasicPanel::getChildByName(const std::string& path) const {
     return _skin ? _skin->getChildByName(path) : nullptr;
+}
+
+void BasicPanel::setText(std::string_view path, const std::string& text) const {
+    if (auto* label = child<engine::Text>(path)) label->setString(text);
+}
+
+void BasicPanel::setText(engine::Node* from, std::string_view path, const std::string& text) {
+    if (auto* label = child<engine::Text>(from, path)) label->setString(text);
 }
 
 void BasicPanel::show(const engine::Value& data, const std::string& prePanelName) {

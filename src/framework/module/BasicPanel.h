@@ -29,6 +29,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Value.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/WidgetPath.h"
+#include "framework/module/BasicProxy.h"
 #include "framework/module/UiKit.h"
 #include "game/const/ModuleConfig.h"
 
@@ -45,7 +47,6 @@ class ListView;
 
 namespace framework {
 
-class BasicProxy;
 class BasicView;
 
 class BasicPanel : public engine::Ref {
@@ -75,6 +76,22 @@ public:
     void addChildToView(const engine::RefPtr<engine::Node>& node);
     bool isInitUI() const { return _isInitUI; }
     engine::Node* getChildByName(const std::string& path) const;
+    // The widget at a path of names separated by "/" (engine/ui/WidgetPath.h)
+    // below this panel's layout root, or below `from` (a list row, a copied
+    // item), as a W; null when the path leads nowhere or the widget is of
+    // another kind.
+    template <class W = engine::Widget>
+    W* child(std::string_view path) const {
+        return dynamic_cast<W*>(getChildByName(std::string(path)));
+    }
+    template <class W = engine::Widget>
+    static W* child(engine::Node* from, std::string_view path) {
+        return dynamic_cast<W*>(
+            engine::findWidgetByPath(dynamic_cast<engine::Widget*>(from), path));
+    }
+    // Sets the string of the label at that path; nothing when there is none.
+    void setText(std::string_view path, const std::string& text) const;
+    static void setText(engine::Node* from, std::string_view path, const std::string& text);
 
     virtual void show(const engine::Value& data = engine::Value(),
                       const std::string& prePanelName = "");
@@ -98,6 +115,11 @@ public:
     void addTouchEventListener(engine::Widget* widget, const engine::Callback& callback,
                                const component::TouchOptions& options = {});
     BasicProxy* getProxy(const std::string& key) const;
+    // A store by its class; see BasicProxy::proxy.
+    template <class Store>
+    Store* proxy() const {
+        return dynamic_cast<Store*>(getProxy(std::string(Store::NAME)));
+    }
     // The full-screen background's close button calls it: shows the panel
     // this one hid when it was shown over it.
     virtual void onClosePanelHandler();

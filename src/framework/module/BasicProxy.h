@@ -84,10 +84,13 @@ public:
                         const std::string& cancelTitle = "");
     engine::Node* getCurGameLayer(const std::string& layerName) const;
     BasicProxy* getProxy(const std::string& key) const;
-    // Another proxy through the interface it offers; null while that proxy is absent.
-    template <class Access>
-    Access* getProxyAs(const std::string& key) const {
-        return dynamic_cast<Access*>(getProxy(key));
+    // A store by its class: the proxy registered under Store::NAME (a key of
+    // GameProxys), as a Store, which is a proxy class or the access interface
+    // its proxy implements; null while that proxy is absent or of another
+    // class. Modules, views, panels and states offer the same lookup.
+    template <class Store>
+    Store* proxy() const {
+        return dynamic_cast<Store*>(getProxy(std::string(Store::NAME)));
     }
     bool isModuleShow(const std::string& moduleName) const;
     std::string getCurShowModuleName() const;

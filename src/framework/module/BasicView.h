@@ -14,6 +14,7 @@
 #include "engine/core/Value.h"
 #include "engine/scene/Node.h"
 #include "framework/event/EventDispatcher.h"
+#include "framework/module/BasicProxy.h"
 
 namespace component {
 class UIMessageBox;
@@ -27,7 +28,6 @@ namespace framework {
 
 class BasicModule;
 class BasicPanel;
-class BasicProxy;
 class GameStateInterface;
 
 class BasicView : public EventDispatcher {
@@ -88,6 +88,11 @@ public:
     void setLocalData(const std::string& key, const engine::Value& value, bool global = false);
     std::optional<std::string> getLocalData(const std::string& key, bool global = false) const;
     BasicProxy* getProxy(const std::string& key) const;
+    // A store by its class; see BasicProxy::proxy.
+    template <class Store>
+    Store* proxy() const {
+        return dynamic_cast<Store*>(getProxy(std::string(Store::NAME)));
+    }
     BasicPanel* getModulePanel(const std::string& moduleName, const std::string& panelName) const;
     // Shows or hides the root node of another module of the state.
     void setModuleVisible(const std::string& moduleName, bool visible);

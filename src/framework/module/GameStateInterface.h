@@ -7,6 +7,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Value.h"
+#include "framework/module/BasicProxy.h"
 
 namespace engine {
 class Node;
@@ -19,7 +20,6 @@ class UIMessageBox;
 namespace framework {
 
 class BasicModule;
-class BasicProxy;
 class GameInterface;
 class GameServerInterface;
 class UiKit;
@@ -45,6 +45,11 @@ public:
 
     virtual GameInterface* getGame() = 0;
     virtual BasicProxy* getProxy(const std::string& key) = 0;
+    // A store by its class; see BasicProxy::proxy.
+    template <class Store>
+    Store* proxy() {
+        return dynamic_cast<Store*>(getProxy(std::string(Store::NAME)));
+    }
     // A module the state has created, or null.
     virtual BasicModule* getModule(const std::string& moduleName) = 0;
     // The full-screen touch mask above every layer.

@@ -11,7 +11,7 @@
 #include "game/const/GamePowerConfig.h"
 #include "game/const/PlayerPowerDefine.h"
 #include "game/manager/ConfigTableReader.h"
-#include "game/manager/RoleAccess.h"
+#include "game/manager/access/RoleAccess.h"
 
 namespace game {
 

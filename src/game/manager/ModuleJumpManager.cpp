@@ -8,8 +8,8 @@
 #include "game/const/PlayerPowerDefine.h"
 #include "game/const/TextWords.h"
 #include "game/events/AppEvent.h"
-#include "game/manager/BuildingAccess.h"
-#include "game/manager/RoleAccess.h"
+#include "game/manager/access/BuildingAccess.h"
+#include "game/manager/access/RoleAccess.h"
 
 namespace game {
 
@@ -34,7 +34,7 @@ void ModuleJumpManager::jump(const std::string& moduleName,
                              std::optional<bool> isPerLoad) {
     if (!_gameState || !_msgCenter) return;
     if (LegionModuleList::contains(moduleName)) {
-        auto* role = dynamic_cast<RoleAccess*>(_gameState->getProxy("Role"));
+        auto* role = _gameState->proxy<RoleAccess>();
         if (!role || role->getRoleAttrValue(PlayerPowerDefine::POWER_LegionId) <= 0) {
             showText(915);
             return;
@@ -42,7 +42,7 @@ void ModuleJumpManager::jump(const std::string& moduleName,
     }
 
     std::string openName = moduleName;
-    if (auto* buildings = dynamic_cast<BuildingAccess*>(_gameState->getProxy("Building"))) {
+    if (auto* buildings = _gameState->proxy<BuildingAccess>()) {
         std::optional<BuildingAccess::ModuleTarget> target =
             buildings->getBuildConfigByModuleName(moduleName);
         if (!target) {

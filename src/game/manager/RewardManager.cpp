@@ -4,7 +4,7 @@
 
 #include "framework/utils/StringUtils.h"
 #include "game/manager/ConfigDataManager.h"
-#include "game/manager/RoleAccess.h"
+#include "game/manager/access/RoleAccess.h"
 
 namespace game {
 

@@ -15,10 +15,10 @@
 #include "game/events/AppEvent.h"
 #include "game/manager/ConfigDataManager.h"
 #include "game/manager/EffectQueueManager.h"
-#include "game/manager/RoleAccess.h"
 #include "game/manager/Services.h"
-#include "game/manager/SoldierAccess.h"
-#include "game/manager/TechnologyAccess.h"
+#include "game/manager/access/RoleAccess.h"
+#include "game/manager/access/SoldierAccess.h"
+#include "game/manager/access/TechnologyAccess.h"
 
 namespace game {
 
@@ -37,7 +37,7 @@ std::string text(int id) { return std::string(TextWords::getTextWord(id).value_o
 }  // namespace
 
 BuildingProxy::BuildingProxy() : BasicProxy("BuildingProxy") {
-    proxyName = "Building";
+    proxyName = std::string(NAME);
     GC_NET_HANDLER(280001);
     GC_NET_HANDLER(280002);
     GC_NET_HANDLER(280003);
@@ -58,7 +58,7 @@ BuildingProxy::BuildingProxy() : BasicProxy("BuildingProxy") {
 
 BuildingProxy::~BuildingProxy() = default;
 
-RoleAccess* BuildingProxy::role() const { return getProxyAs<RoleAccess>("Role"); }
+RoleAccess* BuildingProxy::role() const { return proxy<RoleAccess>(); }
 
 int64_t BuildingProxy::roleValue(int attributeId) const {
     const RoleAccess* r = role();
@@ -125,7 +125,7 @@ void BuildingProxy::afterInitSyncData() {
     }
 
     onTriggerNet280015Req();
-    if (auto* soldiers = getProxyAs<SoldierAccess>("Soldier")) soldiers->setMaxFighAndWeight();
+    if (auto* soldiers = proxy<SoldierAccess>()) soldiers->setMaxFighAndWeight();
 }
 
 void BuildingProxy::resetAttr() {
@@ -307,7 +307,7 @@ void BuildingProxy::updateBuildingInfo(Value record, bool silent,
         _eventCenter.sendNotification(Value(type), Value(index), record);
     if (type == T::COMMAND) _curCommandLv = level;
     if (silent && type == T::SCIENCE) {
-        if (auto* technology = getProxyAs<TechnologyAccess>("Technology")) {
+        if (auto* technology = proxy<TechnologyAccess>()) {
             const Value infos = record["technologyInfos"];
             technology->initTechnology(infos.isList() ? infos : Value::list());
         }
@@ -318,7 +318,7 @@ void BuildingProxy::updateBuildingInfo(Value record, bool silent,
     sendNotification(AppEvent::PROXY_BUILDING_UPDATE, record);
 
     if (levelChanged) {
-        if (auto* soldiers = getProxyAs<SoldierAccess>("Soldier")) {
+        if (auto* soldiers = proxy<SoldierAccess>()) {
             if (soldiers->getOpenPos(type, static_cast<int>(level)) > 0) {
                 soldiers->soldierMaxFightChange();
                 soldiers->setMaxFighAndWeight();
@@ -406,7 +406,8 @@ void BuildingProxy::onTriggerNet280015Resp(const Value& data) {
     if (framework::replySucceeded(data)) {
         pushRemainTime(SYNC_POLL_KEY, SYNC_POLL_SECONDS, 280015, Value(),
                        engine::Callback::of<&BuildingProxy::onTriggerNet280015Req>(this));
-        if (auto* roleProxy = getProxy("Role")) roleProxy->syncNetRecv(20002, data);
+        if (auto* roleProxy = getProxy(std::string(GameProxys::Role)))
+            roleProxy->syncNetRecv(20002, data);
     }
     if (!getGame()) return;
     GameConfig& config = getGame()->services().gameConfig();

@@ -37,8 +37,8 @@
 #include "engine/core/Value.h"
 #include "framework/event/MsgCenter.h"
 #include "framework/module/BasicProxy.h"
-#include "game/manager/BuildingAccess.h"
 #include "game/manager/ConfigTable.h"
+#include "game/manager/access/BuildingAccess.h"
 
 namespace game {
 

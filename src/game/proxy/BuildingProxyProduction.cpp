@@ -13,7 +13,7 @@
 #include "game/const/TextWords.h"
 #include "game/const/VipDefine.h"
 #include "game/manager/ConfigDataManager.h"
-#include "game/manager/TechnologyAccess.h"
+#include "game/manager/access/TechnologyAccess.h"
 #include "game/proxy/BuildingProxy.h"
 #include "game/proxy/VipProxy.h"
 
@@ -73,7 +73,7 @@ int BuildingProxy::getBuildingPower(int buildingType) const {
 }
 
 int64_t BuildingProxy::getBuildingProductionQueue() const {
-    const auto* vip = getProxyAs<VipProxy>("Vip");
+    const auto* vip = proxy<VipProxy>();
     const int64_t extra = vip ? vip->getVipNum(VipDefine::VIP_WAITQUEUE).asInt() : 0;
     return extra + BuildingDefine::MIN_WAITQUEUE;
 }
@@ -93,7 +93,7 @@ int64_t BuildingProxy::getBuildingProductionTime(int buildingType, int index, in
     ConfigDataManager* config = configData();
     if (!config) return 0;
     if (buildingType == T::SCIENCE) {
-        const auto* technology = getProxyAs<TechnologyAccess>("Technology");
+        const auto* technology = proxy<TechnologyAccess>();
         const int64_t level =
             technology ? technology->getTechnologyLevel(static_cast<int>(productId)) : 0;
         return getResearchTime(index, productId, level);
@@ -172,7 +172,7 @@ void BuildingProxy::updateBuildingDetailInfo(Value record) const {
     ConfigDataManager* config = configData();
     Value details = Value::list();
     if (type == T::SCIENCE) {
-        const auto* technology = getProxyAs<TechnologyAccess>("Technology");
+        const auto* technology = proxy<TechnologyAccess>();
         details = technology ? technology->getDetailInfos() : Value::map();
     } else if (config && (type == T::BARRACK || type == T::REFORM || type == T::MAKE)) {
         const int64_t playerLevel = roleValue(P::POWER_level);
@@ -275,7 +275,7 @@ Value BuildingProxy::startBuildingProduction(Value record, int64_t order) {
 
 void BuildingProxy::buildingProductionComplete(const Value& record, const Value& order) {
     if (record["buildingType"].asInt() != T::SCIENCE) return;
-    if (auto* technology = getProxyAs<TechnologyAccess>("Technology"))
+    if (auto* technology = proxy<TechnologyAccess>())
         technology->updateTechnologyInfo(order["typeid"].asInt32(), order["num"].asInt() + 1);
 }
 

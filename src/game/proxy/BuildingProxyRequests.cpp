@@ -7,7 +7,7 @@
 #include "game/const/VipDefine.h"
 #include "game/events/AppEvent.h"
 #include "game/manager/ConfigDataManager.h"
-#include "game/manager/LegionHelpAccess.h"
+#include "game/manager/access/LegionHelpAccess.h"
 #include "game/proxy/BuildingProxy.h"
 #include "game/proxy/VipProxy.h"
 
@@ -37,7 +37,7 @@ void BuildingProxy::onTriggerNet280017Req(int buildingType, int index) {
 }
 
 int64_t BuildingProxy::askBuyBuildSize() const {
-    auto* vip = getProxyAs<VipProxy>("Vip");
+    auto* vip = proxy<VipProxy>();
     ConfigDataManager* config = configData();
     if (!vip || !config) return 2;
     const int64_t current = vip->getVipNum(VipDefine::VIP_BULIDQUEUE).asInt();
@@ -85,7 +85,7 @@ void BuildingProxy::onTriggerNet280011Resp(const Value& data) {
 
 void BuildingProxy::onTriggerNet280017Resp(const Value& data) {
     if (!framework::replySucceeded(data)) return;
-    if (auto* help = getProxyAs<LegionHelpAccess>("LegionHelp"))
+    if (auto* help = proxy<LegionHelpAccess>())
         help->addHelpInfos(data["index"].asInt32(), data["buildingType"].asInt32());
 }
 

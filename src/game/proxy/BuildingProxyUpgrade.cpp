@@ -9,7 +9,7 @@
 #include "game/const/TextWords.h"
 #include "game/events/AppEvent.h"
 #include "game/manager/ConfigDataManager.h"
-#include "game/manager/LegionHelpAccess.h"
+#include "game/manager/access/LegionHelpAccess.h"
 #include "game/proxy/BuildingProxy.h"
 
 namespace game {
@@ -180,8 +180,7 @@ std::optional<int64_t> BuildingProxy::barrackMaxBefore(int buildingType) const {
 }
 
 void BuildingProxy::forgetHelpRequest(int index, int buildingType) {
-    if (auto* help = getProxyAs<LegionHelpAccess>("LegionHelp"))
-        help->deleteHelpInfos(index, buildingType);
+    if (auto* help = proxy<LegionHelpAccess>()) help->deleteHelpInfos(index, buildingType);
 }
 
 void BuildingProxy::onTriggerNet280002Resp(const Value& data) {

@@ -18,7 +18,7 @@ bool ended(const Value& buff) { return buff["remainTime"].asInt() <= 0; }
 }  // namespace
 
 ItemBuffProxy::ItemBuffProxy() : BasicProxy("ItemBuffProxy ") {
-    proxyName = "ItemBuff";
+    proxyName = std::string(NAME);
     GC_NET_HANDLER(90002);
     GC_NET_HANDLER(90003);
 }

@@ -15,11 +15,14 @@
 
 #include "engine/core/Value.h"
 #include "framework/module/BasicProxy.h"
+#include "game/const/ModuleConfig.h"
 
 namespace game {
 
 class ItemBuffProxy : public framework::BasicProxy {
 public:
+    static constexpr std::string_view NAME = GameProxys::ItemBuff;
+
     static constexpr const char* KEY_PREFIX = "key_buff_";
     enum Mode { REPLACE = 1, REMAIN_TIME = 2 };
 

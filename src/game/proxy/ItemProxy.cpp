@@ -24,7 +24,7 @@ bool inTab(const ConfigRow& row, int64_t tab) { return row.has("ShowType") && ro
 }  // namespace
 
 ItemProxy::ItemProxy() : BasicProxy("ItemProxy") {
-    proxyName = "Item";
+    proxyName = std::string(NAME);
     GC_NET_HANDLER(90001);
     GC_NET_HANDLER(90004);
     GC_NET_HANDLER(90005);
@@ -144,7 +144,7 @@ bool ItemProxy::isOthenCanBatch(int64_t itemType) {
 }
 
 void ItemProxy::updateRedPoint() {
-    if (auto* redPoints = getProxyAs<RedPointProxy>("RedPoint")) redPoints->checkBagRedPoint();
+    if (auto* redPoints = proxy<RedPointProxy>()) redPoints->checkBagRedPoint();
 }
 
 Value ItemProxy::sortList(const Value& list) {

@@ -15,12 +15,15 @@
 
 #include "engine/core/Value.h"
 #include "framework/module/BasicProxy.h"
+#include "game/const/ModuleConfig.h"
 #include "game/manager/ConfigTable.h"
 
 namespace game {
 
 class ItemProxy : public framework::BasicProxy {
 public:
+    static constexpr std::string_view NAME = GameProxys::Item;
+
     // Item types that may be used several at a time.
     static constexpr int64_t OTHER_CAN_BATCH[] = {1, 2, 37};
     static constexpr int64_t UNUSABLE_TYPES[] = {5, 6, 7, 17, 38};

@@ -1,16 +1,16 @@
 #include "game/proxy/RedPointProxy.h"
 
 #include "game/events/AppEvent.h"
-#include "game/manager/ActivityAccess.h"
-#include "game/manager/DungeonAccess.h"
-#include "game/manager/FriendAccess.h"
-#include "game/manager/HeroAccess.h"
-#include "game/manager/LimitExpAccess.h"
-#include "game/manager/LotteryAccess.h"
-#include "game/manager/MailAccess.h"
-#include "game/manager/PartsAccess.h"
-#include "game/manager/SoldierAccess.h"
-#include "game/manager/TaskAccess.h"
+#include "game/manager/access/ActivityAccess.h"
+#include "game/manager/access/DungeonAccess.h"
+#include "game/manager/access/FriendAccess.h"
+#include "game/manager/access/HeroAccess.h"
+#include "game/manager/access/LimitExpAccess.h"
+#include "game/manager/access/LotteryAccess.h"
+#include "game/manager/access/MailAccess.h"
+#include "game/manager/access/PartsAccess.h"
+#include "game/manager/access/SoldierAccess.h"
+#include "game/manager/access/TaskAccess.h"
 #include "game/proxy/ItemProxy.h"
 #include "game/proxy/RoleProxy.h"
 
@@ -40,7 +40,7 @@ int64_t sumOf(const Value& list, std::string_view field) {
 }  // namespace
 
 RedPointProxy::RedPointProxy() : BasicProxy("RedPointProxy") {
-    proxyName = "RedPoint";
+    proxyName = std::string(NAME);
     resetAttr();
 }
 
@@ -73,16 +73,16 @@ void RedPointProxy::updateRedPointInfo(int slot, int64_t count) {
 
 void RedPointProxy::checkDungeonRedPoint() {
     int64_t count = 0;
-    if (auto* dungeons = getProxyAs<DungeonAccess>("Dungeon")) {
+    if (auto* dungeons = proxy<DungeonAccess>()) {
         for (int64_t id : {1, 2}) count += std::max<int64_t>(dungeons->getTimesById(id).asInt(), 0);
     }
     const Value expedition = [&] {
-        auto* limitExp = getProxyAs<LimitExpAccess>("LimitExp");
+        auto* limitExp = proxy<LimitExpAccess>();
         return limitExp ? limitExp->getExinfos() : Value();
     }();
     if (!expedition.isNull()) {
         count += expedition["fightCount"].asInt() != 0 || expedition["backCount"].asInt() != 0 ? 1 : 0;
-    } else if (auto* role = getProxyAs<RoleProxy>("Role")) {
+    } else if (auto* role = proxy<RoleProxy>()) {
         count += role->getlimitExp();
     }
     updateRedPointInfo(1, count);
@@ -90,7 +90,7 @@ void RedPointProxy::checkDungeonRedPoint() {
 
 void RedPointProxy::checkTeamRedPoint() {
     int64_t count = 0;
-    if (auto* soldiers = getProxyAs<SoldierAccess>("Soldier")) {
+    if (auto* soldiers = proxy<SoldierAccess>()) {
         for (const Value& team : soldiers->getTaskTeamInfo().items())
             count += team["type"].asInt() != FOREIGN_TROOPS ? 1 : 0;
         count += static_cast<int64_t>(soldiers->getBadSoldiersList().size());
@@ -101,7 +101,7 @@ void RedPointProxy::checkTeamRedPoint() {
 void RedPointProxy::checkTaskRedPoint() {
     int64_t count = 0;
     int64_t exploits = 0;
-    if (auto* tasks = getProxyAs<TaskAccess>("Task")) {
+    if (auto* tasks = proxy<TaskAccess>()) {
         count = countWhere(tasks->getMainTaskList(), "state", 1);
         exploits = tasks->getCont2();
     }
@@ -111,13 +111,13 @@ void RedPointProxy::checkTaskRedPoint() {
 }
 
 void RedPointProxy::checkMailRedPoint() {
-    auto* mail = getProxyAs<MailAccess>("Mail");
+    auto* mail = proxy<MailAccess>();
     updateRedPointInfo(4, mail ? countWhere(mail->getAllShortData(), "state", 0) : 0);
 }
 
 void RedPointProxy::checkBagRedPoint() {
     int64_t count = 0;
-    if (auto* items = getProxyAs<ItemProxy>("Item")) {
+    if (auto* items = proxy<ItemProxy>()) {
         for (const Value& item : items->getAllItemList().items())
             count += items->isCanUse(item["typeid"].asInt()) ? 1 : 0;
     }
@@ -126,7 +126,7 @@ void RedPointProxy::checkBagRedPoint() {
 
 void RedPointProxy::checkFriendRedPoint() {
     int64_t count = 0;
-    if (auto* friends = getProxyAs<FriendAccess>("Friend")) {
+    if (auto* friends = proxy<FriendAccess>()) {
         for (const Value& bless : friends->getBlessInfos().items())
             count += friends->getState(bless) == 0 ? 1 : 0;
     }
@@ -134,30 +134,30 @@ void RedPointProxy::checkFriendRedPoint() {
 }
 
 void RedPointProxy::lotteryEquipRedPoint() {
-    auto* lottery = getProxyAs<LotteryAccess>("Lottery");
+    auto* lottery = proxy<LotteryAccess>();
     updateRedPointInfo(7, lottery ? sumOf(lottery->getNetInfos(), "freeTimes") : 0);
 }
 
 void RedPointProxy::checkEquiipRedPoint() {
-    auto* hero = getProxyAs<HeroAccess>("Hero");
+    auto* hero = proxy<HeroAccess>();
     const int64_t count =
         hero ? std::min<int64_t>(static_cast<int64_t>(hero->getUnAddHero().size()), hero->getCanAddCount()) : 0;
     updateRedPointInfo(8, count);
 }
 
 void RedPointProxy::checkFreeFindBoxRedPoint() {
-    auto* lottery = getProxyAs<LotteryAccess>("Lottery");
+    auto* lottery = proxy<LotteryAccess>();
     updateRedPointInfo(9, lottery ? sumOf(lottery->getisFreeTanbao(), "times") : 0);
 }
 
 void RedPointProxy::checkOrdmamceRedPoint() {
-    auto* parts = getProxyAs<PartsAccess>("Parts");
+    auto* parts = proxy<PartsAccess>();
     updateRedPointInfo(10, parts ? static_cast<int64_t>(parts->getOrdnanceUnEquipInfos().size()) : 0);
 }
 
 void RedPointProxy::checkActivityRedPoint() {
     int64_t count = 0;
-    if (auto* activities = getProxyAs<ActivityAccess>("Activity")) {
+    if (auto* activities = proxy<ActivityAccess>()) {
         for (const Value& activity : activities->getActivityInfo().items()) {
             count += countWhere(activity["effectInfos"], "iscanget", 1);
             if (activity["uitype"].asInt() != 2) count += countWhere(activity["buttons"], "type", 2);
@@ -168,7 +168,7 @@ void RedPointProxy::checkActivityRedPoint() {
 
 void RedPointProxy::checkThirtyRedPoint() {
     int64_t count = 0;
-    auto* role = getProxyAs<RoleProxy>("Role");
+    auto* role = proxy<RoleProxy>();
     // Without a gift record there is nothing to claim and no free draw.
     if (role && role->getOpenServerData().isMap()) {
         count = countWhere(role->getOpenServerList(), "state", CLAIMABLE_DAY);
@@ -179,7 +179,7 @@ void RedPointProxy::checkThirtyRedPoint() {
 
 void RedPointProxy::checkActivityLimitRedPoint() {
     int64_t count = 0;
-    if (auto* activities = getProxyAs<ActivityAccess>("Activity")) {
+    if (auto* activities = proxy<ActivityAccess>()) {
         count = static_cast<int64_t>(activities->getReturnInfo().size()) +
                 countWhere(activities->getLabaXinxi(), "free", 1);
         for (const auto& entry : activities->getAllRedPint().entries()) count += entry.second.asInt();
@@ -189,7 +189,7 @@ void RedPointProxy::checkActivityLimitRedPoint() {
 
 void RedPointProxy::checkArmyBigRewardRedPoint() {
     int64_t count = 0;
-    if (auto* activities = getProxyAs<ActivityAccess>("Activity")) {
+    if (auto* activities = proxy<ActivityAccess>()) {
         const Value gift = activities->getDataById(LEGION_GIFT_ACTIVITY);
         if (!gift.isNull()) count = countWhere(gift["buttons"], "type", 2);
     }

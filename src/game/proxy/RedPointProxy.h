@@ -9,7 +9,7 @@
 
 #include "engine/core/Value.h"
 #include "framework/module/BasicProxy.h"
-#include "game/manager/RedPointAccess.h"
+#include "game/manager/access/RedPointAccess.h"
 
 namespace game {
 

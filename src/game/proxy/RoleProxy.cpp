@@ -12,13 +12,13 @@
 #include "game/const/ModuleConfig.h"
 #include "game/const/PlayerPowerDefine.h"
 #include "game/events/AppEvent.h"
-#include "game/manager/BuildingAccess.h"
 #include "game/manager/EffectQueueManager.h"
-#include "game/manager/LotteryAccess.h"
-#include "game/manager/PartsAccess.h"
 #include "game/manager/SDKManager.h"
 #include "game/manager/Services.h"
-#include "game/manager/SoldierAccess.h"
+#include "game/manager/access/BuildingAccess.h"
+#include "game/manager/access/LotteryAccess.h"
+#include "game/manager/access/PartsAccess.h"
+#include "game/manager/access/SoldierAccess.h"
 #include "game/proxy/ItemProxy.h"
 #include "game/proxy/RedPointProxy.h"
 
@@ -28,7 +28,7 @@ using engine::Value;
 namespace P = PlayerPowerDefine;
 
 RoleProxy::RoleProxy() : BasicProxy("RoleProxy") {
-    proxyName = "Role";
+    proxyName = std::string(NAME);
     _powerDef = {{P::POWER_tael, P::POWER_tael_Capacity},
                  {P::POWER_iron, P::POWER_iron_Capacity},
                  {P::POWER_stones, P::POWER_stones_Capacity},
@@ -85,7 +85,7 @@ void RoleProxy::initSyncData(const Value& roleData) {
     setCrusadeEnergyRemainTime(actor["crusadeEnergyTime"].asInt());
 
     if (actor.has("tanbaoFrees")) {
-        if (auto* lottery = getProxyAs<LotteryAccess>("Lottery")) {
+        if (auto* lottery = proxy<LotteryAccess>()) {
             const Value frees = actor["tanbaoFrees"];
             lottery->setIsFreeTanbao(frees[0].asInt(), frees[1].asInt());
         }
@@ -141,20 +141,18 @@ void RoleProxy::setRoleAttrInfos(const Value& attrInfos) {
 int64_t RoleProxy::getRolePowerValue(int64_t power, int64_t typeId) const {
     switch (power) {
         case GamePowerConfig::Item:
-            if (auto* items = getProxyAs<ItemProxy>("Item")) return items->getItemNumByType(typeId);
+            if (auto* items = proxy<ItemProxy>()) return items->getItemNumByType(typeId);
             return 0;
         case GamePowerConfig::Resource: return getRoleAttrValue(static_cast<int>(typeId));
         case GamePowerConfig::Soldier:
-            if (auto* soldiers = getProxyAs<SoldierAccess>("Soldier"))
+            if (auto* soldiers = proxy<SoldierAccess>())
                 return soldiers->getSoldierCountById(typeId);
             return 0;
         case GamePowerConfig::Command:
-            if (auto* buildings = getProxyAs<BuildingAccess>("Building"))
-                return buildings->getCommandLv();
+            if (auto* buildings = proxy<BuildingAccess>()) return buildings->getCommandLv();
             return 0;
         case GamePowerConfig::OrdnanceFragment:
-            if (auto* parts = getProxyAs<PartsAccess>("Parts"))
-                return parts->getPieceNumByID(typeId);
+            if (auto* parts = proxy<PartsAccess>()) return parts->getPieceNumByID(typeId);
             return 0;
         default: return 0;
     }
@@ -191,18 +189,16 @@ void RoleProxy::applyDiffs(const Value& diffs) {
     }
     for (int id : regenerating) updateRoleRemainTime(id, getRoleAttrValue(id));
     if (changed) {
-        if (auto* buildings = getProxyAs<BuildingAccess>("Building"))
-            buildings->updateRoleInfo(changedIds);
+        if (auto* buildings = proxy<BuildingAccess>()) buildings->updateRoleInfo(changedIds);
         Value list = Value::list();
         for (int id : changedIds) list.push(id);
         sendNotification(AppEvent::PROXY_UPDATE_ROLE_INFO, list);
     }
     if (soldiersStale) {
-        if (auto* soldiers = getProxyAs<SoldierAccess>("Soldier"))
-            soldiers->soldierMaxFightChange();
+        if (auto* soldiers = proxy<SoldierAccess>()) soldiers->soldierMaxFightChange();
     }
     sendNotification(AppEvent::POWER_VALUE_UPDATE, Value::map());
-    if (auto* redPoints = getProxyAs<RedPointProxy>("RedPoint")) redPoints->checkTaskRedPoint();
+    if (auto* redPoints = proxy<RedPointProxy>()) redPoints->checkTaskRedPoint();
 }
 
 void RoleProxy::onLevelUp(int64_t level) {

@@ -25,8 +25,8 @@
 #include "engine/scene/Node.h"
 #include "framework/module/BasicProxy.h"
 #include "game/manager/RechargeAsker.h"
-#include "game/manager/RoleAccess.h"
-#include "game/manager/ToolbarAccess.h"
+#include "game/manager/access/RoleAccess.h"
+#include "game/manager/access/ToolbarAccess.h"
 
 namespace component {
 class UIGetProp;

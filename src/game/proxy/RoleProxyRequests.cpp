@@ -7,10 +7,10 @@
 #include "framework/module/ReplyCode.h"
 #include "game/const/ModuleConfig.h"
 #include "game/events/AppEvent.h"
-#include "game/manager/ChatAccess.h"
 #include "game/manager/EffectQueueManager.h"
-#include "game/manager/LegionHelpAccess.h"
 #include "game/manager/Services.h"
+#include "game/manager/access/ChatAccess.h"
+#include "game/manager/access/LegionHelpAccess.h"
 #include "game/proxy/RedPointProxy.h"
 #include "game/proxy/RoleProxy.h"
 
@@ -88,8 +88,7 @@ void RoleProxy::onTriggerNet20017Resp(const Value& data) {
 void RoleProxy::onTriggerNet20201Resp(const Value& data) {
     _legionName = data["name"].asText();
     if (_legionName.empty()) {
-        if (auto* help = getProxyAs<LegionHelpAccess>("LegionHelp"))
-            help->deleteAllOtherHelpInfos();
+        if (auto* help = proxy<LegionHelpAccess>()) help->deleteAllOtherHelpInfos();
     }
     sendNotification(AppEvent::PROXY_LEGION_MAINSCENE_BUILDING_UPDATE, Value::map());
 }
@@ -106,7 +105,7 @@ void RoleProxy::onTriggerNet140008Resp(const Value& data) {
     if (!chat.isMap()) return;
     chat.set("isNotice", true);
     if (chat["playerId"] != getPlayerId()) return;
-    if (auto* chats = getProxyAs<ChatAccess>("Chat")) {
+    if (auto* chats = proxy<ChatAccess>()) {
         chats->onTriggerNet140000Resp(Value::map({{"chats", Value::list({chat})}, {"type", 1}}));
     }
 }
@@ -161,7 +160,7 @@ void RoleProxy::initOpenServerData(const Value& giftRecord) {
 }
 
 void RoleProxy::checkGiftRedPoint() {
-    if (auto* redPoints = getProxyAs<RedPointProxy>("RedPoint")) redPoints->checkThirtyRedPoint();
+    if (auto* redPoints = proxy<RedPointProxy>()) redPoints->checkThirtyRedPoint();
 }
 
 void RoleProxy::setTigerMachinePoint() {

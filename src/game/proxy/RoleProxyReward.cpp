@@ -25,14 +25,14 @@
 #include "game/const/PresentationTunings.h"
 #include "game/events/AppEvent.h"
 #include "game/manager/AudioManager.h"
-#include "game/manager/ConsigliereAccess.h"
 #include "game/manager/EffectQueueManager.h"
-#include "game/manager/EquipAccess.h"
-#include "game/manager/HeroAccess.h"
-#include "game/manager/PartsAccess.h"
 #include "game/manager/Services.h"
-#include "game/manager/SoldierAccess.h"
 #include "game/manager/TimerManager.h"
+#include "game/manager/access/ConsigliereAccess.h"
+#include "game/manager/access/EquipAccess.h"
+#include "game/manager/access/HeroAccess.h"
+#include "game/manager/access/PartsAccess.h"
+#include "game/manager/access/SoldierAccess.h"
 #include "game/proxy/ItemProxy.h"
 #include "game/proxy/RoleProxy.h"
 
@@ -82,8 +82,8 @@ RoleProxy::Presentation RoleProxy::getPresentation(int64_t gettype) {
 
 Value RoleProxy::getPresentationList(const Value& push, bool withDiffs) const {
     Value records = Value::list();
-    auto* hero = getProxyAs<HeroAccess>("Hero");
-    auto* parts = getProxyAs<PartsAccess>("Parts");
+    auto* hero = proxy<HeroAccess>();
+    auto* parts = proxy<PartsAccess>();
     ConfigDataManager* config = getGame() ? &getGame()->services().configData() : nullptr;
     if (!config) return records;
     auto add = [&](const Value& entry, int power) {
@@ -268,24 +268,24 @@ engine::Node* RoleProxy::getParent() const {
 
 void RoleProxy::handOverLists(const Value& push) {
     if (present(push["soldierList"])) {
-        if (auto* soldiers = getProxyAs<SoldierAccess>("Soldier"))
+        if (auto* soldiers = proxy<SoldierAccess>())
             soldiers->updateSoldiersList(push["soldierList"]);
     }
     if (present(push["itemList"])) {
-        if (auto* items = getProxyAs<ItemProxy>("Item")) items->updateItemInfos(push["itemList"]);
+        if (auto* items = proxy<ItemProxy>()) items->updateItemInfos(push["itemList"]);
     }
-    auto* parts = getProxyAs<PartsAccess>("Parts");
-    auto* equips = getProxyAs<EquipAccess>("Equip");
+    auto* parts = proxy<PartsAccess>();
+    auto* equips = proxy<EquipAccess>();
     if (parts && present(push["odInfos"])) parts->updateOrdnanceInfos(push["odInfos"]);
     if (equips && present(push["equipinfos"])) equips->updateAllEquips(push["equipinfos"]);
     if (equips && present(push["generals"])) equips->updateAllGenerals(push["generals"]);
     if (parts && present(push["odpInfos"])) parts->updatePieceInfos(push["odpInfos"]);
     if (present(push["adviserInfos"])) {
-        if (auto* counsellors = getProxyAs<ConsigliereAccess>("Consigliere"))
+        if (auto* counsellors = proxy<ConsigliereAccess>())
             counsellors->onNewInfoResp(push["adviserInfos"]);
     }
     if (present(push["heros"])) {
-        if (auto* hero = getProxyAs<HeroAccess>("Hero")) {
+        if (auto* hero = proxy<HeroAccess>()) {
             // Collected before the hero proxy learns them, which makes them known.
             Value newHeroes = Value::list();
             for (const Value& entry : push["heros"].items()) {

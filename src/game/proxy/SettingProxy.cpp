@@ -11,7 +11,7 @@ namespace game {
 using engine::Value;
 
 SettingProxy::SettingProxy() : BasicProxy("SettingProxy") {
-    proxyName = "Setting";
+    proxyName = std::string(NAME);
     _rows = {{1, "BackGroundMusic", 1412, true, 1, &SettingProxy::setBackGroundMusic},
              {2, "keySoundEffect", 1413, true, 1, &SettingProxy::setkeySoundEffect}};
     GC_NET_HANDLER(20300);

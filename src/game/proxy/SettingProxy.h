@@ -13,6 +13,7 @@
 
 #include "engine/core/Value.h"
 #include "framework/module/BasicProxy.h"
+#include "game/const/ModuleConfig.h"
 
 namespace game {
 
@@ -20,6 +21,8 @@ class AudioManager;
 
 class SettingProxy : public framework::BasicProxy {
 public:
+    static constexpr std::string_view NAME = GameProxys::Setting;
+
     struct Row {
         int id;
         std::string key;

@@ -22,7 +22,7 @@ bool succeededWithList(const Value& reply, const Value& list) {
 }  // namespace
 
 SkillProxy::SkillProxy() : BasicProxy("SkillProxy") {
-    proxyName = "Skill";
+    proxyName = std::string(NAME);
     GC_NET_HANDLER(120000);
     GC_NET_HANDLER(120001);
     GC_NET_HANDLER(120002);

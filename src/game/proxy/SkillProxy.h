@@ -11,12 +11,15 @@
 
 #include "engine/core/Value.h"
 #include "framework/module/BasicProxy.h"
+#include "game/const/ModuleConfig.h"
 #include "game/manager/ConfigTable.h"
 
 namespace game {
 
 class SkillProxy : public framework::BasicProxy {
 public:
+    static constexpr std::string_view NAME = GameProxys::Skill;
+
     struct SkillUp {
         engine::Value info;
         ConfigRow row;

@@ -13,8 +13,6 @@ namespace game {
 
 namespace {
 
-std::string text(std::string_view s) { return std::string(s); }
-
 // A countdown that never ends on its own: the proxy ticks while it holds a simulation.
 constexpr int64_t TICK_COUNTDOWN_SECONDS = 2000000000;
 
@@ -34,7 +32,7 @@ bool isBuildingKind(int64_t kind) {
 }  // namespace
 
 SystemProxy::SystemProxy() : BasicProxy("SystemProxy") {
-    proxyName = "System";
+    proxyName = std::string(NAME);
     GC_NET_HANDLER(9999);
     GC_NET_HANDLER(10000);
     GC_NET_HANDLER(9998);
@@ -51,19 +49,19 @@ void SystemProxy::onTriggerNet30105Req(const engine::Value& record) {
 }
 
 void SystemProxy::onTriggerNet9999Resp(const engine::Value& record) {
-    sendNotification(text(AppEvent::PROXY_SYSTEM_LOGINGATE), record);
+    sendNotification(std::string(AppEvent::PROXY_SYSTEM_LOGINGATE), record);
 }
 
 void SystemProxy::onTriggerNet10000Resp(const engine::Value& record) {
-    sendNotification(text(AppEvent::PROXY_SYSTEM_LOGIN), record);
+    sendNotification(std::string(AppEvent::PROXY_SYSTEM_LOGIN), record);
 }
 
 void SystemProxy::onTriggerNet9998Resp(const engine::Value& record) {
-    sendNotification(text(AppEvent::PROXY_SYSTEM_OTHERLOGIN), record);
+    sendNotification(std::string(AppEvent::PROXY_SYSTEM_OTHERLOGIN), record);
 }
 
 void SystemProxy::onTriggerNet30102Resp(const engine::Value& record) {
-    sendNotification(text(AppEvent::PROXY_SYSTEM_CHARGESUCESS), record);
+    sendNotification(std::string(AppEvent::PROXY_SYSTEM_CHARGESUCESS), record);
 }
 
 void SystemProxy::onTriggerNet8888Resp(const engine::Value& record) {
@@ -73,7 +71,7 @@ void SystemProxy::onTriggerNet8888Resp(const engine::Value& record) {
         framework::logger::error("=======网络延迟：%f ms===============",
                                  (services.clock().processorTime() - _lastHeartbeatReq) * 1000);
     }
-    sendNotification(text(AppEvent::PROXY_SYSTEM_HEARTBEAT), record);
+    sendNotification(std::string(AppEvent::PROXY_SYSTEM_HEARTBEAT), record);
 }
 
 void SystemProxy::initSyncData(const engine::Value& roleData) {
@@ -159,7 +157,7 @@ void SystemProxy::onSysTimeResp(const engine::Value& notification) {
             entry.has("remainTime") ? entry["remainTime"].asInt() : entry["lestime"].asInt();
         if (entry["bigtype"].asInt() == SystemTimerConfig::BUILDING_AUTO_UPGRATE &&
             entry["smalltype"].asInt() == 0 && entry["othertype"].asInt() == 0) {
-            sendNotification(text(AppEvent::TIME_AUTO_UPGRATE), entry);
+            sendNotification(std::string(AppEvent::TIME_AUTO_UPGRATE), entry);
         }
     }
     framework::GameServerInterface* gameServer = _gameServer.get();
@@ -170,7 +168,7 @@ void SystemProxy::onSysTimeResp(const engine::Value& notification) {
         }
         _timeInfoMap = listed;
         if (buildingVanished && gameServer) gameServer->onTrigger30000();
-        auto* role = dynamic_cast<RoleProxy*>(getProxy(std::string(GameProxys::Role)));
+        auto* role = proxy<RoleProxy>();
         if (gameServer && role && _isLaunchPending) {
             gameServer->launch(role->getM20000(), notification);
             _isLaunchPending = false;

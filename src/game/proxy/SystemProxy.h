@@ -31,7 +31,7 @@
 #include "engine/core/Value.h"
 #include "framework/module/BasicProxy.h"
 #include "framework/module/GameServerInterface.h"
-#include "game/manager/SystemAccess.h"
+#include "game/manager/access/SystemAccess.h"
 
 namespace game {
 

@@ -8,7 +8,9 @@ namespace game {
 
 using engine::Value;
 
-TechnologyProxy::TechnologyProxy() : BasicProxy("TechnologyProxy") { proxyName = "Technology"; }
+TechnologyProxy::TechnologyProxy() : BasicProxy("TechnologyProxy") {
+    proxyName = std::string(NAME);
+}
 
 void TechnologyProxy::initTechnology(const Value& technologyInfos) {
     for (const std::string& key : _technologMap.keys()) _technologMap.erase(key);

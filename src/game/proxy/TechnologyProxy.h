@@ -11,7 +11,7 @@
 
 #include "engine/core/Value.h"
 #include "framework/module/BasicProxy.h"
-#include "game/manager/TechnologyAccess.h"
+#include "game/manager/access/TechnologyAccess.h"
 
 namespace game {
 

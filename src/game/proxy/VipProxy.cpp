@@ -4,17 +4,17 @@
 
 #include "framework/module/GameInterface.h"
 #include "game/const/PlayerPowerDefine.h"
-#include "game/manager/RoleAccess.h"
 #include "game/manager/Services.h"
+#include "game/manager/access/RoleAccess.h"
 
 namespace game {
 
 using engine::Value;
 
-VipProxy::VipProxy() : BasicProxy("VipProxy") { proxyName = "Vip"; }
+VipProxy::VipProxy() : BasicProxy("VipProxy") { proxyName = std::string(NAME); }
 
 int64_t VipProxy::getVipLevel() const {
-    auto* role = getProxyAs<RoleAccess>("Role");
+    auto* role = proxy<RoleAccess>();
     return role ? role->getRoleAttrValue(PlayerPowerDefine::POWER_vipLevel) : 0;
 }
 

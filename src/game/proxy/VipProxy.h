@@ -7,11 +7,14 @@
 
 #include "engine/core/Value.h"
 #include "framework/module/BasicProxy.h"
+#include "game/const/ModuleConfig.h"
 
 namespace game {
 
 class VipProxy : public framework::BasicProxy {
 public:
+    static constexpr std::string_view NAME = GameProxys::Vip;
+
     VipProxy();
 
     int64_t getVipLevel() const;

@@ -10,13 +10,11 @@
 #include "game/Game.h"
 #include "game/const/ModuleConfig.h"
 #include "game/events/AppEvent.h"
-#include "game/manager/RoleAccess.h"
+#include "game/manager/access/RoleAccess.h"
 
 namespace game {
 
 namespace {
-
-std::string text(std::string_view s) { return std::string(s); }
 
 engine::Value moduleRecord(const std::string& name) { return engine::Value::map({{"moduleName", name}}); }
 
@@ -52,7 +50,7 @@ void GameBaseState::initialize() {
     _game->httpRequestManager().init();
     services.timerManager().init();
     _game->moduleJumpManager().init(*this, *_msgCenter);
-    if (auto* role = dynamic_cast<RoleAccess*>(getProxy("Role"))) _game->rewardManager().init(*role);
+    if (auto* role = proxy<RoleAccess>()) _game->rewardManager().init(*role);
     _game->effectQueueManager().init(this);
     createScene();
     addEventHandler();
@@ -143,28 +141,38 @@ void GameBaseState::finalize() {
 }
 
 void GameBaseState::addEventHandler() {
-    _msgCenter->addEventListener(text(AppEvent::MODULE_EVENT), text(AppEvent::MODULE_OPEN_EVENT),
+    _msgCenter->addEventListener(std::string(AppEvent::MODULE_EVENT),
+                                 std::string(AppEvent::MODULE_OPEN_EVENT),
                                  engine::Callback::of<&GameBaseState::showModuleCheck>(this));
-    _msgCenter->addEventListener(text(AppEvent::MODULE_EVENT), text(AppEvent::MODULE_LOADING_OPEN_EVENT),
+    _msgCenter->addEventListener(std::string(AppEvent::MODULE_EVENT),
+                                 std::string(AppEvent::MODULE_LOADING_OPEN_EVENT),
                                  engine::Callback::of<&GameBaseState::showModuleByLoading>(this));
-    _msgCenter->addEventListener(text(AppEvent::MODULE_EVENT), text(AppEvent::MODULE_CLOSE_EVENT),
+    _msgCenter->addEventListener(std::string(AppEvent::MODULE_EVENT),
+                                 std::string(AppEvent::MODULE_CLOSE_EVENT),
                                  engine::Callback::of<&GameBaseState::closeModule>(this));
-    _msgCenter->addEventListener(text(AppEvent::MODULE_EVENT), text(AppEvent::MODULE_FINALIZE_EVENT),
+    _msgCenter->addEventListener(std::string(AppEvent::MODULE_EVENT),
+                                 std::string(AppEvent::MODULE_FINALIZE_EVENT),
                                  engine::Callback::of<&GameBaseState::finalizeModule>(this));
-    _msgCenter->addEventListener(text(AppEvent::STATE_EVENT), text(AppEvent::STATE_CHANGE_EVENT),
+    _msgCenter->addEventListener(std::string(AppEvent::STATE_EVENT),
+                                 std::string(AppEvent::STATE_CHANGE_EVENT),
                                  engine::Callback::of<&GameBaseState::changeState>(this));
 }
 
 void GameBaseState::removeHandler() {
-    _msgCenter->removeEventListener(text(AppEvent::MODULE_EVENT), text(AppEvent::MODULE_OPEN_EVENT),
+    _msgCenter->removeEventListener(std::string(AppEvent::MODULE_EVENT),
+                                    std::string(AppEvent::MODULE_OPEN_EVENT),
                                     engine::Callback::of<&GameBaseState::showModuleCheck>(this));
-    _msgCenter->removeEventListener(text(AppEvent::MODULE_EVENT), text(AppEvent::MODULE_LOADING_OPEN_EVENT),
-                                    engine::Callback::of<&GameBaseState::showModuleByLoading>(this));
-    _msgCenter->removeEventListener(text(AppEvent::MODULE_EVENT), text(AppEvent::MODULE_CLOSE_EVENT),
+    _msgCenter->removeEventListener(
+        std::string(AppEvent::MODULE_EVENT), std::string(AppEvent::MODULE_LOADING_OPEN_EVENT),
+        engine::Callback::of<&GameBaseState::showModuleByLoading>(this));
+    _msgCenter->removeEventListener(std::string(AppEvent::MODULE_EVENT),
+                                    std::string(AppEvent::MODULE_CLOSE_EVENT),
                                     engine::Callback::of<&GameBaseState::closeModule>(this));
-    _msgCenter->removeEventListener(text(AppEvent::MODULE_EVENT), text(AppEvent::MODULE_FINALIZE_EVENT),
+    _msgCenter->removeEventListener(std::string(AppEvent::MODULE_EVENT),
+                                    std::string(AppEvent::MODULE_FINALIZE_EVENT),
                                     engine::Callback::of<&GameBaseState::finalizeModule>(this));
-    _msgCenter->removeEventListener(text(AppEvent::STATE_EVENT), text(AppEvent::STATE_CHANGE_EVENT),
+    _msgCenter->removeEventListener(std::string(AppEvent::STATE_EVENT),
+                                    std::string(AppEvent::STATE_CHANGE_EVENT),
                                     engine::Callback::of<&GameBaseState::changeState>(this));
 }
 
@@ -274,7 +282,7 @@ void GameBaseState::hideLoadingAfterPreload() { hideLoading(engine::Callback());
 
 void GameBaseState::showModule(const engine::Value& record) {
     const std::string name = record["moduleName"].asText();
-    if (auto* role = dynamic_cast<RoleAccess*>(getProxy("Role"))) {
+    if (auto* role = proxy<RoleAccess>()) {
         if (!_game->services().configData().isFuncOpen(*role, name)) return;
     }
     framework::logger::info("--打开模块:%s---", name);
@@ -347,7 +355,7 @@ void GameBaseState::returnToTheCity() {
     if (_isExit) return;
     for (const auto& [name, module] : _showModuleMap)
         if (module->isFullScreen) return;
-    sendNotification(text(AppEvent::MODULE_EVENT), text(AppEvent::MODULE_OPEN_EVENT),
+    sendNotification(std::string(AppEvent::MODULE_EVENT), std::string(AppEvent::MODULE_OPEN_EVENT),
                      moduleRecord(std::string(ModuleName::MainSceneModule)));
 }
 
@@ -580,8 +588,9 @@ void GameBaseState::sendNotification(const engine::Value& group, const engine::V
 }
 
 void GameBaseState::sendServerMessage(int moduleId, int64_t cmdId, const engine::Value& record) {
-    sendNotification(text(AppEvent::NET_EVENT), text(AppEvent::NET_SEND_DATA),
-                     engine::Value::map({{"moduleId", moduleId}, {"cmdId", cmdId}, {"obj", record}}));
+    sendNotification(
+        std::string(AppEvent::NET_EVENT), std::string(AppEvent::NET_SEND_DATA),
+        engine::Value::map({{"moduleId", moduleId}, {"cmdId", cmdId}, {"obj", record}}));
 }
 
 void GameBaseState::gameEventLog(int64_t eventId) {
@@ -591,7 +600,8 @@ void GameBaseState::gameEventLog(int64_t eventId) {
 void GameBaseState::gameLogout() {
     _game->services().gameConfig().accountName = "";
     _game->sdkManager().sdkLogOut();
-    sendNotification(text(AppEvent::NET_EVENT), text(AppEvent::NET_HAND_CLOSE_CONNECT), engine::Value::map());
+    sendNotification(std::string(AppEvent::NET_EVENT),
+                     std::string(AppEvent::NET_HAND_CLOSE_CONNECT), engine::Value::map());
     _game->gameLogout();
 }
 
@@ -599,9 +609,10 @@ void GameBaseState::resetInitState() {
     const auto free = _showFreeModuleMap;
     for (const auto& [name, flag] : free) {
         if (name == ModuleName::RoleInfoModule || name == ModuleName::ToolbarModule) continue;
-        sendNotification(text(AppEvent::MODULE_EVENT), text(AppEvent::MODULE_CLOSE_EVENT), moduleRecord(name));
+        sendNotification(std::string(AppEvent::MODULE_EVENT),
+                         std::string(AppEvent::MODULE_CLOSE_EVENT), moduleRecord(name));
     }
-    if (framework::BasicModule* city = getModule(text(ModuleName::MainSceneModule))) {
+    if (framework::BasicModule* city = getModule(std::string(ModuleName::MainSceneModule))) {
         for (const char* panel : {"BuildingUpPanel", "BuildingCreatePanel"}) {
             if (framework::BasicPanel* p = city->getPanel(panel)) p->hide();
         }

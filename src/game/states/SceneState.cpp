@@ -15,16 +15,14 @@
 #include "game/events/AppEvent.h"
 #include "game/log/ZorbLog.h"
 #include "game/manager/ErrorCodeText.h"
-#include "game/manager/RedPointAccess.h"
-#include "game/manager/RoleAccess.h"
 #include "game/manager/SDKManager.h"
-#include "game/manager/SystemAccess.h"
+#include "game/manager/access/RedPointAccess.h"
+#include "game/manager/access/RoleAccess.h"
+#include "game/manager/access/SystemAccess.h"
 
 namespace game {
 
 namespace {
-
-std::string text(std::string_view s) { return std::string(s); }
 
 std::string textWord(int id) { return std::string(TextWords::getTextWord(id).value_or("")); }
 
@@ -43,7 +41,7 @@ bool isLoggedIn(int64_t rs) { return rs == 0 || rs == 5; }
 void SceneState::registerModules() {
     GameBaseState::registerModules();
     for (const SceneModuleEntry& entry : SceneModuleMap::entries) {
-        addModuleConfig(text(entry.moduleName), text(entry.url), entry.isExtras);
+        addModuleConfig(std::string(entry.moduleName), std::string(entry.url), entry.isExtras);
     }
 }
 
@@ -77,21 +75,26 @@ void SceneState::finalize() {
 
 void SceneState::addEventHandler() {
     GameBaseState::addEventHandler();
-    addEventListener(text(AppEvent::NET_EVENT), text(AppEvent::NET_SUCCESS_RECONNECT),
+    addEventListener(std::string(AppEvent::NET_EVENT), std::string(AppEvent::NET_SUCCESS_RECONNECT),
                      engine::Callback::of<&SceneState::onSuccessReconnectHandler>(this));
-    addEventListener(text(AppEvent::GAME_EVENT), text(AppEvent::GAME_LOGOUT_EVENT),
+    addEventListener(std::string(AppEvent::GAME_EVENT), std::string(AppEvent::GAME_LOGOUT_EVENT),
                      engine::Callback::of<&SceneState::onGameLogoutHandler>(this));
-    addProxyEventListener(text(GameProxys::Role), text(AppEvent::PROXY_GET_ROLE_INFO),
+    addProxyEventListener(std::string(GameProxys::Role), std::string(AppEvent::PROXY_GET_ROLE_INFO),
                           engine::Callback::of<&SceneState::onGetRoleInfo>(this));
-    addProxyEventListener(text(GameProxys::System), text(AppEvent::PROXY_SYSTEM_LOGINGATE),
+    addProxyEventListener(std::string(GameProxys::System),
+                          std::string(AppEvent::PROXY_SYSTEM_LOGINGATE),
                           engine::Callback::of<&SceneState::onLoginGateResp>(this));
-    addProxyEventListener(text(GameProxys::System), text(AppEvent::PROXY_SYSTEM_OTHERLOGIN),
+    addProxyEventListener(std::string(GameProxys::System),
+                          std::string(AppEvent::PROXY_SYSTEM_OTHERLOGIN),
                           engine::Callback::of<&SceneState::onOtherLoginResp>(this));
-    addProxyEventListener(text(GameProxys::System), text(AppEvent::PROXY_SYSTEM_HEARTBEAT),
+    addProxyEventListener(std::string(GameProxys::System),
+                          std::string(AppEvent::PROXY_SYSTEM_HEARTBEAT),
                           engine::Callback::of<&SceneState::onHeartbeatResp>(this));
-    addProxyEventListener(text(GameProxys::System), text(AppEvent::PROXY_SYSTEM_LOGIN),
+    addProxyEventListener(std::string(GameProxys::System),
+                          std::string(AppEvent::PROXY_SYSTEM_LOGIN),
                           engine::Callback::of<&SceneState::onLoginResp>(this));
-    addProxyEventListener(text(GameProxys::System), text(AppEvent::PROXY_SYSTEM_CHARGESUCESS),
+    addProxyEventListener(std::string(GameProxys::System),
+                          std::string(AppEvent::PROXY_SYSTEM_CHARGESUCESS),
                           engine::Callback::of<&SceneState::onChargeSucessResp>(this));
 
     engine::Host& host = _game->services().host();
@@ -108,30 +111,33 @@ void SceneState::addEventHandler() {
 
 void SceneState::removeHandler() {
     GameBaseState::removeHandler();
-    removeEventListener(text(AppEvent::NET_EVENT), text(AppEvent::NET_SUCCESS_RECONNECT),
+    removeEventListener(std::string(AppEvent::NET_EVENT),
+                        std::string(AppEvent::NET_SUCCESS_RECONNECT),
                         engine::Callback::of<&SceneState::onSuccessReconnectHandler>(this));
-    removeEventListener(text(AppEvent::GAME_EVENT), text(AppEvent::GAME_LOGOUT_EVENT),
+    removeEventListener(std::string(AppEvent::GAME_EVENT), std::string(AppEvent::GAME_LOGOUT_EVENT),
                         engine::Callback::of<&SceneState::onGameLogoutHandler>(this));
-    removeProxyEventListener(text(GameProxys::Role), text(AppEvent::PROXY_GET_ROLE_INFO),
+    removeProxyEventListener(std::string(GameProxys::Role),
+                             std::string(AppEvent::PROXY_GET_ROLE_INFO),
                              engine::Callback::of<&SceneState::onGetRoleInfo>(this));
-    removeProxyEventListener(text(GameProxys::System), text(AppEvent::PROXY_SYSTEM_LOGINGATE),
+    removeProxyEventListener(std::string(GameProxys::System),
+                             std::string(AppEvent::PROXY_SYSTEM_LOGINGATE),
                              engine::Callback::of<&SceneState::onLoginGateResp>(this));
-    removeProxyEventListener(text(GameProxys::System), text(AppEvent::PROXY_SYSTEM_OTHERLOGIN),
+    removeProxyEventListener(std::string(GameProxys::System),
+                             std::string(AppEvent::PROXY_SYSTEM_OTHERLOGIN),
                              engine::Callback::of<&SceneState::onOtherLoginResp>(this));
-    removeProxyEventListener(text(GameProxys::System), text(AppEvent::PROXY_SYSTEM_HEARTBEAT),
+    removeProxyEventListener(std::string(GameProxys::System),
+                             std::string(AppEvent::PROXY_SYSTEM_HEARTBEAT),
                              engine::Callback::of<&SceneState::onHeartbeatResp>(this));
-    removeProxyEventListener(text(GameProxys::System), text(AppEvent::PROXY_SYSTEM_LOGIN),
+    removeProxyEventListener(std::string(GameProxys::System),
+                             std::string(AppEvent::PROXY_SYSTEM_LOGIN),
                              engine::Callback::of<&SceneState::onLoginResp>(this));
-    removeProxyEventListener(text(GameProxys::System), text(AppEvent::PROXY_SYSTEM_CHARGESUCESS),
+    removeProxyEventListener(std::string(GameProxys::System),
+                             std::string(AppEvent::PROXY_SYSTEM_CHARGESUCESS),
                              engine::Callback::of<&SceneState::onChargeSucessResp>(this));
 }
 
-RoleAccess* SceneState::role() {
-    return dynamic_cast<RoleAccess*>(getProxy(text(GameProxys::Role)));
-}
-
 bool SceneState::hasRoleData() {
-    RoleAccess* r = role();
+    RoleAccess* r = proxy<RoleAccess>();
     return r && r->isInitInfo();
 }
 
@@ -152,7 +158,7 @@ bool SceneState::isFirstLoginMarked() const {
 void SceneState::reportLoginEvent() {
     if (!_loginEventDue) return;
     _loginEventDue = false;
-    if (RoleAccess* r = role()) {
+    if (RoleAccess* r = proxy<RoleAccess>()) {
         _game->services().gameConfig().actorid = r->getActorInfo()["playerId"].asText();
     }
     if (!isFirstLoginMarked()) gameEventLog(EventConfig::ReqRoleInfo);
@@ -162,7 +168,7 @@ void SceneState::reportLoginEvent() {
 
 void SceneState::onGatewayReq() {
     const GameConfig& config = _game->services().gameConfig();
-    auto* system = dynamic_cast<SystemAccess*>(getProxy(text(GameProxys::System)));
+    auto* system = proxy<SystemAccess>();
     if (!system) return;
     system->onTriggerNet9999Req(engine::Value::map({
         {"type", 1},
@@ -229,11 +235,11 @@ void SceneState::onGetRoleInfo() {
         if (!isGuideRunning()) {
             resetInitState();
             sendNotification(
-                text(AppEvent::MODULE_EVENT), text(AppEvent::MODULE_OPEN_EVENT),
-                engine::Value::map({{"moduleName", text(ModuleName::MainSceneModule)}}));
+                std::string(AppEvent::MODULE_EVENT), std::string(AppEvent::MODULE_OPEN_EVENT),
+                engine::Value::map({{"moduleName", std::string(ModuleName::MainSceneModule)}}));
         }
-        sendNotification(text(AppEvent::SCENE_EVENT), text(AppEvent::SCENE_ENTER_EVENT),
-                         engine::Value::map());
+        sendNotification(std::string(AppEvent::SCENE_EVENT),
+                         std::string(AppEvent::SCENE_ENTER_EVENT), engine::Value::map());
         _reLogin = false;
         return;
     }
@@ -242,7 +248,7 @@ void SceneState::onGetRoleInfo() {
 }
 
 void SceneState::startNetInitReq() {
-    RoleAccess* r = role();
+    RoleAccess* r = proxy<RoleAccess>();
     if (!r || !r->hasLegion()) return;
     sendServerMessage(AppEvent::NET_M22, AppEvent::NET_M22_C220200, engine::Value::map());
     sendServerMessage(AppEvent::NET_M22, AppEvent::NET_M22_C220205, engine::Value::map());
@@ -251,7 +257,7 @@ void SceneState::startNetInitReq() {
 }
 
 void SceneState::writeAccountLog() {
-    RoleAccess* r = role();
+    RoleAccess* r = proxy<RoleAccess>();
     if (!r) return;
     framework::logger::info("=======areaId:%d===============",
                             r->getRoleAttrValue(PlayerPowerDefine::POWER_areaId));
@@ -292,8 +298,8 @@ void SceneState::checkHeartbeat() {
     }
     if (silence > HEARTBEAT_CLOSE_SEC && config.isConnected) {
         hideLoading(engine::Callback());
-        sendNotification(text(AppEvent::NET_EVENT), text(AppEvent::NET_AUTO_CLOSE_CONNECT),
-                         engine::Value::map());
+        sendNotification(std::string(AppEvent::NET_EVENT),
+                         std::string(AppEvent::NET_AUTO_CLOSE_CONNECT), engine::Value::map());
         markHeartbeat();
     }
 }
@@ -301,7 +307,7 @@ void SceneState::checkHeartbeat() {
 // ---- reconnection, login elsewhere, purchases
 
 void SceneState::onSuccessReconnectHandler() {
-    if (auto* redPoints = dynamic_cast<RedPointAccess*>(getProxy(text(GameProxys::RedPoint)))) {
+    if (auto* redPoints = proxy<RedPointAccess>()) {
         redPoints->setToolbarRedPonintInfo();
     }
 }
@@ -348,13 +354,13 @@ void SceneState::delayGameLogout(const engine::Value& args) {
     } else {
         gameLogout();
     }
-    sendNotification(text(AppEvent::STATE_EVENT), text(AppEvent::STATE_CHANGE_EVENT),
-                     engine::Value::map({{"stateName", text(GameStates::Login)}}));
+    sendNotification(std::string(AppEvent::STATE_EVENT), std::string(AppEvent::STATE_CHANGE_EVENT),
+                     engine::Value::map({{"stateName", std::string(GameStates::Login)}}));
 }
 
 void SceneState::closeConnectionByHand() {
-    sendNotification(text(AppEvent::NET_EVENT), text(AppEvent::NET_HAND_CLOSE_CONNECT),
-                     engine::Value::map());
+    sendNotification(std::string(AppEvent::NET_EVENT),
+                     std::string(AppEvent::NET_HAND_CLOSE_CONNECT), engine::Value::map());
 }
 
 }  // namespace game

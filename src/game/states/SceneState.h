@@ -108,7 +108,6 @@ protected:
     virtual void preLoadEntry(const PreloadEntry& entry);
 
 private:
-    RoleAccess* role();
     bool hasRoleData();
     int64_t now() const;
     void markHeartbeat();

@@ -7,15 +7,13 @@
 #include "game/const/PlayerPowerDefine.h"
 #include "game/events/AppEvent.h"
 #include "game/log/ZorbLog.h"
-#include "game/manager/RoleAccess.h"
-#include "game/manager/SoldierAccess.h"
+#include "game/manager/access/RoleAccess.h"
+#include "game/manager/access/SoldierAccess.h"
 #include "game/states/SceneState.h"
 
 namespace game {
 
 namespace {
-
-std::string text(std::string_view s) { return std::string(s); }
 
 constexpr int LOADING_START_DELAY_MS = 40;
 constexpr int FIRST_STEP_DELAY_MS = 120;
@@ -58,24 +56,24 @@ void SceneState::setLoadProgress(double percent, const engine::Value& noAction,
     engine::Value record = engine::Value::map({{"percent", percent}});
     if (!noAction.isNull()) record.set("noAction", noAction);
     if (!delay.isNull()) record.set("delay", delay);
-    sendNotification(text(AppEvent::LOADER_MAIN_EVENT), text(AppEvent::LOADER_UPDATE_PROGRESS),
-                     record);
+    sendNotification(std::string(AppEvent::LOADER_MAIN_EVENT),
+                     std::string(AppEvent::LOADER_UPDATE_PROGRESS), record);
 }
 
 void SceneState::setLoadState(const std::string& status) {
-    sendNotification(text(AppEvent::LOADER_MAIN_EVENT), text(AppEvent::LOADER_UPDATE_STATE),
-                     engine::Value(status));
+    sendNotification(std::string(AppEvent::LOADER_MAIN_EVENT),
+                     std::string(AppEvent::LOADER_UPDATE_STATE), engine::Value(status));
 }
 
 void SceneState::openLoaderModule() {
-    sendNotification(
-        text(AppEvent::MODULE_EVENT), text(AppEvent::MODULE_OPEN_EVENT),
-        engine::Value::map({{"moduleName", text(ModuleName::LoaderModule)}, {"isPerLoad", true}}));
+    sendNotification(std::string(AppEvent::MODULE_EVENT), std::string(AppEvent::MODULE_OPEN_EVENT),
+                     engine::Value::map({{"moduleName", std::string(ModuleName::LoaderModule)},
+                                         {"isPerLoad", true}}));
 }
 
 void SceneState::delayHideLoaderModule() {
-    sendNotification(text(AppEvent::MODULE_EVENT), text(AppEvent::MODULE_CLOSE_EVENT),
-                     engine::Value::map({{"moduleName", text(ModuleName::LoaderModule)}}));
+    sendNotification(std::string(AppEvent::MODULE_EVENT), std::string(AppEvent::MODULE_CLOSE_EVENT),
+                     engine::Value::map({{"moduleName", std::string(ModuleName::LoaderModule)}}));
 }
 
 void SceneState::startSceneLoading() {
@@ -87,11 +85,11 @@ void SceneState::startSceneLoading() {
 // ---- the steps
 
 void SceneState::sceneModuleLoading() {
-    _stepList = {text(ModuleName::RoleInfoModule), text(ModuleName::ToolbarModule),
-                 text(ModuleName::MainSceneModule)};
-    if (_game->services().store().getInteger(text(ModuleName::MailModule), NO_SUB_PACKAGE) !=
+    _stepList = {std::string(ModuleName::RoleInfoModule), std::string(ModuleName::ToolbarModule),
+                 std::string(ModuleName::MainSceneModule)};
+    if (_game->services().store().getInteger(std::string(ModuleName::MailModule), NO_SUB_PACKAGE) !=
         NO_SUB_PACKAGE) {
-        _stepList.push_back(text(ModuleName::MailModule));
+        _stepList.push_back(std::string(ModuleName::MailModule));
     }
     _nextStep = 0;
     _game->services().timerManager().addOnce(
@@ -112,7 +110,7 @@ void SceneState::runStep() {
 
 void SceneState::loadModule(const std::string& moduleName) {
     setLoadState("努力加载中，加载过程中不消耗流量");
-    sendNotification(text(AppEvent::MODULE_EVENT), text(AppEvent::MODULE_OPEN_EVENT),
+    sendNotification(std::string(AppEvent::MODULE_EVENT), std::string(AppEvent::MODULE_OPEN_EVENT),
                      engine::Value::map({{"moduleName", moduleName}, {"isPerLoad", true}}));
     std::optional<int> eventId = EventConfig::getPreLoadModuleId(moduleName);
     if (eventId && !isFirstLoginMarked()) gameEventLog(*eventId);
@@ -144,8 +142,9 @@ void SceneState::endSceneLoading() {
     for (std::string_view name :
          {ModuleName::OpenServerGiftModule, ModuleName::MailModule, ModuleName::LotteryEquipModule,
           ModuleName::EquipModule, ModuleName::TaskModule}) {
-        sendNotification(text(AppEvent::MODULE_EVENT), text(AppEvent::MODULE_CLOSE_EVENT),
-                         engine::Value::map({{"moduleName", text(name)}}));
+        sendNotification(std::string(AppEvent::MODULE_EVENT),
+                         std::string(AppEvent::MODULE_CLOSE_EVENT),
+                         engine::Value::map({{"moduleName", std::string(name)}}));
     }
     preLoadSpineModel(modelList());
 }
@@ -158,7 +157,7 @@ std::vector<int64_t> SceneState::modelList() {
             models.push_back(row["modelID"].asInt());
         return models;
     }
-    const RoleAccess* r = role();
+    const RoleAccess* r = proxy<RoleAccess>();
     const int64_t level = r ? r->getRoleAttrValue(PlayerPowerDefine::POWER_level) : 0;
     for (ConfigRow row : tables.getConfigDataBySortId("LevelLoadConfig")) {
         if (row["levelmin"].asInt() <= level && level <= row["levelmax"].asInt()) {
@@ -166,7 +165,7 @@ std::vector<int64_t> SceneState::modelList() {
             break;
         }
     }
-    if (auto* soldiers = dynamic_cast<SoldierAccess*>(getProxy(text(GameProxys::Soldier)))) {
+    if (auto* soldiers = proxy<SoldierAccess>()) {
         for (const engine::Value& entry : soldiers->getRealSoldierList().items()) {
             models.push_back(entry["typeid"].asInt());
         }
@@ -269,9 +268,10 @@ void SceneState::enterScene() {
     _game->services().timerManager().addOnce(
         LOADER_CLOSE_DELAY_MS, engine::Callback::of<&SceneState::delayHideLoaderModule>(this),
         this);
-    sendNotification(text(AppEvent::MODULE_EVENT), text(AppEvent::MODULE_OPEN_EVENT),
-                     engine::Value::map({{"moduleName", text(ModuleName::MainSceneModule)}}));
-    sendNotification(text(AppEvent::SCENE_EVENT), text(AppEvent::SCENE_ENTER_EVENT),
+    sendNotification(
+        std::string(AppEvent::MODULE_EVENT), std::string(AppEvent::MODULE_OPEN_EVENT),
+        engine::Value::map({{"moduleName", std::string(ModuleName::MainSceneModule)}}));
+    sendNotification(std::string(AppEvent::SCENE_EVENT), std::string(AppEvent::SCENE_ENTER_EVENT),
                      engine::Value::map());
     startHeartbeat();
     _game->services().countDownManager().add(

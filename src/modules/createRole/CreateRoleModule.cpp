@@ -3,7 +3,7 @@
 #include "framework/module/ReplyCode.h"
 #include "game/const/PlayerPowerDefine.h"
 #include "game/events/AppEvent.h"
-#include "game/manager/RoleAccess.h"
+#include "game/manager/access/RoleAccess.h"
 #include "modules/GameOf.h"
 #include "modules/createRole/event/CreateRoleEvent.h"
 #include "modules/createRole/panel/CreateRolePanel.h"
@@ -11,16 +11,10 @@
 
 namespace game {
 
-namespace {
-
-std::string text(std::string_view s) { return std::string(s); }
-
-}  // namespace
-
 CreateRoleModule::CreateRoleModule(const std::string& stateName)
     : BasicModule(stateName, "CreateRoleModule") {
     moduleLevel = ModuleLevel::FREE_LEVEL;
-    uiLayerName = text(ModuleLayer::UI_3_LAYER);
+    uiLayerName = std::string(ModuleLayer::UI_3_LAYER);
 }
 
 CreateRoleView* CreateRoleModule::getCreateRoleView() const {
@@ -33,30 +27,21 @@ void CreateRoleModule::initModule() {
         framework::BasicView::create<CreateRoleView>(engine::RefPtr<engine::Node>(getRootNode())));
     getView()->addEventListener(CreateRoleEvent::CREATE_ROLE_REQ,
                                 engine::Callback::of<&CreateRoleModule::onCreateRoleReq>(this));
-    getView()->addEventListener(CreateRoleEvent::HIDE_SELF_EVENT,
-                                engine::Callback::of<&CreateRoleModule::onHideSelfHandler>(this));
-    getView()->addEventListener(CreateRoleEvent::SHOW_OTHER_EVENT,
-                                engine::Callback::of<&CreateRoleModule::onShowOtherHandler>(this));
     addEventListener(engine::Value(int64_t{AppEvent::NET_M2}),
                      engine::Value(int64_t{AppEvent::NET_M2_C20008}),
                      engine::Callback::of<&CreateRoleModule::onCreateRoleResp>(this));
     setLocalZOrder(Z_ORDER);
-    sendModuleEvent(AppEvent::MODULE_OPEN_EVENT, text(ModuleName::MapModule), true);
+    sendModuleEvent(AppEvent::MODULE_OPEN_EVENT, std::string(ModuleName::MapModule), true);
     // A launch that names an account names its new role too, as a tap would.
     if (services()->buildSettings().createLaunchRole)
         getCreateRoleView()->getCreateRolePanel()->onCreateTouch();
-}
-
-void CreateRoleModule::finalize() {
-    if (getView()) getView()->finalize();
-    BasicModule::finalize();
 }
 
 void CreateRoleModule::sendModuleEvent(std::string_view event, const std::string& moduleName,
                                        bool preload) {
     engine::Value record = engine::Value::map({{"moduleName", moduleName}});
     if (preload) record.set("isPerLoad", true);
-    sendNotification(text(AppEvent::MODULE_EVENT), text(event), record);
+    sendNotification(std::string(AppEvent::MODULE_EVENT), std::string(event), record);
 }
 
 void CreateRoleModule::onCreateRoleReq(const engine::Value& record) {
@@ -65,15 +50,15 @@ void CreateRoleModule::onCreateRoleReq(const engine::Value& record) {
 
 void CreateRoleModule::onCreateRoleResp(const engine::Value& reply) {
     if (!framework::replySucceeded(reply)) return;
-    sendModuleEvent(AppEvent::MODULE_CLOSE_EVENT, text(ModuleName::MapModule), true);
-    sendModuleEvent(AppEvent::MODULE_OPEN_EVENT, text(ModuleName::MapModule), true);
+    sendModuleEvent(AppEvent::MODULE_CLOSE_EVENT, std::string(ModuleName::MapModule), true);
+    sendModuleEvent(AppEvent::MODULE_OPEN_EVENT, std::string(ModuleName::MapModule), true);
     onHideSelfHandler();
     if (framework::GameStateInterface* state = getGameState())
         state->triggerGuide(NEW_PLAYER_GUIDE);
     Game* game = gameOf(getGameState());
     if (!game) return;
     GameConfig& config = game->services().gameConfig();
-    auto* role = dynamic_cast<RoleAccess*>(getProxy(text(GameProxys::Role)));
+    auto* role = proxy<RoleAccess>();
     if (role) {
         config.actorid = role->getActorInfo()["playerId"].asText();
         config.level = static_cast<int>(role->getRoleAttrValue(PlayerPowerDefine::POWER_level));

@@ -20,12 +20,11 @@ public:
     explicit CreateRoleModule(const std::string& stateName);
 
     void initModule() override;
-    void finalize() override;
 
     void onCreateRoleReq(const engine::Value& record);
     void onCreateRoleResp(const engine::Value& reply);
-    void onHideSelfHandler();
-    void onShowOtherHandler(const engine::Value& moduleName);
+    void onHideSelfHandler() override;
+    void onShowOtherHandler(const engine::Value& moduleName) override;
     void finalizeSelf();
 
     CreateRoleView* getCreateRoleView() const;

@@ -13,10 +13,7 @@ public:
     explicit DramaModule(const std::string& stateName);
 
     void initModule() override;
-    void finalize() override;
 
-    void onHideSelfHandler();
-    void onShowOtherHandler(const engine::Value& moduleName);
     void onFinalizeHandler();
 };
 

@@ -21,10 +21,6 @@ void LoaderModule::initModule() {
     const bool updateLoader = !_inScene;
     setView(framework::BasicView::create<LoaderView>(engine::RefPtr<engine::Node>(getRootNode()),
                                                      updateLoader));
-    getView()->addEventListener(LoaderEvent::HIDE_SELF_EVENT,
-                                engine::Callback::of<&LoaderModule::onHideSelfHandler>(this));
-    getView()->addEventListener(LoaderEvent::SHOW_OTHER_EVENT,
-                                engine::Callback::of<&LoaderModule::onShowOtherHandler>(this));
     addEventListener(std::string(AppEvent::LOADER_MAIN_EVENT),
                      std::string(AppEvent::LOADER_UPDATE_STATE),
                      engine::Callback::of<&LoaderModule::setStateLabel>(this));
@@ -42,7 +38,6 @@ void LoaderModule::initModule() {
 void LoaderModule::finalize() {
     if (_loader) _loader->finalize();
     _loader = nullptr;
-    if (getView()) getView()->finalize();
     BasicModule::finalize();
 }
 
@@ -82,16 +77,6 @@ void LoaderModule::enterGame(bool reload) {
                      engine::Value::map({{"moduleName", name}}));
     sendNotification(std::string(AppEvent::STATE_EVENT), std::string(AppEvent::STATE_CHANGE_EVENT),
                      engine::Value::map({{"stateName", "Login"}}));
-}
-
-void LoaderModule::onHideSelfHandler() {
-    sendNotification(std::string(AppEvent::MODULE_EVENT), std::string(AppEvent::MODULE_CLOSE_EVENT),
-                     engine::Value::map({{"moduleName", name}}));
-}
-
-void LoaderModule::onShowOtherHandler(const engine::Value& moduleName) {
-    sendNotification(std::string(AppEvent::MODULE_EVENT), std::string(AppEvent::MODULE_OPEN_EVENT),
-                     engine::Value::map({{"moduleName", moduleName}}));
 }
 
 }  // namespace game

@@ -34,9 +34,6 @@ public:
     void setServerVersionLabel(const std::string& text);
     void enterGame(bool reload);
 
-    void onHideSelfHandler();
-    void onShowOtherHandler(const engine::Value& moduleName);
-
     // Null outside the update state.
     GameLoader* getLoader() const { return _loader.get(); }
     LoaderView* getLoaderView() const;

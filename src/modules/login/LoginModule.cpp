@@ -9,12 +9,6 @@
 
 namespace game {
 
-namespace {
-
-std::string text(std::string_view s) { return std::string(s); }
-
-}  // namespace
-
 LoginView* LoginModule::getLoginView() const { return static_cast<LoginView*>(getView()); }
 
 void LoginModule::initModule() {
@@ -22,9 +16,9 @@ void LoginModule::initModule() {
     setView(framework::BasicView::create<LoginView>(engine::RefPtr<engine::Node>(getRootNode())));
     getView()->addEventListener(LoginEvent::LOGIN_REQ,
                                 engine::Callback::of<&LoginModule::onLoginReq>(this));
-    addEventListener(text(AppEvent::NET_EVENT), text(AppEvent::NET_SUCCESS_CONNECT),
+    addEventListener(std::string(AppEvent::NET_EVENT), std::string(AppEvent::NET_SUCCESS_CONNECT),
                      engine::Callback::of<&LoginModule::onNetSucConnectHandler>(this));
-    addEventListener(text(AppEvent::NET_EVENT), text(AppEvent::NET_FAIL_CONNECT),
+    addEventListener(std::string(AppEvent::NET_EVENT), std::string(AppEvent::NET_FAIL_CONNECT),
                      engine::Callback::of<&LoginModule::onNetFailConnectHandler>(this));
     getLoginView()->showLoginPanel();
     getServerListInfo();
@@ -36,7 +30,6 @@ void LoginModule::finalize() {
         game->services().host().setNativeHandler(engine::NativeEvent::LoginSuccess,
                                                  engine::Callback());
     }
-    if (getView()) getView()->finalize();
     BasicModule::finalize();
 }
 
@@ -172,7 +165,7 @@ void LoginModule::onLoginReq(const engine::Value& /*record*/) {
 }
 
 void LoginModule::startConnect() {
-    sendNotification(text(AppEvent::NET_EVENT), text(AppEvent::NET_START_CONNECT));
+    sendNotification(std::string(AppEvent::NET_EVENT), std::string(AppEvent::NET_START_CONNECT));
 }
 
 void LoginModule::delayReLogin() {
@@ -185,7 +178,7 @@ engine::Value LoginModule::getLoginData(const std::string& account, int64_t area
 }
 
 void LoginModule::changeState() {
-    sendNotification(text(AppEvent::STATE_EVENT), text(AppEvent::STATE_CHANGE_EVENT),
+    sendNotification(std::string(AppEvent::STATE_EVENT), std::string(AppEvent::STATE_CHANGE_EVENT),
                      engine::Value::map({{"stateName", "Scene"}}));
 }
 
@@ -194,8 +187,8 @@ void LoginModule::onNetSucConnectHandler() { changeState(); }
 void LoginModule::onNetFailConnectHandler() {
     services()->gameConfig().isLoginSucess = false;
     _loginData = engine::Value();
-    sendNotification(text(AppEvent::NET_EVENT), text(AppEvent::NET_HAND_CLOSE_CONNECT),
-                     engine::Value::map());
+    sendNotification(std::string(AppEvent::NET_EVENT),
+                     std::string(AppEvent::NET_HAND_CLOSE_CONNECT), engine::Value::map());
 }
 
 }  // namespace game

@@ -4,8 +4,8 @@
 #include "framework/utils/Printf.h"
 #include "game/events/AppEvent.h"
 #include "game/manager/ConfigDataManager.h"
-#include "game/manager/RedPointAccess.h"
 #include "game/manager/Services.h"
+#include "game/manager/access/RedPointAccess.h"
 #include "game/proxy/BuildingProxy.h"
 #include "game/proxy/RoleProxy.h"
 #include "modules/GameOf.h"
@@ -19,15 +19,13 @@ namespace {
 
 using engine::Value;
 
-std::string text(std::string_view s) { return std::string(s); }
-
 }  // namespace
 
 MainSceneModule::MainSceneModule(const std::string& stateName)
     : BasicModule(stateName, "MainSceneModule") {
     isFullScreen = false;
     moduleLevel = ModuleLevel::FREE_LEVEL;
-    uiLayerName = text(ModuleLayer::UI_2_LAYER);
+    uiLayerName = std::string(ModuleLayer::UI_2_LAYER);
 }
 
 MainSceneView* MainSceneModule::getMainSceneView() const {
@@ -39,10 +37,6 @@ void MainSceneModule::initModule() {
     setView(
         framework::BasicView::create<MainSceneView>(engine::RefPtr<engine::Node>(getRootNode())));
     framework::BasicView* view = getView();
-    view->addEventListener(MainSceneEvent::HIDE_SELF_EVENT,
-                           engine::Callback::of<&MainSceneModule::onHideSelfHandler>(this));
-    view->addEventListener(MainSceneEvent::SHOW_OTHER_EVENT,
-                           engine::Callback::of<&MainSceneModule::onShowOtherHandler>(this));
     view->addEventListener(MainSceneEvent::HIDE_OTHER_EVENT,
                            engine::Callback::of<&MainSceneModule::onHideOtherHandler>(this));
     view->addEventListener(MainSceneEvent::MOVESCENE_SEND,
@@ -51,17 +45,19 @@ void MainSceneModule::initModule() {
                            engine::Callback::of<&MainSceneModule::onHideMainBtnHandler>(this));
     addEventListener(Value(int64_t{AppEvent::NET_M2}), Value(int64_t{AppEvent::NET_M2_C20301}),
                      engine::Callback::of<&MainSceneModule::onEndGuideResp>(this));
-    const std::string building = text(GameProxys::Building);
-    addProxyEventListener(building, text(AppEvent::PROXY_BUILDING_UPDATE),
+    const std::string building = std::string(GameProxys::Building);
+    addProxyEventListener(building, std::string(AppEvent::PROXY_BUILDING_UPDATE),
                           engine::Callback::of<&MainSceneModule::onBuildingUpdate>(this));
-    addProxyEventListener(building, text(AppEvent::BUILDING_LEVEL_UP),
+    addProxyEventListener(building, std::string(AppEvent::BUILDING_LEVEL_UP),
                           engine::Callback::of<&MainSceneModule::onBuildingLevelUp>(this));
-    addProxyEventListener(text(GameProxys::Soldier), text(AppEvent::PROXY_SOLIDER_MOFIDY),
+    addProxyEventListener(std::string(GameProxys::Soldier),
+                          std::string(AppEvent::PROXY_SOLIDER_MOFIDY),
                           engine::Callback::of<&MainSceneModule::onSoldierMofidy>(this));
-    addProxyEventListener(text(GameProxys::Role),
-                          text(AppEvent::PROXY_LEGION_MAINSCENE_BUILDING_UPDATE),
+    addProxyEventListener(std::string(GameProxys::Role),
+                          std::string(AppEvent::PROXY_LEGION_MAINSCENE_BUILDING_UPDATE),
                           engine::Callback::of<&MainSceneModule::onLegionBuildingUpdate>(this));
-    addEventListener(Value(text(AppEvent::SCENE_EVENT)), Value(text(AppEvent::SCENE_ENTER_EVENT)),
+    addEventListener(Value(std::string(AppEvent::SCENE_EVENT)),
+                     Value(std::string(AppEvent::SCENE_ENTER_EVENT)),
                      engine::Callback::of<&MainSceneModule::onEnterScene>(this));
     addEventListener(Value(int64_t{AppEvent::NET_M9}), Value(int64_t{AppEvent::NET_M9_C90001}),
                      engine::Callback::of<&MainSceneModule::onItemUseResp>(this));
@@ -72,41 +68,34 @@ void MainSceneModule::initModule() {
     _isEnterScene = false;
 }
 
-void MainSceneModule::finalize() {
-    if (getView()) getView()->finalize();
-    BasicModule::finalize();
-}
-
-void MainSceneModule::onHideSelfHandler() {
-    sendNotification(text(AppEvent::MODULE_EVENT), text(AppEvent::MODULE_CLOSE_EVENT),
-                     Value::map({{"moduleName", name}}));
-}
-
 void MainSceneModule::onShowOtherHandler(const Value& record) {
     // The opened screen shows the viewed building, so it is set first.
-    if (auto* buildings = dynamic_cast<BuildingProxy*>(getProxy(text(GameProxys::Building))))
+    if (auto* buildings = proxy<BuildingProxy>())
         buildings->setBuildingPos(static_cast<int>(record["buildingType"].asInt()),
                                   static_cast<int>(record["buildingIndex"].asInt()));
-    sendNotification(text(AppEvent::MODULE_EVENT), text(AppEvent::MODULE_OPEN_EVENT),
+    sendNotification(std::string(AppEvent::MODULE_EVENT), std::string(AppEvent::MODULE_OPEN_EVENT),
                      Value::map({{"moduleName", record["moduleName"]}}));
 }
 
 void MainSceneModule::onHideOtherHandler(const Value& record) {
-    sendNotification(text(AppEvent::MODULE_EVENT), text(AppEvent::MODULE_CLOSE_EVENT), record);
+    sendNotification(std::string(AppEvent::MODULE_EVENT), std::string(AppEvent::MODULE_CLOSE_EVENT),
+                     record);
 }
 
 void MainSceneModule::onMoveSceneHandler(const Value& record) {
-    sendNotification(text(AppEvent::SCENE_EVENT), text(AppEvent::SCENEMAP_MOVE_UPDATE), record);
+    sendNotification(std::string(AppEvent::SCENE_EVENT),
+                     std::string(AppEvent::SCENEMAP_MOVE_UPDATE), record);
 }
 
 void MainSceneModule::onHideMainBtnHandler(const Value& hide) {
     // The toolbar answers it when there is one.
-    sendNotification(text(AppEvent::SCENE_EVENT), text(AppEvent::HIDE_MAIN_BTN), hide);
+    sendNotification(std::string(AppEvent::SCENE_EVENT), std::string(AppEvent::HIDE_MAIN_BTN),
+                     hide);
 }
 
 void MainSceneModule::onEndGuideResp(const Value& reply) {
     if (!framework::replySucceeded(reply)) return;
-    if (auto* role = dynamic_cast<RoleProxy*>(getProxy(text(GameProxys::Role)))) role->getNewGift();
+    if (auto* role = proxy<RoleProxy>()) role->getNewGift();
     getMainSceneView()->onEndGuide();
 }
 
@@ -123,7 +112,7 @@ void MainSceneModule::onSoldierMofidy() { getMainSceneView()->onSoldierMofidy();
 void MainSceneModule::onLegionBuildingUpdate() { getMainSceneView()->updateLegionBuildingInfo(); }
 
 void MainSceneModule::onEnterScene() {
-    auto* role = dynamic_cast<RoleProxy*>(getProxy(text(GameProxys::Role)));
+    auto* role = proxy<RoleProxy>();
     const std::string roleName = role ? role->getRoleName() : std::string();
     getMainSceneView()->onEnterScene();
     if (Game* game = gameOf(getGameState())) game->audioManager().playEffect(LOGIN_SOUND);
@@ -134,12 +123,11 @@ void MainSceneModule::onEnterScene() {
     }
     showRankNotice(roleName);
     _isEnterScene = true;
-    if (auto* redPoints = dynamic_cast<RedPointAccess*>(getProxy(text(GameProxys::RedPoint))))
-        redPoints->setToolbarRedPonintInfo();
+    if (auto* redPoints = proxy<RedPointAccess>()) redPoints->setToolbarRedPonintInfo();
     if (!roleName.empty()) return;
-    sendNotification(
-        text(AppEvent::MODULE_EVENT), text(AppEvent::MODULE_OPEN_EVENT),
-        Value::map({{"moduleName", text(ModuleName::CreateRoleModule)}, {"isPerLoad", true}}));
+    sendNotification(std::string(AppEvent::MODULE_EVENT), std::string(AppEvent::MODULE_OPEN_EVENT),
+                     Value::map({{"moduleName", std::string(ModuleName::CreateRoleModule)},
+                                 {"isPerLoad", true}}));
     onHideSelfHandler();
 }
 
@@ -148,7 +136,7 @@ void MainSceneModule::sendGiftClaim() {
 }
 
 void MainSceneModule::showRankNotice(const std::string& roleName) {
-    auto* role = dynamic_cast<RoleProxy*>(getProxy(text(GameProxys::Role)));
+    auto* role = proxy<RoleProxy>();
     if (!role) return;
     // Taken even when no notice follows, so it is not shown at a later entry.
     const int64_t rankId = role->getPreid();

@@ -11,7 +11,7 @@
 // creation instead of the city for a role without a name. isEnterScene is
 // false from creation until the first entry has run.
 #include "framework/module/BasicModule.h"
-#include "game/manager/CityAccess.h"
+#include "game/manager/access/CityAccess.h"
 
 namespace game {
 
@@ -27,13 +27,11 @@ public:
     explicit MainSceneModule(const std::string& stateName);
 
     void initModule() override;
-    void finalize() override;
 
     bool isEnterScene() const override { return _isEnterScene; }
     MainSceneView* getMainSceneView() const;
 
-    void onHideSelfHandler();
-    void onShowOtherHandler(const engine::Value& record);
+    void onShowOtherHandler(const engine::Value& record) override;
     void onHideOtherHandler(const engine::Value& record);
     void onMoveSceneHandler(const engine::Value& record);
     void onHideMainBtnHandler(const engine::Value& hide);

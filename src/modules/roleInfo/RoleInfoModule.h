@@ -14,7 +14,6 @@ public:
     explicit RoleInfoModule(const std::string& stateName);
 
     void initModule() override;
-    void finalize() override;
     void onOpenModule(const engine::Value& data) override;
 
     void onRoleInfoUpdateResp();
@@ -22,8 +21,6 @@ public:
     void onRoleHeadUpdate();
     void onMoveScene(const engine::Value& mapPosition);
     void onEndGuideResp(const engine::Value& reply);
-    void onHideSelfHandler();
-    void onShowOtherHandler(const engine::Value& moduleName);
 
     RoleInfoView* getRoleInfoView() const;
 };

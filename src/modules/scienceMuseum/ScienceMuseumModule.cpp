@@ -31,31 +31,10 @@ void ScienceMuseumModule::initModule() {
     BasicModule::initModule();
     setView(framework::BasicView::create<ScienceMuseumView>(
         engine::RefPtr<engine::Node>(getRootNode())));
-    getView()->addEventListener(
-        ScienceMuseumEvent::HIDE_SELF_EVENT,
-        engine::Callback::of<&ScienceMuseumModule::onHideSelfHandler>(this));
-    getView()->addEventListener(
-        ScienceMuseumEvent::SHOW_OTHER_EVENT,
-        engine::Callback::of<&ScienceMuseumModule::onShowOtherHandler>(this));
     addEventListener(engine::Value(ITEM_MODULE), engine::Value(ITEM_USE_CMD),
                      engine::Callback::of<&ScienceMuseumModule::onItemUseResp>(this));
     addEventListener(engine::Value(SHOP_MODULE), engine::Value(ITEM_BUY_CMD),
                      engine::Callback::of<&ScienceMuseumModule::onItemBuyResp>(this));
-}
-
-void ScienceMuseumModule::finalize() {
-    if (getView()) getView()->finalize();
-    BasicModule::finalize();
-}
-
-void ScienceMuseumModule::onHideSelfHandler() {
-    sendNotification(AppEvent::MODULE_EVENT, AppEvent::MODULE_CLOSE_EVENT,
-                     engine::Value::map({{"moduleName", name}}));
-}
-
-void ScienceMuseumModule::onShowOtherHandler(const engine::Value& moduleName) {
-    sendNotification(AppEvent::MODULE_EVENT, AppEvent::MODULE_OPEN_EVENT,
-                     engine::Value::map({{"moduleName", moduleName}}));
 }
 
 void ScienceMuseumModule::onItemUseResp(const engine::Value& reply) {

@@ -19,10 +19,7 @@ public:
     explicit ScienceMuseumModule(const std::string& stateName);
 
     void initModule() override;
-    void finalize() override;
 
-    void onHideSelfHandler();
-    void onShowOtherHandler(const engine::Value& moduleName);
     void onItemUseResp(const engine::Value& reply);
     void onItemBuyResp(const engine::Value& reply);
 

@@ -4,8 +4,8 @@
 #include "framework/module/ReplyCode.h"
 #include "game/events/AppEvent.h"
 #include "game/manager/ConfigDataManager.h"
-#include "game/manager/RoleAccess.h"
 #include "game/manager/Services.h"
+#include "game/manager/access/RoleAccess.h"
 #include "game/proxy/BuildingProxy.h"
 #include "game/proxy/RedPointProxy.h"
 #include "game/proxy/RoleProxy.h"
@@ -17,8 +17,6 @@ namespace game {
 namespace {
 
 using engine::Value;
-
-std::string text(std::string_view s) { return std::string(s); }
 
 // askBuyBuildSize's answers that are not a price.
 constexpr int64_t NO_QUEUE_AT_THIS_VIP = 2;
@@ -32,7 +30,7 @@ ToolbarModule::ToolbarModule(const std::string& stateName)
     : BasicModule(stateName, "ToolbarModule") {
     isFullScreen = false;
     moduleLevel = ModuleLevel::FREE_LEVEL;
-    uiLayerName = text(ModuleLayer::UI_2_LAYER);
+    uiLayerName = std::string(ModuleLayer::UI_2_LAYER);
 }
 
 ToolbarView* ToolbarModule::getToolbarView() const { return static_cast<ToolbarView*>(getView()); }
@@ -42,10 +40,6 @@ void ToolbarModule::initModule() {
     setView(framework::BasicView::create<ToolbarView>(engine::RefPtr<engine::Node>(getRootNode())));
     using engine::Callback;
     framework::BasicView& view = *getView();
-    view.addEventListener(ToolbarEvent::HIDE_SELF_EVENT,
-                          Callback::of<&ToolbarModule::onHideSelfHandler>(this));
-    view.addEventListener(ToolbarEvent::SHOW_OTHER_EVENT,
-                          Callback::of<&ToolbarModule::onShowOtherHandler>(this));
     view.addEventListener(ToolbarEvent::BUY_VIP_INFO_SURE,
                           Callback::of<&ToolbarModule::buyVipBuildingSure>(this));
     view.addEventListener(ToolbarEvent::SET_DEFEND_TEAM,
@@ -57,68 +51,71 @@ void ToolbarModule::initModule() {
     view.addEventListener(ToolbarEvent::TEAM_INFO_REQ,
                           Callback::of<&ToolbarModule::teamInfoReq>(this));
 
-    const std::string building = text(GameProxys::Building);
-    addProxyEventListener(building, text(AppEvent::PROXY_BUILDING_UPDATE),
+    const std::string building = std::string(GameProxys::Building);
+    addProxyEventListener(building, std::string(AppEvent::PROXY_BUILDING_UPDATE),
                           Callback::of<&ToolbarModule::onBuildingUpdate>(this));
-    addProxyEventListener(building, text(AppEvent::BUILDING_SUCCESS_UPDATE),
+    addProxyEventListener(building, std::string(AppEvent::BUILDING_SUCCESS_UPDATE),
                           Callback::of<&ToolbarModule::onBuySuccess>(this));
-    addProxyEventListener(building, text(AppEvent::BUILDING_ISCANBUYBUILDING),
+    addProxyEventListener(building, std::string(AppEvent::BUILDING_ISCANBUYBUILDING),
                           Callback::of<&ToolbarModule::onCanBuyVipBuilding>(this));
-    addProxyEventListener(building, text(AppEvent::PROXY_BUILDING_BUY_FIELD),
+    addProxyEventListener(building, std::string(AppEvent::PROXY_BUILDING_BUY_FIELD),
                           Callback::of<&ToolbarModule::buyVipBuildingReq>(this));
-    addProxyEventListener(text(GameProxys::Role), text(AppEvent::PROXY_UPDATE_ROLE_INFO),
+    addProxyEventListener(std::string(GameProxys::Role),
+                          std::string(AppEvent::PROXY_UPDATE_ROLE_INFO),
                           Callback::of<&ToolbarModule::onRoleInfoUpdateResp>(this));
-    addProxyEventListener(text(GameProxys::Legion), text(AppEvent::PROXY_LEGION_EXIT_INFO),
+    addProxyEventListener(std::string(GameProxys::Legion),
+                          std::string(AppEvent::PROXY_LEGION_EXIT_INFO),
                           Callback::of<&ToolbarModule::onLegionExit>(this));
-    addProxyEventListener(text(GameProxys::Item), text(AppEvent::PROXY_BAG_OPENMAP),
+    addProxyEventListener(std::string(GameProxys::Item), std::string(AppEvent::PROXY_BAG_OPENMAP),
                           Callback::of<&ToolbarModule::showMapModule>(this));
-    const std::string soldier = text(GameProxys::Soldier);
-    addProxyEventListener(soldier, text(AppEvent::TASK_TEAM_INFO_UPDATE),
+    const std::string soldier = std::string(GameProxys::Soldier);
+    addProxyEventListener(soldier, std::string(AppEvent::TASK_TEAM_INFO_UPDATE),
                           Callback::of<&ToolbarModule::onupdateTeamInfoResp>(this));
-    addProxyEventListener(soldier, text(AppEvent::PROXY_TEAM_BEATTACTION),
+    addProxyEventListener(soldier, std::string(AppEvent::PROXY_TEAM_BEATTACTION),
                           Callback::of<&ToolbarModule::onupdateBeAttacked>(this));
-    const std::string battle = text(GameProxys::BattleActivity);
-    addProxyEventListener(battle, text(AppEvent::PROXY_OPENWARLORDS),
+    const std::string battle = std::string(GameProxys::BattleActivity);
+    addProxyEventListener(battle, std::string(AppEvent::PROXY_OPENWARLORDS),
                           Callback::of<&ToolbarModule::onOpenwarlords>(this));
-    addProxyEventListener(battle, text(AppEvent::PROXY_BATTLE_ACTIVITY_UPDATE),
+    addProxyEventListener(battle, std::string(AppEvent::PROXY_BATTLE_ACTIVITY_UPDATE),
                           Callback::of<&ToolbarModule::onUpdateLimitBtn>(this));
-    addProxyEventListener(battle, text(AppEvent::PROXY_WARLORDSWORLD),
+    addProxyEventListener(battle, std::string(AppEvent::PROXY_WARLORDSWORLD),
                           Callback::of<&ToolbarModule::onUpdateWarlordsStats>(this));
-    const std::string activity = text(GameProxys::Activity);
-    addProxyEventListener(activity, text(AppEvent::PROXY_LEGION_GIFT),
+    const std::string activity = std::string(GameProxys::Activity);
+    addProxyEventListener(activity, std::string(AppEvent::PROXY_LEGION_GIFT),
                           Callback::of<&ToolbarModule::onUpdateLegionGift>(this));
-    addProxyEventListener(activity, text(AppEvent::PROXY_UPDATE_LIMIT),
+    addProxyEventListener(activity, std::string(AppEvent::PROXY_UPDATE_LIMIT),
                           Callback::of<&ToolbarModule::onUpdateLimitBtn>(this));
-    addProxyEventListener(activity, text(AppEvent::PROXY_UPDATE_COUNT),
+    addProxyEventListener(activity, std::string(AppEvent::PROXY_UPDATE_COUNT),
                           Callback::of<&ToolbarModule::onUpdatePkgNum>(this));
-    addEventListener(Value(text(AppEvent::UPDATE_COUNT)), Value(text(AppEvent::SET_PGK_NUM)),
+    addEventListener(Value(std::string(AppEvent::UPDATE_COUNT)),
+                     Value(std::string(AppEvent::SET_PGK_NUM)),
                      Callback::of<&ToolbarModule::onUpdatePkgNum>(this));
-    const std::string chat = text(GameProxys::Chat);
-    addProxyEventListener(chat, text(AppEvent::PROXY_GET_CHAT_INFO),
+    const std::string chat = std::string(GameProxys::Chat);
+    addProxyEventListener(chat, std::string(AppEvent::PROXY_GET_CHAT_INFO),
                           Callback::of<&ToolbarModule::onGetChatInfoResp>(this));
-    addProxyEventListener(chat, text(AppEvent::PROXY_CHAT_RESP),
+    addProxyEventListener(chat, std::string(AppEvent::PROXY_CHAT_RESP),
                           Callback::of<&ToolbarModule::onGetPrivateChatInfoResp>(this));
-    addEventListener(Value(text(AppEvent::NET_CHATNOTICE)),
-                     Value(text(AppEvent::CHAT_NOSEE_UPDATE)),
+    addEventListener(Value(std::string(AppEvent::NET_CHATNOTICE)),
+                     Value(std::string(AppEvent::CHAT_NOSEE_UPDATE)),
                      Callback::of<&ToolbarModule::updateNoSeeChatNum>(this));
-    addProxyEventListener(text(GameProxys::Task), text(AppEvent::PROXY_TASK_INFO_UPDATE),
+    addProxyEventListener(std::string(GameProxys::Task),
+                          std::string(AppEvent::PROXY_TASK_INFO_UPDATE),
                           Callback::of<&ToolbarModule::updateTaskInfo>(this));
-    addProxyEventListener(text(GameProxys::RedPoint), text(AppEvent::PROXY_REDPOINT_UPDATE),
+    addProxyEventListener(std::string(GameProxys::RedPoint),
+                          std::string(AppEvent::PROXY_REDPOINT_UPDATE),
                           Callback::of<&ToolbarModule::onRedPointUpdate>(this));
-    addProxyEventListener(text(GameProxys::Role), text(AppEvent::PROXY_OPENSERVERGIFT_INFO_UPDATE),
+    addProxyEventListener(std::string(GameProxys::Role),
+                          std::string(AppEvent::PROXY_OPENSERVERGIFT_INFO_UPDATE),
                           Callback::of<&ToolbarModule::onOpenServerGiftUpdate>(this));
-    addEventListener(Value(text(AppEvent::MODULE_EVENT)), Value(text(AppEvent::MODULE_OPEN_EVENT)),
+    addEventListener(Value(std::string(AppEvent::MODULE_EVENT)),
+                     Value(std::string(AppEvent::MODULE_OPEN_EVENT)),
                      Callback::of<&ToolbarModule::onShowAllModule>(this));
-    addEventListener(Value(text(AppEvent::SCENE_EVENT)), Value(text(AppEvent::HIDE_MAIN_BTN)),
+    addEventListener(Value(std::string(AppEvent::SCENE_EVENT)),
+                     Value(std::string(AppEvent::HIDE_MAIN_BTN)),
                      Callback::of<&ToolbarModule::onHideMainBtn>(this));
     addEventListener(Value(int64_t{AppEvent::NET_M2}), Value(int64_t{AppEvent::NET_M2_C20301}),
                      Callback::of<&ToolbarModule::onGetGuideRewardResp>(this));
     setLocalZOrder(ModuleLayer::UI_Z_ORDER_1);
-}
-
-void ToolbarModule::finalize() {
-    if (getView()) getView()->finalize();
-    BasicModule::finalize();
 }
 
 void ToolbarModule::onOpenModule(const Value& data) {
@@ -137,14 +134,9 @@ void ToolbarModule::hideMainBtn(bool hide) { getToolbarView()->hideMainBtn(hide)
 
 void ToolbarModule::onHideMainBtn(const Value& hide) { hideMainBtn(hide.asBool()); }
 
-void ToolbarModule::onHideSelfHandler() {
-    sendNotification(text(AppEvent::MODULE_EVENT), text(AppEvent::MODULE_CLOSE_EVENT),
-                     Value::map({{"moduleName", name}}));
-}
-
 void ToolbarModule::onShowOtherHandler(const Value& record) {
     const std::string moduleName = record["moduleName"].asText();
-    auto* role = dynamic_cast<RoleAccess*>(getProxy(text(GameProxys::Role)));
+    auto* role = proxy<RoleAccess>();
     if (role && !services()->configData().isFuncOpen(*role, moduleName)) return;
     // The record is shared: the beforeCall rides on the sender's own record.
     Value open = record.isMap() ? record : Value::map({{"moduleName", moduleName}});
@@ -156,7 +148,8 @@ void ToolbarModule::onShowOtherHandler(const Value& record) {
                  Value(engine::Callback::of<&ToolbarModule::showLegionSceneModule>(this)));
         open.set("hasOpen", true);
     }
-    sendNotification(text(AppEvent::MODULE_EVENT), text(AppEvent::MODULE_OPEN_EVENT), open);
+    sendNotification(std::string(AppEvent::MODULE_EVENT), std::string(AppEvent::MODULE_OPEN_EVENT),
+                     open);
 }
 
 void ToolbarModule::onShowAllModule(const Value& record) {
@@ -167,12 +160,13 @@ void ToolbarModule::onShowAllModule(const Value& record) {
     } else if (moduleName == ModuleName::MainSceneModule) {
         for (std::string_view scene :
              {ModuleName::MapModule, ModuleName::LegionSceneModule, ModuleName::LegionModule}) {
-            sendNotification(text(AppEvent::MODULE_EVENT), text(AppEvent::MODULE_CLOSE_EVENT),
+            sendNotification(std::string(AppEvent::MODULE_EVENT),
+                             std::string(AppEvent::MODULE_CLOSE_EVENT),
                              Value::map({{"moduleName", scene}}));
         }
-        auto* role = dynamic_cast<RoleProxy*>(getProxy(text(GameProxys::Role)));
+        auto* role = proxy<RoleProxy>();
         const bool named = role && !role->getRoleName().empty();
-        getToolbarView()->setCurSceneState(text(ModuleName::MainSceneModule),
+        getToolbarView()->setCurSceneState(std::string(ModuleName::MainSceneModule),
                                            named && !services()->gameConfig().isNewPlayer);
     } else if (moduleName == ModuleName::LegionSceneModule) {
         if (!ownOpen) showLegionSceneModule();
@@ -180,11 +174,11 @@ void ToolbarModule::onShowAllModule(const Value& record) {
 }
 
 void ToolbarModule::showMapModule() {
-    getToolbarView()->setCurSceneState(text(ModuleName::MapModule), true);
+    getToolbarView()->setCurSceneState(std::string(ModuleName::MapModule), true);
 }
 
 void ToolbarModule::showLegionSceneModule() {
-    getToolbarView()->setCurSceneState(text(ModuleName::LegionSceneModule), true);
+    getToolbarView()->setCurSceneState(std::string(ModuleName::LegionSceneModule), true);
 }
 
 void ToolbarModule::onLegionExit() {
@@ -193,7 +187,7 @@ void ToolbarModule::onLegionExit() {
 }
 
 void ToolbarModule::buyVipBuildingReq() {
-    auto* building = dynamic_cast<BuildingProxy*>(getProxy(text(GameProxys::Building)));
+    auto* building = proxy<BuildingProxy>();
     if (!building) return;
     const int64_t answer = building->askBuyBuildSize();
     if (answer == NO_QUEUE_AT_THIS_VIP) {
@@ -206,8 +200,7 @@ void ToolbarModule::buyVipBuildingReq() {
 }
 
 void ToolbarModule::buyVipBuildingSure() {
-    if (auto* building = dynamic_cast<BuildingProxy*>(getProxy(text(GameProxys::Building))))
-        building->onTriggerNet280011Req(Value::map());
+    if (auto* building = proxy<BuildingProxy>()) building->onTriggerNet280011Req(Value::map());
 }
 
 void ToolbarModule::onBuildingUpdate() { getToolbarView()->updateBuildingInfo(); }
@@ -243,7 +236,7 @@ void ToolbarModule::onupdateBeAttacked() { getToolbarView()->onupdateBeAttacked(
 void ToolbarModule::onGetGuideRewardResp(const Value& reply) {
     if (!framework::replySucceeded(reply)) return;
     services()->gameConfig().isNewPlayer = false;
-    if (isModuleShow(text(ModuleName::MainSceneModule))) getToolbarView()->onEndGuide();
+    if (isModuleShow(std::string(ModuleName::MainSceneModule))) getToolbarView()->onEndGuide();
 }
 
 void ToolbarModule::onUpdateLimitBtn() { getToolbarView()->onUpdateLimitBtn(); }
@@ -257,7 +250,7 @@ void ToolbarModule::onUpdateLegionGift(const Value& activity) {
 void ToolbarModule::onUpdatePkgNum(const Value& count) { getToolbarView()->onUpdatePkgNum(count); }
 
 void ToolbarModule::onRedPointUpdate() {
-    auto* redPoints = dynamic_cast<RedPointProxy*>(getProxy(text(GameProxys::RedPoint)));
+    auto* redPoints = proxy<RedPointProxy>();
     if (!redPoints) return;
     Value list = Value::list();
     for (const RedPointProxy::RedPoint& point : redPoints->getRedPointInfos())
@@ -284,7 +277,7 @@ void ToolbarModule::updateNoSeeChatNum(const Value& count) {
 void ToolbarModule::updateTaskInfo() { getToolbarView()->updateTaskInfo(); }
 
 void ToolbarModule::onOpenwarlords() {
-    sendNotification(text(AppEvent::MODULE_EVENT), text(AppEvent::MODULE_OPEN_EVENT),
+    sendNotification(std::string(AppEvent::MODULE_EVENT), std::string(AppEvent::MODULE_OPEN_EVENT),
                      Value::map({{"moduleName", ModuleName::WarlordsModule}}));
 }
 

@@ -21,15 +21,13 @@ public:
     explicit ToolbarModule(const std::string& stateName);
 
     void initModule() override;
-    void finalize() override;
     void onOpenModule(const engine::Value& data) override;
 
     // The city's touch: true fades the HUD's groups out, false brings them back.
     void hideMainBtn(bool hide);
     void onHideMainBtn(const engine::Value& hide);
 
-    void onHideSelfHandler();
-    void onShowOtherHandler(const engine::Value& record);
+    void onShowOtherHandler(const engine::Value& record) override;
     void onShowAllModule(const engine::Value& record);
     void showMapModule();
     void showLegionSceneModule();

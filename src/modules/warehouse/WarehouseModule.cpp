@@ -34,10 +34,6 @@ void WarehouseModule::initModule() {
     BasicModule::initModule();
     setView(
         framework::BasicView::create<WarehouseView>(engine::RefPtr<engine::Node>(getRootNode())));
-    getView()->addEventListener(WarehouseEvent::HIDE_SELF_EVENT,
-                                engine::Callback::of<&WarehouseModule::onHideSelfHandler>(this));
-    getView()->addEventListener(WarehouseEvent::SHOW_OTHER_EVENT,
-                                engine::Callback::of<&WarehouseModule::onShowOtherHandler>(this));
     getView()->addEventListener(WarehouseEvent::Item_Use_Req,
                                 engine::Callback::of<&WarehouseModule::onItemReqHandler>(this));
     addProxyEventListener(std::string(GameProxys::Role),
@@ -52,24 +48,9 @@ void WarehouseModule::initModule() {
                      engine::Callback::of<&WarehouseModule::onItemBuyResp>(this));
 }
 
-void WarehouseModule::finalize() {
-    if (getView()) getView()->finalize();
-    BasicModule::finalize();
-}
-
 void WarehouseModule::onOpenModule(const engine::Value& data) {
     BasicModule::onOpenModule(data);
     onItemBufferUpdate();
-}
-
-void WarehouseModule::onHideSelfHandler() {
-    sendNotification(AppEvent::MODULE_EVENT, AppEvent::MODULE_CLOSE_EVENT,
-                     engine::Value::map({{"moduleName", name}}));
-}
-
-void WarehouseModule::onShowOtherHandler(const engine::Value& moduleName) {
-    sendNotification(AppEvent::MODULE_EVENT, AppEvent::MODULE_OPEN_EVENT,
-                     engine::Value::map({{"moduleName", moduleName}}));
 }
 
 void WarehouseModule::onItemReqHandler(const engine::Value& request) {

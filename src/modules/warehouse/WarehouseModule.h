@@ -19,11 +19,8 @@ public:
     explicit WarehouseModule(const std::string& stateName);
 
     void initModule() override;
-    void finalize() override;
     void onOpenModule(const engine::Value& data) override;
 
-    void onHideSelfHandler();
-    void onShowOtherHandler(const engine::Value& moduleName);
     void onItemReqHandler(const engine::Value& request);
     void onRoleInfoUpdate();
     void onItemBufferUpdate();

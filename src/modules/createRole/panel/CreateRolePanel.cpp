@@ -20,7 +20,7 @@ std::string choicePath(int sex) { return "mainPanel/iconPanel" + std::to_string(
 void CreateRolePanel::initPanel() {
     BasicPanel::initPanel();
     Game* game = gameOf(getView().getState());
-    auto* inputPanel = dynamic_cast<engine::Widget*>(getChildByName("mainPanel/inputPanel"));
+    auto* inputPanel = child<engine::Widget>("mainPanel/inputPanel");
     _nameBox = component::ComponentUtils::addEditeBox(
         game->uiServices(), inputPanel, MAX_NAME_LENGTH, getTextWord(PLACEHOLDER_TEXT),
         take<&CreateRolePanel::centreNameBox>(), true, NAME_BOX_IMAGE);
@@ -50,10 +50,10 @@ void CreateRolePanel::registerEvents() {
             addTouchEventListener(choice, take<&CreateRolePanel::onSexTouch>());
         }
     }
-    if (auto* random = dynamic_cast<engine::Widget*>(getChildByName("mainPanel/randomBtn"))) {
+    if (auto* random = child<engine::Widget>("mainPanel/randomBtn")) {
         addTouchEventListener(random, take<&CreateRolePanel::onRandomTouch>());
     }
-    if (auto* create = dynamic_cast<engine::Widget*>(getChildByName("mainPanel/createBtn"))) {
+    if (auto* create = child<engine::Widget>("mainPanel/createBtn")) {
         addTouchEventListener(create, take<&CreateRolePanel::onCreateTouch>());
     }
 }

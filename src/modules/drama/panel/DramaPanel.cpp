@@ -19,7 +19,7 @@ std::string contentPath(int line) { return "mainPanel/contentTxt" + std::to_stri
 
 void DramaPanel::initPanel() {
     BasicPanel::initPanel();
-    if (auto* mainPanel = dynamic_cast<engine::Widget*>(getChildByName("mainPanel"))) {
+    if (auto* mainPanel = child<engine::Widget>("mainPanel")) {
         mainPanel->setTouchEnabled(false);
         mainPanel->setLocalZOrder(MAIN_PANEL_Z);
         mainPanel->setVisible(true);

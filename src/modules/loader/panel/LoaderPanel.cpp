@@ -20,11 +20,11 @@ void LoaderPanel::initPanel() {
         _effects.push_back(component::UICCBLayer::create(game->services().files(), effect, bgPanel));
     }
     game->services().timerManager().addOnce(EFFECT_PAUSE_MS, take<&LoaderPanel::pauseEffects>(), this);
-    if (auto* version = dynamic_cast<engine::Text*>(getChildByName("versionTxt"))) {
+    if (auto* version = child<engine::Text>("versionTxt")) {
         version->setString(framework::formatPrintf(getTextWord(116), {engine::Value(game->versionManager().getVersionStr())})
                                .value_or(""));
     }
-    auto* bar = dynamic_cast<engine::LoadingBar*>(getChildByName("mainPanel/stateBar"));
+    auto* bar = child<engine::LoadingBar>("mainPanel/stateBar");
     _bar = component::ComponentUtils::addProgressbar(game->uiServices(), bar, BAR_IMAGE);
     if (_bar) _bar->setPercentage(0);
     for (const char* hidden : {"mainPanel/stateImg", "mainPanel/stateTxt"}) {
@@ -62,7 +62,7 @@ void LoaderPanel::setUpdateFileSize(const engine::Value& bytes, double percent) 
     GC_PANEL_GUARD();
     if (!_isUpdateLoader) return;
     _fileSize = bytes;
-    auto* line = dynamic_cast<engine::Text*>(getChildByName("mainPanel/stateTxt"));
+    auto* line = child<engine::Text>("mainPanel/stateTxt");
     if (!line) return;
     Game* game = gameOf(getView().getState());
     const double megabytes = bytes.asReal(0) / 1024 / 1024;

@@ -22,14 +22,14 @@ void LoginPanel::initPanel() {
     // The effects are laid out over the whole panel from its corner, as on the loader.
     for (const char* effect : {"rgb-piantou-kaiji", "rgb-logo"})
         getView().getState()->getUiKit().playTimelineEffect(effect, mainPanel, {0, 0}, 0);
-    if (auto* version = dynamic_cast<engine::Text*>(getChildByName("versionTxt"))) {
+    if (auto* version = child<engine::Text>("versionTxt")) {
         version->setString(
             framework::formatPrintf(getTextWord(116),
                                     {engine::Value(game->versionManager().getVersionStr())})
                 .value_or(""));
     }
     game->textureManager().preLoadStartupImages();
-    auto* inputPanel = dynamic_cast<engine::Widget*>(getChildByName("inputPanel"));
+    auto* inputPanel = child<engine::Widget>("inputPanel");
     _accountBox = component::ComponentUtils::addEditeBox(game->uiServices(), inputPanel,
                                                          MAX_ACCOUNT_LENGTH, getTextWord(202), {},
                                                          false, "images/login/input.png");
@@ -74,7 +74,7 @@ void LoginPanel::registerEvents() {
 
 void LoginPanel::setSelectedServerInfo(const engine::Value& record) {
     GC_PANEL_GUARD();
-    if (auto* name = dynamic_cast<engine::Text*>(getChildByName("serverInfoImg/selectTxt"))) {
+    if (auto* name = child<engine::Text>("serverInfoImg/selectTxt")) {
         name->setString(record["name"].asText());
         name->enableShadow(engine::TextShadow{});
     }
@@ -85,8 +85,7 @@ void LoginPanel::setSelectedServerInfo(const engine::Value& record) {
     config.serverArea = record["area"].asText();
     config.serverId = record["serverId"].asText();
     config.serverState = serverStateOf(record);
-    showServerState(dynamic_cast<engine::Text*>(getChildByName("serverInfoImg/stateTxt")), record,
-                    *this);
+    showServerState(child<engine::Text>("serverInfoImg/stateTxt"), record, *this);
     _selected = record;
 }
 

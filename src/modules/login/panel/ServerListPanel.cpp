@@ -28,7 +28,7 @@ engine::Widget* childWidget(engine::Node* node, const std::string& name) {
 void ServerListPanel::initPanel() {
     BasicPanel::initPanel();
     setTitle(true, getTextWord(TITLE_TEXT));
-    _listView = dynamic_cast<engine::ListView*>(getChildByName("bgPanel/serverListView"));
+    _listView = child<engine::ListView>("bgPanel/serverListView");
     _curPage = 1;
     LoginPanel* login = static_cast<LoginView&>(getView()).getLoginPanel();
     updateLastServerPanel(login->getLastServerInfo());
@@ -73,15 +73,13 @@ void ServerListPanel::updateServerInfoList(const engine::Value& list) {
 void ServerListPanel::updateLastServerPanel(const engine::Value& record) {
     GC_PANEL_GUARD();
     if (record.isNull()) return;
-    renderServerPanel(dynamic_cast<engine::Widget*>(getChildByName("bgPanel/lastServerPanel")),
-                      record, false);
+    renderServerPanel(child<engine::Widget>("bgPanel/lastServerPanel"), record, false);
 }
 
 void ServerListPanel::updateNewServerPanel(const engine::Value& record) {
     GC_PANEL_GUARD();
     if (record.isNull()) return;
-    renderServerPanel(dynamic_cast<engine::Widget*>(getChildByName("bgPanel/newServerPanel")),
-                      record, false);
+    renderServerPanel(child<engine::Widget>("bgPanel/newServerPanel"), record, false);
 }
 
 void ServerListPanel::updateTabBtnView() {

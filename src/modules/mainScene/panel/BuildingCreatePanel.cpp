@@ -49,9 +49,9 @@ void BuildingCreatePanel::onShowHandler(const Value& siteRow) {
     BasicPanel::onShowHandler(siteRow);
     coverCity(getView(), true);
     _siteIndex = siteRow["ID"].asInt32();
-    BuildingProxy* store = buildingsOf(*this);
+    BuildingProxy* store = proxy<BuildingProxy>();
     Game* game = gameOf(getView().getState());
-    auto* list = dynamic_cast<engine::ListView*>(getChildByName("buildingListView"));
+    auto* list = child<engine::ListView>("buildingListView");
     if (!store || !game || !list) return;
     const Value types = framework::StringUtils::jsonDecode(siteRow["canbulid"].asText());
     Value rows = Value::list();
@@ -110,7 +110,7 @@ void BuildingCreatePanel::renderBuildingItem(const Value& args) {
 void BuildingCreatePanel::onCreateBtnTouch(const Value& touch) {
     GC_PANEL_GUARD();
     auto* sender = dynamic_cast<engine::Node*>(touch["sender"].asObject());
-    BuildingProxy* store = buildingsOf(*this);
+    BuildingProxy* store = proxy<BuildingProxy>();
     if (!sender || !store) return;
     const Value row = sender->getProperty(ROW_PROPERTY);
     store->onTriggerNet280001Req(Value::map({{"index", _siteIndex},

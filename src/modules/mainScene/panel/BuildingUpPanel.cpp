@@ -36,7 +36,7 @@ void BuildingUpPanel::onShowHandler(const Value& data) {
     BasicPanel::onShowHandler(data);
     coverCity(getView(), true);
     renderBuilding();
-    if (BuildingProxy* store = buildingsOf(*this))
+    if (BuildingProxy* store = proxy<BuildingProxy>())
         store->registerCurBuilingInfoChangeEvent(take<&BuildingUpPanel::onUpdateBuildingInfo>());
 }
 
@@ -47,7 +47,7 @@ void BuildingUpPanel::onUpdateBuildingInfo() {
 
 void BuildingUpPanel::renderBuilding() {
     GC_PANEL_GUARD();
-    BuildingProxy* store = buildingsOf(*this);
+    BuildingProxy* store = proxy<BuildingProxy>();
     if (!store || !_uiBuilding) return;
     const Value record = store->getCurBuildingInfo();
     const ConfigRow row = store->getCurBuildingConfigInfo();
@@ -60,7 +60,7 @@ void BuildingUpPanel::renderBuilding() {
 void BuildingUpPanel::onQuickReq(int64_t useType, int64_t /*cost*/, const Value& /*productionInfo*/,
                                  int64_t useNum) {
     GC_PANEL_GUARD();
-    BuildingProxy* store = buildingsOf(*this);
+    BuildingProxy* store = proxy<BuildingProxy>();
     if (!store) return;
     const Value current = store->getCurBuildingInfo();
     Value request = Value::map({{"buildingType", current["buildingType"]},
@@ -90,7 +90,7 @@ void BuildingUpPanel::onClosePanelHandler() {
 
 void BuildingUpPanel::onHideHandler() {
     BasicPanel::onHideHandler();
-    if (BuildingProxy* store = buildingsOf(*this)) store->clearEvent();
+    if (BuildingProxy* store = proxy<BuildingProxy>()) store->clearEvent();
     coverCity(getView(), false);
 }
 

@@ -21,7 +21,6 @@
 #include "game/proxy/RoleProxy.h"
 #include "modules/GameOf.h"
 #include "modules/mainScene/event/MainSceneEvent.h"
-#include "modules/mainScene/panel/CityPanelAccess.h"
 #include "modules/mainScene/view/MainSceneView.h"
 
 namespace game {
@@ -39,24 +38,9 @@ bool listed(const Array& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-template <class W = engine::Node>
-W* at(engine::Node* root, std::string_view path) {
-    return dynamic_cast<W*>(engine::findWidgetByPath(dynamic_cast<engine::Widget*>(root), path));
-}
-
 bool isResourceField(int type) { return type >= 3 && type <= 6; }
 
 }  // namespace
-
-BuildingProxy* MainScenePanel::buildings() {
-    GC_PANEL_GUARD(nullptr);
-    return buildingsOf(*this);
-}
-
-RoleProxy* MainScenePanel::role() {
-    GC_PANEL_GUARD(nullptr);
-    return dynamic_cast<RoleProxy*>(getProxy(std::string(GameProxys::Role)));
-}
 
 component::UiServices* MainScenePanel::ui() {
     GC_PANEL_GUARD(nullptr);
@@ -118,7 +102,7 @@ void MainScenePanel::initPanel() {
         }
     }
     step = 0;
-    if (BuildingProxy* store = buildings()) {
+    if (BuildingProxy* store = proxy<BuildingProxy>()) {
         for (const Value& record : store->getAllOutdoorBuilding()) {
             const int site = static_cast<int>(record["index"].asInt());
             ++step;
@@ -126,7 +110,7 @@ void MainScenePanel::initPanel() {
                 CREATE_STEP_MS * step,
                 engine::Callback::bind(this,
                                        [this, site] {
-                                           if (BuildingProxy* s = buildings())
+                                           if (BuildingProxy* s = proxy<BuildingProxy>())
                                                updateFieldBuilding(s->getFieldBuildingInfo(site));
                                        }),
                 this);
@@ -152,7 +136,7 @@ void MainScenePanel::updateBuildingInfo(const Value& record) {
 void MainScenePanel::createBuilding(const Value& placeholderName) {
     GC_PANEL_GUARD();
     const std::string name = placeholderName.asText();
-    auto* placeholder = at<engine::Widget>(getChildByName("mainPanel"), name);
+    auto* placeholder = child<engine::Widget>(getChildByName("mainPanel"), name);
     const std::string ids = name.substr(std::string(PLACEHOLDER_PREFIX).size());
     const std::size_t split = ids.find('_');
     if (split == std::string::npos) return;
@@ -179,14 +163,14 @@ void MainScenePanel::createBuilding(const Value& placeholderName) {
         _buildingPanelMap.erase(id);
         return;
     }
-    BuildingProxy* store = buildings();
+    BuildingProxy* store = proxy<BuildingProxy>();
     const Value record = store ? store->getBuildingInfo(type, id) : Value();
     if (!record.isNull()) renderBuildingPanel(building, record);
 }
 
 engine::Widget* MainScenePanel::makeWidget(engine::Widget* placeholder, int type, int index) {
     GC_PANEL_GUARD(nullptr);
-    auto* model = dynamic_cast<engine::Widget*>(getChildByName("fieldBuildingPanel"));
+    auto* model = child<engine::Widget>("fieldBuildingPanel");
     if (!model || !_sceneMap) return nullptr;
     engine::RefPtr<engine::Widget> widget = model->clone();
     const engine::Vec2 place = placeholder->getPosition();
@@ -204,26 +188,27 @@ engine::Widget* MainScenePanel::makeWidget(engine::Widget* placeholder, int type
         widget->addChild(node, part.order);
         node->setVisible(false);
     }
-    auto* image = at<engine::Widget>(widget.get(), "buildingBtn");
+    auto* image = child<engine::Widget>(widget.get(), "buildingBtn");
     if (image) image->setTouchEnabled(false);
     if (auto* info = widget->getChildByName("infoPanel")) info->setLocalZOrder(NAME_ORDER);
-    if (auto* area = at<engine::Widget>(widget.get(), "touchPanel")) area->setTouchEnabled(false);
+    if (auto* area = child<engine::Widget>(widget.get(), "touchPanel"))
+        area->setTouchEnabled(false);
     const std::string key = buildingKey(type, index);
     for (const auto& entry : GlobalConfig::buildingInfoPos) {
         if (entry.key != key) continue;
         const GlobalConfig::BuildingInfo& placed = entry.value;
-        if (auto* names = at(widget.get(), "infoPanel/namePanel")) {
+        if (auto* names = child(widget.get(), "infoPanel/namePanel")) {
             names->setPosition(placed.title);
             names->setScale(GlobalConfig::defTitleScale);
         }
         for (const char* panel : {"infoPanel/barPanel", "infoPanel/productPanel"}) {
-            engine::Node* node = at(widget.get(), panel);
+            engine::Node* node = child(widget.get(), panel);
             if (!node) continue;
             if (placed.icon) node->setPosition(*placed.icon);
             node->setScale(placed.iconScale.value_or(GlobalConfig::defIconScale));
         }
     }
-    if (auto* bar = at<engine::Widget>(widget.get(), "infoPanel/barPanel")) {
+    if (auto* bar = child<engine::Widget>(widget.get(), "infoPanel/barPanel")) {
         addTouchEventListener(bar, take<&MainScenePanel::onBarTouch>());
         bar->setTouchEnabled(false);
     }
@@ -242,7 +227,7 @@ engine::Widget* MainScenePanel::makeWidget(engine::Widget* placeholder, int type
 void MainScenePanel::setBuildingImage(BuildingWidget& building, int type) {
     GC_PANEL_GUARD();
     component::UiServices* services = ui();
-    auto* image = at<engine::Button>(building.widget.get(), "buildingBtn");
+    auto* image = child<engine::Button>(building.widget.get(), "buildingBtn");
     if (!services || !image) return;
     std::string path = "images/mainScene/building_" + std::to_string(type) + ".png";
     if (type == 0) {
@@ -260,8 +245,8 @@ void MainScenePanel::renderBuildingPanel(BuildingWidget& building, const Value& 
     renderBuildingCommonInfo(building, record);
     if (building.tapRegistered) return;
     building.tapRegistered = true;
-    auto* area = at<engine::Widget>(building.widget.get(), "touchPanel");
-    auto* image = at<engine::Widget>(building.widget.get(), "buildingBtn");
+    auto* area = child<engine::Widget>(building.widget.get(), "touchPanel");
+    auto* image = child<engine::Widget>(building.widget.get(), "buildingBtn");
     const engine::Callback tap = engine::Callback::bind(this, [this, image](const Value&) {
         take<&MainScenePanel::onBuildingBtnTouch>()(Value::list({Value(image)}));
     });
@@ -278,11 +263,11 @@ void MainScenePanel::renderBuildingCommonInfo(BuildingWidget& building, const Va
     const int index = static_cast<int>(record["index"].asInt());
     const int64_t level = record["level"].asInt();
     const std::string key = buildingKey(type, index);
-    BuildingProxy* store = buildings();
-    engine::Node* hammer = at(widget, "infoPanel/closeImg");
+    BuildingProxy* store = proxy<BuildingProxy>();
+    engine::Node* hammer = child(widget, "infoPanel/closeImg");
     showHammer(hammer, false);
     renderUpgradeRing(building, record);
-    engine::Node* bar = at(widget, "infoPanel/barPanel");
+    engine::Node* bar = child(widget, "infoPanel/barPanel");
     if (type == BuildingTypeConfig::LEGIONHALL && bar) {
         for (const auto& child : bar->getChildren()) child->setVisible(false);
         if (component::UiServices* services = ui())
@@ -291,8 +276,8 @@ void MainScenePanel::renderBuildingCommonInfo(BuildingWidget& building, const Va
         bob(bar);
     }
     widget->setVisible(true);
-    engine::Node* names = at(widget, "infoPanel/namePanel");
-    engine::Node* product = at(widget, "infoPanel/productPanel");
+    engine::Node* names = child(widget, "infoPanel/namePanel");
+    engine::Node* product = child(widget, "infoPanel/productPanel");
     if (type == 0) {
         for (engine::Node* node : {names, bar, product})
             if (node) node->setVisible(false);
@@ -320,7 +305,7 @@ void MainScenePanel::renderBuildingCommonInfo(BuildingWidget& building, const Va
         createOrUpdateBuildEffect(widget, key, true);
         createOrUpdateBuildAction(widget, type);
     }
-    auto* image = at(widget, "buildingBtn");
+    auto* image = child(widget, "buildingBtn");
     if (image) image->setOpacity(255);
     const bool closedFunction = type >= BuildingTypeConfig::WAREHOUSE && type <= 11 && level == 0 &&
                                 record["levelTime"].asInt() <= 0;
@@ -333,9 +318,9 @@ void MainScenePanel::renderBuildingCommonInfo(BuildingWidget& building, const Va
 
 void MainScenePanel::renderUpgradeRing(BuildingWidget& building, const Value& record) {
     GC_PANEL_GUARD();
-    BuildingProxy* store = buildings();
+    BuildingProxy* store = proxy<BuildingProxy>();
     component::UiServices* services = ui();
-    engine::Node* bar = at(building.widget.get(), "infoPanel/barPanel");
+    engine::Node* bar = child(building.widget.get(), "infoPanel/barPanel");
     if (!store || !services || !bar) return;
     const int type = static_cast<int>(record["buildingType"].asInt());
     const int index = static_cast<int>(record["index"].asInt());
@@ -355,9 +340,9 @@ void MainScenePanel::renderNameAndLevel(BuildingWidget& building, const Value& r
     GC_PANEL_GUARD();
     engine::Widget* widget = building.widget.get();
     component::UiServices* services = ui();
-    auto* nameImg = at<engine::ImageView>(widget, "infoPanel/namePanel/nameImg");
-    auto* lvTxt = at<engine::Text>(widget, "infoPanel/namePanel/lvTxt");
-    engine::Node* names = at(widget, "infoPanel/namePanel");
+    auto* nameImg = child<engine::ImageView>(widget, "infoPanel/namePanel/nameImg");
+    auto* lvTxt = child<engine::Text>(widget, "infoPanel/namePanel/lvTxt");
+    engine::Node* names = child(widget, "infoPanel/namePanel");
     if (!services || !nameImg || !lvTxt || !names) return;
     const int type = static_cast<int>(record["buildingType"].asInt());
     int64_t level = record["level"].asInt();
@@ -365,13 +350,13 @@ void MainScenePanel::renderNameAndLevel(BuildingWidget& building, const Value& r
         services->textures.updateImageView(nameImg, "images/mainScene/title_17.png");
         _legionNameImg = nameImg;
         _legionLvTxt = lvTxt;
-        RoleProxy* player = role();
+        RoleProxy* player = proxy<RoleProxy>();
         if (player && player->getRoleAttrValue(P::POWER_LegionId) > 0)
             level = player->getRoleAttrValue(P::POWER_legionLevel);
     } else if (isResourceField(type)) {
         nameImg->setVisible(false);
         names->setPosition(GlobalConfig::mainSceneResTitlePos);
-        if (auto* background = at<engine::ImageView>(names, "nameBg")) {
+        if (auto* background = child<engine::ImageView>(names, "nameBg")) {
             services->textures.updateImageView(background, "images/mainScene/titleBg2.png");
             background->setVisible(true);
             lvTxt->setPosition(background->getPosition());
@@ -401,7 +386,7 @@ void MainScenePanel::updateFieldBuilding(const Value& record) {
     building.index = site;
     if (!building.widget) {
         const std::string name = SITE_PREFIX + std::to_string(site);
-        auto* placeholder = at<engine::Widget>(getChildByName("mainPanel"), name);
+        auto* placeholder = child<engine::Widget>(getChildByName("mainPanel"), name);
         if (!placeholder) {
             _fieldPanelMap.erase(site);
             return;
@@ -430,14 +415,14 @@ void MainScenePanel::updateFieldBuilding(const Value& record) {
         building.blankRow =
             services->configData.getConfigById("BuildBlankConfig", Value(int64_t{site}));
     }
-    if (auto* image = at(building.widget.get(), "buildingBtn")) image->setScale(1);
+    if (auto* image = child(building.widget.get(), "buildingBtn")) image->setScale(1);
     renderBuildingCommonInfo(building, record);
-    if (engine::Node* names = at(building.widget.get(), "infoPanel/namePanel"))
+    if (engine::Node* names = child(building.widget.get(), "infoPanel/namePanel"))
         names->setVisible(false);
     if (building.tapRegistered) return;
     building.tapRegistered = true;
-    auto* area = at<engine::Widget>(building.widget.get(), "touchPanel");
-    auto* image = at<engine::Widget>(building.widget.get(), "buildingBtn");
+    auto* area = child<engine::Widget>(building.widget.get(), "touchPanel");
+    auto* image = child<engine::Widget>(building.widget.get(), "buildingBtn");
     const engine::Callback tap = engine::Callback::bind(this, [this, image](const Value&) {
         take<&MainScenePanel::onBuildingPanelTouch>()(Value::list({Value(image)}));
     });

@@ -175,8 +175,6 @@ private:
         int64_t upTime = 0;  // the level's full time after the build-speed bonus
     };
 
-    BuildingProxy* buildings();
-    RoleProxy* role();
     component::UiServices* ui();
     engine::Widget* makeWidget(engine::Widget* placeholder, int type, int index);
     void setBuildingImage(BuildingWidget& building, int type);

@@ -16,7 +16,7 @@
 #include "game/const/GlobalConfig.h"
 #include "game/manager/ConfigDataManager.h"
 #include "game/manager/Services.h"
-#include "game/manager/SoldierAccess.h"
+#include "game/manager/access/SoldierAccess.h"
 #include "game/proxy/BuildingProxy.h"
 #include "modules/GameOf.h"
 #include "modules/mainScene/panel/MainScenePanel.h"
@@ -92,7 +92,7 @@ engine::Callback MainScenePanel::birdStart() {
 
 void MainScenePanel::onUpdateSoldiers() {
     GC_PANEL_GUARD();
-    auto* soldiers = dynamic_cast<SoldierAccess*>(getProxy(std::string(GameProxys::Soldier)));
+    auto* soldiers = proxy<SoldierAccess>();
     component::UiServices* services = ui();
     engine::Node* panel = _soldierPanel.get();
     if (!soldiers || !services || !panel) return;

@@ -17,8 +17,8 @@
 #include "game/const/ModuleConfig.h"
 #include "game/const/PlayerPowerDefine.h"
 #include "game/manager/ConfigDataManager.h"
-#include "game/manager/LegionHelpAccess.h"
 #include "game/manager/Services.h"
+#include "game/manager/access/LegionHelpAccess.h"
 #include "game/proxy/BuildingProxy.h"
 #include "game/proxy/RoleProxy.h"
 #include "modules/mainScene/event/MainSceneEvent.h"
@@ -37,13 +37,6 @@ namespace P = PlayerPowerDefine;
 constexpr const char* BAR_ACTION = "barAction";
 constexpr int LAST_LOCKED_NAME_TYPE = 11;  // types below 12 hide an unbuilt name
 
-template <class W = engine::Node>
-W* child(engine::Node* root, std::initializer_list<const char*> path) {
-    engine::Node* node = root;
-    for (const char* name : path) node = node ? node->getChildByName(name) : nullptr;
-    return dynamic_cast<W*>(node);
-}
-
 }  // namespace
 
 void MainScenePanel::update(int /*ms*/) {
@@ -51,8 +44,8 @@ void MainScenePanel::update(int /*ms*/) {
     tickCountdowns();
     if (auto it = _buildingPanelMap.find(LEGION_HALL_ID);
         it != _buildingPanelMap.end() && it->second.widget && !it->second.record.isNull()) {
-        auto* bar = child<engine::Widget>(it->second.widget.get(), {"infoPanel", "barPanel"});
-        auto* help = dynamic_cast<LegionHelpAccess*>(getProxy(std::string(GameProxys::LegionHelp)));
+        auto* bar = child<engine::Widget>(it->second.widget.get(), "infoPanel/barPanel");
+        auto* help = proxy<LegionHelpAccess>();
         if (bar) {
             const bool canHelp = help && help->isCanHelp() > 0;
             bar->setVisible(canHelp);
@@ -65,15 +58,15 @@ void MainScenePanel::update(int /*ms*/) {
 
 void MainScenePanel::tickCountdowns() {
     GC_PANEL_GUARD();
-    BuildingProxy* store = buildings();
-    RoleProxy* player = role();
+    BuildingProxy* store = proxy<BuildingProxy>();
+    RoleProxy* player = proxy<RoleProxy>();
     component::UiServices* services = ui();
     if (!store || !player || !services) return;
-    auto* help = dynamic_cast<LegionHelpAccess*>(getProxy(std::string(GameProxys::LegionHelp)));
+    auto* help = proxy<LegionHelpAccess>();
     std::vector<std::string> ended;
     for (auto& [key, countdown] : _timeMap) {
         engine::Widget* widget = countdown.building->widget.get();
-        auto* bar = child<engine::Widget>(widget, {"infoPanel", "barPanel"});
+        auto* bar = child<engine::Widget>(widget, "infoPanel/barPanel");
         if (!bar) continue;
         const int64_t remaining =
             store->getBuildingUpReTime(countdown.buildingType, countdown.index);
@@ -97,7 +90,7 @@ void MainScenePanel::tickCountdowns() {
             action = BarAction::AskHelp;
         }
         setBarAction(bar, action);
-        services->textures.updateImageView(child<engine::ImageView>(bar, {"proIcon"}), icon);
+        services->textures.updateImageView(child<engine::ImageView>(bar, "proIcon"), icon);
     }
     for (const std::string& key : ended) _timeMap.erase(key);
 }
@@ -112,7 +105,7 @@ void MainScenePanel::onBarTouch(const Value& tap) {
     GC_PANEL_GUARD();
     auto* bar = dynamic_cast<engine::Node*>(tap["sender"].asObject());
     BuildingWidget* building = buildingOfWidget(bar);
-    BuildingProxy* store = buildings();
+    BuildingProxy* store = proxy<BuildingProxy>();
     if (!bar || !building || !store || building->record.isNull()) return;
     const auto action = static_cast<BarAction>(bar->getProperty(BAR_ACTION).asInt());
     const int type = static_cast<int>(building->record["buildingType"].asInt());
@@ -127,9 +120,7 @@ void MainScenePanel::onBarTouch(const Value& tap) {
             store->onTriggerNet280017Req(type, index);
             break;
         case BarAction::HelpOthers:
-            if (auto* help =
-                    dynamic_cast<LegionHelpAccess*>(getProxy(std::string(GameProxys::LegionHelp))))
-                help->helpOthersBuildings();
+            if (auto* help = proxy<LegionHelpAccess>()) help->helpOthersBuildings();
             break;
         case BarAction::None: break;
     }
@@ -157,7 +148,7 @@ void MainScenePanel::productionPass() {
     GC_PANEL_GUARD();
     for (auto it = _productMap.begin(); it != _productMap.end();) {
         BuildingWidget& building = *it->second;
-        engine::Node* product = child(building.widget.get(), {"infoPanel", "productPanel"});
+        engine::Node* product = child(building.widget.get(), "infoPanel/productPanel");
         if (building.record["productionInfos"].size() == 0) {
             if (product) {
                 product->setVisible(false);
@@ -173,7 +164,7 @@ void MainScenePanel::productionPass() {
 
 void MainScenePanel::showProductionLine(BuildingWidget& building, engine::Node& product) {
     GC_PANEL_GUARD();
-    BuildingProxy* store = buildings();
+    BuildingProxy* store = proxy<BuildingProxy>();
     component::UiServices* services = ui();
     if (!store || !services) return;
     const Value& record = building.record;
@@ -214,7 +205,7 @@ void MainScenePanel::showProductionLine(BuildingWidget& building, engine::Node& 
         iconId = config.getConfigById("ItemMadeConfig", row.get("ID")).getInt("icon");
     }
     product.setVisible(true);
-    engine::Node* holder = child(&product, {"proIcon"});
+    engine::Node* holder = child(&product, "proIcon");
     if (holder) holder->setVisible(iconId.has_value());
     if (iconId && holder) {
         const Value reward = Value::map(
@@ -245,7 +236,7 @@ void MainScenePanel::showProductionLine(BuildingWidget& building, engine::Node& 
 
 void MainScenePanel::updateProduction(BuildingWidget& building, const Value& record) {
     GC_PANEL_GUARD();
-    engine::Node* product = child(building.widget.get(), {"infoPanel", "productPanel"});
+    engine::Node* product = child(building.widget.get(), "infoPanel/productPanel");
     const std::string key = buildingKey(static_cast<int>(record["buildingType"].asInt()),
                                         static_cast<int>(record["index"].asInt()));
     if (record["productionInfos"].size() == 0) {
@@ -264,19 +255,19 @@ void MainScenePanel::setAllBuildingNameVisible(bool visible) {
     GC_PANEL_GUARD();
     for (auto& [site, building] : _fieldPanelMap) {
         if (!building.designRow || !building.widget) continue;
-        if (auto* names = child(building.widget.get(), {"infoPanel", "namePanel"}))
+        if (auto* names = child(building.widget.get(), "infoPanel/namePanel"))
             names->setVisible(visible);
     }
-    BuildingProxy* store = buildings();
+    BuildingProxy* store = proxy<BuildingProxy>();
     for (auto& [id, building] : _buildingPanelMap) {
         if (!building.openRow || !building.widget) continue;
-        engine::Node* names = child(building.widget.get(), {"infoPanel", "namePanel"});
+        engine::Node* names = child(building.widget.get(), "infoPanel/namePanel");
         const int type = building.type;
         if (store && !building.record.isNull()) {
             const int64_t level = store->getBuildingLevel(type, id);
             const bool open = store->isBuildingOpen(type, id, true);
             if (level == 0 && open && type <= LAST_LOCKED_NAME_TYPE)
-                showHammer(child(building.widget.get(), {"infoPanel", "closeImg"}), true);
+                showHammer(child(building.widget.get(), "infoPanel/closeImg"), true);
             if ((level == 0 || !open) && type <= LAST_LOCKED_NAME_TYPE) {
                 if (names) names->setVisible(false);
                 continue;
@@ -295,7 +286,7 @@ void MainScenePanel::updateLegionBuildingInfo() {
     GC_PANEL_GUARD();
     engine::Widget* nameImg = _legionNameImg.get();
     engine::Text* lvTxt = _legionLvTxt.get();
-    RoleProxy* player = role();
+    RoleProxy* player = proxy<RoleProxy>();
     if (!nameImg || !lvTxt || !player) return;
     if (player->getRoleAttrValue(P::POWER_LegionId) > 0) {
         lvTxt->setString(
@@ -317,7 +308,7 @@ void MainScenePanel::onShowHandler(const Value& /*data*/) {
 
 void MainScenePanel::refreshOnShow() {
     GC_PANEL_GUARD();
-    BuildingProxy* store = buildings();
+    BuildingProxy* store = proxy<BuildingProxy>();
     if (!store) return;
     std::vector<std::pair<int, int>> upgrading;
     for (const auto& [key, countdown] : _timeMap)
@@ -353,7 +344,7 @@ void MainScenePanel::refreshOnShow() {
 
 void MainScenePanel::renderStored(int buildingType, int index) {
     GC_PANEL_GUARD();
-    BuildingProxy* store = buildings();
+    BuildingProxy* store = proxy<BuildingProxy>();
     if (!store) return;
     updateBuildingInfo(store->getBuildingInfo(buildingType, index));
 }
@@ -361,8 +352,8 @@ void MainScenePanel::renderStored(int buildingType, int index) {
 void MainScenePanel::onBuildingBtnTouch(const Value& tapped) {
     GC_PANEL_GUARD();
     BuildingWidget* building = buildingOfWidget(dynamic_cast<engine::Node*>(tapped[0].asObject()));
-    BuildingProxy* store = buildings();
-    RoleProxy* player = role();
+    BuildingProxy* store = proxy<BuildingProxy>();
+    RoleProxy* player = proxy<RoleProxy>();
     if (!building || building->field || !store || !player) return;
     const int type = building->type;
     const int id = building->index;
@@ -402,7 +393,7 @@ void MainScenePanel::onBuildingBtnTouch(const Value& tapped) {
 void MainScenePanel::onBuildingPanelTouch(const Value& tapped) {
     GC_PANEL_GUARD();
     BuildingWidget* site = buildingOfWidget(dynamic_cast<engine::Node*>(tapped[0].asObject()));
-    BuildingProxy* store = buildings();
+    BuildingProxy* store = proxy<BuildingProxy>();
     if (!site || !site->field || !store) return;
     const Value record = store->getFieldBuildingInfo(site->index);
     const int type = static_cast<int>(record["buildingType"].asInt());
@@ -421,7 +412,7 @@ void MainScenePanel::showBuildingPanel(const std::string& panelName, const Value
 
 int MainScenePanel::getOneOfAllLand(int siteIndex) {
     GC_PANEL_GUARD(siteIndex);
-    BuildingProxy* store = buildings();
+    BuildingProxy* store = proxy<BuildingProxy>();
     if (!store) return siteIndex;
     const bool lowSide = siteIndex <= SIDE_SPLIT_SITE;
     for (const Value& record : store->getAllOutdoorBuilding()) {
@@ -434,7 +425,7 @@ int MainScenePanel::getOneOfAllLand(int siteIndex) {
 
 int MainScenePanel::getOneOfAllLand2() {
     GC_PANEL_GUARD(NO_EMPTY_SITE);
-    BuildingProxy* store = buildings();
+    BuildingProxy* store = proxy<BuildingProxy>();
     if (!store) return NO_EMPTY_SITE;
     for (const Value& record : store->getAllOutdoorBuilding())
         if (record["buildingType"].asInt() == 0) return static_cast<int>(record["index"].asInt());
@@ -443,7 +434,7 @@ int MainScenePanel::getOneOfAllLand2() {
 
 bool MainScenePanel::isTutorialMode() {
     GC_PANEL_GUARD(false);
-    RoleProxy* player = role();
+    RoleProxy* player = proxy<RoleProxy>();
     if (player && player->getRoleName().empty()) return true;
     framework::BasicModule* module = getView().getModule();
     return module && module->services() && module->services()->gameConfig().isNewPlayer;

@@ -30,6 +30,7 @@
 namespace game {
 
 using engine::Value;
+using framework::BasicPanel;
 namespace T = BuildingTypeConfig;
 
 namespace {
@@ -44,15 +45,6 @@ constexpr double SOLDIER_ICON_SCALE = 0.7;
 constexpr engine::Color4B NONE_OWNED{255, 0, 0, 255};
 
 std::string word(int id) { return std::string(TextWords::getTextWord(id).value_or("")); }
-
-template <class W>
-W* as(engine::Node* node) {
-    return dynamic_cast<W*>(node);
-}
-
-void setText(engine::Node* widget, const std::string& text) {
-    if (auto* label = as<engine::Text>(widget)) label->setString(text);
-}
 
 // A name wider than its entry ("研究加速24小时") would run into its
 // neighbours' and make one unreadable line: it takes a smaller font instead.
@@ -95,7 +87,7 @@ UIAcceleration::UIAcceleration(Game& game, framework::BasicPanel& host, SpeedUpH
         _life.get(), [this] { onBuildingUpdate(); }, "building update");
     _onBuffNum = engine::Callback::bind(
         _life.get(), [this] { updateBuffNum(); }, "buff num");
-    if (BuildingProxy* store = buildings()) {
+    if (BuildingProxy* store = _host.proxy<BuildingProxy>()) {
         store->addEventListener(AppEvent::PROXY_BUILDING_UPDATE, _onBuildingUpdate);
         store->addEventListener(AppEvent::PROXY_UPDATE_BUFF_NUM, _onBuffNum);
     }
@@ -118,7 +110,7 @@ UIAcceleration::~UIAcceleration() { finalize(); }
 
 void UIAcceleration::finalize() {
     if (!_skin) return;
-    if (BuildingProxy* store = buildings()) {
+    if (BuildingProxy* store = _host.proxy<BuildingProxy>()) {
         store->removeEventListener(AppEvent::PROXY_BUILDING_UPDATE, _onBuildingUpdate);
         store->removeEventListener(AppEvent::PROXY_UPDATE_BUFF_NUM, _onBuffNum);
     }
@@ -137,16 +129,14 @@ void UIAcceleration::finalize() {
     _life = nullptr;
 }
 
-engine::Widget* UIAcceleration::getChildByName(const std::string& path) const {
-    return _skin ? _skin->getChildByName(path) : nullptr;
-}
+engine::Widget* UIAcceleration::root() const { return _skin ? _skin->getRootNode() : nullptr; }
 
-BuildingProxy* UIAcceleration::buildings() const {
-    return dynamic_cast<BuildingProxy*>(_host.getProxy(std::string(GameProxys::Building)));
+engine::Widget* UIAcceleration::getChildByName(const std::string& path) const {
+    return BasicPanel::child(root(), path);
 }
 
 int64_t UIAcceleration::freeTime() const {
-    auto* role = dynamic_cast<RoleProxy*>(_host.getProxy(std::string(GameProxys::Role)));
+    auto* role = _host.proxy<RoleProxy>();
     return role ? role->getFreeTime() : 0;
 }
 
@@ -156,12 +146,12 @@ int64_t UIAcceleration::secondsPerItem(int64_t itemId) const {
 }
 
 int64_t UIAcceleration::ownedCount(int64_t itemId) const {
-    auto* items = dynamic_cast<ItemProxy*>(_host.getProxy(std::string(GameProxys::Item)));
+    auto* items = _host.proxy<ItemProxy>();
     return items ? items->getItemNumByType(itemId) : 0;
 }
 
 int64_t UIAcceleration::remainingSeconds() const {
-    const BuildingProxy* store = buildings();
+    const BuildingProxy* store = _host.proxy<BuildingProxy>();
     if (!store || !_timerKeyInfo) return 0;
     if (_timerKeyInfo->bigtype == BUILDING_LEVEL_UP)
         return store->getBuildingUpReTime(_timerKeyInfo->smalltype,
@@ -223,11 +213,12 @@ void UIAcceleration::renderBuildingInfo() {
     const int type = _buildingInfo["buildingType"].asInt32();
     const int index = _buildingInfo["index"].asInt32();
     const int64_t level = _buildingInfo["level"].asInt();
-    const BuildingProxy* store = buildings();
+    const BuildingProxy* store = _host.proxy<BuildingProxy>();
     const ConfigRow row = store ? store->getBuildingConfigInfo(type, level) : ConfigRow();
-    setText(getChildByName("mainPanel/itemPanel0/nameTxt"),
-            framework::formatPrintf("%s Lv.%d", {Value(row.getText("name")), Value(level)})
-                .value_or(""));
+    BasicPanel::setText(
+        root(), "mainPanel/itemPanel0/nameTxt",
+        framework::formatPrintf("%s Lv.%d", {Value(row.getText("name")), Value(level)})
+            .value_or(""));
     setSubjectIcon(Value::map({{"power", GamePowerConfig::Building}, {"typeid", type}, {"num", 0}}),
                    1);
     _timerKeyInfo = TimerKey{BUILDING_LEVEL_UP, type, index};
@@ -236,7 +227,7 @@ void UIAcceleration::renderBuildingInfo() {
 
 void UIAcceleration::renderProductionInfo() {
     const int type = _buildingInfo["buildingType"].asInt32();
-    auto* name = as<engine::Text>(getChildByName("mainPanel/itemPanel0/nameTxt"));
+    auto* name = BasicPanel::child<engine::Text>(root(), "mainPanel/itemPanel0/nameTxt");
     Value icon;
     if (type == T::SCIENCE) {
         _frame->setTitle(word(RESEARCH_TITLE));
@@ -246,7 +237,7 @@ void UIAcceleration::renderProductionInfo() {
             {{"power", GamePowerConfig::Other}, {"typeid", science["icon"]}, {"num", 0}});
     } else {
         _frame->setTitle(word(BATCH_TITLE));
-        const BuildingProxy* store = buildings();
+        const BuildingProxy* store = _host.proxy<BuildingProxy>();
         const std::optional<std::string> table =
             store ? store->getBuildingProConfigName(type) : std::nullopt;
         const ConfigRow row =
@@ -287,7 +278,7 @@ void UIAcceleration::renderAllItem(bool reset) {
     }
     resetSlider();
 
-    auto* list = as<engine::ListView>(getChildByName("mainPanel/listView_0"));
+    auto* list = BasicPanel::child<engine::ListView>(root(), "mainPanel/listView_0");
     if (!list) return;
     if (!_listFilled) {
         _listFilled = true;
@@ -325,9 +316,9 @@ void UIAcceleration::renderItem(engine::Widget* entry, const Value& row, std::si
                                 bool reset) {
     if (!entry) return;
     entry->setTag(static_cast<int>(p));
-    auto* image = as<engine::ImageView>(entry->getChildByName("iconImg"));
+    auto* image = BasicPanel::child<engine::ImageView>(entry, "iconImg");
     if (image) _services.textures.updateImageView(image, ENTRY_IMAGE);
-    if (engine::Widget* own = as<engine::Widget>(entry->getChildByName("nameLab")))
+    if (engine::Widget* own = BasicPanel::child<engine::Widget>(entry, "nameLab"))
         own->setVisible(false);
     const Value record = Value::map(
         {{"power", GamePowerConfig::Item}, {"typeid", row["typeid"]}, {"num", row["num"]}});
@@ -422,30 +413,30 @@ void UIAcceleration::onMoveBtnCallback(const Value& count) {
     int64_t n = std::min(count.asInt(), getMaxCount());
     if (n <= 0) n = 0;
     _useNum = n;
-    setText(getChildByName("mainPanel/numLab"), std::to_string(n));
-    setText(getChildByName("mainPanel/timeLab"),
-            duration(std::llabs(secondsPerItem(_jiasuType) * n)));
+    BasicPanel::setText(root(), "mainPanel/numLab", std::to_string(n));
+    BasicPanel::setText(root(), "mainPanel/timeLab",
+                        duration(std::llabs(secondsPerItem(_jiasuType) * n)));
 }
 
 void UIAcceleration::update() {
     if (!_timerKeyInfo || !_skin) return;
-    const BuildingProxy* store = buildings();
+    const BuildingProxy* store = _host.proxy<BuildingProxy>();
     if (!store) return;
     const int64_t remaining = remainingSeconds();
     const bool upgrade = _timerKeyInfo->bigtype == BUILDING_LEVEL_UP;
     const int64_t priced =
         upgrade ? store->getCurBuildingUpReTime() - freeTime()
                 : store->getCurBuildingProLineReTime(_productionInfo["order"].asInt());
-    setText(getChildByName("mainPanel/itemPanel0/numLab"),
-            std::to_string(static_cast<int64_t>(
-                framework::TimeUtils::getTimeCost(static_cast<double>(priced)))));
+    BasicPanel::setText(root(), "mainPanel/itemPanel0/numLab",
+                        std::to_string(static_cast<int64_t>(
+                            framework::TimeUtils::getTimeCost(static_cast<double>(priced)))));
     // A timer of unknown length shows an empty bar.
     const double percent = _maxTime > 0 ? static_cast<double>(_maxTime - remaining) /
                                               static_cast<double>(_maxTime) * 100
                                         : 0;
-    if (auto* bar = as<engine::LoadingBar>(getChildByName("mainPanel/itemPanel0/timeBar")))
+    if (auto* bar = BasicPanel::child<engine::LoadingBar>(root(), "mainPanel/itemPanel0/timeBar"))
         bar->setPercent(std::max(0.0, percent));
-    setText(getChildByName("mainPanel/itemPanel0/timeTxt"), duration(remaining));
+    BasicPanel::setText(root(), "mainPanel/itemPanel0/timeTxt", duration(remaining));
     if (remaining == 0) {
         hide();
         return;
@@ -454,7 +445,7 @@ void UIAcceleration::update() {
 }
 
 void UIAcceleration::isFreeAccelerate(int64_t remaining) {
-    auto* gold = as<engine::Button>(getChildByName("mainPanel/itemPanel0/typeBtn1"));
+    auto* gold = BasicPanel::child<engine::Button>(root(), "mainPanel/itemPanel0/typeBtn1");
     if (!gold) return;
     bool free = false;
     if (_building) {
@@ -472,7 +463,7 @@ void UIAcceleration::isFreeAccelerate(int64_t remaining) {
 }
 
 void UIAcceleration::onQuickBtnTouch(int quickType) {
-    const BuildingProxy* store = buildings();
+    const BuildingProxy* store = _host.proxy<BuildingProxy>();
     if (!store || !_timerKeyInfo) return;
     const bool upgrade = _timerKeyInfo->bigtype == BUILDING_LEVEL_UP;
     const int64_t order = _productionInfo["order"].asInt();
@@ -496,7 +487,7 @@ void UIAcceleration::onQuickBtnTouch(int quickType) {
 }
 
 bool UIAcceleration::isShowRechargeUI(int64_t cost) {
-    auto* role = dynamic_cast<RoleProxy*>(_host.getProxy(std::string(GameProxys::Role)));
+    auto* role = _host.proxy<RoleProxy>();
     const int64_t gold = role ? role->getRoleAttrValue(PlayerPowerDefine::POWER_gold) : 0;
     if (gold >= cost) return false;
     if (_game.cityDialogs().showRecharge) {
@@ -515,7 +506,7 @@ void UIAcceleration::hide() {
 
 void UIAcceleration::onBuildingUpdate() {
     if (!isVisible()) return;
-    const BuildingProxy* store = buildings();
+    const BuildingProxy* store = _host.proxy<BuildingProxy>();
     const Value current = store ? store->getCurBuildingInfo() : Value();
     if (_buildingInfo.isNull() || current.isNull() || current["level"].asInt() != _shownLevel) {
         hide();

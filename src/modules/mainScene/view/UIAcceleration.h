@@ -90,7 +90,7 @@ private:
         int64_t othertype = 0;
     };
 
-    BuildingProxy* buildings() const;
+    engine::Widget* root() const;
     int64_t freeTime() const;
     int64_t secondsPerItem(int64_t itemId) const;
     int64_t ownedCount(int64_t itemId) const;

@@ -22,17 +22,17 @@
 #include "game/const/ModuleConfig.h"
 #include "game/const/PlayerPowerDefine.h"
 #include "game/events/AppEvent.h"
-#include "game/manager/LegionHelpAccess.h"
+#include "game/manager/access/LegionHelpAccess.h"
 #include "game/proxy/BuildingProxy.h"
 #include "game/proxy/RoleProxy.h"
 #include "modules/GameOf.h"
-#include "modules/mainScene/panel/CityPanelAccess.h"
 
 namespace game {
 
 namespace {
 
 using engine::Value;
+using framework::BasicPanel;
 namespace P = PlayerPowerDefine;
 namespace T = BuildingTypeConfig;
 
@@ -82,10 +82,10 @@ UIBuilding::UIBuilding(engine::Node* parent, framework::BasicPanel& hostPanel, U
     if (!_skin->root) return;
     _skin->setParent(parent);
     _skin->setTouchEnabled(false);
-    _upBtn = dynamic_cast<engine::Button*>(child("mainPanelN/upBtn"));
-    _cancelBtn = dynamic_cast<engine::Button*>(child("mainPanelN/cancelBtn"));
-    _quickBtn = dynamic_cast<engine::Button*>(child("mainPanelN/quickBtn"));
-    _demolitBtn = dynamic_cast<engine::Button*>(child("mainPanelN/demolitBtn"));
+    _upBtn = BasicPanel::child<engine::Button>(root(), "mainPanelN/upBtn");
+    _cancelBtn = BasicPanel::child<engine::Button>(root(), "mainPanelN/cancelBtn");
+    _quickBtn = BasicPanel::child<engine::Button>(root(), "mainPanelN/quickBtn");
+    _demolitBtn = BasicPanel::child<engine::Button>(root(), "mainPanelN/demolitBtn");
     adjustView(fitTarget);
     component::ComponentUtils& utils = g->componentUtils();
     utils.addTouchEventListener(_upBtn, engine::Callback::of<&UIBuilding::onUpBtnTouch>(this));
@@ -95,39 +95,26 @@ UIBuilding::UIBuilding(engine::Node* parent, framework::BasicPanel& hostPanel, U
     utils.addTouchEventListener(_demolitBtn,
                                 engine::Callback::of<&UIBuilding::onDemolitBtnTouch>(this));
     _roleListener = engine::Callback::of<&UIBuilding::updateAllInfo>(this);
-    if (RoleProxy* r = role()) r->addEventListener(AppEvent::PROXY_UPDATE_ROLE_INFO, _roleListener);
+    if (RoleProxy* r = _hostPanel.proxy<RoleProxy>())
+        r->addEventListener(AppEvent::PROXY_UPDATE_ROLE_INFO, _roleListener);
 }
 
 Game* UIBuilding::game() const { return gameOf(_hostPanel.getView().getState()); }
 
-BuildingProxy* UIBuilding::buildings() const {
-    return buildingsOf(_hostPanel);
-}
-
-RoleProxy* UIBuilding::role() const {
-    return dynamic_cast<RoleProxy*>(_hostPanel.getProxy(std::string(GameProxys::Role)));
-}
-
 std::string UIBuilding::text(int id) const { return _hostPanel.getTextWord(id); }
 
-engine::Node* UIBuilding::child(const std::string& path) const {
-    return _skin ? _skin->getChildByName(path) : nullptr;
-}
-
-void UIBuilding::setLabel(const std::string& path, const std::string& value) {
-    if (auto* label = dynamic_cast<engine::Text*>(child(path))) label->setString(value);
-}
+engine::Widget* UIBuilding::root() const { return _skin ? _skin->getRootNode() : nullptr; }
 
 void UIBuilding::adjustView(engine::Node* fitTarget) {
     Game* g = game();
     if (!fitTarget || !g) return;
     framework::NodeUtils::adaptiveTopPanelAndListView(
-        g->services().timerManager(), child("topPanel"), child("mainPanelN/needListView"),
-        std::nullopt, fitTarget);
+        g->services().timerManager(), BasicPanel::child(root(), "topPanel"),
+        BasicPanel::child(root(), "mainPanelN/needListView"), std::nullopt, fitTarget);
 }
 
 void UIBuilding::finalize() {
-    if (RoleProxy* r = role())
+    if (RoleProxy* r = _hostPanel.proxy<RoleProxy>())
         r->removeEventListener(AppEvent::PROXY_UPDATE_ROLE_INFO, _roleListener);
     if (_speedUp) _speedUp->finalize();
     _speedUp.reset();
@@ -146,25 +133,25 @@ void UIBuilding::updateInfo(const ConfigRow& info, const Value& buildingInfo) {
     _buildingType = buildingInfo["buildingType"].asInt32();
     _index = buildingInfo["index"].asInt32();
 
-    if (auto* picture = dynamic_cast<engine::ImageView*>(child("topPanel/typeContainer"))) {
+    if (auto* picture = BasicPanel::child<engine::ImageView>(root(), "topPanel/typeContainer")) {
         g->uiServices().textures.updateImageView(
             picture,
             framework::formatPrintf("images/buildingIcon/building_%d.png", {Value(_buildingType)})
                 .value_or(""));
     }
     const bool academyLike = _buildingType >= T::SCIENCE && _buildingType <= T::REFORM;
-    setLabel("mainPanelN/tipTxt",
-             text(academyLike ? TEXT_HINT_BASE + _buildingType : TEXT_HINT_OTHER));
+    BasicPanel::setText(root(), "mainPanelN/tipTxt",
+                        text(academyLike ? TEXT_HINT_BASE + _buildingType : TEXT_HINT_OTHER));
 
     const Value need = info.getJson("need");
     const bool highest = !need.isList() || need.size() == 0;
-    show(child("topPanel/maxLvTxt"), highest);
-    show(child("mainPanelN"), !highest);
+    show(BasicPanel::child(root(), "topPanel/maxLvTxt"), highest);
+    show(BasicPanel::child(root(), "mainPanelN"), !highest);
 
-    setLabel("topPanel/nameTxt", info.getText("name"));
+    BasicPanel::setText(root(), "topPanel/nameTxt", info.getText("name"));
     _isFieldBuilding = BuildingProxy::isFieldBuilding(_buildingType);
 
-    if (engine::Node* infoTxt = child("topPanel/infoTxt")) {
+    if (engine::Node* infoTxt = BasicPanel::child(root(), "topPanel/infoTxt")) {
         if (!_richLabel && infoTxt->getParent()) {
             _richLabel = component::ComponentUtils::createRichLabel(
                 "", component::TipLineLabel::DEFAULT_FONT_SIZE, {}, 2);
@@ -175,11 +162,12 @@ void UIBuilding::updateInfo(const ConfigRow& info, const Value& buildingInfo) {
         infoTxt->setVisible(false);
     }
 
-    BuildingProxy* store = buildings();
+    BuildingProxy* store = _hostPanel.proxy<BuildingProxy>();
     _upGradeTime =
         store && info ? store->getBuildingUpLevelTime(_buildingType, info.getInt("lv")) : 0;
-    setLabel("topPanel/timeTxt",
-             framework::TimeUtils::getStandardFormatTimeString6(static_cast<double>(_upGradeTime)));
+    BasicPanel::setText(
+        root(), "topPanel/timeTxt",
+        framework::TimeUtils::getStandardFormatTimeString6(static_cast<double>(_upGradeTime)));
 
     showBuildingState(buildingInfo["levelTime"].asInt());
 
@@ -201,8 +189,10 @@ void UIBuilding::updateInfo(const ConfigRow& info, const Value& buildingInfo) {
     _isFullRes = true;
     _isFullLv = true;
     for (const Value& row : rows.items()) {
-        const int64_t owned =
-            role() ? role()->getRolePowerValue(row["power"].asInt(), row["typeid"].asInt()) : 0;
+        const int64_t owned = _hostPanel.proxy<RoleProxy>()
+                                  ? _hostPanel.proxy<RoleProxy>()->getRolePowerValue(
+                                        row["power"].asInt(), row["typeid"].asInt())
+                                  : 0;
         if (row["num"].asInt() <= owned) continue;
         if (row["power"].asInt() == GamePowerConfig::Command) {
             _isFullLv = false;
@@ -215,7 +205,7 @@ void UIBuilding::updateInfo(const ConfigRow& info, const Value& buildingInfo) {
         _upBtn->setTitleText(
             text(level == 0 ? TEXT_BUILD : (_isFullRes ? TEXT_UPGRADE : TEXT_SHORT_RESOURCES)));
     }
-    if (auto* list = dynamic_cast<engine::ListView*>(child("mainPanelN/needListView"))) {
+    if (auto* list = BasicPanel::child<engine::ListView>(root(), "mainPanelN/needListView")) {
         component::ComponentUtils::renderListView(
             g->uiServices(), list, rows, Value(),
             engine::Callback::of<&UIBuilding::renderNeetListView>(this), false, true, 0.0);
@@ -231,13 +221,13 @@ void UIBuilding::storeGuideWidget(const std::string& name, engine::Node* widget)
 }
 
 void UIBuilding::showBuildingState(int64_t levelTime) {
-    engine::Node* barFrame = child("mainPanelN/timeBarImg");
+    engine::Node* barFrame = BasicPanel::child(root(), "mainPanelN/timeBarImg");
     storeGuideWidget("nextWidget", barFrame);
     const bool speedUpShown = _speedUp && _speedUp->isVisible();
     storeGuideWidget("nextAccWidget", speedUpShown ? nullptr : barFrame);
     _isUpGradeing = levelTime > 0;
     for (const char* part : {"mainPanelN/timeBarImg", "mainPanelN/timeBar", "mainPanelN/remainTxt"})
-        show(child(part), _isUpGradeing);
+        show(BasicPanel::child(root(), part), _isUpGradeing);
     show(_cancelBtn, _isUpGradeing);
     show(_quickBtn, _isUpGradeing);
     show(_upBtn, !_isUpGradeing);
@@ -251,20 +241,21 @@ void UIBuilding::update() {
 }
 
 void UIBuilding::drawCountdown() {
-    BuildingProxy* store = buildings();
-    RoleProxy* player = role();
+    BuildingProxy* store = _hostPanel.proxy<BuildingProxy>();
+    RoleProxy* player = _hostPanel.proxy<RoleProxy>();
     Game* g = game();
     if (!store || !player || !g) return;
     const int64_t remain = store->getBuildingUpReTime(_buildingType, _index);
-    setLabel("mainPanelN/remainTxt",
-             framework::TimeUtils::getStandardFormatTimeString6(static_cast<double>(remain)));
+    BasicPanel::setText(
+        root(), "mainPanelN/remainTxt",
+        framework::TimeUtils::getStandardFormatTimeString6(static_cast<double>(remain)));
     // Without a level row the duration is 0: the bar stays empty.
     double percent = 0;
     if (_upGradeTime > 0) {
         percent = std::max(0.0, static_cast<double>(_upGradeTime - remain) * 100.0 /
                                     static_cast<double>(_upGradeTime));
     }
-    if (auto* bar = dynamic_cast<engine::LoadingBar*>(child("mainPanelN/timeBar")))
+    if (auto* bar = BasicPanel::child<engine::LoadingBar>(root(), "mainPanelN/timeBar"))
         bar->setPercent(percent);
     storeGuideWidget("nextWidget", nullptr);
     if (!_quickBtn) return;
@@ -273,11 +264,10 @@ void UIBuilding::drawCountdown() {
         _quickBtn->setTitleText(text(TEXT_FREE_FINISH));
         textures.updateButtonNormal(_quickBtn, FREE_NORMAL);
         textures.updateButtonPressed(_quickBtn, FREE_PRESSED);
-        storeGuideWidget("nextWidget", child("mainPanelN/remainTxt"));
+        storeGuideWidget("nextWidget", BasicPanel::child(root(), "mainPanelN/remainTxt"));
         return;
     }
-    auto* legion =
-        dynamic_cast<LegionHelpAccess*>(_hostPanel.getProxy(std::string(GameProxys::LegionHelp)));
+    auto* legion = _hostPanel.proxy<LegionHelpAccess>();
     const bool mayAsk =
         player->hasLegion() && legion && legion->isBuildingHelped(_index, _buildingType);
     _quickBtn->setTitleText(text(mayAsk ? TEXT_ASK_HELP : TEXT_SPEED_UP));
@@ -313,27 +303,28 @@ void UIBuilding::renderNeetListView(const Value& args) {
         }
         name = found->second->getName();
     }
-    if (auto* label = dynamic_cast<engine::Text*>(item->getChildByName("nameTxt")))
-        label->setString(name);
+    if (auto* label = BasicPanel::child<engine::Text>(item, "nameTxt")) label->setString(name);
 
     const bool commandRow = need["power"].asInt() == GamePowerConfig::Command;
     const int64_t required = need["num"].asInt();
-    const int64_t owned =
-        role() ? role()->getRolePowerValue(need["power"].asInt(), need["typeid"].asInt()) : 0;
+    const int64_t owned = _hostPanel.proxy<RoleProxy>()
+                              ? _hostPanel.proxy<RoleProxy>()->getRolePowerValue(
+                                    need["power"].asInt(), need["typeid"].asInt())
+                              : 0;
     auto amount = [commandRow](int64_t n) {
         return commandRow ? framework::formatPrintf("Lv.%d", {Value(n)}).value_or("")
                           : framework::StringUtils::formatNumberByK(Value(n));
     };
-    if (auto* label = dynamic_cast<engine::Text*>(item->getChildByName("needTxt")))
+    if (auto* label = BasicPanel::child<engine::Text>(item, "needTxt"))
         label->setString(amount(required));
     const bool met = required <= owned;
-    if (auto* label = dynamic_cast<engine::Text*>(item->getChildByName("haveTxt"))) {
+    if (auto* label = BasicPanel::child<engine::Text>(item, "haveTxt")) {
         label->setString((met ? "√" : "×") + amount(owned));
         const engine::Color3B colour =
             met ? framework::ColorUtils::wordColorLight03 : framework::ColorUtils::wordColorLight04;
         label->setTextColor({colour.r, colour.g, colour.b, 255});
     }
-    if (auto* add = dynamic_cast<engine::Widget*>(item->getChildByName("addBtn"))) {
+    if (auto* add = BasicPanel::child<engine::Widget>(item, "addBtn")) {
         add->setVisible(!met);
         add->setProperty(NEED_PROPERTY, Value::map({{"need", need}, {"position", position}}));
         g->componentUtils().addTouchEventListener(
@@ -364,7 +355,7 @@ void UIBuilding::onUpBtnTouch() {
 }
 
 void UIBuilding::sendUpgrade(int payment) {
-    BuildingProxy* store = buildings();
+    BuildingProxy* store = _hostPanel.proxy<BuildingProxy>();
     if (!store) return;
     const Value current = store->getCurBuildingInfo();
     store->onTriggerNet280001Req(Value::map({{"index", current["index"]},
@@ -373,7 +364,7 @@ void UIBuilding::sendUpgrade(int payment) {
 }
 
 void UIBuilding::isShowRechargeUI(int64_t amount, const std::function<void()>& then) {
-    RoleProxy* player = role();
+    RoleProxy* player = _hostPanel.proxy<RoleProxy>();
     const int64_t gold = player ? player->getRoleAttrValue(P::POWER_gold) : 0;
     if (gold >= amount) {
         then();
@@ -390,7 +381,7 @@ void UIBuilding::isShowRechargeUI(int64_t amount, const std::function<void()>& t
 void UIBuilding::onCancelBtnTouch() {
     _hostPanel.showMessageBox(
         text(TEXT_CANCEL_CONFIRM), engine::Callback::bind(this, [this] {
-            BuildingProxy* store = buildings();
+            BuildingProxy* store = _hostPanel.proxy<BuildingProxy>();
             if (!store) return;
             const Value current = store->getCurBuildingInfo();
             store->onTriggerNet280003Req(Value::map(
@@ -400,7 +391,7 @@ void UIBuilding::onCancelBtnTouch() {
 
 void UIBuilding::onDemolitBtnTouch() {
     _hostPanel.showMessageBox(text(TEXT_DEMOLISH_CONFIRM), engine::Callback::bind(this, [this] {
-                                  BuildingProxy* store = buildings();
+                                  BuildingProxy* store = _hostPanel.proxy<BuildingProxy>();
                                   if (!store) return;
                                   store->onTriggerNet280005Req(Value::map(
                                       {{"index", store->getCurBuildingInfo()["index"]}}));
@@ -409,8 +400,8 @@ void UIBuilding::onDemolitBtnTouch() {
 }
 
 void UIBuilding::onQuickHandler(const Value& touch) {
-    BuildingProxy* store = buildings();
-    RoleProxy* player = role();
+    BuildingProxy* store = _hostPanel.proxy<BuildingProxy>();
+    RoleProxy* player = _hostPanel.proxy<RoleProxy>();
     Game* g = game();
     if (!store || !player || !g) return;
     const Value current = store->getCurBuildingInfo();
@@ -423,8 +414,7 @@ void UIBuilding::onQuickHandler(const Value& touch) {
             Value::map({{"index", index}, {"useType", 1}, {"buildingType", type}}));
         return;
     }
-    auto* legion =
-        dynamic_cast<LegionHelpAccess*>(_hostPanel.getProxy(std::string(GameProxys::LegionHelp)));
+    auto* legion = _hostPanel.proxy<LegionHelpAccess>();
     if (player->hasLegion() && legion && legion->isBuildingHelped(index, type)) {
         store->onTriggerNet280017Req(type, index);
         legion->showHelp();
@@ -467,7 +457,7 @@ void UIBuilding::onClickAdd(const Value& need, int64_t /*position*/) {
 }
 
 void UIBuilding::toCommandCentre() {
-    BuildingProxy* store = buildings();
+    BuildingProxy* store = _hostPanel.proxy<BuildingProxy>();
     Game* g = game();
     if (!store || !g) return;
     const Value current = store->getCurBuildingInfo();
@@ -509,12 +499,12 @@ void UIBuilding::toCommandCentre() {
 }
 
 void UIBuilding::onItemReq(const Value& record) {
-    if (BuildingProxy* store = buildings()) store->buyResourceReq(record);
+    if (BuildingProxy* store = _hostPanel.proxy<BuildingProxy>()) store->buyResourceReq(record);
 }
 
 void UIBuilding::updateAllInfo() {
     if (!_skin || !_skin->isVisible()) return;
-    BuildingProxy* store = buildings();
+    BuildingProxy* store = _hostPanel.proxy<BuildingProxy>();
     if (!store) return;
     // After a re-login the record kept here is no longer the store's: file
     // the store's own record of this building, never the kept one.

@@ -101,11 +101,8 @@ public:
 
 private:
     Game* game() const;
-    BuildingProxy* buildings() const;
-    RoleProxy* role() const;
     std::string text(int id) const;
-    engine::Node* child(const std::string& path) const;
-    void setLabel(const std::string& path, const std::string& value);
+    engine::Widget* root() const;
     void showBuildingState(int64_t levelTime);
     void drawCountdown();
     void onClickAdd(const engine::Value& need, int64_t position);

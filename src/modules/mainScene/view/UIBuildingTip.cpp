@@ -26,18 +26,10 @@
 namespace game {
 
 using engine::Value;
+using framework::BasicPanel;
 namespace G = GamePowerConfig;
 
 namespace {
-
-template <class W>
-W* as(engine::Node* node) {
-    return dynamic_cast<W*>(node);
-}
-
-void setText(engine::Node* node, const std::string& text) {
-    if (auto* label = as<engine::Text>(node)) label->setString(text);
-}
 
 Value triple(int64_t power, const Value& typeId, const Value& num) {
     return Value::map({{"power", power}, {"typeid", typeId}, {"num", num}});
@@ -94,7 +86,7 @@ void UIBuildingTip::finalize() {
 }
 
 engine::Widget* UIBuildingTip::getChildByName(const std::string& path) const {
-    return _panel ? engine::findWidgetByPath(_panel, path) : nullptr;
+    return BasicPanel::child(_panel, path);
 }
 
 bool UIBuildingTip::isVisible() const { return _skin && _skin->isVisible(); }
@@ -117,7 +109,7 @@ void UIBuildingTip::updateScience(const Value& subject) {
     const Value science = subject["info"]["configData"];
     const int64_t level = subject["info"]["scienceLv"].asInt();
     const Value need = subject["need"];
-    setText(getChildByName("infoTxt"), science["desc"].asText());
+    BasicPanel::setText(_panel, "infoTxt", science["desc"].asText());
 
     ConfigDataManager& config = _game.uiServices().configData;
     ConfigRow row =
@@ -159,10 +151,11 @@ void UIBuildingTip::updateBuildingRow(const Value& row) {
 }
 
 void UIBuildingTip::showCommon(const std::string& title, int64_t seconds, const Value& icon) {
-    auto* name = as<engine::Text>(getChildByName("nameTxt"));
+    auto* name = BasicPanel::child<engine::Text>(_panel, "nameTxt");
     if (name) name->setString(title);
-    setText(getChildByName("timeTxt"),
-            framework::TimeUtils::getStandardFormatTimeString6(static_cast<double>(seconds)));
+    BasicPanel::setText(
+        _panel, "timeTxt",
+        framework::TimeUtils::getStandardFormatTimeString6(static_cast<double>(seconds)));
     engine::Widget* clock = getChildByName("Image_clock");
     if (name && clock) {
         clock->setPositionX(name->getPositionX() + name->getMeasuredSize().width + CLOCK_GAP);
@@ -178,7 +171,7 @@ void UIBuildingTip::showCommon(const std::string& title, int64_t seconds, const 
     } else {
         _icon->updateData(icon);
     }
-    if (auto* list = as<engine::ListView>(getChildByName("needListView"))) {
+    if (auto* list = BasicPanel::child<engine::ListView>(_panel, "needListView")) {
         component::ComponentUtils::renderListView(
             _game.uiServices(), list, _needs, Value(),
             engine::Callback::bind(
@@ -207,7 +200,7 @@ void UIBuildingTip::renderNeed(engine::Widget* row, const Value& need, std::size
     auto found = _rowIcons.find(row);
     component::UIIcon* icon = nullptr;
     if (found == _rowIcons.end()) {
-        engine::Widget* holder = as<engine::Widget>(row->getChildByName("iconContainer"));
+        engine::Widget* holder = BasicPanel::child<engine::Widget>(row, "iconContainer");
         if (!holder) return;
         component::UIIconOptions options;
         options.showCount = false;
@@ -220,22 +213,20 @@ void UIBuildingTip::renderNeed(engine::Widget* row, const Value& need, std::size
         icon->updateData(record);
     }
     const int64_t required = need["num"].asInt();
-    setText(row->getChildByName("needTxt"), amountText(need, required));
+    BasicPanel::setText(row, "needTxt", amountText(need, required));
     const bool academyRow = _mode == SCIENCE_MODE && p == 0 && need["power"].asInt() == G::Building;
-    setText(row->getChildByName("nameTxt"),
-            academyRow ? std::string(TextWords::getTextWord(ACADEMY_NAME).value_or(""))
-                       : icon->getName());
+    BasicPanel::setText(row, "nameTxt",
+                        academyRow ? std::string(TextWords::getTextWord(ACADEMY_NAME).value_or(""))
+                                   : icon->getName());
 
     int64_t owned = 0;
     if (need["power"].asInt() == G::Building) {
-        auto* store =
-            dynamic_cast<BuildingProxy*>(_host.getProxy(std::string(GameProxys::Building)));
+        auto* store = _host.proxy<BuildingProxy>();
         if (store) owned = store->getBuildingMaxLvByType(need["typeid"].asInt32()).first;
-    } else if (auto* role =
-                   dynamic_cast<RoleProxy*>(_host.getProxy(std::string(GameProxys::Role)))) {
+    } else if (auto* role = _host.proxy<RoleProxy>()) {
         owned = role->getRolePowerValue(need["power"].asInt(), need["typeid"].asInt());
     }
-    if (auto* have = as<engine::Text>(row->getChildByName("haveTxt"))) {
+    if (auto* have = BasicPanel::child<engine::Text>(row, "haveTxt")) {
         const bool met = required <= owned;
         have->setString((met ? "√" : "×") + amountText(need, owned));
         const engine::Color3B colour =

@@ -24,17 +24,8 @@ namespace {
 
 using engine::Value;
 
-template <class W>
-W* widget(framework::BasicPanel& panel, const std::string& path) {
-    return dynamic_cast<W*>(panel.getChildByName("Panel_1/" + path));
-}
-
-void setText(framework::BasicPanel& panel, const std::string& path, const std::string& text) {
-    if (auto* label = widget<engine::Text>(panel, path)) label->setString(text);
-}
-
-void setBar(framework::BasicPanel& panel, const std::string& path, double percent) {
-    if (auto* bar = widget<engine::LoadingBar>(panel, path)) bar->setPercent(percent);
+void setBar(const framework::BasicPanel& panel, std::string_view path, double percent) {
+    if (auto* bar = panel.child<engine::LoadingBar>(path)) bar->setPercent(percent);
 }
 
 }  // namespace
@@ -54,7 +45,7 @@ void RoleInfoPanel::initPanel() {
             component::UICCBLayer::create(getView().services()->files(), GOLD_EFFECT, goldButton);
         _goldEffect->setPosition(GOLD_EFFECT_POSITION.x, GOLD_EFFECT_POSITION.y);
     }
-    auto* sunshine = widget<engine::ImageView>(*this, "sunshineImg");
+    auto* sunshine = child<engine::ImageView>("Panel_1/sunshineImg");
     if (!sunshine) return;
     sunshine->setVisible(GlobalConfig::sunshine2IsShow);
     // The second setting decides: a hidden image still runs its actions.
@@ -68,7 +59,7 @@ void RoleInfoPanel::initPanel() {
 }
 
 void RoleInfoPanel::onShowHandler(const engine::Value& /*data*/) {
-    auto* role = dynamic_cast<RoleProxy*>(getProxy(std::string(GameProxys::Role)));
+    auto* role = proxy<RoleProxy>();
     if (!role || role->getRoleName().empty()) return;
     game::TimerManager& timers = getView().services()->timerManager();
     timers.addOnce(SUNSHINE_DELAY_MS, take<&RoleInfoPanel::createOrUpdateSunshine>(), this);
@@ -103,15 +94,15 @@ void RoleInfoPanel::createOrUpdateSunshine2() {
 
 void RoleInfoPanel::registerEvents() {
     BasicPanel::registerEvents();
-    addTouchEventListener(widget<engine::Widget>(*this, "vipBtn"),
+    addTouchEventListener(child<engine::Widget>("Panel_1/vipBtn"),
                           take<&RoleInfoPanel::onVipTouch>());
-    addTouchEventListener(widget<engine::Widget>(*this, "fightBtn"),
+    addTouchEventListener(child<engine::Widget>("Panel_1/fightBtn"),
                           take<&RoleInfoPanel::onFightTouch>());
-    addTouchEventListener(widget<engine::Widget>(*this, "monryBtn"),
+    addTouchEventListener(child<engine::Widget>("Panel_1/monryBtn"),
                           take<&RoleInfoPanel::onGoldTouch>());
-    addTouchEventListener(widget<engine::Widget>(*this, "resPanel/resBtn"),
+    addTouchEventListener(child<engine::Widget>("Panel_1/resPanel/resBtn"),
                           take<&RoleInfoPanel::onResTouch>());
-    addTouchEventListener(widget<engine::Widget>(*this, "Panel_btn"),
+    addTouchEventListener(child<engine::Widget>("Panel_1/Panel_btn"),
                           take<&RoleInfoPanel::onHeadTouch>());
 }
 
@@ -124,7 +115,7 @@ void RoleInfoPanel::onRoleInfoUpdateResp() {
 
 void RoleInfoPanel::getAllData() {
     GC_PANEL_GUARD();
-    auto* role = dynamic_cast<RoleProxy*>(getProxy(std::string(GameProxys::Role)));
+    auto* role = proxy<RoleProxy>();
     if (!role) return;
     _info.exp = role->getRoleAttrValue(PlayerPowerDefine::POWER_exp);
     _info.level = role->getRoleAttrValue(PlayerPowerDefine::POWER_level);
@@ -140,19 +131,18 @@ void RoleInfoPanel::getAllData() {
 void RoleInfoPanel::updateRoleInfo() {
     GC_PANEL_GUARD();
     updateHead();
-    if (auto* area = widget<engine::Widget>(*this, "Panel_btn")) area->setTouchEnabled(true);
+    if (auto* area = child<engine::Widget>("Panel_1/Panel_btn")) area->setTouchEnabled(true);
     updateRoleLvName();
-    setBar(*this, "energyBar",
+    setBar(*this, "Panel_1/energyBar",
            _info.energy >= FULL_ENERGY ? 100.0
                                        : static_cast<double>(_info.energy) / FULL_ENERGY * 100.0);
     updateExpBar();
-    setText(*this, "vipBtn/vipTxt",
-            std::to_string(
-                framework::ServerNumbers::shown(_info.vipLevel, 0, topVipLevel(), "VIP level")));
-    setText(*this, "fightBtn/fightTxt",
+    setText("Panel_1/vipBtn/vipTxt", std::to_string(framework::ServerNumbers::shown(
+                                         _info.vipLevel, 0, topVipLevel(), "VIP level")));
+    setText("Panel_1/fightBtn/fightTxt",
             framework::StringUtils::formatNumberByK3(Value(_info.highestCapacity)));
-    setText(*this, "monryBtn/Label_23", getTextWord(GOLD_LABEL_TEXT));
-    setText(*this, "monryBtn/heavey",
+    setText("Panel_1/monryBtn/Label_23", getTextWord(GOLD_LABEL_TEXT));
+    setText("Panel_1/monryBtn/heavey",
             std::to_string(framework::ServerNumbers::shown(_info.gold, 0, MAX_SHOWN_GOLD, "gold")));
 }
 
@@ -184,8 +174,8 @@ void RoleInfoPanel::updateHead() {
 
 void RoleInfoPanel::updateRoleLvName() {
     GC_PANEL_GUARD();
-    auto* level = widget<engine::Text>(*this, "playerLevel");
-    auto* name = widget<engine::Text>(*this, "playerName");
+    auto* level = child<engine::Text>("Panel_1/playerLevel");
+    auto* name = child<engine::Text>("Panel_1/playerName");
     if (!level || !name) return;
     const int64_t shownLevel = framework::ServerNumbers::shown(_info.level, 1, MAX_LEVEL, "level");
     level->setString(
@@ -197,7 +187,7 @@ void RoleInfoPanel::updateRoleLvName() {
 void RoleInfoPanel::updateExpBar() {
     GC_PANEL_GUARD();
     if (_info.level == MAX_LEVEL) {
-        setBar(*this, "expBarBg/expBar", 0);
+        setBar(*this, "Panel_1/expBarBg/expBar", 0);
         return;
     }
     if (_info.level < 1 || _info.level > MAX_LEVEL) {
@@ -210,21 +200,22 @@ void RoleInfoPanel::updateExpBar() {
                                .getConfigById("CommanderConfig", Value(_info.level))
                                .getInt("exp");
     // A level row without its experience would divide by zero: show none.
-    setBar(*this, "expBarBg/expBar",
+    setBar(*this, "Panel_1/expBarBg/expBar",
            needed > 0 ? static_cast<double>(_info.exp) / static_cast<double>(needed) * 100.0 : 0);
 }
 
 void RoleInfoPanel::updateResInfo() {
     GC_PANEL_GUARD();
-    auto* role = dynamic_cast<RoleProxy*>(getProxy(std::string(GameProxys::Role)));
+    auto* role = proxy<RoleProxy>();
     if (!role) return;
     const auto [summary, pairs] = role->getResDataAndConf();
     for (std::size_t i = 0; i < pairs.size() && i < RESOURCE_SLOTS; ++i) {
         const std::string slot = "resPanel/res" + std::to_string(i + 1);
         const std::string amountKey = std::to_string(pairs[i].amountId);
-        setText(*this, slot + "/number",
+        setText("Panel_1/" + slot + "/number",
                 framework::StringUtils::formatNumberByK3(summary[amountKey]));
-        setBar(*this, slot + "/barBG/bar", summary[amountKey + std::to_string(i + 1)].asReal());
+        setBar(*this, "Panel_1/" + slot + "/barBG/bar",
+               summary[amountKey + std::to_string(i + 1)].asReal());
     }
 }
 
@@ -235,7 +226,7 @@ void RoleInfoPanel::onRoleNameUpdate() {
 
 void RoleInfoPanel::onRoleHeadUpdate() {
     GC_PANEL_GUARD();
-    auto* role = dynamic_cast<RoleProxy*>(getProxy(std::string(GameProxys::Role)));
+    auto* role = proxy<RoleProxy>();
     if (!role) return;
     _info.headId = role->getHeadId();
     _info.pendantId = role->getPendantId();

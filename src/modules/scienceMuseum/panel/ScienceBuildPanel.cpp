@@ -3,7 +3,6 @@
 #include "engine/ui/Widget.h"
 #include "framework/module/BasicView.h"
 #include "game/proxy/BuildingProxy.h"
-#include "modules/mainScene/panel/CityPanelAccess.h"
 
 namespace game {
 
@@ -15,7 +14,7 @@ void ScienceBuildPanel::finalize() {
 
 void ScienceBuildPanel::initPanel() {
     BasicPanel::initPanel();
-    if (auto* main = dynamic_cast<engine::Widget*>(getChildByName("mainPanel"))) {
+    if (auto* main = child<engine::Widget>("mainPanel")) {
         main->setVisible(false);
         main->setTouchEnabled(false);
     }
@@ -37,7 +36,7 @@ void ScienceBuildPanel::onUpdateBuildingInfo() {
     GC_PANEL_GUARD();
     if (BasicPanel* frame = getPanel(getView().getMainPanelName()))
         frame->setBgType(ModulePanelBgType::BLACKFULL);
-    auto* buildings = buildingsOf(*this);
+    auto* buildings = proxy<BuildingProxy>();
     if (!_building || !buildings) return;
     _building->adjustView(getTabsPanel());
     _building->updateInfo(buildings->getCurBuildingConfigInfo(), buildings->getCurBuildingInfo());
@@ -46,7 +45,7 @@ void ScienceBuildPanel::onUpdateBuildingInfo() {
 void ScienceBuildPanel::onQuickReq(int64_t useType, int64_t /*cost*/,
                                    const engine::Value& /*productionInfo*/, int64_t useNum) {
     GC_PANEL_GUARD();
-    auto* buildings = buildingsOf(*this);
+    auto* buildings = proxy<BuildingProxy>();
     if (!buildings) return;
     const engine::Value record = buildings->getCurBuildingInfo();
     engine::Value request = engine::Value::map({{"buildingType", record["buildingType"]},

@@ -3,7 +3,6 @@
 #include "framework/module/BasicView.h"
 #include "game/proxy/BuildingProxy.h"
 #include "modules/GameOf.h"
-#include "modules/mainScene/panel/CityPanelAccess.h"
 #include "modules/scienceMuseum/event/ScienceMuseumEvent.h"
 #include "modules/scienceMuseum/panel/ScienceBuildPanel.h"
 #include "modules/scienceMuseum/panel/ScienceResearchPanel.h"
@@ -32,7 +31,7 @@ void ScienceMuseumPanel::onClosePanelHandler() {
 
 void ScienceMuseumPanel::onUpdateBuildingInfo() {
     GC_PANEL_GUARD();
-    auto* buildings = buildingsOf(*this);
+    auto* buildings = proxy<BuildingProxy>();
     const int64_t level = buildings ? buildings->getCurBuildingInfo()["level"].asInt() : 0;
     setTitle(true, TITLE_IMAGE, true, "(Lv." + std::to_string(level) + ")");
 }

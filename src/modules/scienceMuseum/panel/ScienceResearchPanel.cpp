@@ -19,7 +19,6 @@
 #include "game/proxy/BuildingProxy.h"
 #include "game/proxy/RoleProxy.h"
 #include "modules/GameOf.h"
-#include "modules/mainScene/panel/CityPanelAccess.h"
 #include "modules/scienceMuseum/panel/ScienceLevelUp.h"
 
 namespace game {
@@ -27,26 +26,19 @@ namespace game {
 namespace {
 
 using engine::Value;
+using framework::BasicPanel;
 using framework::NodeUtils;
 using framework::TimeUtils;
 
-template <class W = engine::Node>
-W* child(engine::Node* row, const char* name) {
-    return row ? dynamic_cast<W*>(row->getChildByName(name)) : nullptr;
-}
-
 void setShown(engine::Node* row, std::initializer_list<const char*> names, bool shown) {
     for (const char* name : names) {
-        if (engine::Node* node = child(row, name)) node->setVisible(shown);
+        if (engine::Node* node = BasicPanel::child(row, name)) node->setVisible(shown);
     }
 }
 
-void setText(engine::Node* row, const char* name, const std::string& text) {
-    if (auto* label = child<engine::Text>(row, name)) label->setString(text);
-}
-
 void setBar(engine::Node* row, double percent) {
-    if (auto* bar = child<engine::LoadingBar>(row, "ProgressBar")) bar->setPercent(percent);
+    if (auto* bar = BasicPanel::child<engine::LoadingBar>(row, "ProgressBar"))
+        bar->setPercent(percent);
 }
 
 std::string levelText(int64_t level) { return "Lv." + std::to_string(level); }
@@ -58,7 +50,7 @@ double passedPercent(int64_t needTime, int64_t remain) {
 
 // The seconds left on the academy's countdown of the order.
 int64_t remainSeconds(const framework::BasicPanel& panel, const Value& production) {
-    BuildingProxy* store = buildingsOf(panel);
+    BuildingProxy* store = panel.proxy<BuildingProxy>();
     return store ? store->getCurBuildingProLineReTime(production["order"].asInt()) : 0;
 }
 
@@ -97,7 +89,7 @@ void ScienceResearchPanel::finalize() {
 
 void ScienceResearchPanel::initPanel() {
     BasicPanel::initPanel();
-    _listView = dynamic_cast<engine::ListView*>(getChildByName("listView"));
+    _listView = child<engine::ListView>("listView");
 }
 
 void ScienceResearchPanel::onShowHandler(const Value& /*data*/) {
@@ -119,7 +111,7 @@ void ScienceResearchPanel::onUpdateBuildingInfo(bool toast) {
     if (toast) showSysMessage(getTextWord(REFRESH_TEXT));
     _rendered.clear();
 
-    BuildingProxy* store = buildingsOf(*this);
+    BuildingProxy* store = proxy<BuildingProxy>();
     const Value record = store ? store->getCurBuildingInfo() : Value();
     struct Row {
         Value research;
@@ -159,8 +151,8 @@ void ScienceResearchPanel::renderRow(const Value& args) {
     auto* row = dynamic_cast<engine::Widget*>(args.at(1).asObject());
     Services* services = getView().services();
     Game* game = gameOf(getView().getState());
-    auto* role = dynamic_cast<RoleProxy*>(getProxy("Role"));
-    BuildingProxy* store = buildingsOf(*this);
+    auto* role = proxy<RoleProxy>();
+    BuildingProxy* store = proxy<BuildingProxy>();
     if (!row || !services || !game || !role || !store) return;
     _rendered.emplace_back(row);
 
@@ -286,7 +278,7 @@ void ScienceResearchPanel::onRowTouch(const Value& touch) {
 void ScienceResearchPanel::onUpgradeTouch(const Value& touch) {
     GC_PANEL_GUARD();
     const Value research = touchedResearch(touch);
-    BuildingProxy* store = buildingsOf(*this);
+    BuildingProxy* store = proxy<BuildingProxy>();
     if (research.isNull() || !store) return;
     Value request = academyRequest(*store);
     request.set("typeid", research["configData"]["scienceType"]);
@@ -297,7 +289,7 @@ void ScienceResearchPanel::onUpgradeTouch(const Value& touch) {
 void ScienceResearchPanel::onCancelTouch(const Value& touch) {
     GC_PANEL_GUARD();
     const Value production = touchedResearch(touch)["production"];
-    BuildingProxy* store = buildingsOf(*this);
+    BuildingProxy* store = proxy<BuildingProxy>();
     if (production.isNull() || !store) return;
     Value request = academyRequest(*store);
     request.set("order", production["order"]);
@@ -307,7 +299,7 @@ void ScienceResearchPanel::onCancelTouch(const Value& touch) {
 
 void ScienceResearchPanel::onCancelConfirm() {
     GC_PANEL_GUARD();
-    if (BuildingProxy* store = buildingsOf(*this); store && !_cancelRequest.isNull())
+    if (BuildingProxy* store = proxy<BuildingProxy>(); store && !_cancelRequest.isNull())
         store->onTriggerNet280008Req(_cancelRequest);
     _cancelRequest = Value();
 }
@@ -316,7 +308,7 @@ void ScienceResearchPanel::onAccelerateTouch(const Value& touch) {
     GC_PANEL_GUARD();
     auto* sender = dynamic_cast<engine::Node*>(touch["sender"].asObject());
     const Value research = touchedResearch(touch);
-    BuildingProxy* store = buildingsOf(*this);
+    BuildingProxy* store = proxy<BuildingProxy>();
     Game* game = gameOf(getView().getState());
     if (!sender || research["production"].isNull() || !store || !game) return;
     if (!_acceleration) {
@@ -336,7 +328,7 @@ void ScienceResearchPanel::onAccelerateTouch(const Value& touch) {
 void ScienceResearchPanel::onQuickReq(int64_t useType, int64_t /*cost*/, const Value& production,
                                       int64_t useNum) {
     GC_PANEL_GUARD();
-    BuildingProxy* store = buildingsOf(*this);
+    BuildingProxy* store = proxy<BuildingProxy>();
     if (!store || production.isNull()) return;
     Value request = Value::map({{"order", production["order"]}});
     const Value academy = academyRequest(*store);

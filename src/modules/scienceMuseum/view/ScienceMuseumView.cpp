@@ -30,7 +30,7 @@ ScienceResearchPanel* ScienceMuseumView::getScienceResearchPanel() {
 void ScienceMuseumView::onShowView(const engine::Value& data, std::optional<bool> isInit,
                                    bool refreshShown) {
     BasicView::onShowView(data, isInit, refreshShown);
-    if (auto* buildings = dynamic_cast<BuildingProxy*>(getProxy("Building"))) {
+    if (auto* buildings = proxy<BuildingProxy>()) {
         buildings->registerCurBuilingInfoChangeEvent(
             engine::Callback::of<&ScienceMuseumView::onUpdateBuildingInfo>(this));
     }
@@ -47,8 +47,7 @@ void ScienceMuseumView::onUpdateBuildingInfo() {
 void ScienceMuseumView::onCloseView() {
     BasicView::onCloseView();
     getScienceMuseumPanel()->changeTabSelectByName(ScienceBuildPanel::NAME);
-    if (auto* buildings = dynamic_cast<BuildingProxy*>(getProxy("Building")))
-        buildings->clearEvent();
+    if (auto* buildings = proxy<BuildingProxy>()) buildings->clearEvent();
 }
 
 }  // namespace game

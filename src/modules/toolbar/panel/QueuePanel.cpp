@@ -17,7 +17,7 @@
 #include "game/manager/ConfigDataManager.h"
 #include "game/manager/ModuleJumpManager.h"
 #include "game/manager/Services.h"
-#include "game/manager/SoldierAccess.h"
+#include "game/manager/access/SoldierAccess.h"
 #include "game/proxy/RoleProxy.h"
 #include "modules/GameOf.h"
 #include "modules/toolbar/event/ToolbarEvent.h"
@@ -29,6 +29,7 @@ namespace game {
 namespace {
 
 using engine::Value;
+using framework::BasicPanel;
 namespace P = PlayerPowerDefine;
 
 constexpr const char* BODY = "bgPanel/mainPanel";
@@ -75,22 +76,13 @@ double timeProgress(int64_t total, int64_t remain) {
     return total > 0 ? static_cast<double>(total - remain) / static_cast<double>(total) * 100.0 : 0;
 }
 
-template <class W>
-W* child(engine::Node* row, const char* name) {
-    return row ? dynamic_cast<W*>(row->getChildByName(name)) : nullptr;
-}
-
-void setText(engine::Node* row, const char* name, const std::string& text) {
-    if (auto* label = child<engine::Text>(row, name)) label->setString(text);
-}
-
 void setBar(engine::Node* row, const char* name, double percent) {
-    if (auto* bar = child<engine::LoadingBar>(row, name)) bar->setPercent(percent);
+    if (auto* bar = BasicPanel::child<engine::LoadingBar>(row, name)) bar->setPercent(percent);
 }
 
 void placeAfter(engine::Node* row, const char* before, const char* after, double gap) {
-    auto* a = child<engine::Text>(row, before);
-    auto* b = child<engine::Text>(row, after);
+    auto* a = BasicPanel::child<engine::Text>(row, before);
+    auto* b = BasicPanel::child<engine::Text>(row, after);
     if (a && b) b->setPositionX(a->getPositionX() + a->getMeasuredSize().width + gap);
 }
 
@@ -190,7 +182,7 @@ void QueuePanel::setTabShow() {
     clearHeads();
     setMarch();
     setAttack();
-    auto* soldier = dynamic_cast<SoldierAccess*>(getProxy(std::string(GameProxys::Soldier)));
+    auto* soldier = proxy<SoldierAccess>();
     _helpList =
         Value::listOf(sortedBy(soldier ? soldier->getBeStationInfo() : Value::list(), "id"));
     setHelp();
@@ -199,7 +191,7 @@ void QueuePanel::setTabShow() {
 
 void QueuePanel::setQueueWorkCount() {
     GC_PANEL_GUARD();
-    auto* soldier = dynamic_cast<SoldierAccess*>(getProxy(std::string(GameProxys::Soldier)));
+    auto* soldier = proxy<SoldierAccess>();
     const int64_t count = soldier ? soldier->getQueueWorkCount() : 0;
     const std::string dot = std::string(BODY) + "/queueBtnBg/redDot";
     if (engine::Node* badge = getChildByName(dot)) badge->setVisible(count > 0);
@@ -230,8 +222,8 @@ void QueuePanel::setTabTitle(int tab, int64_t count, int64_t maximum) {
 
 void QueuePanel::setMarch() {
     GC_PANEL_GUARD();
-    auto* soldier = dynamic_cast<SoldierAccess*>(getProxy(std::string(GameProxys::Soldier)));
-    auto* role = dynamic_cast<RoleProxy*>(getProxy(std::string(GameProxys::Role)));
+    auto* soldier = proxy<SoldierAccess>();
+    auto* role = proxy<RoleProxy>();
     auto* list =
         dynamic_cast<engine::ListView*>(getChildByName(std::string(BODY) + "/queueList01"));
     if (!list) return;
@@ -293,8 +285,7 @@ void QueuePanel::setMarch() {
 
 int64_t QueuePanel::teamRemain(const Value& team) {
     GC_PANEL_GUARD(0);
-    auto* soldier =
-        dynamic_cast<framework::BasicProxy*>(getProxy(std::string(GameProxys::Soldier)));
+    framework::BasicProxy* soldier = getProxy(std::string(GameProxys::Soldier));
     return soldier ? std::max<int64_t>(0, soldier->getRemainTime("teamTask" + idText(team["id"])))
                    : 0;
 }
@@ -347,7 +338,7 @@ void QueuePanel::drawMarchRow(const Row& row) {
 
 void QueuePanel::setAttack() {
     GC_PANEL_GUARD();
-    auto* soldier = dynamic_cast<SoldierAccess*>(getProxy(std::string(GameProxys::Soldier)));
+    auto* soldier = proxy<SoldierAccess>();
     auto* list =
         dynamic_cast<engine::ListView*>(getChildByName(std::string(BODY) + "/queueList02"));
     if (!list) return;
@@ -378,8 +369,7 @@ void QueuePanel::setAttack() {
 
 void QueuePanel::drawAttackRow(const Row& row) {
     GC_PANEL_GUARD();
-    auto* soldier =
-        dynamic_cast<framework::BasicProxy*>(getProxy(std::string(GameProxys::Soldier)));
+    framework::BasicProxy* soldier = getProxy(std::string(GameProxys::Soldier));
     const int64_t r =
         soldier ? std::max<int64_t>(
                       0, soldier->getRemainTime("teamBeAttactionTask" + idText(row.record["key"])))
@@ -506,7 +496,7 @@ void QueuePanel::onMarchRowTouch(const Value& touch) {
 void QueuePanel::onGotoTouch(const Value& touch) {
     GC_PANEL_GUARD();
     auto* sender = dynamic_cast<engine::Node*>(touch["sender"].asObject());
-    auto* soldier = dynamic_cast<SoldierAccess*>(getProxy(std::string(GameProxys::Soldier)));
+    auto* soldier = proxy<SoldierAccess>();
     if (!sender || !soldier) return;
     const Value team = sender->getProperty("record");
     const int64_t type = team["type"].asInt();
@@ -524,8 +514,8 @@ void QueuePanel::onGotoTouch(const Value& touch) {
 
 void QueuePanel::onSpeedUpSure() {
     GC_PANEL_GUARD();
-    auto* soldier = dynamic_cast<SoldierAccess*>(getProxy(std::string(GameProxys::Soldier)));
-    auto* role = dynamic_cast<RoleProxy*>(getProxy(std::string(GameProxys::Role)));
+    auto* soldier = proxy<SoldierAccess>();
+    auto* role = proxy<RoleProxy>();
     if (!soldier || !role) return;
     if (role->getRoleAttrValue(P::POWER_gold) < _speedUpCost) {
         // The recharge prompt belongs to the shop; its screen stands in for it.

@@ -14,9 +14,9 @@
 #include "framework/utils/Printf.h"
 #include "game/const/GameConfig.h"
 #include "game/const/PlayerPowerDefine.h"
-#include "game/manager/DungeonAccess.h"
 #include "game/manager/Services.h"
-#include "game/manager/SoldierAccess.h"
+#include "game/manager/access/DungeonAccess.h"
+#include "game/manager/access/SoldierAccess.h"
 #include "game/proxy/RoleProxy.h"
 #include "modules/GameOf.h"
 #include "modules/toolbar/event/ToolbarEvent.h"
@@ -38,7 +38,7 @@ const std::array<const char*, ToolbarPanel::MAX_BTN> ToolbarPanel::BTN_MODULE_LI
     "GainModule",   "HeroModule", "RankModule", "SettingModule", HELP_ENTRY};
 
 void ToolbarPanel::finalize() {
-    if (auto* role = dynamic_cast<RoleProxy*>(getProxy(std::string(GameProxys::Role))))
+    if (auto* role = proxy<RoleProxy>())
         if (role->getToolbarPanel() == this) role->setToolbarPanel(nullptr);
     BasicPanel::finalize();
 }
@@ -46,8 +46,7 @@ void ToolbarPanel::finalize() {
 void ToolbarPanel::initPanel() {
     BasicPanel::initPanel();
     setTouchEnabled(false);
-    if (auto* main = dynamic_cast<engine::Widget*>(getChildByName("mainPanel")))
-        main->setTouchEnabled(false);
+    if (auto* main = child<engine::Widget>("mainPanel")) main->setTouchEnabled(false);
     if (engine::Node* queue = getChildByName("funcPanel1/queuePanel")) queue->setVisible(true);
     if (engine::Node* fold = getChildByName("funcPanel1/buildBtn"))
         fold->setProperty("isVisible", true);
@@ -82,17 +81,17 @@ void ToolbarPanel::registerEvents() {
         addTouchEventListener(button, take<&ToolbarPanel::onBtnItemTouch>());
         storeWidget("btnItem" + std::to_string(i), button);
     }
-    if (auto* role = dynamic_cast<RoleProxy*>(getProxy(std::string(GameProxys::Role)))) {
+    if (auto* role = proxy<RoleProxy>()) {
         role->setToolbarPanel(this);
         const engine::Vec2 bag = getBtnItem5Pos();
         role->setBtnItem5Pos(bag.x, bag.y);
     }
-    if (auto* scene = dynamic_cast<engine::Widget*>(getChildByName("mainPanel/sceneBtn"))) {
+    if (auto* scene = child<engine::Widget>("mainPanel/sceneBtn")) {
         addTouchEventListener(scene, take<&ToolbarPanel::onSceneBtnTouch>());
         _sceneIndex = CITY_INDEX;
         setSceneName();
     }
-    if (auto* fold = dynamic_cast<engine::Widget*>(getChildByName("funcPanel1/buildBtn")))
+    if (auto* fold = child<engine::Widget>("funcPanel1/buildBtn"))
         addTouchEventListener(fold, take<&ToolbarPanel::onbuildBtnTouch>());
     if (engine::Node* column = getChildByName("funcPanel1/queuePanel")) {
         for (const auto& child : column->getChildren()) {
@@ -106,15 +105,13 @@ void ToolbarPanel::registerEvents() {
                 getChildByName(std::string("funcPanel2/noticePanel/") + name)))
             addTouchEventListener(button, take<&ToolbarPanel::touchNoticTip>());
     }
-    if (auto* strip =
-            dynamic_cast<engine::Widget*>(getChildByName("mainPanel/teamInfoPanel/Button_1")))
+    if (auto* strip = child<engine::Widget>("mainPanel/teamInfoPanel/Button_1"))
         addTouchEventListener(strip, take<&ToolbarPanel::onTeamTargetTouch>());
-    if (auto* fold = dynamic_cast<engine::Widget*>(getChildByName("funcPanel3/upBtn")))
+    if (auto* fold = child<engine::Widget>("funcPanel3/upBtn"))
         addTouchEventListener(fold, take<&ToolbarPanel::onUpBtnTouch>());
-    if (auto* queue =
-            dynamic_cast<engine::Widget*>(getChildByName("mainPanel/queueBtnBg/queueBtn")))
+    if (auto* queue = child<engine::Widget>("mainPanel/queueBtnBg/queueBtn"))
         addTouchEventListener(queue, take<&ToolbarPanel::onShowQueuePanel>());
-    if (auto* boom = dynamic_cast<engine::Widget*>(getChildByName("funcPanel4/booBgImg")))
+    if (auto* boom = child<engine::Widget>("funcPanel4/booBgImg"))
         addTouchEventListener(boom, take<&ToolbarPanel::onBoomTipBtn>());
     registerChatAndTask();
     registerEventButtons();
@@ -122,13 +119,13 @@ void ToolbarPanel::registerEvents() {
 
 bool ToolbarPanel::isNewRole() {
     GC_PANEL_GUARD(true);
-    auto* role = dynamic_cast<RoleProxy*>(getProxy(std::string(GameProxys::Role)));
+    auto* role = proxy<RoleProxy>();
     return !role || role->getRoleName().empty() || getView().services()->gameConfig().isNewPlayer;
 }
 
 int64_t ToolbarPanel::roleValue(int attributeId) {
     GC_PANEL_GUARD(0);
-    auto* role = dynamic_cast<RoleProxy*>(getProxy(std::string(GameProxys::Role)));
+    auto* role = proxy<RoleProxy>();
     return role ? role->getRoleAttrValue(attributeId) : 0;
 }
 
@@ -162,9 +159,7 @@ void ToolbarPanel::onBtnItemTouch(const Value& touch) {
         return;
     }
     if (entry == ModuleName::RegionModule && touch["value"].asBool()) {
-        if (auto* dungeon =
-                dynamic_cast<DungeonAccess*>(getProxy(std::string(GameProxys::Dungeon))))
-            dungeon->onExterInstanceSender(0);
+        if (auto* dungeon = proxy<DungeonAccess>()) dungeon->onExterInstanceSender(0);
         return;
     }
     openModule(entry);
@@ -174,7 +169,7 @@ void ToolbarPanel::isShowRankItem() {
     GC_PANEL_GUARD();
     Game* game = gameOf(getView().getState());
     if (!game || game->versionManager().isShowRank()) return;
-    auto* list = dynamic_cast<engine::ListView*>(getChildByName("mainPanel/btnListView"));
+    auto* list = child<engine::ListView>("mainPanel/btnListView");
     engine::Node* rank =
         getChildByName("mainPanel/btnListView/btnItem" + std::to_string(RANK_BUTTON));
     if (!list || !rank) return;
@@ -207,7 +202,7 @@ void ToolbarPanel::setCurSceneState(const std::string& moduleName, bool showGrou
 
 void ToolbarPanel::setSceneName() {
     GC_PANEL_GUARD();
-    if (auto* name = dynamic_cast<engine::Text*>(getChildByName("mainPanel/sceneBtn/nameTxt")))
+    if (auto* name = child<engine::Text>("mainPanel/sceneBtn/nameTxt"))
         name->setString(getTextWord(SCENE_NAME_TEXT + _sceneIndex));
     const bool city = _sceneIndex == CITY_INDEX;
     if (engine::Node* world = getChildByName("mainPanel/sceneBtn/worldTxt"))
@@ -394,13 +389,12 @@ void ToolbarPanel::isShowToolBtn(bool hide) {
 
 void ToolbarPanel::setQueueWorkCount() {
     GC_PANEL_GUARD();
-    auto* soldier = dynamic_cast<SoldierAccess*>(getProxy(std::string(GameProxys::Soldier)));
+    auto* soldier = proxy<SoldierAccess>();
     const int64_t count = soldier ? soldier->getQueueWorkCount() : 0;
     engine::Node* dot = getChildByName("mainPanel/queueBtnBg/redDot");
     if (!dot) return;
     dot->setVisible(count > 0);
-    if (auto* number =
-            dynamic_cast<engine::Text*>(getChildByName("mainPanel/queueBtnBg/redDot/workCountTxt")))
+    if (auto* number = child<engine::Text>("mainPanel/queueBtnBg/redDot/workCountTxt"))
         number->setString(count > 0 ? std::to_string(count) : "");
 }
 

@@ -18,7 +18,7 @@
 #include "component/UITip.h"
 #include "engine/core/Geometry.h"
 #include "framework/module/BasicPanel.h"
-#include "game/manager/ToolbarAccess.h"
+#include "game/manager/access/ToolbarAccess.h"
 
 namespace game {
 

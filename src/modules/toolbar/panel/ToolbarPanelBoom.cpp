@@ -31,9 +31,9 @@ Value segment(const std::string& content, std::string_view colour) {
 
 void ToolbarPanel::updateBoomInfo() {
     GC_PANEL_GUARD();
-    auto* role = dynamic_cast<RoleProxy*>(getProxy(std::string(GameProxys::Role)));
-    auto* current = dynamic_cast<engine::Text*>(getChildByName("funcPanel4/curBoom"));
-    auto* cap = dynamic_cast<engine::Text*>(getChildByName("funcPanel4/maxBoom"));
+    auto* role = proxy<RoleProxy>();
+    auto* current = child<engine::Text>("funcPanel4/curBoom");
+    auto* cap = child<engine::Text>("funcPanel4/maxBoom");
     if (!role || !current || !cap) return;
     const int64_t boom = role->getRoleAttrValue(P::POWER_boom);
     const int64_t limit = role->getRoleAttrValue(P::POWER_boomUpLimit);
@@ -49,7 +49,7 @@ void ToolbarPanel::updateBoomInfo() {
                               {"remainTime", boom < limit ? role->getBoomRemainTime() : 0},
                               {"boom", boom},
                               {"boomUpLimit", limit}});
-    if (auto* area = dynamic_cast<engine::Widget*>(getChildByName("funcPanel4/booBgImg"))) {
+    if (auto* area = child<engine::Widget>("funcPanel4/booBgImg")) {
         area->setTouchEnabled(true);
         area->setProperty("record", _boomRecord);
     }
@@ -136,7 +136,7 @@ void ToolbarPanel::onBoomTipBtn() {
 
 void ToolbarPanel::updateFanrong() {
     GC_PANEL_GUARD();
-    auto* role = dynamic_cast<RoleProxy*>(getProxy(std::string(GameProxys::Role)));
+    auto* role = proxy<RoleProxy>();
     if (!role) return;
     const bool belowCap =
         role->getRoleAttrValue(P::POWER_boom) < role->getRoleAttrValue(P::POWER_boomUpLimit);

@@ -6,10 +6,10 @@
 #include "engine/ui/Text.h"
 #include "framework/utils/ColorUtils.h"
 #include "framework/utils/StringUtils.h"
-#include "game/manager/ChatAccess.h"
 #include "game/manager/ConfigDataManager.h"
 #include "game/manager/Services.h"
-#include "game/manager/TaskAccess.h"
+#include "game/manager/access/ChatAccess.h"
+#include "game/manager/access/TaskAccess.h"
 #include "modules/GameOf.h"
 #include "modules/chat/rich/RichTextMgr.h"
 #include "modules/toolbar/panel/ToolbarPanel.h"
@@ -55,13 +55,12 @@ void ToolbarPanel::registerChatAndTask() {
     for (const char* path : {"mainPanel/chatPanel", "mainPanel/chatPanel/infoImg"})
         if (auto* w = dynamic_cast<engine::Widget*>(getChildByName(path)))
             addTouchEventListener(w, take<&ToolbarPanel::onChatBtnTouch>());
-    if (auto* task = dynamic_cast<engine::Widget*>(getChildByName("funcPanel4/taskBtn")))
+    if (auto* task = child<engine::Widget>("funcPanel4/taskBtn"))
         addTouchEventListener(task, take<&ToolbarPanel::onTaskTipsTouch>());
     for (const char* name : {"talkNameTxt", "talkTxt", "infoImg"})
         if (engine::Node* n = getChildByName(std::string(CHAT) + name))
             n->setPositionY(n->getPositionY() + CHAT_LIFT);
-    if (auto* chat = dynamic_cast<ChatAccess*>(getProxy(std::string(GameProxys::Chat))))
-        updateChatInfos(chat->getChatInfoList());
+    if (auto* chat = proxy<ChatAccess>()) updateChatInfos(chat->getChatInfoList());
 }
 
 void ToolbarPanel::updateChatInfos(const Value& chats) {
@@ -72,7 +71,7 @@ void ToolbarPanel::updateChatInfos(const Value& chats) {
 
 void ToolbarPanel::updateChatLineInfo(const Value& chat) {
     GC_PANEL_GUARD();
-    auto* chats = dynamic_cast<ChatAccess*>(getProxy(std::string(GameProxys::Chat)));
+    auto* chats = proxy<ChatAccess>();
     renderChatNum(Value(chats ? chats->getNotRenderWorldChatNum() : 0));
     _isCanDisappear = 0;
     auto* name = dynamic_cast<engine::Text*>(getChildByName(std::string(CHAT) + "talkNameTxt"));
@@ -111,7 +110,7 @@ void ToolbarPanel::renderChatNum(const Value& count) {
     GC_PANEL_GUARD();
     int64_t n = count.asInt();
     if (count.isNull()) {
-        auto* chats = dynamic_cast<ChatAccess*>(getProxy(std::string(GameProxys::Chat)));
+        auto* chats = proxy<ChatAccess>();
         n = chats ? static_cast<int64_t>(chats->getChatInfoList().size()) : 0;
     }
     if (engine::Node* badge = getChildByName(std::string(CHAT) + "infoImg/Image_66"))
@@ -162,7 +161,7 @@ void ToolbarPanel::showTaskEffect(const char* name, engine::Vec2 at, bool shown)
 
 void ToolbarPanel::updateTaskTips() {
     GC_PANEL_GUARD();
-    auto* tasks = dynamic_cast<TaskAccess*>(getProxy(std::string(GameProxys::Task)));
+    auto* tasks = proxy<TaskAccess>();
     engine::Node* tip = getChildByName("funcPanel4/taskBtn");
     if (!tip) return;
     _taskInfo = tasks ? tasks->getMainTaskListType1() : Value();
@@ -173,11 +172,11 @@ void ToolbarPanel::updateTaskTips() {
     tip->setVisible(true);
     showTaskEffect(TIP_EFFECT, TIP_EFFECT_POSITION, true);
     const Value conf = _taskInfo["conf"];
-    auto* icon = dynamic_cast<engine::ImageView*>(getChildByName("funcPanel4/taskBtn/Image_89"));
+    auto* icon = child<engine::ImageView>("funcPanel4/taskBtn/Image_89");
     if (icon) showTaskEffect(JITTER_EFFECT, icon->getPosition(), true);
     if (Game* game = gameOf(getView().getState()); icon && game)
         game->uiServices().textures.updateImageView(icon, TASK_ICON);
-    if (auto* name = dynamic_cast<engine::Text*>(getChildByName("funcPanel4/taskBtn/taskNameTxt")))
+    if (auto* name = child<engine::Text>("funcPanel4/taskBtn/taskNameTxt"))
         name->setString(conf["name"].asText());
     const int64_t num = _taskInfo["num"].asInt();
     const int64_t target = conf["finishcond2"].asInt();
@@ -186,7 +185,7 @@ void ToolbarPanel::updateTaskTips() {
     showTaskEffect(RUNNING_EFFECT, STATE_EFFECT_POSITION, !done);
     if (icon) icon->setVisible(!done);
 
-    auto* progress = dynamic_cast<engine::Text*>(getChildByName("funcPanel4/taskBtn/proTxt"));
+    auto* progress = child<engine::Text>("funcPanel4/taskBtn/proTxt");
     if (!progress) return;
     progress->setString("");
     auto* rich = dynamic_cast<component::TipLineLabel*>(progress->getChildByName("richLabel"));
@@ -212,7 +211,7 @@ void ToolbarPanel::updateTaskTips() {
 
 void ToolbarPanel::onTaskTipsTouch() {
     GC_PANEL_GUARD();
-    auto* tasks = dynamic_cast<TaskAccess*>(getProxy(std::string(GameProxys::Task)));
+    auto* tasks = proxy<TaskAccess>();
     if (!tasks || _taskInfo.isNull()) return;
     const Value conf = _taskInfo["conf"];
     if (_taskInfo["num"].asInt() >= conf["finishcond2"].asInt()) {

@@ -5,10 +5,10 @@
 #include "engine/ui/Text.h"
 #include "game/const/GameConfig.h"
 #include "game/const/PlayerPowerDefine.h"
-#include "game/manager/ActivityAccess.h"
-#include "game/manager/BattleActivityAccess.h"
 #include "game/manager/HttpRequestManager.h"
 #include "game/manager/Services.h"
+#include "game/manager/access/ActivityAccess.h"
+#include "game/manager/access/BattleActivityAccess.h"
 #include "game/proxy/RoleProxy.h"
 #include "modules/GameOf.h"
 #include "modules/toolbar/panel/ToolbarPanel.h"
@@ -73,7 +73,7 @@ void ToolbarPanel::registerEventButtons() {
     }
     if (roleValue(P::POWER_level) > HELPER_MAX_LEVEL)
         if (engine::Node* helpers = getChildByName("funcPanel2")) helpers->removeAllChildren();
-    auto* activity = dynamic_cast<ActivityAccess*>(getProxy(std::string(GameProxys::Activity)));
+    auto* activity = proxy<ActivityAccess>();
     onUpdateLegionGift(activity ? activity->getDataById(LEGION_GIFT_ACTIVITY) : Value());
     onUpdateWarlordsStats();
 }
@@ -91,7 +91,7 @@ void ToolbarPanel::onUpdateTipsResp(const Value& list) {
     GC_PANEL_GUARD();
     Value counters = list;
     if (counters.isNull()) {
-        auto* activity = dynamic_cast<ActivityAccess*>(getProxy(std::string(GameProxys::Activity)));
+        auto* activity = proxy<ActivityAccess>();
         if (activity) counters = activity->getTipsList();
         if (counters.isNull()) return;
     }
@@ -106,9 +106,8 @@ void ToolbarPanel::onUpdateTipsResp(const Value& list) {
 
 void ToolbarPanel::onUpdateLimitBtn() {
     GC_PANEL_GUARD();
-    auto* activity = dynamic_cast<ActivityAccess*>(getProxy(std::string(GameProxys::Activity)));
-    auto* battle =
-        dynamic_cast<BattleActivityAccess*>(getProxy(std::string(GameProxys::BattleActivity)));
+    auto* activity = proxy<ActivityAccess>();
+    auto* battle = proxy<BattleActivityAccess>();
     const int64_t running = (activity ? activity->getLimitActivityCount() : 0) +
                             (battle ? battle->getActivityCount() : 0);
     if (engine::Node* centre = getChildByName("funcPanel3/activityCenter"))
@@ -128,7 +127,7 @@ void ToolbarPanel::onUpdateLegionGift(const Value& activity) {
 
 void ToolbarPanel::openServerGift(const Value& /*sender*/, bool fromUpdate) {
     GC_PANEL_GUARD();
-    auto* role = dynamic_cast<RoleProxy*>(getProxy(std::string(GameProxys::Role)));
+    auto* role = proxy<RoleProxy>();
     if (!role) return;
     const Value gift = role->getOpenServerData();
     if (gift.isNull()) return;
@@ -142,9 +141,8 @@ void ToolbarPanel::openServerGift(const Value& /*sender*/, bool fromUpdate) {
 
 void ToolbarPanel::onUpdateWarlordsStats() {
     GC_PANEL_GUARD();
-    auto* icon = dynamic_cast<engine::ImageView*>(getChildByName("mainPanel/worlordsImg"));
-    auto* battle =
-        dynamic_cast<BattleActivityAccess*>(getProxy(std::string(GameProxys::BattleActivity)));
+    auto* icon = child<engine::ImageView>("mainPanel/worlordsImg");
+    auto* battle = proxy<BattleActivityAccess>();
     if (!icon) return;
     const int64_t state = battle ? battle->getWarlordsWorldState() : 0;
     const bool shown = state >= 1 && state <= 3;
@@ -197,8 +195,7 @@ void ToolbarPanel::onNoticeTouch() {
 
 void ToolbarPanel::onLGiftTouch() {
     GC_PANEL_GUARD();
-    if (auto* activity = dynamic_cast<ActivityAccess*>(getProxy(std::string(GameProxys::Activity))))
-        activity->setTmpToLegionGiftID(true);
+    if (auto* activity = proxy<ActivityAccess>()) activity->setTmpToLegionGiftID(true);
     openModule("ActivityModule");
 }
 
@@ -214,8 +211,7 @@ void ToolbarPanel::onOpenHelper() {
 
 void ToolbarPanel::onWorlordsImgTouch() {
     GC_PANEL_GUARD();
-    if (auto* battle =
-            dynamic_cast<BattleActivityAccess*>(getProxy(std::string(GameProxys::BattleActivity))))
+    if (auto* battle = proxy<BattleActivityAccess>())
         battle->onTriggerNet330000Req(WARLORDS_ACTIVITY);
 }
 

@@ -12,7 +12,6 @@
 #include "game/manager/Services.h"
 #include "game/proxy/BuildingProxy.h"
 #include "modules/GameOf.h"
-#include "modules/mainScene/panel/CityPanelAccess.h"
 #include "modules/toolbar/panel/ToolbarPanel.h"
 
 namespace game {
@@ -46,10 +45,6 @@ const std::vector<ProductionButton>& productionButtons() {
     return buttons;
 }
 
-void setText(engine::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<engine::Text*>(node)) label->setString(text);
-}
-
 void setShown(engine::Node* node, bool shown) {
     if (node) node->setVisible(shown);
 }
@@ -67,7 +62,7 @@ int64_t ToolbarPanel::builderCount() {
 
 void ToolbarPanel::updateBuildingInfo(const Value& flag) {
     GC_PANEL_GUARD();
-    BuildingProxy* buildings = buildingsOf(*this);
+    BuildingProxy* buildings = proxy<BuildingProxy>();
     if (!buildings) return;
     const bool bought = flag.asInt() == 1;
     _CountDownMap.clear();
@@ -91,14 +86,13 @@ void ToolbarPanel::updateBuildingInfo(const Value& flag) {
             setShown(getChildByName(vip + "/dot"), spare > 0);
             setShown(getChildByName(vip + "/numTxt"), spare > 0);
             if (spare > 0) {
-                setText(getChildByName(vip + "/numTxt"), std::to_string(spare));
+                setText(vip + "/numTxt", std::to_string(spare));
                 idle += spare;
             }
         }
     }
     const int64_t total = idle + (bought ? 1 : 0);
-    setText(getChildByName("funcPanel1/buildBtnDot/dotNum"),
-            total > 0 ? std::to_string(total) : "");
+    setText("funcPanel1/buildBtnDot/dotNum", total > 0 ? std::to_string(total) : "");
 
     if (roleValue(P::POWER_level) > HELPER_MAX_LEVEL) return;
     const auto* plots = buildings->getOneTypeBuildingInfo(0);
@@ -108,7 +102,7 @@ void ToolbarPanel::updateBuildingInfo(const Value& flag) {
 int64_t ToolbarPanel::renderBuildBtn(const std::string& child, int buildingType,
                                      const std::vector<int>& indexes) {
     GC_PANEL_GUARD(0);
-    BuildingProxy* buildings = buildingsOf(*this);
+    BuildingProxy* buildings = proxy<BuildingProxy>();
     const std::string path = COLUMN + child;
     std::vector<int> open;
     for (int index : indexes)
@@ -146,7 +140,7 @@ int64_t ToolbarPanel::renderBuildBtn(const std::string& child, int buildingType,
     setShown(getChildByName(path + "/numTxt"), idle > 0);
     setShown(getChildByName(path + "/dot"), idle > 0);
     if (idle > 0) {
-        setText(getChildByName(path + "/numTxt"), std::to_string(idle));
+        setText(path + "/numTxt", std::to_string(idle));
         showCounts(child, busy, static_cast<int64_t>(open.size()));
     } else if (first) {
         _CountDownMap.push_back(*first);
@@ -157,7 +151,7 @@ int64_t ToolbarPanel::renderBuildBtn(const std::string& child, int buildingType,
 
 int64_t ToolbarPanel::renderAllBuildingBtn(bool bought) {
     GC_PANEL_GUARD(0);
-    BuildingProxy* buildings = buildingsOf(*this);
+    BuildingProxy* buildings = proxy<BuildingProxy>();
     if (!buildings) return 0;
     const std::string child = "buildingBtn";
     const std::string path = COLUMN + child;
@@ -165,8 +159,7 @@ int64_t ToolbarPanel::renderAllBuildingBtn(bool bought) {
     const BuildingProxy::UpgradeSummary upgrading = buildings->buildingLvNum();
     const int64_t free = builders - upgrading.count;
     setShown(getChildByName(path + "/dot"), free > 0);
-    setText(getChildByName(path + "/numTxt"),
-            free > 0 ? std::to_string(free + (bought ? 1 : 0)) : "");
+    setText(path + "/numTxt", free > 0 ? std::to_string(free + (bought ? 1 : 0)) : "");
     setShown(getChildByName(path + "/numTxt"), free > 0);
     if (free > 0) {
         showCounts(child, upgrading.count, builders + (bought ? 1 : 0));
@@ -181,8 +174,8 @@ int64_t ToolbarPanel::renderAllBuildingBtn(bool bought) {
 void ToolbarPanel::showCounts(const std::string& child, int64_t left, int64_t right) {
     GC_PANEL_GUARD();
     const std::string path = COLUMN + child;
-    setText(getChildByName(path + "/stateLTxt"), std::to_string(left));
-    setText(getChildByName(path + "/stateRTxt"), std::to_string(right));
+    setText(path + "/stateLTxt", std::to_string(left));
+    setText(path + "/stateRTxt", std::to_string(right));
     for (const char* node : {"/stateLTxt", "/stateLineImg", "/stateRTxt"})
         setShown(getChildByName(path + node), true);
     for (const char* node : {"/stateTime1", "/stateTime2", "/stateImg1", "/stateImg2"})
@@ -263,7 +256,7 @@ void ToolbarPanel::showTimeStringByImg(const std::string& child, int64_t seconds
 
 void ToolbarPanel::update(int /*ms*/) {
     GC_PANEL_GUARD();
-    if (BuildingProxy* buildings = buildingsOf(*this)) {
+    if (BuildingProxy* buildings = proxy<BuildingProxy>()) {
         for (const CountDown& entry : _CountDownMap) {
             const int64_t remain =
                 entry.order ? buildings->getBuildingProLineReTime(entry.index, *entry.order)
@@ -277,7 +270,7 @@ void ToolbarPanel::update(int /*ms*/) {
 
 std::string ToolbarPanel::barrackSuffix() {
     GC_PANEL_GUARD(std::string("9_2"));
-    BuildingProxy* buildings = buildingsOf(*this);
+    BuildingProxy* buildings = proxy<BuildingProxy>();
     if (!buildings) return "9_2";
     auto freeSlots = [buildings](int index) {
         const Value record = buildings->getBuildingInfo(BuildingTypeConfig::BARRACK, index);
@@ -299,7 +292,7 @@ void ToolbarPanel::onTheBuildingTouch(const Value& touch) {
     GC_PANEL_GUARD();
     auto* sender = dynamic_cast<engine::Node*>(touch["sender"].asObject());
     engine::Node* child = sender ? sender->getParent() : nullptr;
-    BuildingProxy* buildings = buildingsOf(*this);
+    BuildingProxy* buildings = proxy<BuildingProxy>();
     Game* game = gameOf(getView().getState());
     if (!child || !buildings || !game) return;
     const std::string name = child->getName();

@@ -57,15 +57,6 @@ constexpr const char* RUIN_MARK = "images/gui/State_sub.png";
 constexpr int TOP_LINE_FONT = 22;
 constexpr const char* TOP_LINE_COLOUR = "#FFE8CD";
 
-template <class W = engine::Widget>
-W* child(engine::Node* from, std::string_view path) {
-    return dynamic_cast<W*>(engine::findWidgetByPath(dynamic_cast<engine::Widget*>(from), path));
-}
-
-void setText(engine::Node* row, std::string_view path, const std::string& text) {
-    if (auto* label = child<engine::Text>(row, path)) label->setString(text);
-}
-
 Value segment(const std::string& text, std::string_view colour, int size) {
     return Value::map({{"content", text}, {"foneSize", size}, {"color", std::string(colour)}});
 }
@@ -92,7 +83,7 @@ void WarehousePanel::initPanel() {
     BasicPanel::initPanel();
     setBgType(ModulePanelBgType::NONE);
     setTitle(true, TITLE_IMAGE, true);
-    _listView = dynamic_cast<engine::ListView*>(getChildByName("resourcesListView"));
+    _listView = child<engine::ListView>("resourcesListView");
     if (Services* services = getView().services()) {
         framework::NodeUtils::adaptiveTopPanelAndListView(
             services->timerManager(), getChildByName("topPanel"), _listView,
@@ -134,7 +125,7 @@ void WarehousePanel::onWarehouseListInfo() {
 
 void WarehousePanel::onItemBufferUpdate() {
     GC_PANEL_GUARD();
-    auto* buffs = dynamic_cast<ItemBuffProxy*>(getProxy("ItemBuff"));
+    auto* buffs = proxy<ItemBuffProxy>();
     if (!buffs) return;
     _buffs = buffs->getItemBuffInfos();
     _allResourceBuff = false;
@@ -151,7 +142,7 @@ void WarehousePanel::onItemReq(const Value& request) {
 
 void WarehousePanel::computeValues() {
     GC_PANEL_GUARD();
-    auto* role = dynamic_cast<RoleProxy*>(getProxy("Role"));
+    auto* role = proxy<RoleProxy>();
     Services* services = getView().services();
     if (!role || !services) return;
     const RoleProxy::BoomState boom = role->getBoomState();
@@ -293,7 +284,7 @@ void WarehousePanel::onTipTouch(const Value& touch) {
     GC_PANEL_GUARD();
     auto* sender = dynamic_cast<engine::Node*>(touch["sender"].asObject());
     Game* game = gameOf(getView().getState());
-    auto* buffs = dynamic_cast<ItemBuffProxy*>(getProxy("ItemBuff"));
+    auto* buffs = proxy<ItemBuffProxy>();
     Services* services = getView().services();
     if (!sender || !game || !buffs || !services) return;
     const Value record = sender->getProperty("record");

@@ -6,10 +6,14 @@
 // the other members' requests the city's legion hall offers to answer.
 #include <cstdint>
 
+#include "game/const/ModuleConfig.h"
+
 namespace game {
 
 class LegionHelpAccess {
 public:
+    static constexpr std::string_view NAME = GameProxys::LegionHelp;
+
     virtual ~LegionHelpAccess() = default;
     virtual void deleteAllOtherHelpInfos() = 0;
     // The player asked the legion to help with the building's upgrade.

@@ -4,11 +4,14 @@
 #include <cstdint>
 
 #include "engine/core/Value.h"
+#include "game/const/ModuleConfig.h"
 
 namespace game {
 
 class PartsAccess {
 public:
+    static constexpr std::string_view NAME = GameProxys::Parts;
+
     virtual ~PartsAccess() = default;
     virtual int64_t getPieceNumByID(int64_t typeId) const = 0;
     virtual void updateOrdnanceInfos(const engine::Value& ordnance) = 0;

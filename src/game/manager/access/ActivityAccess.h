@@ -4,11 +4,14 @@
 #include <cstdint>
 
 #include "engine/core/Value.h"
+#include "game/const/ModuleConfig.h"
 
 namespace game {
 
 class ActivityAccess {
 public:
+    static constexpr std::string_view NAME = GameProxys::Activity;
+
     virtual ~ActivityAccess() = default;
     // Activity records {uitype, effectInfos, buttons, ...}.
     virtual engine::Value getActivityInfo() const = 0;

@@ -4,10 +4,14 @@
 // whose reply opens the melee screen.
 #include <cstdint>
 
+#include "game/const/ModuleConfig.h"
+
 namespace game {
 
 class BattleActivityAccess {
 public:
+    static constexpr std::string_view NAME = GameProxys::BattleActivity;
+
     virtual ~BattleActivityAccess() = default;
     virtual int64_t getActivityCount() const = 0;
     // 1 under way, 2 or 3 about to start or ending, anything else none.

@@ -5,11 +5,14 @@
 #include <cstdint>
 
 #include "engine/core/Value.h"
+#include "game/const/ModuleConfig.h"
 
 namespace game {
 
 class HeroAccess {
 public:
+    static constexpr std::string_view NAME = GameProxys::Hero;
+
     virtual ~HeroAccess() = default;
     virtual bool isExpCar(int64_t heroId) const = 0;
     // The owned hero of a hero database id; null when there is none.

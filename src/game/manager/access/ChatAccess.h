@@ -5,11 +5,14 @@
 #include <cstdint>
 
 #include "engine/core/Value.h"
+#include "game/const/ModuleConfig.h"
 
 namespace game {
 
 class ChatAccess {
 public:
+    static constexpr std::string_view NAME = GameProxys::Chat;
+
     virtual ~ChatAccess() = default;
     // A chat push {chats, type}.
     virtual void onTriggerNet140000Resp(const engine::Value& push) = 0;

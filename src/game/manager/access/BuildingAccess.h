@@ -8,16 +8,20 @@
 #include <string>
 #include <vector>
 
+#include "game/const/ModuleConfig.h"
+
 namespace game {
 
 class BuildingAccess {
 public:
+    static constexpr std::string_view NAME = GameProxys::Building;
+
     struct Position {
         int buildingType = 0;
         int index = 0;
     };
     struct ModuleTarget {
-        std::string moduleName;             // the name without its building suffix
+        std::string moduleName;            // the name without its building suffix
         std::optional<Position> building;  // absent when no city building serves it
     };
 

@@ -7,11 +7,14 @@
 #include <string_view>
 
 #include "engine/core/Value.h"
+#include "game/const/ModuleConfig.h"
 
 namespace game {
 
 class RoleAccess {
 public:
+    static constexpr std::string_view NAME = GameProxys::Role;
+
     virtual ~RoleAccess() = default;
     virtual int64_t getRoleAttrValue(int attributeId) const = 0;
     virtual void showSysMessage(std::string_view text) = 0;

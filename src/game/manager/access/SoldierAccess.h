@@ -8,11 +8,14 @@
 #include <cstdint>
 
 #include "engine/core/Value.h"
+#include "game/const/ModuleConfig.h"
 
 namespace game {
 
 class SoldierAccess {
 public:
+    static constexpr std::string_view NAME = GameProxys::Soldier;
+
     virtual ~SoldierAccess() = default;
     // Soldier records {typeid, num, ...} whose num is the new total.
     virtual void updateSoldiersList(const engine::Value& soldiers) = 0;

@@ -3,11 +3,14 @@
 #include <cstdint>
 
 #include "engine/core/Value.h"
+#include "game/const/ModuleConfig.h"
 
 namespace game {
 
 class TaskAccess {
 public:
+    static constexpr std::string_view NAME = GameProxys::Task;
+
     virtual ~TaskAccess() = default;
     // Main tasks {state, ...}; state 1 is done and waits to be claimed.
     virtual engine::Value getMainTaskList() const = 0;

@@ -4,11 +4,14 @@
 #include <cstdint>
 
 #include "engine/core/Value.h"
+#include "game/const/ModuleConfig.h"
 
 namespace game {
 
 class DungeonAccess {
 public:
+    static constexpr std::string_view NAME = GameProxys::Dungeon;
+
     virtual ~DungeonAccess() = default;
     // The count of a dungeon; -1 or null when there is none.
     virtual engine::Value getTimesById(int64_t dungeonId) const = 0;

@@ -2,11 +2,14 @@
 // What the player data needs of the equipment and generals (EquipProxy): the
 // lists a reward push changes.
 #include "engine/core/Value.h"
+#include "game/const/ModuleConfig.h"
 
 namespace game {
 
 class EquipAccess {
 public:
+    static constexpr std::string_view NAME = GameProxys::Equip;
+
     virtual ~EquipAccess() = default;
     // Equipment records {id, typeid, ...}; typeid 0 removes one.
     virtual void updateAllEquips(const engine::Value& equips) = 0;

@@ -5,11 +5,14 @@
 #include <cstdint>
 
 #include "engine/core/Value.h"
+#include "game/const/ModuleConfig.h"
 
 namespace game {
 
 class TechnologyAccess {
 public:
+    static constexpr std::string_view NAME = GameProxys::Technology;
+
     virtual ~TechnologyAccess() = default;
     // The academy's {typeid, level} list; empty when the academy has none.
     // Every science of MuseumConfig starts again at level 0.

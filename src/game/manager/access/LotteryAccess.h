@@ -5,11 +5,14 @@
 #include <cstdint>
 
 #include "engine/core/Value.h"
+#include "game/const/ModuleConfig.h"
 
 namespace game {
 
 class LotteryAccess {
 public:
+    static constexpr std::string_view NAME = GameProxys::Lottery;
+
     virtual ~LotteryAccess() = default;
     virtual void setIsFreeTanbao(int64_t first, int64_t second) = 0;
     // Lottery records {freeTimes, ...}.
