@@ -1,11 +1,14 @@
-// Design-table loading against a bare SAX pass over the same file, the heap
-// the loaded table holds, and the cost of lookups by key and by two columns.
+// Design-table loading beside a bare SAX pass over the same file, alternated
+// inside one benchmark, the heap the loaded table holds, and the cost of
+// lookups by key and by two columns.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <chrono>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
 #include "game/manager/ConfigDataManager.h"
 
@@ -61,33 +64,42 @@ game::ConfigTableSource generatedSource() {
     return [](std::string_view) -> std::optional<std::string> { return generatedTable(); };
 }
 
-void BM_BareSaxPass(benchmark::State& state) {
-    std::string_view text = generatedTable();
-    for (auto _ : state) {
-        NullSax sax;
-        bool ok = nlohmann::json::sax_parse(text.begin(), text.end(), &sax);
-        benchmark::DoNotOptimize(ok);
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+bool bareSaxPass(std::string_view text) {
+    NullSax sax;
+    return nlohmann::json::sax_parse(text.begin(), text.end(), &sax);
 }
-BENCHMARK(BM_BareSaxPass)->Unit(benchmark::kMillisecond);
 
+// The load and the bare pass over the same text, alternated in every
+// iteration so that both see the same machine load; goal: ratio <= 1.5.
 void BM_ConfigDataManagerLoad(benchmark::State& state) {
     const std::string& text = generatedTable();
     std::size_t heap = 0;
+    double loadSeconds = 0, saxSeconds = 0;
     for (auto _ : state) {
         std::size_t before = mallinfo2().uordblks;
+        auto t0 = std::chrono::steady_clock::now();
         game::ConfigDataManager config(generatedSource());
         const game::ConfigTable& table = config.getConfigData("GeneratedConfig");
+        benchmark::DoNotOptimize(table.size());
+        auto t1 = std::chrono::steady_clock::now();
         // The table alone: the source's copy of the text is gone by now.
         heap = mallinfo2().uordblks - before;
-        benchmark::DoNotOptimize(table.size());
+        auto t2 = std::chrono::steady_clock::now();
+        bool ok = bareSaxPass(text);
+        benchmark::DoNotOptimize(ok);
+        auto t3 = std::chrono::steady_clock::now();
+        const double load = std::chrono::duration<double>(t1 - t0).count();
+        state.SetIterationTime(load);
+        loadSeconds += load;
+        saxSeconds += std::chrono::duration<double>(t3 - t2).count();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    state.counters["bare_sax_ms"] = saxSeconds / double(state.iterations()) * 1e3;
+    state.counters["ratio"] = loadSeconds / saxSeconds;
     state.counters["table_heap_MB"] = static_cast<double>(heap) / (1024.0 * 1024.0);
     state.counters["file_MB"] = static_cast<double>(text.size()) / (1024.0 * 1024.0);
 }
-BENCHMARK(BM_ConfigDataManagerLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConfigDataManagerLoad)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_ConfigDataManagerLookupByKey(benchmark::State& state) {
     game::ConfigDataManager config(generatedSource());
