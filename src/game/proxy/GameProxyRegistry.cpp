@@ -10,6 +10,7 @@
 #include "game/proxy/SystemProxy.h"
 #include "game/proxy/TechnologyProxy.h"
 #include "game/proxy/VipProxy.h"
+#include "game/proxy/WorldProxy.h"
 
 namespace game {
 
@@ -25,6 +26,7 @@ void registerGameProxies(framework::ProxyFactories& proxies) {
     proxies["System"] = [] { return engine::make<SystemProxy>(); };
     proxies["Building"] = [] { return engine::make<BuildingProxy>(); };
     proxies["Technology"] = [] { return engine::make<TechnologyProxy>(); };
+    proxies["World"] = [] { return engine::make<WorldProxy>(); };
 }
 
 const std::vector<std::string_view>& proxiesWithoutClass() {
@@ -33,7 +35,7 @@ const std::vector<std::string_view>& proxiesWithoutClass() {
         "Equip", "Parts", "Friend", "Task", "Legion", "Share",
         "Mail", "Activity", "Consigliere", "DungeonX", "Arena",
         "LimitExp", "VIPBox", "VipRebate", "EmperorAward", "LegionHelp",
-        "GeneralAndSoldier", "World", "BattleActivity", "BanditDungeon", "TeamDetail",
+        "GeneralAndSoldier", "BattleActivity", "BanditDungeon", "TeamDetail",
         "PopularSupport", "Hero",
     };
     return keys;
