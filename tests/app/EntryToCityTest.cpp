@@ -10,25 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "ClientRun.h"
 #include "component/ComponentUtils.h"
-#include "engine/anim/ArmatureDataManager.h"
-#include "engine/anim/SkeletonCache.h"
-#include "engine/audio/AudioEngine.h"
-#include "engine/audio/NullAudioBackend.h"
-#include "engine/io/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
-#include "framework/module/BasicModule.h"
 #include "framework/module/BasicPanel.h"
 #include "game/events/AppEvent.h"
-#include "game/net/GameTransportRegistry.h"
 #include "game/proxy/BuildingProxy.h"
-#include "game/proxy/GameProxyRegistry.h"
-#include "game/states/GameBaseState.h"
-#include "main/GameMain.h"
-#include "main/GlobalErrorHandler.h"
-#include "modules/GameModuleRegistry.h"
 #include "modules/ResearchRow.h"
 #include "modules/roleInfo/RoleInfoModule.h"
 #include "modules/roleInfo/panel/RoleInfoPanel.h"
@@ -40,141 +29,16 @@
 #include "modules/toolbar/ToolbarModule.h"
 #include "modules/toolbar/panel/ToolbarPanel.h"
 #include "modules/toolbar/view/ToolbarView.h"
-#include "support/FramePump.h"
 #include "support/HeadlessRender.h"
 #include "support/LogCapture.h"
-#include "support/RecordingHost.h"
-#include "support/TempFolder.h"
 #include "support/devserver/DevCity.h"
-#include "support/devserver/DevGameServer.h"
 #include "support/devserver/DevRole.h"
 
 namespace {
 
+using namespace entrytest;
 using engine::Value;
 using game::AppEvent;
-
-std::string text(std::string_view s) { return std::string(s); }
-
-// The first node under `root` named `name`, depth first.
-engine::Node* find(engine::Node* root, const std::string& name) {
-    if (!root) return nullptr;
-    if (root->getName() == name) return root;
-    for (const auto& child : root->getChildren()) {
-        if (engine::Node* found = find(child.get(), name)) return found;
-    }
-    return nullptr;
-}
-
-// Whether a visible label under `root` shows `shown`.
-bool showsText(engine::Node* root, const std::string& shown) {
-    if (!root || !root->isVisible()) return false;
-    if (auto* label = dynamic_cast<engine::Text*>(root); label && label->getString() == shown)
-        return true;
-    for (const auto& child : root->getChildren())
-        if (showsText(child.get(), shown)) return true;
-    return false;
-}
-
-// One run of the client, from its start.
-struct ClientRun {
-    explicit ClientRun(int width = 640, int height = 960) : stage(width, height) {
-        files.setWritablePath(temp.path().string());
-        stage.graphics.setFileUtils(files);
-        game::registerGameProxies(setup.proxies);
-        game::registerGameModules(setup);
-        game::registerGameTransports(setup.transports);
-        setup.transport = "websocket";
-        build.admincenter_api_url = server.adminCentre();
-        build.login = "dev";
-        build.randomSeed = 7;
-        pump.addWaitSet([this](std::vector<pollfd>& fds) { server.appendWaitSet(fds); });
-        start();
-    }
-    ~ClientRun() { stop(); }
-
-    void start() {
-        boot = std::make_unique<gamemain::GameMain>(
-            gamemain::GameMain::Context{stage.director, stage.graphics, audio, host, files,
-                                        nullptr},
-            setup, build, handler, GC_SOURCE_DIR, GC_BINARY_DIR "/generated-res");
-        boot->init();
-        hear(AppEvent::SCENE_EVENT, AppEvent::SCENE_ENTER_EVENT, [this] { ++sceneEntries; });
-        hear(AppEvent::PROXY_EVENT, AppEvent::PROXY_SYSTEM_HEARTBEAT, [this] { ++heartbeats; });
-    }
-    void stop() {
-        boot.reset();
-        stage.director.endScene();
-        engine::Graveyard::sweep();
-    }
-    // The client quits and starts again; the development server runs on.
-    void restart() {
-        stop();
-        sceneEntries = 0;
-        start();
-    }
-
-    void hear(std::string_view group, std::string_view event, std::function<void()> then) {
-        boot->game()->getMsgCenter().addEventListener(text(group), text(event),
-                                                      engine::Callback::lambda(then));
-    }
-    game::GameBaseState* state() const {
-        return dynamic_cast<game::GameBaseState*>(boot->game()->getCurBaseState());
-    }
-    game::GameConfig& config() const { return boot->services()->gameConfig(); }
-    bool pumpUntil(const std::function<bool()>& done, int frames = 1200) {
-        return pump.pumpUntil(done, frames);
-    }
-    // Steps the clock without waiting on sockets: loopback data is there at once.
-    void stepSeconds(double seconds, double frame = 0.25) {
-        for (double done = 0; done < seconds; done += frame) stage.director.stepFrame(frame);
-    }
-
-    testsupport::HeadlessRender stage;
-    testsupport::TempFolder temp;
-    testsupport::RecordingHost host{engine::Platform::Desktop};
-    engine::FileUtils files;
-    engine::AudioEngine audio{files, stage.director.getMainQueue(),
-                              std::make_unique<engine::NullAudioBackend>()};
-    engine::SkeletonCache skeletons{files};
-    engine::ArmatureDataManager armatures{files, stage.director.getMainQueue()};
-    gamemain::GlobalErrorHandler handler{host};
-    testsupport::DevGameServer server{stage.director};
-    game::GameSetup setup;
-    game::GameBuildSettings build;
-    testsupport::FramePump pump{[this](double dt) { stage.director.stepFrame(dt); }};
-    std::unique_ptr<gamemain::GameMain> boot;
-    int sceneEntries = 0;
-    int heartbeats = 0;
-};
-
-// The launch account enters the city and creates its role there; the
-// server's role, or null when that failed.
-testsupport::DevRole* enterTheCityAsANewRole(ClientRun& run) {
-    EXPECT_TRUE(run.pumpUntil([&] { return run.sceneEntries == 1; }, 3600))
-        << "the city is entered";
-    EXPECT_TRUE(run.config().isNewPlayer) << "the login answered 5";
-    testsupport::DevRole* role = run.server.role("dev");
-    EXPECT_NE(role, nullptr);
-    if (!role) return nullptr;
-
-    // The city opens role creation for a role without a name.
-    run.boot->game()->getMsgCenter().sendNotification(
-        text(AppEvent::MODULE_EVENT), text(AppEvent::MODULE_OPEN_EVENT),
-        Value::map({{"moduleName", "CreateRoleModule"}}));
-    engine::Widget* create = nullptr;
-    EXPECT_TRUE(run.pumpUntil([&] {
-        create = dynamic_cast<engine::Widget*>(find(run.state()->getLayer("uiLayer"), "createBtn"));
-        if (!create)
-            create = dynamic_cast<engine::Widget*>(
-                find(run.stage.director.getRunningScene(), "createBtn"));
-        return create != nullptr && create->isVisible();
-    }));
-    if (!create) return nullptr;
-    component::ComponentUtils::touch(create, engine::TouchEventType::Ended);
-    EXPECT_TRUE(run.pumpUntil([&] { return !role->name.empty(); })) << "20008 was accepted";
-    return role;
-}
 
 // The frames one run renders on its way: the login screen and the city after ten minutes.
 std::vector<engine::Image> playToTheCity(const std::string& frameName) {
@@ -220,65 +84,6 @@ TEST(EntryToCityTest, TheClientPlaysFromItsStartIntoTheCityAndRepeatsExactly) {
 }
 
 // ---- the city against the development server
-
-// The city screen's module, once the scene state has made it.
-framework::BasicModule* city(ClientRun& run) {
-    return run.state() ? run.state()->getModule("MainSceneModule") : nullptr;
-}
-
-framework::BasicPanel* cityPanel(ClientRun& run, const char* panel) {
-    framework::BasicModule* module = city(run);
-    return module ? module->getPanel(panel) : nullptr;
-}
-
-bool panelShown(ClientRun& run, const char* panel) {
-    framework::BasicPanel* p = cityPanel(run, panel);
-    return p && p->isVisible();
-}
-
-// The widget the panel publishes under `name` (a building, a site, a button).
-engine::Widget* published(ClientRun& run, const char* panel, const std::string& name) {
-    framework::BasicPanel* p = cityPanel(run, panel);
-    return p ? dynamic_cast<engine::Widget*>(p->getStoredWidget(name)) : nullptr;
-}
-
-// A tap on a building as the tutorial makes it: the widget's own tap action.
-void tapBuilding(engine::Widget* widget) {
-    ASSERT_NE(widget, nullptr);
-    widget->getProperty("touchCallback").asFunction()(Value());
-}
-
-void press(engine::Widget* button) {
-    ASSERT_NE(button, nullptr);
-    component::ComponentUtils::touch(button, engine::TouchEventType::Ended);
-}
-
-// From the start to the city of a named role: the city asks for role
-// creation itself, the role is named, and the city opens again as the
-// toolbar's scene button opens it.
-bool reachTheNamedCity(ClientRun& run) {
-    if (!run.pumpUntil([&] { return run.sceneEntries == 1; }, 3600)) return false;
-    testsupport::DevRole* role = run.server.role("dev");
-    if (!role) return false;
-    engine::Widget* create = nullptr;
-    const bool asked = run.pumpUntil([&] {
-        create =
-            dynamic_cast<engine::Widget*>(find(run.stage.director.getRunningScene(), "createBtn"));
-        return create != nullptr && create->isVisible();
-    });
-    EXPECT_TRUE(asked) << "the city opens role creation for a role without a name";
-    if (!asked) return false;
-    EXPECT_FALSE(run.state()->isModuleShow("MainSceneModule")) << "and closes itself";
-    component::ComponentUtils::touch(create, engine::TouchEventType::Ended);
-    if (!run.pumpUntil([&] { return !role->name.empty(); })) return false;
-    run.boot->game()->getMsgCenter().sendNotification(
-        text(AppEvent::MODULE_EVENT), text(AppEvent::MODULE_OPEN_EVENT),
-        Value::map({{"moduleName", "MainSceneModule"}}));
-    return run.pumpUntil([&] {
-        return panelShown(run, "MainScenePanel") &&
-               published(run, "MainScenePanel", "buildingPos8");
-    });
-}
 
 TEST(EntryToCityTest, CityAfterRoleCreation) {
     ClientRun run;
@@ -360,6 +165,8 @@ TEST(EntryToCityTest, PlotBuiltThroughCountdown) {
 
 namespace {
 
+using namespace entrytest;
+
 // The research row of a science in the academy's open research list.
 engine::Widget* researchRow(ClientRun& run, int64_t science) {
     auto* module =
@@ -436,6 +243,8 @@ TEST(EntryToCityTest, ScienceResearchedFromAcademy) {
 
 namespace {
 
+using namespace entrytest;
+
 game::ToolbarPanel* toolbarOf(ClientRun& run) {
     auto* toolbar = dynamic_cast<game::ToolbarModule*>(run.state()->getModule("ToolbarModule"));
     return toolbar ? toolbar->getToolbarView()->getToolbarPanel() : nullptr;
@@ -475,10 +284,6 @@ double litShare(const engine::Image& frame) {
             if (p[0] > 16 || p[1] > 16 || p[2] > 16) ++lit;
         }
     return frame.width > 0 ? double(lit) / (double(frame.width) * frame.height) : 0;
-}
-
-bool cityOnScreen(ClientRun& run) {
-    return run.state()->isModuleShow("MainSceneModule") && panelShown(run, "MainScenePanel");
 }
 
 // Role creation asks for the world map, before and after the name is
@@ -572,9 +377,7 @@ TEST(EntryToCityTest, HudOnTheNextRun) {
 TEST(EntryToCityTest, TheOpeningStoryShowsWhenAModuleEventNamesIt) {
     ClientRun run;
     ASSERT_TRUE(reachTheNamedCity(run));
-    run.boot->game()->getMsgCenter().sendNotification(
-        text(AppEvent::MODULE_EVENT), text(AppEvent::MODULE_OPEN_EVENT),
-        Value::map({{"moduleName", "DramaModule"}}));
+    run.openModule("DramaModule");
     run.stepSeconds(10, 0.05);
     ASSERT_TRUE(run.state()->isModuleShow("DramaModule"));
     EXPECT_TRUE(showsText(run.stage.director.getRunningScene(), "一统天下，就从这座小城开始！"))

@@ -1,0 +1,184 @@
+#include "ClientRun.h"
+
+#include <gtest/gtest.h>
+
+#include "component/ComponentUtils.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
+#include "framework/module/BasicModule.h"
+#include "framework/module/BasicPanel.h"
+#include "game/events/AppEvent.h"
+#include "game/net/GameTransportRegistry.h"
+#include "game/proxy/GameProxyRegistry.h"
+#include "modules/GameModuleRegistry.h"
+#include "support/devserver/DevRole.h"
+
+namespace entrytest {
+
+using engine::Value;
+using game::AppEvent;
+
+namespace {
+std::string text(std::string_view s) { return std::string(s); }
+}  // namespace
+
+ClientRun::ClientRun(int width, int height) : stage(width, height) {
+    files.setWritablePath(temp.path().string());
+    stage.graphics.setFileUtils(files);
+    game::registerGameProxies(setup.proxies);
+    game::registerGameModules(setup);
+    game::registerGameTransports(setup.transports);
+    setup.transport = "websocket";
+    build.admincenter_api_url = server.adminCentre();
+    build.login = "dev";
+    build.randomSeed = 7;
+    pump.addWaitSet([this](std::vector<pollfd>& fds) { server.appendWaitSet(fds); });
+    start();
+}
+
+ClientRun::~ClientRun() { stop(); }
+
+void ClientRun::start() {
+    boot = std::make_unique<gamemain::GameMain>(
+        gamemain::GameMain::Context{stage.director, stage.graphics, audio, host, files, nullptr},
+        setup, build, handler, GC_SOURCE_DIR, GC_BINARY_DIR "/generated-res");
+    boot->init();
+    hear(AppEvent::SCENE_EVENT, AppEvent::SCENE_ENTER_EVENT, [this] { ++sceneEntries; });
+    hear(AppEvent::PROXY_EVENT, AppEvent::PROXY_SYSTEM_HEARTBEAT, [this] { ++heartbeats; });
+}
+
+void ClientRun::stop() {
+    boot.reset();
+    stage.director.endScene();
+    engine::Graveyard::sweep();
+}
+
+void ClientRun::restart() {
+    stop();
+    sceneEntries = 0;
+    start();
+}
+
+void ClientRun::hear(std::string_view group, std::string_view event, std::function<void()> then) {
+    boot->game()->getMsgCenter().addEventListener(text(group), text(event),
+                                                  engine::Callback::lambda(then));
+}
+
+game::GameBaseState* ClientRun::state() const {
+    return dynamic_cast<game::GameBaseState*>(boot->game()->getCurBaseState());
+}
+
+game::GameConfig& ClientRun::config() const { return boot->services()->gameConfig(); }
+
+bool ClientRun::pumpUntil(const std::function<bool()>& done, int frames) {
+    return pump.pumpUntil(done, frames);
+}
+
+void ClientRun::stepSeconds(double seconds, double frame) {
+    for (double done = 0; done < seconds; done += frame) stage.director.stepFrame(frame);
+}
+
+void ClientRun::openModule(const std::string& moduleName) {
+    boot->game()->getMsgCenter().sendNotification(text(AppEvent::MODULE_EVENT),
+                                                  text(AppEvent::MODULE_OPEN_EVENT),
+                                                  Value::map({{"moduleName", moduleName}}));
+}
+
+engine::Node* find(engine::Node* root, const std::string& name) {
+    if (!root) return nullptr;
+    if (root->getName() == name) return root;
+    for (const auto& child : root->getChildren()) {
+        if (engine::Node* found = find(child.get(), name)) return found;
+    }
+    return nullptr;
+}
+
+bool showsText(engine::Node* root, const std::string& shown) {
+    if (!root || !root->isVisible()) return false;
+    if (auto* label = dynamic_cast<engine::Text*>(root); label && label->getString() == shown)
+        return true;
+    for (const auto& child : root->getChildren())
+        if (showsText(child.get(), shown)) return true;
+    return false;
+}
+
+testsupport::DevRole* enterTheCityAsANewRole(ClientRun& run) {
+    EXPECT_TRUE(run.pumpUntil([&] { return run.sceneEntries == 1; }, 3600))
+        << "the city is entered";
+    EXPECT_TRUE(run.config().isNewPlayer) << "the login answered 5";
+    testsupport::DevRole* role = run.server.role("dev");
+    EXPECT_NE(role, nullptr);
+    if (!role) return nullptr;
+
+    // The city opens role creation for a role without a name.
+    run.openModule("CreateRoleModule");
+    engine::Widget* create = nullptr;
+    EXPECT_TRUE(run.pumpUntil([&] {
+        create = dynamic_cast<engine::Widget*>(find(run.state()->getLayer("uiLayer"), "createBtn"));
+        if (!create)
+            create = dynamic_cast<engine::Widget*>(
+                find(run.stage.director.getRunningScene(), "createBtn"));
+        return create != nullptr && create->isVisible();
+    }));
+    if (!create) return nullptr;
+    component::ComponentUtils::touch(create, engine::TouchEventType::Ended);
+    EXPECT_TRUE(run.pumpUntil([&] { return !role->name.empty(); })) << "20008 was accepted";
+    return role;
+}
+
+framework::BasicModule* city(ClientRun& run) {
+    return run.state() ? run.state()->getModule("MainSceneModule") : nullptr;
+}
+
+framework::BasicPanel* cityPanel(ClientRun& run, const char* panel) {
+    framework::BasicModule* module = city(run);
+    return module ? module->getPanel(panel) : nullptr;
+}
+
+bool panelShown(ClientRun& run, const char* panel) {
+    framework::BasicPanel* p = cityPanel(run, panel);
+    return p && p->isVisible();
+}
+
+bool cityOnScreen(ClientRun& run) {
+    return run.state()->isModuleShow("MainSceneModule") && panelShown(run, "MainScenePanel");
+}
+
+engine::Widget* published(ClientRun& run, const char* panel, const std::string& name) {
+    framework::BasicPanel* p = cityPanel(run, panel);
+    return p ? dynamic_cast<engine::Widget*>(p->getStoredWidget(name)) : nullptr;
+}
+
+void tapBuilding(engine::Widget* widget) {
+    ASSERT_NE(widget, nullptr);
+    widget->getProperty("touchCallback").asFunction()(Value());
+}
+
+void press(engine::Widget* button) {
+    ASSERT_NE(button, nullptr);
+    component::ComponentUtils::touch(button, engine::TouchEventType::Ended);
+}
+
+bool reachTheNamedCity(ClientRun& run) {
+    if (!run.pumpUntil([&] { return run.sceneEntries == 1; }, 3600)) return false;
+    testsupport::DevRole* role = run.server.role("dev");
+    if (!role) return false;
+    engine::Widget* create = nullptr;
+    const bool asked = run.pumpUntil([&] {
+        create =
+            dynamic_cast<engine::Widget*>(find(run.stage.director.getRunningScene(), "createBtn"));
+        return create != nullptr && create->isVisible();
+    });
+    EXPECT_TRUE(asked) << "the city opens role creation for a role without a name";
+    if (!asked) return false;
+    EXPECT_FALSE(run.state()->isModuleShow("MainSceneModule")) << "and closes itself";
+    component::ComponentUtils::touch(create, engine::TouchEventType::Ended);
+    if (!run.pumpUntil([&] { return !role->name.empty(); })) return false;
+    run.openModule("MainSceneModule");
+    return run.pumpUntil([&] {
+        return panelShown(run, "MainScenePanel") &&
+               published(run, "MainScenePanel", "buildingPos8");
+    });
+}
+
+}  // namespace entrytest

@@ -1,0 +1,105 @@
+// One run of the whole client against the development game server over
+// loopback, headless on the manual clock, and the steps every end-to-end case
+// takes on its way: into the city as a new role, to a named role's city, and
+// the taps and finds that drive the screens from there. Each feature's
+// end-to-end cases live in their own file and share these.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/anim/ArmatureDataManager.h"
+#include "engine/anim/SkeletonCache.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/io/FileUtils.h"
+#include "game/states/GameBaseState.h"
+#include "main/GameMain.h"
+#include "main/GlobalErrorHandler.h"
+#include "support/FramePump.h"
+#include "support/HeadlessRender.h"
+#include "support/RecordingHost.h"
+#include "support/TempFolder.h"
+#include "support/devserver/DevGameServer.h"
+
+namespace engine {
+class Node;
+class Widget;
+}  // namespace engine
+
+namespace framework {
+class BasicModule;
+class BasicPanel;
+}  // namespace framework
+
+namespace testsupport {
+class DevRole;
+}
+
+namespace entrytest {
+
+struct ClientRun {
+    explicit ClientRun(int width = 640, int height = 960);
+    ~ClientRun();
+
+    void start();
+    void stop();
+    // The client quits and starts again; the development server runs on.
+    void restart();
+
+    void hear(std::string_view group, std::string_view event, std::function<void()> then);
+    game::GameBaseState* state() const;
+    game::GameConfig& config() const;
+    bool pumpUntil(const std::function<bool()>& done, int frames = 1200);
+    // Steps the clock without waiting on sockets: loopback data is there at once.
+    void stepSeconds(double seconds, double frame = 0.25);
+    // Asks the module manager to open a module, as a screen's button does.
+    void openModule(const std::string& moduleName);
+
+    testsupport::HeadlessRender stage;
+    testsupport::TempFolder temp;
+    testsupport::RecordingHost host{engine::Platform::Desktop};
+    engine::FileUtils files;
+    engine::AudioEngine audio{files, stage.director.getMainQueue(),
+                              std::make_unique<engine::NullAudioBackend>()};
+    engine::SkeletonCache skeletons{files};
+    engine::ArmatureDataManager armatures{files, stage.director.getMainQueue()};
+    gamemain::GlobalErrorHandler handler{host};
+    testsupport::DevGameServer server{stage.director};
+    game::GameSetup setup;
+    game::GameBuildSettings build;
+    testsupport::FramePump pump{[this](double dt) { stage.director.stepFrame(dt); }};
+    std::unique_ptr<gamemain::GameMain> boot;
+    int sceneEntries = 0;
+    int heartbeats = 0;
+};
+
+// The first node under `root` named `name`, depth first.
+engine::Node* find(engine::Node* root, const std::string& name);
+// Whether a visible label under `root` shows `shown`.
+bool showsText(engine::Node* root, const std::string& shown);
+
+// The launch account enters the city and creates its role there; the
+// server's role, or null when that failed.
+testsupport::DevRole* enterTheCityAsANewRole(ClientRun& run);
+// From the start to the city of a named role: the city asks for role
+// creation itself, the role is named, and the city opens again as the
+// toolbar's scene button opens it.
+bool reachTheNamedCity(ClientRun& run);
+
+// The city screen's module, once the scene state has made it.
+framework::BasicModule* city(ClientRun& run);
+framework::BasicPanel* cityPanel(ClientRun& run, const char* panel);
+bool panelShown(ClientRun& run, const char* panel);
+bool cityOnScreen(ClientRun& run);
+// The widget the panel publishes under `name` (a building, a site, a button).
+engine::Widget* published(ClientRun& run, const char* panel, const std::string& name);
+
+// A tap on a building as the tutorial makes it: the widget's own tap action.
+void tapBuilding(engine::Widget* widget);
+// A button's tap, ended on the button.
+void press(engine::Widget* button);
+
+}  // namespace entrytest
