@@ -348,16 +348,23 @@ void BM_FiftyChangingLabels(benchmark::State& state) {
 }
 BENCHMARK(BM_FiftyChangingLabels)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// 2,000 sprites inside an inverted stencil (a 100-pixel hole) and the same
-// sprites unclipped, alternated inside one benchmark.
+// 2,000 sprites inside a stencil and the same sprites unclipped, alternated
+// inside one benchmark. Arg 0: an inverted round stencil (a 100-pixel hole),
+// whose mask the CPU cuts the sprites to; 1: an upright rectangle (a panel's
+// clip) a little inside the window, the backend's scissor. Goal for the
+// rectangle: ratio <= 1.5.
 void BM_StencilClipPairedWithUnclipped(benchmark::State& state) {
     AcceleratedStage stage(state);
     if (!stage) return;
+    const bool round = state.range(0) == 0;
     auto clippedScene = Scene::create();
-    auto hole = DrawNode::create();
-    hole->drawDot({320, 480}, 50, Color4F(1, 1, 1, 1));
-    auto clip = ClippingNode::create(hole);
-    clip->setInverted(true);
+    auto stencil = DrawNode::create();
+    if (round)
+        stencil->drawDot({320, 480}, 50, Color4F(1, 1, 1, 1));
+    else
+        stencil->drawSolidRect({20, 40}, {620, 920}, Color4F(1, 1, 1, 1));
+    auto clip = ClippingNode::create(stencil);
+    clip->setInverted(round);
     clip->addChild(spriteScene(false));
     clippedScene->addChild(clip);
     auto plainScene = spriteScene(false);
@@ -368,10 +375,14 @@ void BM_StencilClipPairedWithUnclipped(benchmark::State& state) {
                   [&] { stage.frame(*plainScene); });
     }
     times.report(state, "clipped_ms", "unclipped_ms");
+    state.SetLabel(std::string(stage.backend->rendererName()) +
+                   (round ? ", inverted round hole" : ", upright rectangle"));
     state.counters["clipped_draw_calls"] = clippedStats.drawCalls;
+    state.counters["clipped_vertices"] = clippedStats.vertices;
+    state.counters["unclipped_vertices"] = stage.frame(*plainScene).vertices;
     state.counters["mask_builds"] = clip->maskBuilds();
 }
-BENCHMARK(BM_StencilClipPairedWithUnclipped)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StencilClipPairedWithUnclipped)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // (c) The guide overlay: a 5000 x 5000 dimming layer inside an inverted
 // clipping node whose stencil (the hole) moves at 540 points a second.

@@ -23,6 +23,18 @@ struct MaskKey {
     }
 };
 
+// The window outside `box`: what an inverted stencil keeps beyond its own box.
+void addAround(ClipRegion& region, const PixelRect& box, int width, int height) {
+    if (box.w <= 0 || box.h <= 0) {
+        region.push_back({0, 0, width, height});
+        return;
+    }
+    region.push_back({0, 0, width, box.y});
+    region.push_back({0, box.y, box.x, box.h});
+    region.push_back({box.x + box.w, box.y, width - box.x - box.w, box.h});
+    region.push_back({0, box.y + box.h, width, height - box.y - box.h});
+}
+
 }  // namespace
 
 RefPtr<ClippingNode> ClippingNode::create() { return RefPtr<ClippingNode>(new ClippingNode()); }
@@ -70,6 +82,17 @@ void ClippingNode::beginDraw(RenderContext& context, const AffineTransform& toWi
     if (!_stencil) return;
     CapturedTriangles shape = context.capture(*_stencil, toWindow);
     int w = context.outputWidth(), h = context.outputHeight();
+    // An upright rectangle is its own mask, and the backend's scissor when not inverted.
+    if (auto rect = uprightRectangleOf(shape, w, h, _threshold, context.white())) {
+        ClipRegion region;
+        if (_inverted)
+            addAround(region, *rect, w, h);
+        else
+            region.push_back(*rect);
+        context.pushClip(region);
+        _pushed = true;
+        return;
+    }
     // The mask is made in the shape's own box, so a stencil that only moves
     // (by whole pixels, within the window) keeps its mask: it is keyed by the
     // shape relative to its box and moved with it.
@@ -121,17 +144,8 @@ void ClippingNode::beginDraw(RenderContext& context, const AffineTransform& toWi
         r.y += visY0;
         region.push_back(r);
     }
-    if (_inverted) {
-        // Everything of the window outside the box is kept too.
-        if (maskW <= 0 || maskH <= 0) {
-            region.push_back({0, 0, w, h});
-        } else {
-            region.push_back({0, 0, w, visY0});
-            region.push_back({0, visY0, visX0, maskH});
-            region.push_back({visX1, visY0, w - visX1, maskH});
-            region.push_back({0, visY1, w, h - visY1});
-        }
-    }
+    // Everything of the window outside the box is kept too.
+    if (_inverted) addAround(region, {visX0, visY0, maskW, maskH}, w, h);
     context.pushClip(region);
     _pushed = true;
 }

@@ -4,7 +4,9 @@
 // with alpha above the threshold, let the children show; inverted, they cut
 // a hole instead (the tutorial's full-screen mask). The stencil's mask is
 // built on the CPU in the stencil's own box and kept until the stencil's
-// shape changes: a stencil that moves by whole pixels keeps its mask.
+// shape changes: a stencil that moves by whole pixels keeps its mask. An
+// upright rectangle (a solid one, or any under a threshold of 1) needs no
+// mask: it clips as the backend's scissor, or around it when inverted.
 #include <cstdint>
 #include <optional>
 

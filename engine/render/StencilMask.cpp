@@ -46,6 +46,55 @@ void fillTriangle(std::vector<std::uint8_t>& mask, int width, int height, const 
 
 }  // namespace
 
+std::optional<PixelRect> uprightRectangleOf(const CapturedTriangles& stencil, int width,
+                                            int height, float alphaThreshold,
+                                            const Texture* opaque) {
+    std::size_t indexCount = 0;
+    for (const auto& part : stencil.parts) {
+        indexCount += part.indexCount;
+        if (alphaThreshold < 1 && part.texture && part.texture != opaque) return std::nullopt;
+    }
+    if (indexCount != 6 || stencil.indices.size() != 6 || stencil.vertices.empty())
+        return std::nullopt;
+    float x0 = stencil.vertices[0].x, x1 = x0, y0 = stencil.vertices[0].y, y1 = y0;
+    for (const RenderVertex& v : stencil.vertices) {
+        if (alphaThreshold < 1 && v.a / 255.0f <= alphaThreshold) return std::nullopt;
+        x0 = std::min(x0, v.x);
+        x1 = std::max(x1, v.x);
+        y0 = std::min(y0, v.y);
+        y1 = std::max(y1, v.y);
+    }
+    if (!(x0 < x1 && y0 < y1)) return std::nullopt;  // empty, or NaN
+    // Each triangle is three corners of the box (corner k: bit 0 right, bit
+    // 1 bottom); the two tile it when the corners they leave out are opposite.
+    int leftOut[2] = {0, 0};
+    for (int t = 0; t < 2; ++t) {
+        int seen = 0, sum = 0;
+        for (int k = 0; k < 3; ++k) {
+            const int i = stencil.indices[static_cast<std::size_t>(3 * t + k)];
+            if (i < 0 || static_cast<std::size_t>(i) >= stencil.vertices.size())
+                return std::nullopt;
+            const RenderVertex& v = stencil.vertices[static_cast<std::size_t>(i)];
+            if ((v.x != x0 && v.x != x1) || (v.y != y0 && v.y != y1)) return std::nullopt;
+            const int corner = (v.x == x1 ? 1 : 0) | (v.y == y1 ? 2 : 0);
+            if (seen & (1 << corner)) return std::nullopt;
+            seen |= 1 << corner;
+            sum += corner;
+        }
+        leftOut[t] = 6 - sum;
+    }
+    if ((leftOut[0] ^ leftOut[1]) != 3) return std::nullopt;
+    // The pixels whose centres lie inside or on the edge, as the mask counts them.
+    auto pixel = [](float v, int limit) {
+        return static_cast<int>(std::clamp(v, 0.0f, static_cast<float>(limit)));
+    };
+    auto first = [&](float edge, int limit) { return pixel(std::ceil(edge - 0.5f), limit); };
+    auto end = [&](float edge, int limit) { return pixel(std::floor(edge - 0.5f) + 1, limit); };
+    const int px0 = first(x0, width), py0 = first(y0, height);
+    const int px1 = std::max(px0, end(x1, width)), py1 = std::max(py0, end(y1, height));
+    return PixelRect{px0, py0, px1 - px0, py1 - py0};
+}
+
 ClipRegion rasterizeStencil(const CapturedTriangles& stencil, int width, int height,
                             float alphaThreshold, bool inverted) {
     ClipRegion out;

@@ -4,6 +4,8 @@
 // stencil's triangles are rasterised into a coverage bitmap at window
 // resolution, and the covered pixels are cut into rectangles, rows with the
 // same runs merged.
+#include <optional>
+
 #include "engine/render/VertexBatcher.h"
 
 namespace engine {
@@ -13,5 +15,14 @@ namespace engine {
 // (at 1 or more the shape alone counts). `inverted` keeps the other pixels.
 ClipRegion rasterizeStencil(const CapturedTriangles& stencil, int width, int height,
                             float alphaThreshold, bool inverted);
+
+// The pixels rasterizeStencil would cover (not inverted), when the stencil is
+// two triangles filling an upright rectangle that counts whole: the shape
+// alone (a threshold of 1 or more), or drawn in `opaque` or untextured with
+// every vertex's alpha above the threshold. Such a stencil needs no mask: its
+// rectangle is a scissor. Null for any other stencil.
+std::optional<PixelRect> uprightRectangleOf(const CapturedTriangles& stencil, int width,
+                                            int height, float alphaThreshold,
+                                            const Texture* opaque);
 
 }  // namespace engine

@@ -93,6 +93,48 @@ TEST_F(ClippingNodeTest, AnInvertedStencilCutsAHoleAndItsMaskIsCached) {
     EXPECT_EQ(clip->maskBuilds(), 2);
 }
 
+// An upright rectangle clips with no mask, to exactly the pixels the mask of
+// the same rectangle drawn with one vertex more (which needs a mask) gives.
+// Edges are kept off pixel centres, where the mask's own float tests are ragged.
+TEST_F(ClippingNodeTest, AnUprightRectangleStencilClipsAsItsMaskWouldWithoutOne) {
+    struct Case {
+        const char* name;
+        Vec2 from, to;
+        bool inverted;
+    };
+    const Case cases[] = {
+        {"whole-pixels", {100, 200}, {300, 500}, false},
+        {"fractions", {99.3, 200.7}, {300.2, 499.6}, false},
+        {"near-pixel-centres", {100.49, 200.51}, {300.51, 500.49}, false},
+        {"off-the-window", {-50.4, 800.6}, {120.6, 1100}, false},
+        {"inverted-whole-pixels", {100, 200}, {300, 500}, true},
+        {"inverted-fractions", {99.3, 200.7}, {300.2, 499.6}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto rectangle = DrawNode::create();
+        rectangle->drawSolidRect(c.from, c.to, Color4F(1, 1, 1, 1));
+        auto clip = clipperOfRedScreen(rectangle);
+        clip->setInverted(c.inverted);
+        const Image scissored = r.render(std::string("clip-upright-") + c.name);
+        EXPECT_EQ(clip->maskBuilds(), 0);
+        EXPECT_EQ(r.stats().drawCalls, 1);
+        clip->removeFromParent();
+
+        // The same rectangle as a five-cornered polygon (a point halfway along its top).
+        auto polygon = DrawNode::create();
+        polygon->drawPolygon({c.from, {(c.from.x + c.to.x) / 2, c.from.y}, {c.to.x, c.from.y},
+                              c.to, {c.from.x, c.to.y}},
+                             Color4F(1, 1, 1, 1), 0, Color4F(1, 1, 1, 1));
+        auto masked = clipperOfRedScreen(polygon);
+        masked->setInverted(c.inverted);
+        const Image fromMask = r.render(std::string("clip-upright-mask-") + c.name);
+        EXPECT_EQ(masked->maskBuilds(), 1);
+        masked->removeFromParent();
+        EXPECT_TRUE(scissored.rgba == fromMask.rgba);
+    }
+}
+
 TEST_F(ClippingNodeTest, TheStencilRunsItsActionsWhileTheClippingNodeIsOnScreen) {
     auto stencil = disc({320, 480}, 50);
     auto clip = clipperOfRedScreen(stencil);
