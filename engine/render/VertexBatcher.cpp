@@ -50,6 +50,20 @@ int clipSide(const RenderVertex* in, int n, RenderVertex* out, bool onY, float l
     return m;
 }
 
+// An upright rectangle's corners moved to whole window pixels. SDL's software
+// renderer draws such a rectangle from its truncated corner and truncated
+// size, so two pieces meeting at a fractional edge (a nine-slice under a
+// scale that is not whole) left a one-pixel seam between them; on whole
+// pixels the pieces meet exactly.
+void snapUpright(RenderVertex (&c)[4]) {
+    bool upright = c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x;
+    if (!upright) return;
+    for (RenderVertex& v : c) {
+        v.x = std::floor(v.x);
+        v.y = std::floor(v.y);
+    }
+}
+
 }  // namespace
 
 void VertexBatcher::clear() {
@@ -225,7 +239,9 @@ void VertexBatcher::addQuad(Texture* texture, BlendMode blend, const RenderVerte
 
 void VertexBatcher::appendQuad(Texture* texture, BlendMode blend,
                                const std::shared_ptr<const ClipRegion>& clip,
-                               const RenderVertex (&corners)[4], bool turned) {
+                               const RenderVertex (&given)[4], bool turned) {
+    RenderVertex corners[4] = {given[0], given[1], given[2], given[3]};
+    snapUpright(corners);
     Batch& batch = batchFor(texture, blend, clip);
     int base = static_cast<int>(_vertices.size() - batch.firstVertex);
     _vertices.insert(_vertices.end(), corners, corners + 4);

@@ -51,6 +51,23 @@ TEST(Scale9SpriteTest, CornersKeepTheirSizeWhileTheMiddleStretches) {
     EXPECT_EQ(r.stats().drawCalls, 1);
 }
 
+TEST(Scale9SpriteTest, SlicesMeetWithoutASeamUnderAScaleThatIsNotWhole) {
+    testsupport::HeadlessRender r;
+    auto panel = Scale9Sprite::createWithSpriteFrame(SpriteFrame::create(framedSquare()),
+                                                     Rect(10, 10, 10, 10));
+    panel->setPreferredSize(Size(61, 47));
+    panel->setScale(1024.0 / 960.0);  // a 1280 x 1024 window's design scale
+    panel->setPosition(320.3, 480.7);
+    r.scene->addChild(panel);
+    Image frame = r.render("scale9-fractional");
+    // Across the middle row and down the middle column every pixel inside
+    // the panel is drawn; a gap between two slices shows the black behind.
+    int gaps = 0;
+    for (int x = 292; x <= 348; ++x) gaps += pixelNear(frame, x, 479, BLACK) ? 1 : 0;
+    for (int y = 458; y <= 500; ++y) gaps += pixelNear(frame, 320, y, BLACK) ? 1 : 0;
+    EXPECT_EQ(gaps, 0);
+}
+
 TEST(Scale9SpriteTest, AMissingImageStillFillsItsSizeWithThePlaceholder) {
     testsupport::HeadlessRender r;
     auto panel = Scale9Sprite::create("ui/none.png", Rect(4, 4, 4, 4));
