@@ -1,5 +1,6 @@
 #include "modules/GameModuleRegistry.h"
 
+#include "modules/bag/BagModule.h"
 #include "modules/createRole/CreateRoleModule.h"
 #include "modules/drama/DramaModule.h"
 #include "modules/loader/LoaderModule.h"
@@ -26,6 +27,7 @@ GameSetup::ModuleFactory factoryOf() {
 }  // namespace
 
 void registerGameModules(GameSetup& setup) {
+    setup.modules["BagModule"] = factoryOf<BagModule>();
     setup.modules["CreateRoleModule"] = factoryOf<CreateRoleModule>();
     setup.modules["DramaModule"] = factoryOf<DramaModule>();
     setup.modules["LoaderModule"] = factoryOf<LoaderModule>();

@@ -97,17 +97,42 @@ std::map<std::string, std::set<std::string>> pathsByPanel() {
     return byPanel;
 }
 
+// The panels of a family derive from a base that has no layout of its own:
+// the panel classes declared in src/modules/*/panel headers as deriving from `base`.
+std::vector<std::string> derivedPanels(const std::string& base) {
+    const std::regex derived(R"re(class\s+(\w+)\s*:\s*public\s+)re" + base + R"re(\b)re");
+    std::vector<std::string> found;
+    const fs::path modules = fs::path(GC_SOURCE_DIR) / "src" / "modules";
+    for (const auto& entry : fs::recursive_directory_iterator(modules)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".h" ||
+            entry.path().parent_path().filename() != "panel") {
+            continue;
+        }
+        const std::string source = readFile(entry.path());
+        for (auto it = std::sregex_iterator(source.begin(), source.end(), derived);
+             it != std::sregex_iterator(); ++it) {
+            found.push_back((*it)[1].str());
+        }
+    }
+    return found;
+}
+
 TEST(LayoutPathsTest, EveryPathAPanelReadsIsInItsLayout) {
     const fs::path layouts = fs::path(GC_SOURCE_DIR) / "res" / "ui";
     const auto byPanel = pathsByPanel();
     ASSERT_GE(byPanel.size(), 10u);
     std::size_t checked = 0;
     for (const auto& [panel, paths] : byPanel) {
-        const fs::path layout = layouts / (panel + ".ExportJson");
         if (paths.empty()) continue;
-        ASSERT_TRUE(fs::exists(layout)) << panel << " reads paths but has no layout";
-        EXPECT_EQ(missingPaths(readFile(layout), paths), std::vector<std::string>{}) << panel;
-        checked += paths.size();
+        std::vector<std::string> owners{panel};
+        if (!fs::exists(layouts / (panel + ".ExportJson"))) owners = derivedPanels(panel);
+        ASSERT_FALSE(owners.empty()) << panel << " reads paths but has no layout";
+        for (const std::string& owner : owners) {
+            const fs::path layout = layouts / (owner + ".ExportJson");
+            ASSERT_TRUE(fs::exists(layout)) << owner << " reads paths but has no layout";
+            EXPECT_EQ(missingPaths(readFile(layout), paths), std::vector<std::string>{}) << owner;
+            checked += paths.size();
+        }
     }
     EXPECT_GT(checked, 50u);
 }
