@@ -1,5 +1,6 @@
 #include "modules/GameModuleRegistry.h"
 
+#include "component/shop/ShopDialogOpeners.h"
 #include "modules/bag/BagModule.h"
 #include "modules/createRole/CreateRoleModule.h"
 #include "modules/drama/DramaModule.h"
@@ -39,6 +40,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["WarehouseModule"] = factoryOf<WarehouseModule>();
     setup.downloader = [](GameBaseState& state) { return std::make_unique<UIDownloading>(state); };
     fillCityDialogs(setup.cityDialogs);
+    fillShopDialogs(setup.cityDialogs);
 }
 
 }  // namespace game

@@ -1,0 +1,44 @@
+#pragma once
+// The shop's popups over the city's screens: the warehouse (one module) and
+// the academy (another) are the panels that ask, over the real proxies and
+// an in-process game server. A stand-in answers for the recharge screen, so
+// a jump to it shows in the journal. prompts() counts the recharge prompts
+// standing on the top layer.
+#include <string>
+
+#include "CityScreenFixture.h"
+#include "component/shop/GoldCheck.h"
+#include "component/shop/UIRecharge.h"
+#include "game/const/PlayerPowerDefine.h"
+
+namespace entrytest {
+
+struct ShopFixture : CityScreenFixture {
+    void startCity(const std::map<int, int64_t>& attrs) {
+        addModule("RechargeModule");
+        start();
+        login({buildingRecord(1, 1, 5), buildingRecord(8, 12, 5)}, attrs);
+        step(0.5);
+    }
+    game::WarehousePanel& warehouse() {
+        if (!state()->getModule("WarehouseModule")) openModule("WarehouseModule");
+        auto* module = dynamic_cast<game::WarehouseModule*>(state()->getModule("WarehouseModule"));
+        return *module->getWarehouseView()->getWarehousePanel();
+    }
+    game::UIRecharge* prompt(framework::BasicPanel& host) {
+        return game::GoldCheck::getRechargeUI(host.getParent());
+    }
+    // Every prompt made on the top layer, shown or not.
+    int prompts() {
+        int n = 0;
+        for (const auto& child : state()->getLayer("uiTopLayer")->getChildren())
+            n += child->getChildByName("mainPanel2") != nullptr;
+        return n;
+    }
+    bool opened(const std::string& module) {
+        return std::find(journal.begin(), journal.end(), "create " + module + " in Test") !=
+               journal.end();
+    }
+};
+
+}  // namespace entrytest
