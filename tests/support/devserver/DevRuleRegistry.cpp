@@ -2,8 +2,10 @@
 
 #include "support/devserver/DevCityRules.h"
 #include "support/devserver/DevConnectionRules.h"
+#include "support/devserver/DevItemRules.h"
 #include "support/devserver/DevRole.h"
 #include "support/devserver/DevRoleRules.h"
+#include "support/devserver/DevShopRules.h"
 #include "support/devserver/DevSystemRules.h"
 #include "support/devserver/DevWorld.h"
 
@@ -14,6 +16,8 @@ DevRuleRegistry::DevRuleRegistry(const DevServices& services) : _services(servic
     add(1, std::make_unique<DevConnectionRules>(services, *this));
     add(2, std::make_unique<DevRoleRules>(services));
     add(3, std::make_unique<DevSystemRules>());
+    add(9, std::make_unique<DevItemRules>(services.tables));
+    add(10, std::make_unique<DevShopRules>(services.tables));
     add(28, std::make_unique<DevCityRules>(services.tables));
 }
 
