@@ -4,9 +4,9 @@
 // ItemConfig `effect` as many times. The effects these rules know: reward
 // triples [power, typeid, num] of a resource (407) or an item (401) are
 // given, timed triples [attribute, value, minutes] start a buff, pushed as
-// 90003. The
-// reply carries the item's new count; a refusal changes nothing: -1 a bad
-// count, -2 fewer held than asked, -3 an item without an effect to apply.
+// 90003. The reply carries the item's new count; a refusal changes nothing:
+// -1 a bad count, -2 fewer held than asked, -3 an item without an effect to
+// apply.
 // applyEffect is the one place an item takes effect, so a purchase that is
 // used at once (100007) goes the same way.
 #include <cstdint>
