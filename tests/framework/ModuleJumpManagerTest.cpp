@@ -44,6 +44,7 @@ public:
     }
     void updateRoleInfo(const std::vector<int>&) override {}
     int64_t getCommandLv() const override { return 0; }
+    std::pair<int64_t, int> getBuildingMaxLvByType(int) const override { return {0, 0}; }
 
     std::map<std::string, ModuleTarget> targets;
     std::map<std::string, bool> missing;

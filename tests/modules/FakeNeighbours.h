@@ -24,6 +24,7 @@
 #include "game/manager/access/MailAccess.h"
 #include "game/manager/access/PartsAccess.h"
 #include "game/manager/access/SoldierAccess.h"
+#include "support/NeutralSoldierAccess.h"
 #include "game/manager/access/TaskAccess.h"
 
 namespace modulestest {
@@ -53,6 +54,11 @@ public:
         return std::nullopt;
     }
     void setBuildingPos(int, int) override {}
+    std::pair<int64_t, int> getBuildingMaxLvByType(int type) const override {
+        auto it = maxLevels.find(type);
+        return {it == maxLevels.end() ? 0 : it->second, it == maxLevels.end() ? 0 : 1};
+    }
+    std::map<int, int64_t> maxLevels;  // building type -> highest level
     void updateRoleInfo(const std::vector<int>& ids) override {
         Value list = Value::list();
         for (int id : ids) list.push(id);
@@ -62,7 +68,7 @@ public:
     int64_t commandLv = 0;
 };
 
-class FakeSoldier : public FakeNeighbour, public game::SoldierAccess {
+class FakeSoldier : public FakeNeighbour, public testsupport::NeutralSoldierAccess {
 public:
     explicit FakeSoldier(std::vector<std::string>& calls) : FakeNeighbour("Soldier", calls) {}
     void updateSoldiersList(const Value& soldiers) override {
@@ -71,7 +77,7 @@ public:
     void soldierMaxFightChange() override { note("soldierMaxFightChange"); }
     int64_t getOpenPos(int buildingType, int level) const override {
         auto it = openPos.find({buildingType, level});
-        return it == openPos.end() ? 0 : it->second;
+        return it == openPos.end() ? -1 : it->second;
     }
     void setMaxFighAndWeight() override { note("setMaxFighAndWeight"); }
     int64_t getSoldierCountById(int64_t typeId) const override {
@@ -80,7 +86,6 @@ public:
     }
     Value getTaskTeamInfo() const override { return teams; }
     Value getBadSoldiersList() const override { return wounded; }
-    Value getRealSoldierList() const override { return Value::list(); }
     Value getSelfTaskTeamInfo() const override { return ownTeams; }
     Value getAttactionData() const override { return attacks; }
     Value getBeStationInfo() const override { return garrisons; }
@@ -124,6 +129,10 @@ public:
     void updatePieceInfos(const Value& list) override { note("updatePieceInfos", list); }
     Value getAllData() const override { return owned; }
     Value getOrdnanceUnEquipInfos() const override { return unworn; }
+    Value getSoldierTypePowerMap(int soldierType) const override {
+        return typePowers[std::to_string(soldierType)];
+    }
+    Value typePowers = Value::map();  // soldier type -> {attribute id -> value}
     std::map<int64_t, int64_t> pieces;
     Value owned = Value::list();
     Value unworn = Value::list();
@@ -145,6 +154,11 @@ public:
     Value getAllHeroData() const override { return owned; }
     Value getUnAddHero() const override { return unplaced; }
     int64_t getCanAddCount() const override { return canAdd; }
+    Value getAllFormation() const override { return formations; }
+    Value getHeroInfoWithPos(int slot) const override { return onSlot[std::to_string(slot)]; }
+    Value getHeroAllAttr(const Value& hero, bool) const override { return hero["attrs"]; }
+    Value formations = Value::map();  // formation id -> level
+    Value onSlot = Value::map();      // slot -> hero record, whose `attrs` getHeroAllAttr gives
     std::map<int64_t, bool> expCards;
     Value owned = Value::map();
     Value unplaced = Value::list();
@@ -156,6 +170,8 @@ public:
     explicit FakeConsigliere(std::vector<std::string>& calls)
         : FakeNeighbour("Consigliere", calls) {}
     void onNewInfoResp(const Value& counsellors) override { note("onNewInfoResp", counsellors); }
+    Value getConsuById(int64_t typeId) const override { return owned[std::to_string(typeId)]; }
+    Value owned = Value::map();  // counsellor type -> {num, fightnum}
 };
 
 class FakeLottery : public FakeNeighbour, public game::LotteryAccess {

@@ -9,7 +9,7 @@
 #include "SceneFixture.h"
 #include "engine/anim/SkeletonCache.h"
 #include "engine/audio/NullAudioBackend.h"
-#include "game/manager/access/SoldierAccess.h"
+#include "support/NeutralSoldierAccess.h"
 
 namespace shelltest {
 namespace {
@@ -18,25 +18,11 @@ using engine::Value;
 using Strings = std::vector<std::string>;
 
 // The troops as the soldier proxy lists them: one entry a type owned.
-class StandInSoldierProxy : public framework::BasicProxy, public game::SoldierAccess {
+class StandInSoldierProxy : public framework::BasicProxy, public testsupport::NeutralSoldierAccess {
 public:
     StandInSoldierProxy() : BasicProxy("StandInSoldierProxy") { proxyName = "Soldier"; }
     engine::Value getRealSoldierList() const override { return soldiers; }
-    void updateSoldiersList(const engine::Value&) override {}
-    void soldierMaxFightChange() override {}
-    int64_t getOpenPos(int, int) const override { return 0; }
-    void setMaxFighAndWeight() override {}
-    int64_t getSoldierCountById(int64_t) const override { return 0; }
-    engine::Value getTaskTeamInfo() const override { return engine::Value::list(); }
-    engine::Value getBadSoldiersList() const override { return engine::Value::list(); }
-    engine::Value getSelfTaskTeamInfo() const override { return engine::Value::list(); }
-    engine::Value getAttactionData() const override { return engine::Value::list(); }
-    engine::Value getBeStationInfo() const override { return engine::Value::list(); }
-    int64_t getQueueWorkCount() const override { return 0; }
-    void onTriggerNet80004Req(const engine::Value&) override {}
     engine::Value getTotalSoldierList() const override { return soldiers; }
-    engine::Value getSoldier(int64_t) const override { return engine::Value(); }
-    int64_t getModelId(int64_t typeId) const override { return typeId; }
     engine::Value soldiers = engine::Value::list();
 };
 

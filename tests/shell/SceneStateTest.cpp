@@ -21,6 +21,7 @@ class StandInRedPointProxy : public framework::BasicProxy, public game::RedPoint
 public:
     StandInRedPointProxy() : BasicProxy("StandInRedPointProxy") { proxyName = "RedPoint"; }
     void setToolbarRedPonintInfo() override { ++recounts; }
+    void checkTeamRedPoint() override {}
     int recounts = 0;
 };
 

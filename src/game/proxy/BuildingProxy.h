@@ -83,7 +83,7 @@ public:
     bool isBuildingMaxLevel(int buildingType, int index) const;
     // The highest level among the type's buildings and that building's index;
     // (0, 0) when none is built.
-    std::pair<int64_t, int> getBuildingMaxLvByType(int buildingType) const;
+    std::pair<int64_t, int> getBuildingMaxLvByType(int buildingType) const override;
     int64_t getBuildingUpgradingNum() const;
     std::vector<engine::Value> getHideUpdateBuildList() const;
     void setHideUpdateBuildInfo(int buildingType, int index, const engine::Value& record);

@@ -7,6 +7,7 @@
 #include "game/proxy/RoleProxy.h"
 #include "game/proxy/SettingProxy.h"
 #include "game/proxy/SkillProxy.h"
+#include "game/proxy/SoldierProxy.h"
 #include "game/proxy/SystemProxy.h"
 #include "game/proxy/TechnologyProxy.h"
 #include "game/proxy/VipProxy.h"
@@ -27,11 +28,12 @@ void registerGameProxies(framework::ProxyFactories& proxies) {
     proxies["Building"] = [] { return engine::make<BuildingProxy>(); };
     proxies["Technology"] = [] { return engine::make<TechnologyProxy>(); };
     proxies["World"] = [] { return engine::make<WorldProxy>(); };
+    proxies["Soldier"] = [] { return engine::make<SoldierProxy>(); };
 }
 
 const std::vector<std::string_view>& proxiesWithoutClass() {
     static const std::vector<std::string_view> keys = {
-        "Battle", "Chat", "Dungeon", "Rank", "Lottery", "Soldier",
+        "Battle", "Chat", "Dungeon", "Rank", "Lottery",
         "Equip", "Parts", "Friend", "Task", "Legion", "Share",
         "Mail", "Activity", "Consigliere", "DungeonX", "Arena",
         "LimitExp", "VIPBox", "VipRebate", "EmperorAward", "LegionHelp",

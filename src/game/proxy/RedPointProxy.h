@@ -28,7 +28,7 @@ public:
     // Slots 1 to 14, in that order.
     void setToolbarRedPonintInfo() override;
     void checkDungeonRedPoint();
-    void checkTeamRedPoint();
+    void checkTeamRedPoint() override;
     void checkTaskRedPoint();
     void checkMailRedPoint();
     void checkBagRedPoint();

@@ -2,10 +2,11 @@
 // What the module jumps and the player data need of the city's buildings
 // (BuildingProxy): which building serves a module name, making a building the
 // current one, the attribute ids a change batch changed, and the command
-// centre's level.
+// centre's level, and the highest level of a building type.
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/const/ModuleConfig.h"
@@ -34,6 +35,9 @@ public:
     virtual void setBuildingPos(int buildingType, int index) = 0;
     virtual void updateRoleInfo(const std::vector<int>& changedIds) = 0;
     virtual int64_t getCommandLv() const = 0;
+    // The highest level among the type's buildings and that building's index;
+    // (0, 0) when none is built.
+    virtual std::pair<int64_t, int> getBuildingMaxLvByType(int buildingType) const = 0;
 };
 
 }  // namespace game

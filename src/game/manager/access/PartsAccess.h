@@ -1,6 +1,7 @@
 #pragma once
 // What the player data needs of the ordnance parts (PartsProxy): piece
-// counts, the ordnance a reward push changes, and the parts not worn.
+// counts, the ordnance a reward push changes, the parts not worn, and the
+// worn ordnance's bonus to each soldier type.
 #include <cstdint>
 
 #include "engine/core/Value.h"
@@ -19,6 +20,9 @@ public:
     // Every ordnance record {id, typeid, ...} the player owns.
     virtual engine::Value getAllData() const = 0;
     virtual engine::Value getOrdnanceUnEquipInfos() const = 0;
+    // The worn ordnance's bonus to a soldier type (1-4): attribute id (as
+    // text) -> value, for the ids 8, 9, 11 and 12.
+    virtual engine::Value getSoldierTypePowerMap(int soldierType) const = 0;
 };
 
 }  // namespace game

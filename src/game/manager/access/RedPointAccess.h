@@ -1,7 +1,7 @@
 #pragma once
 // What the game states need of the red-dot counters (RedPointProxy): a
 // recount of the toolbar's dots, as after a reconnection, when the server may
-// have changed what they count.
+// have changed what they count; and the team dot, which the troops recount.
 #include "game/const/ModuleConfig.h"
 
 namespace game {
@@ -13,6 +13,8 @@ public:
     virtual ~RedPointAccess() = default;
     // Runs every toolbar check from scratch; only changed counts raise events.
     virtual void setToolbarRedPonintInfo() = 0;
+    // Recounts the team dot: own task teams plus wounded types.
+    virtual void checkTeamRedPoint() = 0;
 };
 
 }  // namespace game

@@ -1,0 +1,205 @@
+// The soldier records, the wounded list and module 4; the full role data's
+// order of filling; the logout reset; the popup hand-off.
+#include "game/proxy/SoldierProxy.h"
+
+#include <algorithm>
+
+#include "component/ComponentUtils.h"
+#include "component/IconPopups.h"
+#include "component/UiServices.h"
+#include "framework/log/Logger.h"
+#include "framework/module/BasicPanel.h"
+#include "framework/module/BasicView.h"
+#include "framework/module/GameInterface.h"
+#include "game/const/ModuleConfig.h"
+#include "game/const/TextWords.h"
+#include "game/events/AppEvent.h"
+#include "game/manager/ConfigDataManager.h"
+#include "game/manager/Services.h"
+#include "game/manager/access/RedPointAccess.h"
+#include "game/manager/access/RoleAccess.h"
+#include "modules/GameOf.h"
+
+namespace game {
+
+using engine::Value;
+
+namespace {
+
+constexpr int NOTHING_FREE_TEXT = 710;
+
+Value listOf(const std::map<int64_t, Value>& records) {
+    Value list = Value::list();
+    for (const auto& [key, record] : records) list.push(record);
+    return list;
+}
+
+}  // namespace
+
+SoldierProxy::SoldierProxy() : BasicProxy("SoldierProxy") {
+    proxyName = std::string(NAME);
+    GC_NET_HANDLER(40000);
+    GC_NET_HANDLER(40001);
+    GC_NET_HANDLER(40002);
+    GC_NET_HANDLER(70001);
+    GC_NET_HANDLER(80003);
+    GC_NET_HANDLER(80004);
+    GC_NET_HANDLER(80103);
+    GC_NET_HANDLER(80104);
+    GC_NET_HANDLER(80107);
+    GC_NET_HANDLER(80108);
+}
+
+void SoldierProxy::initSyncData(const Value& roleData) {
+    BasicProxy::initSyncData(roleData);
+    mergeSoldiers(roleData["soldierList"]);
+    _taskTeamInfoMap.clear();
+    onBadSolidersListResp(Value::map({{"rs", 0}, {"soldiers", roleData["soldiers"]}}));
+    if (roleData.has("list")) onUpdateTaskTeamInfoResp(roleData["list"]);
+    if (roleData.has("infos")) onTriggerNet80007Resp(roleData["infos"]);
+    if (roleData.has("info")) onSetTeamResp1(Value::map({{"rs", 0}, {"info", roleData["info"]}}));
+}
+
+void SoldierProxy::resetAttr() {
+    BasicProxy::resetAttr();
+    _soldierTotalList.clear();
+    _soldierRealList.clear();
+    _soldierFightAndWeight.clear();
+    _badSoldierList.clear();
+    _beAttactionData.clear();
+    _teamInfo.clear();
+    _checkProtectPos = Value::list();
+    // The stale mark stays: every login marks the line-ups stale anyway.
+}
+
+void SoldierProxy::mergeSoldiers(const Value& soldiers) {
+    if (!soldiers.isList()) return;
+    for (const Value& record : soldiers.items()) {
+        if (!record["powerInfo"].empty())
+            framework::logger::error("=====服务端不要发佣兵的powerList了==============");
+        _soldierTotalList[record["typeid"].asInt()] = record;
+    }
+    _soldierRealList.clear();
+    for (const auto& [type, record] : _soldierTotalList)
+        if (record["num"].asInt() != 0) _soldierRealList[type] = record;
+    sendNotification(AppEvent::PROXY_SOLIDER_MOFIDY);
+}
+
+void SoldierProxy::updateSoldiersList(const Value& soldiers) {
+    mergeSoldiers(soldiers);
+    soldierMaxFightChange();
+    for (std::string_view screen :
+         {ModuleName::TeamModule, ModuleName::ArenaModule, ModuleName::WarlordsModule}) {
+        if (isModuleShow(std::string(screen))) {
+            setMaxFighAndWeight();
+            break;
+        }
+    }
+    // Listeners that read the line-ups hear this second one.
+    sendNotification(AppEvent::PROXY_SOLIDER_MOFIDY);
+    setCheckExample();
+}
+
+Value SoldierProxy::getTotalSoldierList() const { return listOf(_soldierTotalList); }
+
+Value SoldierProxy::getRealSoldierList() const { return listOf(_soldierRealList); }
+
+Value SoldierProxy::getSoldier(int64_t typeId) const {
+    auto it = _soldierTotalList.find(typeId);
+    return it == _soldierTotalList.end() ? Value() : it->second;
+}
+
+int64_t SoldierProxy::getSoldierCountById(int64_t typeId) const {
+    return getSoldier(typeId)["num"].asInt();
+}
+
+ConfigRow SoldierProxy::armKind(int64_t typeId) const {
+    if (!getGame()) return ConfigRow();
+    return getGame()->services().configData().getConfigById("ArmKindsConfig", Value(typeId));
+}
+
+int64_t SoldierProxy::getModelId(int64_t typeId) const {
+    const ConfigRow kind = armKind(typeId);
+    if (!kind || !getGame()) return 0;
+    return getGame()
+        ->services()
+        .configData()
+        .getConfigById("ModelGroConfig", kind.get("model"))
+        .getInt("modelID");
+}
+
+Value SoldierProxy::onShowEveryPosCount(const Value& members) {
+    const std::string nothingFree(TextWords::getTextWord(NOTHING_FREE_TEXT).value_or(""));
+    if (_soldierRealList.empty()) {
+        showSysMessage(nothingFree);
+        return Value();
+    }
+    std::map<int64_t, Value> copies;
+    for (const auto& [type, record] : _soldierRealList) copies[type] = record.clone();
+    std::map<int64_t, int64_t> used;
+    for (const Value& member : members.items()) {
+        const int64_t num = member["num"].asInt();
+        const int64_t type = member["typeid"].asInt();
+        if (num > 0 && type > 0) used[type] += num;
+    }
+    std::vector<Value> kept;
+    for (auto& [type, copy] : copies) {
+        auto it = used.find(type);
+        if (it != used.end()) copy.set("num", copy["num"].asInt() - it->second);
+        if (used.empty() || copy["num"].asInt() > 0) kept.push_back(copy);
+    }
+    if (kept.empty()) {
+        showSysMessage(nothingFree);
+        return Value();
+    }
+    for (Value& copy : kept) copy.set("sort", armKind(copy["typeid"].asInt()).getInt("sort"));
+    std::stable_sort(kept.begin(), kept.end(), [](const Value& a, const Value& b) {
+        return a["sort"].asInt() < b["sort"].asInt();
+    });
+    return Value::listOf(std::move(kept));
+}
+
+void SoldierProxy::showSoldierInfo(framework::BasicPanel& host, int64_t typeId) {
+    Game* game = gameOf(host.getView().getState());
+    component::IconPopups* popups = game ? game->uiServices().utils.getIconPopups() : nullptr;
+    if (popups) popups->showSoldierInfo(host, typeId);
+}
+
+void SoldierProxy::onBadSolidersListResp(const Value& reply) {
+    _badSoldierList.clear();
+    if (reply["rs"].asInt() != 0) return;
+    for (const Value& record : reply["soldiers"].items())
+        _badSoldierList[record["typeid"].asInt()] = record;
+    updateRedPoint();
+    sendNotification(AppEvent::BAD_SOLDIER_LIST_UPDATE, Value::map());
+}
+
+Value SoldierProxy::getBadSoldiersList() const { return listOf(_badSoldierList); }
+
+void SoldierProxy::updateRedPoint() {
+    if (auto* redPoints = proxy<RedPointAccess>()) redPoints->checkTeamRedPoint();
+}
+
+void SoldierProxy::onTriggerNet40000Resp(const Value&) {
+    framework::logger::error("========服务端不要再发40000了！！=============");
+}
+
+void SoldierProxy::onTriggerNet40001Resp(const Value& data) { onBadSolidersListResp(data); }
+
+// The troop screen stores the repaired list itself; the store's own handler
+// has nothing to add.
+void SoldierProxy::onTriggerNet40002Resp(const Value&) {}
+
+double SoldierProxy::divideOrZero(double num, double den, std::string_view what) const {
+    if (den != 0) return num / den;
+    if (_zeroDivisionsLogged.insert(std::string(what)).second)
+        framework::logger::warn("士兵数值除数为0: %s", std::string(what));
+    return 0;
+}
+
+int64_t SoldierProxy::roleAttr(int id) const {
+    const auto* role = proxy<RoleAccess>();
+    return role ? role->getRoleAttrValue(id) : 0;
+}
+
+}  // namespace game
