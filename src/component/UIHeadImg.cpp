@@ -26,6 +26,14 @@ engine::RefPtr<engine::ImageView> imageOf(game::TextureManager& textures, const 
     return image;
 }
 
+// A child's position counts from the base's corner: the head, its frame and
+// its cover stand on the base's centre, which is the container's centre.
+void addCentred(engine::Node& base, engine::Node& child) {
+    const engine::Size size = base.getContentSize();
+    child.setPosition(size.width / 2, size.height / 2);
+    base.addChild(&child);
+}
+
 }  // namespace
 
 UIHeadImg::UIHeadImg(UiServices& services, engine::Node* parent, const Value& record,
@@ -75,7 +83,7 @@ void UIHeadImg::draw(int64_t head) {
     const std::string path = imageIn(folder, head);
     if (!_headImg) {
         _headImg = imageOf(textures, path);
-        _base->addChild(_headImg);
+        addCentred(*_base, *_headImg);
     } else {
         _headImg->setContentSize(textures.updateImageView(_headImg.get(), path));
     }
@@ -90,12 +98,12 @@ void UIHeadImg::draw(int64_t head) {
             if (auto frame = textures.getTextureFile(COVER_IMAGE))
                 _button->setContentSize(frame->rect.size);
             _button->setTouchEnabled(true);
-            _base->addChild(_button);
+            addCentred(*_base, *_button);
         }
     } else if (_data["isCreatCover"].asBool(true) && !_cover) {
         _cover =
             imageOf(textures, _data["isSettingPanel"].asBool() ? SETTING_COVER_IMAGE : COVER_IMAGE);
-        _base->addChild(_cover);
+        addCentred(*_base, *_cover);
     }
 }
 

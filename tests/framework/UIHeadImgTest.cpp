@@ -120,6 +120,26 @@ TEST_F(UIHeadImgTest, TheSquareLookAndThePendant) {
     EXPECT_EQ(withCover->getHeadIcon(), nullptr);
 }
 
+// The head, its frame button and its cover are centred on the container, not
+// on its corner.
+TEST_F(UIHeadImgTest, TheHeadStandsOnTheContainersCentre) {
+    container->setPosition(200, 300);
+    const engine::Vec2 centre = container->convertToWorldSpace({50, 50});
+    for (const Value& record : {Value::map({{"icon", 102}, {"isCreatButton", true}}),
+                                Value::map({{"icon", 102}})}) {
+        container->removeAllChildren();
+        auto shown = head(record);
+        std::vector<const engine::Node*> parts = {shown->getHeadIcon()};
+        if (shown->getButton()) parts.push_back(shown->getButton());
+        for (const engine::Node* part : parts) {
+            ASSERT_NE(part, nullptr);
+            const engine::Vec2 at = part->getParent()->convertToWorldSpace(part->getPosition());
+            EXPECT_NEAR(at.x, centre.x, 0.5) << url(part);
+            EXPECT_NEAR(at.y, centre.y, 0.5) << url(part);
+        }
+    }
+}
+
 // The looks side by side: a covered head, the notice head, the setting cover,
 // a button and the square chat look.
 TEST_F(UIHeadImgTest, Looks) {
