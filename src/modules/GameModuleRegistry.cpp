@@ -2,6 +2,7 @@
 
 #include "component/shop/ShopDialogOpeners.h"
 #include "modules/bag/BagModule.h"
+#include "modules/barrack/BarrackModule.h"
 #include "modules/createRole/CreateRoleModule.h"
 #include "modules/drama/DramaModule.h"
 #include "modules/loader/LoaderModule.h"
@@ -29,6 +30,7 @@ GameSetup::ModuleFactory factoryOf() {
 
 void registerGameModules(GameSetup& setup) {
     setup.modules["BagModule"] = factoryOf<BagModule>();
+    setup.modules["BarrackModule"] = factoryOf<BarrackModule>();
     setup.modules["CreateRoleModule"] = factoryOf<CreateRoleModule>();
     setup.modules["DramaModule"] = factoryOf<DramaModule>();
     setup.modules["LoaderModule"] = factoryOf<LoaderModule>();

@@ -641,11 +641,12 @@ TEST_F(TestStateTest, TheGroupedListPrintsATitleBeforeEachGroupsTwoRows) {
 }
 
 TEST_F(TestStateTest, TappingTheThirdRecruitRowScrollsItToTheTop) {
-    files.addSearchPath(GC_SOURCE_DIR "/tests/data/ui");
+    // Rows of a known height, in place of the shipped layout's.
+    files.addSearchPath(GC_SOURCE_DIR "/tests/data/ui", true);
     game::TestState& state = startIn(true);
     ASSERT_TRUE(state.runRoutine("testTopListView"));
     auto* list =
-        dynamic_cast<engine::ListView*>(engine::findWidgetByPath(layoutRoot(state), "listView"));
+        dynamic_cast<engine::ListView*>(engine::findWidgetByPath(layoutRoot(state), "listView1"));
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->getItemCount(), 3u);
     EXPECT_TRUE(showsText(list, "11111111111111111"));

@@ -395,6 +395,8 @@ std::optional<BuildingAccess::ModuleTarget> BuildingProxy::getBuildConfigByModul
             target.building = BuildingAccess::Position{type, index};
         }
     }
+    // A jump that names a building the player has none of leads nowhere.
+    if (!rest.empty() && !target.building) return std::nullopt;
     return target;
 }
 

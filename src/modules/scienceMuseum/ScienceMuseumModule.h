@@ -13,15 +13,9 @@ class ScienceMuseumView;
 
 class ScienceMuseumModule : public framework::BasicModule {
 public:
-    static constexpr int ITEM_USED_TEXT = 1011;
-    static constexpr int ITEM_BOUGHT_TEXT = 1012;
-
     explicit ScienceMuseumModule(const std::string& stateName);
 
     void initModule() override;
-
-    void onItemUseResp(const engine::Value& reply);
-    void onItemBuyResp(const engine::Value& reply);
 
     ScienceMuseumView* getScienceMuseumView() const;
 };

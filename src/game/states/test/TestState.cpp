@@ -98,7 +98,7 @@ const std::vector<TestState::Routine>& TestState::routines() {
         {"testRenderTableListView", &TestState::testRenderTableListView,
          "layout \"BagAllItemPanel\" with \"bgListView/itemPanel/useBtn\""},
         {"testTopListView", &TestState::testTopListView,
-         "layout \"BarrackRecruitPanel\" with \"listView\""},
+         "layout \"BarrackRecruitPanel\" with \"listView1\""},
         {"testExpandScrollView", &TestState::testExpandScrollView,
          "layout \"soldier_1\" with \"Panel10/listView\", \"Panel10/item\""},
         {"testMainScene", &TestState::testMainScene, ""},

@@ -278,10 +278,11 @@ void TestState::testRenderTableListView() {
 }
 
 void TestState::testTopListView() {
+    // The workshop's list of the produce tab: its rows carry "nameTxt".
     const std::string layout = "BarrackRecruitPanel";
     engine::Widget* root = layoutOnScene(layout);
-    engine::ListView* list = listIn(widgetIn(root, "listView", layout), "listView", layout);
-    list->setItemModel(engine::RefPtr<engine::Widget>(firstItem(list, "listView", layout)));
+    engine::ListView* list = listIn(widgetIn(root, "listView1", layout), "listView1", layout);
+    list->setItemModel(engine::RefPtr<engine::Widget>(firstItem(list, "listView1", layout)));
     list->pushBackDefaultItem();
     list->pushBackDefaultItem();
     const char* names[] = {"0000000000000", "11111111111111111", "222222222222"};

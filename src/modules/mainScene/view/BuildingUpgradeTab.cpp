@@ -1,4 +1,4 @@
-#include "modules/scienceMuseum/panel/ScienceBuildPanel.h"
+#include "modules/mainScene/view/BuildingUpgradeTab.h"
 
 #include "engine/ui/Widget.h"
 #include "framework/module/BasicView.h"
@@ -6,33 +6,38 @@
 
 namespace game {
 
-void ScienceBuildPanel::finalize() {
+void BuildingUpgradeTab::finalize() {
     if (_building) _building->finalize();
     _building = nullptr;
     BasicPanel::finalize();
 }
 
-void ScienceBuildPanel::initPanel() {
+void BuildingUpgradeTab::initPanel() {
     BasicPanel::initPanel();
     if (auto* main = child<engine::Widget>("mainPanel")) {
         main->setVisible(false);
         main->setTouchEnabled(false);
     }
     _building = engine::make<UIBuilding>(getPanelRoot(), *this, *this, getTabsPanel());
+    // The tutorial presses the widget's buttons as this tab's own.
+    if (component::UISkin* skin = _building->getSkin()) {
+        storeWidget("upBtn", skin->getChildByName("mainPanelN/upBtn"));
+        storeWidget("quickBtn", skin->getChildByName("mainPanelN/quickBtn"));
+    }
 }
 
-UIBuilding* ScienceBuildPanel::getBuilding() {
+UIBuilding* BuildingUpgradeTab::getBuilding() {
     GC_PANEL_GUARD(nullptr);
     return _building.get();
 }
 
-void ScienceBuildPanel::onShowHandler(const engine::Value& /*data*/) { onUpdateBuildingInfo(); }
+void BuildingUpgradeTab::onShowHandler(const engine::Value& /*data*/) { onUpdateBuildingInfo(); }
 
-void ScienceBuildPanel::update(int /*ms*/) {
+void BuildingUpgradeTab::update(int /*ms*/) {
     if (_building) _building->update();
 }
 
-void ScienceBuildPanel::onUpdateBuildingInfo() {
+void BuildingUpgradeTab::onUpdateBuildingInfo() {
     GC_PANEL_GUARD();
     if (BasicPanel* frame = getPanel(getView().getMainPanelName()))
         frame->setBgType(ModulePanelBgType::BLACKFULL);
@@ -42,7 +47,7 @@ void ScienceBuildPanel::onUpdateBuildingInfo() {
     _building->updateInfo(buildings->getCurBuildingConfigInfo(), buildings->getCurBuildingInfo());
 }
 
-void ScienceBuildPanel::onQuickReq(int64_t useType, int64_t /*cost*/,
+void BuildingUpgradeTab::onQuickReq(int64_t useType, int64_t /*cost*/,
                                    const engine::Value& /*productionInfo*/, int64_t useNum) {
     GC_PANEL_GUARD();
     auto* buildings = proxy<BuildingProxy>();

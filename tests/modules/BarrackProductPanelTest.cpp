@@ -1,0 +1,171 @@
+// The product dialog: the count the holdings pay for (at most 100), where
+// the slider starts, what a preset count does, the needs against the
+// holdings, and what confirm sends before the queue tab takes over.
+#include "modules/barrack/panel/BarrackProductPanel.h"
+
+#include <gtest/gtest.h>
+
+#include "BarrackFixture.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
+#include "framework/utils/Printf.h"
+#include "framework/utils/TimeUtils.h"
+#include "game/const/PlayerPowerDefine.h"
+
+namespace entrytest {
+namespace {
+
+using engine::Value;
+namespace P = game::PlayerPowerDefine;
+
+// Iron, stones, wood and food for `units` foot soldiers (101: 180, 90, 90, 7 each).
+std::map<int, int64_t> footSoldierResources(int64_t units) {
+    return {{P::POWER_level, 80},
+            {P::POWER_iron, 180 * units},
+            {P::POWER_stones, 90 * units},
+            {P::POWER_wood, 90 * units},
+            {P::POWER_food, 7 * units}};
+}
+
+struct BarrackProductPanelTest : BarrackFixture {
+    void openProduct(int type, int index, int64_t product, std::optional<int64_t> preset = {}) {
+        openBarrack(type, index, "BarrackRecruitPanel");
+        frame().changeTabSelectByName("BarrackRecruitPanel");
+        ASSERT_TRUE(produce().isVisible());
+        for (const Value& p : produce().getProducts().items()) {
+            if (p["info"]["ID"].asInt() != product) continue;
+            Value data = Value::map({{"info", p["info"]}});
+            if (preset) data.set("minValue", *preset);
+            dialog().show(data);
+        }
+        step(0.5);
+    }
+    std::string label(const std::string& path) {
+        auto* text = dialog().child<engine::Text>(path);
+        return text ? text->getString() : "<none>";
+    }
+    bool sureEnabled() {
+        auto* sure = dialog().child<engine::Widget>("mainPanel/sureBtn");
+        return sure && sure->isEnabled() && sure->isTouchEnabled();
+    }
+    // The need rows as "need/have/state".
+    std::vector<std::string> needRows() {
+        std::vector<std::string> rows;
+        for (const auto& item : dialog().child<engine::ListView>("mainPanel/needListView")->getItems()) {
+            if (!item->isVisible()) continue;
+            auto text = [&](const char* name) {
+                return dynamic_cast<engine::Text*>(item->getChildByName(name))->getString();
+            };
+            rows.push_back(text("needTxt") + "/" + text("haveTxt") + "/" + text("stateTxt"));
+        }
+        return rows;
+    }
+    void confirm() {
+        tap(dialog().getStoredWidget("sureBtn"));
+        step(0.5);
+    }
+};
+
+TEST_F(BarrackProductPanelTest, TheSliderOffersWhatIsPaidForUpToAHundred) {
+    start();
+    login({buildingRecord(1, 1, 20), buildingRecord(9, 2, 12)});
+    for (auto [units, offered] : std::vector<std::pair<int64_t, int64_t>>{{250, 100}, {7, 7}}) {
+        SCOPED_TRACE(units);
+        attrs(footSoldierResources(units));
+        openProduct(9, 2, 101);
+        EXPECT_EQ(dialog().getAffordable(), offered);
+        EXPECT_EQ(dialog().getCount(), offered) << "the knob starts at the right";
+        EXPECT_EQ(label("mainPanel/downPanel/numTxt"),
+                  framework::formatPrintf(word(806), {Value(offered)}).value_or("?"));
+        EXPECT_EQ(label("mainPanel/headPanel/infoTxt"), "0h0m3s");
+        EXPECT_EQ(label("mainPanel/downPanel/infoTxt"),
+                  framework::TimeUtils::getStandardFormatTimeString6(3.0 * offered));
+        EXPECT_TRUE(sureEnabled());
+        if (units == 7) stage.render("BarrackProductPanel-count");
+    }
+}
+
+TEST_F(BarrackProductPanelTest, ATierEightProductWithOneOfItsTwoItemsCannotBeMade) {
+    start();
+    std::map<int, int64_t> rich = {{P::POWER_level, 80},
+                                   {P::POWER_iron, 100000000},
+                                   {P::POWER_stones, 100000000},
+                                   {P::POWER_wood, 100000000},
+                                   {P::POWER_food, 100000000}};
+    loginWith({buildingRecord(1, 1, 60), buildingRecord(9, 2, 61)}, rich, {{4012, 5}});
+    openProduct(9, 2, 108);
+    EXPECT_EQ(dialog().getAffordable(), 0);
+    EXPECT_FALSE(sureEnabled());
+    const std::vector<std::string> rows = needRows();
+    ASSERT_EQ(rows.size(), 6u) << "four resources and two items";
+    EXPECT_EQ(rows[4].substr(rows[4].rfind('/')), "/√") << "item 4012 is there";
+    EXPECT_EQ(rows[5], "1/0/×") << "item 4028 is not";
+}
+
+TEST_F(BarrackProductPanelTest, TheWorkshopStartsAtOne) {
+    start();
+    loginWith({buildingRecord(1, 1, 20), buildingRecord(11, 11, 1)}, {{P::POWER_tael, 100000}},
+              {{4012, 9}});
+    openProduct(11, 11, 3031);
+    EXPECT_EQ(dialog().getAffordable(), 9);
+    EXPECT_EQ(dialog().getCount(), 1);
+    EXPECT_TRUE(dialog().child("mainPanel/downPanel2")->isVisible());
+    EXPECT_FALSE(dialog().child("mainPanel/downPanel")->isVisible());
+    EXPECT_FALSE(dialog().child("mainPanel/Panel_attribute")->isVisible());
+    EXPECT_FALSE(dialog().child("mainPanel/headPanel/barrack_btn")->isVisible());
+}
+
+TEST_F(BarrackProductPanelTest, ConfirmSendsTheCountAndLandsOnTheQueueTab) {
+    start();
+    login({buildingRecord(1, 1, 20), buildingRecord(9, 2, 12)}, footSoldierResources(30));
+    openProduct(9, 2, 101);
+    confirm();
+    EXPECT_EQ(sent(280006),
+              (std::vector<std::string>{R"({"buildingType":9,"index":2,"typeid":101,"num":30})"}));
+    EXPECT_FALSE(dialog().isVisible());
+    EXPECT_TRUE(queue().isVisible());
+}
+
+TEST_F(BarrackProductPanelTest, APresetCountIsSentAsItIsOnlyWhenItIsPaidFor) {
+    start();
+    struct Case {
+        int64_t payable, preset;
+        bool sent;
+    };
+    login({buildingRecord(1, 1, 20), buildingRecord(9, 2, 12)});
+    // Beyond 100 too: the cap is the slider's, not the tutorial's.
+    for (const Case& c : {Case{250, 40, true}, Case{250, 120, true}, Case{7, 40, false}}) {
+        SCOPED_TRACE(c.preset);
+        attrs(footSoldierResources(c.payable));
+        const std::size_t before = sent(280006).size();
+        openProduct(9, 2, 101, c.preset);
+        EXPECT_EQ(dialog().getCount(), c.preset) << "shown as it came";
+        confirm();
+        const std::vector<std::string> requests = sent(280006);
+        if (c.sent) {
+            ASSERT_EQ(requests.size(), before + 1);
+            EXPECT_NE(requests.back().find("\"num\":" + std::to_string(c.preset)),
+                      std::string::npos);
+        } else {
+            EXPECT_EQ(requests.size(), before);
+            EXPECT_EQ(toasts.back(), "资源不足，无法生产");
+        }
+        EXPECT_TRUE(queue().isVisible()) << "the queue tab either way";
+    }
+}
+
+TEST_F(BarrackProductPanelTest, AFullQueueSendsNothingAndShowsTheQueue) {
+    start();
+    login({buildingRecord(1, 1, 20),
+           buildingRecord(9, 2, 12, 0, Value::list({productionOrder(101, 5, 1, 15, 1)}))},
+          footSoldierResources(30));
+    openProduct(9, 2, 101);
+    confirm();
+    EXPECT_TRUE(sent(280006).empty());
+    EXPECT_EQ(toasts.back(), "生产队列已满");
+    EXPECT_TRUE(queue().isVisible());
+}
+
+}  // namespace
+}  // namespace entrytest
