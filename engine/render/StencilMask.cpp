@@ -46,9 +46,8 @@ void fillTriangle(std::vector<std::uint8_t>& mask, int width, int height, const 
 
 }  // namespace
 
-std::optional<PixelRect> uprightRectangleOf(const CapturedTriangles& stencil, int width,
-                                            int height, float alphaThreshold,
-                                            const Texture* opaque) {
+std::optional<PixelRect> uprightRectangleOf(const CapturedTriangles& stencil, int width, int height,
+                                            float alphaThreshold, const Texture* opaque) {
     std::size_t indexCount = 0;
     for (const auto& part : stencil.parts) {
         indexCount += part.indexCount;

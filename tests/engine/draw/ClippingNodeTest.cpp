@@ -123,8 +123,11 @@ TEST_F(ClippingNodeTest, AnUprightRectangleStencilClipsAsItsMaskWouldWithoutOne)
 
         // The same rectangle as a five-cornered polygon (a point halfway along its top).
         auto polygon = DrawNode::create();
-        polygon->drawPolygon({c.from, {(c.from.x + c.to.x) / 2, c.from.y}, {c.to.x, c.from.y},
-                              c.to, {c.from.x, c.to.y}},
+        polygon->drawPolygon({c.from,
+                              {(c.from.x + c.to.x) / 2, c.from.y},
+                              {c.to.x, c.from.y},
+                              c.to,
+                              {c.from.x, c.to.y}},
                              Color4F(1, 1, 1, 1), 0, Color4F(1, 1, 1, 1));
         auto masked = clipperOfRedScreen(polygon);
         masked->setInverted(c.inverted);
