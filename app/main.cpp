@@ -1,9 +1,9 @@
 // The client's entry point: the launch settings, the desktop host, the engine
 // parts (director, graphics caches, audio, skeleton and armature caches), the
 // registries of proxies and modules, and the game boot. It opens a resizable
-// window (under a desktop or Xvfb); --headless renders without any display
-// through the software renderer, at the same real-time pace, which is how
-// scripts and CI look at it:
+// window (under a desktop or Xvfb); --headless runs without any display at
+// the same real-time pace and draws, through the software renderer, only the
+// frames it saves, which is how scripts and CI look at it:
 //   gameclient --headless --frames 60 --screenshot out.png
 // With --login ACCOUNT and no --frames, a headless run logs in and ends 60
 // frames after the city is entered with a named role (exit 0; a new account
@@ -39,13 +39,18 @@
 
 namespace {
 
-// Saves the frame just drawn as DIR/NAME.png, when a folder is given.
-void keepFrame(engine::Renderer& renderer, const std::string& folder, const std::string& name) {
-    if (folder.empty()) return;
-    const std::string path = folder + "/" + name + ".png";
+// Saves the current frame as PATH, drawing it when the last one was not.
+void saveFrame(engine::Director& director, engine::Renderer& renderer, const std::string& path) {
     renderer.saveScreenshot(path, [path](bool saved) {
         if (saved) engine::logInfo("frame saved to " + path);
     });
+    if (renderer.isScreenshotPending()) director.renderFrame();
+}
+
+// Saves the current frame as DIR/NAME.png, when a folder is given.
+void keepFrame(engine::Director& director, engine::Renderer& renderer, const std::string& folder,
+               const std::string& name) {
+    if (!folder.empty()) saveFrame(director, renderer, folder + "/" + name + ".png");
 }
 
 // Headless with a launch account: frames until the city is entered with a
@@ -72,12 +77,12 @@ int runUntilCity(engine::Director& director, gamemain::GameMain& gameMain,
         if (!loginKept && !entered && gameMain.services() &&
             !gameMain.services()->gameConfig().serverName.empty()) {
             loginKept = true;
-            keepFrame(renderer, framesFolder, "login");
+            keepFrame(director, renderer, framesFolder, "login");
         }
         if (!named && entered && !gameMain.services()->gameConfig().actorName.empty())
             named = frame;
         if (named && frame >= *named + LaunchSettings::FRAMES_AFTER_CITY) {
-            keepFrame(renderer, framesFolder, "city");
+            keepFrame(director, renderer, framesFolder, "city");
             return 0;
         }
     }
@@ -133,6 +138,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::RenderHost renderHost(director, *backend);
+    // Headless, nobody sees a frame that no screenshot saves.
+    renderHost.renderer().setDrawsOnlyFramesLookedAt(settings.headless);
     engine::FileUtils files;
     graphics.setFileUtils(files);
     engine::AudioEngine audio(files, director.getMainQueue(),
@@ -173,11 +180,7 @@ int main(int argc, char** argv) {
             ? runUntilCity(director, gameMain, renderHost.renderer(), settings.framesFolder)
             : 0;
     if (!settings.untilCity) director.mainLoop(settings.frames);
-    if (!settings.screenshot.empty()) {
-        renderHost.renderer().saveScreenshot(settings.screenshot, [&settings](bool saved) {
-            if (saved) engine::logInfo("frame saved to " + settings.screenshot);
-        });
-        if (!backend->keepsFrameAfterPresent()) director.renderFrame();
-    }
+    if (!settings.screenshot.empty())
+        saveFrame(director, renderHost.renderer(), settings.screenshot);
     return exitCode;
 }

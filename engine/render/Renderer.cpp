@@ -82,9 +82,10 @@ void Renderer::buildVertexList(Node& root, const AffineTransform& designToWindow
 
 void Renderer::render(Node& root, const AffineTransform& designToWindow) {
     auto started = std::chrono::steady_clock::now();
-    _backend.beginFrame(_clear.r, _clear.g, _clear.b);
+    _lastFrameDrawn = !_onlyLookedAt || isScreenshotPending();
+    if (_lastFrameDrawn) _backend.beginFrame(_clear.r, _clear.g, _clear.b);
     buildVertexList(root, designToWindow);
-    _stats = _batcher.flush(_backend);
+    _stats = _lastFrameDrawn ? _batcher.flush(_backend) : _batcher.stats();
     if (!_pendingScreenshot.empty()) {
         std::string path = std::move(_pendingScreenshot);
         _pendingScreenshot.clear();
@@ -93,7 +94,7 @@ void Renderer::render(Node& root, const AffineTransform& designToWindow) {
         bool saved = writeScreenshot(path);
         if (done) done(saved);
     }
-    _backend.endFrame();
+    if (_lastFrameDrawn) _backend.endFrame();
     ++_overlayFrames;
     _overlayCpuMs +=
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
@@ -101,7 +102,7 @@ void Renderer::render(Node& root, const AffineTransform& designToWindow) {
 }
 
 void Renderer::saveScreenshot(const std::string& path, std::function<void(bool saved)> done) {
-    if (!_backend.keepsFrameAfterPresent()) {
+    if (!_backend.keepsFrameAfterPresent() || (_onlyLookedAt && !_lastFrameDrawn)) {
         if (_screenshotDone) {
             logWarn("screenshot \"" + _pendingScreenshot + "\" dropped for \"" + path + "\"");
             std::exchange(_screenshotDone, nullptr)(false);

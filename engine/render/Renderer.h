@@ -41,13 +41,21 @@ public:
 
     // One frame: clear, draw the tree, present.
     void render(Node& root, const AffineTransform& designToWindow);
+    // Headless with nobody watching, a frame is cleared, filled and presented
+    // only when a screenshot waits for it; the tree still goes into the vertex
+    // list every frame, so whatever drawing does to the nodes happens as
+    // before, and the frame statistics count it as flushing it would. A
+    // screenshot asked for after a frame not drawn waits for the next one.
+    void setDrawsOnlyFramesLookedAt(bool on) { _onlyLookedAt = on; }
+    bool isScreenshotPending() const { return !_pendingScreenshot.empty(); }
     // The engine side of a frame only: the tree into the vertex list.
     void buildVertexList(Node& root, const AffineTransform& designToWindow);
     const VertexBatcher& vertexList() const { return _batcher; }
     const FrameStats& lastFrameStats() const { return _stats; }
 
     // Saves the frame as PNG: the last frame at once where the backend keeps
-    // it after presenting (headless), else the next frame before it is shown.
+    // it after presenting (headless) and it was drawn, else the next frame
+    // before it is shown.
     // `done` gets the outcome once the file is written or has failed (logged);
     // a request still waiting when another comes is dropped with false.
     void saveScreenshot(const std::string& path, std::function<void(bool saved)> done);
@@ -76,6 +84,8 @@ private:
     FrameStats _stats;
     std::string _pendingScreenshot;
     std::function<void(bool saved)> _screenshotDone;
+    bool _onlyLookedAt = false;
+    bool _lastFrameDrawn = false;
 
     RefPtr<Node> _overlay;
     std::function<void(Node&, const std::string&)> _overlayText;

@@ -21,8 +21,7 @@ ClipRegion rasterizeStencil(const CapturedTriangles& stencil, int width, int hei
 // alone (a threshold of 1 or more), or drawn in `opaque` or untextured with
 // every vertex's alpha above the threshold. Such a stencil needs no mask: its
 // rectangle is a scissor. Null for any other stencil.
-std::optional<PixelRect> uprightRectangleOf(const CapturedTriangles& stencil, int width,
-                                            int height, float alphaThreshold,
-                                            const Texture* opaque);
+std::optional<PixelRect> uprightRectangleOf(const CapturedTriangles& stencil, int width, int height,
+                                            float alphaThreshold, const Texture* opaque);
 
 }  // namespace engine

@@ -289,7 +289,6 @@ void VertexBatcher::addTriangles(Texture* texture, BlendMode blend, const Render
 }
 
 FrameStats VertexBatcher::flush(RenderBackend& backend) {
-    FrameStats stats;
     bool clipped = false;
     for (std::size_t i = 0; i < _batches.size(); ++i) {
         const Batch& b = _batches[i];
@@ -300,7 +299,6 @@ FrameStats VertexBatcher::flush(RenderBackend& backend) {
             backend.drawTriangles(id, b.blend, _vertices.data() + b.firstVertex,
                                   static_cast<int>(vertexEnd - b.firstVertex),
                                   _indices.data() + b.firstIndex, static_cast<int>(b.indexCount));
-            ++stats.drawCalls;
         };
         if (!b.clip) {
             if (clipped) backend.setClip(nullptr);
@@ -313,9 +311,17 @@ FrameStats VertexBatcher::flush(RenderBackend& backend) {
                 draw();
             }
         }
-        stats.triangles += static_cast<int>(b.indexCount / 3);
     }
     if (clipped) backend.setClip(nullptr);
+    return stats();
+}
+
+FrameStats VertexBatcher::stats() const {
+    FrameStats stats;
+    for (const Batch& b : _batches) {
+        stats.drawCalls += b.clip ? static_cast<int>(b.clip->size()) : 1;
+        stats.triangles += static_cast<int>(b.indexCount / 3);
+    }
     stats.quads = _quads;
     stats.culled = _culled;
     stats.vertices = static_cast<int>(_vertices.size());

@@ -57,6 +57,8 @@ public:
 
     // Issues one draw call per batch; returns the frame's counts.
     FrameStats flush(RenderBackend& backend);
+    // The counts flush() gives for what has been appended, without drawing.
+    FrameStats stats() const;
     // Everything appended, as triangles with absolute indices.
     CapturedTriangles capture() const;
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/draw/ClippingNode.h"
 #include "engine/draw/DrawNode.h"
 #include "engine/draw/LayerColor.h"
@@ -14,6 +16,7 @@
 #include "engine/render/RecordingBackend.h"
 #include "engine/text/Label.h"
 #include "support/HeadlessRender.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -95,6 +98,51 @@ TEST(RendererTest, DrawsAScreenWithEveryKindOfNode) {
 }
 
 // The vertex list itself, through a backend that only records.
+// Headless with nobody watching: frames go into the vertex list and are
+// counted, but the window is filled only for a screenshot, which then waits
+// for the next frame rather than reading one never drawn.
+TEST(RendererTest, DrawsOnlyTheFramesAScreenshotLooksAt) {
+    testsupport::HeadlessRender r;
+    Renderer& renderer = r.host->renderer();
+    renderer.setDrawsOnlyFramesLookedAt(true);
+    auto sprite = Sprite::createWithTexture(solidTexture(40, 40, YELLOW));
+    sprite->setPosition(100, 860);
+    r.scene->addChild(sprite);
+    r.director.renderFrame();
+    EXPECT_EQ(renderer.lastFrameStats().quads, 1);
+    EXPECT_EQ(renderer.lastFrameStats().drawCalls, 1);
+    auto unseen = r.backend->readPixels();
+    ASSERT_TRUE(unseen);
+    EXPECT_FALSE(pixelNear(*unseen, 100, 100, YELLOW)) << "not filled";
+
+    testsupport::TempFolder folder;
+    std::optional<bool> saved;
+    renderer.saveScreenshot(folder.file("looked-at.png"), [&](bool ok) { saved = ok; });
+    EXPECT_FALSE(saved.has_value());
+    EXPECT_TRUE(renderer.isScreenshotPending());
+    r.director.renderFrame();
+    EXPECT_EQ(saved, true);
+    EXPECT_FALSE(renderer.isScreenshotPending());
+    auto drawn = r.backend->readPixels();
+    ASSERT_TRUE(drawn);
+    EXPECT_TRUE(pixelNear(*drawn, 100, 100, YELLOW));
+
+    // Right after a drawn frame a screenshot is saved at once; after the next,
+    // unseen one (the sprite moved), it waits again.
+    saved.reset();
+    renderer.saveScreenshot(folder.file("at-once.png"), [&](bool ok) { saved = ok; });
+    EXPECT_EQ(saved, true);
+    sprite->setPosition(300, 860);
+    r.director.renderFrame();
+    auto stale = r.backend->readPixels();
+    ASSERT_TRUE(stale);
+    EXPECT_TRUE(pixelNear(*stale, 100, 100, YELLOW));
+    EXPECT_FALSE(pixelNear(*stale, 300, 100, YELLOW));
+    saved.reset();
+    renderer.saveScreenshot(folder.file("moved.png"), [&](bool ok) { saved = ok; });
+    EXPECT_FALSE(saved.has_value());
+}
+
 TEST(RendererTest, CountsOneDrawCallPerRunOfOneTextureEvenUnderAMask) {
     Director director;
     auto scene = Scene::create();
