@@ -5,6 +5,7 @@
 #include "modules/barrack/BarrackModule.h"
 #include "modules/createRole/CreateRoleModule.h"
 #include "modules/drama/DramaModule.h"
+#include "modules/especialGoodsUse/EspecialGoodsUseModule.h"
 #include "modules/loader/LoaderModule.h"
 #include "modules/loader/UIDownloading.h"
 #include "modules/login/LoginModule.h"
@@ -33,6 +34,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["BarrackModule"] = factoryOf<BarrackModule>();
     setup.modules["CreateRoleModule"] = factoryOf<CreateRoleModule>();
     setup.modules["DramaModule"] = factoryOf<DramaModule>();
+    setup.modules["EspecialGoodsUseModule"] = factoryOf<EspecialGoodsUseModule>();
     setup.modules["LoaderModule"] = factoryOf<LoaderModule>();
     setup.modules["LoginModule"] = factoryOf<LoginModule>();
     setup.modules["MainSceneModule"] = factoryOf<MainSceneModule>();

@@ -43,6 +43,36 @@ TEST_F(BagModuleTest, TheMapOpensAtTheNewTileOnlyWhenTheCityMoved) {
     }
 }
 
+TEST_F(BagModuleTest, ASpecialItemClosesTheBagAndOpensItsScreenWithItsKind) {
+    struct Case {
+        int item;
+        int kind;
+    };
+    loginWith({{3351, 1}, {3331, 1}, {3341, 1}, {3342, 1}, {3371, 1}, {3381, 1}});
+    for (const Case c : {Case{3351, 0}, Case{3331, 1}, Case{3341, 2}, Case{3342, 2}, Case{3371, 3},
+                         Case{3381, 4}}) {
+        SCOPED_TRACE(c.item);
+        openBag();
+        notes.clear();
+        tapItem(tab<game::BagAllItemPanel>(), c.item);
+        const std::string name =
+            services->configData().getItemConfig().find(c.item).getText("name");
+        EXPECT_EQ(
+            notes,
+            (std::vector<std::string>{
+                R"(close {"moduleName":"BagModule"})",
+                Value::map({{"moduleName", "EspecialGoodsUseModule"},
+                            {"extraMsg",
+                             Value::map({{"name", name}, {"typeid", c.item}, {"num", c.kind}})}})
+                    .toJson()
+                    .insert(0, "open ")}));
+        EXPECT_FALSE(bagShown());
+        send(game::AppEvent::MODULE_EVENT, game::AppEvent::MODULE_CLOSE_EVENT,
+             Value::map({{"moduleName", "EspecialGoodsUseModule"}}));
+        step(0.5);
+    }
+}
+
 TEST_F(BagModuleTest, ASuccessfulContributionIsToastedOnce) {
     loginWith({{4101, 2}}, {{P::POWER_LegionId, 7}});
     openBag();

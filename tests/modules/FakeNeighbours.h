@@ -17,6 +17,7 @@
 #include "game/manager/access/DungeonAccess.h"
 #include "game/manager/access/EquipAccess.h"
 #include "game/manager/access/FriendAccess.h"
+#include "game/manager/access/LegionAccess.h"
 #include "game/manager/access/HeroAccess.h"
 #include "game/manager/access/LegionHelpAccess.h"
 #include "game/manager/access/LimitExpAccess.h"
@@ -212,7 +213,29 @@ public:
     explicit FakeFriend(std::vector<std::string>& calls) : FakeNeighbour("Friend", calls) {}
     Value getBlessInfos() const override { return blessings; }
     int64_t getState(const Value& blessing) const override { return blessing["state"].asInt(); }
+    Value getFriendInfos() const override { return friends; }
+    Value getWorldCollectionsByIsPerson(int64_t isPerson) const override {
+        Value kept = Value::list();
+        for (const Value& b : bookmarks.items())
+            if (b["isPerson"].asInt() == isPerson) kept.push(b);
+        return kept;
+    }
     Value blessings = Value::list();
+    Value friends = Value::list();
+    Value bookmarks = Value::list();
+};
+
+class FakeLegion : public FakeNeighbour, public game::LegionAccess {
+public:
+    explicit FakeLegion(std::vector<std::string>& calls) : FakeNeighbour("Legion", calls) {}
+    Value getMemberInfoList(bool withoutSelf) const override {
+        Value kept = Value::list();
+        for (const Value& m : members.items())
+            if (!withoutSelf || m["name"].asText() != self) kept.push(m);
+        return kept;
+    }
+    Value members = Value::list();
+    std::string self;
 };
 
 class FakeChat : public FakeNeighbour, public game::ChatAccess {
@@ -223,6 +246,7 @@ public:
     }
     Value getChatInfoList() const override { return chats; }
     int64_t getNotRenderWorldChatNum() const override { return unseen; }
+    void watchPlayerInfoReq(const Value& record) override { note("watchPlayerInfoReq", record); }
     Value chats = Value::list();
     int64_t unseen = 0;
 };

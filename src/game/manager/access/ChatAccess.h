@@ -20,6 +20,9 @@ public:
     virtual engine::Value getChatInfoList() const = 0;
     // World messages not yet seen.
     virtual int64_t getNotRenderWorldChatNum() const = 0;
+    // Asks for a player's card by {playerId} or {name} (M14 C140001); a card
+    // with rs 0 comes back as PROXY_GET_CHATPERSON_INFO.
+    virtual void watchPlayerInfoReq(const engine::Value& record) = 0;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
-// What the toolbar's red dot needs of the friends (FriendProxy).
+// What the toolbar's red dot and the special items' target choice need of
+// the friends and bookmarks (FriendProxy).
 #include <cstdint>
 
 #include "engine/core/Value.h"
@@ -15,6 +16,11 @@ public:
     virtual engine::Value getBlessInfos() const = 0;
     // 0: a blessing received and not yet collected.
     virtual int64_t getState(const engine::Value& blessing) const = 0;
+    // The friend records, the proxy's own: {playerId, name, iconId, pendantId}.
+    virtual engine::Value getFriendInfos() const = 0;
+    // The world-map bookmarks of that kind (0 a player's city, 1 a resource
+    // point), the proxy's own: {name, iconId, pendantId}.
+    virtual engine::Value getWorldCollectionsByIsPerson(int64_t isPerson) const = 0;
 };
 
 }  // namespace game
