@@ -26,12 +26,13 @@ constexpr int NAME_FONT_SIZE = 20;
 // Placeholder text of the name box, by kind.
 constexpr int PLACEHOLDERS[] = {3154, 4010, 4011, 4012};
 
-}  // namespace
-
-int EspecialGoodsUsePanel::nameWidth(std::string_view text) {
+// 2 per wide character, 1 per single byte.
+int nameWidth(std::string_view text) {
     const framework::StringUtils::StringSize size = framework::StringUtils::getStringSize(text);
     return 2 * (size.units - size.ascii) + size.ascii;
 }
+
+}  // namespace
 
 void EspecialGoodsUsePanel::initPanel() {
     BasicPanel::initPanel();

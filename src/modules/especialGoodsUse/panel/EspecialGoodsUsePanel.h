@@ -56,8 +56,6 @@ public:
     engine::EditBox* getNameBox();
     engine::EditBox* getNoticeBox();
 
-    // 2 per wide character, 1 per single byte.
-    static int nameWidth(std::string_view text);
 
 private:
     void removeBoxes();
