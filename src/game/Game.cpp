@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+
 #include "engine/host/Host.h"
 #include "engine/scene/Director.h"
 #include "framework/log/Logger.h"
@@ -189,6 +191,7 @@ void Game::registerProxy(const engine::RefPtr<framework::BasicProxy>& proxy) {
 }
 
 void Game::recvNet(int64_t cmdId, const engine::Value& data) {
+    while (isRecvPending()) takeRecvStep();
     // Copies: a handler may not change the list, but a proxy must stay alive through its turn.
     const auto proxies = _proxyList;
     for (const auto& proxy : proxies) proxy->syncNetRecv(cmdId, data);
@@ -197,6 +200,18 @@ void Game::recvNet(int64_t cmdId, const engine::Value& data) {
     }
     if (cmdId == AppEvent::NET_M3_C30103) {
         for (const auto& proxy : proxies) proxy->resetCountSyncData();
+    }
+}
+
+bool Game::isRecvPending() const {
+    return std::any_of(_proxyList.begin(), _proxyList.end(),
+                       [](const auto& proxy) { return proxy->syncPending(); });
+}
+
+void Game::takeRecvStep() {
+    const auto proxies = _proxyList;
+    for (const auto& proxy : proxies) {
+        if (proxy->syncPending()) proxy->syncStep();
     }
 }
 

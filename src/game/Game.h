@@ -98,7 +98,13 @@ public:
     void changeState(framework::BaseState* state);
 
     void registerProxy(const engine::RefPtr<framework::BasicProxy>& proxy);
+    // A message arriving while the role data is still taken in steps (only
+    // the simulation delivers then) waits until it is whole.
     void recvNet(int64_t cmdId, const engine::Value& data) override;
+    // Whether a proxy still takes the role data's lists.
+    bool isRecvPending() const override;
+    // One frame's share of each proxy still taking them.
+    void takeRecvStep() override;
     // Logout: every proxy drops its data.
     void gameLogout();
     // The one-second tick.

@@ -75,6 +75,44 @@ TEST_F(BuildingProxyTest, LoginSyncCompletesTheCityFromWhatTheServerSent) {
     EXPECT_EQ(buildings.getBuildingUpReTime(9, 2), 0);
 }
 
+TEST_F(BuildingProxyTest, ThousandsOfBuildingsOfOneKindArriveAShareAFrameInTheOrderSent) {
+    constexpr int TYPE = 11;
+    constexpr std::size_t SHARE = game::BuildingProxy::SYNC_BUILDINGS_PER_FRAME;
+    constexpr int COUNT = 20 * static_cast<int>(SHARE);
+    std::vector<int> order;
+    centre.addEventListener(Value("PROXY_EVENT"), Value(AppEvent::PROXY_BUILDING_UPDATE),
+                            engine::Callback::lambda([&order](const Value& record) {
+                                if (record["buildingType"] == Value(TYPE))
+                                    order.push_back(record["index"].asInt32());
+                            }));
+    std::vector<Value> records;
+    std::vector<int> sent;
+    for (int index = COUNT; index >= 1; --index) {
+        records.push_back(building(TYPE, index, 2));
+        sent.push_back(index);
+    }
+    const auto stored = [this] {
+        const auto* kind = buildings.getOneTypeBuildingInfo(TYPE);
+        return kind ? kind->size() : 0;
+    };
+    login(records);
+    std::vector<std::size_t> perFrame{stored()};
+    std::vector<bool> completed{!sentCommands().empty()};
+    while (buildings.syncPending() && perFrame.size() <= static_cast<std::size_t>(COUNT)) {
+        const std::size_t before = stored();
+        buildings.syncStep();
+        perFrame.push_back(stored() - before);
+        completed.push_back(!sentCommands().empty());
+    }
+    EXPECT_EQ(perFrame, std::vector<std::size_t>(20, SHARE));
+    std::vector<bool> last(20, false);
+    last.back() = true;
+    EXPECT_EQ(completed, last) << "the city is completed and 280015 sent after the last share";
+    EXPECT_TRUE(order == sent) << "every record stored in the order sent";
+    EXPECT_EQ(buildings.getBuildingInfo(9, 3)["level"], Value(0)) << "an unbuilt building added";
+    EXPECT_EQ(sentCommands(), (std::vector<int64_t>{280015}));
+}
+
 TEST_F(BuildingProxyTest, LevelChangesShowTheirTextAndRaiseOneLevelUp) {
     login({building(1, 1, 3), building(4, 9, 5), building(9, 2, 0), building(9, 3, 3),
            building(10, 4, 3)});

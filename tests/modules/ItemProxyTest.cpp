@@ -47,6 +47,49 @@ TEST_F(ItemProxyTest, ListsAreReportedAsAddedUpdatedAndRemoved) {
     EXPECT_EQ(items.getItemNum(), (std::map<int64_t, int64_t>{{1034, 3}}));
 }
 
+TEST_F(ItemProxyTest, AHundredThousandItemsOfTheRoleDataArriveAShareAFrameInTheOrderSent) {
+    constexpr int COUNT = 100000;
+    Value list = Value::list();
+    std::vector<int64_t> sent;
+    // Falling type ids, so that the order sent is not the bag's own order.
+    for (int i = 0; i < COUNT; ++i) {
+        list.push(item(COUNT - i, i % 7 + 1));
+        sent.push_back(COUNT - i);
+    }
+    std::vector<std::vector<int64_t>> reports;
+    centre.addEventListener(Value("PROXY_EVENT"), Value(AppEvent::PROXY_ITEMINFO_UPDATE),
+                            engine::Callback::lambda([&reports](const Value& lists) {
+                                std::vector<int64_t>& added = reports.emplace_back();
+                                for (const Value& id : lists["addItemIdList"].items())
+                                    added.push_back(id.asInt());
+                            }));
+    items.syncNetRecv(20000, Value::map({{"itemList", list}}));
+    std::vector<std::size_t> perFrame{items.getItemNum().size()};
+    std::vector<std::size_t> reported{reports.size()};
+    while (items.syncPending() && perFrame.size() <= COUNT) {
+        const std::size_t before = items.getItemNum().size();
+        items.syncStep();
+        perFrame.push_back(items.getItemNum().size() - before);
+        reported.push_back(reports.size());
+    }
+    constexpr std::size_t FRAMES = COUNT / ItemProxy::SYNC_ITEMS_PER_FRAME;
+    EXPECT_EQ(perFrame, std::vector<std::size_t>(FRAMES, ItemProxy::SYNC_ITEMS_PER_FRAME));
+    std::vector<std::size_t> once(FRAMES, 0);
+    once.back() = 1;
+    EXPECT_EQ(reported, once) << "one report, after the last share";
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0] == sent) << "every item reported added, in the order sent";
+    EXPECT_EQ(items.getItemNumByType(COUNT), 1);
+    EXPECT_EQ(items.getItemNumByType(1), (COUNT - 1) % 7 + 1);
+
+    // A logout between shares drops the rest of the list unreported.
+    items.syncNetRecv(20000, Value::map({{"itemList", list}}));
+    items.resetAttr();
+    EXPECT_FALSE(items.syncPending());
+    EXPECT_TRUE(items.getItemNum().empty());
+    EXPECT_EQ(reports.size(), 1u);
+}
+
 TEST_F(ItemProxyTest, CountsAndLocalCorrections) {
     const Value received = item(4045, 2);
     items.updateItemInfos(Value::list({received}));

@@ -105,6 +105,25 @@ TEST_F(GameTest, FullRoleDataFillsEveryProxyBeforeAnyRunsItsAfterStep) {
     EXPECT_EQ(journal.size(), 3u);
 }
 
+TEST_F(GameTest, RoleDataTakenInStepsIsWholeBeforeTheNextMessageReachesAProxy) {
+    addProxy("Role");
+    addProxy("Item", 3);
+    makeGame();
+    journal.clear();
+    game->recvNet(20000, Value::map());
+    EXPECT_TRUE(game->isRecvPending());
+    game->takeRecvStep();
+    EXPECT_TRUE(game->isRecvPending());
+    game->recvNet(30103, Value::map());
+    EXPECT_FALSE(game->isRecvPending());
+    EXPECT_EQ(journal, (std::vector<std::string>{
+                           "Role initSyncData", "Item initSyncData", "Role afterInitSyncData",
+                           "Item afterInitSyncData", "Item syncStep 3", "Item syncStep 2",
+                           "Item syncStep 1", "Role onTriggerNet30103Resp",
+                           "Item onTriggerNet30103Resp", "Role resetCountSyncData",
+                           "Item resetCountSyncData"}));
+}
+
 TEST_F(GameTest, AChangeToTheCurrentStateDoesNothing) {
     addModule("LoaderModule");
     addModule("LoginModule");

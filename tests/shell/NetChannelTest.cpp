@@ -201,6 +201,39 @@ TEST_F(NetChannelTest, ARequestQueuedWhilePausedIsNotWaitedAndTwentyFiveMessages
     EXPECT_EQ(server.received().size(), 4u) << "the queued request went once, never resent";
 }
 
+TEST_F(NetChannelTest, WhileTheGameTakesTheRoleDataInStepsTheNextMessageWaits) {
+    addProxy("Role", 3);
+    game::NetChannel& channel = connect();
+    for (auto [mId, cmdId] : {std::pair{2, 20000}, {1, 8888}}) {
+        game->getMsgCenter().addEventListener(
+            Value(int64_t{mId}), Value(int64_t{cmdId}),
+            engine::Callback::lambda([this, cmdId = cmdId] { journal.push_back(std::to_string(cmdId)); }));
+    }
+    journal.clear();
+    server.sendRaw(TestGameServer::frame({server.message(2, 20000, Value::map({{"rs", 0}})),
+                                          server.message(1, 8888, HEARTBEAT)}));
+    ASSERT_TRUE(pump.pumpUntil([&] { return !journal.empty(); }, 200));
+    std::vector<std::vector<std::string>> frames{journal};
+    // A closed window holds the heartbeat, not the steps.
+    for (int i = 0; i < 3; ++i) request(1, 9999, GATEWAY);
+    ASSERT_FALSE(channel.isCanSend());
+    for (int i = 0; i < 4; ++i) {
+        journal.clear();
+        pump.step();
+        frames.push_back(journal);
+    }
+    EXPECT_EQ(frames, (std::vector<std::vector<std::string>>{
+                          {"20000", "Role initSyncData", "Role afterInitSyncData"},
+                          {"Role syncStep 3"},
+                          {"Role syncStep 2"},
+                          {"Role syncStep 1"},
+                          {}}));
+    journal.clear();
+    server.push(1, 8888, HEARTBEAT);
+    ASSERT_TRUE(pump.pumpUntil([&] { return journal.size() >= 2; }, 200));
+    EXPECT_EQ(journal, (std::vector<std::string>{"8888", "8888"})) << "in the order sent";
+}
+
 TEST_F(NetChannelTest, ABrokenFrameDeliversNothingYetMovesTheWindowAndTheNextFrameIsDelivered) {
     game::NetChannel& channel = connect();
     int& delivered = listen(1, 9999);

@@ -31,10 +31,12 @@ namespace shelltest {
 // 2026-12-20 18:53:12 in Asia/Shanghai, the zone the tests run in.
 constexpr double PINNED_WALL_TIME = 1797763992;
 
-// A proxy that writes what the Game asks of it into a shared journal.
+// A proxy that writes what the Game asks of it into a shared journal; with
+// `syncSteps` the role data keeps it taking for that many steps.
 class JournalProxy : public framework::BasicProxy {
 public:
-    JournalProxy(std::string key, std::vector<std::string>& journal) : BasicProxy("JournalProxy"), _journal(journal) {
+    JournalProxy(std::string key, std::vector<std::string>& journal, int syncSteps = 0)
+        : BasicProxy("JournalProxy"), _journal(journal), _syncSteps(syncSteps) {
         proxyName = std::move(key);
         GC_NET_HANDLER(30103);
     }
@@ -42,7 +44,10 @@ public:
     void initSyncData(const engine::Value& data) override {
         BasicProxy::initSyncData(data);
         note("initSyncData");
+        _stepsLeft = _syncSteps;
     }
+    bool syncPending() const override { return _stepsLeft > 0; }
+    void syncStep() override { note("syncStep " + std::to_string(_stepsLeft--)); }
     void afterInitSyncData() override { note("afterInitSyncData"); }
     void resetCountSyncData() override { note("resetCountSyncData"); }
     void resetAttr() override {
@@ -59,6 +64,8 @@ public:
 private:
     void note(const std::string& what) { _journal.push_back(getProxyName() + " " + what); }
     std::vector<std::string>& _journal;
+    int _syncSteps;
+    int _stepsLeft = 0;
 };
 
 // A screen module whose level, layer, full-screen flag and show action the test sets.
@@ -110,8 +117,10 @@ public:
             return engine::RefPtr<framework::BasicModule>(module);
         };
     }
-    void addProxy(const std::string& key) {
-        setup.proxies[key] = [this, key] { return engine::RefPtr<framework::BasicProxy>(engine::make<JournalProxy>(key, journal)); };
+    void addProxy(const std::string& key, int syncSteps = 0) {
+        setup.proxies[key] = [this, key, syncSteps] {
+            return engine::RefPtr<framework::BasicProxy>(engine::make<JournalProxy>(key, journal, syncSteps));
+        };
     }
 
     // What the services' logger wrote so far (a LogCapture made before the

@@ -125,6 +125,11 @@ public:
     virtual void initSyncData(const engine::Value& roleData);
     virtual void afterInitSyncData() {}
     virtual void resetCountSyncData() {}
+    // A list of the role data longer than a frame's share is taken over the
+    // frames that follow: the Game calls syncStep() once a frame while
+    // syncPending() answers true, and delivers nothing else meanwhile.
+    virtual bool syncPending() const { return false; }
+    virtual void syncStep() {}
 
     // Hands {moduleId, cmdId, obj} to the channel and notes when the command was sent.
     void syncNetReq(int moduleId, int64_t cmdId, const engine::Value& record);

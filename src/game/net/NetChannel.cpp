@@ -130,6 +130,8 @@ void NetChannel::onProtoSchedule() {
     }
     ++_curLogNetCount;
     readFrames();
+    // The host's work on a message goes on whether or not the window is open.
+    if (hostBusy()) _host->takeRecvStep();
     // While sending is paused nothing is sent and nothing is delivered.
     if (!closeFullQueue()) {
         if (!_isCanSend) {
@@ -253,18 +255,18 @@ void NetChannel::sendBatch() {
 }
 
 void NetChannel::deliverQueued() {
-    const std::size_t n = std::min(MAX_DELIVERIES, _recvQueue.size());
-    std::vector<NetMessage> now(
-        std::make_move_iterator(_recvQueue.begin()),
-        std::make_move_iterator(_recvQueue.begin() + static_cast<std::ptrdiff_t>(n)));
-    _recvQueue.erase(_recvQueue.begin(), _recvQueue.begin() + static_cast<std::ptrdiff_t>(n));
-    for (const NetMessage& message : now) _recvQueueBytes -= message.bytes;
-    for (const NetMessage& message : now) {
+    // What comes after a message the host still works on waits for it.
+    for (std::size_t n = 0; n < MAX_DELIVERIES && !_recvQueue.empty() && !hostBusy(); ++n) {
+        NetMessage message = std::move(_recvQueue.front());
+        _recvQueue.pop_front();
+        _recvQueueBytes -= message.bytes;
         ++_curRecvNetCount;
         recvNet(message);
         if (_finalized) return;
     }
 }
+
+bool NetChannel::hostBusy() const { return _host && _host->isRecvPending(); }
 
 void NetChannel::onRecv(ByteArray& frame) {
     _isCanSend = true;

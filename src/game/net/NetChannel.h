@@ -8,7 +8,10 @@
 // the received frames and delivers their messages, ten a display frame at
 // most, publishing each under (module id, command id) and handing it to the
 // game; it shows the text of a server result code; and it turns the
-// transceiver's connection events into notifications of NET_EVENT.
+// transceiver's connection events into notifications of NET_EVENT. While
+// the game still works on a delivered message (the role data's long lists,
+// taken a share a frame), the channel goes on with that work each frame
+// and delivers nothing more, so the next message finds it whole.
 //
 // The Game creates exactly one and owns it for the whole run; the pump runs
 // every frame from construction to finalize. The overlay timers belong to
@@ -165,6 +168,8 @@ private:
     bool closeStalledQueue();
     void sendBatch();
     void deliverQueued();
+    // Whether the host still works on a delivered message.
+    bool hostBusy() const;
     // Reads held frames into the receive queue within this frame's budget.
     void readFrames();
     bool atBound() const;

@@ -3,7 +3,8 @@
 // sees nothing above its own folder: the current state (its overlays: the
 // loading overlay, system messages and message boxes, and its slot for a
 // local game-server simulation), whether the player has entered the city,
-// the hand-off of every delivered message, and leaving the app.
+// the hand-off of every delivered message (whose work may go on over the
+// next frames), and leaving the app.
 //
 // The Game implements it and outlives its channel.
 #include <cstdint>
@@ -27,6 +28,11 @@ public:
     virtual bool isSceneStateCurrent() const = 0;
     // Every delivered message, after its listeners.
     virtual void recvNet(int64_t cmdId, const engine::Value& data) = 0;
+    // Whether the work on a delivered message goes on over the next frames;
+    // meanwhile the channel delivers nothing more and calls takeRecvStep()
+    // once a frame.
+    virtual bool isRecvPending() const = 0;
+    virtual void takeRecvStep() = 0;
     // Leaves the app through the SDK.
     virtual void exitApp() = 0;
 };

@@ -78,10 +78,13 @@ void BuildingProxy::afterInitSyncData() {
     BasicProxy::initSyncData(_afterData);
     resetAttr();
     _upgradeRequests.clear();
-    ConfigDataManager* config = configData();
-    if (!config) return;
+    if (!configData()) return;
+    _roleBuildings.start(_afterData["buildingInfos"]);
+    takeRoleBuildings();
+}
 
-    for (const Value& received : _afterData["buildingInfos"].items()) {
+void BuildingProxy::takeRoleBuildings() {
+    const bool done = _roleBuildings.take(SYNC_BUILDINGS_PER_FRAME, [this](const Value& received) {
         Value record = received.clone();
         updateBuildingInfo(record, true);
         const int64_t levelTime = record["levelTime"].asInt();
@@ -90,8 +93,14 @@ void BuildingProxy::afterInitSyncData() {
             updateProductRemainTime(record["buildingType"].asInt32(), record["index"].asInt32(),
                                     order["order"].asInt(), order["remainTime"].asInt());
         }
-    }
+    });
+    if (done) completeLoginSync();
+}
 
+// What the server leaves out: every in-city building and every plot the
+// command centre opens gets its record.
+void BuildingProxy::completeLoginSync() {
+    ConfigDataManager* config = configData();
     for (const ConfigRow& row : config->getConfigDataBySortId("BuildOpenConfig")) {
         const int type = static_cast<int>(row.getInt("type"));
         const int id = static_cast<int>(row.getInt("ID"));
@@ -132,6 +141,7 @@ void BuildingProxy::resetAttr() {
     BasicProxy::resetAttr();
     _eventCenter.reset();
     _buildingInfoMap.clear();
+    _roleBuildings.clear();
 }
 
 bool BuildingProxy::isFieldBuilding(int buildingType) {

@@ -13,7 +13,9 @@
 // Plots (type 0) and resource fields (2 to 6) share the plot numbers as
 // index; the command centre and the in-city buildings use BuildOpenConfig's.
 // After the login sync every in-city building has a record, built or not, and
-// every plot the command centre's level opens has one.
+// every plot the command centre's level opens has one. The login sync takes
+// SYNC_BUILDINGS_PER_FRAME records a frame and completes the city (the
+// missing buildings and plots, the auto-upgrade, 280015) after the last.
 //
 // Upgrade countdowns live in the BasicProxy store under "LvUp<type>_<index>"
 // and are confirmed with 280002; the auto-upgrade's bought time runs under
@@ -26,6 +28,7 @@
 // confirmed with 280007. Every record update recomputes buildingDetailInfos
 // (what the building can make now; for the academy the sciences' own level
 // map, shared), productNum (the queue's capacity) and speedRate (percent).
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -37,6 +40,7 @@
 #include "engine/core/Value.h"
 #include "framework/event/MsgCenter.h"
 #include "framework/module/BasicProxy.h"
+#include "framework/module/ListIntake.h"
 #include "game/manager/ConfigTable.h"
 #include "game/manager/access/BuildingAccess.h"
 
@@ -54,6 +58,7 @@ public:
     static constexpr int PAY_GOLD = 2;
     static constexpr int64_t SYNC_POLL_SECONDS = 60;
     static constexpr const char* SYNC_POLL_KEY = "BuildingProxy_60Sec_Pro";
+    static constexpr std::size_t SYNC_BUILDINGS_PER_FRAME = 500;
 
     BuildingProxy();
     ~BuildingProxy() override;
@@ -61,6 +66,8 @@ public:
     void initSyncData(const engine::Value& roleData) override;
     void afterInitSyncData() override;
     void resetAttr() override;
+    bool syncPending() const override { return _roleBuildings.pending(); }
+    void syncStep() override { takeRoleBuildings(); }
 
     // BuildingAccess
     std::optional<ModuleTarget> getBuildConfigByModuleName(
@@ -211,6 +218,8 @@ private:
     RoleAccess* role() const;
     int64_t roleValue(int attributeId) const;
     ConfigDataManager* configData() const;
+    void takeRoleBuildings();
+    void completeLoginSync();
     engine::Value createNewBuildingInfo(int buildingType, int index) const;
     engine::Value changeBuildingType(int oldType, int index, int newType);
     void storeRecord(const engine::Value& record);
@@ -253,6 +262,7 @@ private:
 
     framework::MsgCenter _eventCenter;
     engine::Value _afterData;
+    framework::ListIntake _roleBuildings;
 };
 
 }  // namespace game

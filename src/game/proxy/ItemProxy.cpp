@@ -1,6 +1,7 @@
 #include "game/proxy/ItemProxy.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/module/GameInterface.h"
 #include "framework/module/ReplyCode.h"
@@ -39,30 +40,46 @@ void ItemProxy::initSyncData(const Value& roleData) {
     onRoleInfoResp(roleData);
 }
 
-void ItemProxy::resetAttr() { _itemMap.clear(); }
+void ItemProxy::resetAttr() {
+    _itemMap.clear();
+    _roleItems.clear();
+}
 
 void ItemProxy::onRoleInfoResp(const Value& roleData) {
     _itemMap.clear();
-    updateItemInfos(roleData["itemList"]);
+    _roleItemChanges = Changes();
+    _roleItems.start(roleData["itemList"]);
+    takeRoleItems();
+}
+
+void ItemProxy::takeRoleItems() {
+    const bool done = _roleItems.take(
+        SYNC_ITEMS_PER_FRAME, [this](const Value& item) { applyItem(item, _roleItemChanges); });
+    if (done) announce(std::exchange(_roleItemChanges, Changes()));
 }
 
 void ItemProxy::updateItemInfos(const Value& items) {
-    Value added = Value::list();
-    Value updated = Value::list();
-    Value removed = Value::list();
-    for (const Value& item : items.items()) {
-        const int64_t typeId = item["typeid"].asInt();
-        if (item["num"].asInt() == 0) {
-            removed.push(typeId);
-            _itemMap.erase(typeId);
-            continue;
-        }
-        (_itemMap.count(typeId) ? updated : added).push(typeId);
-        _itemMap[typeId] = item;
+    Changes changes;
+    for (const Value& item : items.items()) applyItem(item, changes);
+    announce(changes);
+}
+
+void ItemProxy::applyItem(const Value& item, Changes& changes) {
+    const int64_t typeId = item["typeid"].asInt();
+    if (item["num"].asInt() == 0) {
+        changes.removed.push(typeId);
+        _itemMap.erase(typeId);
+        return;
     }
-    sendNotification(AppEvent::PROXY_ITEMINFO_UPDATE, Value::map({{"addItemIdList", added},
-                                                                   {"updateItemIdList", updated},
-                                                                   {"removeItemIdList", removed}}));
+    (_itemMap.count(typeId) ? changes.updated : changes.added).push(typeId);
+    _itemMap[typeId] = item;
+}
+
+void ItemProxy::announce(const Changes& changes) {
+    sendNotification(AppEvent::PROXY_ITEMINFO_UPDATE,
+                     Value::map({{"addItemIdList", changes.added},
+                                 {"updateItemIdList", changes.updated},
+                                 {"removeItemIdList", changes.removed}}));
     updateRedPoint();
 }
 

@@ -8,6 +8,10 @@
 // The bag holds the received records themselves and never one with num 0.
 // An item type without an ItemConfig row stays out of the tab lists and
 // cannot be used; items of equal `sequence` keep their type-id order.
+//
+// The role data's item list is taken SYNC_ITEMS_PER_FRAME a frame; its one
+// PROXY_ITEMINFO_UPDATE comes once the last item is in.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -15,6 +19,7 @@
 
 #include "engine/core/Value.h"
 #include "framework/module/BasicProxy.h"
+#include "framework/module/ListIntake.h"
 #include "game/const/ModuleConfig.h"
 #include "game/manager/ConfigTable.h"
 
@@ -27,11 +32,14 @@ public:
     // Item types that may be used several at a time.
     static constexpr int64_t OTHER_CAN_BATCH[] = {1, 2, 37};
     static constexpr int64_t UNUSABLE_TYPES[] = {5, 6, 7, 17, 38};
+    static constexpr std::size_t SYNC_ITEMS_PER_FRAME = 5000;
 
     ItemProxy();
 
     void initSyncData(const engine::Value& roleData) override;
     void resetAttr() override;
+    bool syncPending() const override { return _roleItems.pending(); }
+    void syncStep() override { takeRoleItems(); }
 
     void onRoleInfoResp(const engine::Value& roleData);
     void updateItemInfos(const engine::Value& items);
@@ -66,6 +74,15 @@ public:
     void onTriggerNet30104Resp(const engine::Value& data);
 
 private:
+    // The type ids an applied list added, updated and removed.
+    struct Changes {
+        engine::Value added = engine::Value::list();
+        engine::Value updated = engine::Value::list();
+        engine::Value removed = engine::Value::list();
+    };
+    void applyItem(const engine::Value& item, Changes& changes);
+    void announce(const Changes& changes);
+    void takeRoleItems();
     ConfigRow itemRow(int64_t typeId);
     // Owned items with a row, larger sequence first, type-id order among equals.
     std::vector<std::pair<engine::Value, ConfigRow>> sortedItems(bool (*keep)(const ConfigRow&,
@@ -73,6 +90,8 @@ private:
                                                                  int64_t showType);
 
     std::map<int64_t, engine::Value> _itemMap;
+    framework::ListIntake _roleItems;
+    Changes _roleItemChanges;
     int64_t _curIndex = 0;
 };
 
