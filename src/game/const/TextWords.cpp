@@ -75,6 +75,7 @@ constexpr std::array TEXTS = {
     Text{338, "恭喜获得"},
     Text{339, "选择玩家"},
     Text{356, "主公，您还没有这座建筑"},
+    Text{390, "无武将"},
     Text{499, "全部"},
     Text{500, "资源"},
     Text{501, "增益"},
