@@ -208,4 +208,33 @@ inline engine::Value battleReply(std::vector<engine::Value> puppets, std::vector
                                         {"rounds", engine::Value::listOf(std::move(rounds))}})}});
 }
 
+// The replay the director tests and the benchmark run: six stacks a camp of
+// the test models (one of them without "hit", one a kind-5 model) and forty
+// rounds taking turns, with every kind of hit, heals, a round with skill 0,
+// deaths, and hits on stacks that have already fallen.
+inline engine::Value twelveStackReply(int rc = 0) {
+    const int left[] = {101, 401, 406, 101, 402, 406};
+    const int right[] = {401, 101, 406, 402, 101, 501};
+    std::vector<engine::Value> puppets;
+    for (int i = 0; i < 6; ++i) puppets.push_back(puppetEntry(11 + i, 700, 70, left[i], {1031, 1041 + i % 2}));
+    for (int i = 0; i < 6; ++i) puppets.push_back(puppetEntry(21 + i, 700, 70, right[i], {1011}));
+    std::vector<engine::Value> rounds;
+    for (int r = 0; r < 40; ++r) {
+        const bool leftAttacks = r % 2 == 0;
+        const int slot = (leftAttacks ? 11 : 21) + (r / 2) % 6;
+        const int model = (leftAttacks ? left : right)[(r / 2) % 6];
+        const int foe = leftAttacks ? 21 : 11;
+        std::vector<engine::Value> targets;
+        const int count = 1 + r % 3;
+        for (int t = 0; t < count; ++t) {
+            const int state = 1 + (r + t) % 7;
+            const int64_t delta = state == 5 ? -30 : 120 + 30 * ((r + t) % 5);
+            const int index = state == 5 ? slot : foe + (r + 2 * t) % 6;
+            targets.push_back(target(index, 50, {blood(delta, state)}));
+        }
+        rounds.push_back(round(slot, r == 17 ? 0 : model, targets));
+    }
+    return battleReply(puppets, rounds, rc);
+}
+
 }  // namespace modulestest

@@ -81,10 +81,11 @@ void Bullet::launch() {
     const double slope = dx == 0 ? (dy > 0 ? 90.0 : -90.0) : std::atan(dy / dx) * 180 / std::numbers::pi;
     _turn = slope * _atkDir * -1;
     if (visual) visual->setRotation(_turn);
-    engine::RefPtr<Bullet> hold(this);
+    // The flight holds the bullet until it arrives or is finalized.
+    engine::RefPtr<Bullet> flying(this);
     _rootNode->runAction(engine::Sequence::create(
         engine::MoveBy::create(_flightSeconds, {dx, dy}),
-        engine::CallFunc::create(engine::Callback::bind(this, [this] { onArrived(); }))));
+        engine::CallFunc::create(engine::Callback::lambda([flying] { flying->onArrived(); }))));
 }
 
 void Bullet::onArrived() {

@@ -38,8 +38,9 @@ engine::Callback once(const engine::Callback& callback) {
 void Puppet::beHurt(const std::vector<BloodRecord>& bloods, int num, const engine::Callback& onDone,
                     const HitTiming& timing) {
     const engine::Callback done = once(onDone);
-    if (_curHp <= 0 || _modelMap.empty()) {
-        // Nothing is left to react or to die: the hit is over at once.
+    if (_curHp <= 0 || _liveModelNum == 0) {
+        // Nothing is left to react or to die (a heal may have lifted a fallen
+        // stack's health): the hit is over at once.
         for (const BloodRecord& blood : bloods)
             cutHp(blood.delta, num, blood.state, timing.steps, timing.timings);
         if (done) done();
