@@ -6,13 +6,10 @@
 #include <boost/asio/write.hpp>
 
 #include <array>
-#include <chrono>
-#include <deque>
-#include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/net/SocketEvents.h"
+#include "engine/net/SocketLoop.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -40,8 +37,7 @@ struct TcpSocket::Impl {
         bool writing = false;
         bool reading = false;
         double deadline = 0;  // engine clock, while connecting
-        std::size_t outboxBytes = 0;
-        std::deque<std::string> outbox;
+        SocketWriteQueue outbox;
         std::array<char, 64 * 1024> inbox{};
         tcp::resolver resolver;
         tcp::socket socket;
@@ -93,8 +89,7 @@ struct TcpSocket::Impl {
         }
 
         void send(std::string bytes) {
-            outboxBytes += bytes.size();
-            outbox.push_back(std::move(bytes));
+            outbox.push(std::move(bytes));
             write();
         }
 
@@ -111,8 +106,7 @@ struct TcpSocket::Impl {
                                  self->writing = false;
                                  if (self->done) return;
                                  if (ec) return self->fail(ec.message());
-                                 self->outboxBytes -= self->outbox.front().size();
-                                 self->outbox.pop_front();
+                                 self->outbox.pop();
                                  self->write();
                              });
         }
@@ -142,14 +136,13 @@ struct TcpSocket::Impl {
         }
     };
 
-    Impl(const Clock& clock, Options options) : clock(clock), options(options) {}
+    Impl(const Clock& clock, Options options) : loop(clock), options(options) {}
     ~Impl() {
         if (current) current->retire();
-        if (director) director->removePoller(pollerId);
     }
 
     void raise(Event::Kind kind, uint64_t gen, std::string data = {}) {
-        events.push_back(Event{kind, gen, std::move(data)});
+        loop.raise(kind, gen, std::move(data));
     }
 
     bool readBudgetSpent() const { return polledBytes >= options.maxReadBytesPerPoll; }
@@ -158,45 +151,29 @@ struct TcpSocket::Impl {
     void runReady() {
         polledBytes = 0;
         if (current) current->read();
-        auto until = std::chrono::steady_clock::now() +
-                     std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                         std::chrono::duration<double>(options.pollSeconds));
-        while (io.poll_one() != 0 && std::chrono::steady_clock::now() < until) {
-        }
+        SocketLoop::runFor(options.pollSeconds, [this] { return io.poll_one(); });
         io.restart();
     }
 
     void checkDeadline() {
         if (current && !current->done && current->state == State::Connecting &&
-            clock.monotonic() >= current->deadline)
+            loop.clock().monotonic() >= current->deadline)
             current->fail("connect timed out");
     }
 
-    void deliver() {
-        deliverSocketEvents(
-            events, generation,
-            {handlers.onConnect, handlers.onData, handlers.onClose, handlers.onError}, "tcp");
-    }
-
-    const Clock& clock;
+    SocketLoop loop;
     Options options;
     Handlers handlers;
     net::io_context io;  // before `current`, which its pending completions still hold
     std::shared_ptr<Session> current;
-    uint64_t generation = 0;
-    std::vector<Event> events;
     std::size_t polledBytes = 0;  // this poll
-    bool polling = false;
-    Director* director = nullptr;
-    int pollerId = 0;
 };
 
 TcpSocket::TcpSocket(Director& director) : TcpSocket(director, Options{}) {}
 
 TcpSocket::TcpSocket(Director& director, Options options)
     : TcpSocket(director.getClock(), options) {
-    _impl->director = &director;
-    _impl->pollerId = director.addPoller("tcp", [this] { poll(); });
+    _impl->loop.attach(director, "tcp", [this] { poll(); });
 }
 
 TcpSocket::TcpSocket(const Clock& clock, Options options)
@@ -214,8 +191,8 @@ bool TcpSocket::connect(std::string_view host, std::uint16_t port) {
     }
     Impl& impl = *_impl;
     if (impl.current) impl.current->retire();
-    impl.current = std::make_shared<Impl::Session>(impl, ++impl.generation);
-    impl.current->deadline = impl.clock.monotonic() + impl.options.connectTimeout;
+    impl.current = std::make_shared<Impl::Session>(impl, impl.loop.newGeneration());
+    impl.current->deadline = impl.loop.clock().monotonic() + impl.options.connectTimeout;
     impl.current->start(std::string(host), port);
     return true;
 }
@@ -223,8 +200,8 @@ bool TcpSocket::connect(std::string_view host, std::uint16_t port) {
 bool TcpSocket::send(std::string bytes) {
     if (!_impl->current || _impl->current->state != State::Connected) return false;
     Impl::Session& session = *_impl->current;
-    if (bytes.size() > _impl->options.maxPendingBytes - session.outboxBytes) {
-        logError("TcpSocket: send refused: " + std::to_string(session.outboxBytes) +
+    if (!session.outbox.fits(bytes.size(), _impl->options.maxPendingBytes)) {
+        logError("TcpSocket: send refused: " + std::to_string(session.outbox.bytes()) +
                  " bytes not yet written, " + std::to_string(bytes.size()) +
                  " more would pass the bound");
         return false;
@@ -239,11 +216,13 @@ void TcpSocket::close() {
 
 void TcpSocket::poll() {
     Impl& impl = *_impl;
-    if (impl.polling) return;
-    PollGuard guard(impl.polling);
-    impl.runReady();
-    impl.checkDeadline();
-    impl.deliver();
+    const Handlers& h = impl.handlers;
+    impl.loop.poll(
+        [&impl] {
+            impl.runReady();
+            impl.checkDeadline();
+        },
+        {h.onConnect, h.onData, h.onClose, h.onError}, "tcp");
 }
 
 TcpSocket::State TcpSocket::state() const {

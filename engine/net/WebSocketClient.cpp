@@ -8,12 +8,10 @@
 
 #include <chrono>
 #include <cstdint>
-#include <deque>
-#include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/net/SocketEvents.h"
+#include "engine/net/SocketLoop.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -91,12 +89,11 @@ struct WebSocketClient::Impl {
         bool peerClosing = false;  // the peer's close frame came
         double deadline = 0;       // engine clock, while connecting or closing
         double writeSince = 0;     // engine clock, when the oldest write started
-        std::size_t outboxBytes = 0;
         Address address;
         tcp::resolver resolver;
         websocket::stream<beast::tcp_stream> ws;
         beast::flat_buffer inbox;
-        std::deque<std::string> outbox;
+        SocketWriteQueue outbox;
 
         void start() {
             beast::get_lowest_layer(ws).expires_after(backstop(owner.options.timeout));
@@ -177,8 +174,7 @@ struct WebSocketClient::Impl {
         }
 
         void send(std::string bytes) {
-            outboxBytes += bytes.size();
-            outbox.push_back(std::move(bytes));
+            outbox.push(std::move(bytes));
             if (!writing) writeNext();
         }
 
@@ -189,13 +185,12 @@ struct WebSocketClient::Impl {
                 return;
             }
             writing = true;
-            writeSince = owner.clock.monotonic();
+            writeSince = owner.loop.clock().monotonic();
             auto self = shared_from_this();
             ws.async_write(net::buffer(outbox.front()), [self](ErrorCode ec, std::size_t) {
                 if (self->done) return;
                 if (ec) return self->fail(ec.message());
-                self->outboxBytes -= self->outbox.front().size();
-                self->outbox.pop_front();
+                self->outbox.pop();
                 self->writeNext();
             });
         }
@@ -205,7 +200,7 @@ struct WebSocketClient::Impl {
             if (state != State::Open) return;
             state = State::Closing;
             closeWanted = true;
-            deadline = owner.clock.monotonic() + owner.options.timeout;
+            deadline = owner.loop.clock().monotonic() + owner.options.timeout;
             if (!writing) startClose();
         }
 
@@ -232,16 +227,14 @@ struct WebSocketClient::Impl {
             done = true;
             state = State::Closed;
             outbox.clear();
-            outboxBytes = 0;
             resolver.cancel();
             beast::get_lowest_layer(ws).close();
         }
     };
 
-    Impl(const Clock& clock, Options options) : clock(clock), options(options) {}
+    Impl(const Clock& clock, Options options) : loop(clock), options(options) {}
 
     ~Impl() {
-        if (director) director->removePoller(pollerId);
         if (current) current->retire();
     }
 
@@ -250,7 +243,7 @@ struct WebSocketClient::Impl {
             ++polledMessages;
             undeliveredBytes += data.size();
         }
-        events.push_back(Event{kind, generation, std::move(data)});
+        loop.raise(kind, generation, std::move(data));
     }
 
     bool readBudgetSpent() const {
@@ -263,11 +256,7 @@ struct WebSocketClient::Impl {
         polledMessages = 0;
         undeliveredBytes = 0;
         if (current) current->resumeReading();
-        auto until = std::chrono::steady_clock::now() +
-                     std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                         std::chrono::duration<double>(options.pollSeconds));
-        while (io.poll_one() != 0 && std::chrono::steady_clock::now() < until) {
-        }
+        SocketLoop::runFor(options.pollSeconds, [this] { return io.poll_one(); });
         io.restart();
     }
 
@@ -282,7 +271,7 @@ struct WebSocketClient::Impl {
 
     void checkDeadline() {
         if (!current || current->done) return;
-        double now = clock.monotonic();
+        double now = loop.clock().monotonic();
         if (current->state == State::Open) {
             if (current->writing && now >= current->writeSince + options.timeout)
                 current->fail("write stalled");
@@ -294,33 +283,21 @@ struct WebSocketClient::Impl {
         current->finish(Event::Kind::Close);  // the peer never answered our close
     }
 
-    void deliver() {
-        deliverSocketEvents(
-            events, generation,
-            {handlers.onOpen, handlers.onMessage, handlers.onClose, handlers.onError}, "websocket");
-    }
-
-    const Clock& clock;
+    SocketLoop loop;
     Options options;
     Handlers handlers;
     net::io_context io;  // before `current`, which its pending completions still hold
     std::shared_ptr<Session> current;
-    uint64_t generation = 0;
-    std::vector<Event> events;
     std::size_t polledMessages = 0;    // this poll
-    std::size_t undeliveredBytes = 0;  // of the messages in `events`
-    bool polling = false;
+    std::size_t undeliveredBytes = 0;  // of the messages raised and not yet delivered
     bool reading = true;  // the user takes messages
-    Director* director = nullptr;
-    int pollerId = 0;
 };
 
 WebSocketClient::WebSocketClient(Director& director) : WebSocketClient(director, Options{}) {}
 
 WebSocketClient::WebSocketClient(Director& director, Options options)
     : WebSocketClient(director.getClock(), options) {
-    _impl->director = &director;
-    _impl->pollerId = director.addPoller("websocket", [this] { poll(); });
+    _impl->loop.attach(director, "websocket", [this] { poll(); });
 }
 
 WebSocketClient::WebSocketClient(const Clock& clock) : WebSocketClient(clock, Options{}) {}
@@ -340,9 +317,9 @@ bool WebSocketClient::connect(std::string_view url) {
     }
     Impl& impl = *_impl;
     if (impl.current) impl.current->retire();
-    impl.current = std::make_shared<Impl::Session>(impl, ++impl.generation);
+    impl.current = std::make_shared<Impl::Session>(impl, impl.loop.newGeneration());
     impl.current->address = std::move(address);
-    impl.current->deadline = impl.clock.monotonic() + impl.options.timeout;
+    impl.current->deadline = impl.loop.clock().monotonic() + impl.options.timeout;
     impl.current->start();
     return true;
 }
@@ -350,9 +327,9 @@ bool WebSocketClient::connect(std::string_view url) {
 bool WebSocketClient::send(std::string bytes) {
     if (!_impl->current || _impl->current->state != State::Open) return false;
     Impl::Session& session = *_impl->current;
-    if (bytes.size() > _impl->options.maxPendingBytes - session.outboxBytes) {
+    if (!session.outbox.fits(bytes.size(), _impl->options.maxPendingBytes)) {
         logPerMessage(LogLevel::Error,
-                      "WebSocketClient: send refused: " + std::to_string(session.outboxBytes) +
+                      "WebSocketClient: send refused: " + std::to_string(session.outbox.bytes()) +
                           " bytes not yet written, a message of " + std::to_string(bytes.size()) +
                           " would pass the bound");
         return false;
@@ -369,12 +346,14 @@ void WebSocketClient::setReading(bool reading) { _impl->reading = reading; }
 
 void WebSocketClient::poll() {
     Impl& impl = *_impl;
-    if (impl.polling) return;
-    PollGuard guard(impl.polling);
-    impl.runReady();
-    impl.checkProtocol();
-    impl.checkDeadline();
-    impl.deliver();
+    const Handlers& h = impl.handlers;
+    impl.loop.poll(
+        [&impl] {
+            impl.runReady();
+            impl.checkProtocol();
+            impl.checkDeadline();
+        },
+        {h.onOpen, h.onMessage, h.onClose, h.onError}, "websocket");
 }
 
 WebSocketClient::State WebSocketClient::state() const {
