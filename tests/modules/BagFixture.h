@@ -38,9 +38,7 @@ struct BagFixture : CityScreenFixture {
             list.push(engine::Value::map({{"typeid", int64_t{id}}, {"num", num}}));
         game->netChannel().deliver(
             2, 20000,
-            engine::Value::map({{"actorInfo", engine::Value::map({{"name", "赵云"},
-                                                                  {"attrInfos", attrList(attrs)}})},
-                                {"itemList", list}}));
+            engine::Value::map({{"actorInfo", actorRecord("赵云", attrs)}, {"itemList", list}}));
         step(0.25);
         listen(game::AppEvent::MODULE_EVENT, game::AppEvent::MODULE_OPEN_EVENT, "open");
         listen(game::AppEvent::MODULE_EVENT, game::AppEvent::MODULE_CLOSE_EVENT, "close");

@@ -30,13 +30,11 @@ struct BarrackFixture : CityScreenFixture {
         engine::Value itemList = engine::Value::list();
         for (const auto& [id, num] : items)
             itemList.push(engine::Value::map({{"typeid", id}, {"num", num}}));
-        game->netChannel().deliver(
-            2, 20000,
-            engine::Value::map({{"actorInfo", engine::Value::map({{"name", "赵云"},
-                                                                  {"attrInfos", attrList(attrs)}})},
-                                {"buildingInfos", buildingList},
-                                {"itemList", itemList},
-                                {"itemBuffInfo", engine::Value::list()}}));
+        game->netChannel().deliver(2, 20000,
+                                   engine::Value::map({{"actorInfo", actorRecord("赵云", attrs)},
+                                                       {"buildingInfos", buildingList},
+                                                       {"itemList", itemList},
+                                                       {"itemBuffInfo", engine::Value::list()}}));
     }
     void openBarrack(int type, int index, const std::string& panelName = "") {
         buildings().setBuildingPos(type, index);

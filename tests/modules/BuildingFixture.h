@@ -1,10 +1,12 @@
 #pragma once
 // BuildingProxy with the real role proxy on the fake game and channel, over
 // the shipped city tables: login() runs the login sync on a role data record
-// of the buildings given; toasts() lists the floating messages shown.
+// of the buildings given (CityRecords.h builds them); toasts() lists the
+// floating messages shown.
 #include <string>
 #include <vector>
 
+#include "CityRecords.h"
 #include "FakeNeighbours.h"
 #include "PlayerDataFixture.h"
 #include "game/const/PlayerPowerDefine.h"
@@ -12,14 +14,6 @@
 #include "game/proxy/RoleProxy.h"
 
 namespace modulestest {
-
-inline Value building(int type, int index, int64_t level, int64_t levelTime = 0) {
-    return Value::map({{"buildingType", type},
-                       {"index", index},
-                       {"level", level},
-                       {"levelTime", levelTime},
-                       {"productionInfos", Value::list()}});
-}
 
 inline Value shortInfo(int type, int index) {
     return Value::map({{"buildingType", type}, {"index", index}});
@@ -30,10 +24,8 @@ protected:
     BuildingFixture() { setResources(0); }
 
     void login(std::vector<Value> records, int autoState = 0, int64_t autoRemain = 0) {
-        Value list = Value::list();
-        for (Value& record : records) list.push(record);
         buildings.syncNetRecv(
-            20000, Value::map({{"buildingInfos", list},
+            20000, Value::map({{"buildingInfos", entrytest::buildingList(records)},
                                {"autoUpgradeInfo", Value::map({{"type", autoState},
                                                                {"autoRemainTime", autoRemain}})}}));
         buildings.afterInitSyncData();

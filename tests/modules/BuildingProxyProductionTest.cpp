@@ -14,9 +14,9 @@
 namespace {
 
 using engine::Value;
+using entrytest::buildingRecord;
 using game::AppEvent;
 using game::BuildingProxy;
-using modulestest::building;
 namespace P = game::PlayerPowerDefine;
 
 constexpr int ACADEMY = 8, BARRACKS = 9, DRILL = 10, WORKSHOP = 11;
@@ -58,10 +58,10 @@ protected:
     // Academy level 5 with science 4 at level 2, researching it (order 1,
     // `remain` seconds left) with science 1 waiting (order 2).
     void loginResearching(int64_t remain) {
-        Value academy = withOrders(building(ACADEMY, ACADEMY_AT, 5),
+        Value academy = withOrders(buildingRecord(ACADEMY, ACADEMY_AT, 5),
                                    {order(4, 2, 1, remain, 1), order(1, 0, 2, 0, 2)});
         academy.set("technologyInfos", Value::list({Value::map({{"typeid", 4}, {"level", 2}})}));
-        login({building(1, 1, 5), academy});
+        login({buildingRecord(1, 1, 5), academy});
     }
 
     Value academyOrders() const {
@@ -73,8 +73,8 @@ protected:
 
 TEST_F(BuildingProxyProductionTest, TheQueueHoldsTheVipPlacesAndRefusesTheNextLocally) {
     role.setRoleAttrValue(P::POWER_vipLevel, 3);  // waitqueue 2
-    login({building(1, 1, 5), withOrders(building(BARRACKS, BARRACKS_AT, 3),
-                                         {order(101, 5, 1, 10, 1), order(101, 5, 2, 0, 2)})});
+    login({buildingRecord(1, 1, 5), withOrders(buildingRecord(BARRACKS, BARRACKS_AT, 3),
+                                               {order(101, 5, 1, 10, 1), order(101, 5, 2, 0, 2)})});
     EXPECT_EQ(buildings.getBuildingProductionQueue(), 3);
     EXPECT_EQ(buildings.getBuildingInfo(BARRACKS, BARRACKS_AT)["productNum"], Value(3));
 
@@ -106,11 +106,11 @@ TEST_F(BuildingProxyProductionTest, DurationsFollowEachBuildingsBonus) {
     role.setRoleAttrValue(82, 36);
     role.setRoleAttrValue(77, 19);
     role.setRoleAttrValue(P::NOR_POWER_technologyResSpeedAdd, 30);
-    Value academy = building(ACADEMY, ACADEMY_AT, 5);
+    Value academy = buildingRecord(ACADEMY, ACADEMY_AT, 5);
     academy.set("technologyInfos", Value::list({Value::map({{"typeid", 4}, {"level", 2}}),
                                                 Value::map({{"typeid", 2}, {"level", 1}})}));
-    login({building(1, 1, 5), building(BARRACKS, BARRACKS_AT, 3), building(DRILL, DRILL_AT, 1),
-           building(WORKSHOP, WORKSHOP_AT, 1), academy});
+    login({buildingRecord(1, 1, 5), buildingRecord(BARRACKS, BARRACKS_AT, 3),
+           buildingRecord(DRILL, DRILL_AT, 1), buildingRecord(WORKSHOP, WORKSHOP_AT, 1), academy});
     const Case cases[] = {
         {"3 s a unit at 36 %, 20 units", BARRACKS, BARRACKS_AT, 101, 20, 3 * 20},
         {"10200 s at 36 % is exactly 7500 s", BARRACKS, BARRACKS_AT, 205, 1, 7500},
@@ -209,7 +209,7 @@ TEST_F(BuildingProxyProductionTest, OrdersMissingFromTheQueueAreLoggedAndChangeN
 
 TEST_F(BuildingProxyProductionTest, AnOrderAddedToAnIdleBuildingRunsForTheClientsDuration) {
     role.setRoleAttrValue(82, 50);
-    login({building(1, 1, 5), building(BARRACKS, BARRACKS_AT, 3)});
+    login({buildingRecord(1, 1, 5), buildingRecord(BARRACKS, BARRACKS_AT, 3)});
     buildings.syncNetRecv(280006, Value::map({{"rs", 0},
                                               {"buildingType", BARRACKS},
                                               {"index", BARRACKS_AT},
@@ -230,8 +230,8 @@ TEST_F(BuildingProxyProductionTest, ConditionsNameTheBuildingLevelAndTheCommande
                                       products)
                     .ok);
     role.setRoleAttrValue(P::POWER_level, 9);
-    login({building(1, 1, 5), building(BARRACKS, BARRACKS_AT, 3), building(DRILL, DRILL_AT, 1),
-           building(BARRACKS, 3, 6)});
+    login({buildingRecord(1, 1, 5), buildingRecord(BARRACKS, BARRACKS_AT, 3),
+           buildingRecord(DRILL, DRILL_AT, 1), buildingRecord(BARRACKS, 3, 6)});
     struct Case {
         int type, index;
         int64_t id;
@@ -256,9 +256,9 @@ TEST_F(BuildingProxyProductionTest, ConditionsNameTheBuildingLevelAndTheCommande
 
 TEST_F(BuildingProxyProductionTest, EachRecordListsWhatItsBuildingCanMakeNow) {
     role.setRoleAttrValue(P::POWER_level, 20);
-    login({building(1, 1, 5), building(BARRACKS, BARRACKS_AT, 3), building(BARRACKS, 3, 13),
-           building(DRILL, DRILL_AT, 1), building(WORKSHOP, WORKSHOP_AT, 1),
-           building(ACADEMY, ACADEMY_AT, 1)});
+    login({buildingRecord(1, 1, 5), buildingRecord(BARRACKS, BARRACKS_AT, 3),
+           buildingRecord(BARRACKS, 3, 13), buildingRecord(DRILL, DRILL_AT, 1),
+           buildingRecord(WORKSHOP, WORKSHOP_AT, 1), buildingRecord(ACADEMY, ACADEMY_AT, 1)});
     auto ids = [](const Value& details) {
         std::vector<int64_t> found;
         for (const Value& entry : details.items()) {

@@ -7,13 +7,13 @@
 namespace {
 
 using engine::Value;
-using modulestest::building;
+using entrytest::buildingRecord;
 namespace P = game::PlayerPowerDefine;
 
 class BuildingProxyQueriesTest : public modulestest::BuildingFixture {};
 
 TEST_F(BuildingProxyQueriesTest, OpeningTestsByKind) {
-    login({building(1, 1, 3)});
+    login({buildingRecord(1, 1, 3)});
     role.setRoleAttrValue(P::POWER_level, 5);
     struct Case {
         int type, index;
@@ -51,9 +51,9 @@ TEST_F(BuildingProxyQueriesTest, GrowthListAndRunningUpgrades) {
     EXPECT_EQ(buildings.buildingLvNum().buildingType, -1);
     EXPECT_EQ(buildings.buildingLvNum().index, -1);
     // Level-3 academy upTime 230 vs level-3 barracks 320; the iron mine's construction is level 0.
-    login({building(1, 1, 80), building(9, 2, 5), building(9, 3, 3), building(8, 12, 3),
-           building(2, 8, 4, 300), building(3, 9, 6, 100), building(4, 10, 0, 20),
-           building(13, 6, 2)});
+    login({buildingRecord(1, 1, 80), buildingRecord(9, 2, 5), buildingRecord(9, 3, 3),
+           buildingRecord(8, 12, 3), buildingRecord(2, 8, 4, 300), buildingRecord(3, 9, 6, 100),
+           buildingRecord(4, 10, 0, 20), buildingRecord(13, 6, 2)});
     std::vector<std::string> order;
     for (const Value& record : buildings.getPersonBuildingDetailInfos())
         order.push_back(record["buildingType"].toJson() + "_" + record["index"].toJson());

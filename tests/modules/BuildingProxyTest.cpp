@@ -13,8 +13,8 @@
 namespace {
 
 using engine::Value;
+using entrytest::buildingRecord;
 using game::AppEvent;
-using modulestest::building;
 
 class FakeTechnology : public modulestest::FakeNeighbour, public game::TechnologyAccess {
 public:
@@ -42,10 +42,10 @@ protected:
 
 TEST_F(BuildingProxyTest, LoginSyncCompletesTheCityFromWhatTheServerSent) {
     listen({AppEvent::BUILDING_LEVEL_UP});
-    Value academy = building(8, 12, 3);
+    Value academy = buildingRecord(8, 12, 3);
     academy.set("technologyInfos", Value::list({Value::map({{"typeid", 1}, {"level", 2}})}));
-    login({building(1, 1, 3), building(4, 9, 2), building(9, 2, 5, 100), academy,
-           building(10, 4, 0), building(0, 10, 0)});
+    login({buildingRecord(1, 1, 3), buildingRecord(4, 9, 2), buildingRecord(9, 2, 5, 100), academy,
+           buildingRecord(10, 4, 0), buildingRecord(0, 10, 0)});
 
     // Every BuildOpenConfig building has a record, the unbuilt ones at level 0.
     for (auto [type, index] : {std::pair{9, 3}, {12, 5}, {22, 19}, {17, 14}})
@@ -69,7 +69,7 @@ TEST_F(BuildingProxyTest, LoginSyncCompletesTheCityFromWhatTheServerSent) {
     EXPECT_TRUE(journal.empty()) << "records stored at login have no predecessor";
 
     // The next login rebuilds the store.
-    login({building(1, 1, 1)});
+    login({buildingRecord(1, 1, 1)});
     EXPECT_EQ(buildings.getBuildingLevel(9, 2), 0);
     EXPECT_EQ(plots(), (std::vector<int>{8, 9, 10, 11, 12}));
     EXPECT_EQ(buildings.getBuildingUpReTime(9, 2), 0);
@@ -88,7 +88,7 @@ TEST_F(BuildingProxyTest, ThousandsOfBuildingsOfOneKindArriveAShareAFrameInTheOr
     std::vector<Value> records;
     std::vector<int> sent;
     for (int index = COUNT; index >= 1; --index) {
-        records.push_back(building(TYPE, index, 2));
+        records.push_back(buildingRecord(TYPE, index, 2));
         sent.push_back(index);
     }
     const auto stored = [this] {
@@ -114,8 +114,8 @@ TEST_F(BuildingProxyTest, ThousandsOfBuildingsOfOneKindArriveAShareAFrameInTheOr
 }
 
 TEST_F(BuildingProxyTest, LevelChangesShowTheirTextAndRaiseOneLevelUp) {
-    login({building(1, 1, 3), building(4, 9, 5), building(9, 2, 0), building(9, 3, 3),
-           building(10, 4, 3)});
+    login({buildingRecord(1, 1, 3), buildingRecord(4, 9, 5), buildingRecord(9, 2, 0),
+           buildingRecord(9, 3, 3), buildingRecord(10, 4, 3)});
     soldiers.openPos[{9, 4}] = 1;
     listen({AppEvent::BUILDING_LEVEL_UP});
     listenModuleOpens();
@@ -181,14 +181,14 @@ TEST_F(BuildingProxyTest, LevelChangesShowTheirTextAndRaiseOneLevelUp) {
     game.state.calls.clear();
     Value same = buildings.getBuildingInfo(4, 9);
     buildings.updateBuildingInfo(same, false);
-    buildings.updateBuildingInfo(building(4, 9, 7), true);
+    buildings.updateBuildingInfo(buildingRecord(4, 9, 7), true);
     EXPECT_EQ(journal.size(), 1u) << "only a change of level raises the event";
     EXPECT_EQ(toasts(), (std::vector<std::string>{"铁矿场升级到7级！"}))
         << "the stored record's last level counts, silent or not";
 }
 
 TEST_F(BuildingProxyTest, TheViewerAndTheHiddenCityHearOfChanges) {
-    login({building(1, 1, 3), building(4, 9, 2)});
+    login({buildingRecord(1, 1, 3), buildingRecord(4, 9, 2)});
     // The city was not shown during the login sync: it redraws every record.
     const auto hidden = buildings.getHideUpdateBuildList();
     EXPECT_EQ(hidden.size(), 19u + 7u);
@@ -228,8 +228,8 @@ TEST_F(BuildingProxyTest, TheViewerAndTheHiddenCityHearOfChanges) {
 }
 
 TEST_F(BuildingProxyTest, LookupsByTypeLevelAndModule) {
-    login({building(1, 1, 80), building(9, 2, 4), building(9, 3, 6), building(10, 4, 2),
-           building(11, 11, 7), building(7, 9, 3)});
+    login({buildingRecord(1, 1, 80), buildingRecord(9, 2, 4), buildingRecord(9, 3, 6),
+           buildingRecord(10, 4, 2), buildingRecord(11, 11, 7), buildingRecord(7, 9, 3)});
     EXPECT_EQ(buildings.getBuildingMaxLvByType(9), (std::pair<int64_t, int>{6, 3}));
     EXPECT_EQ(buildings.getBuildingMaxLvByType(13), (std::pair<int64_t, int>{0, 0}));
     EXPECT_EQ(buildings.getBuildingMaxLvByType(3), (std::pair<int64_t, int>{0, 0}));
@@ -271,7 +271,7 @@ TEST_F(BuildingProxyTest, LookupsByTypeLevelAndModule) {
 }
 
 TEST_F(BuildingProxyTest, ADemolishedFieldLeavesAnEmptyPlot) {
-    login({building(1, 1, 16), building(5, 20, 3), building(4, 9, 2)});
+    login({buildingRecord(1, 1, 16), buildingRecord(5, 20, 3), buildingRecord(4, 9, 2)});
     listen({AppEvent::BUILDING_LEVEL_UP, AppEvent::PROXY_BUILDING_MULT_UPDATE});
     buildings.onTriggerNet280005Req(Value::map({{"index", 20}}));
     EXPECT_EQ(game.channel.sent.back()["obj"].toJson(), R"({"index":20})");
@@ -303,7 +303,7 @@ TEST_F(BuildingProxyTest, TheNextBuildQueueIsPricedByTheVipLevels) {
     }
 
     listen({AppEvent::BUILDING_SUCCESS_UPDATE});
-    login({building(1, 1, 3)});
+    login({buildingRecord(1, 1, 3)});
     buildings.updateAutoBuildRemainTime(50);
     buildings.syncNetRecv(280011, Value::map({{"rs", 0}, {"type", 0}, {"autoRemainTime", 20}}));
     EXPECT_EQ(buildings.getRemainTime("AutoBuild"), 50) << "off leaves the countdown as it was";
@@ -314,7 +314,7 @@ TEST_F(BuildingProxyTest, TheNextBuildQueueIsPricedByTheVipLevels) {
 
 TEST_F(BuildingProxyTest, HelpRequestsAndResourceItems) {
     add(engine::make<modulestest::FakeLegionHelp>(calls));
-    login({building(1, 1, 3), building(9, 2, 1, 300)});
+    login({buildingRecord(1, 1, 3), buildingRecord(9, 2, 1, 300)});
     calls.clear();
     game.channel.sent.clear();
     buildings.onTriggerNet280017Req(9, 2);

@@ -8,9 +8,9 @@
 namespace {
 
 using engine::Value;
+using entrytest::buildingRecord;
 using game::AppEvent;
 using game::BuildingProxy;
-using modulestest::building;
 using modulestest::shortInfo;
 namespace P = game::PlayerPowerDefine;
 
@@ -33,8 +33,8 @@ protected:
     void loginWithAutoUpgrade(int64_t resources) {
         role.setRoleAttrValue(P::POWER_buildsize, 4);
         setResources(resources);
-        login({building(1, 1, 3), building(2, 8, 2), building(4, 9, 1, 500), building(8, 12, 2),
-               building(9, 2, 1)},
+        login({buildingRecord(1, 1, 3), buildingRecord(2, 8, 2), buildingRecord(4, 9, 1, 500),
+               buildingRecord(8, 12, 2), buildingRecord(9, 2, 1)},
               BuildingProxy::AUTO_BUILD_ON, 3600);
     }
 };
@@ -56,7 +56,8 @@ TEST_F(BuildingProxyUpgradeTest, UpgradeTimeIsTheRowTimeSpedUpAndRoundedUp) {
 TEST_F(BuildingProxyUpgradeTest, TheCheckRunsInItsOrder) {
     // Command centre 3; barracks 2 at level 5 needs command level 6; the
     // iron mine on plot 9 upgrades; the army-rule hall has one level only.
-    login({building(1, 1, 3), building(9, 2, 5), building(9, 3, 1), building(4, 9, 2, 50)});
+    login({buildingRecord(1, 1, 3), buildingRecord(9, 2, 5), buildingRecord(9, 3, 1),
+           buildingRecord(4, 9, 2, 50)});
     struct Case {
         const char* what;
         int buildsize;
@@ -84,7 +85,7 @@ TEST_F(BuildingProxyUpgradeTest, TheCheckRunsInItsOrder) {
 }
 
 TEST_F(BuildingProxyUpgradeTest, ARequestIsSentOnlyWhenTheCheckAllowsIt) {
-    login({building(1, 1, 3), building(9, 3, 1), building(4, 9, 2, 50)});
+    login({buildingRecord(1, 1, 3), buildingRecord(9, 3, 1), buildingRecord(4, 9, 2, 50)});
     listen({AppEvent::PROXY_BUILDING_BUY_FIELD});
     game.channel.sent.clear();
     role.setRoleAttrValue(P::POWER_buildsize, 2);
@@ -103,7 +104,7 @@ TEST_F(BuildingProxyUpgradeTest, ARequestIsSentOnlyWhenTheCheckAllowsIt) {
 }
 
 TEST_F(BuildingProxyUpgradeTest, APlotIsBuiltThroughItsCountdownAndOneConfirmation) {
-    login({building(1, 1, 3)});
+    login({buildingRecord(1, 1, 3)});
     listen({AppEvent::PROXY_BUILDING_MULT_UPDATE, AppEvent::BUILDING_LEVEL_UP});
     game.channel.sent.clear();
     buildings.syncNetRecv(280001, reply({result(0, 4, 13)}));
@@ -137,7 +138,7 @@ TEST_F(BuildingProxyUpgradeTest, APlotIsBuiltThroughItsCountdownAndOneConfirmati
 }
 
 TEST_F(BuildingProxyUpgradeTest, TwoEndsTravelInOneRequestAndAnEarlyOneIsRestarted) {
-    login({building(1, 1, 3), building(9, 2, 1, 5), building(9, 3, 2, 5)});
+    login({buildingRecord(1, 1, 3), buildingRecord(9, 2, 1, 5), buildingRecord(9, 3, 2, 5)});
     listenModuleOpens();
     seconds(5);
     EXPECT_EQ(sentBatches(280002),
@@ -159,7 +160,7 @@ TEST_F(BuildingProxyUpgradeTest, TwoEndsTravelInOneRequestAndAnEarlyOneIsRestart
 }
 
 TEST_F(BuildingProxyUpgradeTest, TheCommandCentreAtLevelTenOpensPlotsTwoAndSeventeen) {
-    login({building(1, 1, 9, 100)});
+    login({buildingRecord(1, 1, 9, 100)});
     EXPECT_TRUE(buildings.getFieldBuildingInfo(2).isNull());
     buildings.syncNetRecv(280002, reply({result(0, 1, 1)}));
     EXPECT_EQ(buildings.getCommandLv(), 10);
@@ -169,7 +170,8 @@ TEST_F(BuildingProxyUpgradeTest, TheCommandCentreAtLevelTenOpensPlotsTwoAndSeven
 }
 
 TEST_F(BuildingProxyUpgradeTest, CancelFinishAndLevelPush) {
-    login({building(1, 1, 3), building(9, 2, 1, 80), building(9, 3, 2, 100), building(10, 4, 1)});
+    login({buildingRecord(1, 1, 3), buildingRecord(9, 2, 1, 80), buildingRecord(9, 3, 2, 100),
+           buildingRecord(10, 4, 1)});
     listen({AppEvent::PROXY_BUILDING_MULT_UPDATE});
     buildings.syncNetRecv(280003, Value::map({{"rs", 0}, {"buildingType", 9}, {"index", 2}}));
     EXPECT_EQ(buildings.getBuildingInfo(9, 2)["levelTime"], Value(0));
@@ -223,8 +225,8 @@ TEST_F(BuildingProxyUpgradeTest, NothingAffordableSendsNothing) {
 TEST_F(BuildingProxyUpgradeTest, AnUnansweredBatchKeepsItsBuildingsOutOfTheNext) {
     role.setRoleAttrValue(P::POWER_buildsize, 5);
     setResources(100000);
-    login({building(1, 1, 3), building(2, 8, 2), building(9, 2, 1)}, BuildingProxy::AUTO_BUILD_ON,
-          3600);
+    login({buildingRecord(1, 1, 3), buildingRecord(2, 8, 2), buildingRecord(9, 2, 1)},
+          BuildingProxy::AUTO_BUILD_ON, 3600);
     ASSERT_EQ(sentBatches().size(), 1u);
     resourcesChange(90000);
     resourcesChange(80000);
@@ -242,7 +244,7 @@ TEST_F(BuildingProxyUpgradeTest, AReplyFreesTheWholeBatchItAnswers) {
     const Value refused = Value::map({{"rs", -1}});
     role.setRoleAttrValue(P::POWER_buildsize, 5);
     setResources(100000);
-    login({building(1, 1, 3), building(2, 8, 2), building(9, 2, 1)});
+    login({buildingRecord(1, 1, 3), buildingRecord(2, 8, 2), buildingRecord(9, 2, 1)});
     buildings.onTriggerNet280001Req(Value::map({{"buildingType", 9}, {"index", 2}, {"type", 1}}));
     buildings.syncNetRecv(280012, Value::map({{"rs", 0}, {"type", 1}, {"autoRemainTime", 3600}}));
     ASSERT_EQ(sentBatches().size(), 2u) << "the player's own request, then the batch";
@@ -260,7 +262,7 @@ TEST_F(BuildingProxyUpgradeTest, AReplyFreesTheWholeBatchItAnswers) {
 
 TEST_F(BuildingProxyUpgradeTest, TheBoughtTimeAndItsEnd) {
     listen({AppEvent::BUILDING_AUTO_UPGRATE});
-    login({building(1, 1, 3)});
+    login({buildingRecord(1, 1, 3)});
     EXPECT_EQ(buildings.getAutoBuildReTime(), 0);
     buildings.syncNetRecv(280012, Value::map({{"rs", 0}, {"type", 1}, {"autoRemainTime", 4}}));
     EXPECT_EQ(buildings.getAutoBuildState(), 1);
@@ -279,7 +281,7 @@ TEST_F(BuildingProxyUpgradeTest, TheBoughtTimeAndItsEnd) {
 }
 
 TEST_F(BuildingProxyUpgradeTest, TheSyncPollSetsTheServerTimeOnlyWhenItCarriesOne) {
-    login({building(1, 1, 3)});
+    login({buildingRecord(1, 1, 3)});
     auto& config = svc.gameConfig();
     config.serverTime = 1000;
     const int64_t now = svc.clock().wallSeconds();

@@ -120,6 +120,7 @@ public:
     static constexpr int64_t REFUSED = -99;
 
     BuildingScreenFixture() {
+        withTestLayouts();
         setup.transports[shelltest::InProcessTransport::NAME] =
             shelltest::InProcessTransport::factory(gameServer);
         setup.transport = shelltest::InProcessTransport::NAME;

@@ -1,14 +1,14 @@
 #pragma once
-// What the city's screen and dialog fixtures share: a real Game over the
-// shipped tables and layouts with the real role and building proxies.
-// login() runs the building store's login sync on the records given, attrs()
-// sets the role's attributes, and the fakes and stand-ins of a fixture
-// journal what they are asked into journal.
+// The base of the city's fixtures over a real Game: the shipped tables and
+// layouts with the real role and building proxies. login() runs the building
+// store's login sync on the records given, attrs() sets the role's
+// attributes, and the fakes and stand-ins of a fixture journal what they are
+// asked into journal. The records come from CityRecords.h.
 #include <map>
 #include <string>
 #include <vector>
 
-#include "BuildingRecord.h"
+#include "CityRecords.h"
 #include "EntryFixture.h"
 #include "framework/module/BasicProxy.h"
 #include "game/proxy/BuildingProxy.h"
@@ -21,8 +21,6 @@ using engine::Value;
 class BuildingStoreFixture : public EntryFixture {
 public:
     BuildingStoreFixture() {
-        files.setSearchPaths(
-            {GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res", GC_SOURCE_DIR "/tests/data/ui"});
         addProxy<game::RoleProxy>("Role");
         addProxy<game::BuildingProxy>("Building");
     }
@@ -32,19 +30,14 @@ public:
     }
 
     void login(const std::vector<Value>& records) {
-        Value list = Value::list();
-        for (const Value& record : records) list.push(record);
         buildings().syncNetRecv(
             20000,
-            Value::map({{"buildingInfos", list},
+            Value::map({{"buildingInfos", buildingList(records)},
                         {"autoUpgradeInfo", Value::map({{"type", 0}, {"autoRemainTime", 0}})}}));
         buildings().afterInitSyncData();
     }
     void attrs(const std::map<int, int64_t>& values) {
-        Value list = Value::list();
-        for (const auto& [id, value] : values)
-            list.push(Value::map({{"typeid", int64_t{id}}, {"value", value}}));
-        role().setRoleAttrInfos(list);
+        role().setRoleAttrInfos(attributeList(values));
     }
 
     template <class P>
@@ -57,6 +50,11 @@ public:
     std::vector<std::string> journal;
 
 protected:
+    // The stand-in screens' layouts live among the tests' own.
+    void withTestLayouts() {
+        files.setSearchPaths(
+            {GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res", GC_SOURCE_DIR "/tests/data/ui"});
+    }
     template <class P>
     void addProxy(const char* key) {
         setup.proxies[key] = [] {

@@ -58,6 +58,7 @@ public:
 class CityDialogFixture : public BuildingStoreFixture {
 public:
     CityDialogFixture() {
+        withTestLayouts();
         addProxy<game::ItemProxy>("Item");
         addProxy<game::VipProxy>("Vip");
         addProxy<game::TechnologyProxy>("Technology");
@@ -68,8 +69,7 @@ public:
 
     void start() {
         enterScreens();
-        role().initSyncData(Value::map(
-            {{"actorInfo", Value::map({{"name", "赵云"}, {"attrInfos", Value::list()}})}}));
+        role().initSyncData(Value::map({{"actorInfo", actorRecord("赵云")}}));
         game::CityDialogs& dialogs = game->cityDialogs();
         dialogs.showRecharge = [this](framework::BasicPanel&) {
             journal.push_back("showRecharge");

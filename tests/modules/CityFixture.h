@@ -1,15 +1,14 @@
 #pragma once
 // The city screen opened in the screens' state over the real role and
 // building proxies and the shipped city tables, with stand-ins for the
-// soldiers and the legion help. login() runs the building store's login
-// sync on the buildings given and opens the city; settle() lets the 30 ms
-// creation steps run.
+// soldiers and the legion help. login() names the role, runs the building
+// store's login sync on the buildings given and opens the city; settle()
+// lets the 30 ms creation steps run.
 #include <map>
 #include <string>
 #include <vector>
 
-#include "BuildingRecord.h"
-#include "EntryFixture.h"
+#include "BuildingStoreFixture.h"
 #include "FakeNeighbours.h"
 #include "engine/ui/Button.h"
 #include "game/const/PlayerPowerDefine.h"
@@ -25,14 +24,8 @@ namespace entrytest {
 namespace P = game::PlayerPowerDefine;
 using engine::Value;
 
-struct CityFixture : EntryFixture {
+struct CityFixture : BuildingStoreFixture {
     CityFixture() {
-        setup.proxies["Role"] = [] {
-            return engine::RefPtr<framework::BasicProxy>(engine::make<game::RoleProxy>());
-        };
-        setup.proxies["Building"] = [] {
-            return engine::RefPtr<framework::BasicProxy>(engine::make<game::BuildingProxy>());
-        };
         setup.proxies["Soldier"] = [this] {
             auto proxy = engine::make<modulestest::FakeSoldier>(calls);
             proxy->counts = soldierCounts;
@@ -46,23 +39,18 @@ struct CityFixture : EntryFixture {
         };
     }
 
+    // The stand-ins journal into members: the game ends first.
+    ~CityFixture() override {
+        if (game) endGame();
+    }
+
     // The role named `name` with the attributes given, the buildings given,
     // and the city opened and settled.
     void login(std::vector<Value> records, const std::map<int, int64_t>& attributes = {},
                const std::string& name = "赵云") {
         enterScreens();
-        Value attrs = Value::list();
-        for (const auto& [id, value] : attributes)
-            attrs.push(Value::map({{"typeid", int64_t{id}}, {"value", value}}));
-        role().initSyncData(
-            Value::map({{"actorInfo", Value::map({{"name", name}, {"attrInfos", attrs}})}}));
-        Value list = Value::list();
-        for (Value& record : records) list.push(record);
-        buildings().syncNetRecv(
-            20000,
-            Value::map({{"buildingInfos", list},
-                        {"autoUpgradeInfo", Value::map({{"type", 0}, {"autoRemainTime", 0}})}}));
-        buildings().afterInitSyncData();
+        role().initSyncData(Value::map({{"actorInfo", actorRecord(name, attributes)}}));
+        BuildingStoreFixture::login(records);
         for (const auto& [id, value] : attributes) role().setRoleAttrValue(id, value);
         open("MainSceneModule");
         ASSERT_NE(module(), nullptr);
@@ -70,10 +58,6 @@ struct CityFixture : EntryFixture {
     }
     void settle() { step(2); }
 
-    game::RoleProxy& role() { return *dynamic_cast<game::RoleProxy*>(game->getProxy("Role")); }
-    game::BuildingProxy& buildings() {
-        return *dynamic_cast<game::BuildingProxy*>(game->getProxy("Building"));
-    }
     game::MainSceneModule* module() {
         return dynamic_cast<game::MainSceneModule*>(state()->getModule("MainSceneModule"));
     }

@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "BuildingRecord.h"
+#include "CityRecords.h"
 #include "EntryFixture.h"
 #include "ResearchRow.h"
 #include "engine/ui/LoadingBar.h"
@@ -29,15 +29,6 @@
 #include "support/TestGameServer.h"
 
 namespace entrytest {
-
-inline engine::Value researchOrder(int64_t science, int64_t level, int state, int64_t remain,
-                                   int64_t queueNumber) {
-    return engine::Value::map({{"typeid", science},
-                               {"num", level},
-                               {"state", state},
-                               {"remainTime", remain},
-                               {"order", queueNumber}});
-}
 
 // The screens' state that also keeps every toast it shows.
 class ToastState : public ScreenState {
@@ -100,29 +91,20 @@ struct CityScreenFixture : EntryFixture {
     void login(const std::vector<engine::Value>& buildings,
                const std::map<int, int64_t>& attrs = {},
                engine::Value buffs = engine::Value::list()) {
-        engine::Value list = engine::Value::list();
-        for (const engine::Value& b : buildings) list.push(b);
-        game->netChannel().deliver(
-            2, 20000,
-            engine::Value::map({{"actorInfo", engine::Value::map({{"name", "赵云"},
-                                                                  {"attrInfos", attrList(attrs)}})},
-                                {"buildingInfos", list},
-                                {"itemBuffInfo", buffs}}));
+        game->netChannel().deliver(2, 20000,
+                                   engine::Value::map({{"actorInfo", actorRecord("赵云", attrs)},
+                                                       {"buildingInfos", buildingList(buildings)},
+                                                       {"itemBuffInfo", buffs}}));
     }
     void openModule(const std::string& moduleName) {
         send(game::AppEvent::MODULE_EVENT, game::AppEvent::MODULE_OPEN_EVENT,
              engine::Value::map({{"moduleName", moduleName}}));
         step(0.5);
     }
-    static engine::Value attrList(const std::map<int, int64_t>& values) {
-        engine::Value list = engine::Value::list();
-        for (const auto& [id, value] : values)
-            list.push(engine::Value::map({{"typeid", int64_t{id}}, {"value", value}}));
-        return list;
-    }
     // An attribute change as the server pushes it.
     void attrs(const std::map<int, int64_t>& values) {
-        game->netChannel().deliver(2, 20002, engine::Value::map({{"diffs", attrList(values)}}));
+        game->netChannel().deliver(2, 20002,
+                                   engine::Value::map({{"diffs", attributeList(values)}}));
     }
     void openAcademy(const std::string& panelName = "") {
         buildings().setBuildingPos(8, 12);

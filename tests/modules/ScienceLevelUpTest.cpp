@@ -10,8 +10,8 @@
 namespace {
 
 using engine::Value;
+using entrytest::buildingRecord;
 using game::ScienceLevelUp;
-using modulestest::building;
 namespace P = game::PlayerPowerDefine;
 
 constexpr int ACADEMY = 8, ACADEMY_AT = 12;
@@ -38,10 +38,10 @@ TEST_F(ScienceLevelUpTest, TheListShowsTheTimeTheCountdownRuns) {
         SCOPED_TRACE(c.what);
         role.setRoleAttrValue(P::NOR_POWER_scirespeedrate, c.speed);
         role.setRoleAttrValue(P::NOR_POWER_technologyResSpeedAdd, c.resourceSpeed);
-        Value academy = building(ACADEMY, ACADEMY_AT, c.academyLevel);
+        Value academy = buildingRecord(ACADEMY, ACADEMY_AT, c.academyLevel);
         academy.set("technologyInfos",
                     Value::list({Value::map({{"typeid", c.science}, {"level", c.level}})}));
-        login({building(1, 1, 10), academy});
+        login({buildingRecord(1, 1, 10), academy});
         ASSERT_EQ(technology.getTechnologyLevel(static_cast<int>(c.science)), c.level);
 
         EXPECT_EQ(ScienceLevelUp::getScienceLevelUpNeed(svc.configData(), buildings, ACADEMY_AT,
