@@ -47,4 +47,152 @@ TEST_F(BattleDirectorTest, AReplayGivesTheSameTraceAtEveryTimeScale) {
     EXPECT_EQ(clock().timeScale(), 1);
 }
 
+TEST_F(BattleDirectorTest, AReleaseHalfWayLeavesNothingBehind) {
+    const engine::Value reply = modulestest::twelveStackReply();
+    replay(reply, 2);
+    const std::size_t idle101 = spineModels->idleCount("101");
+    const std::size_t idle401 = spineModels->idleCount("401");
+    const std::size_t timersBefore = timers.count();
+    clock().setTimeScale(2);
+    makeBattle().startBattle(reply);
+    seconds(20);
+    ASSERT_GE(battle->getCurRoundNum(), 5);
+    ASSERT_FALSE(battle->isEnded());
+    battle->finalize();
+    EXPECT_EQ(clock().timeScale(), 1);
+    log.clear();
+    seconds(3);
+    EXPECT_EQ(timers.count(), timersBefore);
+    EXPECT_EQ(spineModels->idleCount("101"), idle101);
+    EXPECT_EQ(spineModels->idleCount("401"), idle401);
+    std::function<std::size_t(engine::Node*)> actions = [&](engine::Node* node) {
+        std::size_t n = node->getNumberOfRunningActions();
+        for (const auto& child : node->getChildren()) n += actions(child.get());
+        return n;
+    };
+    EXPECT_EQ(actions(field.layer.get()), 0u);
+    for (int slot : {11, 16, 21, 26}) EXPECT_EQ(field.anchor(slot)->getChildrenCount(), 1u) << slot;
+    EXPECT_TRUE(log.empty()) << log.texts().front();
+    EXPECT_EQ(field.current, nullptr);
+}
+
+TEST_F(BattleDirectorTest, EachReplyEndsTheWayItsResultAsks) {
+    const struct {
+        const char* name;
+        int rc;
+        int saveTraffic;
+        int results;
+        int hides;
+        bool stacks;
+    } cases[] = {{"victory", 0, 0, 1, 0, true},      {"defeat", 1, 0, 1, 0, true},
+                 {"code 2", 2, 0, 0, 1, true},       {"code 3", 3, 0, 0, 1, true},
+                 {"not watched", 0, 1, 1, 0, false}, {"not watched, code 2", 2, 1, 0, 1, false}};
+    for (const auto& c : cases) {
+        field.results = field.hides = 0;
+        field.accelerate = true;
+        log.clear();
+        makeBattle().startBattle(battleReply({puppetEntry(11, 100, 10, 101), puppetEntry(21, 100, 10, 401)},
+                                             {round(11, 101, {target(21, 0, {blood(100)})})}, c.rc,
+                                             c.saveTraffic));
+        if (c.saveTraffic) {
+            EXPECT_TRUE(battle->isEnded()) << c.name;
+        } else {
+            EXPECT_EQ(clock().timeScale(), 1.6) << c.name;
+            EXPECT_TRUE(runToEnd()) << c.name;
+        }
+        EXPECT_EQ(field.results, c.results) << c.name;
+        EXPECT_EQ(field.hides, c.hides) << c.name;
+        EXPECT_EQ(battle->isReqBattleEnd(), c.rc != 2 && c.rc != 3) << c.name;
+        EXPECT_EQ(clock().timeScale(), 1) << c.name;
+        EXPECT_EQ(battle->puppets().getEntitys().empty(), !c.stacks) << c.name;
+        EXPECT_TRUE(log.has("stage: background 102")) << c.name;
+        EXPECT_TRUE(log.has(c.rc == 0 ? "======战斗胜利==========" : "======战斗失败==========")) << c.name;
+        battle->finalize();
+        seconds(3);
+    }
+}
+
+TEST_F(BattleDirectorTest, ASkipShowsTheResultAndLetsTheRoundPlayOut) {
+    makeBattle().startBattle(modulestest::twelveStackReply());
+    while (battle->getCurRoundNum() < 3) frames(1);
+    battle->onSkipBattle();
+    EXPECT_EQ(field.results, 1);
+    EXPECT_EQ(clock().timeScale(), 1);
+    seconds(30);
+    EXPECT_EQ(battle->getCurRoundNum(), 3);
+    EXPECT_EQ(log.count("stage: round 4"), 0u);
+    EXPECT_GT(log.count("=----changeZhenfa"), 0u);
+    EXPECT_EQ(field.results, 1);
+}
+
+TEST_F(BattleDirectorTest, CampTotalsCountEveryEntryAndAnEmptyCountIsLeftOut) {
+    makeBattle().startBattle(battleReply(
+        {puppetEntry(11, 300, 10, 101), puppetEntry(12, 200, 0, 101), puppetEntry(13, 100, 5, 406)}, {}));
+    EXPECT_TRUE(log.has("stage: max 600 camp 1"));
+    EXPECT_TRUE(log.has("stage: max 0 camp 2"));
+    EXPECT_TRUE(runToEnd());
+    EXPECT_EQ(log.count("出现数量为0的佣兵数据···attr：index=12、name=camp1、num=0"), 1u);
+    EXPECT_EQ(battle->puppets().getEntitys().size(), 2u);
+    EXPECT_FALSE(field.anchor(12)->isVisible());
+    // No round at all: the end comes right after the ready step.
+    EXPECT_TRUE(log.has("======战斗结束================"));
+    EXPECT_EQ(log.count("stage: round 1"), 0u);
+}
+
+TEST_F(BattleDirectorTest, TheStepsBeforeTheFirstRoundTakeTheirTimes) {
+    makeBattle().startBattle(battleReply({puppetEntry(11, 300, 10, 101, {1031})},
+                                         {round(11, 0, {})}));
+    std::vector<std::pair<std::string, int>> marks;
+    for (int frame = 1; frame <= 400 && marks.size() < 2; ++frame) {
+        frames(1);
+        if (marks.empty() && field.anchor(11)->isVisible()) marks.emplace_back("run", frame);
+        if (log.count("stage: round 1") && marks.size() == 1) marks.emplace_back("round", frame);
+    }
+    ASSERT_EQ(marks.size(), 2u);
+    // The timeline (0.5 s here) and 30 ms, then each stack's own 30 ms.
+    EXPECT_NEAR(marks[0].second, 30 + 2 + 2, 1);
+    // Its 1 s run, 30 ms and 300 ms, the buffs' 1000 ms, then 300 ms.
+    EXPECT_NEAR(marks[1].second, marks[0].second + 60 + 2 + 18 + 60 + 18, 2);
+}
+
+TEST_F(BattleDirectorTest, TwoCriticalHitsStartOneShake) {
+    makeBattle();
+    battle->playShark();
+    const engine::Vec2 shaking = field.layer->getPosition();
+    battle->playShark();
+    frames(2);
+    EXPECT_EQ(field.layer->getNumberOfRunningActions(), 1u);
+    seconds(1);
+    EXPECT_EQ(field.layer->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(field.layer->getPosition(), shaking);
+    battle->playShark();
+    EXPECT_EQ(field.layer->getNumberOfRunningActions(), 1u);
+}
+
+TEST_F(BattleDirectorTest, AHostileRecordStillReachesItsEnd) {
+    const struct {
+        const char* name;
+        engine::Value reply;
+    } cases[] = {
+        {"no battle", engine::Value::map({{"rc", 0}})},
+        {"no stacks", battleReply({}, {round(11, 401, {target(21, 0, {blood(5)})})})},
+        {"round on a gone stack", battleReply({puppetEntry(11, 100, 10, 101)}, {round(21, 401, {target(11, 0, {blood(5)})})})},
+        {"target on no stack", battleReply({puppetEntry(11, 100, 10, 101)}, {round(11, 101, {target(27, 0, {blood(5)}), target(22, 0, {})})})},
+        {"unknown skill", battleReply({puppetEntry(11, 100, 10, 101)}, {round(11, 77777, {})})},
+        {"unknown model", battleReply({puppetEntry(11, 100, 10, 999), puppetEntry(21, 100, 10, 401)}, {round(11, 999, {target(21, 0, {blood(100)})})})},
+        {"kind 5 on the left", battleReply({puppetEntry(11, 100, 10, 501), puppetEntry(21, 100, 10, 401)}, {round(11, 501, {target(21, 0, {blood(100)})})})},
+        {"counsellors", battleReply({puppetEntry(19, 100, 1, 501), puppetEntry(29, 100, 1, 502), puppetEntry(21, 100, 10, 401)}, {round(19, 501, {target(29, 0, {blood(100)})}), round(21, 401, {target(19, 0, {blood(100)})})})},
+        {"negative counts", battleReply({puppetEntry(11, -100, -10, 101), puppetEntry(21, 100, 10, 401)}, {round(21, 401, {target(11, -4, {blood(-50, 99)})})})},
+        {"heal on the fallen", battleReply({puppetEntry(11, 100, 10, 101), puppetEntry(21, 100, 10, 401)}, {round(21, 401, {target(11, 0, {blood(100)})}), round(11, 101, {target(11, 0, {blood(-50, 5)})}), round(21, 401, {target(11, 0, {blood(30)})})})},
+    };
+    for (const auto& c : cases) {
+        makeBattle().startBattle(c.reply);
+        EXPECT_TRUE(runToEnd(60 * 60)) << c.name;
+        EXPECT_EQ(field.results, 1) << c.name;
+        field.results = 0;
+        battle->finalize();
+        seconds(3);
+    }
+}
+
 }  // namespace

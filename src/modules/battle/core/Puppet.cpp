@@ -241,9 +241,19 @@ void Puppet::onListener(uint64_t id) {
 }
 
 void Puppet::flushListeners(int model) {
+    // A cut-short animation has ended; its frame events never came.
     std::vector<uint64_t> pending;
-    for (const auto& [id, listener] : _listeners) {
-        if (listener.model == model) pending.push_back(id);
+    for (auto it = _listeners.begin(); it != _listeners.end();) {
+        if (it->second.model != model) {
+            ++it;
+        } else if (it->second.event == "complete") {
+            pending.push_back(it->first);
+            ++it;
+        } else {
+            if (auto found = _modelMap.find(model); found != _modelMap.end())
+                found->second->removeEventLister(it->second.event, it->second.animation, it->second.callback);
+            it = _listeners.erase(it);
+        }
     }
     for (uint64_t id : pending) onListener(id);
 }

@@ -134,7 +134,8 @@ private:
     void listenOnce(int model, const std::string& event, const std::string& animation,
                     std::function<void()> then);
     void onListener(uint64_t id);
-    // Fires the pending listeners of a model whose animation is replaced.
+    // A model's animation is replaced: its pending completions fire, its
+    // pending frame events are dropped.
     void flushListeners(int model);
     void playBloodEffect(int64_t value, int hurtType, double seconds, int stage, int steps);
     void onModelDead(int modelNumber, const engine::Callback& onDeathDone);
