@@ -232,6 +232,8 @@ public:
     modulestest::FakeLegionHelp* legion = nullptr;
     FakeSpeedUp* speedUp = nullptr;
     engine::Callback purchase;  // the last resource purchase's answer
+    // What the fakes and stand-ins are asked.
+    std::vector<std::string> journal;
     testsupport::TestGameServer gameServer{stage.director};
 };
 

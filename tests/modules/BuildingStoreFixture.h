@@ -1,9 +1,8 @@
 #pragma once
 // The base of the city's fixtures over a real Game: the shipped tables and
 // layouts with the real role and building proxies. login() runs the building
-// store's login sync on the records given, attrs() sets the role's
-// attributes, and the fakes and stand-ins of a fixture journal what they are
-// asked into journal. The records come from CityRecords.h.
+// store's login sync on the records given and attrs() sets the role's
+// attributes. The records come from CityRecords.h.
 #include <map>
 #include <string>
 #include <vector>
@@ -24,7 +23,7 @@ public:
         addProxy<game::RoleProxy>("Role");
         addProxy<game::BuildingProxy>("Building");
     }
-    // The proxies and stand-ins journal into members: the game ends first.
+    // A fixture's stand-ins may point into its members: the game ends first.
     ~BuildingStoreFixture() override {
         if (game) endGame();
     }
@@ -46,8 +45,6 @@ public:
     }
     game::RoleProxy& role() { return proxy<game::RoleProxy>("Role"); }
     game::BuildingProxy& buildings() { return proxy<game::BuildingProxy>("Building"); }
-
-    std::vector<std::string> journal;
 
 protected:
     // The stand-in screens' layouts live among the tests' own.

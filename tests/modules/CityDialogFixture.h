@@ -67,6 +67,11 @@ public:
         };
     }
 
+    // The host and the fakes journal into a member: the game ends first.
+    ~CityDialogFixture() override {
+        if (game) endGame();
+    }
+
     void start() {
         enterScreens();
         role().initSyncData(Value::map({{"actorInfo", actorRecord("赵云")}}));
@@ -94,6 +99,9 @@ public:
         auto* text = dynamic_cast<engine::Text*>(node);
         return text ? text->getString() : "<none>";
     }
+
+    // What the host panel and the openers are asked.
+    std::vector<std::string> journal;
 };
 
 }  // namespace entrytest

@@ -1,16 +1,15 @@
 #pragma once
-// The city's screens (the academy, the warehouse) in the screens' state over
-// the game's real proxies and an in-process game server: login() runs the
-// login sync with the buildings and attributes given, attrs() pushes an
-// attribute change, sent() reads what the server received, toasts keeps
-// every floating message. openAcademy() makes the academy the viewed
-// building and opens its screen (on a tab when one is named); the research
-// rows are found by their science type.
+// The city's screens (the academy, the warehouse) on the building store's
+// fixture, in the screens' state over the game's real proxies and an
+// in-process game server: login() runs the login sync with the buildings and
+// attributes given, attrs() pushes an attribute change, sent() reads what
+// the server received, toasts keeps every floating message. openAcademy()
+// makes the academy the viewed building and opens its screen (on a tab when
+// one is named); the research rows are found by their science type.
 #include <map>
 #include <string>
 
-#include "CityRecords.h"
-#include "EntryFixture.h"
+#include "BuildingStoreFixture.h"
 #include "ResearchRow.h"
 #include "engine/ui/LoadingBar.h"
 #include "game/const/TextWords.h"
@@ -45,7 +44,7 @@ private:
     std::vector<std::string>& _toasts;
 };
 
-struct CityScreenFixture : EntryFixture {
+struct CityScreenFixture : BuildingStoreFixture {
     // The transport refers to the server: the game goes first.
     ~CityScreenFixture() override {
         if (game) endGame();
@@ -115,10 +114,6 @@ struct CityScreenFixture : EntryFixture {
         step(0.5);
     }
 
-    game::RoleProxy& role() { return *dynamic_cast<game::RoleProxy*>(game->getProxy("Role")); }
-    game::BuildingProxy& buildings() {
-        return *dynamic_cast<game::BuildingProxy*>(game->getProxy("Building"));
-    }
     game::TechnologyProxy& sciences() {
         return *dynamic_cast<game::TechnologyProxy*>(game->getProxy("Technology"));
     }
