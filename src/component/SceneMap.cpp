@@ -42,7 +42,7 @@ engine::RefPtr<MainSceneMap> MainSceneMap::create(UiServices& services, SceneMap
 }
 
 SceneMap::SceneMap(UiServices& services, SceneMapOwner& owner)
-    : engine::Node("SceneMap"),
+    : UIMapNodeExtend("SceneMap"),
       url(std::string("bg/scene/1_%02d") + game::TextureManager::bg_type),
       _services(services),
       _panel(owner),

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "component/UIMapNodeExtend.h"
 #include "component/UiServices.h"
 #include "engine/core/Callback.h"
 #include "engine/input/EventListenerTouchAllAtOnce.h"
@@ -36,7 +37,7 @@ public:
     virtual void setAllBuildingNameVisible(bool visible) = 0;
 };
 
-class SceneMap : public engine::Node {
+class SceneMap : public UIMapNodeExtend<engine::Node> {
 public:
     struct Limits {
         double minX = 0, maxX = 0, minY = 0, maxY = 0;
