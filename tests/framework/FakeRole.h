@@ -27,6 +27,10 @@ public:
     bool isInitInfo() const override { return initInfo; }
     bool hasLegion() const override { return getRoleAttrValue(game::PlayerPowerDefine::POWER_LegionId) > 0; }
     engine::Value getActorInfo() const override { return actorInfo; }
+    std::string getLegionName() const override { return legionName; }
+    std::pair<int64_t, int64_t> getWorldTilePos() const override { return worldTile; }
+    std::string legionName;
+    std::pair<int64_t, int64_t> worldTile{-1, -1};
 };
 
 }  // namespace testsupport

@@ -30,6 +30,8 @@ public:
     void showSysMessage(std::string_view) override {}
     bool isInitInfo() const override { return true; }
     bool hasLegion() const override { return false; }
+    std::string getLegionName() const override { return ""; }
+    std::pair<int64_t, int64_t> getWorldTilePos() const override { return {-1, -1}; }
     Value getActorInfo() const override {
         return Value::map(
             {{"name", ""}, {"playerId", std::string("\x08\x07\x06\x05\x04\x03\x02\x01", 8)}});

@@ -99,10 +99,12 @@ public:
     int64_t getPendantId() const { return _pendantId.value_or(1); }
     void setPendantId(int64_t id) { _pendantId = id; }
     int64_t getSexByHeadId() const;
-    std::string getLegionName() const { return _legionName; }
+    std::string getLegionName() const override { return _legionName; }
     int64_t getLegionLevel() const { return _legionLevel; }
     bool hasLegion() const override;
-    std::pair<int64_t, int64_t> getWorldTilePos() const { return {_worldTileX, _worldTileY}; }
+    std::pair<int64_t, int64_t> getWorldTilePos() const override {
+        return {_worldTileX, _worldTileY};
+    }
     std::pair<int64_t, int64_t> getLegionLeaderWorldTilePos() const {
         return {_legionLeaderX, _legionLeaderY};
     }

@@ -2,9 +2,12 @@
 // What the services and the game states need of the player's role
 // (RoleProxy): an attribute value by its PlayerPowerDefine id, a toast for
 // the player, whether the role data has arrived, whether the player belongs
-// to a legion, and the actor record of the role data.
+// to a legion and its name, the actor record of the role data, and the
+// tile of the player's city on the world map.
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Value.h"
 #include "game/const/ModuleConfig.h"
@@ -24,6 +27,10 @@ public:
     virtual bool hasLegion() const = 0;
     // The role data's `actorInfo` record ({attrInfos, name, playerId}); null before it arrived.
     virtual engine::Value getActorInfo() const = 0;
+    // "" without a legion.
+    virtual std::string getLegionName() const = 0;
+    // The world tile of the player's city, as the role data placed it.
+    virtual std::pair<int64_t, int64_t> getWorldTilePos() const = 0;
 };
 
 }  // namespace game

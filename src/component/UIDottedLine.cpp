@@ -1,0 +1,143 @@
+#include "component/UIDottedLine.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "framework/utils/TimeUtils.h"
+
+namespace component {
+
+using engine::Vec2;
+
+namespace {
+
+constexpr int EMPTY_PLACES = 2;  // at each end of the line
+constexpr double TIME_TEXT_RISE = 34;
+// Above the labels of the tile the attack is aimed at.
+constexpr double ARRIVAL_TEXT_RISE = 80;
+constexpr int TIME_FONT_SIZE = 18;
+
+struct DirectionRange {
+    double from, to;
+    const char* effect;
+    bool mirrored;
+};
+
+constexpr std::array<DirectionRange, 9> DIRECTIONS{{
+    {-30, 30, "rgb-chubing-you", false},
+    {30, 60, "rgb-chubing-youshang", false},
+    {60, 120, "rgb-chubing-shang", false},
+    {120, 160, "rgb-chubing-youshang", true},
+    {160, 180, "rgb-chubing-you", true},
+    {-180, -150, "rgb-chubing-you", true},
+    {-150, -120, "rgb-chubing-youxia", true},
+    {-60, -30, "rgb-chubing-youxia", false},
+    {-120, -60, "rgb-chubing-xia", false},
+}};
+
+double angleOf(const Vec2& d) { return std::atan2(d.y, d.x) * 180 / std::numbers::pi; }
+
+}  // namespace
+
+UIDottedLine::Direction UIDottedLine::directionFor(double degrees) {
+    for (const DirectionRange& range : DIRECTIONS)
+        if (degrees >= range.from && degrees <= range.to) return {range.effect, range.mirrored};
+    return {DIRECTIONS.front().effect, false};  // only NaN gets here
+}
+
+engine::RefPtr<UIDottedLine> UIDottedLine::create(UiServices& services, const Vec2& start,
+                                                  const Vec2& end, engine::Node* parent,
+                                                  engine::RefPtr<engine::Node> targetNode) {
+    return engine::RefPtr<UIDottedLine>(
+        new UIDottedLine(services, start, end, parent, std::move(targetNode)));
+}
+
+UIDottedLine::UIDottedLine(UiServices& services, const Vec2& start, const Vec2& end,
+                           engine::Node* parent, engine::RefPtr<engine::Node> targetNode)
+    : Ref("UIDottedLine"),
+      _services(services),
+      _parent(parent),
+      _targetNode(std::move(targetNode)),
+      _startPos(start),
+      _end(end),
+      _distance(end - start) {
+    if (_targetNode) parent->addChild(_targetNode, LINE_Z_ORDER);
+    const double length = std::hypot(_distance.x, _distance.y);
+    if (length == 0) {
+        if (_targetNode) _targetNode->setPosition(start);
+        return;
+    }
+    const double degrees = angleOf(_distance);
+    const Vec2 unit = _distance / length;
+    const int places = static_cast<int>(std::floor(length / DOT_SPACING));
+    for (int i = EMPTY_PLACES + 1; i <= places - EMPTY_PLACES; ++i) {
+        auto dot = services.textures.createSprite(DOT_TEMPLATE);
+        dot->setPosition(start + unit * (DOT_SPACING * i));
+        dot->setRotation(-degrees);  // the engine turns clockwise
+        parent->addChild(dot, LINE_Z_ORDER);
+        _dots.push_back(dot);
+    }
+    _direction = directionFor(degrees);
+    _dirNode = UICCBLayer::create(services.files, _direction.effect, parent);
+    _dirNode->setPosition(start.x, start.y);
+    _dirNode->setLocalZOrder(LINE_Z_ORDER);
+    if (_direction.mirrored) _dirNode->setDir(-1);
+    addTimeText(*parent, start, TIME_TEXT_RISE);
+    if (_targetNode) _targetNode->setPosition(end);
+    services.timers.add(1000, engine::Callback::of<&UIDottedLine::update>(this), this);
+}
+
+void UIDottedLine::addTimeText(engine::Node& parent, const Vec2& at, double rise) {
+    _timeText = engine::Text::create("", {}, TIME_FONT_SIZE);
+    _timeText->setPosition(at + Vec2(0, rise));
+    parent.addChild(_timeText, LINE_Z_ORDER);
+}
+
+void UIDottedLine::setMoveData(int64_t alreadyTime, int64_t totalTime) {
+    if (!_dirNode) return;
+    _alreadyTime = alreadyTime;
+    _totalTime = totalTime;
+    _speedDir = totalTime > 0 ? _distance / static_cast<double>(totalTime) : Vec2();
+    update();
+}
+
+void UIDottedLine::setArrivalTime(int64_t seconds) {
+    if (_dirNode || _parent.expired()) return;
+    _alreadyTime = 0;
+    _totalTime = seconds;
+    if (!_timeText) {
+        addTimeText(*_parent.get(), _end, ARRIVAL_TEXT_RISE);
+        _services.timers.add(1000, engine::Callback::of<&UIDottedLine::update>(this), this);
+    }
+    update();
+}
+
+void UIDottedLine::update() {
+    if (!_timeText) return;
+    if (_dirNode) {
+        // Without a total time the march has no speed: it is shown as arrived.
+        const Vec2 at =
+            _totalTime > 0 ? _startPos + _speedDir * static_cast<double>(_alreadyTime) : _end;
+        _dirNode->setPosition(at.x, at.y);
+        _timeText->setPosition(at + Vec2(0, TIME_TEXT_RISE));
+    }
+    _timeText->setString(framework::TimeUtils::getStandardFormatTimeString4(
+        static_cast<double>(std::max<int64_t>(0, _totalTime - _alreadyTime))));
+    ++_alreadyTime;
+}
+
+void UIDottedLine::finalize() {
+    _services.timers.remove(engine::Callback::of<&UIDottedLine::update>(this), this);
+    for (auto& dot : _dots) dot->removeFromParentAndCleanup(true);
+    _dots.clear();
+    if (_targetNode) _targetNode->removeFromParentAndCleanup(true);
+    _targetNode = nullptr;
+    if (_timeText) _timeText->removeFromParentAndCleanup(true);
+    _timeText = nullptr;
+    if (_dirNode) _dirNode->finalize();
+    _dirNode = nullptr;
+}
+
+}  // namespace component

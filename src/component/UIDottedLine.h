@@ -1,0 +1,84 @@
+#pragma once
+// One march line on the world map's floor: dots every 25 points from the
+// start point to the target point (the first two and the last two places
+// left empty), the target picture at the target, a direction effect chosen
+// by the line's angle, and the march's remaining time on the effect. Once a
+// second the effect steps along the line by the march's speed, from the
+// elapsed seconds it was given; it is not stopped at the target, the line
+// lives until its owner finalizes it.
+//
+// A line whose start is its target is only the target picture; given an
+// arrival time it also counts that down above the picture (an attack on the
+// player, whose start the client is not told). A march without a total time
+// has no speed: its effect stands at the target and its time shows 0.
+//
+// The line owns what it placed on the parent; finalize removes it all and
+// stops the timer.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "component/UICCBLayer.h"
+#include "component/UiServices.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Text.h"
+
+namespace component {
+
+class UIDottedLine : public engine::Ref {
+public:
+    static constexpr double DOT_SPACING = 25;
+    static constexpr int LINE_Z_ORDER = 9999;
+    static constexpr const char* DOT_TEMPLATE = "images/map/road.png";
+
+    struct Direction {
+        std::string effect;
+        bool mirrored = false;
+    };
+    // The effect for a line at `degrees` (-180 to 180, counter-clockwise
+    // from the x axis); each range includes both its ends, the first wins.
+    static Direction directionFor(double degrees);
+
+    static engine::RefPtr<UIDottedLine> create(UiServices& services, const engine::Vec2& start,
+                                               const engine::Vec2& end, engine::Node* parent,
+                                               engine::RefPtr<engine::Node> targetNode);
+
+    // Elapsed and total seconds; only a line with an effect moves.
+    void setMoveData(int64_t alreadyTime, int64_t totalTime);
+    // Only for a line of zero length: the seconds until arrival, counted down.
+    void setArrivalTime(int64_t seconds);
+    engine::Vec2 getTargetPosition() const { return _end; }
+    engine::Node* getTargetNode() const { return _targetNode.get(); }
+    // Places the effect for the elapsed time and shows the time left, then
+    // counts one second more.
+    void update();
+    void finalize();
+
+    const std::vector<engine::RefPtr<engine::Node>>& getDots() const { return _dots; }
+    // Null for a line of zero length.
+    UICCBLayer* getDirNode() const { return _dirNode.get(); }
+    const Direction& getDirection() const { return _direction; }
+    engine::Text* getTimeText() const { return _timeText.get(); }
+
+private:
+    UIDottedLine(UiServices& services, const engine::Vec2& start, const engine::Vec2& end,
+                 engine::Node* parent, engine::RefPtr<engine::Node> targetNode);
+
+    void addTimeText(engine::Node& parent, const engine::Vec2& at, double rise);
+
+    UiServices& _services;
+    engine::WeakRef<engine::Node> _parent;
+    engine::RefPtr<engine::Node> _targetNode;
+    std::vector<engine::RefPtr<engine::Node>> _dots;
+    engine::RefPtr<UICCBLayer> _dirNode;
+    engine::RefPtr<engine::Text> _timeText;
+    Direction _direction;
+    engine::Vec2 _startPos, _end, _distance;
+    engine::Vec2 _speedDir;
+    int64_t _alreadyTime = 0;
+    int64_t _totalTime = 0;
+};
+
+}  // namespace component

@@ -1,0 +1,133 @@
+// One march line: the direction table, the dots along the line, the
+// marker's one-second steps with the time left, a march without a total
+// time, a line of zero length and an arrival countdown, and what finalize
+// takes away.
+#include "component/UIDottedLine.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "WorldMapFixture.h"
+
+namespace modulestest {
+namespace {
+
+using component::UIDottedLine;
+
+struct UIDottedLineTest : WorldMapFixture {
+    UIDottedLineTest() { stage.scene->addChild(floor); }
+    engine::RefPtr<UIDottedLine> line(const Vec2& start, const Vec2& end) {
+        return UIDottedLine::create(services, start, end, floor.get(),
+                                    services.textures.createSprite("images/map/bg_Selected.png"));
+    }
+    static double distance(const Vec2& a, const Vec2& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+    Vec2 marker(const UIDottedLine& l) {
+        const auto* layer = l.getDirNode()->getLayer();
+        return layer ? layer->getPosition() : Vec2(-1, -1);
+    }
+    engine::RefPtr<engine::Node> floor = engine::Node::create();
+};
+
+TEST_F(UIDottedLineTest, TheAngleTablesRangesIncludeBothEndsAndTheFirstWins) {
+    struct Case {
+        double degrees;
+        const char* effect;
+        bool mirrored;
+    };
+    for (const Case& c : {Case{0, "rgb-chubing-you", false}, Case{30, "rgb-chubing-you", false},
+                          Case{45, "rgb-chubing-youshang", false},
+                          Case{60, "rgb-chubing-youshang", false}, Case{90, "rgb-chubing-shang", false},
+                          Case{120, "rgb-chubing-shang", false}, Case{140, "rgb-chubing-youshang", true},
+                          Case{160, "rgb-chubing-youshang", true}, Case{170, "rgb-chubing-you", true},
+                          Case{180, "rgb-chubing-you", true}, Case{-150, "rgb-chubing-you", true},
+                          Case{-140, "rgb-chubing-youxia", true}, Case{-120, "rgb-chubing-youxia", true},
+                          Case{-90, "rgb-chubing-xia", false}, Case{-60, "rgb-chubing-youxia", false},
+                          Case{-30, "rgb-chubing-you", false}}) {
+        SCOPED_TRACE(c.degrees);
+        const UIDottedLine::Direction d = UIDottedLine::directionFor(c.degrees);
+        EXPECT_EQ(d.effect, c.effect);
+        EXPECT_EQ(d.mirrored, c.mirrored);
+    }
+}
+
+TEST_F(UIDottedLineTest, DotsStandEveryTwentyFivePointsLeavingTwoPlacesEmptyAtEachEnd) {
+    const Vec2 s = game::MapDef::worldTileToScreen(10, 10), e = game::MapDef::worldTileToScreen(12, 10);
+    auto route = line(s, e);
+    EXPECT_NEAR(distance(s, e), 301.87, 0.01);
+    EXPECT_EQ(route->getDirection().effect, "rgb-chubing-you");
+    EXPECT_FALSE(route->getDirection().mirrored);
+    ASSERT_EQ(route->getDots().size(), 8u);
+    for (std::size_t i = 0; i < 8; ++i) {
+        EXPECT_NEAR(distance(s, route->getDots()[i]->getPosition()), 75 + 25.0 * i, 1e-9);
+        EXPECT_NEAR(route->getDots()[i]->getRotation(), -26.565, 0.001) << "turned to follow the line";
+    }
+    EXPECT_EQ(route->getTargetNode()->getPosition(), e);
+    EXPECT_EQ(route->getTargetNode()->getLocalZOrder(), UIDottedLine::LINE_Z_ORDER);
+    route->finalize();
+
+    struct Case {
+        double length;
+        std::size_t dots;
+    };
+    for (const Case& c : {Case{120, 0}, Case{124.9, 0}, Case{125, 1}, Case{150, 2}}) {
+        auto l = line({0, 0}, {0, -c.length});
+        EXPECT_EQ(l->getDots().size(), c.dots) << c.length;
+        if (c.dots) {
+            EXPECT_EQ(l->getDots()[0]->getPosition(), Vec2(0, -75));
+        }
+        EXPECT_EQ(l->getDirection().effect, "rgb-chubing-xia");
+        l->finalize();
+    }
+}
+
+TEST_F(UIDottedLineTest, TheMarkerStepsOnceASecondWithTheTimeLeftAndWithoutATotalItHasArrived) {
+    auto l = line({0, 0}, {400, 0});
+    l->setMoveData(0, 3665);
+    EXPECT_EQ(marker(*l), Vec2(0, 0));
+    EXPECT_EQ(l->getTimeText()->getString(), "61:05");
+    stepMs(1000);
+    EXPECT_NEAR(marker(*l).x, 400.0 / 3665, 1e-9);
+    EXPECT_EQ(l->getTimeText()->getString(), "61:04");
+
+    l->setMoveData(10, 10);
+    EXPECT_EQ(marker(*l), Vec2(400, 0));
+    EXPECT_EQ(l->getTimeText()->getString(), "00:00");
+    stepMs(2000);
+    EXPECT_NEAR(marker(*l).x, 480, 1e-9) << "it is not stopped at the target";
+    EXPECT_EQ(l->getTimeText()->getString(), "00:00");
+
+    l->setMoveData(5, 0);
+    EXPECT_EQ(marker(*l), Vec2(400, 0)) << "no total time: shown as arrived";
+    EXPECT_EQ(l->getTimeText()->getString(), "00:00");
+    stepMs(3000);
+    EXPECT_EQ(marker(*l), Vec2(400, 0));
+
+    const std::size_t before = floor->getChildrenCount();
+    EXPECT_GT(before, 0u);
+    l->finalize();
+    EXPECT_EQ(floor->getChildrenCount(), 0u);
+    EXPECT_EQ(l->getDirNode(), nullptr);
+    EXPECT_EQ(timers.count(), 0u) << "the second timer is gone";
+}
+
+TEST_F(UIDottedLineTest, ALineOfZeroLengthIsOnlyItsTargetUnlessItCountsAnArrivalDown) {
+    auto l = line({50, 60}, {50, 60});
+    EXPECT_EQ(floor->getChildrenCount(), 1u);
+    EXPECT_EQ(l->getTargetNode()->getPosition(), Vec2(50, 60));
+    EXPECT_EQ(l->getDirNode(), nullptr);
+    l->setMoveData(0, 100);
+    EXPECT_EQ(l->getTimeText(), nullptr) << "a collection's amounts are not a time";
+    EXPECT_EQ(timers.count(), 0u);
+
+    l->setArrivalTime(65);
+    ASSERT_NE(l->getTimeText(), nullptr);
+    EXPECT_EQ(l->getTimeText()->getString(), "01:05");
+    stepMs(1000);
+    EXPECT_EQ(l->getTimeText()->getString(), "01:04");
+    l->finalize();
+    EXPECT_EQ(floor->getChildrenCount(), 0u);
+}
+
+}  // namespace
+}  // namespace modulestest
