@@ -1,0 +1,135 @@
+// The world map layer on the UI kit's stage with the stand-in map panel.
+//   BM_WorldMapDragFrame: one frame of a one-finger drag over a full screen
+//   of tiles (21 x 21 records with their nodes, about 60 in view), without
+//   drawing. Goal: 2 ms. Peer: BM_WorldMapDragFrameBare, the same drag over
+//   a map with no tiles.
+//   BM_WorldMapTakeList: a 7 x 7 tile list whose every record changed taken
+//   into the layer, its 49 nodes created; every third tile a resource point
+//   below level 30. Goal: 1 ms. Peers: BM_WorldMapTakeUnchangedList, the same
+//   list again (nothing redrawn), and BM_WorldMapTakeListWithEffects, every
+//   resource point at level 30 or more, so each plays its level effect.
+//   BM_WorldMapScroll: 2,000 tiles of scrolling in a straight line, there
+//   and back, a 9 x 9 list at each request; the counters give the most live
+//   tile nodes and records, bounded by the 21 x 21 square kept.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "modules/WorldMapFixture.h"
+
+namespace {
+
+using engine::Value;
+using modulestest::Vec2;
+
+struct WorldStage : modulestest::WorldMapFixture {
+    using WorldMapFixture::map;
+    using WorldMapFixture::stage;
+    void TestBody() override {}
+    void open(int x, int y) {
+        panel.role->cityTile = {x, y};
+        makeMap();
+    }
+    void takeAll(const Value& list) {
+        map->loadAdornment(list);
+        while (map->isLoading()) stage.director.stepFrame(0.001);
+        // One long frame runs every staggered creation, one a millisecond.
+        stage.director.stepFrame(static_cast<double>(list.size() + 10) / 1000);
+    }
+    void frame() { stage.director.stepFrame(1.0 / 60); }
+};
+
+// Every record of the square with a level that differs from the previous call's;
+// the resource points from `fromLevel` up.
+Value resourceSquare(int cx, int cy, int r, int level, int fromLevel = 1) {
+    Value list = Value::list();
+    for (int x = cx - r; x <= cx + r; ++x)
+        for (int y = cy - r; y <= cy + r; ++y)
+            list.push((x + y) % 3 == 0 ? modulestest::resource(x, y, 1 + (x + y) % 5, fromLevel + level % 20, 1)
+                                       : modulestest::tile(x, y));
+    if (level % 2) list.push(modulestest::city(cx, cy, "甲", level));
+    return list;
+}
+
+void dragFrames(benchmark::State& state, bool withTiles) {
+    auto world = std::make_unique<WorldStage>();
+    world->open(300, 300);
+    if (withTiles) world->takeAll(resourceSquare(300, 300, 10, 12));
+    state.counters["nodes"] = static_cast<double>(world->map->getTileNodeCount());
+    engine::TouchDispatcher& touches = world->stage.director.getTouchDispatcher();
+    touches.queueTouches(engine::TouchPhase::Began, {engine::TouchPoint{0, {320, 480}}});
+    world->frame();
+    double x = 320, step = 6;
+    for (auto _ : state) {
+        x += step;
+        if (x > 600 || x < 40) step = -step;
+        touches.queueTouches(engine::TouchPhase::Moved, {engine::TouchPoint{0, {x, 480}}});
+        world->frame();
+    }
+    touches.queueTouches(engine::TouchPhase::Ended, {engine::TouchPoint{0, {x, 480}}});
+    world->frame();
+}
+
+void BM_WorldMapDragFrame(benchmark::State& state) { dragFrames(state, true); }
+BENCHMARK(BM_WorldMapDragFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_WorldMapDragFrameBare(benchmark::State& state) { dragFrames(state, false); }
+BENCHMARK(BM_WorldMapDragFrameBare)->Unit(benchmark::kMicrosecond);
+
+void takeLists(benchmark::State& state, int fromLevel) {
+    WorldStage world;
+    world.open(300, 300);
+    int level = 1;
+    world.takeAll(resourceSquare(300, 300, 3, level, fromLevel));
+    for (auto _ : state) world.takeAll(resourceSquare(300, 300, 3, ++level, fromLevel));
+    state.counters["nodes"] = static_cast<double>(world.map->getTileNodeCount());
+}
+
+void BM_WorldMapTakeList(benchmark::State& state) { takeLists(state, 1); }
+BENCHMARK(BM_WorldMapTakeList)->Unit(benchmark::kMicrosecond);
+
+void BM_WorldMapTakeListWithEffects(benchmark::State& state) { takeLists(state, 30); }
+BENCHMARK(BM_WorldMapTakeListWithEffects)->Unit(benchmark::kMicrosecond);
+
+void BM_WorldMapTakeUnchangedList(benchmark::State& state) {
+    WorldStage world;
+    world.open(300, 300);
+    const Value list = resourceSquare(300, 300, 3, 1);
+    world.takeAll(list);
+    for (auto _ : state) world.takeAll(list);
+    state.counters["nodes"] = static_cast<double>(world.map->getTileNodeCount());
+}
+BENCHMARK(BM_WorldMapTakeUnchangedList)->Unit(benchmark::kMicrosecond);
+
+void BM_WorldMapScroll(benchmark::State& state) {
+    std::size_t mostNodes = 0, mostRecords = 0;
+    for (auto _ : state) {
+        WorldStage world;
+        world.open(50, 300);
+        engine::TouchDispatcher& touches = world.stage.director.getTouchDispatcher();
+        for (int leg = 0; leg < 4; ++leg) {
+            const double way = leg % 2 == 0 ? 1 : -1;
+            for (int step = 0; step < 250; ++step) {
+                // Two tiles along x a drag: the centre moves by (270, 135) points.
+                const Vec2 from{320 + way * 135, 480 + way * 67.5};
+                touches.queueTouches(engine::TouchPhase::Began, {engine::TouchPoint{0, from}});
+                world.frame();
+                touches.queueTouches(engine::TouchPhase::Moved,
+                                     {engine::TouchPoint{0, from - Vec2(270, 135) * way}});
+                world.frame();
+                touches.queueTouches(engine::TouchPhase::Ended,
+                                     {engine::TouchPoint{0, from - Vec2(270, 135) * way}});
+                world.frame();
+                const auto asked = world.map->getReqTilePos();
+                world.takeAll(modulestest::square(asked.x, asked.y, 4));
+                mostNodes = std::max(mostNodes, world.map->getTileNodeCount());
+                mostRecords = std::max(mostRecords, world.map->getTileRecordCount());
+            }
+        }
+    }
+    state.counters["mostNodes"] = static_cast<double>(mostNodes);
+    state.counters["mostRecords"] = static_cast<double>(mostRecords);
+}
+BENCHMARK(BM_WorldMapScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
