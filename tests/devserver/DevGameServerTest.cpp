@@ -310,6 +310,31 @@ TEST_F(DevGameServerTest, ResearchAndWorkshopOrdersEndOnTheirSecond) {
                     {"itemList", Value::list({Value::map({{"typeid", 3031}, {"num", 2}})})}}));
 }
 
+TEST_F(DevGameServerTest, TheDrillGroundTurnsSoldiersOfTheTypeBelowIntoBetterOnes) {
+    LoopbackWebSocketClient& c = loggedIn("drill");
+    DevRole& role = *server.role("drill");
+    DevCity& city = role.state<DevCity>();
+    city.building(9, 2)->level = 13;
+    city.building(10, 4)->level = 1;
+    for (int id : {202, 203, 204, 205}) role.setAttr(id, 100000);
+    role.setSoldier(101, 3);
+    Value remould = place(10, 4);
+    remould.set("typeid", 102);
+    remould.set("num", 4);
+    EXPECT_EQ(call(c, 28, 280006, remould)["rs"], Value(-3)) << "three foot soldiers for four";
+    EXPECT_EQ(role.soldier(101), 3);
+    EXPECT_EQ(role.attr(202), 100000) << "a refusal takes nothing";
+    EXPECT_TRUE(city.building(10, 4)->orders.empty());
+
+    remould.set("num", 3);
+    EXPECT_EQ(call(c, 28, 280006, remould)["rs"], Value(0));
+    EXPECT_EQ(role.soldier(101), 0);
+    EXPECT_EQ(role.attr(202), 100000 - 3 * 2620);
+    EXPECT_EQ(pushed(20007)["soldierList"],
+              Value::list({Value::map({{"typeid", 101}, {"num", 0}})}))
+        << "the soldiers taken go to the client as their new count";
+}
+
 TEST_F(DevGameServerTest, RegenerationStepsAreConfirmedWhenDueAndNeverPastTheCeiling) {
     LoopbackWebSocketClient& c = loggedIn("regen");
     DevRole& role = *server.role("regen");

@@ -1,6 +1,6 @@
 #pragma once
 // The barracks screen over the game's real proxies and an in-process game
-// server: loginWith() adds the items the 20000 sync carries, openBarrack()
+// server: loginWith() adds the items and soldiers the 20000 sync carries, openBarrack()
 // makes a building the viewed one and opens the screen (on a tab when one is
 // named), and the tabs are reached through the screen's view.
 #include <map>
@@ -24,16 +24,21 @@ inline engine::Value productionOrder(int64_t product, int64_t units, int state, 
 
 struct BarrackFixture : CityScreenFixture {
     void loginWith(const std::vector<engine::Value>& buildings,
-                   const std::map<int, int64_t>& attrs, const std::map<int64_t, int64_t>& items) {
+                   const std::map<int, int64_t>& attrs, const std::map<int64_t, int64_t>& items,
+                   const std::map<int64_t, int64_t>& soldiers = {}) {
         engine::Value buildingList = engine::Value::list();
         for (const engine::Value& b : buildings) buildingList.push(b);
         engine::Value itemList = engine::Value::list();
         for (const auto& [id, num] : items)
             itemList.push(engine::Value::map({{"typeid", id}, {"num", num}}));
+        engine::Value soldierList = engine::Value::list();
+        for (const auto& [id, num] : soldiers)
+            soldierList.push(engine::Value::map({{"typeid", id}, {"num", num}}));
         game->netChannel().deliver(2, 20000,
                                    engine::Value::map({{"actorInfo", actorRecord("赵云", attrs)},
                                                        {"buildingInfos", buildingList},
                                                        {"itemList", itemList},
+                                                       {"soldierList", soldierList},
                                                        {"itemBuffInfo", engine::Value::list()}}));
     }
     void openBarrack(int type, int index, const std::string& panelName = "") {

@@ -118,7 +118,7 @@ TEST_F(BarrackModuleTest, JumpsMakeTheirBuildingTheViewedOne) {
     };
     // The bare name takes the highest level among every building it serves:
     // the second barracks and the workshop stand at 7, the lower row ID wins.
-    for (const Case& c : {Case{"BarrackModule9", 9, 3}, Case{"BarrackModule9_2", 9, 2},
+    for (const Case& c : {Case{"BarrackModule9", 9, 3}, Case{"BarrackModule9_2", 9, 2}, Case{"BarrackModule9_3", 9, 3},
                           Case{"BarrackModule11_11", 11, 11}, Case{"BarrackModule10", 10, 4},
                           Case{"BarrackModule", 9, 3}}) {
         SCOPED_TRACE(c.name);

@@ -103,6 +103,24 @@ TEST_F(BarrackProductPanelTest, ATierEightProductWithOneOfItsTwoItemsCannotBeMad
     EXPECT_EQ(rows[5], "1/0/×") << "item 4028 is not";
 }
 
+TEST_F(BarrackProductPanelTest, TheDrillGroundMakesNoMoreThanTheSoldiersBelowAllow) {
+    start();
+    std::map<int, int64_t> rich = {{P::POWER_level, 80},
+                                   {P::POWER_iron, 100000000},
+                                   {P::POWER_stones, 100000000},
+                                   {P::POWER_wood, 100000000},
+                                   {P::POWER_food, 100000000}};
+    loginWith({buildingRecord(1, 1, 60), buildingRecord(9, 2, 20), buildingRecord(10, 4, 1)}, rich,
+              {}, {{101, 5}});
+    openProduct(10, 4, 102);
+    EXPECT_EQ(dialog().getAffordable(), 5) << "five foot soldiers make five";
+    EXPECT_EQ(needRows().back(), "5/5/√");
+    openProduct(10, 4, 202);
+    EXPECT_EQ(dialog().getAffordable(), 0) << "no horsemen to turn";
+    EXPECT_FALSE(sureEnabled());
+    EXPECT_EQ(needRows().back(), "1/0/×");
+}
+
 TEST_F(BarrackProductPanelTest, TheWorkshopStartsAtOne) {
     start();
     loginWith({buildingRecord(1, 1, 20), buildingRecord(11, 11, 1)}, {{P::POWER_tael, 100000}},
@@ -153,6 +171,25 @@ TEST_F(BarrackProductPanelTest, APresetCountIsSentAsItIsOnlyWhenItIsPaidFor) {
         }
         EXPECT_TRUE(queue().isVisible()) << "the queue tab either way";
     }
+}
+
+TEST_F(BarrackProductPanelTest, ARefusedProductionLeavesTheQueueAsItWas) {
+    start();
+    gameServer.answer(28, 280006, [this](const testsupport::TestGameServer::Message&,
+                                         const Value&) {
+        return std::vector<testsupport::TestGameServer::Message>{
+            gameServer.message(28, 280006, Value::map({{"rs", -3}}))};
+    });
+    login({buildingRecord(1, 1, 20), buildingRecord(9, 2, 12)}, footSoldierResources(30));
+    openProduct(9, 2, 101);
+    confirm();
+    step(0.5);
+    EXPECT_EQ(toasts.back(), "资源不足，无法生产");
+    EXPECT_TRUE(buildings().getCurBuildingInfo()["productionInfos"].empty());
+    EXPECT_TRUE(queue().isVisible());
+    EXPECT_TRUE(queue().child<engine::ListView>("listView")->getItems().empty() ||
+                !queue().child<engine::ListView>("listView")->getItems().front()->isVisible())
+        << "no row";
 }
 
 TEST_F(BarrackProductPanelTest, AFullQueueSendsNothingAndShowsTheQueue) {
