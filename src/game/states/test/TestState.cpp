@@ -96,7 +96,7 @@ const std::vector<TestState::Routine>& TestState::routines() {
         {"testNewListView", &TestState::testNewListView,
          "layout \"BagAllItemPanel\" with \"bgListView\""},
         {"testRenderTableListView", &TestState::testRenderTableListView,
-         "layout \"BagAllItemPanel\" with \"bgListView/itemPanel/useBtn\""},
+         "layout \"BagAllItemPanel\" with \"bgListView/Panel_item/itemBtn01/useBtn\""},
         {"testTopListView", &TestState::testTopListView,
          "layout \"BarrackRecruitPanel\" with \"listView1\""},
         {"testExpandScrollView", &TestState::testExpandScrollView,

@@ -262,7 +262,8 @@ void TestState::testRenderTableListView() {
     engine::Widget* root = layoutOnScene(BAG_PANEL);
     engine::ListView* list =
         listIn(widgetIn(root, "bgListView", BAG_PANEL), "bgListView", BAG_PANEL);
-    engine::Widget* title = widgetIn(root, "bgListView/itemPanel/useBtn", BAG_PANEL);
+    // The first cell's button of the bag's row stands in for a title row.
+    engine::Widget* title = widgetIn(root, "bgListView/Panel_item/itemBtn01/useBtn", BAG_PANEL);
     engine::Value groups = engine::Value::map({});
     engine::Value titles = engine::Value::map({});
     for (const char* key : {"1", "2", "3"}) {
