@@ -10,6 +10,8 @@
 // names its role with a drawn name), or at 3,600 frames (exit 1);
 // --save-frames DIR keeps the login screen and the city it passed there.
 // --help lists every option with its default.
+#include <malloc.h>
+
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -93,6 +95,11 @@ int runUntilCity(engine::Director& director, gamemain::GameMain& gameMain,
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Decoded images and their uploads are large and let go of once drawn:
+    // they come from the system's pages, so that letting them go returns the
+    // memory. Left to itself glibc raises this threshold after the first large
+    // free and keeps what follows in its heap.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     game::GameSetup setup;
     game::registerGameProxies(setup.proxies);
     game::registerGameModules(setup);

@@ -1,26 +1,32 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <vector>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 
 RefPtr<Texture> Texture::create(Image image, const TextureOptions& options, PixelFormat format,
-                                std::string key) {
-    return RefPtr<Texture>(new Texture(std::move(image), options, format, std::move(key)));
+                                std::string key, ImageSource source) {
+    return RefPtr<Texture>(
+        new Texture(std::move(image), options, format, std::move(key), std::move(source)));
 }
 
 RefPtr<Texture> Texture::createRenderTarget(int width, int height) {
     RefPtr<Texture> texture(
-        new Texture(Image(), {Sampling::Linear, false}, PixelFormat::RGBA8888, {}));
+        new Texture(Image(), {Sampling::Linear, false}, PixelFormat::RGBA8888, {}, {}));
     texture->_target = true;
     texture->_targetWidth = std::max(0, width);
     texture->_targetHeight = std::max(0, height);
     return texture;
 }
 
-Texture::Texture(Image image, const TextureOptions& options, PixelFormat format, std::string key)
+Texture::Texture(Image image, const TextureOptions& options, PixelFormat format, std::string key,
+                 ImageSource source)
     : Ref("Texture"),
       _image(std::move(image)),
+      _source(std::move(source)),
       _key(std::move(key)),
       _sampling(options.sampling),
       _premultiplied(options.premultipliedAlpha),
@@ -35,7 +41,26 @@ void Texture::setSampling(Sampling sampling) {
     if (_id && !_backendLife.expired()) _backend->setSampling(_id, sampling);
 }
 
+const Image& Texture::image() const {
+    if (_released) restorePixels(true);
+    return _image;
+}
+
+void Texture::restorePixels(bool keep) const {
+    _released = false;
+    _readBack = _readBack || keep;
+    std::optional<Image> again = _source();
+    if (again && again->width == _image.width && again->height == _image.height) {
+        _image = std::move(*again);
+        if (_premultiplied) unpremultiply(_image);
+        return;
+    }
+    logError("texture \"" + _key + "\" could not be read again; its pixels are transparent");
+    _image.rgba.assign(static_cast<std::size_t>(_image.width) * _image.height * 4, 0);
+}
+
 void Texture::replaceRegion(const Image& part, int x, int y) {
+    if (_released) restorePixels(true);
     for (int row = 0; row < part.height; ++row) {
         int ty = y + row;
         if (ty < 0 || ty >= _image.height) continue;
@@ -54,9 +79,15 @@ BackendTextureId Texture::bind(RenderBackend& backend) {
     _changed = false;
     _backend = &backend;
     _backendLife = backend.lifeToken();
+    if (_released) restorePixels(false);
     _id = _target ? backend.createTargetTexture(_targetWidth, _targetHeight)
                   : backend.createTexture(_image, _sampling, _format);
     if (_target && _id) backend.setSampling(_id, _sampling);
+    // Uploaded, the pixels are the backend's to keep unless something reads them.
+    if (_id && _source && !_readBack) {
+        std::vector<std::uint8_t>().swap(_image.rgba);
+        _released = true;
+    }
     return _id;
 }
 

@@ -1,9 +1,15 @@
 #pragma once
-// A texture: an image kept on the CPU (masks and baked effects read it) and
-// uploaded lazily to whichever backend draws it first. A render target is
-// made on the backend that first draws it and keeps no pixels on the CPU: its
-// image is empty, and what is drawn into it lives on that backend only.
+// A texture: an image uploaded lazily to whichever backend draws it first.
+// A texture read from a file lets its pixels go once they are uploaded and
+// reads the file again when something reads them back (masks, baked effects)
+// or another upload needs them; from a read back on it keeps them. A texture
+// made in memory (glyph pages, baked images) keeps its pixels, as nothing
+// could give them again. A render target is made on the backend that first
+// draws it and keeps no pixels on the CPU: its image is empty, and what is
+// drawn into it lives on that backend only.
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -21,15 +27,22 @@ struct TextureOptions {
 
 class Texture : public Ref {
 public:
+    // Reads the image again from where it came from; null when it cannot.
+    using ImageSource = std::function<std::optional<Image>()>;
+
     static RefPtr<Texture> create(Image image, const TextureOptions& options = {},
-                                  PixelFormat format = PixelFormat::RGBA8888, std::string key = {});
+                                  PixelFormat format = PixelFormat::RGBA8888, std::string key = {},
+                                  ImageSource source = {});
     static RefPtr<Texture> createRenderTarget(int width, int height);
     ~Texture() override;
 
     int width() const { return _target ? _targetWidth : _image.width; }
     int height() const { return _target ? _targetHeight : _image.height; }
     bool isRenderTarget() const { return _target; }
-    const Image& image() const { return _image; }
+    // The pixels, read again first when they were let go (not on a worker).
+    const Image& image() const;
+    // Whether the pixels are in memory now.
+    bool holdsPixels() const { return !_released; }
     // The cache key (the path it was loaded from), empty for made textures.
     const std::string& key() const { return _key; }
 
@@ -46,10 +59,18 @@ public:
     BackendTextureId bind(RenderBackend& backend);
 
 private:
-    Texture(Image image, const TextureOptions& options, PixelFormat format, std::string key);
+    Texture(Image image, const TextureOptions& options, PixelFormat format, std::string key,
+            ImageSource source);
     void dropUpload();
+    // The pixels back from the source (transparent when it fails, logged);
+    // `keep` when something reads them, so they are not let go again.
+    void restorePixels(bool keep) const;
 
-    Image _image;
+    // Mutable: reading the pixels back fills them in again.
+    mutable Image _image;
+    ImageSource _source;
+    mutable bool _released = false;
+    mutable bool _readBack = false;
     std::string _key;
     Sampling _sampling;
     bool _premultiplied;

@@ -82,20 +82,30 @@ struct TextureCache::State {
         if (reported.insert(path).second) logError("texture \"" + path + "\" not loaded: " + why);
     }
 
-    RefPtr<Texture> store(const std::string& key, Image image, const TextureOptions& options) {
-        auto texture = Texture::create(std::move(image), options, defaultFormat, key);
+    // `file` is where the image can be read again from, empty for one given in memory.
+    RefPtr<Texture> store(const std::string& key, Image image, const TextureOptions& options,
+                          const std::string& file = {}) {
+        Texture::ImageSource source;
+        if (!file.empty())
+            source = [file]() {
+                std::string why;
+                return loadImageFile(file, &why);
+            };
+        auto texture =
+            Texture::create(std::move(image), options, defaultFormat, key, std::move(source));
         textures[key] = texture;
         return texture;
     }
 
-    void finish(const std::string& key, std::optional<Image> image, const std::string& why) {
+    void finish(const std::string& key, const std::string& file, std::optional<Image> image,
+                const std::string& why) {
         auto it = waiting.find(key);
         if (it == waiting.end()) return;
         Waiting w = std::move(it->second);
         waiting.erase(it);
         RefPtr<Texture> texture;
         if (image)
-            texture = store(key, std::move(*image), w.options);
+            texture = store(key, std::move(*image), w.options, file);
         else
             report(key, why);
         for (const Callback& cb : w.callbacks) cb(texture ? Value(texture.get()) : Value());
@@ -115,8 +125,9 @@ struct TextureCache::State {
             auto why = std::make_shared<std::string>();
             auto image = std::make_shared<std::optional<Image>>(loadImageFile(job.file, why.get()));
             mainQueue.post(
-                [weakSelf, key = job.key, image, why] {
-                    if (auto self = weakSelf.lock()) self->finish(key, std::move(*image), *why);
+                [weakSelf, key = job.key, file = job.file, image, why] {
+                    if (auto self = weakSelf.lock())
+                        self->finish(key, file, std::move(*image), *why);
                 },
                 "texture-async");
             {
@@ -150,12 +161,13 @@ std::string TextureCache::resolvePath(const std::string& name) const {
 RefPtr<Texture> TextureCache::addImage(const std::string& path, const TextureOptions& options) {
     if (auto found = getTextureForKey(path)) return found;
     std::string why;
-    auto image = loadImageFile(_state->resolver(path), &why);
+    const std::string file = _state->resolver(path);
+    auto image = loadImageFile(file, &why);
     if (!image) {
         _state->report(path, why);
         return nullptr;
     }
-    return _state->store(path, std::move(*image), options);
+    return _state->store(path, std::move(*image), options, file);
 }
 
 void TextureCache::addImageAsync(const std::string& path, Callback done,

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/draw/Sprite.h"
 #include "engine/render/Image.h"
+#include "engine/render/RecordingBackend.h"
 #include "support/HeadlessRender.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -161,6 +163,64 @@ TEST_F(TextureCacheTest, PremultipliedImagesAreTurnedBackIntoStraightAlpha) {
     EXPECT_EQ(p[0], 199);
     EXPECT_EQ(p[1], 100);
     EXPECT_EQ(p[3], 128);
+}
+
+// A texture read from a file is drawn from the backend's copy: its own
+// pixels go once uploaded and are read from the file again for a reader or
+// another backend; one given in memory has nothing to read them from again.
+TEST_F(TextureCacheTest, TexturesFromFilesLetTheirPixelsGoOnceUploaded) {
+    testsupport::writePng(testsupport::solidImage(1, 1, {100, 50, 0, 128}), folder.file("pm.png"));
+    RefPtr<Texture> fromFile = cache.addImage(folder.file("red.png"));
+    RefPtr<Texture> premultiplied =
+        cache.addImage(folder.file("pm.png"), {Sampling::Nearest, true});
+    Value async = asyncResult(folder.file("async.png"));
+    EXPECT_TRUE(async.isNull());
+    testsupport::writePng(testsupport::solidImage(2, 2, {0, 0, 255, 255}),
+                          folder.file("async.png"));
+    async = asyncResult(folder.file("async.png"));
+    ASSERT_TRUE(fromFile && premultiplied && async.isObject());
+    RefPtr<Texture> fromAsync(static_cast<Texture*>(async.asObject()));
+    RefPtr<Texture> given =
+        cache.addImage("given", testsupport::solidImage(2, 2, {0, 255, 0, 255}));
+    RefPtr<Texture> fromBytes = cache.addImageData("bytes", pngBytes());
+
+    RecordingBackend backend;
+    for (Texture* t : {fromFile.get(), premultiplied.get(), fromAsync.get()}) {
+        ASSERT_NE(t->bind(backend), 0u);
+        EXPECT_FALSE(t->holdsPixels()) << t->key();
+    }
+    for (Texture* t : {given.get(), fromBytes.get()}) {
+        ASSERT_NE(t->bind(backend), 0u);
+        EXPECT_TRUE(t->holdsPixels()) << t->key();
+    }
+
+    // Read back, they are the file's again (straight alpha once more) and stay.
+    EXPECT_EQ(fromFile->width(), 4);
+    EXPECT_EQ(fromFile->image().pixel(3, 1)[0], 255);
+    const std::uint8_t* p = premultiplied->image().pixel(0, 0);
+    EXPECT_EQ(p[0], 199);
+    EXPECT_EQ(p[3], 128);
+    RecordingBackend another;
+    ASSERT_NE(fromFile->bind(another), 0u);
+    EXPECT_TRUE(fromFile->holdsPixels());
+
+    // Another backend draws what the file holds, and the pixels go again.
+    {
+        testsupport::HeadlessRender r;
+        auto sprite = Sprite::createWithTexture(fromAsync);
+        sprite->setScale(20);
+        sprite->setPosition(320, 480);
+        r.scene->addChild(sprite);
+        EXPECT_TRUE(
+            testsupport::pixelNear(r.render("texture-read-again"), 320, 480, {0, 0, 255, 255}));
+        EXPECT_FALSE(fromAsync->holdsPixels());
+    }
+
+    // A file gone by the time it is read again: transparent pixels and one line.
+    std::filesystem::remove(folder.file("async.png"));
+    LogCapture log;
+    EXPECT_EQ(fromAsync->image().pixel(1, 1)[3], 0);
+    EXPECT_TRUE(log.contains(LogLevel::Error, "could not be read again"));
 }
 
 TEST_F(TextureCacheTest, DefaultPixelFormatAppliesToTexturesLoadedAfterwards) {
