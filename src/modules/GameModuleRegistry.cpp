@@ -6,6 +6,7 @@
 #include "modules/createRole/CreateRoleModule.h"
 #include "modules/drama/DramaModule.h"
 #include "modules/especialGoodsUse/EspecialGoodsUseModule.h"
+#include "modules/gain/GainModule.h"
 #include "modules/loader/LoaderModule.h"
 #include "modules/loader/UIDownloading.h"
 #include "modules/login/LoginModule.h"
@@ -35,6 +36,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["CreateRoleModule"] = factoryOf<CreateRoleModule>();
     setup.modules["DramaModule"] = factoryOf<DramaModule>();
     setup.modules["EspecialGoodsUseModule"] = factoryOf<EspecialGoodsUseModule>();
+    setup.modules["GainModule"] = factoryOf<GainModule>();
     setup.modules["LoaderModule"] = factoryOf<LoaderModule>();
     setup.modules["LoginModule"] = factoryOf<LoginModule>();
     setup.modules["MainSceneModule"] = factoryOf<MainSceneModule>();

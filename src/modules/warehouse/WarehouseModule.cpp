@@ -3,6 +3,7 @@
 #include "framework/log/Logger.h"
 #include "framework/module/ReplyCode.h"
 #include "game/events/AppEvent.h"
+#include "modules/ResourceItemRequest.h"
 #include "modules/warehouse/event/WarehouseEvent.h"
 #include "modules/warehouse/view/WarehouseView.h"
 
@@ -14,8 +15,6 @@ constexpr int ITEM_MODULE = 9;
 constexpr int64_t ITEM_USE_CMD = 90001;
 constexpr int SHOP_MODULE = 10;
 constexpr int64_t ITEM_BUY_CMD = 100007;
-constexpr int64_t USE_OWNED = 0;
-constexpr int64_t BUY_AND_USE = 1;
 
 }  // namespace
 
@@ -55,14 +54,7 @@ void WarehouseModule::onOpenModule(const engine::Value& data) {
 
 void WarehouseModule::onItemReqHandler(const engine::Value& request) {
     framework::logger::info("onItemUse Req");
-    const int64_t type = request["type"].asInt(-1);
-    if (type == USE_OWNED) {
-        sendServerMessage(
-            ITEM_MODULE, ITEM_USE_CMD,
-            engine::Value::map({{"typeId", request["itemID"]}, {"num", request["num"]}}));
-    } else if (type == BUY_AND_USE) {
-        sendServerMessage(SHOP_MODULE, ITEM_BUY_CMD, engine::Value::map({{"id", request["id"]}}));
-    }
+    sendResourceItemRequest(*this, request);
 }
 
 void WarehouseModule::onRoleInfoUpdate() { getWarehouseView()->onWarehouseListInfo(); }
