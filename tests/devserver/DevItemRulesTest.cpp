@@ -4,6 +4,8 @@
 #include "support/devserver/DevItemRules.h"
 
 #include "DevServerFixture.h"
+#include "support/devserver/DevCity.h"
+#include "support/devserver/DevRole.h"
 
 namespace devservertest {
 namespace {
@@ -35,8 +37,9 @@ TEST_F(DevItemRulesTest, ATimedItemStartsItsBuff) {
     // Shop row 21 sells 3031 (iron yield +50 for four hours) at 20.
     LoopbackWebSocketClient& client = withGoods("i2", 21, 1);
     EXPECT_EQ(use(client, 3031, Value(1))["rs"], Value(0));
-    EXPECT_EQ(pushed(90003)["itemBuffInfo"].toJson(),
-              R"([{"itemId":3031,"type":3,"powerId":70,"remainTime":14400,"time":14400,"value":50}])");
+    EXPECT_EQ(
+        pushed(90003)["itemBuffInfo"].toJson(),
+        R"([{"itemId":3031,"type":3,"powerId":70,"remainTime":14400,"time":14400,"value":50}])");
 }
 
 TEST_F(DevItemRulesTest, RefusalsChangeNothing) {
@@ -50,13 +53,99 @@ TEST_F(DevItemRulesTest, RefusalsChangeNothing) {
                           Case{1003, Value(0), DevItemRules::BAD_COUNT},
                           Case{1003, Value(DevItemRules::MAX_USE + 1), DevItemRules::BAD_COUNT},
                           Case{1012, Value(1), DevItemRules::NOT_HELD},
-                          Case{3134, Value(1), DevItemRules::NO_EFFECT}}) {
+                          Case{3134, Value(1), DevItemRules::CANNOT}}) {  // no upgrade runs
         SCOPED_TRACE(c.item);
         EXPECT_EQ(use(client, c.item, c.num)["rs"], Value(c.rs));
         EXPECT_TRUE(pushed(20002).isNull());
         EXPECT_TRUE(pushed(20007).isNull());
     }
     EXPECT_EQ(use(client, 1003, Value(1))["iteminfos"].toJson(), R"([{"typeid":1003,"num":0}])");
+    server.role("i3")->setItem(3111, 1);
+    EXPECT_EQ(use(client, 3111, Value(1))["rs"], Value(DevItemRules::NO_EFFECT));
+}
+
+TEST_F(DevItemRulesTest, AUseWithANameRenamesOrNeedsItsTarget) {
+    loggedIn("n0");
+    server.role("n0")->name = "已有名";
+    LoopbackWebSocketClient& client = loggedIn("n1");
+    testsupport::DevRole& role = *server.role("n1");
+    role.name = "旧名字";
+    role.setItem(3351, 5);
+    role.setItem(3371, 5);
+    struct Case {
+        int64_t item;
+        const char* name;
+        int rs;
+    };
+    for (const Case c :
+         {Case{3351, "ab", DevItemRules::CANNOT}, Case{3351, "有外挂啊", DevItemRules::CANNOT},
+          Case{3351, "已有名", DevItemRules::NAME_TAKEN}, Case{3351, "新名字", 0},
+          Case{3371, "无名氏", DevItemRules::NO_SUCH_PLAYER}, Case{3371, "马超", 0},
+          Case{3371, "已有名", 0}, Case{3331, "新名字", DevItemRules::NOT_HELD}}) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.item));
+        const Value reply =
+            call(client, 9, 90004, Value::map({{"typeId", c.item}, {"name", c.name}}));
+        EXPECT_EQ(reply["rs"], Value(c.rs));
+    }
+    EXPECT_EQ(role.name, "新名字");
+    EXPECT_EQ(role.item(3351), 4);
+    EXPECT_EQ(role.item(3371), 3);
+}
+
+TEST_F(DevItemRulesTest, ANoticeComesBackToItsSender) {
+    LoopbackWebSocketClient& client = loggedIn("n2");
+    testsupport::DevRole& role = *server.role("n2");
+    role.name = "赵云";
+    role.setItem(3381, 1);
+    EXPECT_EQ(call(client, 9, 90006, Value::map({{"typeId", 3381}, {"mess", ""}}))["rs"],
+              Value(DevItemRules::CANNOT));
+    EXPECT_EQ(call(client, 9, 90006, Value::map({{"typeId", 3381}, {"mess", "集结"}}))["rs"],
+              Value(0));
+    EXPECT_EQ(pushed(140008)["info"].toJson(), R"([{"name":"赵云","type":3381,"mess":"集结"}])");
+    EXPECT_EQ(role.item(3381), 0);
+}
+
+TEST_F(DevItemRulesTest, AChestOpensWithItsKeyOrWithGold) {
+    LoopbackWebSocketClient& client = loggedIn("n3");
+    testsupport::DevRole& role = *server.role("n3");
+    role.setItem(3161, 3);
+    role.setItem(4001, 1);
+    role.setAttr(206, 60);
+    auto open = [&](int costType) {
+        return call(client, 9, 90001,
+                    Value::map({{"typeId", 3161}, {"num", 1}, {"costType", costType}}))["rs"];
+    };
+    EXPECT_EQ(open(1), Value(0));
+    EXPECT_EQ(role.item(4001), 0);
+    EXPECT_EQ(open(1), Value(DevItemRules::CANNOT)) << "no key left";
+    EXPECT_EQ(open(2), Value(0));
+    EXPECT_EQ(role.attr(206), 10);
+    EXPECT_EQ(open(2), Value(DevItemRules::CANNOT)) << "short of gold";
+    EXPECT_EQ(role.item(3161), 1);
+    EXPECT_EQ(role.attr(201), 5000 + 2 * 50000);
+}
+
+TEST_F(DevItemRulesTest, ASpeedUpShortensTheRunningUpgrade) {
+    LoopbackWebSocketClient& client = loggedIn("n4");
+    testsupport::DevRole& role = *server.role("n4");
+    role.setItem(4012, 2);
+    EXPECT_EQ(call(client, 9, 90001, Value::map({{"typeId", 4012}, {"num", 1}}))["rs"],
+              Value(DevItemRules::CANNOT))
+        << "nothing runs";
+    role.setAttr(202, 100000);
+    role.setAttr(203, 100000);
+    role.setAttr(204, 100000);
+    const Value start = Value::map(
+        {{"type", 1},
+         {"buildingShortInfos", Value::list({Value::map({{"buildingType", 1}, {"index", 1}})})}});
+    ASSERT_EQ(call(client, 28, 280001, start)["buildingShortInfos"][0]["rs"], Value(0));
+    const testsupport::DevCity::Building& hall = *role.state<testsupport::DevCity>().building(1, 1);
+    // Five minutes off the command centre's 160 s: the upgrade ends.
+    EXPECT_EQ(call(client, 9, 90001, Value::map({{"typeId", 4012}, {"num", 1}}))["rs"], Value(0));
+    EXPECT_EQ(hall.level, 2);
+    EXPECT_EQ(pushed(280016)["buildingShortInfos"].toJson(),
+              R"([{"rs":0,"buildingType":1,"index":1,"levelTime":0,"level":2}])");
+    EXPECT_EQ(role.item(4012), 1);
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ TEST_F(BagSelectGoodsTest, AStackOfSevenStartsAtSevenAndStepsDownToOne) {
     ASSERT_TRUE(selectGoods().isVisible());
     EXPECT_EQ(count(), "7");
     EXPECT_TRUE(useBtn()->isEnabled());
+    stage.render("BagSelectGoods-count");
     for (int i = 0; i < 8; ++i) press("minusBtn");
     EXPECT_EQ(count(), "1");
     EXPECT_EQ(selectGoods().getUseCount(), 1);

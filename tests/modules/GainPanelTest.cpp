@@ -57,6 +57,9 @@ TEST_F(GainPanelTest, ARunningBuffShowsItsStrengthItsElapsedShareAndItsTimeLeft)
         EXPECT_NEAR(bar(c.type), c.bar, 0.1);
         EXPECT_EQ(timeLabel(c.type), c.left);
     }
+    buff(buffRecord(3391, 309, 0, 7200, 5400, 2));
+    step(0.5);
+    stage.render("GainPanel-buffs");
 }
 
 TEST_F(GainPanelTest, SpecialRowsStandOnTopWhileTheyRunTheLatestFirst) {

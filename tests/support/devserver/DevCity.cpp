@@ -34,6 +34,12 @@ int64_t DevCity::science(int type) const {
     return it == _sciences.end() ? 0 : it->second;
 }
 
+std::vector<DevCity::Building*> DevCity::buildings() {
+    std::vector<Building*> all;
+    for (auto& [place, b] : _buildings) all.push_back(&b);
+    return all;
+}
+
 DevCity::Building* DevCity::building(int type, int index) {
     auto it = _buildings.find({type, index});
     return it == _buildings.end() ? nullptr : &it->second;

@@ -48,6 +48,8 @@ public:
 
     int64_t science(int type) const;
     Building* building(int type, int index);
+    // Every building record, in (type, index) order.
+    std::vector<Building*> buildings();
     // The field (type 0 or 2 to 6) standing on a plot.
     Building* field(int index);
     int64_t commandLevel() const;

@@ -9,25 +9,50 @@
 // apply.
 // applyEffect is the one place an item takes effect, so a purchase that is
 // used at once (100007) goes the same way.
+//
+// Beyond effects: a speed-up ([[minutes]]) shortens by its minutes times the
+// count the running work its id names (3131–3137 and the plain 4045 and
+// 4012 a building upgrade, the one ending first; 3141–3147 a production
+// order, the one ending first), an upgrade told as 280016; -4 when nothing
+// of that kind runs. A chest whose `openneed` names a key opens with the key
+// (costType 1) or CHEST_GOLD gold (costType 2), -4 when short of either. An
+// appearance item (type 18) becomes the one in effect, which 90005 tells.
+// 90004 uses an item with a name: a lord rename card renames the role (-3
+// when the name is taken, -4 when it breaks the name rule or holds a banned
+// word), a target item needs a player of that name (-9 else); 90006 spends a
+// notice item and pushes the notice back to the sender as 140008; 90007
+// spends a legion-contribution item (-1 without a legion).
 #include <cstdint>
 
 #include "engine/core/Value.h"
 #include "support/devserver/DevModuleRules.h"
+#include "support/devserver/DevRuleRegistry.h"
+#include "support/devserver/DevStates.h"
 
 namespace testsupport {
 
 class DevRole;
 class DevTables;
+class DevWorld;
+
+// The appearance item in effect, 0 for none.
+struct DevAppearance : DevState {
+    int64_t typeId = 0;
+};
 
 class DevItemRules : public DevModuleRules {
 public:
-    static constexpr int BAD_COUNT = -1, NOT_HELD = -2, NO_EFFECT = -3;
+    static constexpr int BAD_COUNT = -1, NOT_HELD = -2, NO_EFFECT = -3, CANNOT = -4;
+    static constexpr int NAME_TAKEN = -3, NO_SUCH_PLAYER = -9, NO_LEGION = -1;
+    static constexpr int64_t CHEST_GOLD = 50;
     // More of one item than this in one request is refused.
     static constexpr int64_t MAX_USE = 9999;
 
-    explicit DevItemRules(DevTables& tables) : _tables(tables) {}
+    explicit DevItemRules(const DevServices& services)
+        : _tables(services.tables), _world(services.world) {}
 
     std::optional<engine::Value> answer(const DevCall& call) override;
+    void newRole(DevRole& role, double now) override;
 
     // Whether the item's effect is one these rules apply.
     static bool hasEffect(DevTables& tables, int64_t itemId);
@@ -35,9 +60,18 @@ public:
     static void applyEffect(DevTables& tables, DevRole& role, int64_t itemId, int64_t times);
 
 private:
-    engine::Value use(const engine::Value& request, DevRole& role);
+    engine::Value use(const engine::Value& request, DevRole& role, double now);
+    // 0 when the speed-up was applied, else the refusal.
+    int speedUp(int64_t itemId, int64_t minutes, DevRole& role, double now);
+    // 0 when the chest's price was paid, else the refusal.
+    int payChest(const engine::Value& row, const engine::Value& request, DevRole& role);
+    engine::Value useWithName(const engine::Value& request, DevRole& role);
+    engine::Value sendNotice(const engine::Value& request, DevRole& role);
+    engine::Value contribute(const engine::Value& request, DevRole& role);
+    bool filtered(const std::string& text);
 
     DevTables& _tables;
+    DevWorld& _world;
 };
 
 }  // namespace testsupport

@@ -95,11 +95,16 @@ engine::Value DevRole::soldierList(const std::set<int>& ids) const {
 engine::Value DevRole::actorInfo() const {
     std::set<int> all;
     for (const auto& [id, value] : _attrs) all.insert(id);
-    // The player id is 2^32 + the account's number, as its eight little-endian bytes.
+    // The player id is 2^32 + the account's number.
     const uint64_t id = (uint64_t{1} << 32) + static_cast<uint64_t>(_number);
+    return engine::Value::map(
+        {{"attrInfos", attrList(all)}, {"name", name}, {"playerId", idBytes(id)}});
+}
+
+std::string DevRole::idBytes(uint64_t id) {
     std::string bytes;
     for (int i = 0; i < 8; ++i) bytes += static_cast<char>(id >> (8 * i));
-    return engine::Value::map({{"attrInfos", attrList(all)}, {"name", name}, {"playerId", bytes}});
+    return bytes;
 }
 
 }  // namespace testsupport

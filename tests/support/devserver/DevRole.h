@@ -53,6 +53,8 @@ public:
     }
     void settle(double now) { _states.settle(now); }
 
+    // A player id as the protocol carries it: its eight little-endian bytes.
+    static std::string idBytes(uint64_t id);
     // The login record's role: attributes, name and player id.
     engine::Value actorInfo() const;
     engine::Value itemList(const std::set<int>& ids) const;

@@ -4,6 +4,7 @@
 
 #include "support/devserver/DevCity.h"
 #include "support/devserver/DevRole.h"
+#include "support/devserver/DevScriptedPlayers.h"
 #include "support/devserver/DevWorld.h"
 
 namespace testsupport {
@@ -31,12 +32,16 @@ int nameWidth(const std::string& name) {
     return width;
 }
 
-bool validName(const std::string& name) {
+}  // namespace
+
+bool DevRoleRules::validName(const std::string& name) {
     if (name.empty() || name.size() > MAX_NAME_BYTES) return false;
     if (name.find_first_of("&# ") != std::string::npos) return false;
     const int width = nameWidth(name);
     return width >= MIN_NAME_WIDTH && width <= MAX_NAME_WIDTH;
 }
+
+namespace {
 
 struct Regeneration {
     int attribute;
@@ -73,6 +78,14 @@ std::optional<Value> DevRoleRules::answer(const DevCall& call) {
             const int rs = role.tutorialRewarded ? -1 : 0;
             role.tutorialRewarded = true;
             return Value::map({{"rs", rs}});
+        }
+        case 20400: {
+            Value infos = Value::list();
+            for (const DevScriptedPlayer& p : SCRIPTED_PLAYERS)
+                infos.push(Value::map({{"name", p.name},
+                                       {"iconId", p.iconId},
+                                       {"playerId", DevRole::idBytes(p.playerId)}}));
+            return Value::map({{"rs", 0}, {"infos", infos}});
         }
         case 20500:
         case 20501:

@@ -2,7 +2,8 @@
 // The development server's answers to the role's requests (module 2) of a
 // logged-in connection, on its role settled at the call: the role data, the
 // role's creation (the client's name rule, names unique in the world), the
-// tutorial's reward once, and the regeneration steps of prosperity, energy
+// tutorial's reward once, the recent contacts (the scripted players of
+// DevScriptedPlayers.h), and the regeneration steps of prosperity, energy
 // and crusade energy (a step is confirmed once due, never past the ceiling).
 #include <map>
 
@@ -23,6 +24,10 @@ public:
 
     std::optional<engine::Value> answer(const DevCall& call) override;
     void newRole(DevRole& role, double now) override;
+
+    // The client's name rule: a width (2 per wide character) of 4 to 12, no
+    // "&", "#" or blank; a rename keeps to it too.
+    static bool validName(const std::string& name);
 
 private:
     engine::Value roleData(DevRole& role, double now);

@@ -3,6 +3,7 @@
 #include "support/devserver/DevCityRules.h"
 #include "support/devserver/DevConnectionRules.h"
 #include "support/devserver/DevItemRules.h"
+#include "support/devserver/DevMapRules.h"
 #include "support/devserver/DevRole.h"
 #include "support/devserver/DevRoleRules.h"
 #include "support/devserver/DevShopRules.h"
@@ -16,7 +17,8 @@ DevRuleRegistry::DevRuleRegistry(const DevServices& services) : _services(servic
     add(1, std::make_unique<DevConnectionRules>(services, *this));
     add(2, std::make_unique<DevRoleRules>(services));
     add(3, std::make_unique<DevSystemRules>());
-    add(9, std::make_unique<DevItemRules>(services.tables));
+    add(8, std::make_unique<DevMapRules>(services));
+    add(9, std::make_unique<DevItemRules>(services));
     add(10, std::make_unique<DevShopRules>(services.tables));
     add(28, std::make_unique<DevCityRules>(services.tables));
 }

@@ -13,11 +13,11 @@ DevRole& DevWorld::addRole(const std::string& account) {
     return *role;
 }
 
-bool DevWorld::nameTaken(const std::string& name) const {
+DevRole* DevWorld::roleNamed(const std::string& name) const {
     for (const auto& [account, role] : _roles) {
-        if (role->name == name) return true;
+        if (role->name == name) return role.get();
     }
-    return false;
+    return nullptr;
 }
 
 }  // namespace testsupport

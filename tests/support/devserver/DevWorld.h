@@ -24,7 +24,9 @@ public:
     DevRole* role(const std::string& account) const;
     // A new role of the account, numbered in the order accounts came.
     DevRole& addRole(const std::string& account);
-    bool nameTaken(const std::string& name) const;
+    bool nameTaken(const std::string& name) const { return roleNamed(name) != nullptr; }
+    // The role of that name, or null.
+    DevRole* roleNamed(const std::string& name) const;
 
     DevStates& states() { return _states; }
 

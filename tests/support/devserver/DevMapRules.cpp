@@ -1,0 +1,99 @@
+#include "support/devserver/DevMapRules.h"
+
+#include "support/devserver/DevRole.h"
+#include "support/devserver/DevScriptedPlayers.h"
+#include "support/devserver/DevTables.h"
+#include "support/devserver/DevWorld.h"
+
+namespace testsupport {
+namespace {
+
+using engine::Value;
+
+constexpr int64_t FIRST_X = 100, FIRST_Y = 100, STEP_X = 7, STEP_Y = 5;
+
+}  // namespace
+
+DevCityTiles::DevCityTiles() {
+    for (const DevScriptedPlayer& p : SCRIPTED_PLAYERS)
+        if (p.onMap) taken.insert({p.x, p.y});
+}
+
+std::pair<int64_t, int64_t> DevCityTiles::tileOf(const DevRole& role) {
+    auto found = byAccount.find(role.account());
+    if (found != byAccount.end()) return found->second;
+    std::pair<int64_t, int64_t> tile{FIRST_X + STEP_X * role.number(),
+                                     FIRST_Y + STEP_Y * role.number()};
+    if (taken.count(tile)) tile = freeTileAfter(tile);
+    taken.insert(tile);
+    byAccount[role.account()] = tile;
+    return tile;
+}
+
+std::pair<int64_t, int64_t> DevCityTiles::freeTileAfter(std::pair<int64_t, int64_t> from) const {
+    auto next = [](std::pair<int64_t, int64_t> t) {
+        t.first = t.first + STEP_X < SIDE ? t.first + STEP_X : 1 + (t.first + STEP_X) % SIDE;
+        t.second = t.second + STEP_Y < SIDE ? t.second + STEP_Y : 1 + (t.second + STEP_Y) % SIDE;
+        return t;
+    };
+    std::pair<int64_t, int64_t> tile = next(from);
+    while (taken.count(tile)) tile = next(tile);
+    return tile;
+}
+
+DevMapRules::DevMapRules(const DevServices& services) : _services(services) {
+    _services.world.states().add<DevCityTiles>();
+}
+
+std::optional<Value> DevMapRules::answer(const DevCall& call) {
+    if (!call.role) return std::nullopt;
+    switch (call.cmdId) {
+        case 80006: return locate(call.fields, *call.role);
+        case 80011: return relocate(*call.role);
+        default: return std::nullopt;
+    }
+}
+
+Value DevMapRules::locate(const Value& request, DevRole& role) {
+    const int itemId = request["typeId"].asInt32();
+    if (role.item(itemId) < 1) return Value::map({{"rs", NO_ITEM}});
+    const std::string name = request["name"].asText();
+    auto& tiles = _services.world.states().get<DevCityTiles>();
+    std::optional<std::pair<int64_t, int64_t>> tile;
+    bool known = false;
+    for (const DevScriptedPlayer& p : SCRIPTED_PLAYERS) {
+        if (name != p.name) continue;
+        known = true;
+        if (p.onMap) tile = std::pair{p.x, p.y};
+    }
+    if (const DevRole* other = _services.world.roleNamed(name)) {
+        known = true;
+        tile = tiles.tileOf(*other);
+    }
+    if (!known) return Value::map({{"rs", NOT_FOUND}});
+    if (!tile) return Value::map({{"rs", NOT_ON_MAP}});
+    role.setItem(itemId, role.item(itemId) - 1);
+    return Value::map({{"rs", 0}, {"x", tile->first}, {"y", tile->second}});
+}
+
+Value DevMapRules::relocate(DevRole& role) {
+    int held = 0;
+    for (const Value& row : role.tables().rows("ItemConfig")) {
+        const int id = row["ID"].asInt32();
+        if (row["type"].asInt() == RELOCATION_TYPE && role.item(id) > 0) {
+            held = id;
+            break;
+        }
+    }
+    if (!held) return Value::map({{"rs", NO_ITEM}});
+    auto& tiles = _services.world.states().get<DevCityTiles>();
+    const auto from = tiles.tileOf(role);
+    const auto to = tiles.freeTileAfter(from);
+    tiles.taken.erase(from);
+    tiles.taken.insert(to);
+    tiles.byAccount[role.account()] = to;
+    role.setItem(held, role.item(held) - 1);
+    return Value::map({{"rs", 0}, {"x", to.first}, {"y", to.second}});
+}
+
+}  // namespace testsupport
