@@ -24,10 +24,7 @@ protected:
     BuildingFixture() { setResources(0); }
 
     void login(std::vector<Value> records, int autoState = 0, int64_t autoRemain = 0) {
-        buildings.syncNetRecv(
-            20000, Value::map({{"buildingInfos", entrytest::buildingList(records)},
-                               {"autoUpgradeInfo", Value::map({{"type", autoState},
-                                                               {"autoRemainTime", autoRemain}})}}));
+        buildings.syncNetRecv(20000, entrytest::buildingSync(records, autoState, autoRemain));
         buildings.afterInitSyncData();
     }
 

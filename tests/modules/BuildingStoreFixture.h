@@ -29,10 +29,7 @@ public:
     }
 
     void login(const std::vector<Value>& records) {
-        buildings().syncNetRecv(
-            20000,
-            Value::map({{"buildingInfos", buildingList(records)},
-                        {"autoUpgradeInfo", Value::map({{"type", 0}, {"autoRemainTime", 0}})}}));
+        buildings().syncNetRecv(20000, buildingSync(records));
         buildings().afterInitSyncData();
     }
     void attrs(const std::map<int, int64_t>& values) {

@@ -1,7 +1,8 @@
 #pragma once
 // The records the city's tests hand the stores, built one way: buildings
-// (BuildingRecord.h) and their list, research orders, attribute lists and the
-// actor record of a role data.
+// (BuildingRecord.h), their list and the building store's part of a role
+// data, research orders, attribute lists and the actor record of a role
+// data.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -16,6 +17,16 @@ inline engine::Value buildingList(const std::vector<engine::Value>& records) {
     engine::Value list = engine::Value::list();
     for (const engine::Value& record : records) list.push(record);
     return list;
+}
+
+// What the building store reads of a role data: the buildings and the paid
+// auto-upgrade's state.
+inline engine::Value buildingSync(const std::vector<engine::Value>& records, int autoState = 0,
+                                  int64_t autoRemain = 0) {
+    return engine::Value::map(
+        {{"buildingInfos", buildingList(records)},
+         {"autoUpgradeInfo",
+          engine::Value::map({{"type", autoState}, {"autoRemainTime", autoRemain}})}});
 }
 
 inline engine::Value researchOrder(int64_t science, int64_t level, int state, int64_t remain,
