@@ -60,8 +60,7 @@ std::string timeText(double seconds) { return TimeUtils::getStandardFormatTimeSt
 void BarrackProductPanel::finalize() {
     if (_slider) _slider->finalize();
     _slider = nullptr;
-    for (auto& [row, icon] : _icons) icon->finalize();
-    _icons.clear();
+    _icons.finalize();
     _needRows.clear();
     BasicPanel::finalize();
 }
@@ -238,19 +237,13 @@ void BarrackProductPanel::renderNeedRow(const Value& args) {
         Value::map({{"power", soldier ? GamePowerConfig::SoldierBarrack : power},
                     {"typeid", need["typeid"]},
                     {"num", 0}});
-    if (engine::Node* holder = child(row, "iconImg")) {
-        auto icon = _icons.find(row);
-        if (icon == _icons.end()) {
-            component::UIIconOptions options;
-            options.showCount = false;
-            icon = _icons.emplace(row, engine::make<component::UIIcon>(game->uiServices(), holder,
-                                                                       iconRecord, options))
-                       .first;
-        } else {
-            icon->second->updateData(iconRecord);
-        }
+    component::UIIconOptions options;
+    options.showCount = false;
+    engine::Node* holder = child(row, "iconImg");
+    if (component::UIIcon* icon =
+            _icons.show(game->uiServices(), row, holder, iconRecord, options)) {
         holder->setScale(soldier ? SOURCE_ICON_SCALE : 1);
-        setText(row, "nameTxt", icon->second->getName());
+        setText(row, "nameTxt", icon->getName());
     }
     const bool enough = owned >= need["amount"].asInt();
     const engine::Color3B colour =

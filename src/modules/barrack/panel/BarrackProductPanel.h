@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "component/UIIcon.h"
+#include "component/RowIcons.h"
 #include "component/UIMoveBtn.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Value.h"
@@ -84,7 +84,7 @@ private:
     engine::ListView* _needList = nullptr;
     engine::RefPtr<component::UIMoveBtn> _slider;
     std::vector<engine::WeakRef<engine::Widget>> _needRows;
-    std::map<const engine::Widget*, engine::RefPtr<component::UIIcon>> _icons;
+    component::RowIcons _icons;
 };
 
 }  // namespace game

@@ -55,8 +55,7 @@ Value BarrackRecruitPanel::getProducts() {
 }
 
 void BarrackRecruitPanel::finalize() {
-    for (auto& [row, icon] : _icons) icon->finalize();
-    _icons.clear();
+    _icons.finalize();
     BasicPanel::finalize();
 }
 
@@ -231,18 +230,10 @@ void BarrackRecruitPanel::renderItemRow(const Value& args) {
                                          {"num", 0},
                                          {"name", info["name"]},
                                          {"dec", item["info"]}});
-    if (engine::Node* holder = child(row, "iconImg")) {
-        auto icon = _icons.find(row);
-        if (icon == _icons.end()) {
-            component::UIIconOptions options;
-            options.showCount = false;
-            options.panel = this;
-            _icons.emplace(row, engine::make<component::UIIcon>(game->uiServices(), holder,
-                                                                iconRecord, options));
-        } else {
-            icon->second->updateData(iconRecord);
-        }
-    }
+    component::UIIconOptions options;
+    options.showCount = false;
+    options.panel = this;
+    _icons.show(game->uiServices(), row, child(row, "iconImg"), iconRecord, options);
 }
 
 void BarrackRecruitPanel::onProductTouch(const Value& touch) {

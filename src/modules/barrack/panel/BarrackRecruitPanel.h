@@ -8,10 +8,9 @@
 //
 // The list is rebuilt from the viewed building whenever the tab is shown and
 // whenever the view hears that the building's record changed.
-#include <map>
 #include <optional>
 
-#include "component/UIIcon.h"
+#include "component/RowIcons.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Value.h"
 #include "framework/module/BasicPanel.h"
@@ -55,7 +54,7 @@ private:
     engine::ListView* _itemList = nullptr;
     engine::ListView* _soldierList = nullptr;
     engine::Value _products = engine::Value::list();
-    std::map<const engine::Widget*, engine::RefPtr<component::UIIcon>> _icons;
+    component::RowIcons _icons;
 };
 
 }  // namespace game

@@ -50,8 +50,7 @@ Value orderOf(const Value& touch) {
 void RecruitingPanel::finalize() {
     if (_acceleration) _acceleration->finalize();
     _acceleration = nullptr;
-    for (auto& [row, icon] : _icons) icon->finalize();
-    _icons.clear();
+    _icons.finalize();
     _rendered.clear();
     BasicPanel::finalize();
 }
@@ -134,16 +133,10 @@ void RecruitingPanel::renderRow(const Value& args) {
                      : Value::map({{"power", GamePowerConfig::SoldierBarrack},
                                    {"typeid", order["typeid"]},
                                    {"num", order["num"]}});
-        auto icon = _icons.find(row);
-        if (icon == _icons.end()) {
-            component::UIIconOptions options;
-            options.panel = this;
-            holder->setProperty("layoutY", holder->getPositionY());
-            _icons.emplace(row, engine::make<component::UIIcon>(game->uiServices(), holder,
-                                                                iconRecord, options));
-        } else {
-            icon->second->updateData(iconRecord);
-        }
+        if (!holder->hasProperty("layoutY")) holder->setProperty("layoutY", holder->getPositionY());
+        component::UIIconOptions options;
+        options.panel = this;
+        _icons.show(game->uiServices(), row, holder, iconRecord, options);
         holder->setScale(workshop ? 1 : SOLDIER_ICON_SCALE);
         const double layoutY = holder->getProperty("layoutY").asReal();
         holder->setPositionY(workshop ? layoutY - ITEM_ICON_DROP : layoutY);

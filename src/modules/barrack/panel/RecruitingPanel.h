@@ -7,11 +7,10 @@
 // whose full time is 0 (a product the tables lack) shows an empty bar and
 // no time. The tutorial finds the speed-up buttons as `quickBtn<k>` (k from
 // 1) and the gold box's OK as `boxOkBtn` while the box is open.
-#include <map>
 #include <memory>
 #include <vector>
 
-#include "component/UIIcon.h"
+#include "component/RowIcons.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Value.h"
 #include "engine/ui/Widget.h"
@@ -63,7 +62,7 @@ private:
     engine::Value _goldOrder;
     std::unique_ptr<SpeedUpDialog> _acceleration;
     std::vector<engine::WeakRef<engine::Widget>> _rendered;
-    std::map<const engine::Widget*, engine::RefPtr<component::UIIcon>> _icons;
+    component::RowIcons _icons;
 };
 
 }  // namespace game

@@ -81,8 +81,7 @@ void ScienceResearchPanel::finalize() {
     _acceleration = nullptr;
     if (_tip) _tip->finalize();
     _tip = nullptr;
-    for (auto& [row, icon] : _icons) icon->finalize();
-    _icons.clear();
+    _icons.finalize();
     _rendered.clear();
     BasicPanel::finalize();
 }
@@ -174,15 +173,9 @@ void ScienceResearchPanel::renderRow(const Value& args) {
     const Value iconRecord =
         Value::map({{"power", GamePowerConfig::Other}, {"typeid", science["icon"]}, {"num", 0}});
     if (engine::Node* holder = child(row, "Image_icon")) {
-        auto icon = _icons.find(row);
-        if (icon == _icons.end()) {
-            component::UIIconOptions options;
-            options.showCount = false;
-            _icons.emplace(row, engine::make<component::UIIcon>(game->uiServices(), holder,
-                                                                iconRecord, options));
-        } else {
-            icon->second->updateData(iconRecord);
-        }
+        component::UIIconOptions options;
+        options.showCount = false;
+        _icons.show(game->uiServices(), row, holder, iconRecord, options);
         NodeUtils::setChildrenTouchEnable(holder, false);
     }
     if (auto* info = child<engine::Widget>(row, "Button_info")) info->setTouchEnabled(false);

@@ -8,11 +8,10 @@
 // is shown and whenever the view hears that the academy's record changed;
 // between rebuilds only the running rows' time and bar move, once a second.
 // A science beyond its last ScienceLvConfig row shows its level alone.
-#include <map>
 #include <memory>
 #include <vector>
 
-#include "component/UIIcon.h"
+#include "component/RowIcons.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Value.h"
 #include "engine/ui/Widget.h"
@@ -65,7 +64,7 @@ private:
     std::unique_ptr<SpeedUpDialog> _acceleration;
     std::unique_ptr<BuildingTipDialog> _tip;
     std::vector<engine::WeakRef<engine::Widget>> _rendered;
-    std::map<const engine::Widget*, engine::RefPtr<component::UIIcon>> _icons;
+    component::RowIcons _icons;
 };
 
 }  // namespace game

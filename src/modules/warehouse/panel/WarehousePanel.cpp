@@ -72,8 +72,7 @@ std::string format(const std::string& pattern, std::initializer_list<Value> args
 }  // namespace
 
 void WarehousePanel::finalize() {
-    for (auto& [row, icon] : _icons) icon->finalize();
-    _icons.clear();
+    _icons.finalize();
     _rowWidgets.clear();
     _topLine = nullptr;
     BasicPanel::finalize();
@@ -204,17 +203,9 @@ void WarehousePanel::fillRow(engine::Widget* row, const Value& record) {
     engine::Node* bg = child(row, "bgImg");
     const Value iconRecord = Value::map(
         {{"power", GamePowerConfig::Resource}, {"typeid", record["typeid"]}, {"num", 0}});
-    if (engine::Node* holder = child(bg, "iconImg")) {
-        auto icon = _icons.find(row);
-        if (icon == _icons.end()) {
-            component::UIIconOptions options;
-            options.showCount = false;
-            _icons.emplace(row, engine::make<component::UIIcon>(game->uiServices(), holder,
-                                                                iconRecord, options));
-        } else {
-            icon->second->updateData(iconRecord);
-        }
-    }
+    component::UIIconOptions options;
+    options.showCount = false;
+    _icons.show(game->uiServices(), row, child(bg, "iconImg"), iconRecord, options);
     setText(bg, "nameLab", record["name"].asText());
     setText(bg, "capacityTitleLab", getTextWord(CAPACITY_TITLE_TEXT));
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "component/TipLineLabel.h"
-#include "component/UIIcon.h"
+#include "component/RowIcons.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Value.h"
 #include "engine/ui/Widget.h"
@@ -80,7 +80,7 @@ private:
     int64_t _protection = 0;
     engine::Value _records = engine::Value::list();
     std::vector<engine::WeakRef<engine::Widget>> _rowWidgets;
-    std::map<const engine::Widget*, engine::RefPtr<component::UIIcon>> _icons;
+    component::RowIcons _icons;
     engine::RefPtr<component::TipLineLabel> _topLine;
 };
 
