@@ -195,4 +195,25 @@ TEST_F(BattleDirectorTest, AHostileRecordStillReachesItsEnd) {
     }
 }
 
+TEST_F(BattleDirectorTest, TheBattlefieldIsDrawnAtItsEntryAndMidSkill) {
+    useShippedArt();
+    const int left[] = {101, 201, 301, 401, 106, 406};
+    const int right[] = {105, 205, 305, 405, 209, 501};
+    std::vector<engine::Value> puppets;
+    for (int i = 0; i < 6; ++i) puppets.push_back(puppetEntry(11 + i, 700, 70, left[i], {1031}));
+    for (int i = 0; i < 6; ++i) puppets.push_back(puppetEntry(21 + i, 700, 70, right[i], {1011}));
+    makeBattle().startBattle(battleReply(
+        puppets, {round(16, 406, {target(24, 50, {blood(300, 3)}), target(21, 50, {blood(200)}),
+                                  target(22, 60, {blood(120, 7)})})}));
+    while (!log.count("stage: round 1")) frames(1);
+    stage.render("Battle-entry");
+    for (int slot : {11, 12, 13, 14, 15, 16, 21, 22, 23, 24, 25, 26})
+        EXPECT_TRUE(field.anchor(slot)->isVisible()) << slot;
+    while (!log.count("发射子弹")) frames(1);
+    frames(4);
+    stage.render("Battle-skill");
+    EXPECT_TRUE(field.map->getChildByName("indexPanelC2")->isVisible());
+    EXPECT_TRUE(runToEnd());
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/anim/SkeletonCache.h"
+#include "engine/draw/LayerColor.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
@@ -150,6 +151,12 @@ protected:
         battle = nullptr;
     }
 
+    // The shipped models and effects only, for the frames a person looks at.
+    void useShippedArt() {
+        stage.files.setSearchPaths({GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res"});
+        auto ground = engine::LayerColor::create({118, 140, 86, 255}, 640, 960);
+        field.root->addChild(ground, -1);
+    }
     engine::Clock& clock() { return stage.director.getClock(); }
     void frames(int count) {
         for (int i = 0; i < count; ++i) stage.director.stepFrame(FRAME);
@@ -170,6 +177,19 @@ protected:
     TestBattleStage field{stage.scene.get()};
     engine::RefPtr<battleCore::Battle> battle;
 };
+
+// A stack as the record gives it: 70 soldiers, the health and model asked.
+inline battleCore::PuppetRecord stackRecord(int index, int model, int64_t hp = 700,
+                                            std::vector<int> buffs = {}) {
+    battleCore::PuppetRecord attr;
+    attr.index = index;
+    attr.hp = hp;
+    attr.num = 70;
+    attr.name = "stack";
+    attr.modelList = model;
+    attr.buffs = std::move(buffs);
+    return attr;
+}
 
 // A stack entry {attr} of a battle record.
 inline engine::Value puppetEntry(int index, int64_t hp, int num, int model,

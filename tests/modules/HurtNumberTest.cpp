@@ -98,4 +98,24 @@ TEST_F(HurtNumberTest, ACriticalHitInThreePartsCaptionsItOnceOverTheWhole) {
     EXPECT_TRUE(missing.has("-----blood-effect---item---------nil--------"));
 }
 
+TEST_F(HurtNumberTest, EveryKindOfNumberIsDrawn) {
+    useShippedArt();
+    const struct {
+        int hurtType;
+        int64_t value;
+    } shown[] = {{HurtType::NormalHurt, 128}, {HurtType::CritHurt, 356}, {HurtType::DodgeHurt, 0},
+                 {HurtType::AddHpHurt, -75}, {HurtType::RefrainHurt, 240}};
+    std::vector<engine::RefPtr<engine::Node>> numbers;
+    for (std::size_t i = 0; i < std::size(shown); ++i) {
+        engine::RefPtr<engine::Node> node = NumFactory::getNumByType(textures, shown[i].hurtType, shown[i].value);
+        node->setPosition(320, 820 - 150.0 * static_cast<double>(i));
+        field.map->addChild(node);
+        BloodEffect::play({node.get(), shown[i].hurtType, 0.5, 2, 1, {}});
+        numbers.push_back(node);
+    }
+    frames(20);
+    stage.render("Battle-hurt-numbers");
+    EXPECT_TRUE(log.at(engine::LogLevel::Error).empty()) << log.at(engine::LogLevel::Error).front();
+}
+
 }  // namespace

@@ -13,18 +13,7 @@ namespace {
 using battleCore::BloodRecord;
 using battleCore::HitTiming;
 using battleCore::Puppet;
-using battleCore::PuppetRecord;
-
-PuppetRecord stack(int index, int64_t hp, int model, std::vector<int> buffs = {}) {
-    PuppetRecord attr;
-    attr.index = index;
-    attr.hp = hp;
-    attr.num = 70;
-    attr.name = "stack";
-    attr.modelList = model;
-    attr.buffs = std::move(buffs);
-    return attr;
-}
+using modulestest::stackRecord;
 
 HitTiming bulletTiming() {
     HitTiming timing;
@@ -58,7 +47,7 @@ TEST_F(PuppetTest, ModelsFallByTheHealthLeft) {
     } cases[] = {{99, {1, 2, 3, 4, 5, 6, 7}}, {100, {1, 2, 3, 4, 5, 6}}, {599, {1, 2}},
                  {600, {1}}, {700, {}}};
     for (const auto& c : cases) {
-        Puppet& puppet = make(stack(21, 700, 401));
+        Puppet& puppet = make(stackRecord(21, 401, 700));
         int done = 0;
         puppet.beHurt({BloodRecord{c.delta, 1}}, 10, engine::Callback::lambda([&] { ++done; }),
                       bulletTiming());
@@ -86,7 +75,7 @@ TEST_F(PuppetTest, ModelsFallByTheHealthLeft) {
 }
 
 TEST_F(PuppetTest, AHitOnAFallenStackIsOverAtOnce) {
-    Puppet& puppet = make(stack(21, 100, 401));
+    Puppet& puppet = make(stackRecord(21, 401, 100));
     puppet.beHurt({BloodRecord{100, 1}}, 0, {}, bulletTiming());
     seconds(3);
     int done = 0;
@@ -97,7 +86,7 @@ TEST_F(PuppetTest, AHitOnAFallenStackIsOverAtOnce) {
 }
 
 TEST_F(PuppetTest, AHitCountsUpInItsStages) {
-    Puppet& puppet = make(stack(21, 700, 401));
+    Puppet& puppet = make(stackRecord(21, 401, 700));
     puppet.cutHp(100, 60, 1, 6, {25, 30, 35, 40, 45, 50});
     std::vector<std::pair<int, std::string>> shown;
     for (int frame = 1; frame <= 90; ++frame) {
@@ -116,7 +105,7 @@ TEST_F(PuppetTest, AHitCountsUpInItsStages) {
 }
 
 TEST_F(PuppetTest, AHitLargerThanTheHealthLeftTakesOnlyWhatWasLeft) {
-    Puppet& puppet = make(stack(21, 100, 401));
+    Puppet& puppet = make(stackRecord(21, 401, 100));
     field.hp[2] = 100;
     puppet.cutHp(150, 0, 1, 1, {0});
     EXPECT_EQ(puppet.getCurHp(), 0);
@@ -124,7 +113,7 @@ TEST_F(PuppetTest, AHitLargerThanTheHealthLeftTakesOnlyWhatWasLeft) {
 }
 
 TEST_F(PuppetTest, AFormationChangeTakesItsTimeUnlessItIsTheCurrentOne) {
-    Puppet& puppet = make(stack(11, 300, 406));
+    Puppet& puppet = make(stackRecord(11, 406, 300));
     const std::vector<engine::Vec2> formation8 = {{22, 17}, {22, 67}, {60, 43}};
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(puppet.getModel(i)->getPosition(), formation8[i - 1]);
     int done = 0;
@@ -143,7 +132,7 @@ TEST_F(PuppetTest, AFormationChangeTakesItsTimeUnlessItIsTheCurrentOne) {
 }
 
 TEST_F(PuppetTest, BuffIconsRiseTogetherAndEachGoesAtItsEnd) {
-    Puppet& puppet = make(stack(12, 300, 101, {1081, 1031, 1041}));
+    Puppet& puppet = make(stackRecord(12, 101, 300, {1081, 1031, 1041}));
     const std::size_t bare = puppet.getRootNode()->getChildrenCount();
     puppet.playBirthBuffEffect();
     EXPECT_EQ(puppet.getRootNode()->getChildrenCount(), bare + 1);
@@ -172,7 +161,7 @@ TEST_F(PuppetTest, WhatTheTablesLackIsDrawnWithAStandIn) {
     };
     for (const auto& c : cases) {
         log.clear();
-        Puppet& puppet = make(stack(c.slot, 300, c.model));
+        Puppet& puppet = make(stackRecord(c.slot, c.model, 300));
         EXPECT_EQ(puppet.getModelNum(), c.models) << c.name;
         EXPECT_EQ(puppet.getModelType(), c.modelType) << c.name;
         for (std::size_t i = 0; i < c.places.size(); ++i)
@@ -189,7 +178,7 @@ TEST_F(PuppetTest, WhatTheTablesLackIsDrawnWithAStandIn) {
 }
 
 TEST_F(PuppetTest, AStackWithoutAHeroShowsItsNamelessTextInWhite) {
-    Puppet& puppet = make(stack(11, 300, 101));
+    Puppet& puppet = make(stackRecord(11, 101, 300));
     engine::Node* info = field.anchor(11)->getChildByName("infoPanel");
     auto* nameTxt = dynamic_cast<engine::Text*>(info->getChildByName("nameTxt"));
     auto* hpTxt = dynamic_cast<engine::Text*>(info->getChildByName("hpTxt"));

@@ -7,18 +7,8 @@
 
 namespace {
 
-using battleCore::PuppetRecord;
 using battleCore::Round;
 using battleCore::RoundRecord;
-
-PuppetRecord stack(int index, int model) {
-    PuppetRecord attr;
-    attr.index = index;
-    attr.hp = 700;
-    attr.num = 70;
-    attr.modelList = model;
-    return attr;
-}
 
 RoundRecord attack(int slot, int skillId, std::vector<int> targets) {
     RoundRecord round;
@@ -32,8 +22,8 @@ class RoundTest : public modulestest::BattleFixture {
 protected:
     RoundTest() {
         makeBattle();
-        battle->createPuppet(stack(11, 401));
-        battle->createPuppet(stack(21, 101));
+        battle->createPuppet(modulestest::stackRecord(11, 401));
+        battle->createPuppet(modulestest::stackRecord(21, 101));
     }
     // Frames from the round's start until the director is asked for the next
     // round (a director without rounds then ends).
@@ -63,7 +53,7 @@ TEST_F(RoundTest, RoundsThatShowNothingEndAfterTheirGap) {
         EXPECT_EQ(framesToNextRound(c.round), 6) << c.name;
         EXPECT_EQ(log.count(c.log), 1u) << c.name;
         makeBattle();
-        battle->createPuppet(stack(11, 401));
+        battle->createPuppet(modulestest::stackRecord(11, 401));
     }
 }
 

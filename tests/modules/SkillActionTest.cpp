@@ -16,18 +16,8 @@
 namespace {
 
 using battleCore::Puppet;
-using battleCore::PuppetRecord;
 using battleCore::Skill;
 using battleCore::TargetRecord;
-
-PuppetRecord stack(int index, int model) {
-    PuppetRecord attr;
-    attr.index = index;
-    attr.hp = 700;
-    attr.num = 70;
-    attr.modelList = model;
-    return attr;
-}
 
 // "indexPanel" followed by a letter and the camp, beside the slots' "indexPanel<slot>".
 bool isAreaAnchor(const engine::Node& node) {
@@ -48,7 +38,7 @@ protected:
     SkillActionTest() {
         audio.effectEnable(true);
         makeBattle();
-        for (int slot : {21, 22, 23, 24}) battle->createPuppet(stack(slot, 101));
+        for (int slot : {21, 22, 23, 24}) battle->createPuppet(modulestest::stackRecord(slot, 101));
     }
     // Runs one action of the skill of `row` by `attacker` on the targets; `ended` counts its end.
     void enter(const engine::RefPtr<battleCore::SkillAction>& action, Puppet* attacker,
@@ -92,7 +82,7 @@ TEST_F(SkillActionTest, BulletsLeaveAtTheHitEventOrAfterASecond) {
     } cases[] = {{401, 18}, {402, 60}};
     for (const auto& c : cases) {
         log.clear();
-        Puppet* attacker = battle->createPuppet(stack(11, c.model));
+        Puppet* attacker = battle->createPuppet(modulestest::stackRecord(11, c.model));
         enter(engine::make<battleCore::AttackAction>(), attacker, {hit(21, 10)}, shipped(c.model));
         EXPECT_EQ(framesUntil("发射子弹index=21"), c.frame) << c.model;
         seconds(3);
@@ -101,7 +91,7 @@ TEST_F(SkillActionTest, BulletsLeaveAtTheHitEventOrAfterASecond) {
 }
 
 TEST_F(SkillActionTest, ThreeTargetsTakeThreeBulletsAndOneHurtSound) {
-    Puppet* attacker = battle->createPuppet(stack(11, 401));
+    Puppet* attacker = battle->createPuppet(modulestest::stackRecord(11, 401));
     enter(engine::make<battleCore::AttackAction>(), attacker, {hit(21, 10), hit(22, 10), hit(23, 10)},
           shipped(401));
     step(30);
@@ -117,7 +107,7 @@ TEST_F(SkillActionTest, ThreeTargetsTakeThreeBulletsAndOneHurtSound) {
 }
 
 TEST_F(SkillActionTest, ATargetWithoutAStackIsDoneAtTheLaunch) {
-    Puppet* attacker = battle->createPuppet(stack(11, 401));
+    Puppet* attacker = battle->createPuppet(modulestest::stackRecord(11, 401));
     enter(engine::make<battleCore::AttackAction>(), attacker, {hit(26, 10), hit(29, 10)}, shipped(401));
     step(60);
     EXPECT_EQ(log.count("发射子弹"), 0u);
@@ -127,7 +117,7 @@ TEST_F(SkillActionTest, ATargetWithoutAStackIsDoneAtTheLaunch) {
 }
 
 TEST_F(SkillActionTest, ABackgroundTintTakesItsHundredthsTwice) {
-    Puppet* attacker = battle->createPuppet(stack(11, 401));
+    Puppet* attacker = battle->createPuppet(modulestest::stackRecord(11, 401));
     auto action = engine::make<battleCore::ReadyAction>();
     enter(action, attacker, {}, shipped(401));
     action->actionEffect(attacker, engine::Value::list({"backgroundColor", 300, 500, 255, 0, 0, 100}), {});
@@ -158,7 +148,7 @@ TEST_F(SkillActionTest, StrongAttackersPlayAreaEffectsOnTheAnchorOfTheFirstTarge
         for (const auto& child : field.map->getChildren())
             if (isAreaAnchor(*child)) child->setVisible(false);
         log.clear();
-        Puppet* attacker = battle->createPuppet(stack(c.model > 500 ? 26 : 11, c.model));
+        Puppet* attacker = battle->createPuppet(modulestest::stackRecord(c.model > 500 ? 26 : 11, c.model));
         enter(engine::make<battleCore::AttackAction>(), attacker, {hit(24, 10)},
               rows.find(static_cast<int64_t>(c.row)));
         step(61);
@@ -173,7 +163,7 @@ TEST_F(SkillActionTest, StrongAttackersPlayAreaEffectsOnTheAnchorOfTheFirstTarge
 }
 
 TEST_F(SkillActionTest, AReadyFormationAlreadyTakenEndsAtOnce) {
-    Puppet* attacker = battle->createPuppet(stack(11, 401));
+    Puppet* attacker = battle->createPuppet(modulestest::stackRecord(11, 401));
     int done = 0;
     attacker->changeZhenfa(7, 0, engine::Callback::lambda([&] { ++done; }));
     step(2);

@@ -4,6 +4,7 @@
 //   gc_art images <list> <root> <art> <cache> [--labelled]          one file per "<path> TAB <w>x<h>" line
 //   gc_art clip <name> <frames> <w>x<h> <root> <art> <cache> [--labelled]   a frame clip under effect/frame
 //   gc_art tone <out.wav> <milliseconds> <hertz>                    a short tone for lame to encode
+//   gc_art rigs <list> <root>                                       skeletons of "<folder> TAB <rig> TAB <grade>" lines
 // --labelled is a developer's switch: every picture becomes a box in a
 // colour of its name's own with the name written on it, to see which
 // picture stands where.
@@ -21,6 +22,7 @@
 #include "AtlasWriter.h"
 #include "EffectArt.h"
 #include "ImageFiles.h"
+#include "ModelRig.h"
 #include "PictureRenderer.h"
 #include "PlaceholderArt.h"
 #include "SvgRenderer.h"
@@ -110,6 +112,22 @@ int images(const std::string& listPath, const std::string& root, Pictures& pictu
     return 0;
 }
 
+int rigs(const std::string& listPath, const std::string& root) {
+    std::ifstream in(listPath);
+    if (!in) return failWith("cannot read " + listPath);
+    std::string line, why;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string folder, rig;
+        int grade = 0;
+        if (!std::getline(fields, folder, '\t') || !std::getline(fields, rig, '\t') || !(fields >> grade))
+            return failWith(listPath + ": expected <folder> TAB <rig> TAB <grade> in \"" + line + "\"");
+        if (!art::writeRig(folder, rig, grade, root, &why)) return failWith(why);
+    }
+    return 0;
+}
+
 int clip(const std::string& name, int frames, const char* size, const std::string& root, Pictures& pictures) {
     int w = 0, h = 0;
     if (frames <= 0 || frames > 90 || !readSize(size, w, h)) return failWith("clip: bad frame count or size");
@@ -143,6 +161,8 @@ int main(int argc, char** argv) {
         result = withPictures(args, 4, [](const std::vector<std::string>& a, Pictures& p) {
             return clip(a[0], std::atoi(a[1].c_str()), a[2].c_str(), a[3], p);
         });
+    } else if (command == "rigs" && argc == 4) {
+        result = rigs(argv[2], argv[3]);
     } else if (command == "tone" && argc == 5) {
         std::string why;
         result = art::writeToneWav(argv[2], std::atoi(argv[3]), std::atof(argv[4]), &why) ? 0 : failWith(why);
@@ -152,6 +172,7 @@ int main(int argc, char** argv) {
                  "usage: gc_art pack <folder.atlas> <root> <art> <cache> [--labelled]\n"
                  "       gc_art images <list> <root> <art> <cache> [--labelled]\n"
                  "       gc_art clip <name> <frames> <w>x<h> <root> <art> <cache> [--labelled]\n"
-                 "       gc_art tone <wav> <ms> <hz>\n");
+                 "       gc_art tone <wav> <ms> <hz>\n"
+                 "       gc_art rigs <list> <root>\n");
     return 2;
 }

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/action/Actions.h"
+#include "engine/draw/Sprite.h"
 #include "framework/log/Logger.h"
 #include "modules/battle/core/Battle.h"
 
@@ -59,8 +60,8 @@ void Bullet::launch() {
             visual = effect->getRootNode();
         }
     } else {
-        engine::RefPtr<engine::Sprite> image =
-            _battle.services().textures.createSprite("bg/bullet/" + _bulletImg + ".png");
+        // A whole image of its own, not an atlas frame.
+        engine::RefPtr<engine::Sprite> image = engine::Sprite::create("bg/bullet/" + _bulletImg + ".png");
         _rootNode->addChild(image);
         _image = image.get();
         visual = image.get();
