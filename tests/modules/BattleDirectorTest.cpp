@@ -24,9 +24,10 @@ protected:
         makeBattle().startBattle(reply);
         EXPECT_TRUE(runToEnd()) << scale;
         std::vector<std::string> trace;
-        // Lines about resources come once per cache, not once per replay.
+        // Lines about resources come once per cache or pool, not once per replay.
         for (const std::string& line : log.texts()) {
-            const bool resource = line.rfind("texture ", 0) == 0 || line.rfind("skeleton ", 0) == 0;
+            const bool resource = line.rfind("texture ", 0) == 0 || line.rfind("skeleton ", 0) == 0 ||
+                                  line.rfind("SpineEffect ", 0) == 0;
             if (!resource) trace.push_back(line);
         }
         battle->finalize();

@@ -31,6 +31,7 @@ public:
         layer->setContentSize({640, 960});
         root->setContentSize({640, 960});
         map->setContentSize({640, 960});
+        map->setAnchorPoint({0, 0});
         scene->addChild(layer);
         layer->addChild(root);
         root->addChild(map);

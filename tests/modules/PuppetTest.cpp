@@ -13,6 +13,7 @@ namespace {
 using battleCore::BloodRecord;
 using battleCore::HitTiming;
 using battleCore::Puppet;
+using battleCore::PuppetRecord;
 using modulestest::stackRecord;
 
 HitTiming bulletTiming() {

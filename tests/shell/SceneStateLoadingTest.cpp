@@ -164,14 +164,15 @@ TEST_F(SceneStateLoadingTest, ThePoolsKeepWhatWasPreloadedAfterTheSkeletonCacheI
 
     start();
     soldierPtr->soldiers = Value::list();
-    soldierPtr->soldiers.push(Value::map({{"typeid", 302}, {"num", 40}}));  // no files shipped
+    soldierPtr->soldiers.push(Value::map({{"typeid", 302}, {"num", 40}}));  // a shipped battle model
     deliver(2, 20000, roleData(20));
     enterScene();
     stepTo(1410 + 30 * 9);
     EXPECT_EQ(notedWith("progress").back(), "1680 progress 90.00")
         << "entries without files count as done";
+    // Every preloaded model and effect ships, and each is parsed once.
     const std::size_t parsed = skeletons.parseCount();
-    EXPECT_EQ(parsed, 2u);
+    EXPECT_EQ(parsed, 9u);
 
     skeletons.clear();  // as a state's end does
     auto model = game->spineModelPool().getSpineModel(102);
