@@ -60,6 +60,7 @@ void BagSelectGoods::onShowHandler(const Value& data) {
         _slider = engine::make<component::UIMoveBtn>(
             game->uiServices(), container,
             component::MoveBtnConfig{count, take<&BagSelectGoods::onCountChange>()});
+        _slider->setPos(0, 0);
     }
 }
 
