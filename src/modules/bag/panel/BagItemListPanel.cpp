@@ -57,8 +57,7 @@ bool holds(const Value& rows, int64_t typeId) {
 }  // namespace
 
 void BagItemListPanel::finalize() {
-    for (auto& [cell, icon] : _icons) icon->finalize();
-    _icons.clear();
+    _icons.finalize();
     BasicPanel::finalize();
 }
 
@@ -154,17 +153,9 @@ void BagItemListPanel::renderCell(engine::Widget* cell, const Value& entry, int6
     setText(cell, "count", std::to_string(item["num"].asInt()));
     const Value iconRecord = Value::map(
         {{"power", GamePowerConfig::Item}, {"typeid", item["typeid"]}, {"num", item["num"]}});
-    if (engine::Node* holder = child(cell, "Panel_10")) {
-        auto icon = _icons.find(cell);
-        if (icon == _icons.end()) {
-            component::UIIconOptions options;
-            options.panel = this;
-            _icons.emplace(cell, engine::make<component::UIIcon>(game->uiServices(), holder,
-                                                                 iconRecord, options));
-        } else {
-            icon->second->updateData(iconRecord);
-        }
-    }
+    component::UIIconOptions options;
+    options.panel = this;
+    _icons.show(game->uiServices(), cell, child(cell, "Panel_10"), iconRecord, options);
     if (engine::Node* use = child(cell, "useBtn")) use->setVisible(false);
     if (_rules.registerCells) storeWidget("item" + std::to_string(item["typeid"].asInt()), cell);
     const bool usable = items->isCanUse(item["typeid"].asInt());

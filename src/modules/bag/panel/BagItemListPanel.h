@@ -16,9 +16,7 @@
 // The last tapped item is the one an appearance reply is about; the
 // appearance check does nothing before a tap.
 #include <cstdint>
-#include <map>
-
-#include "component/UIIcon.h"
+#include "component/RowIcons.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Value.h"
 #include "engine/ui/Widget.h"
@@ -90,7 +88,7 @@ private:
     engine::ListView* _listView = nullptr;
     engine::Value _list = engine::Value::list();
     int64_t _lastTapped = 0;
-    std::map<const engine::Widget*, engine::RefPtr<component::UIIcon>> _icons;
+    component::RowIcons _icons;
 };
 
 }  // namespace game

@@ -63,8 +63,8 @@ double elapsedPercent(int64_t total, int64_t remaining) {
 }  // namespace
 
 void GainInfoPanel::finalize() {
-    for (auto& [entry, icon] : _icons) icon->finalize();
-    _icons.clear();
+    _icons.finalize();
+    _setUp.clear();
     _items.clear();
     BasicPanel::finalize();
 }
@@ -142,18 +142,10 @@ void GainInfoPanel::renderEntry(engine::Widget* entry, const Value& row) {
     entry->setProperty("serverData", record);
     const Value iconRecord =
         Value::map({{"power", GamePowerConfig::Other}, {"typeid", row["icon"]}, {"num", 0}});
-    auto icon = _icons.find(entry);
-    if (icon == _icons.end()) {
-        setProgress(entry, 0, -1);
-        if (engine::Node* holder = child(entry, "Image_icon")) {
-            component::UIIconOptions options;
-            options.showCount = false;
-            _icons.emplace(entry, engine::make<component::UIIcon>(game->uiServices(), holder,
-                                                                  iconRecord, options));
-        }
-    } else {
-        icon->second->updateData(iconRecord);
-    }
+    if (_setUp.insert(entry).second) setProgress(entry, 0, -1);
+    component::UIIconOptions options;
+    options.showCount = false;
+    _icons.show(game->uiServices(), entry, child(entry, "Image_icon"), iconRecord, options);
     setText(entry, "Label_desc", describe(row, record));
     const int64_t showType = row["showtype"].asInt();
     if (engine::Node* progress = child(entry, "Panel_progress"))

@@ -18,9 +18,10 @@
 // with its current record when it makes it.
 #include <cstdint>
 #include <map>
+#include <set>
 #include <vector>
 
-#include "component/UIIcon.h"
+#include "component/RowIcons.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Value.h"
 #include "engine/ui/Widget.h"
@@ -78,7 +79,8 @@ private:
     std::vector<int64_t> _topTypes;  // front: the top of the list
     int64_t _ruinTime = 0;
     engine::ListView* _listView = nullptr;
-    std::map<const engine::Widget*, engine::RefPtr<component::UIIcon>> _icons;
+    component::RowIcons _icons;
+    std::set<const engine::Widget*> _setUp;  // entries shown once
 };
 
 }  // namespace game
