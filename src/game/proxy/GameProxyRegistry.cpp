@@ -1,5 +1,6 @@
 #include "game/proxy/GameProxyRegistry.h"
 
+#include "game/proxy/BattleProxy.h"
 #include "game/proxy/BuildingProxy.h"
 #include "game/proxy/ItemBuffProxy.h"
 #include "game/proxy/ItemProxy.h"
@@ -29,11 +30,12 @@ void registerGameProxies(framework::ProxyFactories& proxies) {
     proxies["Technology"] = [] { return engine::make<TechnologyProxy>(); };
     proxies["World"] = [] { return engine::make<WorldProxy>(); };
     proxies["Soldier"] = [] { return engine::make<SoldierProxy>(); };
+    proxies["Battle"] = [] { return engine::make<BattleProxy>(); };
 }
 
 const std::vector<std::string_view>& proxiesWithoutClass() {
     static const std::vector<std::string_view> keys = {
-        "Battle", "Chat", "Dungeon", "Rank", "Lottery",
+        "Chat", "Dungeon", "Rank", "Lottery",
         "Equip", "Parts", "Friend", "Task", "Legion", "Share",
         "Mail", "Activity", "Consigliere", "DungeonX", "Arena",
         "LimitExp", "VIPBox", "VipRebate", "EmperorAward", "LegionHelp",
