@@ -2,8 +2,7 @@
 // The bag opened in the screens' state over the game's real proxies and an
 // in-process game server: loginWith() delivers the role data with the items
 // and attributes given, openBag() opens the bag, cell() finds the rendered
-// cell of an item on a tab, boxText() reads the newest message box, and the
-// recharge opener only notes that it was asked.
+// cell of an item on a tab, boxText() reads the newest message box.
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -30,9 +29,6 @@ namespace P = game::PlayerPowerDefine;
 struct BagFixture : CityScreenFixture {
     void loginWith(const std::map<int, int64_t>& owned, const std::map<int, int64_t>& attrs = {}) {
         start();
-        game->cityDialogs().showRecharge = [this](framework::BasicPanel&) {
-            recharges.push_back("showRecharge");
-        };
         engine::Value list = engine::Value::list();
         for (const auto& [id, num] : owned)
             list.push(engine::Value::map({{"typeid", int64_t{id}}, {"num", num}}));
@@ -142,7 +138,6 @@ struct BagFixture : CityScreenFixture {
         return text;
     }
 
-    std::vector<std::string> recharges;
     std::vector<std::string> notes;
     std::size_t _forgotten = 0;
 };

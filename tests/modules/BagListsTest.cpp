@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "BagFixture.h"
+#include "component/shop/GoldCheck.h"
+#include "component/shop/UIRecharge.h"
 #include "engine/ui/ListView.h"
 
 namespace entrytest {
@@ -92,14 +94,15 @@ TEST_F(BagListsTest, ATapOnTheAllItemsTabDoesWhatItsItemAsks) {
         EXPECT_EQ(sent(90005), c.appearance);
         EXPECT_EQ(sent(80011), c.relocation);
         EXPECT_EQ(sent(90007), std::vector<std::string>{});
-        EXPECT_EQ(!recharges.empty(), c.recharge);
+        game::UIRecharge* prompt =
+            game::GoldCheck::getRechargeUI(tab<game::BagAllItemPanel>().getParent());
+        EXPECT_EQ(prompt && prompt->isVisible(), c.recharge);
         EXPECT_EQ(selectGoods().isVisible(), c.dialog);
         if (c.toast) {
             EXPECT_EQ(toasts, std::vector<std::string>{word(c.toast)});
         }
         endGame();
         forgetSent();
-        recharges.clear();
         toasts.clear();
         notes.clear();
     }

@@ -1,13 +1,12 @@
 #include "modules/bag/panel/BagItemListPanel.h"
 
+#include "component/shop/GoldCheck.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
-#include "framework/log/Logger.h"
 #include "framework/module/BasicView.h"
 #include "framework/utils/ColorUtils.h"
 #include "framework/utils/Printf.h"
 #include "game/const/GamePowerConfig.h"
-#include "game/const/PlayerPowerDefine.h"
 #include "game/manager/ConfigDataManager.h"
 #include "game/manager/Services.h"
 #include "game/proxy/ItemProxy.h"
@@ -228,19 +227,15 @@ void BagItemListPanel::askPaidUse(int64_t typeId, int64_t needed, int holdsText,
     const bool owned = holds(_list, needed);
     const int64_t costType = owned ? PAID_WITH_ITEM : PAID_WITH_GOLD;
     auto use = [this, typeId, costType] {
-        auto* role = proxy<RoleProxy>();
-        const int64_t gold = role ? role->getRoleAttrValue(PlayerPowerDefine::POWER_gold) : 0;
-        if (gold < GOLD_USE_PRICE) {
-            Game* game = gameOf(getView().getState());
-            if (game && game->cityDialogs().showRecharge) {
-                game->cityDialogs().showRecharge(*this);
-            } else {
-                framework::logger::info("BagItemListPanel: no recharge prompt to show");
-            }
-            return;
-        }
-        dispatchEvent(BagEvent::ITEM_USE,
-                      Value::map({{"typeId", typeId}, {"num", 1}, {"costType", costType}}));
+        const engine::Callback send = engine::Callback::bind(
+            this,
+            [this, typeId, costType] {
+                dispatchEvent(BagEvent::ITEM_USE,
+                              Value::map({{"typeId", typeId}, {"num", 1}, {"costType", costType}}));
+            },
+            "BagItemListPanel.paidUseSend");
+        GoldCheck::isShowRechargeUI(
+            *this, Value::map({{"money", GOLD_USE_PRICE}, {"callFunc", Value(send)}}));
     };
     showMessageBox(getTextWord(owned ? holdsText : lacksText),
                    engine::Callback::bind(this, use, "BagItemListPanel.paidUse"), {}, USE_TEXT,
