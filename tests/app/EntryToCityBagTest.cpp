@@ -68,7 +68,11 @@ TEST(EntryToCityTest, BagItemsUsed) {
     testsupport::DevRole* dev = withItems(run, {{2051, 1}});
     ASSERT_NE(dev, nullptr);
 
-    run.openModule("BagModule");
+    // The toolbar's fifth button is the bag's.
+    framework::BasicModule* toolbar = run.state()->getModule("ToolbarModule");
+    ASSERT_NE(toolbar, nullptr);
+    press(dynamic_cast<engine::Widget*>(
+        toolbar->getPanel("ToolbarPanel")->getStoredWidget("btnItem5")));
     ASSERT_TRUE(run.pumpUntil([&] { return allItems(run) != nullptr; }));
     run.stepSeconds(1);
     run.stage.render("BagPanel-all-items");
