@@ -1,5 +1,6 @@
 #include "support/devserver/DevRuleRegistry.h"
 
+#include "support/devserver/DevBattleRules.h"
 #include "support/devserver/DevCityRules.h"
 #include "support/devserver/DevConnectionRules.h"
 #include "support/devserver/DevItemRules.h"
@@ -17,6 +18,7 @@ DevRuleRegistry::DevRuleRegistry(const DevServices& services) : _services(servic
     add(1, std::make_unique<DevConnectionRules>(services, *this));
     add(2, std::make_unique<DevRoleRules>(services));
     add(3, std::make_unique<DevSystemRules>());
+    add(5, std::make_unique<DevBattleRules>(services.tables));
     add(8, std::make_unique<DevMapRules>(services));
     add(9, std::make_unique<DevItemRules>(services));
     add(10, std::make_unique<DevShopRules>(services.tables));

@@ -1,0 +1,78 @@
+#include "support/devserver/DevBattleRules.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include <algorithm>
+
+#include "engine/core/Value.h"
+#include "engine/io/FileUtils.h"
+#include "support/devserver/DevRole.h"
+
+namespace testsupport {
+namespace {
+
+using engine::Value;
+
+constexpr uint32_t START = 50000, ACKNOWLEDGE = 50001;
+constexpr std::size_t MAX_MEMBERS = 6;
+constexpr int GROUPS_PER_TYPE = 3;
+
+// Mixes the request and the role into one seed, so a repeated request fights alike.
+uint64_t mix(uint64_t seed, int64_t value) {
+    return seed ^ (std::hash<int64_t>{}(value) + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
+}
+
+}  // namespace
+
+DevBattleRules::DevBattleRules(DevTables& tables)
+    : _tables(tables),
+      _resolver(tables),
+      _groups(
+          engine::parseJson(engine::FileUtils::readPath(
+                                GC_SOURCE_DIR "/tests/support/devserver/DevMonsters.json", 1u << 20)
+                                .value_or(""))["groups"]) {}
+
+std::optional<Value> DevBattleRules::answer(const DevCall& call) {
+    if (!call.role) return std::nullopt;
+    if (call.cmdId == START) return fight(call.fields, *call.role);
+    if (call.cmdId == ACKNOWLEDGE) return Value::map({{"rs", 0}});
+    return std::nullopt;
+}
+
+std::vector<DevFighter> DevBattleRules::defenders(int64_t type, int64_t id) const {
+    const Value groups = _groups[std::to_string(type)];
+    const int64_t at = ((id % GROUPS_PER_TYPE) + GROUPS_PER_TYPE) % GROUPS_PER_TYPE;
+    std::vector<DevFighter> camp;
+    for (const Value& member : groups[static_cast<std::size_t>(at)].items())
+        camp.push_back({member[0].asInt32(), member[1].asInt32(), member[2].asInt()});
+    return camp;
+}
+
+Value DevBattleRules::fight(const Value& request, DevRole& role) {
+    const int64_t type = request["type"].asInt();
+    const int64_t id = request["id"].asInt();
+    uint64_t seed = mix(mix(static_cast<uint64_t>(role.number()), type), id);
+    std::map<int, int64_t> committed;
+    std::vector<DevFighter> attackers;
+    for (const Value& member : request["infos"].items()) {
+        if (attackers.size() == MAX_MEMBERS) break;
+        const int typeId = member["typeid"].asInt32();
+        const int64_t free = role.soldier(typeId) - committed[typeId];
+        const int64_t num = std::min(member["num"].asInt(), free);
+        if (num <= 0) continue;
+        committed[typeId] += num;
+        attackers.push_back({member["post"].asInt32(), typeId, num});
+        seed = mix(mix(mix(seed, attackers.back().post), typeId), num);
+    }
+    const DevBattleOutcome outcome = _resolver.resolve(++_lastBattleId, static_cast<int>(type),
+                                                       attackers, defenders(type, id), seed);
+    for (const auto& [typeId, lost] : outcome.lost)
+        role.setSoldier(typeId, role.soldier(typeId) - lost);
+    return Value::map({{"rc", outcome.won ? VICTORY : DEFEAT},
+                       {"battle", outcome.battle},
+                       {"saveTraffic", request["saveTraffic"].asInt()}});
+}
+
+}  // namespace testsupport

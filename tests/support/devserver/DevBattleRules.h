@@ -1,0 +1,39 @@
+#pragma once
+// The development server's answers to battles (module 5) of a logged-in
+// role. 50000 {type, id, infos, saveTraffic} fights the troops sent, as many
+// of each type as the role holds (the counsellor stays out), against the
+// defending group DevMonsters.json authors for the type and id, and answers
+// {rc 0 on victory, 1 on defeat, battle, saveTraffic as sent}; the soldiers
+// lost leave the role, pushed as 20007. The same request on the same
+// soldiers fights the same battle. 50001 {id} answers {rs 0}.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Value.h"
+#include "support/devserver/DevBattleResolver.h"
+#include "support/devserver/DevModuleRules.h"
+
+namespace testsupport {
+
+class DevRole;
+class DevTables;
+
+class DevBattleRules : public DevModuleRules {
+public:
+    static constexpr int VICTORY = 0, DEFEAT = 1;
+
+    explicit DevBattleRules(DevTables& tables);
+
+    std::optional<engine::Value> answer(const DevCall& call) override;
+
+private:
+    engine::Value fight(const engine::Value& request, DevRole& role);
+    std::vector<DevFighter> defenders(int64_t type, int64_t id) const;
+
+    DevTables& _tables;
+    DevBattleResolver _resolver;
+    engine::Value _groups;
+    int64_t _lastBattleId = 0;
+};
+
+}  // namespace testsupport
