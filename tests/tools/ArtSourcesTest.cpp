@@ -1,5 +1,5 @@
 // The shipped art: every picture that the atlas descriptions, the image and
-// clip lists, the layouts, effects and design tables name has a source or
+// clip lists, the layouts, effects, design tables and the code name has a source or
 // stands on the undrawn list (empty for the screens built so far), and no
 // picture the build made is one flat colour. Writes the gallery sheets
 // Art-gallery-<folder>.png (every atlas's frames with their keys) and
@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -79,6 +80,22 @@ std::vector<Produced> producedPictures() {
     return out;
 }
 
+// The pictures the client's code names by a whole literal path, with the
+// file that names each ("images/<folder>/<file>.png" or "ui/images/...").
+// Paths built from a format or by joining pieces are not seen here.
+std::vector<std::pair<std::string, std::string>> picturesNamedInCode() {
+    static const std::regex literal(R"re("((?:ui/)?images/[A-Za-z0-9_]+/[A-Za-z0-9_./-]*\.png)")re");
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& entry : fs::recursive_directory_iterator(SOURCE + "/src")) {
+        const std::string ext = entry.path().extension().string();
+        if (ext != ".cpp" && ext != ".h") continue;
+        const std::string text = readFile(entry.path().string());
+        for (std::sregex_iterator m(text.begin(), text.end(), literal), end; m != end; ++m)
+            out.emplace_back((*m)[1].str(), fs::relative(entry.path(), SOURCE).string());
+    }
+    return out;
+}
+
 class ArtSourcesTest : public ::testing::Test {
 protected:
     static const art::ArtSources& sources() {
@@ -95,15 +112,26 @@ protected:
 TEST_F(ArtSourcesTest, EveryNamedPictureHasASourceOrStandsOnTheUndrawnList) {
     const art::ArtSources& art = sources();
     std::map<std::string, std::string> named;  // picture -> where it is named
-    std::set<std::string> sharing;
+    std::set<std::string> sharing, produced;
     for (const Produced& p : producedPictures()) {
         if (p.drawn) named.emplace(p.picture, p.where);
         else sharing.insert(p.picture);
+        produced.insert(p.picture);
     }
     std::vector<std::string> unreadable;
     for (const testsupport::NamedImage& image : testsupport::shippedImageNames(SOURCE + "/res", &unreadable))
         if (!sharing.count(image.name)) named.emplace(image.name, image.source);
     EXPECT_TRUE(unreadable.empty()) << testing::PrintToString(unreadable);
+    // The code reads its pictures from the atlases and image lists, so each
+    // one it names must be made there, not only have a source.
+    std::string unproduced;
+    for (const auto& [picture, file] : picturesNamedInCode()) {
+        if (!produced.count(picture) && !sources().isUndrawn(picture))
+            unproduced += "\n  " + file + ": " + picture;
+        if (!sharing.count(picture)) named.emplace(picture, file);
+    }
+    EXPECT_TRUE(unproduced.empty()) << "pictures the code names that no atlas or image list makes:"
+                                    << unproduced;
     // Items and resources find their icons by their table's icon column.
     for (const auto& [table, folder] : {std::pair{"ItemConfig", "itemIcon"}, std::pair{"ResourceConfig", "resourceIcon"}}) {
         engine::Value rows = engine::parseJson(readFile(SOURCE + "/res/excelConfig/" + table + ".json"));
