@@ -324,6 +324,9 @@ void UIIcon::isShowName(bool show) {
     }
     if (!_nameLab) {
         _nameLab = engine::Text::create("", {}, 15);
+        // Quality colours run from white to yellow: outlined, a name reads on
+        // a light frame as well as on a dark one.
+        _nameLab->enableOutline({{60, 36, 16, 255}, 2});
         _nameLab->setAnchorPoint({0.5, 0.5});
         _nameLab->setPosition(0, -52);
         _root->addChild(_nameLab, 100);
