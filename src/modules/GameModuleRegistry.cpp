@@ -14,6 +14,7 @@
 #include "modules/mainScene/view/CityDialogOpeners.h"
 #include "modules/roleInfo/RoleInfoModule.h"
 #include "modules/scienceMuseum/ScienceMuseumModule.h"
+#include "modules/shop/ShopModule.h"
 #include "modules/toolbar/ToolbarModule.h"
 #include "modules/warehouse/WarehouseModule.h"
 
@@ -42,6 +43,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["MainSceneModule"] = factoryOf<MainSceneModule>();
     setup.modules["RoleInfoModule"] = factoryOf<RoleInfoModule>();
     setup.modules["ScienceMuseumModule"] = factoryOf<ScienceMuseumModule>();
+    setup.modules["ShopModule"] = factoryOf<ShopModule>();
     setup.modules["ToolbarModule"] = factoryOf<ToolbarModule>();
     setup.modules["WarehouseModule"] = factoryOf<WarehouseModule>();
     setup.downloader = [](GameBaseState& state) { return std::make_unique<UIDownloading>(state); };

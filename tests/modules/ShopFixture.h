@@ -10,6 +10,10 @@
 #include "component/shop/GoldCheck.h"
 #include "component/shop/UIRecharge.h"
 #include "game/const/PlayerPowerDefine.h"
+#include "modules/shop/ShopModule.h"
+#include "modules/shop/panel/ShopBuyPanel.h"
+#include "modules/shop/panel/ShopPanel.h"
+#include "modules/shop/view/ShopView.h"
 
 namespace entrytest {
 
@@ -24,6 +28,25 @@ struct ShopFixture : CityScreenFixture {
         if (!state()->getModule("WarehouseModule")) openModule("WarehouseModule");
         auto* module = dynamic_cast<game::WarehouseModule*>(state()->getModule("WarehouseModule"));
         return *module->getWarehouseView()->getWarehousePanel();
+    }
+    void openShop(const std::string& panelName = "") {
+        engine::Value record = engine::Value::map({{"moduleName", "ShopModule"}});
+        if (!panelName.empty())
+            record.set("extraMsg", engine::Value::map({{"panelName", panelName}}));
+        send(game::AppEvent::MODULE_EVENT, game::AppEvent::MODULE_OPEN_EVENT, record);
+        step(0.5);
+    }
+    game::ShopView& shop() {
+        return *dynamic_cast<game::ShopModule*>(state()->getModule("ShopModule"))->getShopView();
+    }
+    // The shop record of a ShopConfig row.
+    engine::Value shopRecord(int64_t id) {
+        for (int64_t type = 1; type <= 4; ++type) {
+            for (const engine::Value& r :
+                 game::ShopPanel::getShopConfigDataByType(*shop().getShopPanel(), type).items())
+                if (r["shopData"]["ID"].asInt() == id) return r;
+        }
+        return engine::Value();
     }
     game::UIRecharge* prompt(framework::BasicPanel& host) {
         return game::GoldCheck::getRechargeUI(host.getParent());

@@ -1,0 +1,15 @@
+#pragma once
+// The shop's gains tab: the ShopConfig rows of type 2.
+#include "modules/shop/panel/ShopGoodsTab.h"
+
+namespace game {
+
+class ShopGainPanel : public ShopGoodsTab {
+public:
+    static constexpr const char* NAME = "ShopGainPanel";
+
+    ShopGainPanel(framework::BasicView& view, const std::string& name)
+        : ShopGoodsTab(view, name, 2, "ShopGainPanel") {}
+};
+
+}  // namespace game

@@ -1,0 +1,93 @@
+#include "modules/shop/panel/ShopGoodsTab.h"
+
+#include "component/ComponentUtils.h"
+#include "engine/ui/Button.h"
+#include "framework/module/BasicView.h"
+#include "framework/utils/NodeUtils.h"
+#include "game/const/GlobalConfig.h"
+#include "modules/GameOf.h"
+#include "modules/shop/panel/ShopBuyPanel.h"
+#include "modules/shop/panel/ShopPanel.h"
+
+namespace game {
+
+using engine::Value;
+
+void ShopGoodsTab::finalize() {
+    for (auto& [row, icon] : _icons) icon->finalize();
+    _icons.clear();
+    BasicPanel::finalize();
+}
+
+void ShopGoodsTab::initPanel() {
+    BasicPanel::initPanel();
+    _listView = child<engine::ListView>("ListView");
+    Game* game = gameOf(getView().getState());
+    if (!_listView || !game) return;
+    _records = ShopPanel::getShopConfigDataByType(*this, _type);
+    component::ComponentUtils::renderListView(game->uiServices(), _listView, _records, Value(),
+                                              take<&ShopGoodsTab::renderItemPanel>());
+}
+
+void ShopGoodsTab::onShowHandler(const Value& /*data*/) {
+    Game* game = gameOf(getView().getState());
+    if (!_listView || !game) return;
+    _listView->jumpToTop();
+    if (engine::Node* tabs = getTabsPanel()) {
+        framework::NodeUtils::adaptiveListView(game->services().timerManager(), _listView,
+                                               GlobalConfig::downHeight, tabs,
+                                               GlobalConfig::topTabsHeight);
+    }
+}
+
+engine::Widget* ShopGoodsTab::getRow(std::size_t position) {
+    GC_PANEL_GUARD(nullptr);
+    for (const auto& [row, icon] : _icons) {
+        if (row->getProperty("position").asInt(-1) == static_cast<int64_t>(position))
+            return const_cast<engine::Widget*>(row);
+    }
+    return nullptr;
+}
+
+void ShopGoodsTab::renderItemPanel(const Value& args) {
+    GC_PANEL_GUARD();
+    auto* row = dynamic_cast<engine::Widget*>(args.at(1).asObject());
+    const Value record = args.at(2);
+    Game* game = gameOf(getView().getState());
+    if (!row || !game) return;
+    row->setProperty("position", args.at(3));
+    const Value shop = record["shopData"];
+    const Value item = record["itemData"];
+    const Value icon =
+        Value::map({{"power", record["power"]}, {"typeid", shop["itemID"]}, {"num", shop["num"]}});
+    auto found = _icons.find(row);
+    if (found != _icons.end()) {
+        found->second->updateData(icon);
+    } else if (engine::Widget* holder = child(row, "Image_icon")) {
+        component::UIIconOptions options;
+        options.panel = this;
+        auto made = engine::make<component::UIIcon>(game->uiServices(), holder, icon, options);
+        const engine::Size size = holder->getContentSize();
+        made->setPosition(size.width / 2, size.height / 2);
+        _icons[row] = made;
+    }
+    auto* name = child<engine::Text>(row, "Label_name");
+    if (name) name->setString(item["name"].asText());
+    ShopPanel::setLabelColor(name, item["color"].asInt());
+    setText(row, "Label_desc", item["info"].asText());
+    setText(row, "Label_cost", std::to_string(shop["goldprice"].asInt()));
+    if (auto* buy = child<engine::Button>(row, "Button_buy")) {
+        buy->setTitleText(getTextWord(BUY_TEXT));
+        buy->setProperty("record", record);
+        addTouchEventListener(buy, take<&ShopGoodsTab::onBuyTouch>());
+    }
+}
+
+void ShopGoodsTab::onBuyTouch(const Value& touch) {
+    GC_PANEL_GUARD();
+    auto* sender = dynamic_cast<engine::Node*>(touch["sender"].asObject());
+    if (!sender) return;
+    if (BasicPanel* dialog = getPanel(ShopBuyPanel::NAME)) dialog->show(sender->getProperty("record"));
+}
+
+}  // namespace game
