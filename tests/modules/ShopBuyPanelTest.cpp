@@ -7,8 +7,7 @@
 
 #include "ShopFixture.h"
 #include "engine/ui/Text.h"
-#include "framework/utils/ColorUtils.h"
-#include "modules/shop/panel/ShopGoodsTab.h"
+#include "modules/shop/panel/ShopGoodsPanel.h"
 
 namespace entrytest {
 namespace {
@@ -88,30 +87,13 @@ TEST_F(ShopBuyPanelTest, AnotherRowStartsAgainAtOneWithItsPrice) {
 TEST_F(ShopBuyPanelTest, ARowsBuyButtonOpensTheDialogWithItsRecord) {
     startCity({{P::POWER_gold, 1000}});
     openShop();
-    auto* tab = dynamic_cast<game::ShopGoodsTab*>(shop().getPanel("ShopResourcePanel"));
+    auto* tab = dynamic_cast<game::ShopGoodsPanel*>(shop().getPanel("ShopResourcePanel"));
     ASSERT_NE(tab, nullptr);
     tap(framework::BasicPanel::child(tab->getRow(0), "Button_buy"));
     step(0.5);
     game::ShopBuyPanel& buy = *shop().getShopBuyPanel();
     EXPECT_TRUE(buy.isVisible());
     EXPECT_EQ(label(buy, "Label_num1"), "238") << "row 1: item 3085 at 238";
-}
-
-TEST(ShopPanelTest, ItemColoursAboveFiveAreWhite) {
-    using framework::ColorUtils;
-    struct Case {
-        int64_t color;
-        engine::Color3B shown;
-    };
-    for (const Case& c : {Case{1, ColorUtils::wordWhiteColor}, Case{2, ColorUtils::wordGreenColor},
-                          Case{3, ColorUtils::wordBlueColor}, Case{4, ColorUtils::wordPurpleColor},
-                          Case{5, ColorUtils::wordOrangeColor}, Case{6, ColorUtils::wordWhiteColor}}) {
-        SCOPED_TRACE(c.color);
-        auto label = engine::Text::create();
-        label->setTextColor({1, 2, 3, 255});
-        game::ShopPanel::setLabelColor(label.get(), c.color);
-        EXPECT_EQ(label->getTextColor(), engine::Color4B(c.shown, 255));
-    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "component/shop/GoldCheck.h"
 #include "component/shop/UIRecharge.h"
 #include "game/const/PlayerPowerDefine.h"
+#include "modules/shop/ShopGoods.h"
 #include "modules/shop/ShopModule.h"
 #include "modules/shop/panel/ShopBuyPanel.h"
 #include "modules/shop/panel/ShopPanel.h"
@@ -43,7 +44,7 @@ struct ShopFixture : CityScreenFixture {
     engine::Value shopRecord(int64_t id) {
         for (int64_t type = 1; type <= 4; ++type) {
             for (const engine::Value& r :
-                 game::ShopPanel::getShopConfigDataByType(*shop().getShopPanel(), type).items())
+                 game::ShopGoods::getShopConfigDataByType(game->uiServices().configData, type).items())
                 if (r["shopData"]["ID"].asInt() == id) return r;
         }
         return engine::Value();

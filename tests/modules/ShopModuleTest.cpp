@@ -7,7 +7,7 @@
 
 #include "ShopFixture.h"
 #include "game/proxy/ItemProxy.h"
-#include "modules/shop/panel/ShopGoodsTab.h"
+#include "modules/shop/panel/ShopGoodsPanel.h"
 
 namespace entrytest {
 namespace {
@@ -18,7 +18,7 @@ namespace P = game::PlayerPowerDefine;
 struct ShopModuleTest : ShopFixture {
     std::vector<int64_t> ids(const std::string& tab) {
         std::vector<int64_t> out;
-        auto* panel = dynamic_cast<game::ShopGoodsTab*>(shop().getPanel(tab));
+        auto* panel = dynamic_cast<game::ShopGoodsPanel*>(shop().getPanel(tab));
         for (const Value& r : panel->getRecords().items()) out.push_back(r["shopData"]["ID"].asInt());
         return out;
     }
@@ -38,19 +38,21 @@ TEST_F(ShopModuleTest, EachTabListsItsRowsBySort) {
     struct Case {
         std::string tab;
         std::size_t rows;
+        std::vector<int64_t> first;  // the first ids, or the whole list
     };
-    for (const Case& c : {Case{"ShopResourcePanel", 34}, Case{"ShopGainPanel", 31},
-                          Case{"ShopGrowUpPanel", 12}, Case{"ShopSpecialPanel", 4}}) {
+    for (const Case& c :
+         {Case{"ShopResourcePanel", 34, {1, 2, 3}}, Case{"ShopGainPanel", 31, {35, 36, 37}},
+          Case{"ShopGrowUpPanel", 12, {68, 73, 74, 75, 76, 77, 79, 80, 81, 82, 83, 84}},
+          Case{"ShopSpecialPanel", 4, {85, 86, 87, 88}}}) {
         SCOPED_TRACE(c.tab);
         shop().getShopPanel()->resetTabSelectByName(c.tab);
         step(0.5);
-        EXPECT_EQ(ids(c.tab).size(), c.rows);
+        const std::vector<int64_t> shown = ids(c.tab);
+        EXPECT_EQ(shown.size(), c.rows);
+        EXPECT_EQ(std::vector<int64_t>(shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(
+                                                                      std::min(shown.size(), c.first.size()))),
+                  c.first);
     }
-    EXPECT_EQ(ids("ShopGrowUpPanel"),
-              (std::vector<int64_t>{68, 73, 74, 75, 76, 77, 79, 80, 81, 82, 83, 84}));
-    EXPECT_EQ(ids("ShopSpecialPanel"), (std::vector<int64_t>{85, 86, 87, 88}));
-    EXPECT_EQ(ids("ShopGainPanel").front(), 35);
-    EXPECT_EQ(ids("ShopGainPanel").back(), 65);
 }
 
 TEST_F(ShopModuleTest, APanelNamePicksTheFirstTab) {

@@ -6,7 +6,7 @@
 #include "game/const/GamePowerConfig.h"
 #include "modules/GameOf.h"
 #include "modules/shop/event/ShopEvent.h"
-#include "modules/shop/panel/ShopPanel.h"
+#include "modules/shop/ShopGoods.h"
 
 namespace game {
 
@@ -53,7 +53,7 @@ void ShopBuyPanel::onShowHandler(const Value& data) {
     }
     auto* name = child<engine::Text>("mainPanel/Panel_goods/Label_name");
     if (name) name->setString(item["name"].asText());
-    ShopPanel::setLabelColor(name, item["color"].asInt());
+    ShopGoods::setLabelColor(name, item["color"].asInt());
     setText("mainPanel/Panel_goods/Label_desc", item["info"].asText());
     setText("mainPanel/Panel_num/Label_num1", std::to_string(shop["goldprice"].asInt()));
     setText("mainPanel/Panel_num/Label_num4", std::to_string(GoldCheck::getGold(*this)));
@@ -76,6 +76,7 @@ void ShopBuyPanel::onBuyTouch() {
 }
 
 void ShopBuyPanel::sendBuy() {
+    GC_PANEL_GUARD();
     dispatchEvent(ShopEvent::SEND_MESSAGE_BUY_GOODS,
                   Value::map({{"id", _record["shopData"]["ID"]}, {"num", _count}}));
 }

@@ -1,15 +1,15 @@
 #pragma once
 // The shop's gains tab: the ShopConfig rows of type 2.
-#include "modules/shop/panel/ShopGoodsTab.h"
+#include "modules/shop/panel/ShopGoodsPanel.h"
 
 namespace game {
 
-class ShopGainPanel : public ShopGoodsTab {
+class ShopGainPanel : public ShopGoodsPanel {
 public:
     static constexpr const char* NAME = "ShopGainPanel";
 
     ShopGainPanel(framework::BasicView& view, const std::string& name)
-        : ShopGoodsTab(view, name, 2, "ShopGainPanel") {}
+        : ShopGoodsPanel(view, name, 2, "ShopGainPanel") {}
 };
 
 }  // namespace game

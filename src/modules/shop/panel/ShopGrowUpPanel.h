@@ -1,15 +1,15 @@
 #pragma once
 // The shop's growth tab: the ShopConfig rows of type 3.
-#include "modules/shop/panel/ShopGoodsTab.h"
+#include "modules/shop/panel/ShopGoodsPanel.h"
 
 namespace game {
 
-class ShopGrowUpPanel : public ShopGoodsTab {
+class ShopGrowUpPanel : public ShopGoodsPanel {
 public:
     static constexpr const char* NAME = "ShopGrowUpPanel";
 
     ShopGrowUpPanel(framework::BasicView& view, const std::string& name)
-        : ShopGoodsTab(view, name, 3, "ShopGrowUpPanel") {}
+        : ShopGoodsPanel(view, name, 3, "ShopGrowUpPanel") {}
 };
 
 }  // namespace game

@@ -1,10 +1,6 @@
 #include "modules/shop/panel/ShopPanel.h"
 
-#include <algorithm>
-
 #include "framework/module/BasicView.h"
-#include "framework/utils/ColorUtils.h"
-#include "game/const/GamePowerConfig.h"
 #include "modules/GameOf.h"
 #include "modules/shop/panel/ShopGainPanel.h"
 #include "modules/shop/panel/ShopGrowUpPanel.h"
@@ -49,34 +45,6 @@ void ShopPanel::resetTabSelectByName(const std::string& panelName) {
 component::UITabControl* ShopPanel::getTabs() {
     GC_PANEL_GUARD(nullptr);
     return _tabs.get();
-}
-
-Value ShopPanel::getShopConfigDataByType(framework::BasicPanel& from, int64_t type) {
-    Value records = Value::list();
-    Game* game = gameOf(from.getView().getState());
-    if (!game) return records;
-    ConfigDataManager& tables = game->uiServices().configData;
-    for (const ConfigRow& row : tables.getConfigDataBySortKey("ShopConfig", "sort")) {
-        if (row.getInt("type") != type) continue;
-        records.push(Value::map({{"shopData", row.toValue()},
-                                 {"itemData", tables.getConfigById("ItemConfig", row.get("itemID")).toValue()},
-                                 {"power", GamePowerConfig::Item}}));
-    }
-    return records;
-}
-
-void ShopPanel::setLabelColor(engine::Text* label, int64_t color) {
-    if (!label) return;
-    using framework::ColorUtils;
-    engine::Color3B colour = ColorUtils::wordWhiteColor;
-    switch (color) {
-        case 2: colour = ColorUtils::wordGreenColor; break;
-        case 3: colour = ColorUtils::wordBlueColor; break;
-        case 4: colour = ColorUtils::wordPurpleColor; break;
-        case 5: colour = ColorUtils::wordOrangeColor; break;
-        default: break;
-    }
-    label->setTextColor(engine::Color4B(colour, 255));
 }
 
 }  // namespace game

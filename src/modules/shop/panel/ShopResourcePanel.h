@@ -1,15 +1,15 @@
 #pragma once
 // The shop's resources tab: the ShopConfig rows of type 1.
-#include "modules/shop/panel/ShopGoodsTab.h"
+#include "modules/shop/panel/ShopGoodsPanel.h"
 
 namespace game {
 
-class ShopResourcePanel : public ShopGoodsTab {
+class ShopResourcePanel : public ShopGoodsPanel {
 public:
     static constexpr const char* NAME = "ShopResourcePanel";
 
     ShopResourcePanel(framework::BasicView& view, const std::string& name)
-        : ShopGoodsTab(view, name, 1, "ShopResourcePanel") {}
+        : ShopGoodsPanel(view, name, 1, "ShopResourcePanel") {}
 };
 
 }  // namespace game

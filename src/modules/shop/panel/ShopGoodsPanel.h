@@ -16,11 +16,11 @@
 
 namespace game {
 
-class ShopGoodsTab : public framework::BasicPanel {
+class ShopGoodsPanel : public framework::BasicPanel {
 public:
     static constexpr int BUY_TEXT = 1605;
 
-    ShopGoodsTab(framework::BasicView& view, const std::string& name, int64_t type,
+    ShopGoodsPanel(framework::BasicView& view, const std::string& name, int64_t type,
                  std::string kind)
         : BasicPanel(view, name, engine::Value(), nullptr, false, std::move(kind)), _type(type) {}
 
@@ -31,9 +31,8 @@ public:
     void renderItemPanel(const engine::Value& args);
     void onBuyTouch(const engine::Value& touch);
 
-    int64_t getType() const { return _type; }
     // The records listed, in order.
-    const engine::Value& getRecords() const { return _records; }
+    engine::Value getRecords();
     // The row widget drawn for the record at a position, or null.
     engine::Widget* getRow(std::size_t position);
 

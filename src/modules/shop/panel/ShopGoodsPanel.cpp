@@ -1,4 +1,4 @@
-#include "modules/shop/panel/ShopGoodsTab.h"
+#include "modules/shop/panel/ShopGoodsPanel.h"
 
 #include "component/ComponentUtils.h"
 #include "engine/ui/Button.h"
@@ -7,29 +7,29 @@
 #include "game/const/GlobalConfig.h"
 #include "modules/GameOf.h"
 #include "modules/shop/panel/ShopBuyPanel.h"
-#include "modules/shop/panel/ShopPanel.h"
+#include "modules/shop/ShopGoods.h"
 
 namespace game {
 
 using engine::Value;
 
-void ShopGoodsTab::finalize() {
+void ShopGoodsPanel::finalize() {
     for (auto& [row, icon] : _icons) icon->finalize();
     _icons.clear();
     BasicPanel::finalize();
 }
 
-void ShopGoodsTab::initPanel() {
+void ShopGoodsPanel::initPanel() {
     BasicPanel::initPanel();
     _listView = child<engine::ListView>("ListView");
     Game* game = gameOf(getView().getState());
     if (!_listView || !game) return;
-    _records = ShopPanel::getShopConfigDataByType(*this, _type);
+    _records = ShopGoods::getShopConfigDataByType(game->uiServices().configData, _type);
     component::ComponentUtils::renderListView(game->uiServices(), _listView, _records, Value(),
-                                              take<&ShopGoodsTab::renderItemPanel>());
+                                              take<&ShopGoodsPanel::renderItemPanel>());
 }
 
-void ShopGoodsTab::onShowHandler(const Value& /*data*/) {
+void ShopGoodsPanel::onShowHandler(const Value& /*data*/) {
     Game* game = gameOf(getView().getState());
     if (!_listView || !game) return;
     _listView->jumpToTop();
@@ -40,7 +40,12 @@ void ShopGoodsTab::onShowHandler(const Value& /*data*/) {
     }
 }
 
-engine::Widget* ShopGoodsTab::getRow(std::size_t position) {
+Value ShopGoodsPanel::getRecords() {
+    GC_PANEL_GUARD(Value::list());
+    return _records;
+}
+
+engine::Widget* ShopGoodsPanel::getRow(std::size_t position) {
     GC_PANEL_GUARD(nullptr);
     for (const auto& [row, icon] : _icons) {
         if (row->getProperty("position").asInt(-1) == static_cast<int64_t>(position))
@@ -49,7 +54,7 @@ engine::Widget* ShopGoodsTab::getRow(std::size_t position) {
     return nullptr;
 }
 
-void ShopGoodsTab::renderItemPanel(const Value& args) {
+void ShopGoodsPanel::renderItemPanel(const Value& args) {
     GC_PANEL_GUARD();
     auto* row = dynamic_cast<engine::Widget*>(args.at(1).asObject());
     const Value record = args.at(2);
@@ -73,17 +78,17 @@ void ShopGoodsTab::renderItemPanel(const Value& args) {
     }
     auto* name = child<engine::Text>(row, "Label_name");
     if (name) name->setString(item["name"].asText());
-    ShopPanel::setLabelColor(name, item["color"].asInt());
+    ShopGoods::setLabelColor(name, item["color"].asInt());
     setText(row, "Label_desc", item["info"].asText());
     setText(row, "Label_cost", std::to_string(shop["goldprice"].asInt()));
     if (auto* buy = child<engine::Button>(row, "Button_buy")) {
         buy->setTitleText(getTextWord(BUY_TEXT));
         buy->setProperty("record", record);
-        addTouchEventListener(buy, take<&ShopGoodsTab::onBuyTouch>());
+        addTouchEventListener(buy, take<&ShopGoodsPanel::onBuyTouch>());
     }
 }
 
-void ShopGoodsTab::onBuyTouch(const Value& touch) {
+void ShopGoodsPanel::onBuyTouch(const Value& touch) {
     GC_PANEL_GUARD();
     auto* sender = dynamic_cast<engine::Node*>(touch["sender"].asObject());
     if (!sender) return;
