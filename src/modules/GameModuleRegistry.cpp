@@ -12,6 +12,7 @@
 #include "modules/login/LoginModule.h"
 #include "modules/mainScene/MainSceneModule.h"
 #include "modules/mainScene/view/CityDialogOpeners.h"
+#include "modules/recharge/RechargeModule.h"
 #include "modules/roleInfo/RoleInfoModule.h"
 #include "modules/scienceMuseum/ScienceMuseumModule.h"
 #include "modules/shop/ShopModule.h"
@@ -41,6 +42,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["LoaderModule"] = factoryOf<LoaderModule>();
     setup.modules["LoginModule"] = factoryOf<LoginModule>();
     setup.modules["MainSceneModule"] = factoryOf<MainSceneModule>();
+    setup.modules["RechargeModule"] = factoryOf<RechargeModule>();
     setup.modules["RoleInfoModule"] = factoryOf<RoleInfoModule>();
     setup.modules["ScienceMuseumModule"] = factoryOf<ScienceMuseumModule>();
     setup.modules["ShopModule"] = factoryOf<ShopModule>();

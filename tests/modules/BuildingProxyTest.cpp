@@ -308,7 +308,7 @@ TEST_F(BuildingProxyTest, TheNextBuildQueueIsPricedByTheVipLevels) {
     buildings.syncNetRecv(280011, Value::map({{"rs", 0}, {"type", 0}, {"autoRemainTime", 20}}));
     EXPECT_EQ(buildings.getRemainTime("AutoBuild"), 50) << "off leaves the countdown as it was";
     EXPECT_EQ(buildings.getAutoBuildReTime(), 20);
-    EXPECT_EQ(toasts(), (std::vector<std::string>{"成功购买建筑队列！"}));
+    EXPECT_EQ(toasts(), (std::vector<std::string>{"购买成功！"}));
     EXPECT_EQ(journal, (std::vector<std::string>{"building_success_update:1"}));
 }
 

@@ -1,6 +1,7 @@
 #include "component/shop/ShopDialogOpeners.h"
 
 #include "component/shop/GoldCheck.h"
+#include "component/shop/UIGoodsPanel.h"
 #include "component/shop/UIResourceBuy.h"
 #include "framework/module/BasicPanel.h"
 #include "framework/module/BasicView.h"
@@ -11,6 +12,7 @@ namespace game {
 namespace {
 
 constexpr const char* RESOURCE_BUY_FIELD = "resourceBuy";
+constexpr const char* GOODS_BUY_FIELD = "goodsBuy";
 
 // The popup a panel made before, kept by a weak reference on the panel's root.
 template <class Popup>
@@ -37,6 +39,17 @@ void fillShopDialogs(CityDialogs& dialogs) {
         }
         list->setOnItemReq(onItemReq);
         list->show(fillListType);
+    };
+    dialogs.showGoodsBuy = [](framework::BasicPanel& host, int64_t itemId) {
+        if (UIGoodsPanel* popup = keptOn<UIGoodsPanel>(host, GOODS_BUY_FIELD)) {
+            popup->show(itemId, UIGoodsPanel::BUY_MODE);
+            return;
+        }
+        Game* game = gameOf(host.getView().getState());
+        if (!game) return;
+        auto popup = engine::make<UIGoodsPanel>(*game, host.getPanelRoot(), host, itemId,
+                                                UIGoodsPanel::BUY_MODE);
+        keepOn(host, GOODS_BUY_FIELD, popup.get());
     };
     dialogs.showRecharge = [](framework::BasicPanel& host) { GoldCheck::showRechargeUI(host); };
 }
