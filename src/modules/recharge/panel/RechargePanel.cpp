@@ -37,6 +37,17 @@ void setShown(engine::Widget* from, std::initializer_list<const char*> paths, bo
     }
 }
 
+void placeAfter(engine::Widget* widget, engine::Widget* before) {
+    if (widget && before) widget->setPositionX(before->getPositionX() + textWidth(before));
+}
+
+// The experience a VIP level needs, 0 past the table.
+int64_t neededExp(const std::vector<int64_t>& needs, int64_t level) {
+    return level >= 0 && static_cast<std::size_t>(level) < needs.size()
+               ? needs[static_cast<std::size_t>(level)]
+               : 0;
+}
+
 bool onIos(framework::BasicPanel& panel) {
     Services* services = panel.getView().services();
     return services && services->host().platform() == engine::Platform::Ios;
@@ -118,18 +129,8 @@ void RechargePanel::onShowHandler(const Value& /*data*/) {
     }
 }
 
-int64_t RechargePanel::neededExp(int64_t level) const {
-    return level >= 0 && static_cast<std::size_t>(level) < _vipNeeds.size()
-               ? _vipNeeds[static_cast<std::size_t>(level)]
-               : 0;
-}
-
-void RechargePanel::placeAfter(engine::Widget* widget, engine::Widget* before, double gap) {
-    if (widget && before)
-        widget->setPositionX(before->getPositionX() + textWidth(before) + gap);
-}
-
 void RechargePanel::onTopPanel(engine::Widget* top, int64_t level, int64_t exp) {
+    GC_PANEL_GUARD();
     setShown(top, {"Image_2", "Label_9", "Label_11", "Label_13", "smallvip1", "smallvip2",
                    "smallvip3", "line2Txt1", "line2Txt2"},
              false);
@@ -144,7 +145,7 @@ void RechargePanel::onTopPanel(engine::Widget* top, int64_t level, int64_t exp) 
     if (_firstRecharge) {
         if (bar) bar->setPercent(0);
         setText(top, "barbg/ProgressBar_5/bartxt",
-                std::to_string(exp) + "/" + std::to_string(neededExp(1)));
+                std::to_string(exp) + "/" + std::to_string(neededExp(_vipNeeds, 1)));
         setText(top, "Label_7", "");
         setText(line, "txt1", getTextWord(FIRST_TEXT));
         setText(line, "txt2", "");
@@ -180,7 +181,7 @@ void RechargePanel::onTopPanel(engine::Widget* top, int64_t level, int64_t exp) 
         setShown(top, {"barbg", "barbg/ProgressBar_5", "barbg/ProgressBar_5/bartxt"}, false);
         return;
     }
-    const int64_t needed = neededExp(level + 1);
+    const int64_t needed = neededExp(_vipNeeds, level + 1);
     if (bar) {
         bar->setPercent(exp > 0 && exp >= needed ? 100
                         : needed > 0
@@ -217,6 +218,7 @@ void RechargePanel::onTopPanel(engine::Widget* top, int64_t level, int64_t exp) 
 
 component::UIIcon* RechargePanel::iconIn(engine::Widget* row, const std::string& holder,
                                          const Value& record) {
+    GC_PANEL_GUARD(nullptr);
     Game* game = gameOf(getView().getState());
     if (!game || !row) return nullptr;
     auto found = _icons.find(row);

@@ -60,8 +60,6 @@ public:
 
 private:
     void onTopPanel(engine::Widget* top, int64_t level, int64_t exp);
-    void placeAfter(engine::Widget* widget, engine::Widget* before, double gap = 0);
-    int64_t neededExp(int64_t level) const;
     component::UIIcon* iconIn(engine::Widget* row, const std::string& holder,
                               const engine::Value& record);
 
