@@ -108,6 +108,7 @@ TEST_F(RechargeModuleTest, AndroidOffersTheChargeRowsInIdOrderAtTenGoldAYuan) {
     EXPECT_TRUE(shown(rows[1].get(), "Image_18/Image_1"));
     EXPECT_TRUE(shown(rows[2].get(), "Image_18/Image_2"));
     EXPECT_FALSE(shown(rows[0].get(), "Image_18/Image_1") || shown(rows[0].get(), "Image_18/Image_2"));
+    stage.render("RechargePanel-offers");
     host.clearCalls();
     tap(panel.child(rows[1].get(), "Image_18/buyBtn"));
     const auto calls = host.callsOf("static");

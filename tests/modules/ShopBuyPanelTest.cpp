@@ -76,6 +76,7 @@ TEST_F(ShopBuyPanelTest, AnotherRowStartsAgainAtOneWithItsPrice) {
     game::ShopBuyPanel& buy = dialog(1000, 31);
     choose(buy, 7);
     EXPECT_EQ(buy.getTotalCost(), 35);
+    stage.render("ShopBuyPanel-slider");
     buy.show(shopRecord(25));  // item 1036 at 45
     step(0.5);
     EXPECT_EQ(buy.getCount(), 1);

@@ -59,6 +59,7 @@ TEST_F(ShopModuleTest, APanelNamePicksTheFirstTab) {
     startCity({});
     openShop("ShopGrowUpPanel");
     EXPECT_EQ(selected(), "ShopGrowUpPanel");
+    stage.render("ShopPanel-tabs");
     closeShop();
     openShop();
     EXPECT_EQ(selected(), "ShopResourcePanel") << "no name: the resources tab";

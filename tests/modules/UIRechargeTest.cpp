@@ -88,6 +88,7 @@ TEST_F(UIRechargeTest, TheVipLineNamesTheExperienceTheNextLevelNeeds) {
 
 TEST_F(UIRechargeTest, TheButtonOpensTheRechargeScreenAndAShowRefills) {
     game::UIRecharge& ui = open({});
+    stage.render("UIReCharge-prompt");
     tap(ui.getChildByName("mainPanel/rewardBtn"));
     step(0.5);
     EXPECT_TRUE(opened("RechargeModule"));

@@ -83,6 +83,10 @@ TEST_F(UIResourceBuyTest, OwnedItemsOfferUseTheOthersBuyWithTheirPrice) {
     EXPECT_EQ(dynamic_cast<engine::Button*>(part(0, "buyBtn"))->getTitleText(), "购买使用");
     EXPECT_EQ(dynamic_cast<engine::Button*>(part(1, "useBtn"))->getTitleText(), "使用");
     EXPECT_EQ(dynamic_cast<engine::Text*>(part(3, "Image_36/priceTxt"))->getString(), "998");
+    ui->show(4);  // wood
+    step(0.5);
+    stage.render("UIResourceBuy-wood");
+    ui->show(1);
 
     tap(part(1, "useBtn"));
     EXPECT_EQ(requests, (std::vector<std::string>{R"({"type":0,"itemID":1036,"num":1})"}));
