@@ -12,6 +12,7 @@
 #include "game/proxy/SystemProxy.h"
 #include "game/proxy/TechnologyProxy.h"
 #include "game/proxy/VipProxy.h"
+#include "game/proxy/VipRebateProxy.h"
 #include "game/proxy/WorldProxy.h"
 
 namespace game {
@@ -25,6 +26,7 @@ void registerGameProxies(framework::ProxyFactories& proxies) {
     proxies["Setting"] = [] { return engine::make<SettingProxy>(); };
     proxies["Skill"] = [] { return engine::make<SkillProxy>(); };
     proxies["Vip"] = [] { return engine::make<VipProxy>(); };
+    proxies["VipRebate"] = [] { return engine::make<VipRebateProxy>(); };
     proxies["System"] = [] { return engine::make<SystemProxy>(); };
     proxies["Building"] = [] { return engine::make<BuildingProxy>(); };
     proxies["Technology"] = [] { return engine::make<TechnologyProxy>(); };
@@ -38,7 +40,7 @@ const std::vector<std::string_view>& proxiesWithoutClass() {
         "Chat", "Dungeon", "Rank", "Lottery",
         "Equip", "Parts", "Friend", "Task", "Legion", "Share",
         "Mail", "Activity", "Consigliere", "DungeonX", "Arena",
-        "LimitExp", "VIPBox", "VipRebate", "EmperorAward", "LegionHelp",
+        "LimitExp", "VIPBox", "EmperorAward", "LegionHelp",
         "GeneralAndSoldier", "BattleActivity", "BanditDungeon", "TeamDetail",
         "PopularSupport", "Hero",
     };
