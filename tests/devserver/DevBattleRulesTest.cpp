@@ -1,6 +1,7 @@
 // The development server's battles: a start request fights the soldiers the
 // role holds, answers the record with the outcome, takes the lost soldiers
-// from the role with a push, and a repeat fights alike; the acknowledgement
+// from the role with a push, a victory gives the group's rewards, and a
+// repeat fights alike; the acknowledgement
 // is answered.
 #include "support/devserver/DevBattleRules.h"
 
@@ -41,8 +42,18 @@ TEST_F(DevBattleRulesTest, ABattleFightsTheHeldSoldiersAndTakesTheLost) {
 
     const int64_t held = server.world().role("b1")->soldier(101);
     EXPECT_LT(held, 200) << "the defenders strike back";
-    EXPECT_EQ(pushed(20007)["soldierList"].toJson(),
-              R"([{"typeid":101,"num":)" + std::to_string(held) + "}]");
+    std::vector<std::string> changes;
+    for (const Reply& push : following()) {
+        if (push.cmdId == 20007)
+            changes.push_back(push.fields["itemList"].toJson() + " " +
+                              push.fields["soldierList"].toJson());
+    }
+    EXPECT_EQ(changes, (std::vector<std::string>{
+                           "null [{\"typeid\":101,\"num\":" + std::to_string(held) + "}]",
+                           R"([{"typeid":1003,"num":1},{"typeid":3131,"num":6}] null)"}))
+        << "the lost soldiers, then group 2's rewards";
+    EXPECT_EQ(battle["reward"]["rewardInfo"].toJson(),
+              R"([{"power":401,"typeid":1003,"num":1},{"power":401,"typeid":3131,"num":1}])");
     EXPECT_EQ(call(client, 5, 50001, Value::map({{"id", battle["id"]}}))["rs"], Value(0));
 
     server.world().role("b1")->setSoldier(101, 200);
@@ -53,8 +64,10 @@ TEST_F(DevBattleRulesTest, ABattleFightsTheHeldSoldiersAndTakesTheLost) {
 
 TEST_F(DevBattleRulesTest, ATeamTooWeakLosesAndAnEmptyTeamFightsNobody) {
     LoopbackWebSocketClient& client = withSoldiers("b2", 101, 2);
-    EXPECT_EQ(start(client, 3002, Value::list({member(1, 101, 2)}))["rc"],
-              Value(DevBattleRules::DEFEAT));
+    const Value lost = start(client, 3002, Value::list({member(1, 101, 2)}));
+    EXPECT_EQ(lost["rc"], Value(DevBattleRules::DEFEAT));
+    EXPECT_EQ(lost["battle"]["reward"]["rewardInfo"].size(), 0u) << "a defeat gives nothing";
+    EXPECT_EQ(server.world().role("b2")->item(1003), 0);
     EXPECT_EQ(server.world().role("b2")->soldier(101), 0);
     const Value empty = start(client, 3002, Value::list({member(1, 101, 2)}));
     EXPECT_EQ(empty["rc"], Value(DevBattleRules::DEFEAT));

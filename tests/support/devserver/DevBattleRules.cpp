@@ -18,6 +18,7 @@ using engine::Value;
 constexpr uint32_t START = 50000, ACKNOWLEDGE = 50001;
 constexpr std::size_t MAX_MEMBERS = 6;
 constexpr int GROUPS_PER_TYPE = 3;
+constexpr int ITEM = 401;
 
 // Mixes the request and the role into one seed, so a repeated request fights alike.
 uint64_t mix(uint64_t seed, int64_t value) {
@@ -26,13 +27,14 @@ uint64_t mix(uint64_t seed, int64_t value) {
 
 }  // namespace
 
-DevBattleRules::DevBattleRules(DevTables& tables)
-    : _tables(tables),
-      _resolver(tables),
-      _groups(
-          engine::parseJson(engine::FileUtils::readPath(
-                                GC_SOURCE_DIR "/tests/support/devserver/DevMonsters.json", 1u << 20)
-                                .value_or(""))["groups"]) {}
+DevBattleRules::DevBattleRules(DevTables& tables) : _tables(tables), _resolver(tables) {
+    const Value data =
+        engine::parseJson(engine::FileUtils::readPath(
+                              GC_SOURCE_DIR "/tests/support/devserver/DevMonsters.json", 1u << 20)
+                              .value_or(""));
+    _groups = data["groups"];
+    _rewards = data["rewards"];
+}
 
 std::optional<Value> DevBattleRules::answer(const DevCall& call) {
     if (!call.role) return std::nullopt;
@@ -41,13 +43,27 @@ std::optional<Value> DevBattleRules::answer(const DevCall& call) {
     return std::nullopt;
 }
 
+std::size_t DevBattleRules::groupOf(int64_t id) {
+    return static_cast<std::size_t>(((id % GROUPS_PER_TYPE) + GROUPS_PER_TYPE) % GROUPS_PER_TYPE);
+}
+
 std::vector<DevFighter> DevBattleRules::defenders(int64_t type, int64_t id) const {
-    const Value groups = _groups[std::to_string(type)];
-    const int64_t at = ((id % GROUPS_PER_TYPE) + GROUPS_PER_TYPE) % GROUPS_PER_TYPE;
     std::vector<DevFighter> camp;
-    for (const Value& member : groups[static_cast<std::size_t>(at)].items())
+    for (const Value& member : _groups[std::to_string(type)][groupOf(id)].items())
         camp.push_back({member[0].asInt32(), member[1].asInt32(), member[2].asInt()});
     return camp;
+}
+
+Value DevBattleRules::reward(int64_t type, int64_t id, DevRole& role) const {
+    Value given = Value::list();
+    for (const Value& entry : _rewards[std::to_string(type)][groupOf(id)].items()) {
+        if (entry[0].asInt() != ITEM) continue;
+        const int item = entry[1].asInt32();
+        role.setItem(item, role.item(item) + entry[2].asInt());
+        role.journal().made(DevJournal::Ledger::Item, item);
+        given.push(Value::map({{"power", ITEM}, {"typeid", item}, {"num", entry[2]}}));
+    }
+    return given;
 }
 
 Value DevBattleRules::fight(const Value& request, DevRole& role) {
@@ -66,8 +82,12 @@ Value DevBattleRules::fight(const Value& request, DevRole& role) {
         attackers.push_back({member["post"].asInt32(), typeId, num});
         seed = mix(mix(mix(seed, attackers.back().post), typeId), num);
     }
-    const DevBattleOutcome outcome = _resolver.resolve(++_lastBattleId, static_cast<int>(type),
-                                                       attackers, defenders(type, id), seed);
+    DevBattleOutcome outcome = _resolver.resolve(++_lastBattleId, static_cast<int>(type), attackers,
+                                                 defenders(type, id), seed);
+    if (outcome.won) {
+        Value rewardInfo = reward(type, id, role);
+        outcome.battle["reward"].set("rewardInfo", rewardInfo);
+    }
     for (const auto& [typeId, lost] : outcome.lost)
         role.setSoldier(typeId, role.soldier(typeId) - lost);
     return Value::map({{"rc", outcome.won ? VICTORY : DEFEAT},

@@ -4,7 +4,8 @@
 // of each type as the role holds (the counsellor stays out), against the
 // defending group DevMonsters.json authors for the type and id, and answers
 // {rc 0 on victory, 1 on defeat, battle, saveTraffic as sent}; the soldiers
-// lost leave the role, pushed as 20007. The same request on the same
+// lost leave the role and a victory gives the group's rewards, both pushed
+// as 20007. The same request on the same
 // soldiers fights the same battle. 50001 {id} answers {rs 0}.
 #include <cstdint>
 #include <vector>
@@ -28,11 +29,15 @@ public:
 
 private:
     engine::Value fight(const engine::Value& request, DevRole& role);
+    // The group a battle of the type against target `id` fights, and its rewards.
+    static std::size_t groupOf(int64_t id);
     std::vector<DevFighter> defenders(int64_t type, int64_t id) const;
+    engine::Value reward(int64_t type, int64_t id, DevRole& role) const;
 
     DevTables& _tables;
     DevBattleResolver _resolver;
     engine::Value _groups;
+    engine::Value _rewards;
     int64_t _lastBattleId = 0;
 };
 
