@@ -5,8 +5,8 @@
 // defending group DevMonsters.json authors for the type and id, and answers
 // {rc 0 on victory, 1 on defeat, battle, saveTraffic as sent}; the soldiers
 // lost leave the role and a victory gives the group's rewards, both pushed
-// as 20007. The same request on the same
-// soldiers fights the same battle. 50001 {id} answers {rs 0}.
+// as 20007. The same request on the same soldiers fights the same battle.
+// 50001 {id} answers {rs 0}.
 #include <cstdint>
 #include <vector>
 
