@@ -7,10 +7,11 @@
 #include "component/ComponentUtils.h"
 #include "component/IconPopups.h"
 #include "component/UiServices.h"
+#include "engine/ui/Widget.h"
 #include "framework/log/Logger.h"
 #include "framework/module/BasicPanel.h"
-#include "framework/module/BasicView.h"
 #include "framework/module/GameInterface.h"
+#include "game/Game.h"
 #include "game/const/ModuleConfig.h"
 #include "game/const/TextWords.h"
 #include "game/events/AppEvent.h"
@@ -18,7 +19,7 @@
 #include "game/manager/Services.h"
 #include "game/manager/access/RedPointAccess.h"
 #include "game/manager/access/RoleAccess.h"
-#include "modules/GameOf.h"
+#include "modules/soldier/view/UISoldierInfo.h"
 
 namespace game {
 
@@ -159,10 +160,42 @@ Value SoldierProxy::onShowEveryPosCount(const Value& members) {
     return Value::listOf(std::move(kept));
 }
 
+void SoldierProxy::registerNetEvents() {
+    if (Game* game = dynamic_cast<Game*>(getGame())) game->uiServices().utils.setIconPopups(this);
+}
+
+void SoldierProxy::finalize() {
+    if (Game* game = dynamic_cast<Game*>(getGame())) {
+        component::ComponentUtils& utils = game->uiServices().utils;
+        if (utils.getIconPopups() == this) utils.setIconPopups(nullptr);
+    }
+    if (_soldierInfo) _soldierInfo->finalize();
+    _soldierInfo = nullptr;
+    BasicProxy::finalize();
+}
+
 void SoldierProxy::showSoldierInfo(framework::BasicPanel& host, int64_t typeId) {
-    Game* game = gameOf(host.getView().getState());
-    component::IconPopups* popups = game ? game->uiServices().utils.getIconPopups() : nullptr;
-    if (popups) popups->showSoldierInfo(host, typeId);
+    Game* game = dynamic_cast<Game*>(getGame());
+    engine::Node* layer = host.getLayer(std::string(ModuleLayer::UI_TOP_LAYER));
+    if (!game || !layer) return;
+    engine::Widget* root = _soldierInfo ? _soldierInfo->getRoot() : nullptr;
+    if (!root || root->getParent() != layer) {
+        if (_soldierInfo) _soldierInfo->finalize();
+        _soldierInfo = engine::make<UISoldierInfo>(*game, layer);
+    }
+    _soldierInfo->updateSoldierInfo(typeId, getSoldier(typeId));
+}
+
+void SoldierProxy::showHeroInfo(framework::BasicPanel&, int64_t heroId) {
+    framework::logger::info("hero card of %d: no hero popup yet", heroId);
+}
+
+void SoldierProxy::watchOrdnance(framework::BasicPanel&, const Value& record) {
+    framework::logger::info("ordnance %s: no ordnance popup yet", record["typeid"].asText());
+}
+
+void SoldierProxy::watchOrdnancePiece(framework::BasicPanel&, const Value& record) {
+    framework::logger::info("ordnance piece %s: no ordnance popup yet", record["typeid"].asText());
 }
 
 void SoldierProxy::onBadSolidersListResp(const Value& reply) {

@@ -5,6 +5,11 @@
 // task teams out on the map and the attacks coming at the player, each with
 // its countdown.
 //
+// The store is also the game's icon popups: a soldier icon's tap anywhere
+// opens the soldier-type popup it keeps, made once on the first host's top
+// UI layer (and again when that layer is gone); the hero and ordnance
+// popups are not built yet, and their taps only log.
+//
 // Records are shared handles. A merge stores the server's record object as
 // it came; the fight computation writes its fields (powerList, attack, hp and
 // the underscored values) onto that same object, so a record replaced by a
@@ -26,6 +31,8 @@
 #include <string_view>
 #include <vector>
 
+#include "component/IconPopups.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Value.h"
 #include "framework/module/BasicProxy.h"
 #include "game/manager/ConfigTable.h"
@@ -33,7 +40,11 @@
 
 namespace game {
 
-class SoldierProxy : public framework::BasicProxy, public SoldierAccess {
+class UISoldierInfo;
+
+class SoldierProxy : public framework::BasicProxy,
+                     public SoldierAccess,
+                     public component::IconPopups {
 public:
     SoldierProxy();
 
@@ -48,6 +59,12 @@ public:
     int64_t getModelId(int64_t typeId) const override;
     engine::Value onShowEveryPosCount(const engine::Value& members) override;
     void showSoldierInfo(framework::BasicPanel& host, int64_t typeId) override;
+    void showHeroInfo(framework::BasicPanel& host, int64_t heroId) override;
+    void watchOrdnance(framework::BasicPanel& host, const engine::Value& record) override;
+    void watchOrdnancePiece(framework::BasicPanel& host, const engine::Value& record) override;
+    // Hands the store to the game's icons as their popups, once the game has it.
+    void registerNetEvents() override;
+    void finalize() override;
     void onBadSolidersListResp(const engine::Value& reply) override;
     engine::Value getBadSoldiersList() const override;
     void updateRedPoint();
@@ -145,6 +162,7 @@ private:
     std::map<int64_t, engine::Value> _taskTeamInfoMap;
     std::map<std::string, engine::Value> _beAttactionData;  // attack keys may be any text
 
+    engine::RefPtr<UISoldierInfo> _soldierInfo;  // made on the first showSoldierInfo
     mutable std::set<std::string, std::less<>> _zeroDivisionsLogged;
 };
 

@@ -21,6 +21,7 @@
 #include "game/proxy/RoleProxy.h"
 #include "modules/GameOf.h"
 #include "modules/mainScene/event/MainSceneEvent.h"
+#include "modules/soldier/view/UISoldierInfo.h"
 #include "modules/mainScene/view/MainSceneView.h"
 
 namespace game {
@@ -52,6 +53,8 @@ void MainScenePanel::finalize() {
     releaseAmbience(*this);
     for (auto& clip : _decorations) clip->finalize();
     _decorations.clear();
+    if (_soldierInfo) _soldierInfo->finalize();
+    _soldierInfo = nullptr;
     if (_resClip) _resClip->finalize();
     _resClip.reset();
     for (auto* widgets : {&_buildingPanelMap, &_fieldPanelMap})

@@ -30,6 +30,7 @@
 #include "framework/module/BasicPanel.h"
 #include "game/const/GlobalConfig.h"
 #include "game/manager/ConfigTable.h"
+#include "modules/soldier/view/UISoldierInfo.h"
 
 namespace engine {
 class ProgressTimer;
@@ -252,6 +253,7 @@ private:
     std::vector<std::unique_ptr<component::UIMovieClip>> _decorations;
     engine::WeakRef<engine::Node> _soldierPanel;
     std::map<int64_t, engine::WeakRef<engine::Node>> _soldierFigures;
+    engine::RefPtr<UISoldierInfo> _soldierInfo;  // made on the first soldier tap
     std::map<std::string, engine::WeakRef<engine::Node>> _patrolPaths;
     std::vector<std::unique_ptr<component::UIMovieClip>> _patrolFigures;
     engine::WeakRef<engine::Node> _waterPanel;

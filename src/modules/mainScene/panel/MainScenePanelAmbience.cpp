@@ -14,12 +14,14 @@
 #include "framework/utils/ColorUtils.h"
 #include "game/const/BuildingTypeConfig.h"
 #include "game/const/GlobalConfig.h"
+#include "game/const/ModuleConfig.h"
 #include "game/manager/ConfigDataManager.h"
 #include "game/manager/Services.h"
 #include "game/manager/access/SoldierAccess.h"
 #include "game/proxy/BuildingProxy.h"
 #include "modules/GameOf.h"
 #include "modules/mainScene/panel/MainScenePanel.h"
+#include "modules/soldier/view/UISoldierInfo.h"
 
 namespace game {
 
@@ -174,9 +176,14 @@ void MainScenePanel::onSoldierTouch(const Value& tapped) {
     GC_PANEL_GUARD();
     auto* node = dynamic_cast<engine::Node*>(tapped[0].asObject());
     auto* area = node ? node->getChildByName("touchPanel") : nullptr;
-    if (!area) return;
-    // The soldier-type popup belongs to the troops' screens, not built here.
-    framework::logger::info("soldier type %d tapped", area->getProperty("soldierType").asInt());
+    auto* soldiers = proxy<SoldierAccess>();
+    Game* game = gameOf(getView().getState());
+    if (!area || !soldiers || !game) return;
+    if (!_soldierInfo)
+        _soldierInfo =
+            engine::make<UISoldierInfo>(*game, getLayer(std::string(ModuleLayer::UI_TOP_LAYER)));
+    const int64_t type = area->getProperty("soldierType").asInt();
+    _soldierInfo->updateSoldierInfo(type, soldiers->getSoldier(type));
 }
 
 void MainScenePanel::createOrUpdatePatrouille() {
