@@ -25,6 +25,8 @@ DevRole::DevRole(DevTables& tables, std::string account, int64_t number)
     for (const auto& [id, value] : role["attributes"].entries())
         _attrs[std::stoi(id)] = value.asInt();
     for (const auto& [id, count] : role["items"].entries()) _items[std::stoi(id)] = count.asInt();
+    for (const auto& [id, count] : role["soldiers"].entries())
+        _soldiers[std::stoi(id)] = count.asInt();
 }
 
 int64_t DevRole::secondsLeft(double end, double now) {

@@ -27,7 +27,8 @@ public:
     static int64_t secondsLeft(double end, double now);
     static bool due(double end, double now) { return end - now <= 1e-6; }
 
-    // A new role's attributes and items from NewRole.json; the features add their states.
+    // A new role's attributes, items and soldiers from NewRole.json; the
+    // features add their states.
     DevRole(DevTables& tables, std::string account, int64_t number);
 
     const std::string& account() const { return _account; }
@@ -42,6 +43,7 @@ public:
     void setItem(int id, int64_t count);
     int64_t soldier(int id) const;
     void setSoldier(int id, int64_t count);
+    const std::map<int, int64_t>& soldiers() const { return _soldiers; }
     // VIP privileges of the role's VIP level (VipDataConfig); 0 without a row.
     int64_t vip(const char* column);
 

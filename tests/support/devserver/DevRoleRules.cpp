@@ -1,14 +1,22 @@
 #include "support/devserver/DevRoleRules.h"
 
+#include <set>
 #include <string>
 
 #include "support/devserver/DevCity.h"
 #include "support/devserver/DevRole.h"
 #include "support/devserver/DevScriptedPlayers.h"
+#include "support/devserver/DevTroops.h"
 #include "support/devserver/DevWorld.h"
 
 namespace testsupport {
 namespace {
+
+std::set<int> soldierTypes(const DevRole& role) {
+    std::set<int> types;
+    for (const auto& [type, num] : role.soldiers()) types.insert(type);
+    return types;
+}
 
 using engine::Value;
 
@@ -98,11 +106,17 @@ Value DevRoleRules::roleData(DevRole& role, double now) {
     // The role data holds everything: what changed before it needs no push of its own.
     role.journal().clear();
     const DevCity& city = role.state<DevCity>();
+    const DevTroops& troops = role.state<DevTroops>();
     return Value::map(
         {{"rs", 0},
          {"actorInfo", role.actorInfo()},
          {"buildingInfos", city.buildingInfos(now)},
          {"itemList", role.allItems()},
+         {"soldierList", role.soldierList(soldierTypes(role))},
+         {"soldiers", troops.woundedList()},
+         {"list", Value::list()},
+         {"infos", Value::list()},
+         {"info", troops.teamList()},
          {"autoUpgradeInfo",
           Value::map({{"type", city.autoType}, {"autoRemainTime", city.autoRemainTime(now)}})}});
 }

@@ -8,6 +8,7 @@
 #include "support/devserver/DevRole.h"
 #include "support/devserver/DevRoleRules.h"
 #include "support/devserver/DevShopRules.h"
+#include "support/devserver/DevSoldierRules.h"
 #include "support/devserver/DevSystemRules.h"
 #include "support/devserver/DevWorld.h"
 
@@ -18,7 +19,9 @@ DevRuleRegistry::DevRuleRegistry(const DevServices& services) : _services(servic
     add(1, std::make_unique<DevConnectionRules>(services, *this));
     add(2, std::make_unique<DevRoleRules>(services));
     add(3, std::make_unique<DevSystemRules>());
+    add(4, std::make_unique<DevSoldierRules>());
     add(5, std::make_unique<DevBattleRules>(services.tables));
+    add(7, std::make_unique<DevTeamRules>());
     add(8, std::make_unique<DevMapRules>(services));
     add(9, std::make_unique<DevItemRules>(services));
     add(10, std::make_unique<DevShopRules>(services.tables));

@@ -1,0 +1,80 @@
+#include "support/devserver/DevSoldierRules.h"
+
+#include <map>
+
+#include "support/devserver/DevRole.h"
+#include "support/devserver/DevTroops.h"
+
+namespace testsupport {
+namespace {
+
+using engine::Value;
+
+constexpr int GOLD = 206, TAEL = 201;
+constexpr int PAY_GOLD = 1, PAY_TAEL = 2;
+constexpr int DEFAULT_TEAM = 2, FIRST_TEAM = 1, LAST_SAVED_TEAM = 3;
+constexpr int64_t FIRST_SLOT = 1, LAST_SLOT = 6, COUNSELLOR_POST = 9;
+
+}  // namespace
+
+void DevSoldierRules::newRole(DevRole& role, double) {
+    DevTroops& troops = role.states().add<DevTroops>();
+    troops.wounded[WOUNDED_TYPE] = WOUNDED_COUNT;
+    Value members = Value::list();
+    int64_t slot = FIRST_SLOT;
+    for (const auto& [type, num] : role.soldiers())
+        members.push(Value::map({{"post", slot++}, {"typeid", type}, {"num", num}}));
+    troops.teams[DEFAULT_TEAM] = members;
+}
+
+std::optional<Value> DevSoldierRules::answer(const DevCall& call) {
+    if (!call.role || call.cmdId != 40002) return std::nullopt;
+    return repair(call.fields, *call.role);
+}
+
+Value DevSoldierRules::repair(const Value& request, DevRole& role) {
+    const int64_t payment = request["type"].asInt();
+    if (payment != PAY_GOLD && payment != PAY_TAEL) return Value::map({{"rs", BAD_PAYMENT}});
+    DevTroops& troops = role.state<DevTroops>();
+    const int64_t only = request["typeid"].asInt();
+    std::map<int, int64_t> healed;
+    for (const auto& [type, num] : troops.wounded)
+        if (only == 0 || type == only) healed[type] = num;
+    if (healed.empty()) return Value::map({{"rs", NOTHING_WOUNDED}});
+    const int resource = payment == PAY_GOLD ? GOLD : TAEL;
+    int64_t price = 0;
+    for (const auto& [type, num] : healed)
+        price += payment == PAY_GOLD ? DevTroops::repairMoney(num) : DevTroops::repairCrys(num);
+    if (role.attr(resource) < price) return Value::map({{"rs", CANNOT_PAY}});
+    role.setAttr(resource, role.attr(resource) - price);
+    for (const auto& [type, num] : healed) {
+        role.setSoldier(type, role.soldier(type) + num);
+        troops.wounded.erase(type);
+    }
+    return Value::map({{"rs", 0}, {"soldiers", troops.woundedList()}});
+}
+
+std::optional<Value> DevTeamRules::answer(const DevCall& call) {
+    if (!call.role || call.cmdId != 70001) return std::nullopt;
+    return saveTeam(call.fields["info"], *call.role);
+}
+
+Value DevTeamRules::saveTeam(const Value& team, DevRole& role) {
+    const int64_t type = team["type"].asInt();
+    if (type < FIRST_TEAM || type > LAST_SAVED_TEAM) return Value::map({{"rs", BAD_TEAM}});
+    std::map<int, int64_t> named;
+    for (const Value& member : team["members"].items()) {
+        const int64_t post = member["post"].asInt();
+        if (post == COUNSELLOR_POST) continue;
+        if (post < FIRST_SLOT || post > LAST_SLOT) return Value::map({{"rs", BAD_TEAM}});
+        named[member["typeid"].asInt32()] += member["num"].asInt();
+    }
+    for (const auto& [soldierType, num] : named)
+        if (num > role.soldier(soldierType)) return Value::map({{"rs", MORE_THAN_OWNED}});
+    DevTroops& troops = role.state<DevTroops>();
+    troops.teams[static_cast<int>(type)] =
+        team["members"].isList() ? team["members"] : Value::list();
+    return Value::map({{"rs", 0}, {"info", troops.teamList()}});
+}
+
+}  // namespace testsupport
