@@ -13,8 +13,8 @@ T* widgetAs(UISkin& skin, const char* path) {
 
 }  // namespace
 
-UISecLvPanelBg::UISecLvPanelBg(UiServices& services, engine::Node* parent, engine::Callback hideOwner,
-                               const Options& options, bool tipLook)
+UISecLvPanelBg::UISecLvPanelBg(UiServices& services, engine::Node* parent,
+                               engine::Callback hideOwner, const Options& options, bool tipLook)
     : _services(services),
       _uiSkin(std::make_unique<UISkin>(services.layouts, "UISecLvPanelBg")),
       _hideOwner(std::move(hideOwner)),
@@ -39,11 +39,25 @@ UISecLvPanelBg::UISecLvPanelBg(UiServices& services, engine::Node* parent, engin
         services.textures.updateButtonNormal(_closeBtn, "images/component/Btn_close.png");
         _closeBtn->setVisible(true);
         services.utils.addTouchEventListener(
-            _closeBtn, engine::Callback::bind(_life.get(), [this] { onCloseTouch(); }, "UISecLvPanelBg close"));
+            _closeBtn, engine::Callback::bind(
+                           _life.get(), [this] { onCloseTouch(); }, "UISecLvPanelBg close"));
     }
 }
 
 UISecLvPanelBg::~UISecLvPanelBg() { finalize(); }
+
+engine::Widget* UISecLvPanelBg::adoptMainPanel(UISkin& layout, int z) {
+    if (!_mainPanel) return nullptr;
+    _mainPanel->setTouchEnabled(false);
+    engine::Widget* own = layout.getChildByName("mainPanel");
+    if (!own) return nullptr;
+    engine::RefPtr<engine::Widget> copy = own->clone();
+    copy->setName("panel");
+    copy->setTouchEnabled(false);
+    _mainPanel->addChild(copy, z);
+    own->removeFromParent();
+    return copy.get();
+}
 
 void UISecLvPanelBg::setAliasTexParameters(bool tipLook) {
     _isTipBg = tipLook;
@@ -79,7 +93,8 @@ void UISecLvPanelBg::setContentHeight(double height) {
     _frameBottom->setPositionY(y0 - middle / 2 - bottom / 2);
 }
 
-void UISecLvPanelBg::setTitle(const std::string& text, bool isImage, const engine::Color3B& colour) {
+void UISecLvPanelBg::setTitle(const std::string& text, bool isImage,
+                              const engine::Color3B& colour) {
     if (isImage) {
         if (_titleImg) {
             _services.textures.updateImageView(_titleImg, "images/titleIcon/" + text + ".png");
@@ -97,7 +112,8 @@ void UISecLvPanelBg::setTitle(const std::string& text, bool isImage, const engin
     if (_titleImg) _titleImg->setVisible(false);
 }
 
-void UISecLvPanelBg::setIsShowName(bool show, const std::string& name, bool isImage, const std::string&) {
+void UISecLvPanelBg::setIsShowName(bool show, const std::string& name, bool isImage,
+                                   const std::string&) {
     if (show) {
         if (_nameTxt) _nameTxt->setVisible(true);
         setTitle(name, isImage);
@@ -121,7 +137,8 @@ void UISecLvPanelBg::onCloseTouch() {
 }
 
 void UISecLvPanelBg::setBackGroundColorOpacity(uint8_t opacity) {
-    if (auto* root = dynamic_cast<engine::Layout*>(_uiSkin->getRootNode())) root->setBackGroundColorOpacity(opacity);
+    if (auto* root = dynamic_cast<engine::Layout*>(_uiSkin->getRootNode()))
+        root->setBackGroundColorOpacity(opacity);
 }
 
 void UISecLvPanelBg::setVisible(bool visible) { _uiSkin->setVisible(visible); }

@@ -48,6 +48,10 @@ public:
     void setTouchEnabled(bool on);
     engine::Layout* getMainPanel() const { return _mainPanel; }
     void updateOtherPos();
+    // Moves a dialog layout's "mainPanel" into the frame: a copy named
+    // "panel" at z-order `z` that takes no touches, the original removed.
+    // The copy, or null when the frame or the layout lacks its panel.
+    engine::Widget* adoptMainPanel(UISkin& layout, int z);
     UISkin& skin() { return *_uiSkin; }
     UITileWidget& tileWidget() { return *_tileWidget; }
     engine::ImageView* frameTop() const { return _frameTop; }

@@ -130,13 +130,17 @@ int64_t SoldierProxy::getModelId(int64_t typeId) const {
 }
 
 Value SoldierProxy::onShowEveryPosCount(const Value& members) {
-    const std::string nothingFree(TextWords::getTextWord(NOTHING_FREE_TEXT).value_or(""));
-    if (_soldierRealList.empty()) {
-        showSysMessage(nothingFree);
+    auto nothingFree = [this] {
+        showSysMessage(std::string(TextWords::getTextWord(NOTHING_FREE_TEXT).value_or("")));
         return Value();
-    }
+    };
+    if (_soldierRealList.empty()) return nothingFree();
+    // New entries {typeid, num, sort}, what a slot chooser reads: a count
+    // changed here is not the store's, and the fight values written onto
+    // the records are not copied.
     std::map<int64_t, Value> copies;
-    for (const auto& [type, record] : _soldierRealList) copies[type] = record.clone();
+    for (const auto& [type, record] : _soldierRealList)
+        copies[type] = Value::map({{"typeid", type}, {"num", record["num"]}});
     std::map<int64_t, int64_t> used;
     for (const Value& member : members.items()) {
         const int64_t num = member["num"].asInt();
@@ -149,15 +153,18 @@ Value SoldierProxy::onShowEveryPosCount(const Value& members) {
         if (it != used.end()) copy.set("num", copy["num"].asInt() - it->second);
         if (used.empty() || copy["num"].asInt() > 0) kept.push_back(copy);
     }
-    if (kept.empty()) {
-        showSysMessage(nothingFree);
-        return Value();
+    if (kept.empty()) return nothingFree();
+    std::vector<std::pair<int64_t, Value>> sorted;
+    for (Value& copy : kept) {
+        const int64_t sort = armKind(copy["typeid"].asInt()).getInt("sort");
+        copy.set("sort", sort);
+        sorted.emplace_back(sort, copy);
     }
-    for (Value& copy : kept) copy.set("sort", armKind(copy["typeid"].asInt()).getInt("sort"));
-    std::stable_sort(kept.begin(), kept.end(), [](const Value& a, const Value& b) {
-        return a["sort"].asInt() < b["sort"].asInt();
-    });
-    return Value::listOf(std::move(kept));
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    Value list = Value::list();
+    for (auto& [sort, copy] : sorted) list.push(std::move(copy));
+    return list;
 }
 
 void SoldierProxy::registerNetEvents() {

@@ -52,17 +52,7 @@ UIBuildingTip::UIBuildingTip(Game& game, engine::Node* parent, framework::BasicP
     _frame->hideCloseBtn(false);
     // Taps pass through the frame to the layout's root, which hides the tip.
     _frame->setTouchEnabled(false);
-    if (engine::Layout* framePanel = _frame->getMainPanel()) {
-        framePanel->setTouchEnabled(false);
-        if (engine::Widget* own = _skin->getChildByName("mainPanel")) {
-            engine::RefPtr<engine::Widget> copy = own->clone();
-            copy->setName("panel");
-            copy->setTouchEnabled(false);
-            framePanel->addChild(copy, PANEL_Z);
-            _panel = copy.get();
-            own->removeFromParent();
-        }
-    }
+    _panel = _frame->adoptMainPanel(*_skin, PANEL_Z);
     root->setTouchEnabled(true);
     services.utils.addTouchEventListener(
         root, engine::Callback::bind(

@@ -86,17 +86,7 @@ UISoldierInfo::UISoldierInfo(Game& game, engine::Node* parent)
     _frame->hideCloseBtn(false);
     // Taps pass through the frame to the layout's root, which hides the popup.
     _frame->setTouchEnabled(false);
-    if (engine::Layout* framePanel = _frame->getMainPanel()) {
-        framePanel->setTouchEnabled(false);
-        if (engine::Widget* own = _skin->getChildByName("mainPanel")) {
-            engine::RefPtr<engine::Widget> copy = own->clone();
-            copy->setName("panel");
-            copy->setTouchEnabled(false);
-            framePanel->addChild(copy, PANEL_Z);
-            _panel = copy.get();
-            own->removeFromParent();
-        }
-    }
+    _panel = _frame->adoptMainPanel(*_skin, PANEL_Z);
     if (engine::Widget* model = getChildByName("modelPanel")) {
         _slotSkin = std::make_unique<component::UISkin>(services.layouts, SLOT_LAYOUT);
         if (engine::Widget* slot = _slotSkin->getChildByName("imgPos")) {
