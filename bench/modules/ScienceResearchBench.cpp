@@ -7,24 +7,14 @@
 
 #include <memory>
 
-#include "engine/audio/AudioEngine.h"
-#include "engine/audio/NullAudioBackend.h"
-#include "engine/io/FileUtils.h"
-#include "game/Game.h"
-#include "game/GameSetup.h"
+#include "HeadlessGame.h"
 #include "game/const/ModuleConfig.h"
 #include "game/events/AppEvent.h"
-#include "game/manager/Services.h"
 #include "game/proxy/BuildingProxy.h"
-#include "game/proxy/GameProxyRegistry.h"
 #include "game/states/GameBaseState.h"
-#include "modules/GameModuleRegistry.h"
 #include "modules/scienceMuseum/ScienceMuseumModule.h"
 #include "modules/scienceMuseum/panel/ScienceResearchPanel.h"
 #include "modules/scienceMuseum/view/ScienceMuseumView.h"
-#include "support/HeadlessRender.h"
-#include "support/RecordingHost.h"
-#include "support/TempFolder.h"
 
 namespace {
 
@@ -43,21 +33,13 @@ protected:
 };
 
 // The game in the screens' state with the academy open on its research tab.
-struct AcademyOpen {
+struct AcademyOpen : modulesbench::HeadlessGame {
     AcademyOpen() {
-        files.setWritablePath(temp.path().string());
-        files.setSearchPaths({GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res"});
-        stage.graphics.setFileUtils(files);
-        game::registerGameProxies(setup.proxies);
-        game::registerGameModules(setup);
         setup.extraStates["Test"] = [] {
             return engine::RefPtr<framework::BaseState>(engine::make<ScreenState>());
         };
         setup.isOpenTestState = true;
-        services = std::make_unique<game::Services>(
-            stage.director.getClock(), stage.director.getScheduler(), host, files, build);
-        game = engine::make<game::Game>(
-            *services, setup, game::GameEngine{stage.director, stage.graphics, audio, {}, {}});
+        makeGame();
         game->startGame();
         Value attrs = Value::list();
         for (int id : {77, 118, 201, 203, 204, 518})
@@ -86,22 +68,6 @@ struct AcademyOpen {
             dynamic_cast<game::ScienceMuseumModule*>(state->getModule("ScienceMuseumModule"));
         research = module->getScienceMuseumView()->getScienceResearchPanel();
     }
-    ~AcademyOpen() {
-        game->finalize();
-        game = nullptr;
-        engine::Graveyard::sweep();
-    }
-
-    testsupport::HeadlessRender stage;
-    testsupport::TempFolder temp;
-    testsupport::RecordingHost host{engine::Platform::Desktop};
-    engine::FileUtils files;
-    engine::AudioEngine audio{files, stage.director.getMainQueue(),
-                              std::make_unique<engine::NullAudioBackend>()};
-    game::GameBuildSettings build;
-    game::GameSetup setup;
-    std::unique_ptr<game::Services> services;
-    engine::RefPtr<game::Game> game;
     game::ScienceResearchPanel* research = nullptr;
 };
 

@@ -7,20 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/audio/AudioEngine.h"
-#include "engine/audio/NullAudioBackend.h"
-#include "engine/io/FileUtils.h"
-#include "game/Game.h"
-#include "game/GameSetup.h"
+#include "HeadlessGame.h"
 #include "game/manager/ConfigDataManager.h"
-#include "game/manager/Services.h"
-#include "game/proxy/GameProxyRegistry.h"
 #include "game/proxy/SoldierProxy.h"
 #include "modules/FakeNeighbours.h"
-#include "modules/GameModuleRegistry.h"
-#include "support/HeadlessRender.h"
-#include "support/RecordingHost.h"
-#include "support/TempFolder.h"
 
 namespace {
 
@@ -31,13 +21,8 @@ constexpr int64_t EACH = 2500, COMMAND = 500;
 
 // The game after a login with 20 soldier types, the barracks at level 15
 // (all six slots open) and a hero on every slot.
-struct TroopsOwned {
+struct TroopsOwned : modulesbench::HeadlessGame {
     TroopsOwned() {
-        files.setWritablePath(temp.path().string());
-        files.setSearchPaths({GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res"});
-        stage.graphics.setFileUtils(files);
-        game::registerGameProxies(setup.proxies);
-        game::registerGameModules(setup);
         setup.proxies["Hero"] = [this] {
             auto proxy = engine::make<modulestest::FakeHero>(calls);
             Value attrs = Value::list();
@@ -47,10 +32,7 @@ struct TroopsOwned {
                 proxy->onSlot.set(std::to_string(slot), Value::map({{"attrs", attrs}}));
             return engine::RefPtr<framework::BasicProxy>(proxy);
         };
-        services = std::make_unique<game::Services>(
-            stage.director.getClock(), stage.director.getScheduler(), host, files, build);
-        game = engine::make<game::Game>(
-            *services, setup, game::GameEngine{stage.director, stage.graphics, audio, {}, {}});
+        makeGame();
         Value soldiers = Value::list();
         int owned = 0;
         for (const game::ConfigRow kind : services->configData().getConfigData("ArmKindsConfig")) {
@@ -70,23 +52,10 @@ struct TroopsOwned {
                         {"soldierList", soldiers}}));
         troops = dynamic_cast<game::SoldierProxy*>(game->getProxy("Soldier"));
     }
-    ~TroopsOwned() {
-        game->finalize();
-        game = nullptr;
-        engine::Graveyard::sweep();
-    }
+    // The stand-in hero writes into `calls`, so the game goes first.
+    ~TroopsOwned() { endGame(); }
 
-    testsupport::HeadlessRender stage;
-    testsupport::TempFolder temp;
-    testsupport::RecordingHost host{engine::Platform::Desktop};
-    engine::FileUtils files;
-    engine::AudioEngine audio{files, stage.director.getMainQueue(),
-                              std::make_unique<engine::NullAudioBackend>()};
-    game::GameBuildSettings build;
-    game::GameSetup setup;
     std::vector<std::string> calls;
-    std::unique_ptr<game::Services> services;
-    engine::RefPtr<game::Game> game;
     game::SoldierProxy* troops = nullptr;
 };
 

@@ -28,6 +28,15 @@ std::map<int, int64_t> footSoldierResources(int64_t units) {
             {P::POWER_food, 7 * units}};
 }
 
+// A player of level 80 with every resource in plenty.
+std::map<int, int64_t> plenty() {
+    return {{P::POWER_level, 80},
+            {P::POWER_iron, 100000000},
+            {P::POWER_stones, 100000000},
+            {P::POWER_wood, 100000000},
+            {P::POWER_food, 100000000}};
+}
+
 struct BarrackProductPanelTest : BarrackFixture {
     void openProduct(int type, int index, int64_t product, std::optional<int64_t> preset = {}) {
         openBarrack(type, index, "BarrackRecruitPanel");
@@ -88,12 +97,7 @@ TEST_F(BarrackProductPanelTest, TheSliderOffersWhatIsPaidForUpToAHundred) {
 
 TEST_F(BarrackProductPanelTest, ATierEightProductWithOneOfItsTwoItemsCannotBeMade) {
     start();
-    std::map<int, int64_t> rich = {{P::POWER_level, 80},
-                                   {P::POWER_iron, 100000000},
-                                   {P::POWER_stones, 100000000},
-                                   {P::POWER_wood, 100000000},
-                                   {P::POWER_food, 100000000}};
-    loginWith({buildingRecord(1, 1, 60), buildingRecord(9, 2, 61)}, rich, {{4012, 5}});
+    loginWith({buildingRecord(1, 1, 60), buildingRecord(9, 2, 61)}, plenty(), {{4012, 5}});
     openProduct(9, 2, 108);
     EXPECT_EQ(dialog().getAffordable(), 0);
     EXPECT_FALSE(sureEnabled());
@@ -105,12 +109,7 @@ TEST_F(BarrackProductPanelTest, ATierEightProductWithOneOfItsTwoItemsCannotBeMad
 
 TEST_F(BarrackProductPanelTest, TheDrillGroundMakesNoMoreThanTheSoldiersBelowAllow) {
     start();
-    std::map<int, int64_t> rich = {{P::POWER_level, 80},
-                                   {P::POWER_iron, 100000000},
-                                   {P::POWER_stones, 100000000},
-                                   {P::POWER_wood, 100000000},
-                                   {P::POWER_food, 100000000}};
-    loginWith({buildingRecord(1, 1, 60), buildingRecord(9, 2, 20), buildingRecord(10, 4, 1)}, rich,
+    loginWith({buildingRecord(1, 1, 60), buildingRecord(9, 2, 20), buildingRecord(10, 4, 1)}, plenty(),
               {}, {{101, 5}});
     openProduct(10, 4, 102);
     EXPECT_EQ(dialog().getAffordable(), 5) << "five foot soldiers make five";
