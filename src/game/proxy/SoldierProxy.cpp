@@ -11,7 +11,6 @@
 #include "framework/log/Logger.h"
 #include "framework/module/BasicPanel.h"
 #include "framework/module/GameInterface.h"
-#include "game/Game.h"
 #include "game/const/ModuleConfig.h"
 #include "game/const/TextWords.h"
 #include "game/events/AppEvent.h"
@@ -19,6 +18,7 @@
 #include "game/manager/Services.h"
 #include "game/manager/access/RedPointAccess.h"
 #include "game/manager/access/RoleAccess.h"
+#include "modules/GameOf.h"
 #include "modules/soldier/view/UISoldierInfo.h"
 
 namespace game {
@@ -168,11 +168,11 @@ Value SoldierProxy::onShowEveryPosCount(const Value& members) {
 }
 
 void SoldierProxy::registerNetEvents() {
-    if (Game* game = dynamic_cast<Game*>(getGame())) game->uiServices().utils.setIconPopups(this);
+    if (Game* game = gameOf(getGame())) game->uiServices().utils.setIconPopups(this);
 }
 
 void SoldierProxy::finalize() {
-    if (Game* game = dynamic_cast<Game*>(getGame())) {
+    if (Game* game = gameOf(getGame())) {
         component::ComponentUtils& utils = game->uiServices().utils;
         if (utils.getIconPopups() == this) utils.setIconPopups(nullptr);
     }
@@ -182,7 +182,7 @@ void SoldierProxy::finalize() {
 }
 
 void SoldierProxy::showSoldierInfo(framework::BasicPanel& host, int64_t typeId) {
-    Game* game = dynamic_cast<Game*>(getGame());
+    Game* game = gameOf(getGame());
     engine::Node* layer = host.getLayer(std::string(ModuleLayer::UI_TOP_LAYER));
     if (!game || !layer) return;
     engine::Widget* root = _soldierInfo ? _soldierInfo->getRoot() : nullptr;
