@@ -51,6 +51,8 @@ TEST(EntryToCityTest, SoldiersStandInTheCity) {
     engine::Node* top = run.state()->getLayer("uiTopLayer");
     ASSERT_TRUE(run.pumpUntil([&] { return showsText(top, "弓兵") && showsText(top, "*80"); }))
         << "the archers' popup with their count";
+    // Past the scene loader's fade, so the frame shows the city under the popup.
+    run.stepSeconds(1);
     run.stage.render("city-soldier-popup");
 
     auto* toolbar = dynamic_cast<game::ToolbarModule*>(run.state()->getModule("ToolbarModule"));
