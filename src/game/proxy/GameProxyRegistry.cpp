@@ -1,5 +1,6 @@
 #include "game/proxy/GameProxyRegistry.h"
 
+#include "game/proxy/BanditDungeonProxy.h"
 #include "game/proxy/BattleProxy.h"
 #include "game/proxy/BuildingProxy.h"
 #include "game/proxy/ItemBuffProxy.h"
@@ -33,6 +34,7 @@ void registerGameProxies(framework::ProxyFactories& proxies) {
     proxies["World"] = [] { return engine::make<WorldProxy>(); };
     proxies["Soldier"] = [] { return engine::make<SoldierProxy>(); };
     proxies["Battle"] = [] { return engine::make<BattleProxy>(); };
+    proxies["BanditDungeon"] = [] { return engine::make<BanditDungeonProxy>(); };
 }
 
 const std::vector<std::string_view>& proxiesWithoutClass() {
@@ -41,7 +43,7 @@ const std::vector<std::string_view>& proxiesWithoutClass() {
         "Equip", "Parts", "Friend", "Task", "Legion", "Share",
         "Mail", "Activity", "Consigliere", "DungeonX", "Arena",
         "LimitExp", "VIPBox", "EmperorAward", "LegionHelp",
-        "GeneralAndSoldier", "BattleActivity", "BanditDungeon", "TeamDetail",
+        "GeneralAndSoldier", "BattleActivity", "TeamDetail",
         "PopularSupport", "Hero",
     };
     return keys;
