@@ -3,6 +3,7 @@
 #include "component/shop/ShopDialogOpeners.h"
 #include "modules/bag/BagModule.h"
 #include "modules/barrack/BarrackModule.h"
+#include "modules/checkTeam/CheckTeamModule.h"
 #include "modules/createRole/CreateRoleModule.h"
 #include "modules/drama/DramaModule.h"
 #include "modules/especialGoodsUse/EspecialGoodsUseModule.h"
@@ -35,6 +36,7 @@ GameSetup::ModuleFactory factoryOf() {
 void registerGameModules(GameSetup& setup) {
     setup.modules["BagModule"] = factoryOf<BagModule>();
     setup.modules["BarrackModule"] = factoryOf<BarrackModule>();
+    setup.modules["CheckTeamModule"] = factoryOf<CheckTeamModule>();
     setup.modules["CreateRoleModule"] = factoryOf<CreateRoleModule>();
     setup.modules["DramaModule"] = factoryOf<DramaModule>();
     setup.modules["EspecialGoodsUseModule"] = factoryOf<EspecialGoodsUseModule>();

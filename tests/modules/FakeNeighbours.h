@@ -293,7 +293,21 @@ public:
     explicit FakeDungeon(std::vector<std::string>& calls) : FakeNeighbour("Dungeon", calls) {}
     Value getTimesById(int64_t id) const override { return times[std::to_string(id)]; }
     void onExterInstanceSender(int64_t id) override { note("onExterInstanceSender", id); }
+    CurrType getCurrType() const override { return current; }
+    int64_t getCurrentTimes() const override { return currentTimes; }
+    void setCurrentTimes(int64_t n) override {
+        note("setCurrentTimes", n);
+        currentTimes = n;
+    }
+    Value getExploreStatus() const override { return explore; }
+    void setExploreStatus(const Value& status) override {
+        note("setExploreStatus", status);
+        explore = status;
+    }
     Value times = Value::map();
+    CurrType current;
+    int64_t currentTimes = 0;
+    Value explore;
 };
 
 class FakeLimitExp : public FakeNeighbour, public game::LimitExpAccess {

@@ -1,0 +1,74 @@
+#pragma once
+// The troops' screens over the game's real proxies and an in-process game
+// server: marches() pushes the player's task teams as the server does,
+// wounded() the wounded list, own() the soldiers owned; label() and shown()
+// read a panel's widgets by path.
+#include <string>
+#include <vector>
+
+#include "CityScreenFixture.h"
+#include "engine/ui/Text.h"
+#include "framework/module/BasicPanel.h"
+#include "game/proxy/SoldierProxy.h"
+
+namespace entrytest {
+
+struct TeamScreenFixture : CityScreenFixture {
+    game::SoldierProxy& soldiers() {
+        return *dynamic_cast<game::SoldierProxy*>(game->getProxy("Soldier"));
+    }
+    void marches(const std::vector<engine::Value>& teams) {
+        engine::Value list = engine::Value::list();
+        for (const engine::Value& t : teams) list.push(t);
+        game->netChannel().deliver(8, 80003, engine::Value::map({{"list", list}}));
+        step(0.1);
+    }
+    void own(std::initializer_list<std::pair<int64_t, int64_t>> counts) {
+        engine::Value list = engine::Value::list();
+        for (auto [type, num] : counts)
+            list.push(engine::Value::map({{"typeid", type}, {"num", num}}));
+        soldiers().updateSoldiersList(list);
+    }
+    // Wounded records {typeid, num, repairCrys, repairMoney}.
+    void wounded(const std::vector<std::vector<int64_t>>& rows) {
+        engine::Value list = engine::Value::list();
+        for (const auto& r : rows)
+            list.push(engine::Value::map(
+                {{"typeid", r[0]}, {"num", r[1]}, {"repairCrys", r[2]}, {"repairMoney", r[3]}}));
+        game->netChannel().deliver(4, 40001,
+                                   engine::Value::map({{"rs", 0}, {"soldiers", list}}));
+        step(0.1);
+    }
+    static std::string label(const framework::BasicPanel& panel, const std::string& path) {
+        auto* text = panel.child<engine::Text>(path);
+        return text ? text->getString() : "<none>";
+    }
+    static std::string label(engine::Node* from, const std::string& path) {
+        auto* text = framework::BasicPanel::child<engine::Text>(from, path);
+        return text ? text->getString() : "<none>";
+    }
+    static bool shown(engine::Node* node) { return node && node->isVisible(); }
+};
+
+// A task team record as the server sends it.
+inline engine::Value taskTeam(int64_t id, int type, int64_t totalTime, int64_t alreadyTime,
+                              engine::Value extra = engine::Value::map()) {
+    engine::Value team = engine::Value::map({{"id", id},
+                                             {"type", type},
+                                             {"totalTime", totalTime},
+                                             {"alreadyTime", alreadyTime},
+                                             {"product", 1},
+                                             {"load", 4000},
+                                             {"x", 12},
+                                             {"y", 34},
+                                             {"name", "黄巾营"},
+                                             {"level", 5},
+                                             {"capacity", 31000},
+                                             {"soldierNum", 1200},
+                                             {"maxSoldierNum", 5000},
+                                             {"fightInfos", engine::Value::list()}});
+    for (const auto& [key, value] : extra.entries()) team.set(key, value);
+    return team;
+}
+
+}  // namespace entrytest
