@@ -24,19 +24,23 @@ std::string timeText(double seconds) {
     return framework::TimeUtils::getStandardFormatTimeString6(seconds, true);
 }
 
-}  // namespace
-
-int TaskTeamDetailPanel::statusText(const Value& record) {
+// The status text of a task team record; a garrison received from another
+// player (type 6) reads as defending the city or staying there.
+int statusText(const Value& record) {
+    using P = TaskTeamDetailPanel;
     switch (record["type"].asInt()) {
-        case 2: return RETURNING_TEXT;
+        case 2: return P::RETURNING_TEXT;
         case 3:
-            return record["alreadyTime"].asInt() >= record["totalTime"].asInt() ? COLLECTED_TEXT
-                                                                                 : COLLECTING_TEXT;
-        case 5: return STATIONED_TEXT;
-        case 6: return record["state"].asInt() == 1 ? DEFENDING_TEXT : STAYING_TEXT;
-        default: return MARCHING_TEXT;
+            return record["alreadyTime"].asInt() >= record["totalTime"].asInt()
+                       ? P::COLLECTED_TEXT
+                       : P::COLLECTING_TEXT;
+        case 5: return P::STATIONED_TEXT;
+        case 6: return record["state"].asInt() == 1 ? P::DEFENDING_TEXT : P::STAYING_TEXT;
+        default: return P::MARCHING_TEXT;
     }
 }
+
+}  // namespace
 
 void TaskTeamDetailPanel::initPanel() {
     BasicPanel::initPanel();
@@ -44,12 +48,10 @@ void TaskTeamDetailPanel::initPanel() {
     setLocalZOrder(Z_ORDER);
 }
 
-void TaskTeamDetailPanel::onShowHandler(const Value& data) {
-    _record = data;
-    fill(data);
-}
+void TaskTeamDetailPanel::onShowHandler(const Value& data) { fill(data); }
 
-void TaskTeamDetailPanel::showNamed(const char* name, bool shown) const {
+void TaskTeamDetailPanel::showNamed(const char* name, bool shown) {
+    GC_PANEL_GUARD();
     if (engine::Node* node = getChildByName(at(name))) node->setVisible(shown);
 }
 

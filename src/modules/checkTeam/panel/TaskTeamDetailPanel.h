@@ -25,14 +25,8 @@ public:
     static constexpr int DEFENDING_TEXT = 4023;
     static constexpr int STAYING_TEXT = 4030;
 
-    // The status text of a task team record; a garrison received from
-    // another player (type 6) reads as defending the city or staying there.
-    static int statusText(const engine::Value& record);
-
     void initPanel() override;
     void onShowHandler(const engine::Value& data) override;
-
-    const engine::Value& getRecord() const { return _record; }
 
 protected:
     TaskTeamDetailPanel(framework::BasicView& view, const std::string& name,
@@ -41,9 +35,7 @@ protected:
 
 private:
     void fill(const engine::Value& record);
-    void showNamed(const char* name, bool shown) const;
-
-    engine::Value _record;
+    void showNamed(const char* name, bool shown);
 };
 
 }  // namespace game
