@@ -82,6 +82,17 @@ TEST_F(DesignTableFiles, RewardTriplesNameExistingRows) {
             expectSubjectRow(triple, "FixRewardConfig " + group.key().toJson());
         }
     }
+    for (ConfigRow box : config.getConfigData("VipBoxConfig")) {
+        for (const Value& triple : box.getJson("showreward").items())
+            expectSubjectRow(triple, "VipBoxConfig " + box.key().toJson());
+    }
+    for (std::string_view table : {"VipBoxConfig", "VipGoConfig"}) {
+        for (ConfigRow row : config.getConfigData(table)) {
+            for (const Value& id : row.getJson("reward").items())
+                EXPECT_TRUE(config.getConfigById("FixRewardConfig", id))
+                    << table << " " << row.key().toJson() << " names " << id.toJson();
+        }
+    }
     for (ConfigRow content : config.getConfigData("ChoiceContentConfig")) {
         expectSubjectRow(Value::list({content["type"], content["contentID"], content["num"]}),
                          "ChoiceContentConfig " + content.key().toJson());
@@ -128,6 +139,49 @@ TEST_F(DesignTableFiles, GivenRows) {
           {4, "QMAR60", 60, 6, 6, 0, 187, 0, "元宝"},
           {5, "QMAR6480", 6480, 648, 745, 1, 187, 0, "元宝"},
           {6, "QMAR980", 980, 98, 107, 0, 187, 0, "元宝"}}},
+        {"VipBoxConfig",
+         {"ID", "effectgroup", "type", "price", "info", "showreward", "reward", "sort"},
+         {{1, 1, 101, 20, "购买黄铜宝箱，有几率开出军械箱和珍贵道具",
+           "[[401,2010,1],[401,3074,1],[401,4015,1],[401,4020,1]]", "[514]", 1},
+          {2, 1, 102, 50, "购买白银宝箱，有几率开出军械箱和珍贵道具",
+           "[[401,2013,1],[401,1038,1],[401,4020,1],[401,3311,1]]", "[515]", 2},
+          {3, 1, 103, 100, "购买黄金宝箱，有几率开出军械箱和万能碎片",
+           "[[401,2013,1],[401,2014,1],[404,301,1],[401,3085,1]]", "[516]", 3},
+          {4, 2, 101, 50, "购买黄铜宝箱，有几率开出军械箱和珍贵道具",
+           "[[401,2010,2],[401,3074,1],[401,4015,1],[401,4020,1]]", "[514]", 1},
+          {5, 2, 102, 100, "购买白银宝箱，有几率开出军械箱和珍贵道具",
+           "[[401,2013,2],[401,1038,1],[401,4020,1],[401,3311,1]]", "[515]", 2},
+          {6, 2, 103, 150, "购买黄金宝箱，有几率开出军械箱和万能碎片",
+           "[[401,2013,2],[401,2014,1],[404,301,1],[401,3085,1]]", "[516]", 3}}},
+        {"VipBoxLimitConfig",
+         {"ID", "type", "vip0times", "vip1times", "vip2times", "vip3times", "vip4times",
+          "vip5times", "vip6times", "vip7times", "vip8times", "vip9times", "vip10times",
+          "vip11times", "vip12times"},
+         {{1, 101, 0, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60},
+          {2, 102, 0, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60},
+          {3, 103, 0, 1, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22}}},
+        {"VipBoxTipsConfig",
+         {"ID", "effectgroup", "info"},
+         {{1, 2, "VIP1：  黄铜宝箱*5、  白银宝箱*5、 黄金宝箱*1"},
+          {2, 2, "VIP2：  黄铜宝箱*10、白银宝箱*10、黄金宝箱*2"},
+          {3, 2, "VIP3：  黄铜宝箱*15、白银宝箱*15、黄金宝箱*4"},
+          {4, 2, "VIP4：  黄铜宝箱*20、白银宝箱*20、黄金宝箱*6"},
+          {5, 2, "VIP5：  黄铜宝箱*25、白银宝箱*25、黄金宝箱*8"},
+          {6, 2, "VIP6：  黄铜宝箱*30、白银宝箱*30、黄金宝箱*10"},
+          {7, 2, "VIP7：  黄铜宝箱*35、白银宝箱*35、黄金宝箱*12"},
+          {8, 2, "VIP8：  黄铜宝箱*40、白银宝箱*40、黄金宝箱*14"},
+          {9, 2, "VIP9：  黄铜宝箱*45、白银宝箱*45、黄金宝箱*16"},
+          {10, 2, "VIP10：黄铜宝箱*50、白银宝箱*50、黄金宝箱*18"},
+          {11, 2, "VIP11：黄铜宝箱*55、白银宝箱*55、黄金宝箱*20"},
+          {12, 2, "VIP12：黄铜宝箱*60、白银宝箱*60、黄金宝箱*22"}}},
+        {"VipGoConfig",
+         {"ID", "type", "charge", "reward", "effectgroup", "restart", "times"},
+         {{1, 101, 1, "[517]", 1, 1, 1},
+          {2, 101, 1000, "[518]", 1, 1, 1},
+          {3, 102, 12000, "[519,520]", 1, 0, 1},
+          {4, 101, 1, "[517]", 2, 1, 1},
+          {5, 101, 1000, "[518]", 2, 1, 1},
+          {6, 102, 12000, "[519,520]", 2, 0, 1}}},
         {"FunctionOpenConfig",
          {"ID", "name", "moduleName", "openlevel", "order", "info"},
          {{1, "野外基地", "MapModule", 1, 1, "主公等级达到1级开放"},

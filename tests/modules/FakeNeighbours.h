@@ -265,12 +265,14 @@ public:
         return Value();
     }
     Value getTipsList() const override { return tips; }
+    Value getCurActivityData() const override { return current; }
     int64_t getLimitActivityCount() const override { return limited; }
     void setTmpToLegionGiftID(bool fromButton) override {
         note("setTmpToLegionGiftID", fromButton);
     }
     Value activities = Value::list();
     Value tips;
+    Value current;
     int64_t limited = 0;
     Value shares = Value::list();
     Value slots = Value::list();

@@ -12,6 +12,7 @@
 #include "game/proxy/SoldierProxy.h"
 #include "game/proxy/SystemProxy.h"
 #include "game/proxy/TechnologyProxy.h"
+#include "game/proxy/VIPBoxProxy.h"
 #include "game/proxy/VipProxy.h"
 #include "game/proxy/VipRebateProxy.h"
 #include "game/proxy/WorldProxy.h"
@@ -28,6 +29,7 @@ void registerGameProxies(framework::ProxyFactories& proxies) {
     proxies["Skill"] = [] { return engine::make<SkillProxy>(); };
     proxies["Vip"] = [] { return engine::make<VipProxy>(); };
     proxies["VipRebate"] = [] { return engine::make<VipRebateProxy>(); };
+    proxies["VIPBox"] = [] { return engine::make<VIPBoxProxy>(); };
     proxies["System"] = [] { return engine::make<SystemProxy>(); };
     proxies["Building"] = [] { return engine::make<BuildingProxy>(); };
     proxies["Technology"] = [] { return engine::make<TechnologyProxy>(); };
@@ -42,7 +44,7 @@ const std::vector<std::string_view>& proxiesWithoutClass() {
         "Chat", "Dungeon", "Rank", "Lottery",
         "Equip", "Parts", "Friend", "Task", "Legion", "Share",
         "Mail", "Activity", "Consigliere", "DungeonX", "Arena",
-        "LimitExp", "VIPBox", "EmperorAward", "LegionHelp",
+        "LimitExp", "EmperorAward", "LegionHelp",
         "GeneralAndSoldier", "BattleActivity", "TeamDetail",
         "PopularSupport", "Hero",
     };

@@ -1,6 +1,6 @@
 #pragma once
-// What the toolbar's red dots and event buttons need of the activities
-// (ActivityProxy).
+// What the toolbar's red dots and event buttons, and the limited activities'
+// screens, need of the activities (ActivityProxy).
 #include <cstdint>
 
 #include "engine/core/Value.h"
@@ -25,6 +25,10 @@ public:
     virtual engine::Value getDataById(int64_t activityId) const = 0;
     // The stored red-dot counters {type, num}; null before any arrived.
     virtual engine::Value getTipsList() const = 0;
+    // The activity record the activity centre stored before opening a limited
+    // activity's screen {activityId, effectId, startTime, endTime, ...}; null
+    // before any.
+    virtual engine::Value getCurActivityData() const = 0;
     // Limited activities running now.
     virtual int64_t getLimitActivityCount() const = 0;
     // The next opening of the activities starts on the pending legion gift.
