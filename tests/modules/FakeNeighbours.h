@@ -144,6 +144,8 @@ public:
     explicit FakeEquip(std::vector<std::string>& calls) : FakeNeighbour("Equip", calls) {}
     void updateAllEquips(const Value& equips) override { note("updateAllEquips", equips); }
     void updateAllGenerals(const Value& generals) override { note("updateAllGenerals", generals); }
+    Value getEquipAllHome() const override { return unworn; }
+    Value unworn = Value::list();
 };
 
 class FakeHero : public FakeNeighbour, public game::HeroAccess {
@@ -296,6 +298,7 @@ public:
     Value getTimesById(int64_t id) const override { return times[std::to_string(id)]; }
     void onExterInstanceSender(int64_t id) override { note("onExterInstanceSender", id); }
     CurrType getCurrType() const override { return current; }
+    int64_t getCurrCityType() const override { return eventId; }
     int64_t getCurrentTimes() const override { return currentTimes; }
     void setCurrentTimes(int64_t n) override {
         note("setCurrentTimes", n);
@@ -308,6 +311,7 @@ public:
     }
     Value times = Value::map();
     CurrType current;
+    int64_t eventId = 0;
     int64_t currentTimes = 0;
     Value explore;
 };

@@ -30,6 +30,8 @@ public:
     // Opens a campaign dungeon directly; 0 is the newest one.
     virtual void onExterInstanceSender(int64_t dungeonId) = 0;
     virtual CurrType getCurrType() const = 0;
+    // The event of the current dungeon being fought (0 when not set).
+    virtual int64_t getCurrCityType() const = 0;
     // The current dungeon's challenge times left (0 when not set).
     virtual int64_t getCurrentTimes() const = 0;
     virtual void setCurrentTimes(int64_t times) = 0;
