@@ -3,6 +3,7 @@
 #include <array>
 
 #include "component/ComponentUtils.h"
+#include "component/UISoldilerMainPos.h"
 #include "component/UiServices.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -88,14 +89,15 @@ UISoldierInfo::UISoldierInfo(Game& game, engine::Node* parent)
     _frame->setTouchEnabled(false);
     _panel = _frame->adoptMainPanel(*_skin, PANEL_Z);
     if (engine::Widget* model = getChildByName("modelPanel")) {
-        _slotSkin = std::make_unique<component::UISkin>(services.layouts, SLOT_LAYOUT);
-        if (engine::Widget* slot = _slotSkin->getChildByName("imgPos")) {
+        component::UISoldilerMainPos holder(services.layouts);
+        if (engine::Widget* slot = holder.getChildByName(component::UISoldilerMainPos::SLOT)) {
             engine::RefPtr<engine::Widget> copy = slot->clone();
             copy->setPosition(model->getPosition());
             model->setVisible(false);
-            if (engine::Node* holder = model->getParent()) holder->addChild(copy);
+            if (engine::Node* parent = model->getParent()) parent->addChild(copy);
             _figure = copy.get();
         }
+        holder.finalize();
     }
     root->setTouchEnabled(true);
     services.utils.addTouchEventListener(
@@ -116,8 +118,6 @@ void UISoldierInfo::finalize() {
     _frame.reset();
     _panel = nullptr;
     _figure = nullptr;
-    if (_slotSkin) _slotSkin->finalize();
-    _slotSkin.reset();
     _skin->finalize();
     _skin.reset();
     _life = nullptr;

@@ -26,7 +26,6 @@ class SoldierAccess;
 class UISoldierInfo : public engine::Ref {
 public:
     static constexpr const char* LAYOUT = "UISoldierInfo";
-    static constexpr const char* SLOT_LAYOUT = "UISoldilerMainPos";
     static constexpr int Z_ORDER = 4000;
     static constexpr double FRAME_HEIGHT = 670;
     static constexpr int PANEL_Z = 10;
@@ -54,7 +53,6 @@ private:
     Game& _game;
     engine::RefPtr<ServiceLife> _life;
     std::unique_ptr<component::UISkin> _skin;
-    std::unique_ptr<component::UISkin> _slotSkin;
     std::unique_ptr<component::UISecLvPanelBg> _frame;
     engine::Widget* _panel = nullptr;   // the copied main panel, held by the frame
     engine::Widget* _figure = nullptr;  // the figure slot, a copy of the slot layout's "imgPos"
