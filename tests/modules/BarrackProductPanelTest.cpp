@@ -12,6 +12,7 @@
 #include "framework/utils/Printf.h"
 #include "framework/utils/TimeUtils.h"
 #include "game/const/PlayerPowerDefine.h"
+#include "support/LogCapture.h"
 
 namespace entrytest {
 namespace {
@@ -93,6 +94,30 @@ TEST_F(BarrackProductPanelTest, TheSliderOffersWhatIsPaidForUpToAHundred) {
         EXPECT_TRUE(sureEnabled());
         if (units == 7) stage.render("BarrackProductPanel-count");
     }
+}
+
+TEST_F(BarrackProductPanelTest, ANeedOfNothingLimitsNothingAndWarnsOnce) {
+    start();
+    login({buildingRecord(1, 1, 20), buildingRecord(9, 2, 12)});
+    std::map<int, int64_t> holdings = footSoldierResources(7);
+    holdings[P::POWER_iron] = 0;
+    attrs(holdings);
+    openBarrack(9, 2, "BarrackRecruitPanel");
+    frame().changeTabSelectByName("BarrackRecruitPanel");
+    Value info;
+    for (const Value& p : produce().getProducts().items())
+        if (p["info"]["ID"].asInt() == 101) info = p["info"].clone();
+    ASSERT_FALSE(info.isNull());
+    // The shipped row with its iron need at 0.
+    info.set("need", "[[202,0],[204,90],[203,90],[205,7]]");
+    game->services().logger().setLevel("WARN");  // the test host keeps only errors otherwise
+    testsupport::LogCapture log(engine::LogLevel::Warn);
+    for (int shown = 0; shown < 2; ++shown) {
+        dialog().show(Value::map({{"info", info}}));
+        step(0.5);
+        EXPECT_EQ(dialog().getAffordable(), 7) << "the other needs pay for seven";
+    }
+    EXPECT_EQ(log.count("数值除数为0: need"), 1u);
 }
 
 TEST_F(BarrackProductPanelTest, ATierEightProductWithOneOfItsTwoItemsCannotBeMade) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/LoadingBar.h"
+#include "support/LogCapture.h"
 
 namespace entrytest {
 namespace {
@@ -173,11 +174,16 @@ TEST_F(QueuePanelTest, RowsShowTimeCollectionOrStayByTeamType) {
 TEST_F(QueuePanelTest, BarsWithoutATotalOrALoadStayEmpty) {
     start();
     soldier().ownTeams = Value::list({team(1, 3, 0), team(2, 1, 0)});
+    game->services().logger().setLevel("WARN");  // the test host keeps only errors otherwise
+    testsupport::LogCapture log(engine::LogLevel::Warn);
     openQueue();
     soldier().pushRemainTime("teamTask1", 10);  // the march has arrived: 0 s left of 0
     queue().update(1000);
     EXPECT_DOUBLE_EQ(percent(row(1, 0)), 0) << "a collection with load 0";
     EXPECT_DOUBLE_EQ(percent(row(1, 1)), 0) << "a march with total time 0";
+    queue().update(1000);
+    EXPECT_EQ(log.count("数值除数为0: load"), 1u);
+    EXPECT_EQ(log.count("数值除数为0: totalTime"), 1u);
 }
 
 TEST_F(QueuePanelTest, AttacksNameTheirTarget) {

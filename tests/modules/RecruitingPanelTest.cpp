@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "framework/utils/Printf.h"
+#include "support/LogCapture.h"
 
 namespace entrytest {
 namespace {
@@ -87,10 +88,15 @@ TEST_F(RecruitingPanelTest, AnOrderWithoutATimeShowsAnEmptyBar) {
     start();
     login({buildingRecord(1, 1, 20),
            buildingRecord(9, 2, 1, 0, Value::list({productionOrder(999, 5, 1, 30, 1)}))});
+    game->services().logger().setLevel("WARN");  // the test host keeps only errors otherwise
+    testsupport::LogCapture log(engine::LogLevel::Warn);
     openBarrack(9, 2, "RecruitingPanel");
     ASSERT_NE(row(0), nullptr);
     EXPECT_EQ(text(0, "infoTxt"), "");
     EXPECT_DOUBLE_EQ(bar(0), 0);
+    step(3);
+    EXPECT_DOUBLE_EQ(bar(0), 0);
+    EXPECT_EQ(log.count("数值除数为0: timeneed"), 1u) << "once, however often the row counts";
 }
 
 TEST_F(RecruitingPanelTest, CancelAndSpeedUpGoToTheServerForTheOrder) {

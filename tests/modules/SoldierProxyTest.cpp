@@ -3,7 +3,10 @@
 // data's order of filling, the logout reset and the module-4 messages.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "SoldierFixture.h"
+#include "game/const/SoldierDefine.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -178,3 +181,63 @@ TEST_F(SoldierProxyTest, TheModelIsTheModelGroupOfTheType) {
 }
 
 }  // namespace
+
+// A divisor that the role, a team or the tables leave at 0 gives the neutral
+// answer every time and one warning the first time, per divisor.
+TEST_F(SoldierProxyTest, EachZeroDivisorGivesItsNeutralAnswerAndOneWarning) {
+    namespace SD = game::SoldierDefine;
+    const Value archer = Value::map({{"typeid", 401}, {"num", 1}});
+    struct Case {
+        const char* what;
+        std::function<void()> setUp;
+        std::function<double()> read;
+        double neutral;
+    };
+    const Case cases[] = {
+        // The general rates count twice: -5000 takes the attack rate to -100 %.
+        {"_atkPer", [&] { setAttr(SD::POWER_atkRate, -5000); },
+         [&] {
+             soldiers.soldierMaxFightChange();
+             soldiers.setMaxFighAndWeight();
+             return soldiers.getPosAttr(archer, 1);
+         },
+         5 + 170 * 0.1},
+        {"_lifePer", [&] { setAttr(SD::POWER_hpMaxRate, -5000); },
+         [&] {
+             soldiers.soldierMaxFightChange();
+             soldiers.setMaxFighAndWeight();
+             return soldiers.getPosAttr(archer, 1);
+         },
+         5 + 20 * 0.5 * 4.08},
+        {"product", [] {},
+         [&] {
+             soldiers.syncNetRecv(80104,
+                                  Value::map({{"rs", 0},
+                                              {"taskTeamInfo", Value::map({{"id", 4},
+                                                                           {"type", 3},
+                                                                           {"totalTime", 10},
+                                                                           {"alreadyTime", 0},
+                                                                           {"product", 0}})}}));
+             return static_cast<double>(soldiers.getRemainTime("teamTask4"));
+         },
+         0},
+        {"command", [&] { setCommand(0); },
+         [&] {
+             soldiers.soldierMaxFightChange();
+             soldiers.setMaxFighAndWeight();
+             return static_cast<double>(soldiers.getMaxFight().size());
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        setCommand(100);
+        setAttr(SD::POWER_atkRate, 0);
+        setAttr(SD::POWER_hpMaxRate, 0);
+        soldiers.updateSoldiersList(Value::list({soldier(401, 10)}));
+        c.setUp();
+        testsupport::LogCapture log(engine::LogLevel::Warn);
+        EXPECT_NEAR(c.read(), c.neutral, 1e-9) << c.what;
+        EXPECT_NEAR(c.read(), c.neutral, 1e-9) << c.what << ", again";
+        EXPECT_EQ(log.count(std::string("数值除数为0: ") + c.what), 1u) << c.what;
+    }
+}

@@ -11,6 +11,7 @@
 #include "game/const/PlayerPowerDefine.h"
 #include "game/events/AppEvent.h"
 #include "modules/mainScene/view/UIAcceleration.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -164,9 +165,13 @@ TEST_F(UIAccelerationTest, ALineWithoutItemsOffersNoCount) {
     login({entrytest::buildingRecord(1, 1, 5),
            entrytest::buildingRecord(WORKSHOP, WORKSHOP_AT, 1, 0, Value::list({line(3031, 900)}))});
     buildings().setBuildingPos(WORKSHOP, WORKSHOP_AT);
+    game->services().logger().setLevel("WARN");  // the test host keeps only errors otherwise
+    testsupport::LogCapture log(engine::LogLevel::Warn);
     open(false, buildings().getCurBuildingInfo()["productionInfos"][0], Value(), 0);
     EXPECT_TRUE(dialog->getItems().empty());
     EXPECT_EQ(dialog->getMaxCount(), 0);
+    EXPECT_EQ(dialog->getMaxCount(), 0);
+    EXPECT_EQ(log.count("数值除数为0: effect"), 1u) << "once, however often it is asked";
     EXPECT_EQ(dialog->getSlider()->getCurrPoint(), 0);
     auto* bar = dynamic_cast<engine::LoadingBar*>(widget("mainPanel/itemPanel0/timeBar"));
     EXPECT_EQ(bar->getPercent(), 0) << "a timer of unknown length";

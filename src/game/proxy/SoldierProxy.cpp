@@ -230,13 +230,6 @@ void SoldierProxy::onTriggerNet40001Resp(const Value& data) { onBadSolidersListR
 // has nothing to add.
 void SoldierProxy::onTriggerNet40002Resp(const Value&) {}
 
-double SoldierProxy::divideOrZero(double num, double den, std::string_view what) const {
-    if (den != 0) return num / den;
-    if (_zeroDivisionsLogged.insert(std::string(what)).second)
-        framework::logger::warn("士兵数值除数为0: %s", std::string(what));
-    return 0;
-}
-
 int64_t SoldierProxy::roleAttr(int id) const {
     const auto* role = proxy<RoleAccess>();
     return role ? role->getRoleAttrValue(id) : 0;

@@ -26,7 +26,6 @@
 // no counsellor, no building.
 #include <cstdint>
 #include <map>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +34,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Value.h"
 #include "framework/module/BasicProxy.h"
+#include "framework/utils/ZeroDivisors.h"
 #include "game/manager/ConfigTable.h"
 #include "game/manager/access/SoldierAccess.h"
 
@@ -139,9 +139,6 @@ private:
     ConfigRow armKind(int64_t typeId) const;
     int64_t commandLimit() const;
     int64_t roleAttr(int id) const;
-    // num / den, or 0 when den is 0 or missing; the first such case of a
-    // `what` is logged, the later ones are not.
-    double divideOrZero(double num, double den, std::string_view what) const;
     void storeTeams(const engine::Value& teams);
     void storeTaskTeam(const engine::Value& team);
     void storeAttacks(const engine::Value& attacks);
@@ -163,7 +160,8 @@ private:
     std::map<std::string, engine::Value> _beAttactionData;  // attack keys may be any text
 
     engine::RefPtr<UISoldierInfo> _soldierInfo;  // made on the first showSoldierInfo
-    mutable std::set<std::string, std::less<>> _zeroDivisionsLogged;
+    // Rates, collection rates and the command limit may be 0.
+    mutable framework::ZeroDivisors _zeroDivisors;
 };
 
 }  // namespace game

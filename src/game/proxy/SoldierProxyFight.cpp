@@ -174,8 +174,8 @@ double SoldierProxy::getPosAttr(const Value& member, int slot, int64_t counsello
     value += (rate(r["_heavyFight"]) + h[3] / RATE + c[SD::POWER_critRate] / RATE) * 100;
     value += (rate(r["_Kbao"]) + h[6] / RATE + c[SD::POWER_defRate] / RATE) * 100;
     // The counsellor's rates act on the values before the soldier's own rates.
-    const double baseAttack = divideOrZero(attack, 1 + rate(r["_atkPer"]), "_atkPer");
-    const double baseLife = divideOrZero(life, 1 + rate(r["_lifePer"]), "_lifePer");
+    const double baseAttack = _zeroDivisors.divide(attack, 1 + rate(r["_atkPer"]), "_atkPer");
+    const double baseLife = _zeroDivisors.divide(life, 1 + rate(r["_lifePer"]), "_lifePer");
     value += (attack + h[4] / 100 + baseAttack * c[SD::POWER_atkRate] / RATE) * 0.5 * factor;
     value += (life + h[1] / 100 + baseLife * c[SD::POWER_hpMaxRate] / RATE) * 0.1;
     value += e.exterLen;

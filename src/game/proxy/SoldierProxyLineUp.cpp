@@ -67,7 +67,7 @@ void SoldierProxy::setMaxFighAndWeight() {
         const int64_t n = record["num"].asInt();
         _soldierFightAndWeight[type] = {record, values.fight, values.weight, values.exterLen, n};
         // With no command limit no stack can be formed: the line-ups stay empty.
-        if (limit <= 0) continue;
+        if (!_zeroDivisors.positive(static_cast<double>(limit), "command")) continue;
         std::vector<int64_t> stacks(static_cast<std::size_t>(n > limit ? n / limit : 0), limit);
         if (n <= limit) {
             stacks.push_back(n);

@@ -185,7 +185,7 @@ void SoldierProxy::storeTaskTeam(const Value& team) {
     // A collection is full after what is left to collect, at its rate; the
     // countdown counts whole seconds, so a fraction rounds up.
     const double seconds = team["type"].asInt() == COLLECTING
-                               ? divideOrZero(left, team["product"].asReal(), "product")
+                               ? _zeroDivisors.divide(left, team["product"].asReal(), "product")
                                : left;
     pushRemainTime(std::string(TASK_PREFIX) + std::to_string(id),
                    static_cast<int64_t>(std::max(0.0, std::ceil(seconds))));

@@ -137,7 +137,8 @@ void BarrackProductPanel::onShowHandler(const Value& data) {
 
     _minNum = NO_LIMIT;
     for (const Need& need : _needs) {
-        if (need.amount <= 0) continue;
+        // A need of nothing limits nothing.
+        if (!_zeroDivisors.positive(static_cast<double>(need.amount), "need")) continue;
         _minNum = std::min(_minNum, role->getRolePowerValue(need.power, need.typeId) / need.amount);
     }
     _payable = _minNum;

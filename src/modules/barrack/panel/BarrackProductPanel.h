@@ -16,6 +16,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Value.h"
 #include "framework/module/BasicPanel.h"
+#include "framework/utils/ZeroDivisors.h"
 
 namespace engine {
 class ListView;
@@ -85,6 +86,7 @@ private:
     engine::RefPtr<component::UIMoveBtn> _slider;
     std::vector<engine::WeakRef<engine::Widget>> _needRows;
     component::RowIcons _icons;
+    framework::ZeroDivisors _zeroDivisors;  // a need row of nothing
 };
 
 }  // namespace game

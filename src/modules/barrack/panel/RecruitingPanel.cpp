@@ -169,7 +169,7 @@ void RecruitingPanel::showCountdown(engine::Widget* row) {
     const double total = static_cast<double>(order["num"].asInt()) * unit;
     if (engine::Node* quick = child(row, "quickBtn")) quick->setProperty("totalTime", total);
     // Without a time to measure against there is nothing to count down.
-    if (total <= 0) {
+    if (!_zeroDivisors.positive(total, "timeneed")) {
         setText(row, "infoTxt", "");
         setBar(row, 0);
         return;

@@ -15,6 +15,7 @@
 #include "engine/core/Value.h"
 #include "engine/ui/Widget.h"
 #include "framework/module/BasicPanel.h"
+#include "framework/utils/ZeroDivisors.h"
 #include "game/manager/CityDialogs.h"
 
 namespace engine {
@@ -63,6 +64,7 @@ private:
     std::unique_ptr<SpeedUpDialog> _acceleration;
     std::vector<engine::WeakRef<engine::Widget>> _rendered;
     component::RowIcons _icons;
+    framework::ZeroDivisors _zeroDivisors;  // a product row without a time
 };
 
 }  // namespace game

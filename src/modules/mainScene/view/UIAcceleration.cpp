@@ -396,7 +396,7 @@ int64_t UIAcceleration::getMaxCount() const {
                                   : remainingSeconds();
     const int64_t each = secondsPerItem(_jiasuType);
     // A missing row or effect saves nothing: no count covers the time.
-    if (each <= 0) return 0;
+    if (!_zeroDivisors.positive(static_cast<double>(each), "effect")) return 0;
     const int64_t needed =
         static_cast<int64_t>(std::ceil(static_cast<double>(remaining) / static_cast<double>(each)));
     return std::min(needed, ownedCount(_jiasuType));

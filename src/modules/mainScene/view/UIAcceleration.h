@@ -28,6 +28,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Value.h"
 #include "engine/ui/ImageView.h"
+#include "framework/utils/ZeroDivisors.h"
 #include "game/manager/CityDialogs.h"
 #include "game/manager/ServiceLife.h"
 
@@ -138,6 +139,7 @@ private:
     int64_t _useNum = 0;
     bool _listFilled = false;
     bool _opened = false;
+    mutable framework::ZeroDivisors _zeroDivisors;  // an item row that saves no time
 };
 
 }  // namespace game

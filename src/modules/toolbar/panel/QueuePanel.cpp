@@ -72,8 +72,9 @@ std::vector<Value> sortedBy(const Value& list, const char* field) {
 }
 
 // Progress of a countdown of `total` seconds with `remain` left; none without a total.
-double timeProgress(int64_t total, int64_t remain) {
-    return total > 0 ? static_cast<double>(total - remain) / static_cast<double>(total) * 100.0 : 0;
+double timeProgress(framework::ZeroDivisors& zero, int64_t total, int64_t remain) {
+    if (!zero.positive(static_cast<double>(total), "totalTime")) return 0;
+    return static_cast<double>(total - remain) / static_cast<double>(total) * 100.0;
 }
 
 void setBar(engine::Node* row, const char* name, double percent) {
@@ -315,7 +316,9 @@ void QueuePanel::drawMarchRow(const Row& row) {
         const int64_t collected =
             std::min(load, team["totalTime"].asInt() - r * team["product"].asInt());
         setBar(item, "proBar",
-               load > 0 ? static_cast<double>(collected) / static_cast<double>(load) * 100.0 : 0);
+               _zeroDivisors.positive(static_cast<double>(load), "load")
+                   ? static_cast<double>(collected) / static_cast<double>(load) * 100.0
+                   : 0);
         setText(item, "proTxt",
                 framework::StringUtils::formatNumberByK(Value(collected)) + "/" +
                     framework::StringUtils::formatNumberByK(Value(load)));
@@ -323,7 +326,7 @@ void QueuePanel::drawMarchRow(const Row& row) {
         setBar(item, "proBar", 0);
         setText(item, "proTxt", getTextWord(STATIONED_TEXT));
     } else {
-        setBar(item, "proBar", timeProgress(team["totalTime"].asInt(), r));
+        setBar(item, "proBar", timeProgress(_zeroDivisors, team["totalTime"].asInt(), r));
         setText(item, "proTxt",
                 framework::TimeUtils::getStandardFormatTimeString6(static_cast<double>(r), true));
     }
@@ -376,7 +379,8 @@ void QueuePanel::drawAttackRow(const Row& row) {
                 : 0;
     setText(row.widget.get(), "proTxt",
             framework::TimeUtils::getStandardFormatTimeString6(static_cast<double>(r), true));
-    setBar(row.widget.get(), "proBar", timeProgress(row.record["totalTime"].asInt(), r));
+    setBar(row.widget.get(), "proBar",
+           timeProgress(_zeroDivisors, row.record["totalTime"].asInt(), r));
 }
 
 void QueuePanel::addHead(engine::Widget* row, int64_t icon, bool withPendant) {
@@ -442,7 +446,7 @@ void QueuePanel::drawHelpRow(const Row& row, bool layout) {
     } else {
         setText(w, "stateTxt", getTextWord(MARCHING_TEXT));
         if (layout && state) state->setPositionY(STATE_ON_WAY_Y);
-        setBar(w, "proBar", timeProgress(row.record["totalTime"].asInt(), r));
+        setBar(w, "proBar", timeProgress(_zeroDivisors, row.record["totalTime"].asInt(), r));
         setText(w, "proTxt",
                 framework::TimeUtils::getStandardFormatTimeString6(static_cast<double>(r), true));
         for (const char* name : {"proBar", "proTxt"})

@@ -15,6 +15,7 @@
 #include "component/UIHeadImg.h"
 #include "engine/core/Geometry.h"
 #include "framework/module/BasicPanel.h"
+#include "framework/utils/ZeroDivisors.h"
 
 namespace game {
 
@@ -89,6 +90,7 @@ private:
     engine::Value _speedUpTeam;
     int64_t _speedUpCost = 0;
     std::vector<engine::RefPtr<component::UIHeadImg>> _heads;
+    framework::ZeroDivisors _zeroDivisors;  // a team without a full time or load
 };
 
 }  // namespace game
