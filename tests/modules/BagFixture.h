@@ -127,17 +127,6 @@ struct BagFixture : CityScreenFixture {
         step(0.5);  // past the tap lock
     }
     // The text of the newest message box, or "" without one.
-    std::string boxText() {
-        engine::Node* layer = state()->getLayer("uiTopLayer");
-        if (layer->getChildren().empty()) return "";
-        auto* label =
-            dynamic_cast<engine::Text*>(find(layer->getChildren().back().get(), "contentTxt"));
-        if (!label || !layer->getChildren().back()->isVisible()) return "";
-        std::string text = label->getString();
-        std::erase(text, '\n');  // the box wraps its lines
-        return text;
-    }
-
     std::vector<std::string> notes;
     std::size_t _forgotten = 0;
 };

@@ -146,6 +146,17 @@ public:
         component::ComponentUtils::touch(widget, engine::TouchEventType::Ended);
     }
     // Taps the named button of the newest message box.
+    // The text of the message box on top, or "" when none shows.
+    std::string boxText() {
+        engine::Node* layer = state()->getLayer("uiTopLayer");
+        if (layer->getChildren().empty()) return "";
+        auto* label =
+            dynamic_cast<engine::Text*>(find(layer->getChildren().back().get(), "contentTxt"));
+        if (!label || !layer->getChildren().back()->isVisible()) return "";
+        std::string text = label->getString();
+        std::erase(text, '\n');  // the box wraps its lines
+        return text;
+    }
     void tapBox(const std::string& button) {
         engine::Node* layer = state()->getLayer("uiTopLayer");
         ASSERT_FALSE(layer->getChildren().empty()) << "no box";

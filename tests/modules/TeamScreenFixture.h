@@ -2,11 +2,14 @@
 // The troops' screens over the game's real proxies and an in-process game
 // server: marches() pushes the player's task teams as the server does,
 // wounded() the wounded list, own() the soldiers owned; label() and shown()
-// read a panel's widgets by path.
+// read a panel's widgets by path. openPanel() shows one of the troop
+// screen's panels on the stand-in host, which records the events raised.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CityScreenFixture.h"
+#include "TeamPanelsHost.h"
 #include "engine/ui/Text.h"
 #include "framework/module/BasicPanel.h"
 #include "game/proxy/SoldierProxy.h"
@@ -14,6 +17,25 @@
 namespace entrytest {
 
 struct TeamScreenFixture : CityScreenFixture {
+    TeamScreenFixture() {
+        setup.modules["TeamModule"] = [this](const std::string& state) {
+            return engine::RefPtr<framework::BasicModule>(
+                engine::make<TeamPanelsHost>(state, events));
+        };
+    }
+    TeamPanelsHost& host() {
+        return *dynamic_cast<TeamPanelsHost*>(state()->getModule("TeamModule"));
+    }
+    template <class Panel>
+    Panel& openPanel(const engine::Value& data = engine::Value()) {
+        if (!state()->getModule("TeamModule") || !host().isModuleVisible()) {
+            openModule("TeamModule");
+        }
+        Panel& panel = host().panel<Panel>();
+        panel.show(data);
+        step(0.5);
+        return panel;
+    }
     game::SoldierProxy& soldiers() {
         return *dynamic_cast<game::SoldierProxy*>(game->getProxy("Soldier"));
     }
@@ -48,6 +70,13 @@ struct TeamScreenFixture : CityScreenFixture {
         return text ? text->getString() : "<none>";
     }
     static bool shown(engine::Node* node) { return node && node->isVisible(); }
+    // The events the host recorded since the last call.
+    std::vector<std::string> raised() {
+        step(0.1);
+        return std::exchange(events, {});
+    }
+
+    std::vector<std::string> events;
 };
 
 // A task team record as the server sends it.
