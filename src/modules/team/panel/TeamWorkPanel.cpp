@@ -144,14 +144,16 @@ void TeamWorkPanel::refreshRow(engine::Widget* row) {
     if (type == COLLECTING) {
         const int64_t amount = collected(team, remain);
         const int64_t load = team["load"].asInt();
-        setBar(row, load > 0 ? 100.0 * static_cast<double>(amount) / static_cast<double>(load) : 0);
+        setBar(row, 100.0 * _zeroDivisors.divide(static_cast<double>(amount),
+                                                 static_cast<double>(load), "load"));
         setText(row, "perTxt",
                 StringUtils::formatNumberByK(Value(amount)) + "/" +
                     StringUtils::formatNumberByK(Value(load)));
         return;
     }
     const auto total = static_cast<double>(team["totalTime"].asInt());
-    setBar(row, total > 0 ? 100.0 * (total - static_cast<double>(remain)) / total : 100);
+    setBar(row, 100.0 * _zeroDivisors.divide(total - static_cast<double>(remain), total,
+                                             "totalTime"));
     setText(row, "perTxt",
             framework::TimeUtils::getStandardFormatTimeString6(static_cast<double>(remain), true));
 }

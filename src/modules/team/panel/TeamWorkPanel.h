@@ -16,6 +16,7 @@
 #include "engine/core/Value.h"
 #include "engine/ui/Widget.h"
 #include "framework/module/BasicPanel.h"
+#include "framework/utils/ZeroDivisors.h"
 
 namespace engine {
 class ListView;
@@ -62,6 +63,7 @@ private:
     engine::Value _speedTeam;
     int64_t _speedPrice = 0;
     engine::WeakRef<engine::Widget> _backRow;
+    framework::ZeroDivisors _zeroDivisors;
 };
 
 }  // namespace game
