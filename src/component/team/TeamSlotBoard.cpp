@@ -4,11 +4,11 @@
 #include "component/TipLineLabel.h"
 #include "component/UICCBLayer.h"
 #include "component/UISoldilerMainPos.h"
+#include "component/team/UITeamMessPanel.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/WidgetPath.h"
-#include "framework/log/Logger.h"
 #include "framework/module/BasicPanel.h"
 #include "framework/module/BasicView.h"
 #include "framework/utils/StringUtils.h"
@@ -55,6 +55,8 @@ void TeamSlotBoard::finalize() {
     _posMap.clear();
     if (_glow) _glow->finalize();
     _glow = nullptr;
+    if (_chooser) _chooser->finalize();
+    _chooser = nullptr;
     _richLabel = nullptr;
     _widgets = Widgets();
 }
@@ -239,10 +241,14 @@ void TeamSlotBoard::onSlotClick(int slot) {
 }
 
 void TeamSlotBoard::openChooser(const Value& free, int slot) {
-    // The chooser dialog belongs to the slot choosers; until it is part of
-    // the client the tap says what it would offer.
-    framework::logger::info("TeamSlotBoard: no slot chooser to offer %zu soldier types for slot %d",
-                            free.size(), slot);
+    if (_chooser) {
+        _chooser->updateData(free, slot, _consuId);
+        return;
+    }
+    _chooser = engine::make<UITeamMessPanel>(
+        _services, _host, free, slot,
+        [this](int chosenSlot, int64_t typeId, int64_t num) { setPuppetById(chosenSlot, typeId, num); },
+        _consuId);
 }
 
 void TeamSlotBoard::onSlotMoved(Widget* widget) {

@@ -47,6 +47,8 @@ namespace game {
 class Game;
 class SoldierAccess;
 
+class UITeamMessPanel;
+
 class TeamSlotBoard : public engine::Ref {
 public:
     static constexpr int SLOT_COUNT = 6;
@@ -166,6 +168,7 @@ private:
     std::map<int, std::string> _txtTab;
     engine::RefPtr<component::TipLineLabel> _richLabel;
     engine::RefPtr<component::UICCBLayer> _glow;
+    engine::RefPtr<UITeamMessPanel> _chooser;  // made on the first empty slot tapped
     double _slotScale = 1;
     double _soldierScale = 1;
 };
