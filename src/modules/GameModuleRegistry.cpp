@@ -18,6 +18,7 @@
 #include "modules/scienceMuseum/ScienceMuseumModule.h"
 #include "modules/shop/ShopModule.h"
 #include "modules/toolbar/ToolbarModule.h"
+#include "modules/vipBox/VipBoxModule.h"
 #include "modules/warehouse/WarehouseModule.h"
 
 namespace game {
@@ -49,6 +50,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["ScienceMuseumModule"] = factoryOf<ScienceMuseumModule>();
     setup.modules["ShopModule"] = factoryOf<ShopModule>();
     setup.modules["ToolbarModule"] = factoryOf<ToolbarModule>();
+    setup.modules["VipBoxModule"] = factoryOf<VipBoxModule>();
     setup.modules["WarehouseModule"] = factoryOf<WarehouseModule>();
     setup.downloader = [](GameBaseState& state) { return std::make_unique<UIDownloading>(state); };
     fillCityDialogs(setup.cityDialogs);
