@@ -19,6 +19,7 @@
 #include "modules/shop/ShopModule.h"
 #include "modules/toolbar/ToolbarModule.h"
 #include "modules/vipBox/VipBoxModule.h"
+#include "modules/vipRebate/VipRebateModule.h"
 #include "modules/warehouse/WarehouseModule.h"
 
 namespace game {
@@ -51,6 +52,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["ShopModule"] = factoryOf<ShopModule>();
     setup.modules["ToolbarModule"] = factoryOf<ToolbarModule>();
     setup.modules["VipBoxModule"] = factoryOf<VipBoxModule>();
+    setup.modules["VipRebateModule"] = factoryOf<VipRebateModule>();
     setup.modules["WarehouseModule"] = factoryOf<WarehouseModule>();
     setup.downloader = [](GameBaseState& state) { return std::make_unique<UIDownloading>(state); };
     fillCityDialogs(setup.cityDialogs);
