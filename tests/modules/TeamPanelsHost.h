@@ -11,6 +11,7 @@
 #include "modules/team/event/TeamEvent.h"
 #include "modules/team/panel/TeamInfosPanel.h"
 #include "modules/team/panel/TeamReparePanel.h"
+#include "modules/team/panel/TeamSleepPanel.h"
 #include "modules/team/panel/TeamWorkPanel.h"
 
 namespace entrytest {
@@ -25,6 +26,7 @@ protected:
         registerPanel<game::TeamWorkPanel>();
         registerPanel<game::TeamReparePanel>();
         registerPanel<game::TeamInfosPanel>();
+        registerPanel<game::TeamSleepPanel>();
     }
 };
 
