@@ -69,6 +69,18 @@ public:
     static constexpr int NEVER_SHOWN = 2;  // ArmKindsConfig `show`
     static constexpr const char* SOLDIER_FALLBACK = "images/soldierIcon/101.png";
     static constexpr engine::Vec2 SOLDIER_FIGURE_AT{25, 0};
+    // A figure paces a small round about its post, a leg in each direction,
+    // with the walking frames of its line: "soldier<line>-walk-<direction>",
+    // the line being the model's hundreds (1 foot, 2 horse, 3 pike, 4 bow).
+    static constexpr double PACE_LEG_SECONDS = 1.6;
+    static constexpr double PACE_FRAME_SECONDS = 0.1;
+    static constexpr unsigned PACE_STRIDES_PER_LEG = 2;
+    struct PaceLeg {
+        const char* direction;
+        engine::Vec2 step;
+    };
+    static constexpr PaceLeg PACE_LEGS[] = {
+        {"right", {24, 0}}, {"down", {0, -12}}, {"left", {-24, 0}}, {"up", {0, 12}}};
     static constexpr int BADGE_FONT_SIZE = 20;
     static constexpr double BADGE_NARROW_TEXT = 11.5;
     static constexpr double BADGE_WIDE_TEXT = 23;
@@ -230,6 +242,7 @@ private:
     int draw(const GlobalConfig::Range& range);
     void seedOnce();
     void addCountBadge(engine::Node* node, engine::Node& figure, int64_t count);
+    void paceFigure(engine::Sprite& figure, int64_t modelId);
     // Walkers are numbered in the order they are made; a number that has one keeps it.
     void startWalker(engine::Node* node, const GlobalConfig::SoldierWalk& walk,
                      const std::string& effect, bool firstPhase, std::size_t number);

@@ -7,6 +7,8 @@
 
 #include "component/UICCBLayer.h"
 #include "engine/action/Actions.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/FrameClip.h"
 #include "engine/draw/Scale9Sprite.h"
 #include "engine/draw/Sprite.h"
 #include "engine/text/Label.h"
@@ -126,8 +128,8 @@ void MainScenePanel::onUpdateSoldiers() {
             node->setVisible(false);
             continue;
         }
-        const std::string image =
-            "images/soldierIcon/" + std::to_string(soldiers->getModelId(typeId)) + ".png";
+        const int64_t modelId = soldiers->getModelId(typeId);
+        const std::string image = "images/soldierIcon/" + std::to_string(modelId) + ".png";
         if (auto* sprite = dynamic_cast<engine::Sprite*>(figure)) {
             services->textures.updateSprite(sprite, image, SOLDIER_FALLBACK);
         } else {
@@ -135,6 +137,7 @@ void MainScenePanel::onUpdateSoldiers() {
                 services->textures.createSprite(image, SOLDIER_FALLBACK);
             made->setPosition(SOLDIER_FIGURE_AT);
             node->addChild(made);
+            paceFigure(*made, modelId);
             figure = made.get();
             _soldierFigures[typeId] = figure;
         }
@@ -170,6 +173,20 @@ void MainScenePanel::addCountBadge(engine::Node* node, engine::Node& figure, int
     label->setPosition(width / 2, BADGE_TEXT_Y);
     badge->addChild(label, BADGE_TEXT_ORDER);
     node->addChild(badge, BADGE_ORDER);
+}
+
+void MainScenePanel::paceFigure(engine::Sprite& figure, int64_t modelId) {
+    GC_PANEL_GUARD();
+    using namespace engine;
+    std::vector<RefPtr<FiniteTimeAction>> legs;
+    for (const PaceLeg& leg : PACE_LEGS) {
+        const std::string clip = "soldier" + std::to_string(modelId / 100) + "-walk-" + leg.direction;
+        RefPtr<Animation> walk = FrameClip::createAnimation(clip, PACE_FRAME_SECONDS);
+        if (!walk) return;  // a line without walking frames stands at its post
+        legs.push_back(Spawn::create(MoveBy::create(PACE_LEG_SECONDS, leg.step),
+                                     Repeat::create(Animate::create(walk), PACE_STRIDES_PER_LEG)));
+    }
+    figure.runAction(RepeatForever::create(Sequence::create(std::move(legs))));
 }
 
 void MainScenePanel::onSoldierTouch(const Value& tapped) {
