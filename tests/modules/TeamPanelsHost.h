@@ -9,6 +9,7 @@
 #include "framework/module/BasicModule.h"
 #include "framework/module/BasicView.h"
 #include "modules/team/event/TeamEvent.h"
+#include "modules/team/panel/TeamChoosePanel.h"
 #include "modules/team/panel/TeamInfosPanel.h"
 #include "modules/team/panel/TeamReparePanel.h"
 #include "modules/team/panel/TeamSleepPanel.h"
@@ -26,6 +27,7 @@ protected:
         registerPanel<game::TeamWorkPanel>();
         registerPanel<game::TeamReparePanel>();
         registerPanel<game::TeamInfosPanel>();
+        registerPanel<game::TeamChoosePanel>();
         registerPanel<game::TeamSleepPanel>();
     }
 };
