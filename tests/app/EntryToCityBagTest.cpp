@@ -1,6 +1,8 @@
 // The bag against the development server: a new role uses a resource chest
-// (its resources arrive in the role bar) and renames its commander with the
-// rename card (the new name comes back with the next role data).
+// (its resources arrive in the role bar), finds its speed-ups listed but not
+// used from the bag and uses them in an upgrading building's speed-up dialog
+// (the upgrade's time drops), and renames its commander with the rename card
+// (the new name comes back with the next role data).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +15,7 @@
 #include "framework/utils/StringUtils.h"
 #include "game/Game.h"
 #include "game/events/AppEvent.h"
+#include "game/proxy/BuildingProxy.h"
 #include "game/proxy/RoleProxy.h"
 #include "modules/bag/BagModule.h"
 #include "modules/bag/panel/BagAllItemPanel.h"
@@ -20,6 +23,7 @@
 #include "modules/especialGoodsUse/EspecialGoodsUseModule.h"
 #include "modules/especialGoodsUse/panel/EspecialGoodsUsePanel.h"
 #include "modules/especialGoodsUse/view/EspecialGoodsUseView.h"
+#include "support/devserver/DevCity.h"
 #include "support/devserver/DevRole.h"
 
 namespace {
@@ -79,6 +83,11 @@ TEST(EntryToCityTest, BagItemsUsed) {
     // The chest sorts below the role's speed-ups: its row is made once it scrolls into view.
     allItems(run)->getListView()->jumpToBottom();
     ASSERT_TRUE(run.pumpUntil([&] { return itemCell(run, 2051) != nullptr; }));
+    // A speed-up is listed but is a kind the bag does not use: its tap sends nothing.
+    ASSERT_NE(itemCell(run, 3134), nullptr);
+    press(itemCell(run, 3134));
+    run.stepSeconds(1);
+    EXPECT_EQ(dev->item(3134), 5);
     const int64_t silver = role(run)->getRoleAttrValue(201);
     press(itemCell(run, 2051));
     ASSERT_TRUE(run.pumpUntil([&] { return dev->item(2051) == 0; }))
@@ -94,6 +103,38 @@ TEST(EntryToCityTest, BagItemsUsed) {
         Value::map({{"moduleName", "BagModule"}}));
     EXPECT_TRUE(run.pumpUntil([&] { return showsText(run.state()->getLayer("ui2Layer"), shown); }))
         << "the role bar shows " << shown;
+
+    // Speed-ups are used where they are chosen, in the speed-up dialog of an
+    // upgrading building: an hour-long upgrade of the command centre.
+    dev->state<testsupport::DevCity>().building(1, 1)->upgradeEnd =
+        run.stage.director.getClock().monotonic() + 3600;  // the server's clock
+    run.restart();
+    ASSERT_TRUE(run.pumpUntil([&] { return run.sceneEntries == 1; }, 3600));
+    ASSERT_TRUE(
+        run.pumpUntil([&] { return published(run, "MainScenePanel", "buildingPanel1_1"); }));
+    auto* buildings = dynamic_cast<game::BuildingProxy*>(run.boot->game()->getProxy("Building"));
+    ASSERT_NE(buildings, nullptr);
+    const std::string countdown = game::BuildingProxy::getLvUpRemainKey(1, 1);
+    tapBuilding(published(run, "MainScenePanel", "buildingPanel1_1"));
+    ASSERT_TRUE(run.pumpUntil([&] {
+        engine::Widget* quick = published(run, "BuildingUpPanel", "quickBtn");
+        return panelShown(run, "BuildingUpPanel") && quick && quick->isVisible();
+    }));
+    press(published(run, "BuildingUpPanel", "quickBtn"));
+    ASSERT_TRUE(run.pumpUntil([&] {
+        engine::Widget* use = published(run, "BuildingUpPanel", "accUpBtn");
+        return use && use->isVisible();
+    }));
+    run.stepSeconds(1);
+    const int64_t left = buildings->getRemainTime(countdown);
+    ASSERT_GT(left, 3000);
+    // The dialog offers the five-minute items first, as many as the time
+    // beyond the free 300 s takes.
+    press(published(run, "BuildingUpPanel", "accUpBtn"));
+    ASSERT_TRUE(run.pumpUntil([&] { return dev->item(3134) == 0; })) << "all five used";
+    EXPECT_TRUE(
+        run.pumpUntil([&] { return buildings->getRemainTime(countdown) <= left - 5 * 300; }))
+        << "the upgrade's time drops by 25 minutes in the city";
 }
 
 TEST(EntryToCityTest, CommanderRenamed) {
