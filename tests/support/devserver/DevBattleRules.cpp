@@ -34,6 +34,12 @@ DevBattleRules::DevBattleRules(DevTables& tables) : _tables(tables), _resolver(t
                               .value_or(""));
     _groups = data["groups"];
     _rewards = data["rewards"];
+    _events = loadDevEvents();
+}
+
+const DevEvent* DevBattleRules::event(int64_t type, int64_t id) const {
+    auto it = _events.find(id);
+    return it != _events.end() && it->second.type == type ? &it->second : nullptr;
 }
 
 std::optional<Value> DevBattleRules::answer(const DevCall& call) {
@@ -48,6 +54,7 @@ std::size_t DevBattleRules::groupOf(int64_t id) {
 }
 
 std::vector<DevFighter> DevBattleRules::defenders(int64_t type, int64_t id) const {
+    if (const DevEvent* authored = event(type, id)) return authored->group;
     std::vector<DevFighter> camp;
     for (const Value& member : _groups[std::to_string(type)][groupOf(id)].items())
         camp.push_back({member[0].asInt32(), member[1].asInt32(), member[2].asInt()});
@@ -56,7 +63,10 @@ std::vector<DevFighter> DevBattleRules::defenders(int64_t type, int64_t id) cons
 
 Value DevBattleRules::reward(int64_t type, int64_t id, DevRole& role) const {
     Value given = Value::list();
-    for (const Value& entry : _rewards[std::to_string(type)][groupOf(id)].items()) {
+    const DevEvent* authored = event(type, id);
+    const Value rewards =
+        authored ? authored->rewards : _rewards[std::to_string(type)][groupOf(id)];
+    for (const Value& entry : rewards.items()) {
         if (entry[0].asInt() != ITEM) continue;
         const int item = entry[1].asInt32();
         role.setItem(item, role.item(item) + entry[2].asInt());
@@ -67,6 +77,15 @@ Value DevBattleRules::reward(int64_t type, int64_t id, DevRole& role) const {
 }
 
 Value DevBattleRules::fight(const Value& request, DevRole& role) {
+    Value given;
+    DevBattleOutcome outcome = resolveFight(request, role, given);
+    if (outcome.won) outcome.battle["reward"].set("rewardInfo", given);
+    return Value::map({{"rc", outcome.won ? VICTORY : DEFEAT},
+                       {"battle", outcome.battle},
+                       {"saveTraffic", request["saveTraffic"].asInt()}});
+}
+
+DevBattleOutcome DevBattleRules::resolveFight(const Value& request, DevRole& role, Value& given) {
     const int64_t type = request["type"].asInt();
     const int64_t id = request["id"].asInt();
     uint64_t seed = mix(mix(static_cast<uint64_t>(role.number()), type), id);
@@ -84,15 +103,14 @@ Value DevBattleRules::fight(const Value& request, DevRole& role) {
     }
     DevBattleOutcome outcome = _resolver.resolve(++_lastBattleId, static_cast<int>(type), attackers,
                                                  defenders(type, id), seed);
+    given = Value::list();
     if (outcome.won) {
-        Value rewardInfo = reward(type, id, role);
-        outcome.battle["reward"].set("rewardInfo", rewardInfo);
+        given = reward(type, id, role);
+        if (event(type, id)) role.state<DevCampaign>().won.insert(id);
     }
     for (const auto& [typeId, lost] : outcome.lost)
         role.setSoldier(typeId, role.soldier(typeId) - lost);
-    return Value::map({{"rc", outcome.won ? VICTORY : DEFEAT},
-                       {"battle", outcome.battle},
-                       {"saveTraffic", request["saveTraffic"].asInt()}});
+    return outcome;
 }
 
 }  // namespace testsupport

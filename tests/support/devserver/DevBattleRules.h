@@ -6,12 +6,16 @@
 // {rc 0 on victory, 1 on defeat, battle, saveTraffic as sent}; the soldiers
 // lost leave the role and a victory gives the group's rewards, both pushed
 // as 20007. The same request on the same soldiers fights the same battle.
-// 50001 {id} answers {rs 0}.
+// 50001 {id} answers {rs 0}. An event of DevEvents.json is fought against
+// its own group for its own rewards, and a victory marks it won for the
+// role (DevCampaign), which the sweeps of module 6 ask for.
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "engine/core/Value.h"
 #include "support/devserver/DevBattleResolver.h"
+#include "support/devserver/DevCampaign.h"
 #include "support/devserver/DevModuleRules.h"
 
 namespace testsupport {
@@ -26,6 +30,13 @@ public:
     explicit DevBattleRules(DevTables& tables);
 
     std::optional<engine::Value> answer(const DevCall& call) override;
+    // One fight of the troops of `request` {type, id, infos} as the role
+    // holds them: the soldiers lost leave the role, and a victory adds the
+    // rewards to the role and lists them as {power, typeid, num} in `given`.
+    DevBattleOutcome resolveFight(const engine::Value& request, DevRole& role,
+                                  engine::Value& given);
+    // The authored event of the battle type and id, or null.
+    const DevEvent* event(int64_t type, int64_t id) const;
 
 private:
     engine::Value fight(const engine::Value& request, DevRole& role);
@@ -38,6 +49,7 @@ private:
     DevBattleResolver _resolver;
     engine::Value _groups;
     engine::Value _rewards;
+    std::map<int64_t, DevEvent> _events;
     int64_t _lastBattleId = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "support/devserver/DevBattleRules.h"
 #include "support/devserver/DevCityRules.h"
 #include "support/devserver/DevConnectionRules.h"
+#include "support/devserver/DevEventRules.h"
 #include "support/devserver/DevItemRules.h"
 #include "support/devserver/DevMapRules.h"
 #include "support/devserver/DevRole.h"
@@ -20,7 +21,10 @@ DevRuleRegistry::DevRuleRegistry(const DevServices& services) : _services(servic
     add(2, std::make_unique<DevRoleRules>(services));
     add(3, std::make_unique<DevSystemRules>());
     add(4, std::make_unique<DevSoldierRules>());
-    add(5, std::make_unique<DevBattleRules>(services.tables));
+    auto battles = std::make_unique<DevBattleRules>(services.tables);
+    DevBattleRules& battleRules = *battles;
+    add(5, std::move(battles));
+    add(6, std::make_unique<DevEventRules>(battleRules));
     add(7, std::make_unique<DevTeamRules>());
     add(8, std::make_unique<DevMapRules>(services));
     add(9, std::make_unique<DevItemRules>(services));
