@@ -5,6 +5,7 @@
 #include "engine/scene/Director.h"
 #include "support/devserver/DevCodec.h"
 #include "support/devserver/DevRole.h"
+#include "support/devserver/DevVipRules.h"
 
 namespace testsupport {
 namespace {
@@ -71,12 +72,13 @@ DevRole* DevGameServer::role(const std::string& account) { return _world.role(ac
 double DevGameServer::now() const { return _director.getClock().monotonic(); }
 
 std::optional<LoopbackHttpServer::Reply> DevGameServer::adminCentre(
-    const LoopbackHttpServer::Request& request) const {
+    const LoopbackHttpServer::Request& request) {
     const std::string service = queryValue(request.target, "service");
     if (service == "Server.GetServerList") {
         return LoopbackHttpServer::Reply(
             200, "127.0.0.1," + std::to_string(port()) + ",1,开发服务器,1,1,0");
     }
+    if (service == "Dev.Recharge") return devRecharge(request.target);
     if (service == "Notice.GetNotice") {
         const std::string page = engine::FileUtils::readPath(
                                      GC_SOURCE_DIR "/tests/support/devserver/Notice.html", 1u << 20)
@@ -84,6 +86,23 @@ std::optional<LoopbackHttpServer::Reply> DevGameServer::adminCentre(
         return LoopbackHttpServer::Reply(200, page, {{"Content-Type", "text/html; charset=utf-8"}});
     }
     return LoopbackHttpServer::Reply(404);
+}
+
+LoopbackHttpServer::Reply DevGameServer::devRecharge(const std::string& target) {
+    const std::string amount = queryValue(target, "gold");
+    // Digits only and at most seven of them, so the number is read safely.
+    if (amount.empty() || amount.size() > 7 ||
+        amount.find_first_not_of("0123456789") != std::string::npos)
+        return LoopbackHttpServer::Reply(400);
+    const int64_t gold = std::stoll(amount);
+    if (gold < 1 || gold > MAX_RECHARGE_GOLD) return LoopbackHttpServer::Reply(400);
+    const std::string account = queryValue(target, "account");
+    DevRole* player = role(account);
+    if (!player) return LoopbackHttpServer::Reply(404);
+    DevVipRules::recharge(_tables, *player, gold, _director.getClock().wallSeconds());
+    for (const DevJournal::Push& push : player->journal().take(*player))
+        _sessions.pushToAccount(account, push.moduleId, push.cmdId, push.record);
+    return LoopbackHttpServer::Reply(200, "ok");
 }
 
 std::optional<std::string> DevGameServer::check(const TestGameServer::Request& request,

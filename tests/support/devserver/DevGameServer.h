@@ -2,8 +2,9 @@
 // A development game server for the client's end-to-end tests and for
 // `./dev run` without a real server: the game protocol on a loopback
 // WebSocket (through TestGameServer's own frame code, never the client's)
-// and the admin centre ("/qmar/": the server list and the notice page) on
-// loopback HTTP, both pumped by the given director on its clock. Roles live
+// and the admin centre ("/qmar/": the server list, the notice page and, for
+// tests only, the development recharge "Dev.Recharge" of an account's gold)
+// on loopback HTTP, both pumped by the given director on its clock. Roles live
 // in memory, one per account, made at its first login from NewRole.json;
 // nothing is written.
 //
@@ -50,6 +51,7 @@ public:
     static constexpr std::size_t MAX_FRAME_BYTES = 1u << 20;
     static constexpr std::size_t MAX_HANDSHAKE_BYTES = 8u << 10;
     static constexpr double HANDSHAKE_SECONDS = 10;
+    static constexpr int64_t MAX_RECHARGE_GOLD = 1000000;
 
     // Listens at once on the given ports, or free ones for 0. The director must outlive the server.
     explicit DevGameServer(engine::Director& director, std::uint16_t port = 0,
@@ -83,7 +85,10 @@ private:
                 const engine::Value& fields, std::vector<TestGameServer::Message>& out);
     void onPoll();
     std::optional<LoopbackHttpServer::Reply> adminCentre(
-        const LoopbackHttpServer::Request& request) const;
+        const LoopbackHttpServer::Request& request);
+    // ?service=Dev.Recharge&account=<account>&gold=<1 to MAX_RECHARGE_GOLD>:
+    // 400 for a bad amount, 404 for an account without a role.
+    LoopbackHttpServer::Reply devRecharge(const std::string& target);
     double now() const;
 
     engine::Director& _director;

@@ -7,6 +7,7 @@
 #include "support/devserver/DevRole.h"
 #include "support/devserver/DevScriptedPlayers.h"
 #include "support/devserver/DevTroops.h"
+#include "support/devserver/DevVip.h"
 #include "support/devserver/DevWorld.h"
 
 namespace testsupport {
@@ -80,7 +81,7 @@ std::optional<Value> DevRoleRules::answer(const DevCall& call) {
     DevRole& role = *call.role;
     role.settle(call.now);
     switch (call.cmdId) {
-        case 20000: return roleData(role, call.now);
+        case 20000: return roleData(role, call.now, call.serverTime);
         case 20008: return createRole(call.fields, role);
         case 20301: {
             const int rs = role.tutorialRewarded ? -1 : 0;
@@ -102,11 +103,13 @@ std::optional<Value> DevRoleRules::answer(const DevCall& call) {
     }
 }
 
-Value DevRoleRules::roleData(DevRole& role, double now) {
+Value DevRoleRules::roleData(DevRole& role, double now, int64_t wallSeconds) {
     // The role data holds everything: what changed before it needs no push of its own.
     role.journal().clear();
     const DevCity& city = role.state<DevCity>();
     const DevTroops& troops = role.state<DevTroops>();
+    DevVip& vip = role.state<DevVip>();
+    vip.dayOf(wallSeconds);
     return Value::map(
         {{"rs", 0},
          {"actorInfo", role.actorInfo()},
@@ -117,6 +120,8 @@ Value DevRoleRules::roleData(DevRole& role, double now) {
          {"list", Value::list()},
          {"infos", Value::list()},
          {"info", troops.teamList()},
+         {"vipBoxTimesInfo", vip.vipBoxTimesInfo()},
+         {"vipgoInfoData", vip.vipgoInfoData(role.tables())},
          {"autoUpgradeInfo",
           Value::map({{"type", city.autoType}, {"autoRemainTime", city.autoRemainTime(now)}})}});
 }

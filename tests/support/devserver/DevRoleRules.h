@@ -30,7 +30,7 @@ public:
     static bool validName(const std::string& name);
 
 private:
-    engine::Value roleData(DevRole& role, double now);
+    engine::Value roleData(DevRole& role, double now, int64_t wallSeconds);
     engine::Value createRole(const engine::Value& fields, DevRole& role);
     engine::Value regenerate(uint32_t cmdId, DevRole& role, double now);
 

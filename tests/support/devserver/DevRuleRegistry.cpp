@@ -11,6 +11,7 @@
 #include "support/devserver/DevShopRules.h"
 #include "support/devserver/DevSoldierRules.h"
 #include "support/devserver/DevSystemRules.h"
+#include "support/devserver/DevVipRules.h"
 #include "support/devserver/DevWorld.h"
 
 namespace testsupport {
@@ -29,6 +30,7 @@ DevRuleRegistry::DevRuleRegistry(const DevServices& services) : _services(servic
     add(8, std::make_unique<DevMapRules>(services));
     add(9, std::make_unique<DevItemRules>(services));
     add(10, std::make_unique<DevShopRules>(services.tables));
+    add(23, std::make_unique<DevVipRules>(services.tables));
     add(28, std::make_unique<DevCityRules>(services.tables));
 }
 

@@ -59,6 +59,13 @@ void DevSessions::tick(double now, double wall) {
     }
 }
 
+void DevSessions::pushToAccount(const std::string& account, uint32_t moduleId, uint32_t cmdId,
+                                const engine::Value& record) {
+    for (const auto& [connection, session] : _sessions) {
+        if (session.account == account) push(connection, moduleId, cmdId, record);
+    }
+}
+
 void DevSessions::push(std::size_t connection, uint32_t moduleId, uint32_t cmdId,
                        const engine::Value& record) {
     if (std::optional<TestGameServer::Message> m =

@@ -26,6 +26,9 @@ public:
     // The account the connection plays, or null.
     const std::string* account(std::size_t connection) const;
 
+    // A push to every connection that plays the account.
+    void pushToAccount(const std::string& account, uint32_t moduleId, uint32_t cmdId,
+                       const engine::Value& record);
     // Heartbeats and the daily reset due at `now` (server clock) and `wall` (wall clock).
     void tick(double now, double wall);
 
