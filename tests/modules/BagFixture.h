@@ -52,16 +52,6 @@ struct BagFixture : CityScreenFixture {
                 notes.push_back(tag + " " + record.toJson());
             }));
     }
-    // What the server read of one command since the last forgetSent().
-    std::vector<std::string> sent(uint32_t cmdId) {
-        step(0.25);
-        std::vector<std::string> records;
-        const auto all = gameServer.received();
-        for (std::size_t i = _forgotten; i < all.size(); ++i)
-            if (all[i].first.cmdId == cmdId) records.push_back(all[i].second.toJson());
-        return records;
-    }
-    void forgetSent() { _forgotten = gameServer.received().size(); }
     // One of each item the bag lists, by the shipped table.
     static std::map<int, int64_t> everyBagItem() {
         std::ifstream in(GC_SOURCE_DIR "/res/excelConfig/ItemConfig.json");
@@ -128,7 +118,6 @@ struct BagFixture : CityScreenFixture {
     }
     // The text of the newest message box, or "" without one.
     std::vector<std::string> notes;
-    std::size_t _forgotten = 0;
 };
 
 }  // namespace entrytest

@@ -42,12 +42,7 @@ struct BarrackFixture : CityScreenFixture {
                                                        {"itemBuffInfo", engine::Value::list()}}));
     }
     void openBarrack(int type, int index, const std::string& panelName = "") {
-        buildings().setBuildingPos(type, index);
-        engine::Value record = engine::Value::map({{"moduleName", "BarrackModule"}});
-        if (!panelName.empty())
-            record.set("extraMsg", engine::Value::map({{"panelName", panelName}}));
-        send(game::AppEvent::MODULE_EVENT, game::AppEvent::MODULE_OPEN_EVENT, record);
-        step(0.5);
+        openBuildingScreen(type, index, "BarrackModule", panelName);
     }
     game::BarrackModule* barrack() {
         return dynamic_cast<game::BarrackModule*>(state()->getModule("BarrackModule"));

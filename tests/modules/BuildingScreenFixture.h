@@ -2,8 +2,7 @@
 // The city's building screens in the screens' state of a real Game: beside
 // the role and building proxies a fake legion help, and a stand-in city
 // module whose view holds a test host of UIBuilding ("BuildingHostPanel")
-// beside the create and upgrade panels. The channel talks to an in-process
-// test server, so sent() reads the requests as the server decoded them. The
+// beside the create and upgrade panels, on the city's server fixture. The
 // speed-up dialog and the other openers are fakes that journal what they are
 // asked, like the stand-in view's covering.
 #include <functional>
@@ -12,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "BuildingStoreFixture.h"
+#include "CityServerFixture.h"
 #include "FakeNeighbours.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LoadingBar.h"
@@ -25,8 +24,6 @@
 #include "modules/mainScene/panel/BuildingUpPanel.h"
 #include "modules/mainScene/view/CityCover.h"
 #include "modules/mainScene/view/UIBuilding.h"
-#include "shell/InProcessTransport.h"
-#include "support/TestGameServer.h"
 
 namespace entrytest {
 
@@ -115,15 +112,12 @@ private:
     std::vector<std::string>& _journal;
 };
 
-class BuildingScreenFixture : public BuildingStoreFixture {
+class BuildingScreenFixture : public CityServerFixture {
 public:
     static constexpr int64_t REFUSED = -99;
 
     BuildingScreenFixture() {
         withTestLayouts();
-        setup.transports[shelltest::InProcessTransport::NAME] =
-            shelltest::InProcessTransport::factory(gameServer);
-        setup.transport = shelltest::InProcessTransport::NAME;
         setup.proxies["LegionHelp"] = [this] {
             auto fake = engine::make<modulestest::FakeLegionHelp>(journal);
             legion = fake.get();
@@ -131,7 +125,7 @@ public:
         };
     }
 
-    // The game talks to gameServer and its fakes point into members: it ends first.
+    // The game's fakes point into members: it ends first.
     ~BuildingScreenFixture() override {
         if (game) endGame();
     }
@@ -198,15 +192,6 @@ public:
         return *host.building;
     }
 
-    // The requests of `cmdId` the server got, as JSON of their fields.
-    std::vector<std::string> sent(uint32_t cmdId) {
-        step(0.25);
-        std::vector<std::string> out;
-        for (const auto& [message, fields] : gameServer.received())
-            if (message.cmdId == cmdId) out.push_back(fields.toJson());
-        return out;
-    }
-
     static std::string label(engine::Node* root, const std::string& path) {
         auto* text = dynamic_cast<engine::Text*>(root ? root->getChildByName(path) : nullptr);
         return text ? text->getString() : "<none>";
@@ -234,7 +219,6 @@ public:
     engine::Callback purchase;  // the last resource purchase's answer
     // What the fakes and stand-ins are asked.
     std::vector<std::string> journal;
-    testsupport::TestGameServer gameServer{stage.director};
 };
 
 }  // namespace entrytest

@@ -1,15 +1,14 @@
 #pragma once
-// The city's screens (the academy, the warehouse) on the building store's
-// fixture, in the screens' state over the game's real proxies and an
-// in-process game server: login() runs the login sync with the buildings and
-// attributes given, attrs() pushes an attribute change, sent() reads what
-// the server received, toasts keeps every floating message. openAcademy()
-// makes the academy the viewed building and opens its screen (on a tab when
-// one is named); the research rows are found by their science type.
+// The city's screens (the academy, the warehouse) on the city's server
+// fixture, in the screens' state over the game's real proxies: login() runs
+// the login sync with the buildings and attributes given, attrs() pushes an
+// attribute change, toasts keeps every floating message. openAcademy() opens
+// the academy's screen (on a tab when one is named); the research rows are
+// found by their science type.
 #include <map>
 #include <string>
 
-#include "BuildingStoreFixture.h"
+#include "CityServerFixture.h"
 #include "ResearchRow.h"
 #include "engine/ui/LoadingBar.h"
 #include "game/const/TextWords.h"
@@ -24,8 +23,6 @@
 #include "modules/warehouse/WarehouseModule.h"
 #include "modules/warehouse/panel/WarehousePanel.h"
 #include "modules/warehouse/view/WarehouseView.h"
-#include "shell/InProcessTransport.h"
-#include "support/TestGameServer.h"
 
 namespace entrytest {
 
@@ -44,8 +41,8 @@ private:
     std::vector<std::string>& _toasts;
 };
 
-struct CityScreenFixture : BuildingStoreFixture {
-    // The transport refers to the server: the game goes first.
+struct CityScreenFixture : CityServerFixture {
+    // The toasts' state refers to members: the game goes first.
     ~CityScreenFixture() override {
         if (game) endGame();
     }
@@ -56,9 +53,6 @@ struct CityScreenFixture : BuildingStoreFixture {
             return engine::RefPtr<framework::BaseState>(engine::make<ToastState>(guides, toasts));
         };
         setup.isOpenTestState = true;
-        setup.transports[shelltest::InProcessTransport::NAME] =
-            shelltest::InProcessTransport::factory(gameServer);
-        setup.transport = shelltest::InProcessTransport::NAME;
         makeGame().startGame();
         send(game::AppEvent::NET_EVENT, game::AppEvent::NET_START_CONNECT, engine::Value());
         ASSERT_TRUE(pumpUntil([this] { return services->gameConfig().isConnected; }, 50));
@@ -79,14 +73,6 @@ struct CityScreenFixture : BuildingStoreFixture {
                                         {"nextOrder", it == next.end() ? 0 : it->second}}))};
             });
     }
-    // The records of the requests of one command the server has read, as JSON.
-    std::vector<std::string> sent(uint32_t cmdId) {
-        step(0.25);
-        std::vector<std::string> records;
-        for (const auto& [message, record] : gameServer.received())
-            if (message.cmdId == cmdId) records.push_back(record.toJson());
-        return records;
-    }
     void login(const std::vector<engine::Value>& buildings,
                const std::map<int, int64_t>& attrs = {},
                engine::Value buffs = engine::Value::list()) {
@@ -95,23 +81,13 @@ struct CityScreenFixture : BuildingStoreFixture {
                                                        {"buildingInfos", buildingList(buildings)},
                                                        {"itemBuffInfo", buffs}}));
     }
-    void openModule(const std::string& moduleName) {
-        send(game::AppEvent::MODULE_EVENT, game::AppEvent::MODULE_OPEN_EVENT,
-             engine::Value::map({{"moduleName", moduleName}}));
-        step(0.5);
-    }
     // An attribute change as the server pushes it.
     void attrs(const std::map<int, int64_t>& values) {
         game->netChannel().deliver(2, 20002,
                                    engine::Value::map({{"diffs", attributeList(values)}}));
     }
     void openAcademy(const std::string& panelName = "") {
-        buildings().setBuildingPos(8, 12);
-        engine::Value record = engine::Value::map({{"moduleName", "ScienceMuseumModule"}});
-        if (!panelName.empty())
-            record.set("extraMsg", engine::Value::map({{"panelName", panelName}}));
-        send(game::AppEvent::MODULE_EVENT, game::AppEvent::MODULE_OPEN_EVENT, record);
-        step(0.5);
+        openBuildingScreen(8, 12, "ScienceMuseumModule", panelName);
     }
 
     game::TechnologyProxy& sciences() {
@@ -157,7 +133,6 @@ struct CityScreenFixture : BuildingStoreFixture {
     }
 
     std::vector<std::string> toasts;
-    testsupport::TestGameServer gameServer{stage.director};
 };
 
 }  // namespace entrytest

@@ -30,13 +30,7 @@ struct ShopFixture : CityScreenFixture {
         auto* module = dynamic_cast<game::WarehouseModule*>(state()->getModule("WarehouseModule"));
         return *module->getWarehouseView()->getWarehousePanel();
     }
-    void openShop(const std::string& panelName = "") {
-        engine::Value record = engine::Value::map({{"moduleName", "ShopModule"}});
-        if (!panelName.empty())
-            record.set("extraMsg", engine::Value::map({{"panelName", panelName}}));
-        send(game::AppEvent::MODULE_EVENT, game::AppEvent::MODULE_OPEN_EVENT, record);
-        step(0.5);
-    }
+    void openShop(const std::string& panelName = "") { openModule("ShopModule", panelName); }
     game::ShopView& shop() {
         return *dynamic_cast<game::ShopModule*>(state()->getModule("ShopModule"))->getShopView();
     }
