@@ -128,6 +128,12 @@ struct WireKey {
 
 // What encoding and decoding need of one field, looked up once per message type.
 struct MessageSchema;
+struct FieldSchema;
+class WireWriter;
+struct Fault;
+// Writes one value of a field, without its key.
+using ValueWriter = bool (*)(WireWriter& out, const FieldSchema& f, const Value& v, int depth,
+                             Fault& fault);
 struct FieldSchema {
     const Field* descriptor = nullptr;
     std::string name;
@@ -141,6 +147,7 @@ struct FieldSchema {
     WireKey key;        // of one element
     WireKey packedKey;  // of a packed run
     const MessageSchema* message = nullptr;
+    ValueWriter write = nullptr;  // chosen for the field's type when the schema is made
 };
 
 struct MessageSchema {
@@ -384,17 +391,122 @@ bool encodeOne(WireWriter& out, const FieldSchema& f, const Value& v, int depth,
     return false;
 }
 
-bool encodeField(WireWriter& out, const FieldSchema& f, const Value& v, int depth, Fault& fault) {
-    if (!f.repeated) {
-        out.key(f.key);
-        if (encodeOne(out, f, v, depth, fault)) return true;
-        fault.path = f.name + (fault.path.empty() || fault.path[0] == '[' ? "" : ".") + fault.path;
-        return false;
+constexpr bool isSignedInteger(Field::Type t) {
+    return t == Field::TYPE_INT32 || t == Field::TYPE_INT64 || t == Field::TYPE_SINT32 ||
+           t == Field::TYPE_SINT64 || t == Field::TYPE_SFIXED32 || t == Field::TYPE_SFIXED64 ||
+           t == Field::TYPE_ENUM;
+}
+constexpr bool isUnsignedInteger(Field::Type t) {
+    return t == Field::TYPE_UINT32 || t == Field::TYPE_UINT64 || t == Field::TYPE_FIXED32;
+}
+constexpr bool is32Bit(Field::Type t) {
+    return t == Field::TYPE_INT32 || t == Field::TYPE_SINT32 || t == Field::TYPE_SFIXED32 ||
+           t == Field::TYPE_ENUM || t == Field::TYPE_UINT32 || t == Field::TYPE_FIXED32;
+}
+
+// One field type's value writer: the kinds callers nearly always give (an
+// integer in range, a bool, a text, a real for a double) go out straight;
+// anything else (a real for an integer, a nested message, a wrong kind) goes
+// through encodeOne, which converts what it may and words the fault. Chosen
+// once per field, so a message is written without dispatching on each
+// field's type and through one call per value.
+template <Field::Type T>
+bool writeValue(WireWriter& out, const FieldSchema& f, const Value& v, int depth, Fault& fault) {
+    using Kind = Value::Kind;
+    if constexpr (isSignedInteger(T)) {
+        constexpr int64_t lo = is32Bit(T) ? INT32_MIN : INT64_MIN;
+        constexpr int64_t hi = is32Bit(T) ? INT32_MAX : INT64_MAX;
+        const int64_t i = v.asInt();
+        if (v.kind() == Kind::Int && i >= lo && i <= hi) {
+            if constexpr (T == Field::TYPE_SINT32) {
+                out.varint(WireFormatLite::ZigZagEncode32(static_cast<int32_t>(i)));
+            } else if constexpr (T == Field::TYPE_SINT64) {
+                out.varint(WireFormatLite::ZigZagEncode64(i));
+            } else if constexpr (T == Field::TYPE_SFIXED32) {
+                out.fixed32(static_cast<uint32_t>(i));
+            } else if constexpr (T == Field::TYPE_SFIXED64) {
+                out.fixed64(static_cast<uint64_t>(i));
+            } else {
+                out.varint(static_cast<uint64_t>(i));
+            }
+            return true;
+        }
+    } else if constexpr (isUnsignedInteger(T)) {
+        constexpr uint64_t hi = is32Bit(T) ? UINT32_MAX : UINT64_MAX;
+        const bool whole = v.kind() == Kind::UInt || (v.kind() == Kind::Int && v.asInt() >= 0);
+        const uint64_t u = v.asUInt();
+        if (whole && u <= hi) {
+            if constexpr (T == Field::TYPE_FIXED32) {
+                out.fixed32(static_cast<uint32_t>(u));
+            } else {
+                out.varint(u);
+            }
+            return true;
+        }
+    } else if constexpr (T == Field::TYPE_BOOL) {
+        if (v.kind() == Kind::Bool) {
+            out.byte(static_cast<char>(v.asBool() ? 1 : 0));
+            return true;
+        }
+    } else if constexpr (T == Field::TYPE_DOUBLE) {
+        if (v.kind() == Kind::Real) {
+            out.fixed64(std::bit_cast<uint64_t>(v.asReal()));
+            return true;
+        }
+    } else if constexpr (T == Field::TYPE_STRING || T == Field::TYPE_BYTES ||
+                         T == Field::TYPE_FIXED64) {
+        const std::string_view text = v.textRef();
+        if (v.kind() == Kind::Text && (T != Field::TYPE_FIXED64 || text.size() == 8)) {
+            if constexpr (T != Field::TYPE_FIXED64) out.varint(text.size());
+            out.bytes(text);
+            return true;
+        }
     }
-    if (!v.isList()) {
-        fault = {f.name, "expected a list" + got(v)};
-        return false;
+    return encodeOne(out, f, v, depth, fault);
+}
+
+ValueWriter writerFor(const FieldSchema& f) {
+    switch (f.type) {
+        case Field::TYPE_INT32: return &writeValue<Field::TYPE_INT32>;
+        case Field::TYPE_INT64: return &writeValue<Field::TYPE_INT64>;
+        case Field::TYPE_SINT32: return &writeValue<Field::TYPE_SINT32>;
+        case Field::TYPE_SINT64: return &writeValue<Field::TYPE_SINT64>;
+        case Field::TYPE_SFIXED32: return &writeValue<Field::TYPE_SFIXED32>;
+        case Field::TYPE_SFIXED64: return &writeValue<Field::TYPE_SFIXED64>;
+        case Field::TYPE_UINT32: return &writeValue<Field::TYPE_UINT32>;
+        case Field::TYPE_UINT64: return &writeValue<Field::TYPE_UINT64>;
+        case Field::TYPE_FIXED32: return &writeValue<Field::TYPE_FIXED32>;
+        case Field::TYPE_FIXED64: return &writeValue<Field::TYPE_FIXED64>;
+        case Field::TYPE_BOOL: return &writeValue<Field::TYPE_BOOL>;
+        case Field::TYPE_DOUBLE: return &writeValue<Field::TYPE_DOUBLE>;
+        case Field::TYPE_STRING: return &writeValue<Field::TYPE_STRING>;
+        case Field::TYPE_BYTES: return &writeValue<Field::TYPE_BYTES>;
+        // A closed enum looks its number up among the enum's values.
+        case Field::TYPE_ENUM: return f.closedEnum ? &encodeOne : &writeValue<Field::TYPE_ENUM>;
+        default: return &encodeOne;
     }
+}
+
+// The field's name goes in front of the path of a fault on the way back up.
+// Kept out of line (and out of the way) so the writing paths stay small.
+[[gnu::cold]] bool faultIn(const FieldSchema& f, Fault& fault) {
+    fault.path = f.name + (fault.path.empty() || fault.path[0] == '[' ? "" : ".") + fault.path;
+    return false;
+}
+
+[[gnu::cold]] bool faultAt(const FieldSchema& f, std::size_t item, Fault& fault) {
+    std::string tail = fault.path.empty() ? "" : "." + fault.path;
+    fault.path = f.name + "[" + std::to_string(item) + "]" + tail;
+    return false;
+}
+
+[[gnu::cold]] bool notAList(const FieldSchema& f, const Value& v, Fault& fault) {
+    fault = {f.name, "expected a list" + got(v)};
+    return false;
+}
+
+bool encodeList(WireWriter& out, const FieldSchema& f, const Value& v, int depth, Fault& fault) {
+    if (!v.isList()) return notAList(f, v, fault);
     const auto& items = v.items();
     if (items.empty()) return true;
     std::size_t from = 0;
@@ -404,13 +516,35 @@ bool encodeField(WireWriter& out, const FieldSchema& f, const Value& v, int dept
     }
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (!f.packed) out.key(f.key);
-        if (encodeOne(out, f, items[i], depth, fault)) continue;
-        std::string tail = fault.path.empty() ? "" : "." + fault.path;
-        fault.path = f.name + "[" + std::to_string(i) + "]" + tail;
-        return false;
+        if (!f.write(out, f, items[i], depth, fault)) return faultAt(f, i, fault);
     }
     if (f.packed) out.fillLength(from);
     return true;
+}
+
+bool encodeField(WireWriter& out, const FieldSchema& f, const Value& v, int depth, Fault& fault) {
+    if (f.repeated) return encodeList(out, f, v, depth, fault);
+    out.key(f.key);
+    return f.write(out, f, v, depth, fault) || faultIn(f, fault);
+}
+
+// Whether a map's key is a field's name. Names are short: up to sixteen
+// bytes they are compared in two loads from each end (overlapping when
+// shorter), which is several times quicker than a call to memcmp.
+bool isName(const std::string& key, const std::string& name) {
+    const std::size_t n = key.size();
+    if (n != name.size()) return false;
+    const char* a = key.data();
+    const char* b = name.data();
+    auto same = [&](auto word, std::size_t at) {
+        decltype(word) x, y;
+        std::memcpy(&x, a + at, sizeof x);
+        std::memcpy(&y, b + at, sizeof y);
+        return x == y;
+    };
+    if (n >= 8) return n <= 16 ? same(uint64_t{}, 0) && same(uint64_t{}, n - 8) : key == name;
+    if (n >= 4) return same(uint32_t{}, 0) && same(uint32_t{}, n - 4);
+    return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
 }
 
 // Fields go out in number order whatever the map's order, as protoc's classes write them.
@@ -432,7 +566,7 @@ bool encodeMessage(WireWriter& out, const MessageSchema& schema, const Value& fi
     const std::size_t start = out.size();
     const auto& entries = fields.entries();
     auto fieldOf = [&](const std::string& key, std::size_t next) -> const FieldSchema* {
-        if (next < schema.fields.size() && schema.fields[next].name == key) {
+        if (next < schema.fields.size() && isName(key, schema.fields[next].name)) {
             return &schema.fields[next];
         }
         auto it = schema.byName.find(key);
@@ -726,15 +860,20 @@ bool decodeMessage(Input& in, const MessageSchema& schema, Value& out) {
             continue;
         }
         Value* existing = entryOf(*f);
-        if (!f->repeated) {
+        if (!f->repeated && existing) {
+            // Given again: the last value counts, and a message merges into the first.
             Value v;
-            if (f->type == Field::TYPE_MESSAGE && existing) v = *existing;
+            if (f->type == Field::TYPE_MESSAGE) v = *existing;
             if (!decodeOne(in, *f, v)) return false;
-            if (v.isNull()) continue;
-            if (existing) {
-                *existing = std::move(v);
-            } else {
-                add(*f, std::move(v));
+            if (!v.isNull()) *existing = std::move(v);
+            continue;
+        }
+        if (!f->repeated) {
+            // Read straight into its entry, which goes again when nothing came of it.
+            if (!decodeOne(in, *f, add(*f, Value()))) return false;
+            if (entries.back().second.isNull()) {
+                entries.pop_back();
+                position[f->index] = -1;
             }
             continue;
         }
@@ -845,6 +984,7 @@ struct ProtoRegistry::Impl {
                   [](const FieldSchema& a, const FieldSchema& b) { return a.number < b.number; });
         for (std::size_t i = 0; i < schema.fields.size(); ++i) {
             schema.fields[i].index = static_cast<uint32_t>(i);
+            schema.fields[i].write = writerFor(schema.fields[i]);
         }
         constexpr uint32_t DENSE_NUMBERS = 256;
         for (FieldSchema& f : schema.fields) {

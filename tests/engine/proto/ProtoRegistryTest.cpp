@@ -115,6 +115,32 @@ TEST_F(ProtoRegistryTest, WritesFieldsInNumberOrderAndFixed64IdsLittleEndian) {
     }
 }
 
+TEST_F(ProtoRegistryTest, AnIntegerGivenAsAnyNumberKindWritesTheSameBytes) {
+    // Every numeric field, with one number held as an int, a uint and a real
+    // with no fraction; negatives only where the field takes them.
+    const std::vector<std::pair<const char*, int64_t>> cases = {
+        {"rs", 3},     {"rs", -3},    {"big", 1ll << 40}, {"big", -7},
+        {"color", 2},  {"values", 9}, {"values", -9},     {"u32", 300},
+        {"u64", 5},    {"s32", -300}, {"s64", -5},        {"f32", 77},
+        {"sf32", -77}, {"sf64", -1},  {"real", 4},        {"ratio", -4},
+    };
+    for (const auto& [key, n] : cases) {
+        auto wire = [&](Value number) {
+            const bool list = std::string(key) == "values";
+            engine::ProtoEncoded encoded = registry.encode(
+                "T1.Wide", Value::map({{key, list ? Value::list({number}) : number}}));
+            EXPECT_TRUE(encoded.ok) << key << " " << number.describe() << ": " << encoded.error;
+            return encoded.bytes;
+        };
+        const std::string asInt = wire(Value(n));
+        EXPECT_FALSE(asInt.empty()) << key;
+        EXPECT_EQ(wire(Value(static_cast<double>(n))), asInt) << key << " " << n;
+        if (n >= 0) {
+            EXPECT_EQ(wire(Value(static_cast<uint64_t>(n))), asInt) << key << " " << n;
+        }
+    }
+}
+
 TEST_F(ProtoRegistryTest, DecodesWhatOtherWritersMayProduce) {
     struct Case {
         const char* what;
