@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
@@ -678,65 +679,60 @@ bool readText(Input& in, uint32_t length, Value& v) {
 bool decodeOne(Input& in, const FieldSchema& f, Value& v) {
     uint32_t u32 = 0;
     uint64_t u64 = 0;
+    // A scalar is made in `v`'s own place: made in a temporary and moved, its
+    // bytes would be stored in pieces and loaded back whole, which stalls on
+    // every field.
+    auto make = [&v](auto scalar) {
+        std::destroy_at(&v);
+        std::construct_at(&v, scalar);
+        return true;
+    };
     switch (f.type) {
         case Field::TYPE_INT32:
             if (!in.ReadVarint32(&u32)) return false;
-            v = Value(static_cast<int32_t>(u32));
-            return true;
+            return make(static_cast<int32_t>(u32));
         case Field::TYPE_INT64:
             if (!in.ReadVarint64(&u64)) return false;
-            v = Value(static_cast<long long>(u64));
-            return true;
+            return make(static_cast<long long>(u64));
         case Field::TYPE_UINT32:
             if (!in.ReadVarint32(&u32)) return false;
-            v = Value(u32);
-            return true;
+            return make(u32);
         case Field::TYPE_UINT64:
             if (!in.ReadVarint64(&u64)) return false;
-            v = Value(static_cast<unsigned long long>(u64));
-            return true;
+            return make(static_cast<unsigned long long>(u64));
         case Field::TYPE_SINT32:
             if (!in.ReadVarint32(&u32)) return false;
-            v = Value(WireFormatLite::ZigZagDecode32(u32));
-            return true;
+            return make(WireFormatLite::ZigZagDecode32(u32));
         case Field::TYPE_SINT64:
             if (!in.ReadVarint64(&u64)) return false;
-            v = Value(static_cast<long long>(WireFormatLite::ZigZagDecode64(u64)));
-            return true;
+            return make(static_cast<long long>(WireFormatLite::ZigZagDecode64(u64)));
         case Field::TYPE_FIXED32:
             if (!in.ReadLittleEndian32(&u32)) return false;
-            v = Value(u32);
-            return true;
+            return make(u32);
         case Field::TYPE_SFIXED32:
             if (!in.ReadLittleEndian32(&u32)) return false;
-            v = Value(static_cast<int32_t>(u32));
-            return true;
+            return make(static_cast<int32_t>(u32));
         case Field::TYPE_FIXED64: return readText(in, 8, v);
         case Field::TYPE_SFIXED64:
             if (!in.ReadLittleEndian64(&u64)) return false;
-            v = Value(static_cast<long long>(u64));
-            return true;
+            return make(static_cast<long long>(u64));
         case Field::TYPE_DOUBLE:
             if (!in.ReadLittleEndian64(&u64)) return false;
-            v = Value(std::bit_cast<double>(u64));
-            return true;
+            return make(std::bit_cast<double>(u64));
         case Field::TYPE_FLOAT:
             if (!in.ReadLittleEndian32(&u32)) return false;
-            v = Value(std::bit_cast<float>(u32));
-            return true;
+            return make(std::bit_cast<float>(u32));
         case Field::TYPE_BOOL:
             if (!in.ReadVarint64(&u64)) return false;
-            v = Value(u64 != 0);
-            return true;
+            return make(u64 != 0);
         case Field::TYPE_ENUM:
             if (!in.ReadVarint32(&u32)) return false;
             if (f.closedEnum &&
                 !f.descriptor->enum_type()->FindValueByNumber(static_cast<int32_t>(u32))) {
                 v = Value();
-            } else {
-                v = Value(static_cast<int32_t>(u32));
+                return true;
             }
-            return true;
+            return make(static_cast<int32_t>(u32));
         case Field::TYPE_STRING:
         case Field::TYPE_BYTES: return readLength(in, u32) && readText(in, u32, v);
         case Field::TYPE_MESSAGE: {
