@@ -145,8 +145,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::RenderHost renderHost(director, *backend);
-    // Headless, nobody sees a frame that no screenshot saves.
+    // Headless, nobody sees a frame that no screenshot saves, so nothing
+    // needs a texture's pixels until one does.
     renderHost.renderer().setDrawsOnlyFramesLookedAt(settings.headless);
+    graphics.textures().setLetsPixelsGoAtLoad(settings.headless);
     engine::FileUtils files;
     graphics.setFileUtils(files);
     engine::AudioEngine audio(files, director.getMainQueue(),

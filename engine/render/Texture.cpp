@@ -84,11 +84,14 @@ BackendTextureId Texture::bind(RenderBackend& backend) {
                   : backend.createTexture(_image, _sampling, _format);
     if (_target && _id) backend.setSampling(_id, _sampling);
     // Uploaded, the pixels are the backend's to keep unless something reads them.
-    if (_id && _source && !_readBack) {
-        std::vector<std::uint8_t>().swap(_image.rgba);
-        _released = true;
-    }
+    if (_id) letPixelsGo();
     return _id;
+}
+
+void Texture::letPixelsGo() {
+    if (!_source || _readBack || _released) return;
+    std::vector<std::uint8_t>().swap(_image.rgba);
+    _released = true;
 }
 
 void Texture::dropUpload() {

@@ -43,6 +43,9 @@ public:
     const Image& image() const;
     // Whether the pixels are in memory now.
     bool holdsPixels() const { return !_released; }
+    // Lets the pixels go now when they can be read again and nothing has
+    // read them back: for a run in which nothing may upload it for a while.
+    void letPixelsGo();
     // The cache key (the path it was loaded from), empty for made textures.
     const std::string& key() const { return _key; }
 

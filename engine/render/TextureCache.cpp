@@ -67,6 +67,7 @@ struct TextureCache::State {
     std::map<std::string, Waiting> waiting;  // path -> callers of a decode in flight
     std::set<std::string> reported;          // failing paths already logged
     PixelFormat defaultFormat = PixelFormat::RGBA8888;
+    bool letsPixelsGoAtLoad = false;
     RefPtr<Texture> placeholder;
 
     // Worker side.
@@ -93,6 +94,7 @@ struct TextureCache::State {
             };
         auto texture =
             Texture::create(std::move(image), options, defaultFormat, key, std::move(source));
+        if (letsPixelsGoAtLoad) texture->letPixelsGo();
         textures[key] = texture;
         return texture;
     }
@@ -228,6 +230,8 @@ void TextureCache::removeAllTextures() {
 }
 
 std::size_t TextureCache::count() const { return _state->textures.size(); }
+
+void TextureCache::setLetsPixelsGoAtLoad(bool on) { _state->letsPixelsGoAtLoad = on; }
 
 void TextureCache::setDefaultPixelFormat(PixelFormat format) { _state->defaultFormat = format; }
 PixelFormat TextureCache::defaultPixelFormat() const { return _state->defaultFormat; }

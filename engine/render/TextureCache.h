@@ -50,6 +50,12 @@ public:
     void removeAllTextures();
     std::size_t count() const;
 
+    // Headless with nobody watching, nothing uploads a texture until a
+    // screenshot draws it: on, a texture read from a file lets its pixels go
+    // as soon as it is loaded and reads its file again when it is drawn or
+    // read back. Off by default.
+    void setLetsPixelsGoAtLoad(bool on);
+
     // The format new textures are stored in (a hint the backend may not honour).
     void setDefaultPixelFormat(PixelFormat format);
     PixelFormat defaultPixelFormat() const;

@@ -223,6 +223,43 @@ TEST_F(TextureCacheTest, TexturesFromFilesLetTheirPixelsGoOnceUploaded) {
     EXPECT_TRUE(log.contains(LogLevel::Error, "could not be read again"));
 }
 
+// Headless with nobody watching: nothing is uploaded until a screenshot
+// draws, so textures from files hold no pixels from their load on.
+TEST_F(TextureCacheTest, LettingPixelsGoAtLoadKeepsOnlyWhatCannotBeReadAgain) {
+    cache.setLetsPixelsGoAtLoad(true);
+    RefPtr<Texture> fromFile = cache.addImage(folder.file("red.png"));
+    testsupport::writePng(testsupport::solidImage(2, 2, {0, 0, 255, 255}), folder.file("blue.png"));
+    Value async = asyncResult(folder.file("blue.png"));
+    RefPtr<Texture> given =
+        cache.addImage("given", testsupport::solidImage(2, 2, {0, 255, 0, 255}));
+    RefPtr<Texture> fromBytes = cache.addImageData("bytes", pngBytes());
+    ASSERT_TRUE(fromFile && async.isObject() && given && fromBytes);
+    RefPtr<Texture> fromAsync(static_cast<Texture*>(async.asObject()));
+
+    for (Texture* t : {fromFile.get(), fromAsync.get()}) {
+        EXPECT_FALSE(t->holdsPixels()) << t->key();
+    }
+    EXPECT_EQ(fromFile->width(), 4);
+    EXPECT_EQ(fromFile->height(), 2);
+    EXPECT_TRUE(given->holdsPixels());
+    EXPECT_TRUE(fromBytes->holdsPixels());
+
+    // Drawn, it shows what its file holds and lets the pixels go again.
+    {
+        testsupport::HeadlessRender r;
+        auto sprite = Sprite::createWithTexture(fromAsync);
+        sprite->setScale(20);
+        sprite->setPosition(320, 480);
+        r.scene->addChild(sprite);
+        EXPECT_TRUE(
+            testsupport::pixelNear(r.render("texture-let-go-at-load"), 320, 480, {0, 0, 255, 255}));
+        EXPECT_FALSE(fromAsync->holdsPixels());
+    }
+    // Read back, they stay.
+    EXPECT_EQ(fromFile->image().pixel(3, 1)[0], 255);
+    EXPECT_TRUE(fromFile->holdsPixels());
+}
+
 TEST_F(TextureCacheTest, DefaultPixelFormatAppliesToTexturesLoadedAfterwards) {
     cache.setDefaultPixelFormat(PixelFormat::RGBA4444);
     auto texture = cache.addImage(folder.file("red.png"));
