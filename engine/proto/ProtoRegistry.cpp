@@ -143,13 +143,20 @@ struct FieldSchema {
     Field::Type type = Field::TYPE_INT32;
     bool repeated = false;
     bool packed = false;
-    bool closedEnum = false;  // proto2: numbers outside the enum are refused / dropped
+    bool closedEnum = false;           // proto2: numbers outside the enum are refused / dropped
+    std::vector<int32_t> enumNumbers;  // a closed enum's numbers, in order
     WireType wire = WireFormatLite::WIRETYPE_VARINT;
     WireKey key;        // of one element
     WireKey packedKey;  // of a packed run
     const MessageSchema* message = nullptr;
     ValueWriter write = nullptr;  // chosen for the field's type when the schema is made
 };
+
+// Whether a number may go in the field: any for an open enum, one of its
+// values for a closed one.
+bool enumTakes(const FieldSchema& f, int32_t number) {
+    return !f.closedEnum || std::binary_search(f.enumNumbers.begin(), f.enumNumbers.end(), number);
+}
 
 struct MessageSchema {
     std::string fullName;
@@ -364,8 +371,7 @@ bool encodeOne(WireWriter& out, const FieldSchema& f, const Value& v, int depth,
             return true;
         case Field::TYPE_ENUM:
             if (!readSigned(v, INT32_MIN, INT32_MAX, i, fault)) return false;
-            if (f.closedEnum &&
-                !f.descriptor->enum_type()->FindValueByNumber(static_cast<int>(i))) {
+            if (!enumTakes(f, static_cast<int32_t>(i))) {
                 fault.what = "not a value of " + f.descriptor->enum_type()->full_name();
                 return false;
             }
@@ -418,7 +424,8 @@ bool writeValue(WireWriter& out, const FieldSchema& f, const Value& v, int depth
         constexpr int64_t lo = is32Bit(T) ? INT32_MIN : INT64_MIN;
         constexpr int64_t hi = is32Bit(T) ? INT32_MAX : INT64_MAX;
         const int64_t i = v.asInt();
-        if (v.kind() == Kind::Int && i >= lo && i <= hi) {
+        if (v.kind() == Kind::Int && i >= lo && i <= hi &&
+            (T != Field::TYPE_ENUM || enumTakes(f, static_cast<int32_t>(i)))) {
             if constexpr (T == Field::TYPE_SINT32) {
                 out.varint(WireFormatLite::ZigZagEncode32(static_cast<int32_t>(i)));
             } else if constexpr (T == Field::TYPE_SINT64) {
@@ -482,8 +489,7 @@ ValueWriter writerFor(const FieldSchema& f) {
         case Field::TYPE_DOUBLE: return &writeValue<Field::TYPE_DOUBLE>;
         case Field::TYPE_STRING: return &writeValue<Field::TYPE_STRING>;
         case Field::TYPE_BYTES: return &writeValue<Field::TYPE_BYTES>;
-        // A closed enum looks its number up among the enum's values.
-        case Field::TYPE_ENUM: return f.closedEnum ? &encodeOne : &writeValue<Field::TYPE_ENUM>;
+        case Field::TYPE_ENUM: return &writeValue<Field::TYPE_ENUM>;
         default: return &encodeOne;
     }
 }
@@ -623,6 +629,17 @@ bool readShortVarint(Input& in, uint64_t limit, uint32_t& out) {
 }
 
 bool readKey(Input& in, uint32_t& tag) {
+    // A key of two bytes (fields 16 to 2047) is read straight from the
+    // buffer, as the stream reads one of one byte. A second byte of 0 (a
+    // key padded, perhaps to field 0) takes the general way, which refuses 0.
+    const void* data = nullptr;
+    int size = 0;
+    in.GetDirectBufferPointerInline(&data, &size);
+    const auto* p = static_cast<const uint8_t*>(data);
+    if (size >= 2 && p[0] >= 0x80 && p[1] < 0x80 && p[1] != 0) {
+        tag = (p[0] & 0x7fu) | static_cast<uint32_t>(p[1]) << 7;
+        return in.Skip(2);
+    }
     return readShortVarint(in, UINT64_MAX, tag) && WireFormatLite::GetTagFieldNumber(tag) != 0;
 }
 
@@ -727,8 +744,7 @@ bool decodeOne(Input& in, const FieldSchema& f, Value& v) {
             return make(u64 != 0);
         case Field::TYPE_ENUM:
             if (!in.ReadVarint32(&u32)) return false;
-            if (f.closedEnum &&
-                !f.descriptor->enum_type()->FindValueByNumber(static_cast<int32_t>(u32))) {
+            if (!enumTakes(f, static_cast<int32_t>(u32))) {
                 v = Value();
                 return true;
             }
@@ -970,6 +986,11 @@ struct ProtoRegistry::Impl {
             f.packed = fd->is_packed();
             f.closedEnum = fd->enum_type() &&
                            fd->enum_type()->file()->syntax() == pb::FileDescriptor::SYNTAX_PROTO2;
+            if (f.closedEnum) {
+                for (int e = 0; e < fd->enum_type()->value_count(); ++e)
+                    f.enumNumbers.push_back(fd->enum_type()->value(e)->number());
+                std::sort(f.enumNumbers.begin(), f.enumNumbers.end());
+            }
             f.wire = WireFormatLite::WireTypeForFieldType(
                 static_cast<WireFormatLite::FieldType>(fd->type()));
             f.key = wireKey(WireFormatLite::MakeTag(fd->number(), f.wire));

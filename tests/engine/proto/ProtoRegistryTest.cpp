@@ -160,6 +160,8 @@ TEST_F(ProtoRegistryTest, DecodesWhatOtherWritersMayProduce) {
          Value::map({{"items", Value::list({Value::map({{"id", 1}}), Value::map()})},
                      {"tags", Value::list({"a", ""})}})},
         {"unknown field", bytes({0x98, 0x06, 0x01}), Value::map()},
+        {"keys of two bytes, and one padded to two", bytes({0x98, 0x01, 0x01, 0x88, 0x00, 0x05}),
+         Value::map({{"flag", true}, {"rs", 5}})},
         {"wrong wire type", bytes({0x0d, 1, 0, 0, 0}), Value::map()},
         {"scalar twice", bytes({0x08, 0x01, 0x08, 0x02}), Value::map({{"rs", 2}})},
         {"message twice merges", bytes({0x3a, 0x02, 0x08, 0x01, 0x3a, 0x02, 0x10, 0x02}),
@@ -284,6 +286,7 @@ TEST_F(ProtoRegistryTest, UnknownKeysAndNullsAreSkippedUnknownNamesAndBadBytesAr
         {"varint cut short", bytes({0x08, 0x80})},
         {"six-byte key", bytes({0x88, 0x80, 0x80, 0x80, 0x80, 0x00, 0x01})},
         {"field number 0", bytes({0x00, 0x01})},
+        {"field number 0 in two bytes", bytes({0x80, 0x00, 0x01})},
         {"end of a group never started", bytes({0x0c})},
         {"no such wire type", bytes({0x0e, 0x01})},
     };
