@@ -77,6 +77,29 @@ TEST_F(CheckTeamModuleTest, ShowsTheStatusAndTheTimeOfEachKindOfTeam) {
     }
 }
 
+TEST_F(CheckTeamModuleTest, TheLineUpShowsTheTeamsStacks) {
+    start();
+    login({buildingRecord(1, 1, 5)});
+    const Value members = Value::list({Value::map({{"post", 1}, {"typeid", 101}, {"num", 300}}),
+                                       Value::map({{"post", 3}, {"typeid", 401}, {"num", 50}})});
+    openWith(taskTeam(1, 1, 600, 0, Value::map({{"fightInfos", members}})));
+    step(1);
+    engine::Node* board = panel().getChildByName("root/movePanel");
+    ASSERT_NE(board, nullptr) << "the read-only set-up lies on the detail";
+    std::vector<std::string> slots;
+    for (int slot = 1; slot <= 6; ++slot) {
+        engine::Node* widget = nullptr;
+        for (const auto& c : board->getChildren())
+            if (c->getProperty("pos").asInt() == slot) widget = c.get();
+        ASSERT_NE(widget, nullptr);
+        slots.push_back(widget->getProperty("isShowPuppet").asBool()
+                            ? std::to_string(widget->getProperty("modeId").asInt()) + "x" +
+                                  std::to_string(widget->getProperty("num").asInt())
+                            : "-");
+    }
+    EXPECT_EQ(slots, (std::vector<std::string>{"101x300", "-", "401x50", "-", "-", "-"}));
+}
+
 TEST_F(CheckTeamModuleTest, TheMaximumReadsOnFromTheCount) {
     start();
     login({buildingRecord(1, 1, 5)});

@@ -85,6 +85,12 @@ TEST_F(TeamChoosePanelTest, TheSliderSplitsTheChosenFromTheRestUpToTheCommand) {
     EXPECT_EQ(counts(0, 1), "40|0");
     chooser->onSliderMove(Value(25));
     EXPECT_EQ(counts(0, 1), "25|15");
+    chooser->onMakeCurrData(freeTypes({{401, 80}, {402, 60}, {403, 150}, {404, 20}}), setUp.get(), 2);
+    step(0.5);
+    stage.render("TeamChoosePanel-archers");
+    chooser->onMakeCurrData(freeTypes({{101, 150}, {102, 40}}), setUp.get(), 2);
+    tap(cell(0, 1));
+    chooser->onSliderMove(Value(25));
     tap(chooser->getChildByName("Image_3/sureBtn"));
     step(0.5);
     EXPECT_FALSE(chooser->isVisible());

@@ -60,6 +60,7 @@ TEST_F(TeamReparePanelTest, RowsAndTotalsShowEveryWoundedType) {
     EXPECT_EQ(shownRows(), (std::vector<std::string>{"步兵 20 1.5K 12", "朴刀兵 5 2.5K 30"}));
     EXPECT_EQ(label(*tab, "downPanel/yuanb"), "4.0K");
     EXPECT_EQ(label(*tab, "downPanel/money"), "42");
+    stage.render("TeamReparePanel-wounded");
 }
 
 TEST_F(TeamReparePanelTest, EachRepairButtonSendsItsRequest) {

@@ -114,6 +114,10 @@ TEST_F(TeamSleepPanelTest, TheEntryTemplateFollowsTheSoldierTypesLost) {
         EXPECT_EQ(std::count(toasts.begin(), toasts.end(), word(755)), c.lost > 0 ? 1 : 0)
             << "a fight that lost soldiers says so";
     }
+    // The next entry still counting down under the ones shown.
+    runner->updateData(answer(0, 2));
+    step(1.2);
+    stage.render("TeamSleepPanel-running");
 }
 
 TEST_F(TeamSleepPanelTest, APressDuringTheCountdownPausesAndTheNextPressSendsAtOnce) {

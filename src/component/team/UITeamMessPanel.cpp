@@ -73,6 +73,7 @@ UITeamMessPanel::UITeamMessPanel(component::UiServices& services, BasicPanel& ho
             _life.get(), [this](const Value& count) { onSliderMove(count); },
             "UITeamMessPanel slider");
         _slider = engine::make<component::UIMoveBtn>(services, holder, config, 1);
+        _slider->setPos(0, 0);
     }
     updateData(list, slot, counsellorId);
 }

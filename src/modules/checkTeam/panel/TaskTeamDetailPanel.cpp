@@ -6,7 +6,9 @@
 #include "framework/utils/NodeUtils.h"
 #include "framework/utils/StringUtils.h"
 #include "framework/utils/TimeUtils.h"
+#include "game/Game.h"
 #include "game/proxy/SoldierProxy.h"
+#include "modules/GameOf.h"
 
 namespace game {
 
@@ -41,6 +43,12 @@ int statusText(const Value& record) {
 }
 
 }  // namespace
+
+void TaskTeamDetailPanel::finalize() {
+    if (_lineUp) _lineUp->finalize();
+    _lineUp = nullptr;
+    BasicPanel::finalize();
+}
 
 void TaskTeamDetailPanel::initPanel() {
     BasicPanel::initPanel();
@@ -83,6 +91,21 @@ void TaskTeamDetailPanel::fill(const Value& record) {
         showNamed("timeStr", true);
         showNamed("weTime", true);
     }
+    showLineUp(record);
+}
+
+void TaskTeamDetailPanel::showLineUp(const Value& record) {
+    GC_PANEL_GUARD();
+    Game* game = gameOf(getView().getState());
+    if (!game) return;
+    if (!_lineUp)
+        _lineUp = engine::make<UITeamMiPanel>(game->uiServices(), *this, Value(),
+                                              UITeamMiPanel::READ_ONLY);
+    const Value members = record["fightInfos"];
+    _lineUp->setSoliderList(Value());
+    _lineUp->onCheckConsuData(members);
+    _lineUp->setSoliderList(members);
+    _lineUp->onShowConsuSuoImg(false);
 }
 
 }  // namespace game

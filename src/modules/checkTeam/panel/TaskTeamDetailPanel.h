@@ -8,6 +8,8 @@
 // The line-up block under it is left to the read-only set-up component.
 #include <string>
 
+#include "component/team/UITeamMiPanel.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Value.h"
 #include "framework/module/BasicPanel.h"
 
@@ -25,6 +27,7 @@ public:
     static constexpr int DEFENDING_TEXT = 4023;
     static constexpr int STAYING_TEXT = 4030;
 
+    void finalize() override;
     void initPanel() override;
     void onShowHandler(const engine::Value& data) override;
 
@@ -35,7 +38,10 @@ protected:
 
 private:
     void fill(const engine::Value& record);
+    void showLineUp(const engine::Value& record);
     void showNamed(const char* name, bool shown);
+
+    engine::RefPtr<UITeamMiPanel> _lineUp;
 };
 
 }  // namespace game

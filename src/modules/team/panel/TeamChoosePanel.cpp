@@ -124,6 +124,7 @@ void TeamChoosePanel::selectCell(Widget* cell) {
             this, [this](const Value& count) { onSliderMove(count); }, "TeamChoosePanel slider");
         _slider = engine::make<component::UIMoveBtn>(game->uiServices(), child(at("MovebtnPanel")),
                                                      config, 1);
+        _slider->setPos(0, 0);
     }
     // The knob goes to n, which the slider reports at once.
     if (_slider) _slider->setEnterCount(static_cast<int>(n));

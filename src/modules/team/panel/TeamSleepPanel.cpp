@@ -189,8 +189,10 @@ void TeamSleepPanel::drawEntry(const Value& reply) {
         setText(row, "name", services->configData()
                                  .getConfigById("ArmKindsConfig", soldier["typeid"])
                                  .getText("name"));
-        game->uiServices().textures.onUpdateSoldierImg(child<engine::ImageView>(row, "person"),
-                                                       soldier["typeid"].asInt32());
+        if (auto* picture = child<engine::ImageView>(row, "person")) {
+            game->uiServices().textures.onUpdateSoldierImg(picture, soldier["typeid"].asInt32());
+            picture->setScale(SOLDIER_SCALE);
+        }
     }
     _listView->pushBackCustomItem(entry);
     _listView->jumpToBottom();

@@ -60,6 +60,7 @@ public:
     static constexpr int SHOW_DELAY_MS = 800;
     static constexpr int COUNT_STEP_MS = 700;
     static constexpr int COUNT_FROM = 3;
+    static constexpr double SOLDIER_SCALE = 0.35;  // a lost soldier type's picture in its row
 
     TeamSleepPanel(framework::BasicView& view, const std::string& name)
         : BasicPanel(view, name, engine::Value(FRAME_HEIGHT), nullptr, false, "TeamSleepPanel") {}
