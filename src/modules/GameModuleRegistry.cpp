@@ -3,6 +3,7 @@
 #include "component/shop/ShopDialogOpeners.h"
 #include "modules/bag/BagModule.h"
 #include "modules/barrack/BarrackModule.h"
+#include "modules/battle/BattleModule.h"
 #include "modules/checkTeam/CheckTeamModule.h"
 #include "modules/createRole/CreateRoleModule.h"
 #include "modules/drama/DramaModule.h"
@@ -38,6 +39,7 @@ GameSetup::ModuleFactory factoryOf() {
 void registerGameModules(GameSetup& setup) {
     setup.modules["BagModule"] = factoryOf<BagModule>();
     setup.modules["BarrackModule"] = factoryOf<BarrackModule>();
+    setup.modules["BattleModule"] = factoryOf<BattleModule>();
     setup.modules["CheckTeamModule"] = factoryOf<CheckTeamModule>();
     setup.modules["CreateRoleModule"] = factoryOf<CreateRoleModule>();
     setup.modules["DramaModule"] = factoryOf<DramaModule>();

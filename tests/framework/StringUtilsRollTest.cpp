@@ -90,6 +90,17 @@ TEST_F(StringUtilsRoll, LambdaSetterReachesTarget) {
     EXPECT_EQ(engine::live::count("CountUp"), before);
 }
 
+TEST_F(StringUtilsRoll, FramesLongerThanAStepStillReachTheTargetOnTime) {
+    FakeLabel label;
+    StringUtils::rollToTargetNum(timers, setterOf(&label), 100);
+    int frames = 0;
+    while (label.shown.back().first != "100" && frames < 60) {
+        scheduler.update(1.0 / 60, 1);
+        ++frames;
+    }
+    EXPECT_LE(frames, 13) << "ten steps of 20 ms in about 200 ms at 60 frames a second";
+}
+
 TEST_F(StringUtilsRoll, NoTextAfterLabelGoes) {
     testsupport::LogCapture log;
     engine::RefPtr<FakeLabel> label(new FakeLabel);
@@ -98,8 +109,8 @@ TEST_F(StringUtilsRoll, NoTextAfterLabelGoes) {
     EXPECT_EQ(label->shown.size(), 3u);
     label = nullptr;
     engine::Graveyard::sweep();
-    // The next tick, long before the count's end at 200 ms, finds the label gone.
-    runMs(20);
+    // The next ticks find the label gone; the timer ends with the count at 200 ms.
+    runMs(170);
     EXPECT_EQ(timers.count(), 0u);
     runMs(300);
     EXPECT_EQ(log.count("skipped: its object is gone"), 0u);

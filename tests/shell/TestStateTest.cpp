@@ -756,9 +756,9 @@ TEST_F(TestStateTest, TheLayoutRoutinesRunCleanOverTheirScreensLayouts) {
         {"testAnimation", [] {}},
         {"testPanelAction",
          [&] {
-             EXPECT_DOUBLE_EQ(at("winTxt")->getScale(), 1) << "the action waits a second";
+             EXPECT_FALSE(at("mainPanel/vImg")->isVisible()) << "the action waits a second";
              step(1.5);
-             EXPECT_DOUBLE_EQ(at("winTxt")->getScale(), 1.5);
+             EXPECT_TRUE(at("mainPanel/vImg")->isVisible());
          }},
         {"testGLCall", [] {}},
         {"testUIAdapt",

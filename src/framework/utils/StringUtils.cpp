@@ -87,8 +87,8 @@ std::size_t occurrences(std::string_view text, std::string_view code) {
     return n;
 }
 
-// One count-up in progress. It owns its own ticks and lives as long as a
-// tick is pending, so a setter without an owner still reaches its target.
+// One count-up in progress. Its timer holds it, so it lives as long as a
+// tick is pending and a setter without an owner still reaches its target.
 struct CountUp : engine::Ref {
     CountUp(engine::Callback text, double from, double by, int steps, double to, int64_t interval,
             std::string unit)
@@ -109,18 +109,17 @@ struct CountUp : engine::Ref {
     std::string suffix;
 };
 
-void countUpTick(game::TimerManager& timers, const engine::RefPtr<CountUp>& c) {
-    // The label went away: the count goes with it.
-    if (!c->setText.alive()) return;
-    if (c->stepsLeft <= 0) {
-        c->setText(Value(plainNumberText(c->target) + c->suffix));
+// One shown value: the next step, or the target once the steps are spent.
+void countUpTick(CountUp& c) {
+    // The label went away: the count shows nothing more.
+    if (!c.setText.alive()) return;
+    if (c.stepsLeft <= 0) {
+        c.setText(Value(plainNumberText(c.target) + c.suffix));
         return;
     }
-    c->value += c->step;
-    c->setText(Value(plainNumberText(c->value) + c->suffix));
-    --c->stepsLeft;
-    timers.addOnce(c->intervalMs,
-                   engine::Callback::lambda([&timers, c] { countUpTick(timers, c); }), c.get());
+    c.value += c.step;
+    c.setText(Value(plainNumberText(c.value) + c.suffix));
+    --c.stepsLeft;
 }
 
 int hexValue(char c) {
@@ -591,8 +590,13 @@ void StringUtils::rollToTargetNum(game::TimerManager& timers, const engine::Call
                                   double target, double start, int steps, int64_t intervalMs,
                                   std::string suffix) {
     double step = steps > 0 ? std::floor((target - start) / steps) : 0;
-    countUpTick(timers, engine::make<CountUp>(setText, start, step, steps, target, intervalMs,
-                                              std::move(suffix)));
+    engine::RefPtr<CountUp> c =
+        engine::make<CountUp>(setText, start, step, steps, target, intervalMs, std::move(suffix));
+    countUpTick(*c);
+    // One repeating timer keeps its phase across frames, so the steps land
+    // `intervalMs` apart on average even when a frame is longer than that.
+    if (steps > 0)
+        timers.add(intervalMs, engine::Callback::lambda([c] { countUpTick(*c); }), c.get(), steps);
 }
 
 void StringUtils::printKey(const Value& t) {

@@ -142,11 +142,13 @@ public:
 
     // Counts a label up (or down) from start to target: the first of `steps`
     // steps of floor((target - start) / steps) shows at once, each next one
-    // `intervalMs` later, then the target itself. `setText` receives the text
-    // (the number as plain number text and the suffix). The ticks have an
-    // owner of their own that lives as long as the count, so a setter without
-    // an owner reaches the target; a setter whose owner (the label) goes away
-    // stops the count at its next tick.
+    // `intervalMs` later, then the target itself, on one repeating timer
+    // whose phase carries over frames longer than the interval (at 60 frames
+    // a second ten 20 ms steps still take 200 ms). `setText` receives the
+    // text (the number as plain number text and the suffix). The ticks have
+    // an owner of their own that lives as long as the count, so a setter
+    // without an owner reaches the target; a setter whose owner (the label)
+    // goes away shows nothing more, and the count's timer ends on schedule.
     static void rollToTargetNum(game::TimerManager& timers, const engine::Callback& setText,
                                 double target, double start = 0, int steps = 10,
                                 int64_t intervalMs = 20, std::string suffix = "");

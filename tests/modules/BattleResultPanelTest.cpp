@@ -1,0 +1,203 @@
+// The result panel on its real layout: what a result shows by code and
+// battle type (shortcuts, rewards, the tip, the world boss's damage), the
+// stars, the figures counted up on the game's timers, the shortcuts that
+// close the screen and jump by name, and the victory and defeat frames.
+#include "modules/battle/panel/BattleResultPanel.h"
+
+#include <gtest/gtest.h>
+
+#include "BattleScreenFixture.h"
+#include "component/UIMovieClip.h"
+
+namespace entrytest {
+namespace {
+
+Value rewards(int count) {
+    const int items[] = {4045, 3073, 1034, 2041, 4101};
+    Value list = Value::list();
+    for (int k = 0; k < count; ++k)
+        list.push(Value::map({{"power", 401}, {"typeid", items[k]}, {"num", 2 + k}}));
+    return list;
+}
+
+// A result reached at once (the replay skipped), with figures, rewards and stars.
+Value resultReply(int rc, int type, int rewardCount = 2, int star = 3) {
+    Value reply = shortBattle(rc, type);
+    reply.set("saveTraffic", 1);
+    reply.set("damage", 123456);
+    Value battle = reply["battle"];
+    battle.set("totalSoldierNum", 1500);
+    battle.set("loseSoldierPercent", 35);
+    battle.set("dodgePercent", 12);
+    battle.set("critPercent", 8);
+    battle.set("reward", Value::map({{"rewardInfo", rewards(rewardCount)}, {"star", star}}));
+    return reply;
+}
+
+struct BattleResultPanelTest : BattleScreenFixture {
+    void showResult(const Value& reply) {
+        deliverBattle(reply);
+        ASSERT_TRUE(resultShown());
+    }
+    int rewardsShown() {
+        int shown = 0;
+        for (int k = 1; k <= 4; ++k) shown += resultShows("rewardPanel/item" + std::to_string(k));
+        return shown;
+    }
+    bool shortcutsShown() {
+        engine::Node* tips = find(resultWidget("rewardPanel"), "loseTips");
+        return tips && tips->isVisible();
+    }
+    engine::Node* shortcut(int position) {
+        engine::Node* tips = find(resultWidget("rewardPanel"), "loseTips");
+        if (!tips) return nullptr;
+        for (const auto& node : tips->getChildren()) {
+            if (dynamic_cast<engine::Button*>(node.get()) && node->getTag() == position)
+                return node.get();
+        }
+        return nullptr;
+    }
+    // The star clips on the main panel that show.
+    int starsShown() {
+        int shown = 0;
+        for (int k = 1; k <= 3; ++k) {
+            engine::Node* clip = find(result().child("mainPanel"), "starClip" + std::to_string(k));
+            shown += clip && clip->isVisible();
+        }
+        return shown;
+    }
+};
+
+TEST_F(BattleResultPanelTest, WhatAResultShowsByCodeAndBattleType) {
+    struct Case {
+        const char* what;
+        int rc, type;
+        bool shortcuts;
+        int rewards;
+        bool tip;
+        bool boss;
+    };
+    const Case cases[] = {
+        {"a won level battle", 0, 1, false, 2, true, false},
+        {"a won arena battle", 0, 3, false, 2, false, false},
+        {"a lost level battle", 1, 1, true, 0, false, false},
+        {"a lost arena battle", 1, 3, true, 0, false, false},
+        {"a lost legion battle", 1, 6, false, 2, false, false},
+        {"a lost world-boss battle", 1, 7, false, 2, false, true},
+        {"another code in a level battle", 4, 1, true, 0, false, false},
+    };
+    enterCity();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        showResult(resultReply(c.rc, c.type));
+        EXPECT_EQ(resultShows("vImg"), c.rc == 0);
+        EXPECT_EQ(resultShows("fImg"), c.rc != 0 && !(c.boss && c.rc == 1));
+        EXPECT_EQ(shortcutsShown(), c.shortcuts);
+        EXPECT_EQ(rewardsShown(), c.rewards);
+        EXPECT_EQ(resultShows("rewardPanel/tipTxt"), c.tip);
+        EXPECT_EQ(resultShows("loseTxt"), !c.boss);
+        EXPECT_EQ(resultShows("Label_11"), !c.boss);
+        EXPECT_EQ(resultShows("Label_11_0"), c.boss);
+        EXPECT_FALSE(resultShows("collectBtn"));
+        EXPECT_FALSE(resultShows("replayBtn"));
+        frames(1.5);
+        EXPECT_EQ(resultText("numTxt"), c.boss ? "123456" : "1500");
+        tap(resultWidget("exitBtn"));
+        step(0.5);
+        ASSERT_FALSE(screenShown());
+    }
+}
+
+TEST_F(BattleResultPanelTest, TheFiguresShowZeroForTheActionTimeThenTheirValues) {
+    enterCity();
+    showResult(resultReply(0, 1));
+    EXPECT_EQ(resultText("numTxt"), "0");
+    EXPECT_EQ(resultText("loseTxt"), "0%");
+    frames(1.15);
+    EXPECT_EQ(resultText("numTxt"), "0");
+    EXPECT_EQ(resultText("critTxt"), "0%");
+    frames(0.3);
+    EXPECT_EQ(resultText("numTxt"), "1500");
+    EXPECT_EQ(resultText("loseTxt"), "35%");
+    EXPECT_EQ(resultText("dodgeTxt"), "12%");
+    EXPECT_EQ(resultText("critTxt"), "8%");
+}
+
+TEST_F(BattleResultPanelTest, StarsOfOneToThreeLandAndOthersShowNone) {
+    enterCity();
+    for (auto [star, shown] :
+         {std::pair{0, 0}, std::pair{1, 1}, std::pair{3, 3}, std::pair{4, 0}}) {
+        SCOPED_TRACE(star);
+        showResult(resultReply(0, 1, 2, star));
+        EXPECT_EQ(starsShown(), 0) << "none before the wait";
+        frames(1.5);
+        EXPECT_EQ(starsShown(), shown);
+        closeBattle();
+    }
+}
+
+TEST_F(BattleResultPanelTest, FiveRewardsShowTheFirstFour) {
+    enterCity();
+    showResult(resultReply(0, 3, 5));
+    EXPECT_EQ(rewardsShown(), 4);
+}
+
+TEST_F(BattleResultPanelTest, AShortcutClosesTheScreenAndJumpsByName) {
+    struct Case {
+        int position;
+        const char* target;
+        const char* panel;  // null: not built, the open names it in its error line
+    };
+    enterCity();
+    std::size_t acknowledged = 0;
+    for (const Case& c :
+         {Case{0, "HeroModule", nullptr}, Case{1, "ScienceMuseumModule", "ScienceResearchPanel"},
+          Case{2, "BarrackModule", "BarrackRecruitPanel"}, Case{3, "PersonInfoModule", nullptr},
+          Case{4, "TeamModule", nullptr}}) {
+        SCOPED_TRACE(c.target);
+        showResult(resultReply(1, 1));
+        const std::size_t before = logFileText().size();
+        ASSERT_NE(shortcut(c.position), nullptr);
+        tap(shortcut(c.position));
+        step(1);
+        EXPECT_FALSE(screenShown());
+        EXPECT_FALSE(shortcutsShown());
+        EXPECT_EQ(sent(50001).size(), ++acknowledged) << "closing acknowledged the battle";
+        if (c.panel) {
+            ASSERT_TRUE(state()->isModuleShow(c.target));
+            EXPECT_TRUE(state()->getModule(c.target)->getPanel(c.panel)->isVisible());
+            closeModule(c.target);
+        } else {
+            EXPECT_NE(logFileText().find(std::string(c.target) + "--模块不存在---", before),
+                      std::string::npos);
+        }
+    }
+    showResult(resultReply(0, 1));
+    EXPECT_FALSE(shortcutsShown()) << "a victory after a shortcut shows none";
+}
+
+TEST_F(BattleResultPanelTest, ExitClosesTheScreen) {
+    enterCity();
+    showResult(resultReply(1, 3));
+    EXPECT_TRUE(shortcutsShown());
+    tap(resultWidget("exitBtn"));
+    step(0.5);
+    EXPECT_FALSE(screenShown());
+    EXPECT_EQ(sent(50001), std::vector<std::string>{R"({"id":7})"});
+}
+
+TEST_F(BattleResultPanelTest, VictoryAndDefeatFrames) {
+    enterCity();
+    showResult(resultReply(0, 1, 3, 3));
+    step(2.5);
+    stage.render("BattleResultPanel-victory");
+    EXPECT_EQ(starsShown(), 3);
+    closeBattle();
+    showResult(resultReply(1, 1));
+    step(2.5);
+    stage.render("BattleResultPanel-defeat");
+    EXPECT_TRUE(shortcutsShown());
+}
+
+}  // namespace
+}  // namespace entrytest
