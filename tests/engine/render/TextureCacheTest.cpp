@@ -40,6 +40,18 @@ protected:
         return result;
     }
 
+    // Draws the texture large over the middle of a stage of its own, as a
+    // backend that has not had it yet.
+    static ::testing::AssertionResult drawsBlue(const RefPtr<Texture>& texture,
+                                                const std::string& frame) {
+        testsupport::HeadlessRender r;
+        auto sprite = Sprite::createWithTexture(texture);
+        sprite->setScale(20);
+        sprite->setPosition(320, 480);
+        r.scene->addChild(sprite);
+        return testsupport::pixelNear(r.render(frame), 320, 480, {0, 0, 255, 255});
+    }
+
     testsupport::TempFolder folder;
     MainQueue queue;
     TextureCache cache{queue};
@@ -205,16 +217,8 @@ TEST_F(TextureCacheTest, TexturesFromFilesLetTheirPixelsGoOnceUploaded) {
     EXPECT_TRUE(fromFile->holdsPixels());
 
     // Another backend draws what the file holds, and the pixels go again.
-    {
-        testsupport::HeadlessRender r;
-        auto sprite = Sprite::createWithTexture(fromAsync);
-        sprite->setScale(20);
-        sprite->setPosition(320, 480);
-        r.scene->addChild(sprite);
-        EXPECT_TRUE(
-            testsupport::pixelNear(r.render("texture-read-again"), 320, 480, {0, 0, 255, 255}));
-        EXPECT_FALSE(fromAsync->holdsPixels());
-    }
+    EXPECT_TRUE(drawsBlue(fromAsync, "texture-read-again"));
+    EXPECT_FALSE(fromAsync->holdsPixels());
 
     // A file gone by the time it is read again: transparent pixels and one line.
     std::filesystem::remove(folder.file("async.png"));
@@ -245,16 +249,8 @@ TEST_F(TextureCacheTest, LettingPixelsGoAtLoadKeepsOnlyWhatCannotBeReadAgain) {
     EXPECT_TRUE(fromBytes->holdsPixels());
 
     // Drawn, it shows what its file holds and lets the pixels go again.
-    {
-        testsupport::HeadlessRender r;
-        auto sprite = Sprite::createWithTexture(fromAsync);
-        sprite->setScale(20);
-        sprite->setPosition(320, 480);
-        r.scene->addChild(sprite);
-        EXPECT_TRUE(
-            testsupport::pixelNear(r.render("texture-let-go-at-load"), 320, 480, {0, 0, 255, 255}));
-        EXPECT_FALSE(fromAsync->holdsPixels());
-    }
+    EXPECT_TRUE(drawsBlue(fromAsync, "texture-let-go-at-load"));
+    EXPECT_FALSE(fromAsync->holdsPixels());
     // Read back, they stay.
     EXPECT_EQ(fromFile->image().pixel(3, 1)[0], 255);
     EXPECT_TRUE(fromFile->holdsPixels());
