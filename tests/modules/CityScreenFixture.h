@@ -26,21 +26,6 @@
 
 namespace entrytest {
 
-// The screens' state that also keeps every toast it shows.
-class ToastState : public ScreenState {
-public:
-    ToastState(std::vector<int>& guides, std::vector<std::string>& toasts)
-        : ScreenState(guides), _toasts(toasts) {}
-    void showSysMessage(const std::string& content, const engine::Value& colour,
-                        int fontSize) override {
-        _toasts.push_back(content);
-        ScreenState::showSysMessage(content, colour, fontSize);
-    }
-
-private:
-    std::vector<std::string>& _toasts;
-};
-
 struct CityScreenFixture : CityServerFixture {
     // The toasts' state refers to members: the game goes first.
     ~CityScreenFixture() override {

@@ -41,6 +41,21 @@ private:
     std::vector<int>& _guides;
 };
 
+// The screens' state that also keeps every toast it shows.
+class ToastState : public ScreenState {
+public:
+    ToastState(std::vector<int>& guides, std::vector<std::string>& toasts)
+        : ScreenState(guides), _toasts(toasts) {}
+    void showSysMessage(const std::string& content, const engine::Value& colour,
+                        int fontSize) override {
+        _toasts.push_back(content);
+        ScreenState::showSysMessage(content, colour, fontSize);
+    }
+
+private:
+    std::vector<std::string>& _toasts;
+};
+
 class EntryFixture : public shelltest::ShellFixture {
 public:
     static constexpr const char* UPDATE_FOLDER = "/qmar/version/platform/testModule/";

@@ -222,6 +222,9 @@ public:
             if (b["isPerson"].asInt() == isPerson) kept.push(b);
         return kept;
     }
+    void updateWorldCollectionInfo(const Value& record, bool save) override {
+        note(save ? "updateWorldCollectionInfo saved" : "updateWorldCollectionInfo", record);
+    }
     Value blessings = Value::list();
     Value friends = Value::list();
     Value bookmarks = Value::list();

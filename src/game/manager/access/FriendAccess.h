@@ -1,6 +1,6 @@
 #pragma once
-// What the toolbar's red dot and the special items' target choice need of
-// the friends and bookmarks (FriendProxy).
+// What the toolbar's red dot, the special items' target choice and the
+// world map's goal panel need of the friends and bookmarks (FriendProxy).
 #include <cstdint>
 
 #include "engine/core/Value.h"
@@ -21,6 +21,9 @@ public:
     // The world-map bookmarks of that kind (0 a player's city, 1 a resource
     // point), the proxy's own: {name, iconId, pendantId}.
     virtual engine::Value getWorldCollectionsByIsPerson(int64_t isPerson) const = 0;
+    // Stores the bookmark under its name, replacing one of the same name;
+    // with `save` the whole list goes to the server's client cache.
+    virtual void updateWorldCollectionInfo(const engine::Value& record, bool save) = 0;
 };
 
 }  // namespace game
