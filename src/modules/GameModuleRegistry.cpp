@@ -18,6 +18,7 @@
 #include "modules/roleInfo/RoleInfoModule.h"
 #include "modules/scienceMuseum/ScienceMuseumModule.h"
 #include "modules/shop/ShopModule.h"
+#include "modules/station/StationModule.h"
 #include "modules/toolbar/ToolbarModule.h"
 #include "modules/vipBox/VipBoxModule.h"
 #include "modules/vipRebate/VipRebateModule.h"
@@ -52,6 +53,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["RoleInfoModule"] = factoryOf<RoleInfoModule>();
     setup.modules["ScienceMuseumModule"] = factoryOf<ScienceMuseumModule>();
     setup.modules["ShopModule"] = factoryOf<ShopModule>();
+    setup.modules["StationModule"] = factoryOf<StationModule>();
     setup.modules["ToolbarModule"] = factoryOf<ToolbarModule>();
     setup.modules["VipBoxModule"] = factoryOf<VipBoxModule>();
     setup.modules["VipRebateModule"] = factoryOf<VipRebateModule>();

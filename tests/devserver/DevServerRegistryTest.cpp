@@ -24,9 +24,8 @@ TEST_F(DevServerRegistryTest, ACommandWithoutRulesIsRefusedAloneWithOneInfoLine)
         uint32_t moduleId;
         uint32_t cmdId;
     };
-    // A module with no rules file at all, the last module, and a command
-    // that a module with rules does not answer.
-    const std::vector<Case> cases = {{10, 100000}, {34, 340000}, {2, 20011}};
+    // Commands that no module's rules answer, one of the last module's among them.
+    const std::vector<Case> cases = {{10, 100000}, {34, 340099}, {2, 20011}};
     for (const Case& k : cases) {
         const std::string name = std::to_string(k.moduleId) + " command " + std::to_string(k.cmdId);
         SCOPED_TRACE(name);

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "support/devserver/DevBanditRules.h"
 #include "support/devserver/DevCity.h"
 #include "support/devserver/DevRole.h"
 #include "support/devserver/DevScriptedPlayers.h"
@@ -122,6 +123,7 @@ Value DevRoleRules::roleData(DevRole& role, double now, int64_t wallSeconds) {
          {"info", troops.teamList()},
          {"vipBoxTimesInfo", vip.vipBoxTimesInfo()},
          {"vipgoInfoData", vip.vipgoInfoData(role.tables())},
+         {"banditDungeonInfos", _services.world.states().get<DevBanditCamps>().list(now)},
          {"autoUpgradeInfo",
           Value::map({{"type", city.autoType}, {"autoRemainTime", city.autoRemainTime(now)}})}});
 }

@@ -1,5 +1,6 @@
 #include "support/devserver/DevRuleRegistry.h"
 
+#include "support/devserver/DevBanditRules.h"
 #include "support/devserver/DevBattleRules.h"
 #include "support/devserver/DevCityRules.h"
 #include "support/devserver/DevConnectionRules.h"
@@ -32,6 +33,7 @@ DevRuleRegistry::DevRuleRegistry(const DevServices& services) : _services(servic
     add(10, std::make_unique<DevShopRules>(services.tables));
     add(23, std::make_unique<DevVipRules>(services.tables));
     add(28, std::make_unique<DevCityRules>(services.tables));
+    add(34, std::make_unique<DevBanditRules>(services));
 }
 
 void DevRuleRegistry::add(uint32_t moduleId, std::unique_ptr<DevModuleRules> rules) {
