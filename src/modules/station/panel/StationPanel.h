@@ -35,7 +35,6 @@ public:
     void onTouchProtectBtnHandle(const engine::Value& data) override;
     void onStationReq();
 
-    UITeamMiPanel* getTeamPanel() const { return _uITeamMiPanel.get(); }
 
 private:
     engine::RefPtr<UITeamMiPanel> _uITeamMiPanel;
