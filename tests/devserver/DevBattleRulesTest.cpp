@@ -1,11 +1,12 @@
 // The development server's battles: a start request fights the soldiers the
-// role holds, answers the record with the outcome, takes the lost soldiers
-// from the role with a push, a victory gives the group's rewards, and a
-// repeat fights alike; the acknowledgement
-// is answered.
+// role holds (its saved team when it names none), answers the record with
+// the outcome, splits the fallen into lost and wounded by the battle type
+// with their pushes, a victory gives the group's rewards, and a repeat
+// fights alike; the acknowledgement is answered.
 #include "support/devserver/DevBattleRules.h"
 
 #include "DevServerFixture.h"
+#include "support/devserver/DevTroops.h"
 #include "support/devserver/DevWorld.h"
 
 namespace devservertest {
@@ -17,18 +18,30 @@ struct DevBattleRulesTest : DevServerFixture {
     LoopbackWebSocketClient& withSoldiers(const std::string& account, int typeId, int64_t num) {
         LoopbackWebSocketClient& client = loggedIn(account);
         server.world().role(account)->setSoldier(typeId, num);
+        server.world().role(account)->journal().clear();
         return client;
     }
-    Value start(LoopbackWebSocketClient& client, int64_t id, const Value& infos) {
+    Value start(LoopbackWebSocketClient& client, int64_t id, const Value& infos, int type = 1) {
         return call(client, 5, 50000,
-                    Value::map({{"type", 1}, {"id", id}, {"infos", infos}, {"saveTraffic", 1}}));
+                    Value::map({{"type", type}, {"id", id}, {"infos", infos}, {"saveTraffic", 1}}));
+    }
+    // The soldiers of the attacking stack at `slot` that fell, from the record.
+    static int64_t fallen(const Value& battle, int slot) {
+        int64_t start = 0;
+        for (const Value& entry : battle["puppets"].items())
+            if (entry["attr"]["index"].asInt() == slot) start = entry["attr"]["num"].asInt();
+        int64_t left = start;
+        for (const Value& round : battle["rounds"].items())
+            for (const Value& target : round["targets"].items())
+                if (target["index"].asInt() == slot) left = target["num"].asInt();
+        return start - left;
     }
     static Value member(int post, int typeId, int64_t num) {
         return Value::map({{"post", post}, {"typeid", typeId}, {"num", num}});
     }
 };
 
-TEST_F(DevBattleRulesTest, ABattleFightsTheHeldSoldiersAndTakesTheLost) {
+TEST_F(DevBattleRulesTest, ALevelBattleFightsTheHeldSoldiersAndLosesNobody) {
     LoopbackWebSocketClient& client = withSoldiers("b1", 101, 200);
     // Asked for more than it holds, the role fights with what it has.
     const Value reply = start(client, 3002, Value::list({member(1, 101, 900), member(9, 1, 1)}));
@@ -40,36 +53,80 @@ TEST_F(DevBattleRulesTest, ABattleFightsTheHeldSoldiersAndTakesTheLost) {
     EXPECT_EQ(battle["puppets"][0]["attr"]["num"], Value(200));
     EXPECT_EQ(battle["totalSoldierNum"], Value(200));
 
-    const int64_t held = server.world().role("b1")->soldier(101);
-    EXPECT_LT(held, 200) << "the defenders strike back";
+    EXPECT_GT(fallen(battle, 11), 0) << "the defenders strike back";
+    EXPECT_EQ(server.world().role("b1")->soldier(101), 200) << "a level battle loses nobody";
     std::vector<std::string> changes;
     for (const Reply& push : following()) {
-        if (push.cmdId == 20007)
+        if (push.cmdId == 20007 || push.cmdId == 40001)
             changes.push_back(push.fields["itemList"].toJson() + " " +
                               push.fields["soldierList"].toJson());
     }
-    EXPECT_EQ(changes, (std::vector<std::string>{
-                           "null [{\"typeid\":101,\"num\":" + std::to_string(held) + "}]",
-                           R"([{"typeid":1003,"num":1},{"typeid":3131,"num":6}] null)"}))
-        << "the lost soldiers, then group 2's rewards";
+    EXPECT_EQ(
+        changes,
+        (std::vector<std::string>{R"([{"typeid":1003,"num":1},{"typeid":3131,"num":6}] null)"}))
+        << "group 2's rewards alone";
     EXPECT_EQ(battle["reward"]["rewardInfo"].toJson(),
               R"([{"power":401,"typeid":1003,"num":1},{"power":401,"typeid":3131,"num":1}])");
     EXPECT_EQ(call(client, 5, 50001, Value::map({{"id", battle["id"]}}))["rs"], Value(0));
 
-    server.world().role("b1")->setSoldier(101, 200);
     const Value again = start(client, 3002, Value::list({member(1, 101, 200)}));
     EXPECT_NE(again["battle"]["id"], battle["id"]);
     EXPECT_EQ(again["battle"]["rounds"].toJson(), battle["rounds"].toJson());
 }
 
+TEST_F(DevBattleRulesTest, TheFallenAreLostAndWoundedByTheBattleType) {
+    struct Case {
+        const char* account;
+        int type;
+        int64_t lostRate, repairRate;
+    };
+    for (const Case& c : {Case{"f1", 1, 0, 0}, Case{"f2", 2, 100, 100}, Case{"f3", 3, 0, 0},
+                          Case{"f4", 4, 100, 80}, Case{"f6", 6, 0, 0}}) {
+        SCOPED_TRACE(c.type);
+        LoopbackWebSocketClient& client = withSoldiers(c.account, 101, 60);
+        testsupport::DevTroops& troops =
+            server.world().role(c.account)->state<testsupport::DevTroops>();
+        const int64_t woundedBefore = troops.wounded[101];
+        const Value battle =
+            start(client, 3002, Value::list({member(1, 101, 60)}), c.type)["battle"];
+        const int64_t fell = fallen(battle, 11);
+        ASSERT_GT(fell, 0);
+        EXPECT_EQ(server.world().role(c.account)->soldier(101), 60 - fell * c.lostRate / 100);
+        EXPECT_EQ(troops.wounded[101], woundedBefore + fell * c.repairRate / 100);
+        std::vector<std::string> wounded;
+        for (const Reply& push : following())
+            if (push.cmdId == 40001) wounded.push_back(push.fields["soldiers"].toJson());
+        if (c.repairRate == 0) {
+            EXPECT_EQ(wounded, std::vector<std::string>{});
+        } else {
+            EXPECT_EQ(wounded, std::vector<std::string>{troops.woundedList().toJson()});
+        }
+    }
+}
+
+TEST_F(DevBattleRulesTest, NoTroopsNamedFightTheSavedTeam) {
+    LoopbackWebSocketClient& client = loggedIn("t1");
+    const Value team = server.world().role("t1")->state<testsupport::DevTroops>().teams.at(2);
+    ASSERT_GT(team.size(), 0u);
+    const Value battle = start(client, 3001, Value::list(), 3)["battle"];
+    int64_t sent = 0;
+    for (const Value& member : team.items()) sent += member["num"].asInt();
+    std::size_t ours = 0;
+    for (const Value& entry : battle["puppets"].items())
+        ours += entry["attr"]["index"].asInt() < 20;
+    EXPECT_EQ(ours, std::min<std::size_t>(team.size(), 6));
+    EXPECT_EQ(battle["totalSoldierNum"], Value(sent));
+}
+
 TEST_F(DevBattleRulesTest, ATeamTooWeakLosesAndAnEmptyTeamFightsNobody) {
     LoopbackWebSocketClient& client = withSoldiers("b2", 101, 2);
-    const Value lost = start(client, 3002, Value::list({member(1, 101, 2)}));
+    // An explore battle: every fallen soldier leaves the army for the wounded list.
+    const Value lost = start(client, 3002, Value::list({member(1, 101, 2)}), 2);
     EXPECT_EQ(lost["rc"], Value(DevBattleRules::DEFEAT));
     EXPECT_EQ(lost["battle"]["reward"]["rewardInfo"].size(), 0u) << "a defeat gives nothing";
     EXPECT_EQ(server.world().role("b2")->item(1003), 0);
     EXPECT_EQ(server.world().role("b2")->soldier(101), 0);
-    const Value empty = start(client, 3002, Value::list({member(1, 101, 2)}));
+    const Value empty = start(client, 3002, Value::list({member(1, 101, 2)}), 2);
     EXPECT_EQ(empty["rc"], Value(DevBattleRules::DEFEAT));
     EXPECT_EQ(empty["battle"]["totalSoldierNum"], Value(0));
     EXPECT_EQ(empty["battle"]["rounds"].size(), 0u);

@@ -9,6 +9,8 @@
 #include "engine/core/Value.h"
 #include "engine/io/FileUtils.h"
 #include "support/devserver/DevRole.h"
+#include "support/devserver/DevTables.h"
+#include "support/devserver/DevTroops.h"
 
 namespace testsupport {
 namespace {
@@ -16,6 +18,8 @@ namespace {
 using engine::Value;
 
 constexpr uint32_t START = 50000, ACKNOWLEDGE = 50001;
+constexpr uint32_t WOUNDED_MODULE = 4, WOUNDED_LIST = 40001;
+constexpr int SAVED_TEAM = 2;
 constexpr std::size_t MAX_MEMBERS = 6;
 constexpr int GROUPS_PER_TYPE = 3;
 constexpr int ITEM = 401;
@@ -76,6 +80,34 @@ Value DevBattleRules::reward(int64_t type, int64_t id, DevRole& role) const {
     return given;
 }
 
+// Of the fallen, `lostRate` percent leave the army, and `repairRate` percent
+// of the fallen go to the wounded list among them; a type without a row
+// loses nobody. Gives the soldiers that left, by type.
+std::map<int, int64_t> DevBattleRules::takeFallen(int64_t type,
+                                                  const std::map<int, int64_t>& fallen,
+                                                  DevRole& role) {
+    const Value rates = _tables.find("FightLostConfig", {{"fighttype", type}});
+    const int64_t lostRate = rates["lostRate"].asInt();
+    const int64_t repairRate = std::min(rates["repairRate"].asInt(), lostRate);
+    DevTroops& troops = role.state<DevTroops>();
+    std::map<int, int64_t> left;
+    bool woundedChanged = false;
+    for (const auto& [typeId, num] : fallen) {
+        const int64_t leaving = num * lostRate / 100;
+        const int64_t wounded = num * repairRate / 100;
+        if (leaving <= 0) continue;
+        role.setSoldier(typeId, role.soldier(typeId) - leaving);
+        left[typeId] = leaving;
+        if (wounded <= 0) continue;
+        troops.wounded[typeId] += wounded;
+        woundedChanged = true;
+    }
+    if (woundedChanged)
+        role.journal().push(WOUNDED_MODULE, WOUNDED_LIST,
+                            Value::map({{"rs", 0}, {"soldiers", troops.woundedList()}}));
+    return left;
+}
+
 Value DevBattleRules::fight(const Value& request, DevRole& role) {
     Value given;
     DevBattleOutcome outcome = resolveFight(request, role, given);
@@ -91,7 +123,13 @@ DevBattleOutcome DevBattleRules::resolveFight(const Value& request, DevRole& rol
     uint64_t seed = mix(mix(static_cast<uint64_t>(role.number()), type), id);
     std::map<int, int64_t> committed;
     std::vector<DevFighter> attackers;
-    for (const Value& member : request["infos"].items()) {
+    // No troops named (the arena's request): the role's saved team fights.
+    Value infos = request["infos"];
+    if (infos.empty()) {
+        const std::map<int, Value>& teams = role.state<DevTroops>().teams;
+        if (auto saved = teams.find(SAVED_TEAM); saved != teams.end()) infos = saved->second;
+    }
+    for (const Value& member : infos.items()) {
         if (attackers.size() == MAX_MEMBERS) break;
         const int typeId = member["typeid"].asInt32();
         const int64_t free = role.soldier(typeId) - committed[typeId];
@@ -108,8 +146,7 @@ DevBattleOutcome DevBattleRules::resolveFight(const Value& request, DevRole& rol
         given = reward(type, id, role);
         if (event(type, id)) role.state<DevCampaign>().won.insert(id);
     }
-    for (const auto& [typeId, lost] : outcome.lost)
-        role.setSoldier(typeId, role.soldier(typeId) - lost);
+    outcome.lost = takeFallen(type, outcome.lost, role);
     return outcome;
 }
 

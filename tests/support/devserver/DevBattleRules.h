@@ -1,14 +1,18 @@
 #pragma once
 // The development server's answers to battles (module 5) of a logged-in
-// role. 50000 {type, id, infos, saveTraffic} fights the troops sent, as many
-// of each type as the role holds (the counsellor stays out), against the
-// defending group DevMonsters.json authors for the type and id, and answers
-// {rc 0 on victory, 1 on defeat, battle, saveTraffic as sent}; the soldiers
-// lost leave the role and a victory gives the group's rewards, both pushed
-// as 20007. The same request on the same soldiers fights the same battle.
-// 50001 {id} answers {rs 0}. An event of DevEvents.json is fought against
-// its own group for its own rewards, and a victory marks it won for the
-// role (DevCampaign), which the sweeps of module 6 ask for.
+// role. 50000 {type, id, infos, saveTraffic} fights the troops sent (none
+// sent: the role's saved team of type 2), as many of each type as the role
+// holds (the counsellor stays out), against the defending group
+// DevMonsters.json authors for the type and id, and answers {rc 0 on
+// victory, 1 on defeat, battle, saveTraffic as sent}. Of the fallen,
+// FightLostConfig's `lostRate` percent for the battle type leave the role
+// (20007) and its `repairRate` percent go to the wounded (40001): a level
+// battle loses nobody, an explore battle wounds every fallen soldier, a
+// world battle wounds 80 % and loses 20 %. A victory gives the group's
+// rewards (20007). The same request on the same soldiers fights the same
+// battle. 50001 {id} answers {rs 0}. An event of DevEvents.json is fought
+// against its own group for its own rewards, and a victory marks it won for
+// the role (DevCampaign), which the sweeps of module 6 ask for.
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -31,7 +35,8 @@ public:
 
     std::optional<engine::Value> answer(const DevCall& call) override;
     // One fight of the troops of `request` {type, id, infos} as the role
-    // holds them: the soldiers lost leave the role, and a victory adds the
+    // holds them: the fallen are lost and wounded by the battle type, the
+    // outcome's `lost` gives those that left the role, and a victory adds the
     // rewards to the role and lists them as {power, typeid, num} in `given`.
     DevBattleOutcome resolveFight(const engine::Value& request, DevRole& role,
                                   engine::Value& given);
@@ -44,6 +49,8 @@ private:
     static std::size_t groupOf(int64_t id);
     std::vector<DevFighter> defenders(int64_t type, int64_t id) const;
     engine::Value reward(int64_t type, int64_t id, DevRole& role) const;
+    std::map<int, int64_t> takeFallen(int64_t type, const std::map<int, int64_t>& fallen,
+                                      DevRole& role);
 
     DevTables& _tables;
     DevBattleResolver _resolver;
