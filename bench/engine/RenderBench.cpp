@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/engine/AcceleratedStage.h"
 #include "engine/draw/ClippingNode.h"
 #include "engine/draw/DrawNode.h"
 #include "engine/draw/LayerColor.h"
@@ -30,6 +31,8 @@
 namespace {
 
 using namespace engine;
+using benchsupport::accelerated;
+using benchsupport::AcceleratedStage;
 
 constexpr int SPRITES = 2000;
 constexpr int PAGE = 256;
@@ -113,18 +116,6 @@ void BM_TreeToVertexList(benchmark::State& state) {
     state.counters["quads"] = renderer.vertexList().quadCount();
 }
 BENCHMARK(BM_TreeToVertexList)->Unit(benchmark::kMillisecond);
-
-std::unique_ptr<SdlRenderBackend> accelerated(benchmark::State& state) {
-    SdlBackendOptions options;
-    options.accelerated = true;
-    std::string why;
-    auto backend = SdlRenderBackend::create(options, &why);
-    if (!backend)
-        state.SkipWithError(("no accelerated window: " + why).c_str());
-    else
-        state.SetLabel(backend->rendererName());
-    return backend;
-}
 
 void engineFrames(benchmark::State& state, bool texturePerSprite) {
     Director director;
@@ -225,26 +216,6 @@ void BM_FramePairedEngineAndRawSdl(benchmark::State& state) {
 BENCHMARK(BM_FramePairedEngineAndRawSdl)->Unit(benchmark::kMillisecond);
 
 // A window-sized design on a director matching the accelerated backend.
-struct AcceleratedStage {
-    Director director;
-    Graphics graphics{director.getMainQueue()};
-    std::unique_ptr<SdlRenderBackend> backend;
-    std::unique_ptr<Renderer> renderer;
-    AffineTransform toWindow;
-
-    explicit AcceleratedStage(benchmark::State& state) : backend(accelerated(state)) {
-        if (!backend) return;
-        director.setFrameSize(Size(backend->outputWidth(), backend->outputHeight()));
-        renderer = std::make_unique<Renderer>(*backend);
-        toWindow = designToWindowTransform(director);
-    }
-    explicit operator bool() const { return backend != nullptr; }
-    const FrameStats& frame(Node& scene) {
-        renderer->render(scene, toWindow);
-        return renderer->lastFrameStats();
-    }
-};
-
 // (a) A 21 x 21 map of tiles (an atlas picture and two labels each) of which
 // about 40 are in view: only those reach the backend.
 void BM_TileMapCulled(benchmark::State& state) {
