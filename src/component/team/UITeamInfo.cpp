@@ -13,12 +13,14 @@
 #include "game/manager/Services.h"
 #include "game/proxy/SoldierProxy.h"
 #include "modules/GameOf.h"
+#include "modules/barrack/panel/BarrackLook.h"
 #include "modules/toolbar/event/ToolbarEvent.h"
 
 namespace game {
 
 namespace {
 
+using barrack::showNode;
 using engine::Value;
 using engine::Widget;
 using framework::BasicPanel;
@@ -28,10 +30,6 @@ constexpr const char* ATTACKS = "Panel_2/ListView_2";
 constexpr const char* CHECK_TROOPS = "Panel_2/Button_6";
 constexpr const char* SET_DEFENCE = "Panel_2/Button_7";
 constexpr int DEFENDING = 1, NOT_DEFENDING = 2;
-
-void showNode(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 
 std::string idText(const Value& id) { return id.isText() ? id.asText() : std::to_string(id.asInt()); }
 
