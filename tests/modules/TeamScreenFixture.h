@@ -79,6 +79,15 @@ struct TeamScreenFixture : CityScreenFixture {
     std::vector<std::string> events;
 };
 
+// The chooser's list: each type with its free count, sorted as given.
+inline engine::Value freeTypes(std::initializer_list<std::pair<int64_t, int64_t>> counts) {
+    engine::Value list = engine::Value::list();
+    int64_t sort = 0;
+    for (auto [type, num] : counts)
+        list.push(engine::Value::map({{"typeid", type}, {"num", num}, {"sort", ++sort}}));
+    return list;
+}
+
 // A task team record as the server sends it.
 inline engine::Value taskTeam(int64_t id, int type, int64_t totalTime, int64_t alreadyTime,
                               engine::Value extra = engine::Value::map()) {

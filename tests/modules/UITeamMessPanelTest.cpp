@@ -19,14 +19,6 @@ namespace {
 using engine::Value;
 namespace P = game::PlayerPowerDefine;
 
-Value freeTypes(std::initializer_list<std::pair<int64_t, int64_t>> counts) {
-    Value list = Value::list();
-    int64_t sort = 0;
-    for (auto [type, num] : counts)
-        list.push(Value::map({{"typeid", type}, {"num", num}, {"sort", ++sort}}));
-    return list;
-}
-
 struct UITeamMessPanelTest : TeamScreenFixture {
     void openOn(const Value& list, int slot = 2, int64_t counsellor = 0, int64_t command = 120) {
         start();
