@@ -1,18 +1,19 @@
 #pragma once
 // The world map's smaller panels (information bar, goal panel, search list,
-// mini map) in the screens' state, hosted by a map module of the test's own
+// mini map, bandit camp) in the screens' state over an in-process server, hosted by a map module of the test's own
 // whose view registers them beside a stand-in of the map panel. The stand-in
 // journals what the panels ask of the map ("goto 12,7", "attack 3,4", "spy
 // 3,4") and answers the centre tile the test sets; the module journals the
-// view's requests ("search 120,81", "show FriendModule"). The role is the
-// real role store, filled by login(); the friends store is a stand-in;
+// view's requests ("search 120,81", "show FriendModule"); sent() reads what
+// went to the server. The role and camp stores are real, the role filled by
+// login(); the friends store is a stand-in;
 // toasts keeps every floating message.
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "EntryFixture.h"
+#include "CityServerFixture.h"
 #include "FakeNeighbours.h"
 #include "engine/ui/LoadingBar.h"
 #include "framework/module/BasicModule.h"
@@ -22,6 +23,7 @@
 #include "game/proxy/RoleProxy.h"
 #include "game/proxy/WorldProxy.h"
 #include "modules/map/event/MapEvent.h"
+#include "modules/map/panel/BanditPanel.h"
 #include "modules/map/panel/MapGoalInfoPanel.h"
 #include "modules/map/panel/MapInfoPanel.h"
 #include "modules/map/panel/MapSearchPanel.h"
@@ -64,6 +66,7 @@ protected:
         registerPanel<game::MapGoalInfoPanel>();
         registerPanel<game::MapSearchPanel>();
         registerPanel<game::MiniMapPanel>();
+        registerPanel<game::BanditPanel>();
         registerPanel(game::MapTileActions::PANEL_NAME, [this](BasicView& view, const std::string& name) {
             return engine::RefPtr<framework::BasicPanel>(new MapPanelStandIn(view, name, _journal, _centre));
         });
@@ -101,9 +104,11 @@ private:
     game::MapDef::Tile& _centre;
 };
 
-struct MapScreenFixture : EntryFixture {
+struct MapScreenFixture : CityServerFixture {
     void start() {
-        setup.proxies["Role"] = [] { return engine::RefPtr<framework::BasicProxy>(engine::make<game::RoleProxy>()); };
+        setup.proxies["BanditDungeon"] = [] {
+            return engine::RefPtr<framework::BasicProxy>(engine::make<game::BanditDungeonProxy>());
+        };
         setup.proxies["World"] = [] { return engine::RefPtr<framework::BasicProxy>(engine::make<game::WorldProxy>()); };
         setup.proxies["Friend"] = [this] {
             return engine::RefPtr<framework::BasicProxy>(engine::make<modulestest::FakeFriend>(calls));
@@ -116,6 +121,8 @@ struct MapScreenFixture : EntryFixture {
         };
         setup.isOpenTestState = true;
         makeGame().startGame();
+        send(game::AppEvent::NET_EVENT, game::AppEvent::NET_START_CONNECT, engine::Value());
+        ASSERT_TRUE(pumpUntil([this] { return services->gameConfig().isConnected; }, 50));
     }
     // The role on its city tile, with a legion leader's tile (-1: no legion) and
     // attributes; level 20 unless they say otherwise, so the map is open to it.
@@ -136,7 +143,6 @@ struct MapScreenFixture : EntryFixture {
         step(0.5);
         ASSERT_NE(view(), nullptr);
     }
-    game::RoleProxy& role() { return *dynamic_cast<game::RoleProxy*>(game->getProxy("Role")); }
     game::WorldProxy& world() { return *dynamic_cast<game::WorldProxy*>(game->getProxy("World")); }
     framework::BasicView* view() {
         framework::BasicModule* module = state()->getModule("MapModule");
