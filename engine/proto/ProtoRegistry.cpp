@@ -537,8 +537,10 @@ bool encodeField(WireWriter& out, const FieldSchema& f, const Value& v, int dept
 
 // Whether a map's key is a field's name. Names are short: up to sixteen
 // bytes they are compared in two loads from each end (overlapping when
-// shorter), which is several times quicker than a call to memcmp.
-bool isName(const std::string& key, const std::string& name) {
+// shorter), which is several times quicker than a call to memcmp. Made
+// inline where it is used, once for every field: as a call of its own it
+// took a tenth of the encoding.
+[[gnu::always_inline]] inline bool isName(const std::string& key, const std::string& name) {
     const std::size_t n = key.size();
     if (n != name.size()) return false;
     const char* a = key.data();
