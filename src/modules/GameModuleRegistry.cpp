@@ -13,6 +13,7 @@
 #include "modules/loader/UIDownloading.h"
 #include "modules/login/LoginModule.h"
 #include "modules/mainScene/MainSceneModule.h"
+#include "modules/map/MapModule.h"
 #include "modules/mainScene/view/CityDialogOpeners.h"
 #include "modules/recharge/RechargeModule.h"
 #include "modules/roleInfo/RoleInfoModule.h"
@@ -49,6 +50,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["LoaderModule"] = factoryOf<LoaderModule>();
     setup.modules["LoginModule"] = factoryOf<LoginModule>();
     setup.modules["MainSceneModule"] = factoryOf<MainSceneModule>();
+    setup.modules["MapModule"] = factoryOf<MapModule>();
     setup.modules["RechargeModule"] = factoryOf<RechargeModule>();
     setup.modules["RoleInfoModule"] = factoryOf<RoleInfoModule>();
     setup.modules["ScienceMuseumModule"] = factoryOf<ScienceMuseumModule>();

@@ -102,7 +102,7 @@ bool showsText(engine::Node* root, const std::string& shown) {
     return false;
 }
 
-testsupport::DevRole* enterTheCityAsANewRole(ClientRun& run) {
+testsupport::DevRole* createTheRole(ClientRun& run) {
     EXPECT_TRUE(run.pumpUntil([&] { return run.sceneEntries == 1; }, 3600))
         << "the city is entered";
     EXPECT_TRUE(run.config().isNewPlayer) << "the login answered 5";
@@ -123,8 +123,21 @@ testsupport::DevRole* enterTheCityAsANewRole(ClientRun& run) {
     if (!create) return nullptr;
     component::ComponentUtils::touch(create, engine::TouchEventType::Ended);
     EXPECT_TRUE(run.pumpUntil([&] { return !role->name.empty(); })) << "20008 was accepted";
+    // The world map opened behind role creation comes forward.
+    EXPECT_TRUE(run.pumpUntil([&] { return worldMapOnScreen(run); }, 120))
+        << "the world map is on screen after role creation";
     return role;
 }
+
+testsupport::DevRole* enterTheCityAsANewRole(ClientRun& run) {
+    testsupport::DevRole* role = createTheRole(run);
+    if (!role) return nullptr;
+    press(sceneButton(run));
+    EXPECT_TRUE(run.pumpUntil([&] { return cityOnScreen(run); }, 120))
+        << "the scene button leads into the city";
+    return role;
+}
+
 
 framework::BasicModule* city(ClientRun& run) {
     return run.state() ? run.state()->getModule("MainSceneModule") : nullptr;
@@ -142,6 +155,20 @@ bool panelShown(ClientRun& run, const char* panel) {
 
 bool cityOnScreen(ClientRun& run) {
     return run.state()->isModuleShow("MainSceneModule") && panelShown(run, "MainScenePanel");
+}
+
+bool worldMapOnScreen(ClientRun& run) {
+    framework::BasicModule* map = run.state()->getModule("MapModule");
+    framework::BasicPanel* panel = map ? map->getPanel("MapPanel") : nullptr;
+    return run.state()->isModuleShow("MapModule") && map->isVisible() && panel &&
+           panel->isVisible();
+}
+
+engine::Widget* sceneButton(ClientRun& run) {
+    framework::BasicModule* toolbar = run.state()->getModule("ToolbarModule");
+    framework::BasicPanel* panel = toolbar ? toolbar->getPanel("ToolbarPanel") : nullptr;
+    return panel ? dynamic_cast<engine::Widget*>(panel->getChildByName("mainPanel/sceneBtn"))
+                 : nullptr;
 }
 
 engine::Widget* published(ClientRun& run, const char* panel, const std::string& name) {

@@ -81,8 +81,11 @@ engine::Node* find(engine::Node* root, const std::string& name);
 // Whether a visible label under `root` shows `shown`.
 bool showsText(engine::Node* root, const std::string& shown);
 
-// The launch account enters the city and creates its role there; the
-// server's role, or null when that failed.
+// The launch account enters the city and creates its role there, and the
+// world map opened behind role creation comes forward; the server's role,
+// or null when that failed.
+testsupport::DevRole* createTheRole(ClientRun& run);
+// The same, then the toolbar's scene button leads into the city.
 testsupport::DevRole* enterTheCityAsANewRole(ClientRun& run);
 // From the start to the city of a named role: the city asks for role
 // creation itself, the role is named, and the city opens again as the
@@ -94,6 +97,9 @@ framework::BasicModule* city(ClientRun& run);
 framework::BasicPanel* cityPanel(ClientRun& run, const char* panel);
 bool panelShown(ClientRun& run, const char* panel);
 bool cityOnScreen(ClientRun& run);
+bool worldMapOnScreen(ClientRun& run);
+// The toolbar's button between the city and the world map.
+engine::Widget* sceneButton(ClientRun& run);
 // The widget the panel publishes under `name` (a building, a site, a button).
 engine::Widget* published(ClientRun& run, const char* panel, const std::string& name);
 

@@ -286,34 +286,28 @@ double litShare(const engine::Image& frame) {
     return frame.width > 0 ? double(lit) / (double(frame.width) * frame.height) : 0;
 }
 
-// Role creation asks for the world map, before and after the name is
-// accepted, and this client has none: the player lands in the city, and the
-// toolbar's scene button, which asks for the map again, leaves them there.
+// Role creation opens the world map behind it, before and after the name is
+// accepted: once the name is taken the new role sees the world map around its
+// city, with the toolbar in its map form and no role bar, and the toolbar's
+// scene button lands it in the city, without the function groups.
 TEST(EntryToCityTest, NewRoleLandsInTheCity) {
     ClientRun run;
-    // Made after the client, whose logger takes the engine's lines until then.
-    testsupport::LogCapture log;
-    ASSERT_NE(enterTheCityAsANewRole(run), nullptr);
+    ASSERT_NE(createTheRole(run), nullptr);
     game::ToolbarPanel* toolbar = toolbarOf(run);
     ASSERT_NE(toolbar, nullptr);
+    EXPECT_EQ(textIn(toolbar, "mainPanel/sceneBtn/nameTxt"), "世界");
+    EXPECT_FALSE(run.state()->isModuleShow("MainSceneModule"));
+    EXPECT_FALSE(run.state()->isModuleShow("RoleInfoModule"));
+
+    press(sceneButton(run));
     ASSERT_TRUE(run.pumpUntil([&] { return cityOnScreen(run); }, 120))
-        << "the city is on screen after role creation";
-    EXPECT_GE(log.count("MapModule--模块不存在---"), 1u) << "the module manager says why";
+        << "the scene button leads into the city";
+    EXPECT_FALSE(run.state()->isModuleShow("MapModule"));
     EXPECT_EQ(textIn(toolbar, "mainPanel/sceneBtn/nameTxt"), "主城");
     EXPECT_FALSE(anyGroupShown(toolbar)) << "a new player sees no function groups";
     run.stepSeconds(1);
     const engine::Image frame = run.stage.render("city-after-role-creation");
     EXPECT_GT(litShare(frame), 0.5) << "the frame is not black";
-
-    auto* scene = dynamic_cast<engine::Widget*>(toolbar->getChildByName("mainPanel/sceneBtn"));
-    ASSERT_NE(scene, nullptr);
-    log.clear();
-    component::ComponentUtils::touch(scene, engine::TouchEventType::Ended);
-    run.stepSeconds(1);
-    EXPECT_GE(log.count("MapModule--模块不存在---"), 1u);
-    EXPECT_TRUE(cityOnScreen(run)) << "the city stays";
-    EXPECT_EQ(textIn(toolbar, "mainPanel/sceneBtn/nameTxt"), "主城");
-    run.stage.render("city-new-player");
 }
 
 TEST(EntryToCityTest, HudOnTheNextRun) {
@@ -386,7 +380,7 @@ TEST(EntryToCityTest, TheOpeningStoryShowsWhenAModuleEventNamesIt) {
 }
 
 // A launch that names its new role: role creation confirms the drawn name by
-// itself, and the run reaches the city without a tap.
+// itself, and the run reaches the world map around the city without a tap.
 TEST(EntryToCityTest, ALaunchAccountNamesItsNewRoleByItself) {
     ClientRun run;
     run.build.createLaunchRole = true;
@@ -395,7 +389,7 @@ TEST(EntryToCityTest, ALaunchAccountNamesItsNewRoleByItself) {
     EXPECT_TRUE(run.config().isNewPlayer);
     ASSERT_TRUE(run.pumpUntil([&] {
         testsupport::DevRole* role = run.server.role("dev");
-        return role && !role->name.empty() && cityOnScreen(run);
+        return role && !role->name.empty() && worldMapOnScreen(run);
     })) << "20008 went out with the drawn name";
     EXPECT_EQ(run.config().actorName, run.server.role("dev")->name);
 }

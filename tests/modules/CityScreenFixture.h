@@ -33,7 +33,7 @@ struct CityScreenFixture : CityServerFixture {
     }
     void start() {
         game::registerGameProxies(setup.proxies);
-        addModule("MapModule");
+        if (mapStandIn) addModule("MapModule");
         setup.extraStates["Test"] = [this] {
             return engine::RefPtr<framework::BaseState>(engine::make<ToastState>(guides, toasts));
         };
@@ -118,6 +118,8 @@ struct CityScreenFixture : CityServerFixture {
     }
 
     std::vector<std::string> toasts;
+    // The world map's screens take the real map module.
+    bool mapStandIn = true;
 };
 
 }  // namespace entrytest

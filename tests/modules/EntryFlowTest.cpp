@@ -142,6 +142,8 @@ TEST_F(EntryFlowTest, ANewPlayerGoesFromTheLoginTapThroughTheSceneStateToAnAccep
                      Value::map({{"name", ""},
                                  {"playerId", std::string("\x2a\0\0\0\0\0\0\0", 8)},
                                  {"attrInfos", Value::list({attr(110, 1), attr(206, 50)})}})}}));
+    // Role creation opens the world map behind it, which asks for its tiles.
+    gameServer.answer(8, 80000, Value::map({{"rs", 0}}));
     gameServer.answer(
         2, 20008, [this](const testsupport::TestGameServer::Message&, const Value& fields) {
             return std::vector<testsupport::TestGameServer::Message>{

@@ -42,7 +42,7 @@ public:
     void gotoTileXY(std::optional<int64_t> x, std::optional<int64_t> y) override {
         _journal.push_back("goto " + (x ? std::to_string(*x) : "-") + "," + (y ? std::to_string(*y) : "-"));
     }
-    game::MapDef::Tile getCurTilePos() const override { return _centre; }
+    game::MapDef::Tile getCurTilePos() override { return _centre; }
     void onAttckResourceTouch(const Value& tile) override { note("attack", tile); }
     void onSpyPriceTouch(const Value& tile) override { note("spy", tile); }
 

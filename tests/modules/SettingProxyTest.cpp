@@ -19,11 +19,13 @@ protected:
     }
 
     SettingProxy& setting() { return dynamic_cast<SettingProxy&>(*game->getProxy("Setting")); }
-    // A new run of the client on the same device.
+    // A new run of the client on the same device. The old services go
+    // first: their logger hands the log sink back to the one before it.
     void restart() {
         game->finalize();
         game = nullptr;
         engine::Graveyard::sweep();
+        services.reset();
         makeGame();
     }
 };

@@ -85,7 +85,7 @@ public:
     bool isModuleVisible() const override { return visible; }
     void onWorldTileInfosReq(const Value& t) override { note("req", t); }
     void setWayDir(const Vec2& centre) override { wayDir = centre; }
-    engine::Text* getPosTxt() const override { return posTxt.get(); }
+    engine::Text* getPosTxt() override { return posTxt.get(); }
 
     // The calls of one kind ("req", "toast" ...), in order.
     std::vector<std::string> callsOf(const std::string& kind) const {

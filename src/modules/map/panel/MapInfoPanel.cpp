@@ -113,6 +113,11 @@ void MapInfoPanel::registerEvents() {
     wire("mainPanel/resPanel/banditBtn", take<&MapInfoPanel::onBuyCrusadeEnergyTouch>());
 }
 
+engine::Text* MapInfoPanel::getPosTxt() {
+    GC_PANEL_GUARD(nullptr);
+    return child<engine::Text>("mainPanel/posBg/posTxt");
+}
+
 void MapInfoPanel::setWayDir(const Vec2& centre) {
     GC_PANEL_GUARD();
     const double now = processNow();

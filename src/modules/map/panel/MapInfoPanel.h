@@ -16,7 +16,7 @@
 #include "engine/core/Value.h"
 #include "engine/core/Geometry.h"
 #include "framework/module/BasicPanel.h"
-#include "game/manager/RechargeAsker.h"
+#include "modules/map/view/MapInfoBar.h"
 
 namespace engine {
 class Text;
@@ -24,7 +24,7 @@ class Text;
 
 namespace game {
 
-class MapInfoPanel : public framework::BasicPanel, public RechargeAsker {
+class MapInfoPanel : public framework::BasicPanel, public MapInfoBar {
 public:
     static constexpr const char* NAME = "MapInfoPanel";
     static constexpr int DISTANCE_TEXT = 316;
@@ -46,7 +46,9 @@ public:
     void registerEvents() override;
 
     // The map point under the screen centre; the map layer calls it on every move.
-    void setWayDir(const engine::Vec2& centre);
+    void setWayDir(const engine::Vec2& centre) override;
+    // The position bubble's label, which the map layer fills and fades.
+    engine::Text* getPosTxt() override;
     void onRoleInfoUpdateResp();
     // {money, callFunc}: the recharge prompt on the bar's parent when gold is short.
     void isShowRechargeUI(const engine::Value& record) override;

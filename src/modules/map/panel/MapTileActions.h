@@ -20,7 +20,7 @@ public:
     virtual ~MapTileActions() = default;
     // Centres the map; a missing coordinate leaves the map where it is.
     virtual void gotoTileXY(std::optional<int64_t> x, std::optional<int64_t> y) = 0;
-    virtual MapDef::Tile getCurTilePos() const = 0;
+    virtual MapDef::Tile getCurTilePos() = 0;
     // The crusade-energy check, then the troop screen against the resource point.
     virtual void onAttckResourceTouch(const engine::Value& tileInfo) = 0;
     // Asks the spy price of the tile.

@@ -44,7 +44,7 @@ public:
     // point under the screen centre.
     virtual void setWayDir(const engine::Vec2& centre) = 0;
     // The information bar's position label; null while there is none.
-    virtual engine::Text* getPosTxt() const = 0;
+    virtual engine::Text* getPosTxt() = 0;
 };
 
 class WorldMap : public component::UIBaseMap {
