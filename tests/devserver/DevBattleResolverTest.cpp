@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <map>
 
 #include "support/devserver/DevTables.h"
@@ -59,7 +61,8 @@ struct DevBattleResolverTest : ::testing::Test {
             EXPECT_EQ(battle["rounds"].size(), std::size_t(DevBattleResolver::MAX_ROUNDS));
         }
         EXPECT_DOUBLE_EQ(battle["loseSoldierPercent"].asReal(),
-                         attackingSoldiers ? 100.0 * lost / attackingSoldiers : 0.0);
+                         attackingSoldiers ? std::round(100.0 * lost / attackingSoldiers) : 0.0)
+            << "whole percents";
     }
 };
 

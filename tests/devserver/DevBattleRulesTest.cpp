@@ -5,6 +5,8 @@
 // fights alike; the acknowledgement is answered.
 #include "support/devserver/DevBattleRules.h"
 
+#include <cmath>
+
 #include "DevServerFixture.h"
 #include "support/devserver/DevTroops.h"
 #include "support/devserver/DevWorld.h"
@@ -93,6 +95,9 @@ TEST_F(DevBattleRulesTest, TheFallenAreLostAndWoundedByTheBattleType) {
         ASSERT_GT(fell, 0);
         EXPECT_EQ(server.world().role(c.account)->soldier(101), 60 - fell * c.lostRate / 100);
         EXPECT_EQ(troops.wounded[101], woundedBefore + fell * c.repairRate / 100);
+        EXPECT_EQ(battle["loseSoldierPercent"],
+                  Value(std::round(static_cast<double>(fell * c.lostRate / 100) * 100 / 60)))
+            << "the share that left the army";
         std::vector<std::string> wounded;
         for (const Reply& push : following())
             if (push.cmdId == 40001) wounded.push_back(push.fields["soldiers"].toJson());

@@ -1,6 +1,7 @@
 #include "support/devserver/DevBattleResolver.h"
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "support/devserver/DevTables.h"
@@ -74,8 +75,9 @@ Camp campOf(DevTables& tables, const std::vector<DevFighter>& fighters, int slot
     return camp;
 }
 
+// Whole percents, as a result screen shows them.
 double percent(int64_t part, int64_t whole) {
-    return whole > 0 ? 100.0 * static_cast<double>(part) / static_cast<double>(whole) : 0.0;
+    return whole > 0 ? std::round(100.0 * static_cast<double>(part) / static_cast<double>(whole)) : 0.0;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Value.h"
 #include "engine/io/FileUtils.h"
@@ -147,6 +148,12 @@ DevBattleOutcome DevBattleRules::resolveFight(const Value& request, DevRole& rol
         if (event(type, id)) role.state<DevCampaign>().won.insert(id);
     }
     outcome.lost = takeFallen(type, outcome.lost, role);
+    // The lost share is of those that left, not of all that fell.
+    int64_t sent = 0, left = 0;
+    for (const DevFighter& fighter : attackers) sent += fighter.num;
+    for (const auto& [typeId, num] : outcome.lost) left += num;
+    outcome.battle.set("loseSoldierPercent",
+                       sent > 0 ? std::round(100.0 * static_cast<double>(left) / static_cast<double>(sent)) : 0.0);
     return outcome;
 }
 
