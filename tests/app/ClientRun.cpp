@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "component/ComponentUtils.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "framework/module/BasicModule.h"
@@ -184,6 +185,28 @@ void tapBuilding(engine::Widget* widget) {
 void press(engine::Widget* button) {
     ASSERT_NE(button, nullptr);
     component::ComponentUtils::touch(button, engine::TouchEventType::Ended);
+}
+
+int idleMarchesInTheQueue(ClientRun& run) {
+    framework::BasicModule* toolbar = run.state()->getModule("ToolbarModule");
+    framework::BasicPanel* bar = toolbar ? toolbar->getPanel("ToolbarPanel") : nullptr;
+    if (!bar) return -1;
+    press(dynamic_cast<engine::Widget*>(bar->getChildByName("mainPanel/queueBtnBg/queueBtn")));
+    framework::BasicPanel* queue = nullptr;
+    if (!run.pumpUntil([&] {
+            queue = toolbar->getPanel("QueuePanel");
+            return queue && queue->isVisible();
+        }))
+        return -1;
+    auto* marches =
+        dynamic_cast<engine::ListView*>(queue->getChildByName("bgPanel/mainPanel/queueList01"));
+    if (!marches) return -1;
+    int idle = 0;
+    for (const auto& row : marches->getItems()) {
+        auto* label = dynamic_cast<engine::Text*>(find(row.get(), "idleTxt"));
+        idle += label && label->getString() == "空闲队列" ? 1 : 0;
+    }
+    return idle;
 }
 
 bool reachTheNamedCity(ClientRun& run) {

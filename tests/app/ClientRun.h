@@ -107,5 +107,8 @@ engine::Widget* published(ClientRun& run, const char* panel, const std::string& 
 void tapBuilding(engine::Widget* widget);
 // A button's tap, ended on the button.
 void press(engine::Widget* button);
+// Opens the toolbar's march queue and counts its idle marches; -1 when it
+// does not open.
+int idleMarchesInTheQueue(ClientRun& run);
 
 }  // namespace entrytest

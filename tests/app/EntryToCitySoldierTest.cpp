@@ -6,15 +6,9 @@
 #include "ClientRun.h"
 #include "component/ComponentUtils.h"
 #include "component/SceneMap.h"
-#include "engine/ui/ListView.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "game/manager/access/SoldierAccess.h"
 #include "modules/mainScene/panel/MainScenePanel.h"
-#include "modules/toolbar/ToolbarModule.h"
-#include "modules/toolbar/panel/QueuePanel.h"
-#include "modules/toolbar/panel/ToolbarPanel.h"
-#include "modules/toolbar/view/ToolbarView.h"
 
 namespace {
 
@@ -55,22 +49,8 @@ TEST(EntryToCityTest, SoldiersStandInTheCity) {
     run.stepSeconds(1);
     run.stage.render("city-soldier-popup");
 
-    auto* toolbar = dynamic_cast<game::ToolbarModule*>(run.state()->getModule("ToolbarModule"));
-    ASSERT_NE(toolbar, nullptr);
-    press(
-        dynamic_cast<engine::Widget*>(toolbar->getToolbarView()->getToolbarPanel()->getChildByName(
-            "mainPanel/queueBtnBg/queueBtn")));
-    game::QueuePanel* queue = toolbar->getToolbarView()->getQueuePanel();
-    ASSERT_TRUE(run.pumpUntil([&] { return queue && queue->isVisible(); }));
-    auto* marches =
-        dynamic_cast<engine::ListView*>(queue->getChildByName("bgPanel/mainPanel/queueList01"));
-    ASSERT_NE(marches, nullptr);
-    int idle = 0;
-    for (const auto& row : marches->getItems()) {
-        auto* label = dynamic_cast<engine::Text*>(find(row.get(), "idleTxt"));
-        idle += label && label->getString() == "空闲队列" ? 1 : 0;
-    }
-    EXPECT_EQ(idle, 3) << "the default team is home: every march of VIP 0 is idle";
+    EXPECT_EQ(idleMarchesInTheQueue(run), 3)
+        << "the default team is home: every march of VIP 0 is idle";
 }
 
 }  // namespace

@@ -175,6 +175,10 @@ void DevGameServer::answer(std::size_t connection, const Message& m, const Value
     }
 }
 
-void DevGameServer::onPoll() { _sessions.tick(now(), _director.getClock().wallTime()); }
+void DevGameServer::onPoll() {
+    _sessions.tick(now(), _director.getClock().wallTime());
+    _world.states().settle(now());
+    _sessions.deliverJournals(_world);
+}
 
 }  // namespace testsupport

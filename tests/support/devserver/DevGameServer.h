@@ -22,7 +22,8 @@
 // header (1009), a handshake above 8 KiB or not complete within 10 s of the
 // server clock, an admin-centre request head above 8 KiB. Nothing of the
 // messages is kept once answered. Heartbeats (8888) go out every 30 s after
-// a login, the daily reset (30103) at local midnight.
+// a login, the daily reset (30103) at local midnight. The shared world
+// moves on as the server polls (the marches), its pushes sent at once.
 #include <poll.h>
 
 #include <cstdint>

@@ -4,6 +4,7 @@
 #include "support/devserver/DevScriptedPlayers.h"
 #include "support/devserver/DevTables.h"
 #include "support/devserver/DevWorld.h"
+#include "support/devserver/DevWorldMap.h"
 
 namespace testsupport {
 namespace {
@@ -11,12 +12,13 @@ namespace {
 using engine::Value;
 
 constexpr int64_t FIRST_X = 100, FIRST_Y = 100, STEP_X = 7, STEP_Y = 5;
+// How far the walk goes on looking for a farm beside the city.
+constexpr int MAX_FARM_TRIES = 2000;
 
 }  // namespace
 
-DevCityTiles::DevCityTiles() {
-    for (const DevScriptedPlayer& p : SCRIPTED_PLAYERS)
-        if (p.onMap) taken.insert({p.x, p.y});
+DevCityTiles::DevCityTiles(const DevWorldMap& map) : _map(map) {
+    for (const DevScriptedCity& c : SCRIPTED_CITIES) taken.insert({c.x, c.y});
 }
 
 std::pair<int64_t, int64_t> DevCityTiles::tileOf(const DevRole& role) {
@@ -24,10 +26,26 @@ std::pair<int64_t, int64_t> DevCityTiles::tileOf(const DevRole& role) {
     if (found != byAccount.end()) return found->second;
     std::pair<int64_t, int64_t> tile{FIRST_X + STEP_X * role.number(),
                                      FIRST_Y + STEP_Y * role.number()};
-    if (taken.count(tile)) tile = freeTileAfter(tile);
+    if (!_map.isFree(tile.first, tile.second) || !farmBeside(tile)) tile = freeTileAfter(tile);
+    for (int tries = 0; !farmBeside(tile) && tries < MAX_FARM_TRIES; ++tries)
+        tile = freeTileAfter(tile);
     taken.insert(tile);
     byAccount[role.account()] = tile;
     return tile;
+}
+
+bool DevCityTiles::farmBeside(std::pair<int64_t, int64_t> tile) const {
+    for (int64_t dx = -1; dx <= 1; ++dx)
+        for (int64_t dy = -1; dy <= 1; ++dy)
+            if (const int row = _map.resourceAt(tile.first + dx, tile.second + dy))
+                if (_map.resourceRow(row)["icon"].asInt() == FARM) return true;
+    return false;
+}
+
+void DevCityTiles::move(const DevRole& role, std::pair<int64_t, int64_t> to) {
+    taken.erase(tileOf(role));
+    taken.insert(to);
+    byAccount[role.account()] = to;
 }
 
 std::pair<int64_t, int64_t> DevCityTiles::freeTileAfter(std::pair<int64_t, int64_t> from) const {
@@ -37,20 +55,19 @@ std::pair<int64_t, int64_t> DevCityTiles::freeTileAfter(std::pair<int64_t, int64
         return t;
     };
     std::pair<int64_t, int64_t> tile = next(from);
-    while (taken.count(tile)) tile = next(tile);
+    while (!_map.isFree(tile.first, tile.second)) tile = next(tile);
     return tile;
 }
 
-DevMapRules::DevMapRules(const DevServices& services) : _services(services) {
-    _services.world.states().add<DevCityTiles>();
-}
+DevMapRules::DevMapRules(const DevServices& services)
+    : _services(services), _worldRules(services) {}
 
 std::optional<Value> DevMapRules::answer(const DevCall& call) {
     if (!call.role) return std::nullopt;
     switch (call.cmdId) {
         case 80006: return locate(call.fields, *call.role);
         case 80011: return relocate(*call.role);
-        default: return std::nullopt;
+        default: return _worldRules.answer(call);
     }
 }
 
@@ -89,9 +106,9 @@ Value DevMapRules::relocate(DevRole& role) {
     auto& tiles = _services.world.states().get<DevCityTiles>();
     const auto from = tiles.tileOf(role);
     const auto to = tiles.freeTileAfter(from);
-    tiles.taken.erase(from);
-    tiles.taken.insert(to);
-    tiles.byAccount[role.account()] = to;
+    tiles.move(role, to);
+    _worldRules.tileChanged(from, role.account());
+    _worldRules.tileChanged(to, role.account());
     role.setItem(held, role.item(held) - 1);
     return Value::map({{"rs", 0}, {"x", to.first}, {"y", to.second}});
 }

@@ -6,7 +6,9 @@
 // moving the city with a relocation item (80011 {}: the item, held, is spent
 // and the city moves to the next free tile, answered as its x, y; -2 without
 // one). Every role's city stands on a tile of the shared DevCityTiles,
-// given at its first need; the scripted players' cities hold theirs.
+// given at its first need: the first free tile of a fixed walk with a farm
+// beside it; the scripted players' cities hold theirs. The world map's own
+// requests are DevWorldRules'.
 #include <cstdint>
 #include <map>
 #include <set>
@@ -16,20 +18,31 @@
 #include "support/devserver/DevModuleRules.h"
 #include "support/devserver/DevRuleRegistry.h"
 #include "support/devserver/DevStates.h"
+#include "support/devserver/DevWorldRules.h"
 
 namespace testsupport {
+
+class DevWorldMap;
 
 // Where each role's city stands, by account, and the tiles taken.
 struct DevCityTiles : DevState {
     static constexpr int64_t SIDE = 600;  // tiles 1 to SIDE - 1 on each axis
+    static constexpr int FARM = 5;        // the farms' picture number (`icon`)
     std::map<std::string, std::pair<int64_t, int64_t>> byAccount;
     std::set<std::pair<int64_t, int64_t>> taken;
 
-    DevCityTiles();
+    explicit DevCityTiles(const DevWorldMap& map);
     // The tile of the role's city, given on first need.
     std::pair<int64_t, int64_t> tileOf(const DevRole& role);
     // The next free tile after `from`, in a fixed walk.
     std::pair<int64_t, int64_t> freeTileAfter(std::pair<int64_t, int64_t> from) const;
+    // Moves the role's city there.
+    void move(const DevRole& role, std::pair<int64_t, int64_t> to);
+
+private:
+    bool farmBeside(std::pair<int64_t, int64_t> tile) const;
+
+    const DevWorldMap& _map;
 };
 
 class DevMapRules : public DevModuleRules {
@@ -46,6 +59,7 @@ private:
     engine::Value relocate(DevRole& role);
 
     DevServices _services;
+    DevWorldRules _worldRules;
 };
 
 }  // namespace testsupport

@@ -97,10 +97,8 @@ engine::Value DevRole::soldierList(const std::set<int>& ids) const {
 engine::Value DevRole::actorInfo() const {
     std::set<int> all;
     for (const auto& [id, value] : _attrs) all.insert(id);
-    // The player id is 2^32 + the account's number.
-    const uint64_t id = (uint64_t{1} << 32) + static_cast<uint64_t>(_number);
     return engine::Value::map(
-        {{"attrInfos", attrList(all)}, {"name", name}, {"playerId", idBytes(id)}});
+        {{"attrInfos", attrList(all)}, {"name", name}, {"playerId", idBytes(playerId())}});
 }
 
 std::string DevRole::idBytes(uint64_t id) {

@@ -55,6 +55,8 @@ public:
     }
     void settle(double now) { _states.settle(now); }
 
+    // 2^32 + the account's number.
+    uint64_t playerId() const { return (uint64_t{1} << 32) + static_cast<uint64_t>(_number); }
     // A player id as the protocol carries it: its eight little-endian bytes.
     static std::string idBytes(uint64_t id);
     // The login record's role: attributes, name and player id.

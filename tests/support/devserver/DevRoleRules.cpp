@@ -5,6 +5,8 @@
 
 #include "support/devserver/DevBanditRules.h"
 #include "support/devserver/DevCity.h"
+#include "support/devserver/DevMapRules.h"
+#include "support/devserver/DevMarches.h"
 #include "support/devserver/DevRole.h"
 #include "support/devserver/DevScriptedPlayers.h"
 #include "support/devserver/DevTroops.h"
@@ -111,14 +113,18 @@ Value DevRoleRules::roleData(DevRole& role, double now, int64_t wallSeconds) {
     const DevTroops& troops = role.state<DevTroops>();
     DevVip& vip = role.state<DevVip>();
     vip.dayOf(wallSeconds);
+    Value actor = role.actorInfo();
+    const auto tile = _services.world.states().get<DevCityTiles>().tileOf(role);
+    actor.set("worldTileX", tile.first);
+    actor.set("worldTileY", tile.second);
     return Value::map(
         {{"rs", 0},
-         {"actorInfo", role.actorInfo()},
+         {"actorInfo", actor},
          {"buildingInfos", city.buildingInfos(now)},
          {"itemList", role.allItems()},
          {"soldierList", role.soldierList(soldierTypes(role))},
          {"soldiers", troops.woundedList()},
-         {"list", Value::list()},
+         {"list", _services.world.states().get<DevMarches>().taskTeams(role, now)},
          {"infos", Value::list()},
          {"info", troops.teamList()},
          {"vipBoxTimesInfo", vip.vipBoxTimesInfo()},

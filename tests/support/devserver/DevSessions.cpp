@@ -5,6 +5,7 @@
 
 #include "support/devserver/DevCodec.h"
 #include "support/devserver/DevRole.h"
+#include "support/devserver/DevWorld.h"
 
 namespace testsupport {
 
@@ -63,6 +64,15 @@ void DevSessions::pushToAccount(const std::string& account, uint32_t moduleId, u
                                 const engine::Value& record) {
     for (const auto& [connection, session] : _sessions) {
         if (session.account == account) push(connection, moduleId, cmdId, record);
+    }
+}
+
+void DevSessions::deliverJournals(DevWorld& world) {
+    for (const auto& [connection, session] : _sessions) {
+        DevRole* role = world.role(session.account);
+        if (!role) continue;
+        for (const DevJournal::Push& p : role->journal().take(*role))
+            push(connection, p.moduleId, p.cmdId, p.record);
     }
 }
 

@@ -4,7 +4,8 @@
 // (they hear 9998 first). A logged-in connection hears a heartbeat (8888)
 // every 30 s of the server clock and the daily reset (30103) at local
 // midnight of the wall clock; beats a long clock step passed over are not
-// made up. A connection that is gone is forgotten at the next tick.
+// made up. A connection that is gone is forgotten at the next tick. Pushes
+// of what happens by itself go out as the server polls.
 #include <cstddef>
 #include <map>
 #include <string>
@@ -12,6 +13,8 @@
 #include "support/TestGameServer.h"
 
 namespace testsupport {
+
+class DevWorld;
 
 class DevSessions {
 public:
@@ -31,6 +34,9 @@ public:
                        const engine::Value& record);
     // Heartbeats and the daily reset due at `now` (server clock) and `wall` (wall clock).
     void tick(double now, double wall);
+    // What the logged-in roles' journals hold without a reply to follow (a
+    // march that arrived), each in a frame of its own.
+    void deliverJournals(DevWorld& world);
 
 private:
     struct Session {

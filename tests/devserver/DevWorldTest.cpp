@@ -1,0 +1,256 @@
+// The development server's world: made once from a seed, the tiles around a
+// tile as the map asks for them, the role's city beside a farm, spying,
+// moving the city, and teams that collect, fight or stay and come back.
+#include "support/devserver/DevWorldMap.h"
+
+#include <cmath>
+#include <set>
+
+#include "DevServerFixture.h"
+#include "support/devserver/DevMapRules.h"
+#include "support/devserver/DevMarches.h"
+#include "support/devserver/DevRole.h"
+#include "support/devserver/DevScriptedPlayers.h"
+#include "support/devserver/DevTables.h"
+#include "support/devserver/DevWorld.h"
+#include "support/devserver/DevWorldRules.h"
+
+namespace devservertest {
+namespace {
+
+using testsupport::DevMarches;
+using testsupport::DevWorldMap;
+using Tile = std::pair<int64_t, int64_t>;
+
+constexpr int GOLD = 206, FOOD = 205;
+
+struct DevWorldTest : DevServerFixture {
+    const DevWorldMap& map() { return server.world().states().get<DevWorldMap>(); }
+    Tile cityOf(const std::string& account) {
+        return server.world().states().get<testsupport::DevCityTiles>().tileOf(*server.role(account));
+    }
+    // A farm next to the tile.
+    Tile farmBeside(Tile city) {
+        for (int64_t dx = -1; dx <= 1; ++dx)
+            for (int64_t dy = -1; dy <= 1; ++dy)
+                if (const int row = map().resourceAt(city.first + dx, city.second + dy))
+                    if (map().resourceRow(row)["icon"] == Value(5)) return {city.first + dx, city.second + dy};
+        return {-1, -1};
+    }
+    Value tileRecord(LoopbackWebSocketClient& c, Tile at, Tile around) {
+        const Value reply = call(c, 8, 80000, Value::map({{"x", around.first}, {"y", around.second}}));
+        for (const Value& t : reply["worldTileInfos"].items())
+            if (t["x"] == Value(at.first) && t["y"] == Value(at.second)) return t;
+        return Value();
+    }
+    // The pushes of a command seen since the last look, while the clock runs.
+    std::vector<Value> heard(LoopbackWebSocketClient& c, uint32_t cmdId) {
+        call(c, 8, 80012, Value::map({{"x", 0}, {"y", 0}}));
+        std::vector<Value> out;
+        for (const Reply& r : pushes)
+            if (r.cmdId == cmdId) out.push_back(r.fields);
+        for (const Reply& r : following())
+            if (r.cmdId == cmdId) out.push_back(r.fields);
+        pushes.clear();
+        return out;
+    }
+    static Value team(int64_t num) {
+        return Value::list({Value::map({{"post", 1}, {"typeid", 101}, {"num", num}})});
+    }
+};
+
+TEST_F(DevWorldTest, TheSameSeedMakesTheSameWorldWithEveryKind) {
+    testsupport::DevTables tables;
+    testsupport::DevWorld again(tables);
+    auto& other = again.states().add<DevWorldMap>(again, tables);
+    again.states().add<testsupport::DevCityTiles>(other);
+    std::set<int64_t> kinds;
+    std::size_t points = 0;
+    for (int x = 0; x < DevWorldMap::SIDE; ++x) {
+        for (int y = 0; y < DevWorldMap::SIDE; ++y) {
+            const int row = map().resourceAt(x, y);
+            ASSERT_EQ(row, other.resourceAt(x, y));
+            if (!row) continue;
+            ++points;
+            kinds.insert(map().resourceRow(row)["restype"].asInt());
+        }
+    }
+    EXPECT_EQ(kinds, (std::set<int64_t>{201, 202, 203, 204, 205}));
+    EXPECT_GT(points, 30000u);
+    EXPECT_LT(points, 50000u);
+    for (const testsupport::DevScriptedCity& c : testsupport::SCRIPTED_CITIES)
+        EXPECT_EQ(map().resourceAt(c.x, c.y), 0) << c.name;
+}
+
+TEST_F(DevWorldTest, TheTilesAroundATileAreTheWindowTheMapAsksFor) {
+    LoopbackWebSocketClient& client = loggedIn("w1");
+    struct Case {
+        Tile centre;
+        std::size_t tiles;
+    };
+    for (const Case& c : {Case{{300, 300}, 81}, Case{{2, 300}, 88}, Case{{0, 0}, 36},
+                          Case{{599, 599}, 36}, Case{{300, 595}, 110}}) {
+        SCOPED_TRACE(std::to_string(c.centre.first) + "," + std::to_string(c.centre.second));
+        const Value reply =
+            call(client, 8, 80000, Value::map({{"x", c.centre.first}, {"y", c.centre.second}}));
+        EXPECT_EQ(reply["rs"], Value(0));
+        EXPECT_EQ(reply["worldTileInfos"].size(), c.tiles);
+    }
+    const Value scripted = tileRecord(client, {110, 102}, {108, 104});
+    EXPECT_EQ(scripted["tileType"], Value(DevWorldMap::BUILDING));
+    EXPECT_EQ(scripted["legionName"], Value("虎豹骑"));
+    EXPECT_EQ(scripted["buildingInfo"]["name"], Value("张辽"));
+    EXPECT_EQ(scripted["buildingInfo"]["protect"], Value(1));
+    EXPECT_EQ(scripted["buildingInfo"]["playerId"].asText().size(), 8u);
+}
+
+TEST_F(DevWorldTest, ANewRolesCityStandsOnAFreeTileBesideAFarmAndTheRoleDataSaysWhere) {
+    LoopbackWebSocketClient& client = loggedIn("w2");
+    server.role("w2")->name = "刘备";
+    const Value actor = call(client, 2, 20000)["actorInfo"];
+    const Tile city{actor["worldTileX"].asInt(), actor["worldTileY"].asInt()};
+    EXPECT_EQ(city, cityOf("w2"));
+    EXPECT_EQ(map().resourceAt(city.first, city.second), 0);
+    EXPECT_NE(farmBeside(city), (Tile{-1, -1}));
+    const Value record = tileRecord(client, city, city);
+    EXPECT_EQ(record["tileType"], Value(DevWorldMap::BUILDING));
+    EXPECT_EQ(record["buildingInfo"]["name"], Value("刘备"));
+    EXPECT_EQ(record["buildingInfo"]["level"], Value(1));
+}
+
+TEST_F(DevWorldTest, SpyingAsksThePriceThenSpendsItForAReport) {
+    LoopbackWebSocketClient& client = loggedIn("w3");
+    testsupport::DevRole& role = *server.role("w3");
+    const Value price = call(client, 8, 80002, Value::map({{"x", 110}, {"y", 102}, {"type", 1}}));
+    EXPECT_EQ(price["rs"], Value(0));
+    EXPECT_EQ(price["price"], Value(24)) << "level 12 at two gold a level";
+    EXPECT_EQ(role.attr(GOLD), 1000) << "asking costs nothing";
+    const Value report = call(client, 8, 80002, Value::map({{"x", 110}, {"y", 102}, {"type", 2}}));
+    EXPECT_EQ(report["rs"], Value(0));
+    EXPECT_EQ(report["mailId"].asText().size(), 8u);
+    EXPECT_EQ(role.attr(GOLD), 976);
+    EXPECT_EQ(pushed(20002).isNull(), false) << "the gold spent is pushed";
+
+    Tile empty{300, 300};
+    while (!map().isFree(empty.first, empty.second)) ++empty.first;
+    EXPECT_EQ(call(client, 8, 80002, Value::map({{"x", empty.first}, {"y", empty.second}, {"type", 1}}))["rs"],
+              Value(testsupport::DevWorldRules::NOTHING_THERE));
+    role.setAttr(GOLD, 10);
+    EXPECT_EQ(call(client, 8, 80002, Value::map({{"x", 110}, {"y", 102}, {"type", 2}}))["rs"],
+              Value(testsupport::DevWorldRules::NO_GOLD));
+    EXPECT_EQ(role.attr(GOLD), 10);
+}
+
+TEST_F(DevWorldTest, ACityMovesOnlyToAFreeTileAndWhoLooksThereHearsIt) {
+    LoopbackWebSocketClient& mover = loggedIn("w4");
+    LoopbackWebSocketClient& watcher = loggedIn("w5");
+    const Tile from = cityOf("w4");
+    call(watcher, 8, 80000, Value::map({{"x", from.first}, {"y", from.second}}));
+    pushes.clear();
+    const Tile farm = farmBeside(from);
+    EXPECT_EQ(call(mover, 8, 80005, Value::map({{"x", farm.first}, {"y", farm.second}}))["rs"],
+              Value(testsupport::DevWorldRules::NOT_FREE));
+    Tile to{400, 400};
+    while (!map().isFree(to.first, to.second)) ++to.first;
+    const Value moved = call(mover, 8, 80005, Value::map({{"x", to.first}, {"y", to.second}}));
+    EXPECT_EQ(moved["rs"], Value(0));
+    EXPECT_EQ(moved["x"], Value(to.first));
+    EXPECT_EQ(pushed(20014)["worldTileX"], Value(to.first));
+    EXPECT_EQ(server.role("w4")->attr(GOLD), 1000 - testsupport::DevWorldRules::MOVE_GOLD);
+    EXPECT_EQ(cityOf("w4"), to);
+    EXPECT_EQ(tileRecord(mover, from, from)["tileType"], Value(DevWorldMap::EMPTY));
+    EXPECT_EQ(heard(watcher, 80016).size(), 1u) << "the watcher's window held the old tile";
+}
+
+// A team to the farm beside the city: out for the march time, collecting
+// its load at the farm's product a second, back for the march time again.
+TEST_F(DevWorldTest, ATeamCollectsAFarmToItsLoadAndBringsTheFoodHome) {
+    LoopbackWebSocketClient& client = loggedIn("w6");
+    testsupport::DevRole& role = *server.role("w6");
+    const Tile city = cityOf("w6"), farm = farmBeside(city);
+    const Value time = call(client, 8, 80012, Value::map({{"x", farm.first}, {"y", farm.second}}));
+    const int64_t march = DevMarches::marchSeconds(city, farm);
+    EXPECT_EQ(time["time"], Value(march));
+
+    const Value sent = call(client, 8, 80001, Value::map({{"team", team(20)}, {"x", farm.first}, {"y", farm.second}}));
+    ASSERT_EQ(sent["rs"], Value(0));
+    EXPECT_EQ(role.soldier(101), 100);
+    const Value going = pushed(80104)["taskTeamInfo"];
+    EXPECT_EQ(going["type"], Value(DevMarches::MARCH));
+    EXPECT_EQ(going["totalTime"], Value(march));
+    EXPECT_EQ(going["startx"], Value(city.first));
+    EXPECT_EQ(going["x"], Value(farm.first));
+    const int64_t load = going["load"].asInt();
+    ASSERT_GT(load, 0);
+
+    advance(double(march));
+    std::vector<Value> teams = heard(client, 80104);
+    ASSERT_FALSE(teams.empty());
+    const Value collecting = teams.back()["taskTeamInfo"];
+    EXPECT_EQ(collecting["type"], Value(DevMarches::COLLECT));
+    const int64_t product = collecting["product"].asInt();
+    ASSERT_GT(product, 0);
+
+    advance(std::ceil(double(load) / double(product)));
+    teams = heard(client, 80104);
+    ASSERT_FALSE(teams.empty());
+    EXPECT_EQ(teams.back()["taskTeamInfo"]["type"], Value(DevMarches::RETURN));
+    const int64_t food = role.attr(FOOD);
+    advance(double(march));
+    const std::vector<Value> ended = heard(client, 80103);
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0]["id"], going["id"]);
+    EXPECT_EQ(role.soldier(101), 120) << "the team is home";
+    EXPECT_EQ(role.attr(FOOD), food + load);
+}
+
+TEST_F(DevWorldTest, AnAttackFightsTheCitysGarrisonAndTheSurvivorsComeHome) {
+    LoopbackWebSocketClient& client = loggedIn("w7");
+    testsupport::DevRole& role = *server.role("w7");
+    const Tile target{103, 109};  // 许褚, level 9
+    ASSERT_EQ(call(client, 8, 80001, Value::map({{"team", team(100)}, {"x", target.first}, {"y", target.second}}))["rs"],
+              Value(0));
+    const int64_t march = DevMarches::marchSeconds(cityOf("w7"), target);
+    advance(double(march));
+    const std::vector<Value> back = heard(client, 80104);
+    ASSERT_FALSE(back.empty());
+    EXPECT_EQ(back.back()["taskTeamInfo"]["type"], Value(DevMarches::RETURN));
+    const int64_t survivors = back.back()["taskTeamInfo"]["soldierNum"].asInt();
+    EXPECT_LT(survivors, 100) << "the garrison fought back";
+    advance(double(march));
+    EXPECT_EQ(heard(client, 80103).size(), 1u);
+    EXPECT_EQ(role.soldier(101), 20 + survivors);
+}
+
+TEST_F(DevWorldTest, ATeamIsSpedUpForGoldOrCalledBackAndATargetMustBeThere) {
+    LoopbackWebSocketClient& client = loggedIn("w8");
+    testsupport::DevRole& role = *server.role("w8");
+    const Tile city = cityOf("w8"), farm = farmBeside(city);
+    Tile far{city.first + 60, city.second};
+    while (!map().resourceAt(far.first, far.second)) ++far.second;
+    call(client, 8, 80001, Value::map({{"team", team(10)}, {"x", far.first}, {"y", far.second}}));
+    const Value slow = pushed(80104)["taskTeamInfo"];
+    const int64_t left = slow["totalTime"].asInt();
+    ASSERT_GT(left, 60);
+    EXPECT_EQ(call(client, 8, 80004, Value::map({{"id", slow["id"]}}))["rs"], Value(0));
+    EXPECT_EQ(role.attr(GOLD), 1000 - (left + 59) / 60) << "a gold a started minute";
+    EXPECT_EQ(pushed(80104)["taskTeamInfo"]["type"], Value(DevMarches::COLLECT)) << "arrived at once";
+    EXPECT_EQ(call(client, 8, 80004, Value::map({{"id", slow["id"]}}))["rs"], Value(0));
+    EXPECT_EQ(pushed(80104)["taskTeamInfo"]["type"], Value(DevMarches::RETURN));
+
+    // A garrison stays until called back.
+    EXPECT_EQ(call(client, 8, 80013, Value::map({{"team", team(10)}, {"x", farm.first}, {"y", farm.second}}))["rs"],
+              Value(DevMarches::NOT_A_TARGET)) << "a garrison goes to a city";
+    ASSERT_EQ(call(client, 8, 80013, Value::map({{"team", team(10)}, {"x", 110}, {"y", 102}}))["rs"], Value(0));
+    const Value staying = pushed(80104)["taskTeamInfo"];
+    EXPECT_EQ(staying["type"], Value(DevMarches::TO_GARRISON));
+    advance(double(staying["totalTime"].asInt()));
+    EXPECT_EQ(heard(client, 80104).back()["taskTeamInfo"]["type"], Value(DevMarches::GARRISON));
+
+    EXPECT_EQ(call(client, 8, 80001, Value::map({{"team", team(500)}, {"x", farm.first}, {"y", farm.second}}))["rs"],
+              Value(DevMarches::BAD_TEAM)) << "more soldiers than the role holds";
+    EXPECT_EQ(call(client, 8, 80004, Value::map({{"id", 999}}))["rs"], Value(DevMarches::NOT_OURS));
+}
+
+}  // namespace
+}  // namespace devservertest
