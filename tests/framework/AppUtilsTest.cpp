@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/host/DesktopHost.h"
 #include "framework/platform/AppUtils.h"
 #include "support/LogCapture.h"
 #include "support/RecordingHost.h"
@@ -37,6 +38,7 @@ struct CallCase {
     std::function<void(AppUtils&)> call;
     const char* android;
     const char* ios;
+    const char* desktop = "";
 };
 
 const Value ROLE = Value::map({{"roleId", "7"}});
@@ -47,7 +49,7 @@ TEST_P(AppUtilsCallTest, EachPlatformMakesItsOwnBridgeCall) {
     const CallCase& c = GetParam();
     for (auto [platform, expected] :
          {std::pair{Platform::Android, c.android}, std::pair{Platform::Ios, c.ios},
-          std::pair{Platform::Desktop, ""}}) {
+          std::pair{Platform::Desktop, c.desktop}}) {
         RecordingHost host(platform);
         AppUtils app(host);
         c.call(app);
@@ -104,7 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
         CallCase{"showChargeViewWithJsonText",
                  [](AppUtils& a) { a.showChargeView(R"({"money":6})"); },
                  R"(static showChargeView (Ljava/lang/String;)Z ["{\"money\":6}"])",
-                 R"(class showChargeView "{\"money\":6}")"},
+                 R"(class showChargeView "{\"money\":6}")",
+                 // No payment on the desktop: the host still hears of the order.
+                 R"(static showChargeView (Ljava/lang/String;)Z ["{\"money\":6}"])"},
         CallCase{"initSDKExtendData", [](AppUtils& a) { a.initSDKExtendData(ROLE); },
                  R"(static initSDKExtendData (Ljava/lang/String;)Z ["{\"roleId\":\"7\"}"])",
                  R"(class initSDKExtendData {"roleId":"7"})"},
@@ -172,6 +176,15 @@ TEST(AppUtilsTest, AndroidResultsAndTheirLogLines) {
     EXPECT_EQ(app.getPhoneInfo(), "");
     EXPECT_TRUE(log.lines().empty()) << "getPhoneInfo prints instead of logging";
     EXPECT_EQ(host.consoleLines(), std::vector<std::string>{"getPhoneInfo error: -1"});
+}
+
+TEST(AppUtilsTest, TheDesktopHostRefusesAPaymentAndTheRefusalIsLogged) {
+    testsupport::LogCapture log;
+    engine::DesktopHost host;
+    AppUtils app(host);
+    EXPECT_FALSE(app.showChargeView(R"({"amount":600})"));
+    ASSERT_EQ(log.at(engine::LogLevel::Error).size(), 1u);
+    EXPECT_EQ(log.at(engine::LogLevel::Error)[0].rfind("showChargeView error: ", 0), 0u);
 }
 
 TEST(AppUtilsTest, IosPrintsAfterASuccessfulCallOnly) {

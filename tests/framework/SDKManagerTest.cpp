@@ -107,13 +107,14 @@ TEST_F(SDKManagerTest, TheAutoLoginModeKeepsEverySdkCallButFourFromTheBridge) {
         EXPECT_EQ(bridgeMethods(), nativeOnly);
         if (platform == Platform::Desktop) {
             EXPECT_TRUE(nativeOnly.empty());
-            EXPECT_EQ(sdkReached, 0u);
+            EXPECT_EQ(sdkReached, 1u) << "only the payment, which the desktop host refuses";
         } else {
             EXPECT_EQ(nativeOnly.size(), 3u) << "float button on iOS, SDK-ready on Android";
             EXPECT_GE(sdkReached, 7u);
         }
     }
-    EXPECT_TRUE(state.calls.empty());
+    EXPECT_EQ(state.calls, std::vector<std::string>{"showSysMessage 充值功能暂未开启，敬请期待!"})
+        << "the desktop's refused payment says so; the auto-login mode asks for none";
 }
 
 TEST_F(SDKManagerTest, AnAndroidPurchaseSendsItsRecordAsJsonText) {
@@ -221,14 +222,20 @@ TEST_F(SDKManagerTest, RoleReportsCarryTheRoleRecord) {
                                                          "sendSDKExtendDataRoleLevelUp"}));
 }
 
-TEST_F(SDKManagerTest, TheDesktopPurchaseIsLoggedAndThePaymentHookOnlyLogs) {
+TEST_F(SDKManagerTest, TheDesktopPurchaseIsRefusedWithItsTextAndThePaymentHookOnlyLogs) {
     testsupport::LogCapture log;
+    // What the desktop host answers every bridge call.
+    host.answer("showChargeView", engine::BridgeResult::failure("no bridge"));
     sdk->charge(6, 1);
-    EXPECT_TRUE(bridgeMethods().empty());
+    EXPECT_EQ(bridgeMethods(), std::vector<std::string>{"showChargeView"}) << "the host keeps the order";
     EXPECT_EQ(log.at(engine::LogLevel::Error),
-              std::vector<std::string>{"充值数据：amount:6, chargeType:1"});
+              (std::vector<std::string>{"showChargeView error: no bridge",
+                                        "充值数据：amount:6, chargeType:1"}));
+    EXPECT_EQ(state.calls, std::vector<std::string>{"showSysMessage 充值功能暂未开启，敬请期待!"});
 
     log.clear();
+    state.calls.clear();
+    host.clearCalls();
     host.inject(engine::NativeEvent::PaymentFinished,
                 Value::map({{"statusCode", 0}, {"desc", "ok"}}));
     EXPECT_EQ(log.count("sdkChargeOnFinish"), 1u);

@@ -107,12 +107,12 @@ void AppUtils::sdkLogOut() {
     }
 }
 
-void AppUtils::showChargeView(const engine::Value& order) {
-    if (platform() == Platform::Android) {
-        _android.showChargeView(asJsonText(order));
-    } else if (platform() == Platform::Ios) {
+bool AppUtils::showChargeView(const engine::Value& order) {
+    if (platform() == Platform::Ios) {
         _ios.showChargeView(order);
+        return true;
     }
+    return _android.showChargeView(asJsonText(order));
 }
 
 void AppUtils::initSDKExtendData(const engine::Value& record) {

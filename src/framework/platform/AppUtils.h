@@ -38,8 +38,11 @@ public:
     void showLoginView();
     void showReLogionView();
     void sdkLogOut();
-    // On Android the callers pass the order as JSON text already.
-    void showChargeView(const engine::Value& order);
+    // On Android the callers pass the order as JSON text already. The desktop
+    // has no payment: the order reaches the host as the Android call would,
+    // so the host keeps it, and the desktop host refuses it (logged as a
+    // failed call). False when the call was refused.
+    bool showChargeView(const engine::Value& order);
     void initSDKExtendData(const engine::Value& record);
     void sendExtendDataRoleCreate(const engine::Value& record);
     void sendExtendDataRoleLevelUp(const engine::Value& record);

@@ -98,9 +98,11 @@ void SDKManager::charge(const engine::Value& price, int chargeType, const std::s
         {"sociaty", "null"},
         {"vipLevel", std::to_string(config.vipLevel)},
     });
-    _services.appUtils().showChargeView(engine::Value(order.toJson()));
+    const bool shown = _services.appUtils().showChargeView(engine::Value(order.toJson()));
     if (_services.host().platform() == engine::Platform::Desktop) {
         framework::logger::error("充值数据：amount:%d, chargeType:%d", price.asInt(), chargeType);
+        // The desktop has no payment; the player hears so instead of waiting for one.
+        if (!shown && _gameState) _gameState->showSysMessage(CHARGE_CLOSED_TEXT, engine::Value(), 0);
     }
 }
 

@@ -43,7 +43,8 @@ public:
     void showReLogionView();
     void sdkLogOut();
     // `price` in currency units; the title and the store's product code are
-    // read on iPhone and iPad only.
+    // read on iPhone and iPad only. On the desktop the payment is refused and
+    // the toast of a closed charge says so.
     void charge(const engine::Value& price, int chargeType = 0, const std::string& title = "",
                 const std::string& productCode = "");
     std::string getProductId(const engine::Value& price, int chargeType);
