@@ -116,8 +116,9 @@ TEST(EntryToCityTest, WorldMapAroundTheCity) {
     EXPECT_TRUE(run.state()->isModuleShow("RoleInfoModule"));
 }
 
-// The troop screen is not built yet: the test sends the team as it would,
-// 80001 {team, x, y}, once the map panel's collect has asked for it.
+// A tap on the farm opens its goal panel. The troop screen is not built yet:
+// the test sends the team as it would, 80001 {team, x, y}, once the map
+// panel's collect has asked for it.
 TEST(EntryToCityTest, ResourcePointCollected) {
     ClientRun run;
     testsupport::DevRole* role = toTheMapAroundTheCity(run);
@@ -130,6 +131,11 @@ TEST(EntryToCityTest, ResourcePointCollected) {
     game::MapPanel& panel = *mapModule(run)->getMapView()->getMapPanel();
     testsupport::LogCapture log;
     node->onClickEvent();
+    framework::BasicPanel* goal = mapModule(run)->getMapView()->getPanel("MapGoalInfoPanel");
+    ASSERT_TRUE(run.pumpUntil([&] { return goal->isVisible(); })) << "the farm's goal panel opens";
+    auto* name = goal->child<engine::Text>("mainPanel/nameTxt");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getString(), "农田");
     panel.onAttckResourceTouch(node->getWorldTileInfo());
     run.stepSeconds(1);
     EXPECT_GE(log.count("TeamModule--模块不存在---"), 1u) << "the troop screen is asked for";
