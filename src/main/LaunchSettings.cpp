@@ -138,7 +138,7 @@ const std::vector<Option>& options() {
              return s.devOut.empty() ? std::string("dev in the writable folder") : s.devOut;
          },
          [](LaunchSettings& s, const engine::Value& v) { s.devOut = v.asText(); }},
-        {"dev-socket", Kind::Endpoint, "HOST:PORT", "where the test state's socket probe connects",
+        {"dev-socket", Kind::Endpoint, "HOST:PORT", "where the test state's socket probe and battle routine connect",
          false,
          [](const LaunchSettings& s) {
              return s.devSocketHost + ":" + std::to_string(s.devSocketPort);

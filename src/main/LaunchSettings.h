@@ -59,7 +59,7 @@ struct LaunchSettings {
     bool listTestRoutines = false;
     // The layout-load timing run instead of the game.
     bool layoutTiming = false;
-    // Where the test state's socket probe connects, "HOST:PORT".
+    // Where the test state's socket probe and battle routine connect, "HOST:PORT".
     std::string devSocketHost = "127.0.0.1";
     // Where the test state writes what it generates; empty: "dev" in the writable folder.
     std::string devOut;

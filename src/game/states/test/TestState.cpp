@@ -133,6 +133,7 @@ const std::vector<TestState::Routine>& TestState::routines() {
         {"testInt64", &TestState::testInt64, ""},
         {"testNewSocket", &TestState::testNewSocket,
          "a TCP listener at the developer socket endpoint"},
+        {"battle", &TestState::battle, "a game server at the developer socket endpoint"},
     };
     return table;
 }
@@ -201,14 +202,18 @@ engine::RefPtr<engine::Button> TestState::createAtlasButton(const std::string& i
     return button;
 }
 
-void TestState::openModuleByName(const std::string& name, const std::string& panel,
-                                 engine::Value extraMsg) {
+void TestState::makeModuleByName(const std::string& name) {
     const auto& factories = getOwnerGame()->setup().modules;
     auto factory = factories.find(name);
     if (factory == factories.end())
         throw engine::GameError("test state: no module \"" + name + "\"");
     // The state has no module table: the module is made here and then opened like any other.
     if (!getModule(name)) registerModule(name, factory->second(getName()));
+}
+
+void TestState::openModuleByName(const std::string& name, const std::string& panel,
+                                 engine::Value extraMsg) {
+    makeModuleByName(name);
     extraMsg.set("panelName", panel);
     showModuleCheck(engine::Value::map({{"moduleName", name}, {"extraMsg", extraMsg}}));
 }

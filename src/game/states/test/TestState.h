@@ -174,12 +174,16 @@ public:
     void testInt64();
     void testNewSocket();
     void testSocket();
+    void battle();
 
 protected:
     void initialize() override;
 
 private:
     void testEffectPreview();
+    // The battle routine's steps: the login once connected, the battle once logged in.
+    void onBattleConnected();
+    void onBattleLogin(const engine::Value& record);
     void runNextStartRoutine();
     // Turns `from` away and `to` in, then the other way round, without end.
     void flipCard(engine::Node* from, engine::Node* to, std::string line, std::string nextLine);
@@ -190,6 +194,8 @@ private:
     // client lacks it.
     void openModuleByName(const std::string& name, const std::string& panel,
                           engine::Value extraMsg = engine::Value::map());
+    // Makes that module through the module factory for this state; throws as above.
+    void makeModuleByName(const std::string& name);
     // Writes a generated file into the output folder; false (logged) when it cannot.
     bool writeDevFile(const std::string& name, const std::string& text);
     // The output folder, made when it is the default one; nothing (logged) when it is missing.
