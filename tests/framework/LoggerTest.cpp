@@ -7,6 +7,7 @@
 #include "ServicesFixture.h"
 #include "engine/core/ErrorBoundary.h"
 #include "framework/log/Logger.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -160,6 +161,21 @@ TEST_F(LoggerTest, TheDailyFileStopsAtItsCapWithOneLineSayingSo) {
               "the console only\n");
     EXPECT_EQ(host.consoleLines().back().substr(25), "INFO line 999 of many distinct ones")
         << "the console goes on";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoggerTest, ASinkRestoredAfterTheLoggerIsGoneDropsTheLine) {
+    makeServices();
+    {
+        // Installed after the logger and removed after it: it puts the logger's sink back.
+        testsupport::LogCapture capture(engine::LogLevel::Info);
+        services.reset();
+    }
+    engine::logError("after the logger");
+    EXPECT_EQ(fileText(), "") << "nothing is written once the logger is gone";
 }
 
 }  // namespace

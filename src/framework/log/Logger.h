@@ -20,6 +20,7 @@
 // "Error formatting log message: <why>". A format without values is written
 // as it is, percent signs included. Below the level nothing is formatted.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,6 +80,7 @@ private:
     LogRateLimit _rateLimit;
     engine::LogSink _previousSink;
     engine::LogSink _previousPerMessageSink;
+    std::shared_ptr<Logger*> _self = std::make_shared<Logger*>(this);
 };
 
 namespace logger {
