@@ -11,6 +11,9 @@ namespace {
 // Enough for a quad cut by the four sides of a rectangle.
 constexpr int MAX_PIECE = 12;
 
+// Rows per band of the clip's index: about a sprite's height.
+constexpr int BAND_ROWS = 32;
+
 // SDL's software renderer draws a two-triangle rectangle whose source is one
 // texel column or row of a larger texture untextured, in the vertex colour
 // (a nine-slice's one-texel centre came out white).
@@ -90,6 +93,43 @@ void VertexBatcher::setClip(std::shared_ptr<const ClipRegion> clip) {
         _clipBounds.x1 = std::max(_clipBounds.x1, static_cast<float>(r.x + r.w));
         _clipBounds.y1 = std::max(_clipBounds.y1, static_cast<float>(r.y + r.h));
     }
+    if (_clip->size() < 2) return;
+    // Each band lists, in the clip's order, the rectangles that reach into it.
+    const int top = static_cast<int>(_clipBounds.y0);
+    const int bands = (static_cast<int>(_clipBounds.y1) - top + BAND_ROWS - 1) / BAND_ROWS;
+    _bandStart.assign(static_cast<std::size_t>(bands) + 1, 0);
+    for (const PixelRect& r : *_clip)
+        for (int k = (r.y - top) / BAND_ROWS; k <= (r.y + r.h - 1 - top) / BAND_ROWS; ++k)
+            ++_bandStart[static_cast<std::size_t>(k) + 1];
+    for (int k = 0; k < bands; ++k) _bandStart[k + 1] += _bandStart[k];
+    _bandRects.resize(_bandStart.back());
+    std::vector<std::size_t> next(_bandStart.begin(), _bandStart.end() - 1);
+    for (std::size_t i = 0; i < _clip->size(); ++i) {
+        const PixelRect& r = (*_clip)[i];
+        for (int k = (r.y - top) / BAND_ROWS; k <= (r.y + r.h - 1 - top) / BAND_ROWS; ++k)
+            _bandRects[next[static_cast<std::size_t>(k)]++] = static_cast<int>(i);
+    }
+}
+
+const std::vector<int>& VertexBatcher::clipRectsNear(const Bounds& b) {
+    _near.clear();
+    const float top = _clipBounds.y0;
+    const int last = static_cast<int>(_bandStart.size()) - 2;
+    auto band = [&](float y) {
+        return static_cast<int>(
+            std::clamp(std::floor((y - top) / BAND_ROWS), 0.0f, static_cast<float>(last)));
+    };
+    const int first = band(b.y0), end = band(b.y1);
+    // A rectangle in several of the bands is taken from the first the bounds reach.
+    for (int k = first; k <= end; ++k)
+        for (std::size_t j = _bandStart[k]; j < _bandStart[k + 1]; ++j) {
+            const int i = _bandRects[j];
+            const int own =
+                ((*_clip)[static_cast<std::size_t>(i)].y - static_cast<int>(top)) / BAND_ROWS;
+            if (std::max(own, first) == k) _near.push_back(i);
+        }
+    std::sort(_near.begin(), _near.end());
+    return _near;
 }
 
 VertexBatcher::Bounds VertexBatcher::boundsOf(const RenderVertex* v, int count) {
@@ -126,7 +166,8 @@ bool VertexBatcher::addClipped(Texture* texture, BlendMode blend, const RenderVe
                                int count, bool turned) {
     Bounds b = boundsOf(polygon, count);
     bool any = false;
-    for (const PixelRect& r : *_clip) {
+    for (int i : clipRectsNear(b)) {
+        const PixelRect& r = (*_clip)[static_cast<std::size_t>(i)];
         float x0 = static_cast<float>(r.x), y0 = static_cast<float>(r.y);
         float x1 = static_cast<float>(r.x + r.w), y1 = static_cast<float>(r.y + r.h);
         if (b.x1 <= x0 || b.y1 <= y0 || b.x0 >= x1 || b.y0 >= y1) continue;  // misses this one
@@ -196,7 +237,8 @@ bool VertexBatcher::addClippedRectangle(Texture* texture, BlendMode blend,
     // comes out as few pieces.
     std::vector<Bounds>& pieces = _pieces;
     pieces.clear();
-    for (const PixelRect& r : *_clip) {
+    for (int i : clipRectsNear(b)) {
+        const PixelRect& r = (*_clip)[static_cast<std::size_t>(i)];
         Bounds p{std::max(b.x0, static_cast<float>(r.x)), std::max(b.y0, static_cast<float>(r.y)),
                  std::min(b.x1, static_cast<float>(r.x + r.w)),
                  std::min(b.y1, static_cast<float>(r.y + r.h))};

@@ -5,8 +5,9 @@
 // the output or the clip is dropped (culled) as it is appended. A clip of
 // one rectangle is the backend's scissor; a clip of several (a stencil's
 // mask) is applied on the CPU: each quad or triangle is cut to the
-// rectangles it meets, and the pieces join the unclipped vertex list, so a
-// masked subtree costs no more draw calls than an unclipped one.
+// rectangles it meets (looked up by bands of rows, not all tried), and the
+// pieces join the unclipped vertex list, so a masked subtree costs no more
+// draw calls than an unclipped one.
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -89,6 +90,9 @@ private:
     void appendQuad(Texture* texture, BlendMode blend,
                     const std::shared_ptr<const ClipRegion>& clip,
                     const RenderVertex (&corners)[4], bool turned);
+    // The indices, in order, of the clip's rectangles in the bands of rows
+    // the bounds reach: the only ones a quad there can meet.
+    const std::vector<int>& clipRectsNear(const Bounds& b);
     // Cuts an upright quad to each clip rectangle it meets and appends the
     // pieces; false when it meets none.
     bool addClippedRectangle(Texture* texture, BlendMode blend,
@@ -104,6 +108,12 @@ private:
     std::shared_ptr<const ClipRegion> _clip;
     Bounds _clipBounds{};  // of the clip's rectangles together
     std::vector<Bounds> _pieces;  // scratch of addClippedRectangle
+    // The clip's rectangles by bands of rows from its top (when it has
+    // several): band k's are _bandRects[_bandStart[k]] up to
+    // _bandRects[_bandStart[k + 1]].
+    std::vector<std::size_t> _bandStart;
+    std::vector<int> _bandRects;
+    std::vector<int> _near;  // scratch of clipRectsNear
     int _width = 0, _height = 0;
     int _quads = 0;
     int _culled = 0;

@@ -170,5 +170,53 @@ TEST_F(ClippingNodeTest, TheAlphaThresholdDecidesWhichStencilPixelsCount) {
     EXPECT_TRUE(pixelNear(frame, 380, 480, BLACK));
 }
 
+// Sprites cut by a hole's mask show, pixel for pixel, what they draw
+// unclipped wherever the mask (as it clips a layer over the whole window)
+// lets drawing through, and nothing elsewhere: no piece lost, none drawn
+// twice (they are translucent and overlap, so a second coat would show).
+TEST_F(ClippingNodeTest, SpritesCutByAStencilShowWhatTheyDrawUnclippedWhereItsMaskLetsThrough) {
+    auto texture = testsupport::solidTexture(32, 32, {40, 200, 120, 255});
+    auto sprites = [&] {
+        auto layer = Node::create();
+        for (int x = 150; x <= 490; x += 23)
+            for (int y = 310; y <= 650; y += 29) {
+                auto s = Sprite::createWithTexture(texture);
+                s->setPosition(x, y);
+                s->setOpacity(160);
+                layer->addChild(s);
+            }
+        return layer;
+    };
+    r.scene->addChild(sprites());
+    const Image unclipped = r.render("clip-sprites-unclipped");
+    r.scene->removeAllChildren();
+
+    auto lets = clipperOfRedScreen(disc({320, 480}, 100));
+    lets->setInverted(true);
+    const Image mask = r.render("clip-sprites-mask");
+    r.scene->removeAllChildren();
+
+    auto clip = ClippingNode::create(disc({320, 480}, 100));
+    clip->setInverted(true);
+    clip->addChild(sprites());
+    r.scene->addChild(clip);
+    const Image clipped = r.render("clip-sprites-clipped");
+
+    Image expected = unclipped;
+    int through = 0;
+    for (int y = 0; y < expected.height; ++y)
+        for (int x = 0; x < expected.width; ++x) {
+            if (mask.pixel(x, y)[0] == 255) {
+                ++through;
+                continue;
+            }
+            std::uint8_t* p = expected.pixel(x, y);
+            p[0] = p[1] = p[2] = 0;
+        }
+    EXPECT_GT(through, 0);
+    EXPECT_LT(through, expected.width * expected.height);
+    EXPECT_TRUE(clipped.rgba == expected.rgba);
+}
+
 }  // namespace
 }  // namespace engine
