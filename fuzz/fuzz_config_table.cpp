@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     static const bool quiet = [] {
-        engine::setLogSink([](engine::LogLevel, std::string_view) {});
+        engine::addLogSink([](engine::LogLevel, std::string_view) {});
         return true;
     }();
     (void)quiet;

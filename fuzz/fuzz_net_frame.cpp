@@ -35,7 +35,7 @@ struct Codec {
 
 Codec& codec() {
     static Codec* made = [] {
-        engine::setLogSink([](engine::LogLevel, std::string_view) {});
+        engine::addLogSink([](engine::LogLevel, std::string_view) {});
         auto* c = new Codec;
         c->files.setSearchPaths({GC_GENERATED_RES});
         c->protoFiles.initProtobuf();

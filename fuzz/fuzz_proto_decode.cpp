@@ -31,7 +31,7 @@ struct Subjects {
 
 const Subjects& subjects() {
     static const Subjects* loaded = [] {
-        engine::setLogSink([](engine::LogLevel, std::string_view) {});
+        engine::addLogSink([](engine::LogLevel, std::string_view) {});
         auto* s = new Subjects;
         auto set = engine::FileUtils().readText(GC_GENERATED_RES "/proto/TestMessages.pb");
         if (!set || !s->registry.registerDescriptorSet(*set)) std::abort();

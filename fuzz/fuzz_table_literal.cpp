@@ -29,7 +29,7 @@ void check(const engine::Value& v, int depth) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     static const bool quiet = [] {
-        engine::setLogSink([](engine::LogLevel, std::string_view) {});
+        engine::addLogSink([](engine::LogLevel, std::string_view) {});
         return true;
     }();
     (void)quiet;

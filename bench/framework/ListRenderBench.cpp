@@ -68,7 +68,7 @@ struct Stage : SearchPath {
 };
 
 void BM_ListScrolledEndToEnd(benchmark::State& state) {
-    engine::setLogSink([](engine::LogLevel, std::string_view) {});
+    const engine::LogSinkId quiet = engine::addLogSink([](engine::LogLevel, std::string_view) {});
     double frames = 0, built = 0, maxBuilt = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -142,6 +142,7 @@ void BM_ListScrolledEndToEnd(benchmark::State& state) {
         benchmark::Counter(frames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["rows_per_frame"] = built / frames;
     state.counters["max_rows_per_frame"] = maxBuilt;
+    engine::removeLogSink(quiet);
 }
 BENCHMARK(BM_ListScrolledEndToEnd)->Unit(benchmark::kMillisecond);
 

@@ -1,39 +1,70 @@
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
 namespace {
 
-// Worker threads may log too: the sink is swapped and read under a lock, and
-// called outside it, so a sink that logs itself does not deadlock.
+// Worker threads may log too: the registries are changed and read under a
+// lock, and a sink is called outside it, so a sink that logs itself does not
+// deadlock and one removed while it writes finishes its line.
 std::mutex& sinkMutex() {
     static std::mutex m;
     return m;
 }
 
-std::shared_ptr<const LogSink>& currentSink() {
-    static std::shared_ptr<const LogSink> sink;
-    return sink;
-}
+struct SinkRegistry {
+    std::vector<std::pair<LogSinkId, std::shared_ptr<const LogSink>>> sinks;  // last on top
 
-std::shared_ptr<const LogSink>& perMessageSink() {
-    static std::shared_ptr<const LogSink> sink;
-    return sink;
-}
-
-LogSink exchangeSink(std::shared_ptr<const LogSink>& slot, LogSink sink) {
-    auto next = sink ? std::make_shared<const LogSink>(std::move(sink)) : nullptr;
-    std::shared_ptr<const LogSink> previous;
-    {
-        std::lock_guard lock(sinkMutex());
-        previous = std::exchange(slot, std::move(next));
+    std::shared_ptr<const LogSink> top() const {
+        return sinks.empty() ? nullptr : sinks.back().second;
     }
-    return previous ? *previous : LogSink();
+};
+
+SinkRegistry& ordinarySinks() {
+    static SinkRegistry registry;
+    return registry;
+}
+
+SinkRegistry& perMessageSinks() {
+    static SinkRegistry registry;
+    return registry;
+}
+
+LogSinkId nextId() {
+    static LogSinkId last = 0;
+    return ++last;
+}
+
+LogSinkId addSink(SinkRegistry& registry, LogSink sink) {
+    if (!sink) return 0;
+    auto held = std::make_shared<const LogSink>(std::move(sink));
+    std::lock_guard lock(sinkMutex());
+    const LogSinkId id = nextId();
+    registry.sinks.emplace_back(id, std::move(held));
+    return id;
+}
+
+void removeSink(SinkRegistry& registry, LogSinkId id) {
+    std::shared_ptr<const LogSink> removed;  // let go outside the lock
+    std::lock_guard lock(sinkMutex());
+    auto& sinks = registry.sinks;
+    auto it = std::find_if(sinks.begin(), sinks.end(),
+                           [id](const auto& entry) { return entry.first == id; });
+    if (it == sinks.end()) return;
+    removed = std::move(it->second);
+    sinks.erase(it);
+}
+
+std::shared_ptr<const LogSink> topSink(const SinkRegistry& registry) {
+    std::lock_guard lock(sinkMutex());
+    return registry.top();
 }
 
 void writeToStderr(LogLevel level, std::string_view message) {
@@ -54,19 +85,16 @@ const char* logLevelName(LogLevel level) {
     return "?";
 }
 
-LogSink setLogSink(LogSink sink) { return exchangeSink(currentSink(), std::move(sink)); }
+LogSinkId addLogSink(LogSink sink) { return addSink(ordinarySinks(), std::move(sink)); }
 
-LogSink setPerMessageLogSink(LogSink sink) {
-    return exchangeSink(perMessageSink(), std::move(sink));
-}
+void removeLogSink(LogSinkId id) { removeSink(ordinarySinks(), id); }
+
+LogSinkId addPerMessageLogSink(LogSink sink) { return addSink(perMessageSinks(), std::move(sink)); }
+
+void removePerMessageLogSink(LogSinkId id) { removeSink(perMessageSinks(), id); }
 
 void logPerMessage(LogLevel level, std::string_view message) {
-    std::shared_ptr<const LogSink> sink;
-    {
-        std::lock_guard lock(sinkMutex());
-        sink = perMessageSink();
-    }
-    if (sink) {
+    if (std::shared_ptr<const LogSink> sink = topSink(perMessageSinks())) {
         (*sink)(level, message);
     } else {
         log(level, message);
@@ -74,12 +102,7 @@ void logPerMessage(LogLevel level, std::string_view message) {
 }
 
 void log(LogLevel level, std::string_view message) {
-    std::shared_ptr<const LogSink> sink;
-    {
-        std::lock_guard lock(sinkMutex());
-        sink = currentSink();
-    }
-    if (sink) {
+    if (std::shared_ptr<const LogSink> sink = topSink(ordinarySinks())) {
         (*sink)(level, message);
     } else {
         writeToStderr(level, message);

@@ -163,6 +163,22 @@ TEST_F(LoggerTest, TheDailyFileStopsAtItsCapWithOneLineSayingSo) {
         << "the console goes on";
 }
 
+// A logger that ends while a capture made after it lives (a client
+// restarted under a test's capture) leaves the capture its lines, and when
+// the capture ends too no sink of the logger that is gone is called.
+TEST_F(LoggerTest, ALoggerEndingBeneathALaterCaptureLeavesNoDeadSink) {
+    auto first = std::make_unique<Logger>(temp.path().string() + "/", clock, host);
+    {
+        testsupport::LogCapture capture;
+        first.reset();
+        engine::logInfo("to the capture");
+        EXPECT_TRUE(capture.has("to the capture"));
+    }
+    testing::internal::CaptureStderr();
+    engine::logInfo("after both");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[INFO] after both\n");
+}
+
 }  // namespace
 
 namespace {

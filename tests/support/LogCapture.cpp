@@ -2,16 +2,18 @@
 
 namespace testsupport {
 
-LogCapture::LogCapture(engine::LogLevel minLevel)
-    : _previous(engine::setLogSink([this, minLevel](engine::LogLevel level, std::string_view text) {
-          if (level >= minLevel) _lines.push_back({level, std::string(text)});
-      })),
-      // Per-message lines are kept with the others, in order.
-      _previousPerMessage(engine::setPerMessageLogSink({})) {}
+LogCapture::LogCapture(engine::LogLevel minLevel) {
+    auto keep = [this, minLevel](engine::LogLevel level, std::string_view text) {
+        if (level >= minLevel) _lines.push_back({level, std::string(text)});
+    };
+    _sink = engine::addLogSink(keep);
+    // Per-message lines are kept with the others, in order.
+    _perMessageSink = engine::addPerMessageLogSink(keep);
+}
 
 LogCapture::~LogCapture() {
-    engine::setLogSink(std::move(_previous));
-    engine::setPerMessageLogSink(std::move(_previousPerMessage));
+    engine::removeLogSink(_sink);
+    engine::removePerMessageLogSink(_perMessageSink);
 }
 
 std::vector<std::string> LogCapture::texts() const {

@@ -1,6 +1,7 @@
 #pragma once
 // Collects the engine's log lines while it lives (they do not reach stderr),
-// and gives the previous sink back when it goes. Tests assert exact lines
+// and takes its sinks out of the engine's registry when it goes, wherever
+// they stand by then. Tests assert exact lines
 // with texts()/has(), or a part of a line with contains()/count().
 #include <string>
 #include <string_view>
@@ -39,8 +40,8 @@ public:
 
 private:
     std::vector<Line> _lines;
-    engine::LogSink _previous;
-    engine::LogSink _previousPerMessage;
+    engine::LogSinkId _sink = 0;
+    engine::LogSinkId _perMessageSink = 0;
 };
 
 }  // namespace testsupport

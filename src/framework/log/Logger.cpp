@@ -39,26 +39,21 @@ Logger::Logger(std::string writablePath, const engine::Clock& clock, engine::Hos
         const long size = std::ftell(_file);
         _fileBytes = size > 0 ? static_cast<std::size_t>(size) : 0;
     }
-    // The sinks hold the logger weakly: one that outlives it (a sink installed
-    // after this logger and removed after it restores these) drops the line.
-    const std::weak_ptr<Logger*> self = _self;
-    _previousSink = engine::setLogSink([self](engine::LogLevel level, std::string_view message) {
-        if (auto live = self.lock(); live && (*live)->enabled(level)) (*live)->admit(level, message, false);
+    _sink = engine::addLogSink([this](engine::LogLevel level, std::string_view message) {
+        if (enabled(level)) admit(level, message, false);
     });
-    _previousPerMessageSink =
-        engine::setPerMessageLogSink([self](engine::LogLevel level, std::string_view message) {
-            if (auto live = self.lock(); live && (*live)->enabled(level))
-                (*live)->admit(level, message, !(*live)->_perMessageInFile);
+    _perMessageSink =
+        engine::addPerMessageLogSink([this](engine::LogLevel level, std::string_view message) {
+            if (enabled(level)) admit(level, message, !_perMessageInFile);
         });
     g_current = this;
 }
 
 Logger::~Logger() {
-    _self.reset();
     for (const LogRateLimit::Summary& s : _rateLimit.flush(std::numeric_limits<double>::infinity()))
         writeLine(s.level, s.text);
-    engine::setLogSink(std::move(_previousSink));
-    engine::setPerMessageLogSink(std::move(_previousPerMessageSink));
+    engine::removeLogSink(_sink);
+    engine::removePerMessageLogSink(_perMessageSink);
     if (g_current == this) g_current = nullptr;
     if (_file) std::fclose(_file);
 }

@@ -20,7 +20,6 @@
 // "Error formatting log message: <why>". A format without values is written
 // as it is, percent signs included. Below the level nothing is formatted.
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,9 +77,8 @@ private:
     std::size_t _maxFileBytes = MAX_FILE_BYTES;
     bool _perMessageInFile = false;
     LogRateLimit _rateLimit;
-    engine::LogSink _previousSink;
-    engine::LogSink _previousPerMessageSink;
-    std::shared_ptr<Logger*> _self = std::make_shared<Logger*>(this);
+    engine::LogSinkId _sink = 0;
+    engine::LogSinkId _perMessageSink = 0;
 };
 
 namespace logger {
