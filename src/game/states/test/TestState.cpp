@@ -133,7 +133,8 @@ const std::vector<TestState::Routine>& TestState::routines() {
         {"testInt64", &TestState::testInt64, ""},
         {"testNewSocket", &TestState::testNewSocket,
          "a TCP listener at the developer socket endpoint"},
-        {"battle", &TestState::battle, "a game server at the developer socket endpoint"},
+        {"battle", &TestState::battle,
+         "the \"BattleModule\" screen and a game server at the developer socket endpoint"},
     };
     return table;
 }
