@@ -66,8 +66,11 @@ struct BattleScreenFixture : CityScreenFixture {
         return module && module->isModuleVisible();
     }
     // Frames of 1/60 s until the replay ends on its result (or closes itself).
+    // The replay is held for the loop: rc 2 and 3 release it from the module
+    // as soon as it ends.
     bool playToEnd(int frames = 60 * 120) {
-        battleCore::Battle* battle = battleModule() ? battleModule()->getBattle() : nullptr;
+        engine::RefPtr<battleCore::Battle> battle(battleModule() ? battleModule()->getBattle()
+                                                                 : nullptr);
         for (int i = 0; i < frames && battle && !battle->isEnded(); ++i)
             stage.director.stepFrame(1.0 / 60);
         return battle && battle->isEnded();
