@@ -20,6 +20,7 @@
 #include "modules/scienceMuseum/ScienceMuseumModule.h"
 #include "modules/shop/ShopModule.h"
 #include "modules/station/StationModule.h"
+#include "modules/team/TeamModule.h"
 #include "modules/toolbar/ToolbarModule.h"
 #include "modules/vipBox/VipBoxModule.h"
 #include "modules/vipRebate/VipRebateModule.h"
@@ -56,6 +57,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["ScienceMuseumModule"] = factoryOf<ScienceMuseumModule>();
     setup.modules["ShopModule"] = factoryOf<ShopModule>();
     setup.modules["StationModule"] = factoryOf<StationModule>();
+    setup.modules["TeamModule"] = factoryOf<TeamModule>();
     setup.modules["ToolbarModule"] = factoryOf<ToolbarModule>();
     setup.modules["VipBoxModule"] = factoryOf<VipBoxModule>();
     setup.modules["VipRebateModule"] = factoryOf<VipRebateModule>();

@@ -852,6 +852,27 @@ TEST_F(TestStateTest, TheLaterSubsystemsScreensOpenByNameAtTheirPanel) {
     }
 }
 
+TEST_F(TestStateTest, TheDragRoutineSwapsItsTwoPicturesAndTakesATapForAClick) {
+    game::TestState& state = startIn(true);
+    ASSERT_TRUE(state.runRoutine("testIDrag"));
+    step(0.25);
+    engine::Node* first = state.getGameScene()->getChildByName("TestDrag1");
+    engine::Node* second = state.getGameScene()->getChildByName("TestDrag2");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    const engine::Vec2 a = first->getPosition(), b = second->getPosition();
+    stage.director.getTouchDispatcher().drag(first->convertToWorldSpaceAR({0, 0}),
+                                             second->convertToWorldSpaceAR({0, 0}));
+    step(0.5);
+    EXPECT_EQ(first->getPosition(), b);
+    EXPECT_EQ(second->getPosition(), a);
+    EXPECT_EQ(first->getProperty("pos").asInt(), 2);
+    EXPECT_EQ(host.consoleLines().back(), "TestDrag TestDrag2 now 1");
+    stage.director.getTouchDispatcher().tap(second->convertToWorldSpaceAR({0, 0}));
+    step(0.25);
+    EXPECT_EQ(host.consoleLines().back(), "TestDrag click 1");
+}
+
 class TestStateRoutinesTest : public TestStateTest,
                               public ::testing::WithParamInterface<std::string> {};
 

@@ -96,6 +96,8 @@ UITeamMiPanel::UITeamMiPanel(component::UiServices& services, framework::BasicPa
         widgets.bestFightBtn = widgets.bestLoadBtn = nullptr;
     } else {
         setCaption(getChildByName("DownPanel/SqureBtn"), host.getTextWord(DEFENCE_BTN_TEXT));
+        if (auto* save = dynamic_cast<engine::Button*>(getChildByName("DownPanel/protectBtn")))
+            _layoutSaveCaption = save->getTitleText();
         show(getChildByName("DownPanel/winTxt"), false);
         show(getChildByName("DownPanel/countTxt"), false);
         show(getChildByName("Panel_36/TopPanel/worldNeedPanel"), false);
@@ -176,11 +178,13 @@ void UITeamMiPanel::showButtonsOfMode() {
     show(getChildByName("DownPanel/signUpBtn"), b.signUp);
     show(getChildByName("DownPanel/EquipBtn"), true);
     show(getChildByName("DownPanel/PeijianBtn"), true);
+    std::string saveCaption = _layoutSaveCaption;
     if (_type == DEFENCE_TEAM || _type == ARENA || _type == WORLD_BOSS) {
-        setCaption(getChildByName("DownPanel/protectBtn"), _host.getTextWord(SAVE_BTN_TEXT));
+        saveCaption = _host.getTextWord(SAVE_BTN_TEXT);
     } else if (_type == GARRISON) {
-        setCaption(getChildByName("DownPanel/protectBtn"), _host.getTextWord(GARRISON_BTN_TEXT));
+        saveCaption = _host.getTextWord(GARRISON_BTN_TEXT);
     }
+    setCaption(getChildByName("DownPanel/protectBtn"), saveCaption);
 }
 
 void UITeamMiPanel::onMaxFightBtn() { onBestBtn(1); }

@@ -116,6 +116,7 @@ private:
     int64_t _sendType = 0;  // 0: no dungeon current
     int64_t _cityId = 0;
     engine::Callback _roleListener;
+    std::string _layoutSaveCaption;
 };
 
 }  // namespace game

@@ -76,7 +76,7 @@ const std::vector<TestState::Routine>& TestState::routines() {
         {"testLayerTouch", &TestState::testLayerTouch, "layout \"UIResolvePreview\""},
         {"testUITeamMessPanel2", &TestState::testUITeamMessPanel2,
          "module \"TeamModule\" with panel \"UITeamMessPanel\""},
-        {"testIDrag", &TestState::testIDrag, "component \"IDrag\""},
+        {"testIDrag", &TestState::testIDrag, ""},
         {"testModelLogin", &TestState::testModelLogin, ""},
         {"testSoldierModel", &TestState::testSoldierModel,
          "atlas image \"images/gui/Btn_-green_small.png\""},

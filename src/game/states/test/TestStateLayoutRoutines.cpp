@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "component/ComponentUtils.h"
+#include "component/IDrag.h"
 #include "component/UITip.h"
 #include "component/UiServices.h"
 #include "engine/action/Actions.h"
@@ -222,14 +223,28 @@ void TestState::testUITeamMessPanel2() {
         engine::Value::map({{"list", engine::Value::list({})}, {"slot", 1}, {"counsellorId", 0}}));
 }
 
-// The slot drag moves a widget that stands on the scene; until the client has the drag base, the
-// widget stays put and the missing component is reported.
+// Two pictures on the scene, each carrying a slot drag open to every drop:
+// dragging one onto the other swaps their places, a short touch is a click.
 void TestState::testIDrag() {
-    auto widget = engine::ImageView::create();
-    getOwnerGame()->uiServices().textures.updateImageView(widget.get(), "images/map/res1.png");
-    widget->setPosition({300, 300});
-    getGameScene()->addChild(widget);
-    throw engine::GameError("test state: no component \"IDrag\" to drag \"images/map/res1.png\"");
+    for (int i = 1; i <= 2; ++i) {
+        auto widget = engine::ImageView::create();
+        getOwnerGame()->uiServices().textures.updateImageView(widget.get(), "images/map/res1.png");
+        // A size of its own: a picture takes its size only at its first draw.
+        widget->setContentSize({160, 140});
+        widget->setPosition({20.0 + 200 * i, 300});
+        widget->setName("TestDrag" + std::to_string(i));
+        widget->setProperty("pos", i);
+        getGameScene()->addChild(widget);
+        component::IDrag::Options options;
+        options.callback1 = engine::Callback::lambda([] { return engine::Value(true); });
+        options.callback2 = engine::Callback::bind(
+            this, [this](const engine::Value& pos) { print("TestDrag click " + pos.toJson()); });
+        options.callback3 = engine::Callback::bind(this, [this](const engine::Value& moved) {
+            auto* w = dynamic_cast<engine::Widget*>(moved.asObject());
+            if (w) print("TestDrag " + w->getName() + " now " + w->getProperty("pos").toJson());
+        });
+        _keptAlive.push_back(engine::make<component::IDrag>(widget.get(), std::move(options)));
+    }
 }
 
 }  // namespace game
