@@ -3,7 +3,8 @@
 // in-process game server, with stand-ins for the campaign and the
 // counsellors: loginTroops() logs in with a barracks of the level given
 // (which opens the slots) and a command limit, openTeam() opens the screen
-// with an extraMsg, setUp() is the set-up tab's component and squire() the
+// with an extraMsg (the real module, where the troops' panel tests stand a
+// host in), setUp() is the set-up tab's component and squireTab() the
 // defence tab's. Slots are read by their slot number; lines() reads the
 // set-up's information lines as shown; dragSlot() and tapSlot() are
 // fingers on the touch dispatcher.
@@ -33,6 +34,12 @@ inline engine::Value member(int64_t post, int64_t type, int64_t num) {
 }
 
 struct TeamModuleFixture : TeamScreenFixture {
+    // The real troop screen, not the panels' stand-in host.
+    TeamModuleFixture() {
+        setup.modules["TeamModule"] = [](const std::string& state) {
+            return engine::RefPtr<framework::BasicModule>(engine::make<game::TeamModule>(state));
+        };
+    }
     // The game points into the stand-ins: they outlive it.
     ~TeamModuleFixture() override {
         if (game) endGame();
