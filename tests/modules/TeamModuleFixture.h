@@ -10,6 +10,7 @@
 // fingers on the touch dispatcher.
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -91,7 +92,12 @@ struct TeamModuleFixture : TeamScreenFixture {
     game::TeamSquirePanel& squireTab() {
         return *static_cast<game::TeamSquirePanel*>(view().getPanel("TeamSquirePanel"));
     }
-    game::UITeamMiPanel& setUp() { return *setTab().getSetUp(); }
+    // While the set-up tab shows.
+    game::UITeamMiPanel& setUp() {
+        game::UITeamMiPanel* shown = setTab().getSetUp();
+        if (!shown) throw std::logic_error("the set-up tab is not showing");
+        return *shown;
+    }
     bool tabShown(const char* panel) {
         framework::BasicPanel* p = view().getPanel(panel);
         return p && p->isVisible();

@@ -19,9 +19,12 @@ struct TeamModuleTest : TeamModuleFixture {
         loginTroops(15);
         own({{401, 5000}, {402, 5000}, {403, 5000}});
     }
-    void fillAndFight() {
+    // The best line-up sent to fight; returns how many members it has.
+    std::size_t fillAndFight() {
         press(setUp(), "maxFightBtn");
+        const std::size_t members = setUp().getMemberList().size();
         press(setUp(), "fightBtn");
+        return members;
     }
     double rootX() { return team()->getRootNode()->getPositionX(); }
     void answerMarchTime(int64_t seconds) {
@@ -45,7 +48,7 @@ TEST_F(TeamModuleTest, EachOpeningPicksItsModeTabAndSlide) {
     struct Case {
         const char* what;
         Value extraMsg;
-        int mode;         // the set-up's mode after the opening
+        int mode;         // the set-up's mode after the opening (-1: the tab is not shown)
         bool toMarches;   // the marches tab, else the set-up tab
         bool slides;
         const char* marchTimeAsked;  // the 80012 record, or null
@@ -56,9 +59,9 @@ TEST_F(TeamModuleTest, EachOpeningPicksItsModeTabAndSlide) {
         {"limited expedition", Value("limitExp"), 8, false, false, nullptr, true},
         {"sweep", Value("sleep"), 5, false, false, nullptr, true},
         {"world", world(12, 34, "洛阳"), 0, false, false, R"({"x":12,"y":34})", false},
-        {"marches", Value("workTarget"), 0, true, false, nullptr, false},
+        {"marches", Value("workTarget"), -1, true, false, nullptr, false},
         {"plain", Value(), 2, false, true, nullptr, false},
-        {"defence tab", Value::map({{"panelName", "TeamSquirePanel"}}), 2, false, true, nullptr,
+        {"defence tab", Value::map({{"panelName", "TeamSquirePanel"}}), -1, false, true, nullptr,
          false},
     };
     enter();
@@ -70,9 +73,11 @@ TEST_F(TeamModuleTest, EachOpeningPicksItsModeTabAndSlide) {
         EXPECT_EQ(rootX() < 0, c.slides) << "mid-slide the screen stands left of its place";
         step(0.5);
         EXPECT_EQ(rootX(), 0);
-        EXPECT_EQ(setUp().getType(), c.mode);
-        EXPECT_EQ(tabShown("TeamWorkPanel") || (!tabShown("TeamSetPanel") && c.toMarches),
-                  c.toMarches);
+        if (c.mode >= 0) {
+            EXPECT_EQ(setUp().getType(), c.mode);
+        }
+        EXPECT_EQ(tabShown("TeamWorkPanel"), c.toMarches);
+        EXPECT_EQ(tabShown("TeamSetPanel"), !c.toMarches && !c.extraMsg.has("panelName"));
         const auto marchTimes = sent(80012);
         if (c.marchTimeAsked) {
             ASSERT_EQ(marchTimes.size(), asked + 1);
@@ -85,6 +90,8 @@ TEST_F(TeamModuleTest, EachOpeningPicksItsModeTabAndSlide) {
     }
     openTeam(Value::map({{"panelName", "TeamSquirePanel"}}));
     EXPECT_TRUE(tabShown("TeamSquirePanel")) << "the panel named is selected after the set-up loads";
+    tapTab(1);
+    step(0.5);
     EXPECT_EQ(setUp().getType(), 2);
 }
 
@@ -96,14 +103,13 @@ TEST_F(TeamModuleTest, AWorldAttackGoesToTheLatestTileWithItsMarchTime) {
     openTeam(world(40, 41, "许昌"));
     EXPECT_EQ(lines(setUp())[0], "目标:许昌");
     EXPECT_EQ(lines(setUp())[1], "行军时间:2m40s");
-    fillAndFight();
+    const std::size_t members = fillAndFight();
     const auto attacks = sent(80001);
     ASSERT_EQ(attacks.size(), 1u);
     const std::string team = attacks[0].substr(0, attacks[0].find("],") + 1);
     EXPECT_EQ(attacks[0].substr(team.size()), R"(,"x":40,"y":41})");
-    EXPECT_EQ(engine::parseJson(team + "}")["team"].size(), setUp().getMemberList().size());
-    EXPECT_TRUE(tabShown("TeamWorkPanel") || !tabShown("TeamSetPanel"))
-        << "the screen stays open on the marches";
+    EXPECT_EQ(engine::parseJson(team + "}")["team"].size(), members);
+    EXPECT_TRUE(tabShown("TeamWorkPanel")) << "the screen stays open on the marches";
     EXPECT_TRUE(teamShown());
 }
 

@@ -20,7 +20,11 @@ struct TeamSquirePanelTest : TeamModuleFixture {
         saveTeamOne(Value::list({member(1, 401, 800), member(4, 402, 200)}));
         openTeam(Value::map({{"panelName", "TeamSquirePanel"}}));
     }
-    game::UITeamMiPanel& defence() { return *squireTab().getSetUp(); }
+    game::UITeamMiPanel& defence() {
+        game::UITeamMiPanel* shown = squireTab().getSetUp();
+        if (!shown) throw std::logic_error("the defence tab is not showing");
+        return *shown;
+    }
 };
 
 TEST_F(TeamSquirePanelTest, ItShowsTeamOneAndSavesWithoutClosing) {

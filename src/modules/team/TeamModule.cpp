@@ -26,6 +26,8 @@ constexpr int WORLD_MODULE = 8;
 constexpr int64_t ATTACK_CMD = 80001;
 constexpr int64_t SPEED_UP_CMD = 80004;
 constexpr int64_t MARCH_TIME_CMD = 80012;
+constexpr int ROLE_MODULE = 2;
+constexpr int64_t ENERGY_BOUGHT_CMD = 20011;
 constexpr int LEGION_DUNGEON_MODULE = 27;
 constexpr int64_t LEGION_PRE_FIGHT_CMD = 270001;
 
@@ -73,6 +75,20 @@ void TeamModule::initModule() {
                          "TeamModule buy times"));
     addEventListener(Value(EVENT_MODULE), Value(SWEEP_CMD),
                      engine::Callback::of<&TeamModule::onSleepResp>(this));
+    addEventListener(Value(ROLE_MODULE), Value(ENERGY_BOUGHT_CMD),
+                     engine::Callback::bind(
+                         this, [this] { getTeamView()->updaeEnergyNeedMoney(); },
+                         "TeamModule energy bought"));
+    addEventListener(std::string(AppEvent::NET_EVENT), std::string(AppEvent::NET_SUCCESS_RECONNECT),
+                     engine::Callback::bind(
+                         this, [this] { getTeamView()->onReconnect(); }, "TeamModule reconnect"));
+    for (const std::string_view roleEvent :
+         {AppEvent::PROXY_GET_ROLE_INFO, AppEvent::PROXY_UPDATE_ROLE_INFO}) {
+        addProxyEventListener(std::string(GameProxys::Role), std::string(roleEvent),
+                              engine::Callback::bind(
+                                  this, [this] { getTeamView()->updateCurrJewel(); },
+                                  "TeamModule silver"));
+    }
     addProxyEventListener(std::string(GameProxys::Soldier), std::string(AppEvent::TASK_TEAM_INFO_UPDATE),
                           engine::Callback::of<&TeamModule::onTaskTeamUpdate>(this));
     addProxyEventListener(std::string(GameProxys::Soldier),
@@ -109,6 +125,7 @@ void TeamModule::onOpenModule(const Value& extraMsg) {
     TeamView* view = getTeamView();
     view->setFirstPanelShow(toMarches);
     if (!toMarches) view->updateTeamSet(mode, target);
+    view->updateCurrJewel();
     view->onListenCountResp();
     refreshMarches();
 }
@@ -182,11 +199,16 @@ void TeamModule::onRunTimeResp(const Value& reply) {
 void TeamModule::onRepairResp(const Value& reply) {
     if (!framework::replySucceeded(reply)) return;
     if (auto* soldiers = proxy<SoldierAccess>()) soldiers->onBadSolidersListResp(reply);
+    getTeamView()->onAllRepaireList();
 }
 
 void TeamModule::onSleepResp(const Value& reply) {
-    if (!framework::replySucceeded(reply)) return;
+    if (!framework::replySucceeded(reply)) {
+        getTeamView()->onSleepRespHandle(Value());
+        return;
+    }
     if (auto* soldiers = proxy<SoldierAccess>()) soldiers->updateSoldiersList(reply["soldierInfo"]);
+    getTeamView()->onSleepRespHandle(reply);
 }
 
 void TeamModule::onWoundedListResp(const Value& /*reply*/) { getTeamView()->onListenCountResp(); }

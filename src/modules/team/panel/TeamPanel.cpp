@@ -1,6 +1,5 @@
 #include "modules/team/panel/TeamPanel.h"
 
-#include "framework/log/Logger.h"
 #include "framework/module/BasicView.h"
 #include "game/manager/access/SoldierAccess.h"
 #include "modules/GameOf.h"
@@ -27,11 +26,7 @@ void TeamPanel::initPanel() {
     Game* game = gameOf(getView().getState());
     if (!game) return;
     _tabs = engine::make<component::UITabControl>(game->uiServices(), *this);
-    for (int i = 0; i < 4; ++i) {
-        _tabs->addTabPanel(TABS[i], getTextWord(FIRST_TAB_TEXT + i));
-        if (!getView().isPanelRegister(TABS[i]))
-            framework::logger::info("TeamPanel: the tab %s has no panel in this client yet", TABS[i]);
-    }
+    for (int i = 0; i < 4; ++i) _tabs->addTabPanel(TABS[i], getTextWord(FIRST_TAB_TEXT + i));
     _tabs->setLocalZOrder(TABS_Z_ORDER);
     _tabs->setTabSelectByName(TABS[0]);
 }

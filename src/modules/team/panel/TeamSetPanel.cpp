@@ -18,6 +18,11 @@ constexpr int TIMES_BOUGHT = 2;
 
 }  // namespace
 
+UITeamMiPanel* TeamSetPanel::getSetUp() {
+    GC_PANEL_GUARD(nullptr);
+    return _setUp.get();
+}
+
 void TeamSetPanel::finalize() {
     if (_setUp) _setUp->finalize();
     _setUp = nullptr;

@@ -31,7 +31,8 @@ public:
     void onTouchFightBtnHandle(const engine::Value& record) override;
     void onTouchProtectBtnHandle(const engine::Value& record) override;
 
-    UITeamMiPanel* getSetUp() const { return _setUp.get(); }
+    // The set-up component, while the tab shows.
+    UITeamMiPanel* getSetUp();
 
 private:
     engine::RefPtr<UITeamMiPanel> _setUp;

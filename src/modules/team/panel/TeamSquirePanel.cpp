@@ -7,6 +7,11 @@
 
 namespace game {
 
+UITeamMiPanel* TeamSquirePanel::getSetUp() {
+    GC_PANEL_GUARD(nullptr);
+    return _setUp.get();
+}
+
 void TeamSquirePanel::finalize() {
     if (_setUp) _setUp->finalize();
     _setUp = nullptr;

@@ -21,7 +21,8 @@ public:
     void onShowHandler(const engine::Value& data) override;
     void onTouchProtectBtnHandle(const engine::Value& record) override;
 
-    UITeamMiPanel* getSetUp() const { return _setUp.get(); }
+    // The set-up component, while the tab shows.
+    UITeamMiPanel* getSetUp();
 
 private:
     engine::RefPtr<UITeamMiPanel> _setUp;

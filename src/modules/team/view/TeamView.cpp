@@ -1,23 +1,25 @@
 #include "modules/team/view/TeamView.h"
 
 #include "modules/team/event/TeamEvent.h"
+#include "modules/team/panel/TeamChoosePanel.h"
 #include "modules/team/panel/TeamInfosPanel.h"
 #include "modules/team/panel/TeamPanel.h"
+#include "modules/team/panel/TeamReparePanel.h"
 #include "modules/team/panel/TeamSetPanel.h"
+#include "modules/team/panel/TeamSleepPanel.h"
 #include "modules/team/panel/TeamSquirePanel.h"
+#include "modules/team/panel/TeamWorkPanel.h"
 
 namespace game {
 
-namespace {
-
-constexpr const char* SWEEP_PANEL = "TeamSleepPanel";
-
-}  // namespace
-
 void TeamView::registerPanels() {
     registerPanel<TeamPanel>();
+    registerPanel<TeamReparePanel>();
     registerPanel<TeamSetPanel>();
     registerPanel<TeamSquirePanel>();
+    registerPanel<TeamWorkPanel>();
+    registerPanel<TeamChoosePanel>();
+    registerPanel<TeamSleepPanel>();
     registerPanel<TeamInfosPanel>();
 }
 
@@ -29,11 +31,6 @@ TeamPanel* TeamView::getTeamPanel() {
 
 TeamSetPanel* TeamView::getTeamSetPanel() {
     return static_cast<TeamSetPanel*>(getPanel(TeamSetPanel::NAME));
-}
-
-framework::BasicPanel* TeamView::builtPanel(const std::string& name) {
-    framework::BasicPanel* panel = isPanelRegister(name) ? getPanel(name) : nullptr;
-    return panel && panel->isInitUI() ? panel : nullptr;
 }
 
 void TeamView::setFirstPanelShow(bool toMarches) {
@@ -49,25 +46,52 @@ void TeamView::updateTeamSet(int mode, const std::string& target) {
 void TeamView::onJumpToWorkPanel() { getTeamPanel()->onJumpToWorkPanel(); }
 
 void TeamView::onGetAllWorkResp(const engine::Value& ownTaskTeams) {
+    if (auto* marches = builtPanel<TeamWorkPanel>()) marches->onUpdateData(ownTaskTeams);
     getTeamPanel()->onUpdateWorkCount(ownTaskTeams);
 }
 
 void TeamView::onListenCountResp() { getTeamPanel()->updateItemCount(); }
 
 void TeamView::badSoldierListUpdate() {
-    if (builtPanel(TeamPanel::NAME)) getTeamPanel()->updateItemCount();
+    if (auto* tabs = builtPanel<TeamPanel>()) tabs->updateItemCount();
+}
+
+void TeamView::onAllRepaireList() {
+    if (auto* repair = builtPanel<TeamReparePanel>()) repair->onAllRepaireList();
+}
+
+void TeamView::onSleepRespHandle(const engine::Value& reply) {
+    if (auto* sweep = builtPanel<TeamSleepPanel>()) sweep->updateData(reply);
 }
 
 void TeamView::onBuyTimesResp(const engine::Value& reply) {
-    framework::BasicPanel* sweep = builtPanel(SWEEP_PANEL);
-    if (sweep && sweep->isVisible()) return;
+    TeamSleepPanel* sweep = builtPanel<TeamSleepPanel>();
+    if (sweep && sweep->isVisible()) {
+        sweep->onBuyTimesResp(reply);
+        return;
+    }
     getTeamSetPanel()->onBuyTimesResp(reply);
+}
+
+void TeamView::updaeEnergyNeedMoney() {
+    if (auto* sweep = builtPanel<TeamSleepPanel>()) sweep->updaeEnergyNeedMoney();
+}
+
+void TeamView::updateCurrJewel() {
+    if (auto* sweep = builtPanel<TeamSleepPanel>()) sweep->updateCurrJewel();
+}
+
+void TeamView::onReconnect() {
+    if (auto* sweep = builtPanel<TeamSleepPanel>()) sweep->unlockSend();
 }
 
 void TeamView::onGetRunTimeResp(const engine::Value& reply) {
     getTeamSetPanel()->setSolidertime(reply["time"]);
 }
 
-void TeamView::hideModuleHandler() { dispatchEvent(TeamEvent::HIDE_SELF_EVENT); }
+void TeamView::hideModuleHandler() {
+    static_cast<TeamWorkPanel*>(getPanel(TeamWorkPanel::NAME))->onCloseTimerOpenFun();
+    dispatchEvent(TeamEvent::HIDE_SELF_EVENT);
+}
 
 }  // namespace game

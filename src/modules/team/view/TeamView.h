@@ -1,11 +1,12 @@
 #pragma once
 // The troop screen's view: its panels by class name (the tab shell
-// TeamPanel, the set-up and defence tabs, the task-team detail; the marches,
-// repair, chooser and sweep panels as they are registered), the tab shell
-// shown as the view is built, and the module's updates handed to the panel
+// TeamPanel, the set-up, marches, repair and defence tabs, the chooser, the
+// sweep runner and the task-team detail), the tab shell shown as the view is
+// built, and the module's updates handed to the panel
 // that shows them. An update for a panel that has not been shown once is
 // skipped ("if built"); the panel's own guard drops one for a panel built
 // but hidden.
+#include "framework/module/BasicPanel.h"
 #include "framework/module/BasicView.h"
 
 namespace game {
@@ -27,7 +28,13 @@ public:
     void onGetAllWorkResp(const engine::Value& ownTaskTeams);
     void onListenCountResp();
     void badSoldierListUpdate();
+    void onAllRepaireList();
+    // A sweep answer, or null for a failed one.
+    void onSleepRespHandle(const engine::Value& reply);
     void onBuyTimesResp(const engine::Value& reply);
+    void updaeEnergyNeedMoney();
+    void updateCurrJewel();
+    void onReconnect();
     void onGetRunTimeResp(const engine::Value& reply);
     // The close button: the marches' tick stops, then the screen closes.
     void hideModuleHandler();
@@ -38,7 +45,11 @@ protected:
 
 private:
     // The panel when it has been shown once, else null.
-    framework::BasicPanel* builtPanel(const std::string& name);
+    template <class Panel>
+    Panel* builtPanel() {
+        framework::BasicPanel* panel = getPanel(Panel::NAME);
+        return panel && panel->isInitUI() ? static_cast<Panel*>(panel) : nullptr;
+    }
 };
 
 }  // namespace game
