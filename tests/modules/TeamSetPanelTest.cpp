@@ -39,6 +39,20 @@ TEST_F(TeamSetPanelTest, SavingTheAttackTeamClosesTheScreen) {
     EXPECT_FALSE(teamShown());
 }
 
+TEST_F(TeamSetPanelTest, TheBestFightFillsEverySlotBesideTheCounsellorSeat) {
+    enter();
+    own({{403, 5000}});
+    openTeam();
+    press(setUp(), "maxFightBtn");
+    step(1);
+    EXPECT_EQ(setUp().getMemberList().size(), 6u) << "a barracks of level 15 opens all six slots";
+    for (int slot = 1; slot <= 6; ++slot)
+        EXPECT_TRUE(setUp().getSlotWidget(slot)->getProperty("isShowPuppet").asBool()) << slot;
+    EXPECT_TRUE(shown(setUp().getChildByName("movePanel/consuImg/suoImg")))
+        << "no line-up seats a counsellor";
+    stage.render("TeamSetPanel-best-fight");
+}
+
 TEST_F(TeamSetPanelTest, AChallengeTimePriceIsOfferedOnceAndBoughtOnOk) {
     enter();
     dungeon->current = {2, 3};

@@ -142,6 +142,8 @@ TEST_F(UITeamMiPanelTest, AWorldAttackShowsItsFoodAndItsLoss) {
         << "1000 x 1 + 1000 x 10 + 1000 x 20";
     EXPECT_TRUE(shown(setUp().getChildByName("Panel_36/TopPanel/looseBgImg")));
     EXPECT_EQ(text(setUp(), "Panel_36/TopPanel/looseBgImg/looseTxt"), "20%");
+    step(1);
+    stage.render("UITeamMiPanel-world-attack");
 
     setUp().onUpdateData(Value(), UITeamMiPanel::ATTACK_TEAM);
     EXPECT_FALSE(shown(setUp().getChildByName("Panel_36/TopPanel/worldNeedPanel")));

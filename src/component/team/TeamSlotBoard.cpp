@@ -92,6 +92,9 @@ void TeamSlotBoard::buildSlots(const Widgets& widgets, bool fixed, double slotSc
         widget->setPosition(place->getPosition());
         widget->setScale(slotScale);
         widget->setProperty("pos", i);
+        // The figure stands inside the slot's frame, clear of the frame above.
+        if (Widget* figure = child(widget.get(), "dot"))
+            figure->setPositionY(figure->getPositionY() - FIGURE_DROP);
         widgets.board->addChild(widget);
         Slot& slot = _slots[static_cast<std::size_t>(i - 1)];
         slot.widget = widget;

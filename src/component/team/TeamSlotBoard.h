@@ -55,6 +55,7 @@ public:
     static constexpr int COUNSELLOR_POST = 9;
     static constexpr int RESTORED_COUNSELLOR_POST = 19;
     static constexpr int DRAW_STAGGER_MS = 80;
+    static constexpr double FIGURE_DROP = 22;
     static constexpr int FREE_NONE_TEXT = 710;
     static constexpr int EMPTY_TEAM_TEXT = 747;
     static constexpr int NO_DEFENCE_TEAM_TEXT = 7074;

@@ -27,7 +27,6 @@ void TeamPanel::initPanel() {
     if (!game) return;
     _tabs = engine::make<component::UITabControl>(game->uiServices(), *this);
     for (int i = 0; i < 4; ++i) _tabs->addTabPanel(TABS[i], getTextWord(FIRST_TAB_TEXT + i));
-    _tabs->setLocalZOrder(TABS_Z_ORDER);
     _tabs->setTabSelectByName(TABS[0]);
 }
 

@@ -17,7 +17,6 @@ public:
     static constexpr int FIRST_TAB_TEXT = 700;
     static constexpr int MARCHES_TAB = 2;
     static constexpr int REPAIR_TAB = 3;
-    static constexpr int TABS_Z_ORDER = 2;
 
     TeamPanel(framework::BasicView& view, const std::string& name)
         : BasicPanel(view, name, engine::Value(true), nullptr, false, "TeamPanel") {}
