@@ -153,7 +153,7 @@ TEST_F(BattleResultPanelTest, AShortcutClosesTheScreenAndJumpsByName) {
     for (const Case& c :
          {Case{0, "HeroModule", nullptr}, Case{1, "ScienceMuseumModule", "ScienceResearchPanel"},
           Case{2, "BarrackModule", "BarrackRecruitPanel"}, Case{3, "PersonInfoModule", nullptr},
-          Case{4, "TeamModule", nullptr}}) {
+          Case{4, "TeamModule", "TeamReparePanel"}}) {
         SCOPED_TRACE(c.target);
         showResult(resultReply(1, 1));
         const std::size_t before = logFileText().size();
