@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "ClientRun.h"
+#include "modules/team/TeamModule.h"
 #include "component/UIWorldBuilding.h"
 #include "engine/ui/Text.h"
 #include "game/events/AppEvent.h"
@@ -116,9 +117,9 @@ TEST(EntryToCityTest, WorldMapAroundTheCity) {
     EXPECT_TRUE(run.state()->isModuleShow("RoleInfoModule"));
 }
 
-// A tap on the farm opens its goal panel. The troop screen is not built yet:
-// the test sends the team as it would, 80001 {team, x, y}, once the map
-// panel's collect has asked for it.
+// A tap on the farm opens its goal panel, and its collect opens the troop
+// screen on a world attack of the farm; the test then sends the team as the
+// screen would, 80001 {team, x, y}.
 TEST(EntryToCityTest, ResourcePointCollected) {
     ClientRun run;
     testsupport::DevRole* role = toTheMapAroundTheCity(run);
@@ -129,7 +130,6 @@ TEST(EntryToCityTest, ResourcePointCollected) {
     ASSERT_NE(node, nullptr);
 
     game::MapPanel& panel = *mapModule(run)->getMapView()->getMapPanel();
-    testsupport::LogCapture log;
     node->onClickEvent();
     framework::BasicPanel* goal = mapModule(run)->getMapView()->getPanel("MapGoalInfoPanel");
     ASSERT_TRUE(run.pumpUntil([&] { return goal->isVisible(); })) << "the farm's goal panel opens";
@@ -137,8 +137,16 @@ TEST(EntryToCityTest, ResourcePointCollected) {
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->getString(), "农田");
     panel.onAttckResourceTouch(node->getWorldTileInfo());
+    ASSERT_TRUE(run.pumpUntil([&] { return run.state()->isModuleShow("TeamModule"); }))
+        << "the troop screen is asked for";
+    auto* troops = dynamic_cast<game::TeamModule*>(run.state()->getModule("TeamModule"));
+    ASSERT_NE(troops, nullptr);
+    EXPECT_EQ(troops->getWorldTarget()["tileX"].asInt(), farm.first);
+    EXPECT_EQ(troops->getWorldTarget()["tileY"].asInt(), farm.second);
+    run.boot->game()->getMsgCenter().sendNotification(
+        std::string(game::AppEvent::MODULE_EVENT), std::string(game::AppEvent::MODULE_CLOSE_EVENT),
+        Value::map({{"moduleName", "TeamModule"}}));
     run.stepSeconds(1);
-    EXPECT_GE(log.count("TeamModule--模块不存在---"), 1u) << "the troop screen is asked for";
 
     const int64_t food = role->attr(FOOD);
     run.boot->game()->getMsgCenter().sendNotification(
