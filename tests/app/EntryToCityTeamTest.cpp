@@ -2,25 +2,42 @@
 // opens it on the attack team, the best-fight button fills the open slots, a
 // finger drags one stack onto another and the two trade slots, and the save
 // sends the team, which the server keeps: after a restart of the client the
-// troop screen shows it as it was saved.
+// troop screen shows it as it was saved. The repair tab heals the new
+// role's wounded, and a fight opening for an authored event asks the
+// pre-fight question, fights the battle and replays it to its result.
 #include <gtest/gtest.h>
 
 #include "ClientRun.h"
 #include "component/team/UITeamMiPanel.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+#include "framework/module/BasicModule.h"
+#include "framework/module/BasicPanel.h"
+#include "framework/module/BasicProxy.h"
+#include "game/const/PlayerPowerDefine.h"
+#include "game/events/AppEvent.h"
+#include "game/manager/access/DungeonAccess.h"
+#include "game/manager/access/SoldierAccess.h"
+#include "modules/battle/BattleModule.h"
+#include "modules/battle/panel/BattleResultPanel.h"
 #include "modules/team/TeamModule.h"
 #include "modules/team/panel/TeamSetPanel.h"
 #include "modules/team/view/TeamView.h"
 #include "modules/toolbar/ToolbarModule.h"
 #include "modules/toolbar/panel/ToolbarPanel.h"
 #include "modules/toolbar/view/ToolbarView.h"
+#include "support/devserver/DevCampaign.h"
 #include "support/devserver/DevRole.h"
+#include "support/devserver/DevSoldierRules.h"
 #include "support/devserver/DevTroops.h"
 
 namespace {
 
 using namespace entrytest;
+using engine::Value;
+using testsupport::DevSoldierRules;
 
 constexpr int ATTACK_TEAM = 2;
 
@@ -102,6 +119,121 @@ TEST(EntryToCityTest, DefaultTeamSavedAndKept) {
     run.stepSeconds(1);
     EXPECT_EQ(members(setUp(run)->getMemberList()), swapped)
         << "the saved team comes back with the role data";
+}
+
+// The campaign screens are not built yet: this stands for the campaign's
+// store having entered the first dungeon on its first authored event.
+class FirstCampaignEvent : public framework::BasicProxy, public game::DungeonAccess {
+public:
+    static constexpr int64_t EVENT = 101;
+    FirstCampaignEvent() : BasicProxy("FirstCampaignEvent") { proxyName = "Dungeon"; }
+    Value getTimesById(int64_t) const override { return Value(); }
+    void onExterInstanceSender(int64_t) override {}
+    CurrType getCurrType() const override { return {1, 1}; }
+    int64_t getCurrCityType() const override { return EVENT; }
+    int64_t getCurrentTimes() const override { return 0; }
+    void setCurrentTimes(int64_t) override {}
+    Value getExploreStatus() const override { return Value(); }
+    void setExploreStatus(const Value&) override {}
+};
+
+// The troop screen opened as a shortcut or an event screen opens it.
+void openTroopsWith(ClientRun& run, const Value& extraMsg) {
+    run.boot->game()->getMsgCenter().sendNotification(
+        std::string(game::AppEvent::MODULE_EVENT), std::string(game::AppEvent::MODULE_OPEN_EVENT),
+        Value::map({{"moduleName", "TeamModule"}, {"extraMsg", extraMsg}}));
+}
+
+void openTroopsOn(ClientRun& run, const char* panelName) {
+    openTroopsWith(run, Value::map({{"panelName", panelName}}));
+}
+
+framework::BasicPanel* troopPanel(ClientRun& run, const char* panelName) {
+    framework::BasicModule* module = run.state()->getModule("TeamModule");
+    framework::BasicPanel* panel = module ? module->getPanel(panelName) : nullptr;
+    return panel && panel->isVisible() ? panel : nullptr;
+}
+
+TEST(EntryToCityTest, WoundedRepaired) {
+    ClientRun run;
+    testsupport::DevRole* role = enterTheCityAsANewRole(run);
+    ASSERT_NE(role, nullptr);
+    auto* soldiers = dynamic_cast<game::SoldierAccess*>(run.boot->game()->getProxy("Soldier"));
+    ASSERT_NE(soldiers, nullptr);
+    ASSERT_TRUE(run.pumpUntil([&] { return soldiers->getBadSoldiersList().size() == 1; }))
+        << "the new role's wounded arrive with its data";
+    const int64_t before = soldiers->getSoldierCountById(DevSoldierRules::WOUNDED_TYPE);
+
+    openTroopsOn(run, "TeamReparePanel");
+    framework::BasicPanel* repair = nullptr;
+    engine::Widget* row = nullptr;
+    ASSERT_TRUE(run.pumpUntil([&] {
+        repair = troopPanel(run, "TeamReparePanel");
+        auto* list = repair ? repair->child<engine::ListView>("ListView_71") : nullptr;
+        row = list && list->getItemCount() > 0 && list->getItem(0)->isVisible() ? list->getItem(0)
+                                                                                   : nullptr;
+        return row != nullptr;
+    })) << "the opening's panel name selects the repair tab, which lists the wounded";
+    EXPECT_TRUE(showsText(row, "30"));
+
+    // Paid in tael, the repair goes out without a question.
+    press(framework::BasicPanel::child(row, "Image_73/yuanBtn"));
+    ASSERT_TRUE(run.pumpUntil([&] { return soldiers->getBadSoldiersList().size() == 0; }))
+        << "40002 healed them";
+    EXPECT_EQ(soldiers->getSoldierCountById(DevSoldierRules::WOUNDED_TYPE),
+              before + DevSoldierRules::WOUNDED_COUNT);
+    EXPECT_TRUE(role->state<testsupport::DevTroops>().wounded.empty());
+    ASSERT_TRUE(run.pumpUntil([&] {
+        auto* list = repair->child<engine::ListView>("ListView_71");
+        return list && (list->getItemCount() == 0 || !list->getItem(0)->isVisible());
+    })) << "the tab keeps only what is left: nothing";
+    auto* total = repair->child<engine::Text>("downPanel/money");
+    ASSERT_NE(total, nullptr);
+    EXPECT_EQ(total->getString(), "0");
+}
+
+TEST(EntryToCityTest, EventFoughtFromTheTroopScreen) {
+    constexpr int64_t COMMAND = 200;
+    ClientRun run;
+    run.setup.proxies["Dungeon"] = [] {
+        return engine::RefPtr<framework::BasicProxy>(engine::make<FirstCampaignEvent>());
+    };
+    testsupport::DevRole* role = enterTheCityAsANewRole(run);
+    ASSERT_NE(role, nullptr);
+    // A slot takes as many soldiers as the command allows; the next login brings it.
+    role->setAttr(game::PlayerPowerDefine::POWER_command, COMMAND);
+    run.restart();
+    ASSERT_TRUE(run.pumpUntil([&] { return run.sceneEntries == 1 && cityOnScreen(run); }, 3600));
+
+    openTroopsWith(run, Value("fight"));
+    framework::BasicPanel* setUpTab = nullptr;
+    ASSERT_TRUE(run.pumpUntil([&] {
+        setUpTab = troopPanel(run, "TeamSetPanel");
+        engine::Node* fight = setUpTab ? find(setUpTab->getPanelRoot(), "fightBtn") : nullptr;
+        return fight && fight->isVisible();
+    })) << "a fight opening shows the set-up with its fight button";
+    run.stepSeconds(1);
+    press(dynamic_cast<engine::Widget*>(find(setUpTab->getPanelRoot(), "maxFightBtn")));
+    run.stepSeconds(1);
+    press(dynamic_cast<engine::Widget*>(find(setUpTab->getPanelRoot(), "fightBtn")));
+
+    ASSERT_TRUE(run.pumpUntil([&] {
+        framework::BasicModule* battle = run.state()->getModule("BattleModule");
+        return battle && battle->isModuleVisible();
+    })) << "60002 said yes and the battle's reply opened the replay";
+    EXPECT_FALSE(run.state()->getModule("TeamModule")->isModuleVisible())
+        << "the troop screen closed as the battle started";
+    ASSERT_TRUE(run.pumpUntil(
+        [&] {
+            framework::BasicModule* battle = run.state()->getModule("BattleModule");
+            framework::BasicPanel* result =
+                battle ? battle->getPanel(game::BattleResultPanel::NAME) : nullptr;
+            return result && result->isVisible();
+        },
+        7200))
+        << "the replay plays to its result";
+    EXPECT_TRUE(role->state<testsupport::DevCampaign>().won.count(FirstCampaignEvent::EVENT))
+        << "the role's line-up beat the event's group";
 }
 
 }  // namespace
