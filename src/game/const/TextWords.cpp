@@ -1,7 +1,7 @@
 #include "game/const/TextWords.h"
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 #include <utility>
 
 namespace game::TextWords {
@@ -10,8 +10,9 @@ namespace {
 
 using Text = std::pair<int, std::string_view>;
 
-// Sorted by id, so a lookup is a binary search.
-constexpr std::array TEXTS = {
+// Sorted by id, so a lookup is a binary search. A plain array: deducing a
+// std::array of this many entries is past clang's template nesting limit.
+constexpr Text TEXTS[] = {
     Text{1, ""},
     Text{11, "你的账号在异地登陆，请重新登陆！"},
     Text{12, "你已被强制踢下线！"},
@@ -343,16 +344,16 @@ constexpr std::array TEXTS = {
 };
 
 // Ascending and unique.
-static_assert(std::adjacent_find(TEXTS.begin(), TEXTS.end(), [](const Text& a, const Text& b) {
+static_assert(std::adjacent_find(std::begin(TEXTS), std::end(TEXTS), [](const Text& a, const Text& b) {
                   return a.first >= b.first;
-              }) == TEXTS.end());
+              }) == std::end(TEXTS));
 
 }  // namespace
 
 std::optional<std::string_view> getTextWord(int id) {
-    auto it = std::lower_bound(TEXTS.begin(), TEXTS.end(), id,
+    auto it = std::lower_bound(std::begin(TEXTS), std::end(TEXTS), id,
                                [](const Text& t, int wanted) { return t.first < wanted; });
-    if (it == TEXTS.end() || it->first != id) return std::nullopt;
+    if (it == std::end(TEXTS) || it->first != id) return std::nullopt;
     return it->second;
 }
 
