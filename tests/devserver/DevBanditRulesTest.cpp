@@ -1,20 +1,39 @@
-// The development server's bandit camps: the camps a new role finds by its
-// city in the role data, an attack fought through the battle resolver with
-// the battle pushed and the playback switch echoed, the rest a beaten camp
-// takes and the move it makes when the rest is over.
+// The development server's bandit camps: the camps a new role finds around
+// its city in the role data, an attack fought through the battle resolver
+// with the battle pushed and the playback switch echoed, the rest a beaten
+// camp takes and the move it makes when the rest is over, both heard by
+// whoever else knows the camp.
 #include "support/devserver/DevBanditRules.h"
+
+#include <set>
 
 #include "DevServerFixture.h"
 #include "support/devserver/DevMapRules.h"
 #include "support/devserver/DevWorld.h"
+#include "support/devserver/DevWorldMap.h"
 
 namespace devservertest {
 namespace {
 
+using testsupport::DevBanditCamps;
 using testsupport::DevBanditRules;
 
 struct DevBanditRulesTest : DevServerFixture {
     Value camps(LoopbackWebSocketClient& client) { return call(client, 2, 20000, Value::map())["banditDungeonInfos"]; }
+    // The camp records pushed to the client from its message `from` on, waiting for one.
+    std::vector<Value> campsHeard(LoopbackWebSocketClient& client, std::size_t& from) {
+        std::vector<Value> out;
+        pump.pumpUntil(
+            [&] {
+                for (; from < client.messages().size(); ++from)
+                    for (const Reply& r : decode(client.messages()[from]))
+                        if (r.cmdId == 340002)
+                            for (const Value& camp : r.fields["infos"].items()) out.push_back(camp);
+                return !out.empty();
+            },
+            200);
+        return out;
+    }
     Value attack(LoopbackWebSocketClient& client, int64_t id, int64_t saveTraffic) {
         return call(client, 34, 340001,
                     Value::map({{"id", id},
@@ -24,21 +43,46 @@ struct DevBanditRulesTest : DevServerFixture {
     }
 };
 
-TEST_F(DevBanditRulesTest, ANewRoleFindsCampsBesideItsCity) {
+TEST_F(DevBanditRulesTest, ANewRoleFindsTheCampsAroundItsCity) {
     LoopbackWebSocketClient& client = loggedIn("c1");
     const Value list = camps(client);
-    ASSERT_EQ(list.size(), static_cast<std::size_t>(DevBanditRules::CAMPS_PER_CITY));
+    const auto& map = server.world().states().get<testsupport::DevWorldMap>();
     const auto city = server.world().states().get<testsupport::DevCityTiles>().tileOf(*server.world().role("c1"));
+    std::set<int64_t> beside;
     for (const Value& camp : list.items()) {
         SCOPED_TRACE(camp.toJson());
-        EXPECT_LE(std::abs(camp["x"].asInt() - city.first), 3);
-        EXPECT_LE(std::abs(camp["y"].asInt() - city.second), 3);
+        const int64_t dx = std::abs(camp["x"].asInt() - city.first), dy = std::abs(camp["y"].asInt() - city.second);
+        EXPECT_LE(std::max(dx, dy), DevBanditCamps::KNOWN_RADIUS);
+        EXPECT_EQ(map.resourceAt(camp["x"].asInt(), camp["y"].asInt()), 0) << "a camp stands on a tile of its own";
+        EXPECT_NE(std::pair(camp["x"].asInt(), camp["y"].asInt()), city);
         EXPECT_EQ(camp["remainRestTime"], Value(0));
-        EXPECT_GE(camp["eventId"].asInt(), 1);
-        EXPECT_LE(camp["eventId"].asInt(), DevBanditRules::ROWS);
+        if (dx <= 3 && dy <= 3) beside.insert(camp["eventId"].asInt());
     }
-    loggedIn("c2");
-    EXPECT_EQ(camps(client).size(), 2u * DevBanditRules::CAMPS_PER_CITY) << "the camps are shared";
+    EXPECT_GT(list.size(), static_cast<std::size_t>(DevBanditRules::CAMPS_PER_CITY)) << "the world's camps too";
+    EXPECT_EQ(beside, (std::set<int64_t>{1, 2, 3})) << "the lowest camps wait beside a new city";
+}
+
+TEST_F(DevBanditRulesTest, WhoKnowsACampHearsItRestAndMoveOn) {
+    LoopbackWebSocketClient& watcher = loggedIn("c1");
+    LoopbackWebSocketClient& attacker = loggedIn("c2");
+    server.world().role("c2")->setSoldier(101, 500);
+    const Value camp = camps(watcher)[0];
+    std::size_t seen = watcher.messages().size();
+
+    EXPECT_EQ(attack(attacker, camp["id"].asInt(), 0)["rs"], Value(0));
+    for (const Reply& push : following()) EXPECT_NE(push.cmdId, 340002u) << "the attacker has the reply";
+    std::vector<Value> heard = campsHeard(watcher, seen);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0]["id"], camp["id"]);
+    EXPECT_EQ(heard[0]["remainRestTime"], Value(300));
+
+    advance(DevBanditRules::REST_SECONDS);
+    heard = campsHeard(watcher, seen);
+    ASSERT_EQ(heard.size(), 1u) << "its rest over, the camp moves by itself";
+    EXPECT_EQ(heard[0]["remainRestTime"], Value(0));
+    EXPECT_NE(heard[0]["x"].toJson() + "," + heard[0]["y"].toJson(), camp["x"].toJson() + "," + camp["y"].toJson());
+    EXPECT_EQ(call(watcher, 34, 340000, Value::map({{"id", camp["id"]}}))["banditInfo"], heard[0])
+        << "and asking says the same";
 }
 
 TEST_F(DevBanditRulesTest, ABeatenCampRestsThenMovesOn) {
@@ -70,7 +114,7 @@ TEST_F(DevBanditRulesTest, ABeatenCampRestsThenMovesOn) {
     EXPECT_EQ(after["remainRestTime"], Value(0));
     EXPECT_NE(after["x"].toJson() + after["y"].toJson(), before["x"].toJson() + before["y"].toJson())
         << "rested, it has moved on";
-    EXPECT_EQ(call(client, 34, 340000, Value::map({{"id", 999}}))["rs"], Value(DevBanditRules::UNKNOWN));
+    EXPECT_EQ(call(client, 34, 340000, Value::map({{"id", 99999999}}))["rs"], Value(DevBanditRules::UNKNOWN));
 }
 
 TEST_F(DevBanditRulesTest, NoAttackWithoutCrusadeEnergy) {

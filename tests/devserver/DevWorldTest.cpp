@@ -5,8 +5,10 @@
 
 #include <cmath>
 #include <set>
+#include <tuple>
 
 #include "DevServerFixture.h"
+#include "support/devserver/DevBanditRules.h"
 #include "support/devserver/DevMapRules.h"
 #include "support/devserver/DevMarches.h"
 #include "support/devserver/DevRole.h"
@@ -80,6 +82,38 @@ TEST_F(DevWorldTest, TheSameSeedMakesTheSameWorldWithEveryKind) {
     EXPECT_LT(points, 50000u);
     for (const testsupport::DevScriptedCity& c : testsupport::SCRIPTED_CITIES)
         EXPECT_EQ(map().resourceAt(c.x, c.y), 0) << c.name;
+    ASSERT_EQ(map().banditSites().size(), other.banditSites().size());
+    for (std::size_t i = 0; i < map().banditSites().size(); ++i) {
+        const testsupport::DevBanditSite &a = map().banditSites()[i], &b = other.banditSites()[i];
+        ASSERT_EQ(std::tuple(a.x, a.y, a.eventId), std::tuple(b.x, b.y, b.eventId));
+    }
+}
+
+TEST_F(DevWorldTest, BanditCampsStandOnTilesOfTheirOwnStrongerNearerTheCentre) {
+    testsupport::DevTables tables;
+    std::set<std::pair<int64_t, int64_t>> scripted;
+    for (const testsupport::DevScriptedCity& c : testsupport::SCRIPTED_CITIES) scripted.insert({c.x, c.y});
+    double inner = 0, outer = 0;
+    std::size_t inners = 0, outers = 0;
+    std::set<int> rows;
+    for (const testsupport::DevBanditSite& site : map().banditSites()) {
+        ASSERT_EQ(map().resourceAt(site.x, site.y), 0) << site.x << "," << site.y;
+        ASSERT_FALSE(scripted.count({site.x, site.y}));
+        const Value row = tables.byId("PanditMonsterConfig", site.eventId);
+        ASSERT_TRUE(row.isMap()) << site.eventId;
+        rows.insert(site.eventId);
+        const double out = std::hypot(site.x - 300.0, site.y - 300.0);
+        if (out < 100) inner += static_cast<double>(row["lv"].asInt()), ++inners;
+        if (out > 300) outer += static_cast<double>(row["lv"].asInt()), ++outers;
+    }
+    EXPECT_GT(map().banditSites().size(), 4000u);
+    EXPECT_LT(map().banditSites().size(), 7000u);
+    EXPECT_GT(rows.size(), tables.rows("PanditMonsterConfig").size() * 3 / 4) << "camps of most rows";
+    ASSERT_GT(inners, 0u);
+    ASSERT_GT(outers, 0u);
+    EXPECT_GT(inner / static_cast<double>(inners), outer / static_cast<double>(outers) + 3);
+    const testsupport::DevBanditSite& first = map().banditSites()[0];
+    EXPECT_FALSE(map().isFree(first.x, first.y)) << "a camp's tile is taken";
 }
 
 TEST_F(DevWorldTest, TheTilesAroundATileAreTheWindowTheMapAsksFor) {
@@ -156,6 +190,11 @@ TEST_F(DevWorldTest, ACityMovesOnlyToAFreeTileAndWhoLooksThereHearsIt) {
     EXPECT_EQ(moved["rs"], Value(0));
     EXPECT_EQ(moved["x"], Value(to.first));
     EXPECT_EQ(pushed(20014)["worldTileX"], Value(to.first));
+    const Value camps = pushed(340002)["infos"];
+    EXPECT_GT(camps.size(), 0u) << "the camps around the new tile are told";
+    for (const Value& camp : camps.items())
+        EXPECT_LE(std::max(std::abs(camp["x"].asInt() - to.first), std::abs(camp["y"].asInt() - to.second)),
+                  testsupport::DevBanditCamps::KNOWN_RADIUS);
     EXPECT_EQ(server.role("w4")->attr(GOLD), 1000 - testsupport::DevWorldRules::MOVE_GOLD);
     EXPECT_EQ(cityOf("w4"), to);
     EXPECT_EQ(tileRecord(mover, from, from)["tileType"], Value(DevWorldMap::EMPTY));

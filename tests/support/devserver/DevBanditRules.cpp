@@ -2,70 +2,141 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include "support/devserver/DevMapRules.h"
 #include "support/devserver/DevRole.h"
 #include "support/devserver/DevTables.h"
 #include "support/devserver/DevWorld.h"
+#include "support/devserver/DevWorldMap.h"
 
 namespace testsupport {
 namespace {
 
 using engine::Value;
+using Tile = DevBanditCamp::Tile;
 
-constexpr uint32_t REST_ENDED = 340000, ATTACK = 340001;
+constexpr uint32_t REST_ENDED = 340000, ATTACK = 340001, CAMPS_CHANGED = 340002;
 constexpr std::size_t MAX_MEMBERS = 6;
-constexpr int64_t LAST_TILE = DevCityTiles::SIDE - 1;
-// The tiles a camp stands on around its city, in the order it moves.
-constexpr std::array<std::pair<int64_t, int64_t>, 4> ROUND = {{{2, 1}, {-3, 2}, {1, -3}, {-2, -2}}};
+// The tiles a camp stands on around where it was placed, in the order it moves.
+constexpr std::array<Tile, 4> ROUND = {{{2, 1}, {-3, 2}, {1, -3}, {-2, -2}}};
 // Bandits per camp level: infantry and archers.
 constexpr int INFANTRY = 101, ARCHERS = 201;
 
-int64_t clampTile(int64_t v) { return std::clamp<int64_t>(v, 0, LAST_TILE); }
-
-bool resting(const DevBanditCamp& camp, double now) { return camp.restEnd > 0 && !DevRole::due(camp.restEnd, now); }
+bool within(Tile a, Tile b, int64_t radius) {
+    return std::abs(a.first - b.first) <= radius && std::abs(a.second - b.second) <= radius;
+}
 
 }  // namespace
 
-std::pair<int64_t, int64_t> DevBanditCamps::tileOf(const DevBanditCamp& camp) const {
-    const auto& [dx, dy] = ROUND[static_cast<std::size_t>(camp.round) % ROUND.size()];
-    return {clampTile(camp.home.first + dx), clampTile(camp.home.second + dy)};
+DevBanditCamps::DevBanditCamps(DevWorld& world, const DevWorldMap& map) : _world(world), _map(map) {
+    for (const DevBanditSite& site : map.banditSites()) {
+        DevBanditCamp camp;
+        camp.id = static_cast<int64_t>(_byId.size()) + 1;
+        camp.home = camp.tile = {site.x, site.y};
+        camp.eventId = site.eventId;
+        _byTile[camp.tile] = camp.id;
+        _byId[camp.id] = camp;
+    }
+}
+
+const DevBanditCamp* DevBanditCamps::placeNear(Tile home, int round, int64_t eventId) {
+    DevBanditCamp camp;
+    camp.id = _byId.empty() ? 1 : _byId.rbegin()->first + 1;
+    camp.home = home;
+    camp.eventId = eventId;
+    if (!moveOn(camp, round)) return nullptr;
+    return &(_byId[camp.id] = camp);
+}
+
+bool DevBanditCamps::moveOn(DevBanditCamp& camp, int from) {
+    for (std::size_t k = 0; k < ROUND.size(); ++k) {
+        const int round = static_cast<int>((static_cast<std::size_t>(from) + k) % ROUND.size());
+        const Tile to{camp.home.first + ROUND[static_cast<std::size_t>(round)].first,
+                      camp.home.second + ROUND[static_cast<std::size_t>(round)].second};
+        if (!_map.isFree(to.first, to.second)) continue;
+        if (auto at = _byTile.find(camp.tile); at != _byTile.end() && at->second == camp.id) _byTile.erase(at);
+        camp.tile = to;
+        camp.round = round;
+        _byTile[to] = camp.id;
+        return true;
+    }
+    return false;
+}
+
+DevBanditCamp* DevBanditCamps::find(int64_t id) {
+    auto found = _byId.find(id);
+    return found == _byId.end() ? nullptr : &found->second;
+}
+
+bool DevBanditCamps::resting(const DevBanditCamp& camp, double now) const {
+    return camp.restEnd > 0 && !DevRole::due(camp.restEnd, now);
 }
 
 Value DevBanditCamps::record(const DevBanditCamp& camp, double now) const {
-    const auto [x, y] = tileOf(camp);
     return Value::map({{"id", camp.id},
-                       {"x", x},
-                       {"y", y},
+                       {"x", camp.tile.first},
+                       {"y", camp.tile.second},
                        {"eventId", camp.eventId},
                        {"remainRestTime", resting(camp, now) ? DevRole::secondsLeft(camp.restEnd, now) : 0}});
 }
 
-Value DevBanditCamps::list(double now) const {
+Value DevBanditCamps::around(Tile centre, double now) const {
     Value camps = Value::list();
-    for (const auto& [id, camp] : byId) camps.push(record(camp, now));
+    for (int64_t x = centre.first - KNOWN_RADIUS; x <= centre.first + KNOWN_RADIUS; ++x)
+        for (int64_t y = centre.second - KNOWN_RADIUS; y <= centre.second + KNOWN_RADIUS; ++y)
+            if (auto found = _byTile.find({x, y}); found != _byTile.end())
+                camps.push(record(_byId.at(found->second), now));
     return camps;
 }
 
+void DevBanditCamps::rest(DevBanditCamp& camp, double seconds, double now, const std::string& attacker) {
+    camp.restEnd = now + seconds;
+    tell(camp, {camp.tile}, attacker, now);
+}
+
+void DevBanditCamps::settle(double now) {
+    for (auto& [id, camp] : _byId) {
+        if (camp.restEnd <= 0 || resting(camp, now)) continue;
+        camp.restEnd = 0;
+        const Tile from = camp.tile;
+        moveOn(camp, camp.round + 1);
+        tell(camp, {from, camp.tile}, "", now);
+    }
+}
+
+void DevBanditCamps::tell(const DevBanditCamp& camp, const std::vector<Tile>& tiles, const std::string& except,
+                          double now) {
+    const Value push = Value::map({{"infos", Value::list({record(camp, now)})}});
+    for (const auto& [account, city] : _world.states().get<DevCityTiles>().byAccount) {
+        if (account == except) continue;
+        const bool knows = std::any_of(tiles.begin(), tiles.end(),
+                                       [&](Tile tile) { return within(tile, city, KNOWN_RADIUS); });
+        if (!knows) continue;
+        if (DevRole* role = _world.role(account)) role->journal().push(34, CAMPS_CHANGED, push);
+    }
+}
+
 DevBanditRules::DevBanditRules(const DevServices& services) : _services(services), _resolver(services.tables) {
-    _services.world.states().add<DevBanditCamps>();
+    DevStates& states = _services.world.states();
+    states.add<DevBanditCamps>(_services.world, states.get<DevWorldMap>());
+    std::vector<std::pair<int64_t, int64_t>> rows;
+    for (const Value& row : _services.tables.rows("PanditMonsterConfig"))
+        rows.push_back({row["lv"].asInt(), row["ID"].asInt()});
+    std::sort(rows.begin(), rows.end());
+    for (const auto& [lv, id] : rows) _lowestRows.push_back(id);
 }
 
 void DevBanditRules::newRole(DevRole& role, double) {
     auto& camps = _services.world.states().get<DevBanditCamps>();
-    const auto home = _services.world.states().get<DevCityTiles>().tileOf(role);
-    for (int i = 0; i < CAMPS_PER_CITY; ++i) {
-        DevBanditCamp camp;
-        camp.id = static_cast<int64_t>(camps.byId.size()) + 1;
-        camp.home = home;
-        camp.round = i;
-        camp.eventId = 1 + (camp.id - 1) % ROWS;
-        camps.byId[camp.id] = camp;
-    }
+    const Tile home = _services.world.states().get<DevCityTiles>().tileOf(role);
+    for (int i = 0; i < CAMPS_PER_CITY && static_cast<std::size_t>(i) < _lowestRows.size(); ++i)
+        camps.placeNear(home, i, _lowestRows[static_cast<std::size_t>(i)]);
 }
 
 std::optional<Value> DevBanditRules::answer(const DevCall& call) {
     if (!call.role) return std::nullopt;
+    _services.world.states().get<DevBanditCamps>().settle(call.now);
     switch (call.cmdId) {
         case REST_ENDED: return restEnded(call.fields["id"].asInt(), call.now);
         case ATTACK: return attack(call.fields, *call.role, call.now);
@@ -75,30 +146,23 @@ std::optional<Value> DevBanditRules::answer(const DevCall& call) {
 
 Value DevBanditRules::restEnded(int64_t id, double now) {
     auto& camps = _services.world.states().get<DevBanditCamps>();
-    auto found = camps.byId.find(id);
-    if (found == camps.byId.end()) return Value::map({{"rs", UNKNOWN}});
-    DevBanditCamp& camp = found->second;
-    if (resting(camp, now))
-        return Value::map({{"rs", RESTING}, {"id", id}, {"remainRestTime", DevRole::secondsLeft(camp.restEnd, now)}});
-    if (camp.restEnd > 0) {
-        // Rested: the camp breaks up and gathers again on its next tile.
-        camp.round += 1;
-        camp.restEnd = 0;
-    }
-    return Value::map({{"rs", 0}, {"banditInfo", camps.record(camp, now)}});
+    const DevBanditCamp* camp = camps.find(id);
+    if (!camp) return Value::map({{"rs", UNKNOWN}});
+    if (camps.resting(*camp, now))
+        return Value::map({{"rs", RESTING}, {"id", id}, {"remainRestTime", DevRole::secondsLeft(camp->restEnd, now)}});
+    return Value::map({{"rs", 0}, {"banditInfo", camps.record(*camp, now)}});
 }
 
 std::vector<DevFighter> DevBanditRules::bandits(int64_t eventId) {
-    const int64_t level = eventId + 3;
+    const int64_t level = std::max<int64_t>(1, _services.tables.byId("PanditMonsterConfig", eventId)["lv"].asInt());
     return {{1, INFANTRY, level * 2}, {2, ARCHERS, level}};
 }
 
 Value DevBanditRules::attack(const Value& request, DevRole& role, double now) {
     auto& camps = _services.world.states().get<DevBanditCamps>();
-    auto found = camps.byId.find(request["id"].asInt());
-    if (found == camps.byId.end()) return Value::map({{"rs", UNKNOWN}});
-    DevBanditCamp& camp = found->second;
-    if (resting(camp, now)) return Value::map({{"rs", RESTING}});
+    DevBanditCamp* camp = camps.find(request["id"].asInt());
+    if (!camp) return Value::map({{"rs", UNKNOWN}});
+    if (camps.resting(*camp, now)) return Value::map({{"rs", RESTING}});
     if (role.attr(CRUSADE_ENERGY) <= 0) return Value::map({{"rs", NO_ENERGY}});
 
     std::map<int, int64_t> committed;
@@ -112,15 +176,15 @@ Value DevBanditRules::attack(const Value& request, DevRole& role, double now) {
         attackers.push_back({member["post"].asInt32(), typeId, num});
     }
     role.setAttr(CRUSADE_ENERGY, role.attr(CRUSADE_ENERGY) - 1);
-    const uint64_t seed = static_cast<uint64_t>(role.number()) * 7919 + static_cast<uint64_t>(camp.id);
-    DevBattleOutcome outcome = _resolver.resolve(++_lastBattleId, BATTLE_TYPE, attackers, bandits(camp.eventId), seed);
+    const uint64_t seed = static_cast<uint64_t>(role.number()) * 7919 + static_cast<uint64_t>(camp->id);
+    DevBattleOutcome outcome = _resolver.resolve(++_lastBattleId, BATTLE_TYPE, attackers, bandits(camp->eventId), seed);
     for (const auto& [typeId, lost] : outcome.lost) role.setSoldier(typeId, role.soldier(typeId) - lost);
-    if (outcome.won) camp.restEnd = now + REST_SECONDS;
+    if (outcome.won) camps.rest(*camp, REST_SECONDS, now, role.account());
     role.journal().push(5, 50000,
                         Value::map({{"rc", outcome.won ? 0 : 1},
                                     {"battle", outcome.battle},
                                     {"saveTraffic", request["saveTraffic"].asInt()}}));
-    return Value::map({{"rs", 0}, {"banditInfo", camps.record(camp, now)}});
+    return Value::map({{"rs", 0}, {"banditInfo", camps.record(*camp, now)}});
 }
 
 }  // namespace testsupport

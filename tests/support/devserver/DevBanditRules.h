@@ -1,20 +1,25 @@
 #pragma once
 // The development server's bandit camps (module 34), shared by every
-// account: each new role finds CAMPS_PER_CITY camps a few tiles from its
-// city, of PanditMonsterConfig rows 1 to ROWS in turn, and the full role data
-// lists every camp (banditDungeonInfos).
+// account. The world starts with the camps DevWorldMap placed; each new role
+// also finds CAMPS_PER_CITY camps of the lowest-level PanditMonsterConfig
+// rows on free tiles a few tiles from its city. The full role data lists
+// the camps within KNOWN_RADIUS of the role's city (banditDungeonInfos).
 //
 // 340001 {id, infos, saveTraffic} attacks a camp with the troops sent (as
 // many of each type as the role holds; the counsellor stays out) for one
 // crusade energy: the battle is resolved by DevBattleResolver against the
-// camp's bandits (more of them the higher its level), pushed as 50000 {rc,
-// battle, saveTraffic as sent} and its losses leave the role; a camp beaten
-// rests REST_SECONDS. The reply is {rs 0, banditInfo} or UNKNOWN, RESTING,
-// NO_ENERGY. 340000 {id} asks a rest's end: {rs -2, id, remainRestTime}
-// while the camp rests, else {rs 0, banditInfo}, a camp that has rested
-// having moved on to the next tile of its round.
+// camp's bandits (more of them the higher its row's level), pushed as 50000
+// {rc, battle, saveTraffic as sent} and its losses leave the role; a camp
+// beaten rests REST_SECONDS. The reply is {rs 0, banditInfo} or UNKNOWN,
+// RESTING, NO_ENERGY. When its rest is over a camp breaks up and gathers
+// again on the next free tile of its round about where it was placed. 340000
+// {id} asks a rest's end: {rs -2, id, remainRestTime} while the camp rests,
+// else {rs 0, banditInfo}. Whoever else knows a camp that starts resting or
+// moves (its old or new tile within KNOWN_RADIUS of their city) hears 340002
+// {infos} with its record.
 #include <cstdint>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -26,27 +31,55 @@
 
 namespace testsupport {
 
+class DevWorldMap;
+
 struct DevBanditCamp {
+    using Tile = std::pair<int64_t, int64_t>;
     int64_t id = 0;
-    std::pair<int64_t, int64_t> home;  // the city tile it was placed by
-    int round = 0;                     // which of its tiles around home it stands on
+    Tile home;          // where it was placed: its site, or the city it was placed by
+    Tile tile;          // where it stands
+    int round = -1;     // the tile of its round around home it stands on; -1: home itself
     int64_t eventId = 1;
-    double restEnd = 0;                // server clock; 0: never rested
+    double restEnd = 0;  // server clock; 0: not resting
 };
 
-// Every camp, by id.
-struct DevBanditCamps : DevState {
-    std::map<int64_t, DevBanditCamp> byId;
+// Every camp, by id and by tile.
+class DevBanditCamps : public DevState {
+public:
+    using Tile = DevBanditCamp::Tile;
+    static constexpr int KNOWN_RADIUS = 15;
 
-    std::pair<int64_t, int64_t> tileOf(const DevBanditCamp& camp) const;
+    DevBanditCamps(DevWorld& world, const DevWorldMap& map);
+
+    // A camp near home, on the first free tile of its round from `round`;
+    // none when every tile of the round is taken.
+    const DevBanditCamp* placeNear(Tile home, int round, int64_t eventId);
+    DevBanditCamp* find(int64_t id);
     engine::Value record(const DevBanditCamp& camp, double now) const;
-    engine::Value list(double now) const;
+    // The camps within KNOWN_RADIUS of the tile.
+    engine::Value around(Tile centre, double now) const;
+    bool resting(const DevBanditCamp& camp, double now) const;
+    // Starts the camp's rest and tells those who know it, but the attacker.
+    void rest(DevBanditCamp& camp, double seconds, double now, const std::string& attacker);
+    bool standsOn(Tile tile) const { return _byTile.count(tile) > 0; }
+    std::size_t size() const { return _byId.size(); }
+
+    // Camps whose rest is over move on.
+    void settle(double now) override;
+
+private:
+    bool moveOn(DevBanditCamp& camp, int from);
+    void tell(const DevBanditCamp& camp, const std::vector<Tile>& tiles, const std::string& except, double now);
+
+    DevWorld& _world;
+    const DevWorldMap& _map;
+    std::map<int64_t, DevBanditCamp> _byId;
+    std::map<Tile, int64_t> _byTile;
 };
 
 class DevBanditRules : public DevModuleRules {
 public:
     static constexpr int CAMPS_PER_CITY = 3;
-    static constexpr int ROWS = 7;
     static constexpr double REST_SECONDS = 300;
     static constexpr int UNKNOWN = -1, RESTING = -2, NO_ENERGY = -3;
     static constexpr int CRUSADE_ENERGY = 121;
@@ -60,10 +93,11 @@ public:
 private:
     engine::Value restEnded(int64_t id, double now);
     engine::Value attack(const engine::Value& request, DevRole& role, double now);
-    static std::vector<DevFighter> bandits(int64_t eventId);
+    std::vector<DevFighter> bandits(int64_t eventId);
 
     DevServices _services;
     DevBattleResolver _resolver;
+    std::vector<int64_t> _lowestRows;  // PanditMonsterConfig ids, lowest level first
     int64_t _lastBattleId = 0;
 };
 

@@ -129,7 +129,7 @@ Value DevRoleRules::roleData(DevRole& role, double now, int64_t wallSeconds) {
          {"info", troops.teamList()},
          {"vipBoxTimesInfo", vip.vipBoxTimesInfo()},
          {"vipgoInfoData", vip.vipgoInfoData(role.tables())},
-         {"banditDungeonInfos", _services.world.states().get<DevBanditCamps>().list(now)},
+         {"banditDungeonInfos", _services.world.states().get<DevBanditCamps>().around(tile, now)},
          {"autoUpgradeInfo",
           Value::map({{"type", city.autoType}, {"autoRemainTime", city.autoRemainTime(now)}})}});
 }

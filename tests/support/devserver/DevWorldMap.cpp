@@ -4,7 +4,6 @@
 #include <cmath>
 #include <map>
 #include <random>
-#include <set>
 
 #include "support/devserver/DevBanditRules.h"
 #include "support/devserver/DevMapRules.h"
@@ -21,6 +20,22 @@ using engine::Value;
 constexpr double CENTRE = DevWorldMap::SIDE / 2.0;
 // The farthest a tile lies from the centre, in tiles.
 const double FARTHEST = std::hypot(CENTRE, CENTRE);
+// The camps draw from a stream of their own, so the resource points stay
+// where they were before there were camps.
+constexpr uint64_t BANDIT_STREAM = 0x9e3779b97f4a7c15ULL;
+
+// One of `count` levels for the tile, the higher ones only nearer the centre.
+std::size_t levelAt(int x, int y, std::size_t count, std::mt19937_64& rng) {
+    const double out = std::hypot(x - CENTRE, y - CENTRE) / FARTHEST;
+    const auto top = static_cast<std::size_t>((1 - out) * static_cast<double>(count - 1));
+    return rng() % (top + 1);
+}
+
+bool scriptedCityAt(int64_t x, int64_t y) {
+    for (const DevScriptedCity& c : SCRIPTED_CITIES)
+        if (c.x == x && c.y == y) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -37,20 +52,29 @@ DevWorldMap::DevWorldMap(DevWorld& world, DevTables& tables, uint64_t seed)
         for (const auto& r : rows) ids.push_back(r.second);
         levels.push_back(std::move(ids));
     }
-    std::set<std::pair<int64_t, int64_t>> cities;
-    for (const DevScriptedCity& c : SCRIPTED_CITIES) cities.insert({c.x, c.y});
-
     std::mt19937_64 rng(seed);
     if (!levels.empty()) {
         for (int x = 0; x < SIDE; ++x) {
             for (int y = 0; y < SIDE; ++y) {
-                if (rng() % RESOURCE_SHARE != 0 || cities.count({x, y})) continue;
+                if (rng() % RESOURCE_SHARE != 0 || scriptedCityAt(x, y)) continue;
                 const std::vector<int>& kind = levels[rng() % levels.size()];
-                // Higher levels lie nearer the centre.
-                const double out = std::hypot(x - CENTRE, y - CENTRE) / FARTHEST;
-                const auto top = static_cast<std::size_t>((1 - out) * (kind.size() - 1));
-                _resources[index(x, y)] = static_cast<std::int16_t>(kind[rng() % (top + 1)]);
+                _resources[index(x, y)] = static_cast<std::int16_t>(kind[levelAt(x, y, kind.size(), rng)]);
             }
+        }
+    }
+    placeBandits(seed);
+}
+
+void DevWorldMap::placeBandits(uint64_t seed) {
+    std::vector<std::pair<int64_t, int>> rows;
+    for (const Value& row : _tables.rows("PanditMonsterConfig")) rows.push_back({row["lv"].asInt(), row["ID"].asInt32()});
+    if (rows.empty()) return;
+    std::sort(rows.begin(), rows.end());
+    std::mt19937_64 rng(seed ^ BANDIT_STREAM);
+    for (int x = 0; x < SIDE; ++x) {
+        for (int y = 0; y < SIDE; ++y) {
+            if (rng() % BANDIT_SHARE != 0 || resourceAt(x, y) || scriptedCityAt(x, y)) continue;
+            _banditSites.push_back({x, y, rows[levelAt(x, y, rows.size(), rng)].second});
         }
     }
 }
@@ -64,10 +88,7 @@ Value DevWorldMap::resourceRow(int row) const { return _tables.byId("ResourcePoi
 bool DevWorldMap::isFree(int64_t x, int64_t y) const {
     const auto& cities = _world.states().get<DevCityTiles>();
     if (!onMap(x, y) || resourceAt(x, y) || cities.taken.count({x, y})) return false;
-    const auto& camps = _world.states().get<DevBanditCamps>();
-    for (const auto& [id, camp] : camps.byId)
-        if (camps.tileOf(camp) == std::pair{x, y}) return false;
-    return true;
+    return !_world.states().get<DevBanditCamps>().standsOn({x, y});
 }
 
 Value DevWorldMap::cityRecord(int64_t x, int64_t y) const {

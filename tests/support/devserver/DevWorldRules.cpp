@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "support/devserver/DevBanditRules.h"
 #include "support/devserver/DevMapRules.h"
 #include "support/devserver/DevMarches.h"
 #include "support/devserver/DevRole.h"
@@ -37,7 +38,7 @@ std::optional<Value> DevWorldRules::answer(const DevCall& call) {
         case 80001: return marches.send(role, call.fields, false, call.now);
         case 80002: return spy(call.fields, role);
         case 80004: return marches.speedUpOrRecall(role, call.fields["id"].asInt(), call.now);
-        case 80005: return move(call.fields, role);
+        case 80005: return move(call.fields, role, call.now);
         case 80012: {
             const auto home = _services.world.states().get<DevCityTiles>().tileOf(role);
             Value reply = tileOf(call.fields);
@@ -85,7 +86,7 @@ Value DevWorldRules::spy(const Value& request, DevRole& role) {
     return reply;
 }
 
-Value DevWorldRules::move(const Value& request, DevRole& role) {
+Value DevWorldRules::move(const Value& request, DevRole& role, double now) {
     const std::pair<int64_t, int64_t> to{request["x"].asInt(), request["y"].asInt()};
     auto& map = _services.world.states().get<DevWorldMap>();
     if (!map.isFree(to.first, to.second)) return Value::map({{"rs", NOT_FREE}});
@@ -101,6 +102,9 @@ Value DevWorldRules::move(const Value& request, DevRole& role) {
     _services.world.states().get<DevMarches>().endAll(role);
     cities.move(role, to);
     role.journal().push(2, 20014, Value::map({{"worldTileX", to.first}, {"worldTileY", to.second}}));
+    // The camps the role knows are those around its city.
+    Value camps = _services.world.states().get<DevBanditCamps>().around(to, now);
+    if (camps.size() > 0) role.journal().push(34, 340002, Value::map({{"infos", camps}}));
     tileChanged(from, role.account());
     tileChanged(to, role.account());
     return Value::map({{"rs", 0}, {"x", to.first}, {"y", to.second}});

@@ -7,7 +7,8 @@
 // gold a level) and the report bought for it (type 2: the gold is spent and
 // the report is a mail id; the mailbox comes later), and 80005 {x, y} moving
 // the city: refused on a tile that is not free, it spends an item 3311 when
-// held or else MOVE_GOLD gold, calls every team home and pushes 20014. The
+// held or else MOVE_GOLD gold, calls every team home and pushes 20014 and
+// the bandit camps around the new tile (340002). The
 // teams' commands (80001, 80004, 80013) are DevMarches'. When a city appears
 // on or leaves a tile, every other role whose last 80000 window holds the
 // tile hears 80016.
@@ -40,7 +41,7 @@ public:
 private:
     engine::Value tiles(const engine::Value& request, DevRole& role);
     engine::Value spy(const engine::Value& request, DevRole& role);
-    engine::Value move(const engine::Value& request, DevRole& role);
+    engine::Value move(const engine::Value& request, DevRole& role, double now);
 
     DevServices _services;
     // The centre of each account's last 80000.
