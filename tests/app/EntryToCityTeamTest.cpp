@@ -128,6 +128,7 @@ public:
     static constexpr int64_t EVENT = 101;
     FirstCampaignEvent() : BasicProxy("FirstCampaignEvent") { proxyName = "Dungeon"; }
     Value getTimesById(int64_t) const override { return Value(); }
+    void setTimesById(int64_t, int64_t) override {}
     void onExterInstanceSender(int64_t) override {}
     CurrType getCurrType() const override { return {1, 1}; }
     int64_t getCurrCityType() const override { return EVENT; }

@@ -27,6 +27,7 @@
 #include "game/manager/access/SoldierAccess.h"
 #include "support/NeutralSoldierAccess.h"
 #include "game/manager/access/TaskAccess.h"
+#include "game/manager/access/TeamDetailAccess.h"
 
 namespace modulestest {
 
@@ -299,6 +300,10 @@ class FakeDungeon : public FakeNeighbour, public game::DungeonAccess {
 public:
     explicit FakeDungeon(std::vector<std::string>& calls) : FakeNeighbour("Dungeon", calls) {}
     Value getTimesById(int64_t id) const override { return times[std::to_string(id)]; }
+    void setTimesById(int64_t id, int64_t n) override {
+        note("setTimesById", Value::list({id, n}));
+        times.set(std::to_string(id), n);
+    }
     void onExterInstanceSender(int64_t id) override { note("onExterInstanceSender", id); }
     CurrType getCurrType() const override { return current; }
     int64_t getCurrCityType() const override { return eventId; }
@@ -317,6 +322,27 @@ public:
     int64_t eventId = 0;
     int64_t currentTimes = 0;
     Value explore;
+};
+
+class FakeTeamDetail : public FakeNeighbour, public game::TeamDetailAccess {
+public:
+    explicit FakeTeamDetail(std::vector<std::string>& calls) : FakeNeighbour("TeamDetail", calls) {}
+    void setSendData(const Value& record) override { note("setSendData", record); }
+    void setCurPanel(framework::BasicPanel* panel) override {
+        note("setCurPanel", panel ? Value("panel") : Value("none"));
+    }
+    bool isModuleShowCustom(const std::string&) const override { return false; }
+    void onTriggerNet60002Req(const Value& record) override { note("onTriggerNet60002Req", record); }
+    void onTriggerNet270001Req(const Value& record) override {
+        note("onTriggerNet270001Req", record);
+    }
+    void buyChallengeTimes(int type) override { note("buyChallengeTimes", type); }
+    void onTriggerNet60005Req(const Value& record) override { note("onTriggerNet60005Req", record); }
+    void setSleepPanel(game::SweepAnswers* popup) override {
+        sleepPanel = popup;
+        note("setSleepPanel", popup ? Value("popup") : Value("none"));
+    }
+    game::SweepAnswers* sleepPanel = nullptr;
 };
 
 class FakeLimitExp : public FakeNeighbour, public game::LimitExpAccess {

@@ -114,8 +114,10 @@ struct TeamModuleFixture : TeamScreenFixture {
     }
     // The information lines as shown, one text per line (pieces that share a height).
     static std::vector<std::string> lines(game::UITeamMiPanel& c) {
+        return lines(c.getChildByName("Panel_36/TopPanel"));
+    }
+    static std::vector<std::string> lines(engine::Node* top) {
         std::vector<std::tuple<double, double, std::string>> pieces;
-        engine::Node* top = c.getChildByName("Panel_36/TopPanel");
         for (const auto& node : top->getChildren()) {
             if (!dynamic_cast<component::TipLineLabel*>(node.get())) continue;
             for (const auto& piece : node->getChildren())

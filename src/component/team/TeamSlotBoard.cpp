@@ -76,7 +76,7 @@ void TeamSlotBoard::wireCallback(Widget* button, const engine::Callback& callbac
 // ---- slots
 
 void TeamSlotBoard::buildSlots(const Widgets& widgets, bool fixed, double slotScale,
-                               double soldierScale) {
+                               std::optional<double> soldierScale) {
     _widgets = widgets;
     _fixed = fixed;
     _slotScale = slotScale;
@@ -219,8 +219,8 @@ void TeamSlotBoard::drawSlot(Widget* widget, int64_t typeId, int64_t num) {
     look.animate = num > 0;
     if (!_fixed) look.showInfo = true;
     component::ComponentUtils::updateSoliderPos(_services, widget, look);
-    if (auto* dot = dynamic_cast<engine::ImageView*>(child(widget, "dot")))
-        dot->setScale(dot->getScaleX() * _soldierScale);
+    if (auto* dot = dynamic_cast<engine::ImageView*>(child(widget, "dot")); dot && _soldierScale)
+        dot->setScale(*_soldierScale);
     const int pos = widget->getProperty("pos").asInt32();
     if (Widget* number = child(widget, "AtlasLabel"))
         number->setVisible((_fixed || isSlotOpen(pos)) && !(num > 0 && typeId > 0));

@@ -103,9 +103,10 @@ protected:
         engine::Widget* bestLoadBtn = nullptr;
     };
     // Copies the six slots onto the board's placeholders; a fixed board's
-    // slots take no touch. Slot and soldier scales apply to every slot.
+    // slots take no touch. The slot scale applies to every slot; a soldier
+    // scale, when given, replaces the soldier picture's own.
     void buildSlots(const Widgets& widgets, bool fixed, double slotScale = 1,
-                    double soldierScale = 1);
+                    std::optional<double> soldierScale = std::nullopt);
     void setOpenPosBylevel();
     void clearConsu();
     // Best line-up of kind 1 (fight) or 2 (load) placed, the seat cleared.
@@ -171,7 +172,7 @@ private:
     engine::RefPtr<component::UICCBLayer> _glow;
     engine::RefPtr<UITeamMessPanel> _chooser;  // made on the first empty slot tapped
     double _slotScale = 1;
-    double _soldierScale = 1;
+    std::optional<double> _soldierScale;
 };
 
 }  // namespace game

@@ -27,6 +27,8 @@ public:
     virtual ~DungeonAccess() = default;
     // The count of a dungeon; -1 or null when there is none.
     virtual engine::Value getTimesById(int64_t dungeonId) const = 0;
+    // A purchase of challenge times gives the dungeon its new count.
+    virtual void setTimesById(int64_t dungeonId, int64_t times) = 0;
     // Opens a campaign dungeon directly; 0 is the newest one.
     virtual void onExterInstanceSender(int64_t dungeonId) = 0;
     virtual CurrType getCurrType() const = 0;
