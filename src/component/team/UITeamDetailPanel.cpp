@@ -5,6 +5,7 @@
 #include "component/UISoldilerMainPos.h"
 #include "component/shop/GoldCheck.h"
 #include "component/team/FightLoss.h"
+#include "component/team/UITeamSleepPanel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
@@ -150,6 +151,8 @@ void UITeamDetailPanel::finalize() {
     _starDrawn.reset();
     for (auto& slot : _enemySlots) slot = nullptr;
     _rewardLabel = nullptr;
+    if (_sleepPanel) _sleepPanel->finalize();
+    _sleepPanel = nullptr;
     TeamSlotBoard::finalize();
     if (_skin) _skin->finalize();
     _skin.reset();
@@ -443,6 +446,11 @@ void UITeamDetailPanel::onSleepBtn() {
                                  "team detail repair"));
         return;
     }
+    if (!_sleepPanel) {
+        _sleepPanel = engine::make<UITeamSleepPanel>(_services, _host);
+        if (auto* fights = _host.proxy<TeamDetailAccess>()) fights->setSleepPanel(_sleepPanel.get());
+    }
+    _sleepPanel->startSend(_sendType, _cityId, members);
 }
 
 void UITeamDetailPanel::onTouchAuto() {

@@ -38,6 +38,8 @@
 
 namespace game {
 
+class UITeamSleepPanel;
+
 class UITeamDetailPanel : public TeamSlotBoard, public RechargeAsker {
 public:
     static constexpr const char* LAYOUT = "UITeamDetailPanel";
@@ -80,6 +82,7 @@ public:
     engine::Widget* getChildByName(const std::string& path) const;
     // The enemy's slot of the group's position i.
     engine::Widget* getEnemySlot(int slot) const;
+    UITeamSleepPanel* getSleepPanel() const { return _sleepPanel.get(); }
 
 private:
     bool extraFlag(const char* name) const;
@@ -116,6 +119,7 @@ private:
     engine::Value _sweepStar;
     std::array<engine::RefPtr<engine::Widget>, SLOT_COUNT> _enemySlots;
     engine::RefPtr<component::TipLineLabel> _rewardLabel;
+    engine::RefPtr<UITeamSleepPanel> _sleepPanel;  // made on the first sweep
     engine::Callback _roleListener;
     engine::Callback _timesListener;
 };
