@@ -17,9 +17,14 @@
 #include "game/net/GameTransportRegistry.h"
 #include "game/proxy/GameProxyRegistry.h"
 #include "game/states/test/TestState.h"
+#include "component/team/UITeamMessPanel.h"
+#include "component/team/UITeamMiPanel.h"
 #include "main/GameMain.h"
 #include "main/GlobalErrorHandler.h"
 #include "modules/GameModuleRegistry.h"
+#include "modules/team/TeamModule.h"
+#include "modules/team/panel/TeamSetPanel.h"
+#include "modules/team/view/TeamView.h"
 #include "support/FramePump.h"
 #include "support/HeadlessRender.h"
 #include "support/LoopbackHttpServer.h"
@@ -109,6 +114,24 @@ TEST(TestStateTest, TheTestStateStartsWithoutTheServersAndReportsNoLoad) {
             loaded = loaded || call.method == "loadGameComplete";
         EXPECT_EQ(loaded, c.reportsLoaded) << label;
     }
+}
+
+// The chooser routine opens the troop screen of the client itself, whose set-up tab shows its
+// slot chooser on slot 1.
+TEST(TestStateTest, TheChooserRoutineOpensTheTroopScreensChooser) {
+    ClientStart run(engine::Platform::Desktop, true);
+    run.pump.pumpFrames(300);
+    auto* state = dynamic_cast<game::TestState*>(run.boot->game()->getState("Test"));
+    ASSERT_NE(state, nullptr);
+    ASSERT_TRUE(state->runRoutine("testUITeamMessPanel2"));
+    run.pump.pumpFrames(60);
+    auto* team = dynamic_cast<game::TeamModule*>(state->getModule("TeamModule"));
+    ASSERT_NE(team, nullptr);
+    EXPECT_TRUE(team->isModuleVisible());
+    game::UITeamMiPanel* setUp = team->getTeamView()->getTeamSetPanel()->getSetUp();
+    ASSERT_NE(setUp, nullptr);
+    ASSERT_NE(setUp->getChooser(), nullptr);
+    EXPECT_TRUE(setUp->getChooser()->isVisible());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "TeamModuleFixture.h"
+#include "component/team/UITeamMessPanel.h"
 
 namespace entrytest {
 namespace {
@@ -93,6 +94,24 @@ TEST_F(TeamModuleTest, EachOpeningPicksItsModeTabAndSlide) {
     tapTab(1);
     step(0.5);
     EXPECT_EQ(setUp().getType(), 2);
+}
+
+// The chooser named as the panel opens over the set-up tab on the slot given, listing the
+// soldiers given, and its confirm fills that slot of the set-up.
+TEST_F(TeamModuleTest, AChooserOpeningShowsTheSetUpsChooserOnTheSlotNamed) {
+    enter();
+    openTeam(Value::map({{"panelName", "UITeamMessPanel"},
+                         {"list", freeTypes({{402, 70}, {403, 30}})},
+                         {"slot", 3}}));
+    game::UITeamMessPanel* chooser = setUp().getChooser();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_TRUE(chooser->isVisible());
+    EXPECT_TRUE(tabShown("TeamSetPanel"));
+    EXPECT_EQ(label(chooser->getChildByName("useCount"), ""), "70");
+    tap(chooser->getChildByName("sureBtn"));
+    step(0.5);
+    EXPECT_FALSE(chooser->isVisible());
+    EXPECT_EQ(members(setUp()), "3:402:70");
 }
 
 TEST_F(TeamModuleTest, AWorldAttackGoesToTheLatestTileWithItsMarchTime) {

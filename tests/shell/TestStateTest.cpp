@@ -830,7 +830,7 @@ TEST_F(TestStateTest, TheLaterSubsystemsScreensOpenByNameAtTheirPanel) {
     const Case cases[] = {
         {"testMap", "MapModule", R"({"panelName":"MapPanel"})"},
         {"testUITeamMessPanel2", "TeamModule",
-         R"({"list":[],"slot":1,"counsellorId":0,"panelName":"UITeamMessPanel"})"},
+         R"({"list":[],"slot":1,"panelName":"UITeamMessPanel"})"},
     };
     for (const Case& c : cases)
         setup.modules[c.module] = [this](const std::string& state) {

@@ -80,6 +80,11 @@ public:
     // The slot widget that now stands for the slot number.
     engine::Widget* getSlotWidget(int slot) const;
     engine::Widget* getSelectedSlot() const { return _selectTeam.get(); }
+    // The chooser on a slot, listing the free soldiers given ({typeid, num,
+    // sort} by sort); a tap on an empty slot opens it with what the slots
+    // leave free. Made on the first opening, reused after.
+    void openChooser(const engine::Value& free, int slot);
+    UITeamMessPanel* getChooser() const { return _chooser.get(); }
     int getTotalKen() const { return _totalKen; }
     int64_t getTotalSoldiers() const { return _totalSolsiers; }
     double getCurrFight() const { return _currFight; }
@@ -156,7 +161,6 @@ private:
     void select(engine::Widget* widget);
     void setGlow(bool on);
     void drawSeat();
-    void openChooser(const engine::Value& free, int slot);
 
     std::array<Slot, SLOT_COUNT> _slots;
     std::map<int, engine::Value> _fightPosMap;

@@ -216,11 +216,11 @@ void TestState::testLayerTouch() {
 }
 
 // The chooser hangs itself on its host panel's parent, so it needs a host inside a view: the troop
-// module's own panel is one. It gets the soldiers it lists, the slot and the counsellor.
+// screen's set-up tab is one, whose component opens the chooser on the slot with the soldiers
+// listed and fills that slot on confirm.
 void TestState::testUITeamMessPanel2() {
-    openModuleByName(
-        "TeamModule", "UITeamMessPanel",
-        engine::Value::map({{"list", engine::Value::list({})}, {"slot", 1}, {"counsellorId", 0}}));
+    openModuleByName("TeamModule", "UITeamMessPanel",
+                     engine::Value::map({{"list", engine::Value::list({})}, {"slot", 1}}));
 }
 
 // Two pictures on the scene, each carrying a slot drag open to every drop:

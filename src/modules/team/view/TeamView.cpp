@@ -25,6 +25,14 @@ void TeamView::registerPanels() {
 
 void TeamView::initView() { getTeamPanel()->show(); }
 
+void TeamView::onShowView(const engine::Value& data, std::optional<bool> isInit,
+                          bool refreshShown) {
+    BasicView::onShowView(data, isInit, refreshShown);
+    if (data["panelName"].asText() != CHOOSER_PANEL) return;
+    if (UITeamMiPanel* setUp = getTeamSetPanel()->getSetUp())
+        setUp->openChooser(data["list"], data["slot"].asInt32(1));
+}
+
 TeamPanel* TeamView::getTeamPanel() {
     return static_cast<TeamPanel*>(getPanel(TeamPanel::NAME));
 }

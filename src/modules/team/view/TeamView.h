@@ -18,6 +18,11 @@ class TeamView : public framework::BasicView {
 public:
     explicit TeamView(const engine::RefPtr<engine::Node>& root) : BasicView(root, "TeamView") {}
 
+    static constexpr const char* CHOOSER_PANEL = "UITeamMessPanel";
+
+    void onShowView(const engine::Value& data, std::optional<bool> isInit = std::nullopt,
+                    bool refreshShown = false) override;
+
     TeamPanel* getTeamPanel();
     TeamSetPanel* getTeamSetPanel();
 
