@@ -62,6 +62,10 @@ public:
     virtual std::optional<Image> readPixels() = 0;
     // True when readPixels() still gives the last frame after endFrame().
     virtual bool keepsFrameAfterPresent() const { return false; }
+    // True when an upright rectangle is drawn from its truncated corner and
+    // truncated size (SDL's software renderer): two pieces meeting at a
+    // fractional edge then leave a seam unless both lie on whole pixels.
+    virtual bool truncatesUprightRectangles() const { return false; }
 
     // Textures hold this weakly so that one outliving its backend does not
     // call into a backend that is gone.

@@ -134,6 +134,7 @@ void RenderContext::popClip() {
 
 CapturedTriangles RenderContext::capture(Node& node, const AffineTransform& parentToWindow) {
     VertexBatcher local;
+    local.setSnapUpright(_renderer.backend().truncatesUprightRectangles());
     RenderContext inner(_renderer, local, _white);
     _renderer.walk(inner, node, parentToWindow, 255, Color3B::white(), false, false);
     return local.capture();
@@ -145,6 +146,7 @@ bool RenderContext::renderInto(Texture& target, Node& node) {
     if (!id) return false;
     VertexBatcher local;
     local.setOutput(target.width(), target.height());
+    local.setSnapUpright(backend.truncatesUprightRectangles());
     RenderContext inner(_renderer, local, _white);
     const AffineTransform toTarget{1, 0, 0, -1, 0, static_cast<double>(target.height())};
     for (const auto& child : node.getChildren())

@@ -70,6 +70,7 @@ void Renderer::walk(RenderContext& context, Node& node, const AffineTransform& p
 void Renderer::buildVertexList(Node& root, const AffineTransform& designToWindow) {
     _batcher.clear();
     _batcher.setOutput(_backend.outputWidth(), _backend.outputHeight());
+    _batcher.setSnapUpright(_backend.truncatesUprightRectangles());
     RenderContext context(*this, _batcher, _white.get());
     if (_frameClip) context.pushClip({*_frameClip});
     walk(context, root, designToWindow, 255, Color3B::white(), false, false);

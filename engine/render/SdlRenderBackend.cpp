@@ -335,6 +335,12 @@ void SdlRenderBackend::pollEvents(WindowEventSink& sink) {
 
 bool SdlRenderBackend::headless() const { return _impl->headless; }
 
+bool SdlRenderBackend::truncatesUprightRectangles() const {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(_impl->renderer, &info);
+    return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 std::string SdlRenderBackend::rendererName() const {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(_impl->renderer, &info);

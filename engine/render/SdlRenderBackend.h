@@ -63,6 +63,7 @@ public:
     void setRenderTarget(BackendTextureId target) override;
     std::optional<Image> readPixels() override;
     bool keepsFrameAfterPresent() const override { return headless(); }
+    bool truncatesUprightRectangles() const override;
 
     // Window mode: delivers pending window events. Headless: nothing to deliver.
     // Touch-screen fingers and the left mouse button are pointers (mouse

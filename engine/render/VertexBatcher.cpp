@@ -283,7 +283,7 @@ void VertexBatcher::appendQuad(Texture* texture, BlendMode blend,
                                const std::shared_ptr<const ClipRegion>& clip,
                                const RenderVertex (&given)[4], bool turned) {
     RenderVertex corners[4] = {given[0], given[1], given[2], given[3]};
-    snapUpright(corners);
+    if (_snapUpright) snapUpright(corners);
     Batch& batch = batchFor(texture, blend, clip);
     int base = static_cast<int>(_vertices.size() - batch.firstVertex);
     _vertices.insert(_vertices.end(), corners, corners + 4);

@@ -47,6 +47,9 @@ public:
     // The window's size; geometry wholly outside it is culled. 0 by 0 (the
     // default, and what a capture uses) culls nothing.
     void setOutput(int width, int height);
+    // Moves upright quads to whole pixels, for a backend that truncates
+    // rectangles; off by default, as the move costs every quad its share.
+    void setSnapUpright(bool snap) { _snapUpright = snap; }
     // Clip for what follows; null draws everywhere.
     void setClip(std::shared_ptr<const ClipRegion> clip);
 
@@ -115,6 +118,7 @@ private:
     std::vector<int> _bandRects;
     std::vector<int> _near;  // scratch of clipRectsNear
     int _width = 0, _height = 0;
+    bool _snapUpright = false;
     int _quads = 0;
     int _culled = 0;
 };
