@@ -1,11 +1,13 @@
 // The bandit camp screen: what it hides and brings back, the record the
-// troop set-up reads for the camp, and the attack that goes to the camp of
-// the latest opening with the playback switch.
+// troop set-up reads for the camp, the attack that goes to the camp of the
+// latest opening with the playback switch, and the set-up it carries.
 #include "modules/map/panel/BanditPanel.h"
 
 #include <gtest/gtest.h>
 
 #include "MapScreenFixture.h"
+#include "component/team/UITeamDetailPanel.h"
+#include "game/const/PlayerPowerDefine.h"
 
 namespace entrytest {
 namespace {
@@ -67,6 +69,29 @@ TEST_F(BanditPanelTest, TheAttackGoesToTheLatestCampWithThePlaybackSwitch) {
               (std::vector<std::string>{
                   R"({"id":5,"infos":[{"post":1,"typeid":101,"num":20},{"post":9,"typeid":3,"num":1}],"saveTraffic":1})",
                   R"({"id":5,"infos":[{"post":1,"typeid":101,"num":20},{"post":9,"typeid":3,"num":1}],"saveTraffic":0})"}));
+}
+
+TEST_F(BanditPanelTest, ItsSetUpShowsTheCampAndItsFightButtonAttacksIt) {
+    login(40, 60, {{game::PlayerPowerDefine::POWER_crusadeEnergy, 5}});
+    bandit().show(camp(4, 1));
+    step(0.1);
+    game::UITeamDetailPanel* setUp = bandit().getSetUp();
+    ASSERT_NE(setUp, nullptr);
+    EXPECT_EQ(bandit().getStoredWidget("fightBtn"), setUp->getFightBtn());
+    EXPECT_EQ(bandit().getStoredWidget("maxFightBtn"), setUp->getMaxFightBtn());
+    EXPECT_EQ(setUp->getEnemySlot(1)->getProperty("num").asInt(), 8);
+
+    setUp->setSoliderList(Value::list({Value::map({{"post", 1}, {"typeid", 101}, {"num", 20}}),
+                                       Value::map({{"post", 2}, {"typeid", 401}, {"num", 900}})}));
+    tap(setUp->getChildByName("DownPanel/touchPanel"));
+    tap(setUp->getFightBtn());
+    EXPECT_EQ(sent(340001), std::vector<std::string>{
+                                R"({"id":4,"infos":[{"post":1,"typeid":101,"num":20},{"post":2,"typeid":401,"num":900}],"saveTraffic":1})"});
+
+    bandit().show(camp(5, 2));
+    EXPECT_EQ(bandit().getSetUp(), setUp) << "one set-up serves every camp";
+    EXPECT_EQ(setUp->getEnemySlot(1)->getProperty("num").asInt(), 10);
+    EXPECT_EQ(setUp->getMemberList().size(), 0u);
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST_F(UITeamDetailPanelTest, TheEnemySideIsTheGroupFacingThePlayer) {
     EXPECT_EQ(rewards(), "击败山贼可获得丰厚奖励");
     EXPECT_EQ(lines(part("topPanel/PanelL")), (std::vector<std::string>{"目标:Lv.4 黄巾山贼", "带兵数量:0/6000",
                                                          "负重:0"}));
-    detail->setSoliderList(Value::list({member(1, 401, 1000)}));
+    detail->setSoliderList(Value::list({member(1, 401, 1000), member(2, 402, 800)}));
     step(1);
     stage.render("UITeamDetailPanel-bandit");
 }

@@ -1,5 +1,9 @@
 #include "modules/map/panel/BanditPanel.h"
 
+#include "component/team/UITeamDetailPanel.h"
+#include "game/Game.h"
+#include "modules/GameOf.h"
+
 #include "framework/module/BasicView.h"
 #include "framework/utils/Printf.h"
 #include "game/const/ModuleConfig.h"
@@ -16,6 +20,14 @@ using engine::Value;
 BanditPanel::BanditPanel(framework::BasicView& view, const std::string& name)
     : BasicPanel(view, name, Value(true), view.getLayer(std::string(ModuleLayer::UI_3_LAYER)), false,
                  "BanditPanel") {}
+
+BanditPanel::~BanditPanel() = default;
+
+void BanditPanel::finalize() {
+    if (_setUp) _setUp->finalize();
+    _setUp = nullptr;
+    BasicPanel::finalize();
+}
 
 void BanditPanel::initPanel() {
     BasicPanel::initPanel();
@@ -44,6 +56,35 @@ void BanditPanel::onShowHandler(const Value& camp) {
                                                     {"isShowSleep", false},
                                                     {"isShowStar", false},
                                                     {"targetName", target}})}});
+    showSetUp();
+}
+
+void BanditPanel::showSetUp() {
+    GC_PANEL_GUARD();
+    if (_setUp) {
+        _setUp->onUpdateData(_detailData);
+        return;
+    }
+    Game* game = gameOf(getView().getState());
+    if (!game) return;
+    _setUp = engine::make<UITeamDetailPanel>(
+        game->uiServices(), *this, _detailData, SET_UP_TYPE,
+        engine::Callback::bind(this, [this] { onSetUpFight(); }, "bandit camp fight"));
+    storeWidget("fightBtn", _setUp->getFightBtn());
+    storeWidget("maxFightBtn", _setUp->getMaxFightBtn());
+}
+
+UITeamDetailPanel* BanditPanel::getSetUp() {
+    GC_PANEL_GUARD(nullptr);
+    return _setUp.get();
+}
+
+void BanditPanel::onSetUpFight() {
+    GC_PANEL_GUARD();
+    if (!_setUp) return;
+    const Value infos = _setUp->getFightElementInfos();
+    if (infos.isNull()) return;
+    onFightCallback(Value::map({{"infos", infos}, {"saveTraffic", _setUp->getSaveTrafficState()}}));
 }
 
 void BanditPanel::onHideHandler() { setMapShown(true); }
