@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/FileUtils.h"
+#include "engine/ui/LayoutCompiler.h"
 #include "engine/ui/LayoutWidgetTypes.h"
 #include "engine/ui/WidgetPath.h"
 
@@ -32,7 +33,7 @@ public:
             return fail("widget under \"" + parentPath + "\": property \"name\" must be a text");
         out.name = name.textRef();
         std::string path = parentPath.empty() ? out.name : parentPath + "/" + out.name;
-        PropertyReader w(v, "widget \"" + path + "\"");
+        ValuePropertyReader w(v, "widget \"" + path + "\"");
         w.accept("name");
         std::string type = w.text("type");
         if (!w.has("type")) w.fail("widget \"" + path + "\" has no \"type\"");
@@ -67,7 +68,7 @@ public:
         w.accept("children");
         if (!w.finish().empty()) return fail(w.error());
 
-        PropertyReader typed(props, "widget \"" + path + "\"");
+        ValuePropertyReader typed(props, "widget \"" + path + "\"");
         out.make = compileWidgetType(type, typed);
         if (!typed.finish().empty()) return fail(typed.error());
         if (!out.make) return fail("widget \"" + path + "\": unknown type \"" + type + "\"");
@@ -85,9 +86,9 @@ public:
         if (!list.isList()) return fail("\"animations\" must be a list");
         for (const Value& a : list.items()) {
             auto spec = std::make_shared<AnimationSpec>();
-            PropertyReader r(a, "animation");
+            ValuePropertyReader r(a, "animation");
             spec->name = r.text("name");
-            PropertyReader named(a, "animation \"" + spec->name + "\"");
+            ValuePropertyReader named(a, "animation \"" + spec->name + "\"");
             named.accept("name");
             Value tracks = a.get("tracks");
             if (!tracks.isList())
@@ -114,7 +115,7 @@ public:
 private:
     bool track(const Value& t, const std::string& animation, AnimationTrack& out) {
         std::string where = "animation \"" + animation + "\"";
-        PropertyReader r(t, where);
+        ValuePropertyReader r(t, where);
         out.widgetPath = r.text("widget");
         out.property = static_cast<AnimatedProperty>(
             r.choice("property", {"position", "scale", "rotation", "opacity", "color", "visible"}));
@@ -123,7 +124,7 @@ private:
         r.accept("keys");
         if (!r.finish().empty()) return fail(r.error());
         for (const Value& k : keys.items()) {
-            PropertyReader kr(k, where + " key");
+            ValuePropertyReader kr(k, where + " key");
             AnimationKey key;
             key.time = kr.number("time");
             key.ease = static_cast<KeyEase>(kr.choice("ease", {"linear", "in", "out", "inOut"}));
@@ -136,7 +137,7 @@ private:
         return true;
     }
 
-    static void readKeyValue(PropertyReader& r, AnimatedProperty property, AnimationKey& key) {
+    static void readKeyValue(ValuePropertyReader& r, AnimatedProperty property, AnimationKey& key) {
         if (!r.has("value")) r.fail("animation key without a \"value\"");
         switch (property) {
             case AnimatedProperty::Position: {
@@ -186,6 +187,11 @@ private:
 }  // namespace
 
 std::shared_ptr<const LayoutSpec> LayoutReader::compile(std::string_view json, std::string* why) {
+    return compileLayout(json, why);
+}
+
+std::shared_ptr<const LayoutSpec> LayoutReader::compileThroughValues(std::string_view json,
+                                                                     std::string* why) {
     std::string reason;
     JsonLimits limits;
     limits.maxBytes = MAX_FILE_BYTES;

@@ -35,6 +35,9 @@ public:
     std::shared_ptr<const LayoutSpec> compiled(const std::string& path, std::string* why = nullptr);
     // The compiled form of a layout text, for tools and tests.
     static std::shared_ptr<const LayoutSpec> compile(std::string_view json, std::string* why);
+    // The same through a tree of JSON values, as files were read before.
+    static std::shared_ptr<const LayoutSpec> compileThroughValues(std::string_view json,
+                                                                  std::string* why);
 
     LayoutAnimations& animations() { return _animations; }
     // Forgets the compiled files (after a patch changed them).

@@ -32,7 +32,10 @@ struct ImageProps {
     Rect capInsets;
 };
 
-ImageProps readImageProps(PropertyReader& p) { return {p.flag("scale9"), p.rect("capInsets")}; }
+template <class P>
+ImageProps readImageProps(P& p) {
+    return {p.flag("scale9"), p.rect("capInsets")};
+}
 
 struct LayoutProps {
     BackGroundColorType colorType = BackGroundColorType::None;
@@ -44,7 +47,8 @@ struct LayoutProps {
     LayoutType layoutType = LayoutType::Absolute;
 };
 
-LayoutProps readLayoutProps(PropertyReader& p, bool clipsByDefault) {
+template <class P>
+LayoutProps readLayoutProps(P& p, bool clipsByDefault) {
     LayoutProps l;
     l.colorType = static_cast<BackGroundColorType>(
         p.choice("backgroundColorType", {"none", "solid", "gradient"}));
@@ -84,7 +88,8 @@ struct TextProps {
     TextOutline outlineStyle;
 };
 
-TextProps readTextProps(PropertyReader& p) {
+template <class P>
+TextProps readTextProps(P& p) {
     TextProps t;
     t.text = p.text("text");
     t.font = p.text("font");
@@ -109,11 +114,13 @@ TextProps readTextProps(PropertyReader& p) {
     return t;
 }
 
-WidgetMaker makeWidget(PropertyReader&) {
+template <class P>
+WidgetMaker makeWidget(P&) {
     return [] { return Widget::create(); };
 }
 
-WidgetMaker makeLayout(PropertyReader& p) {
+template <class P>
+WidgetMaker makeLayout(P& p) {
     LayoutProps l = readLayoutProps(p, false);
     return [l] {
         RefPtr<Layout> w = Layout::create();
@@ -122,7 +129,8 @@ WidgetMaker makeLayout(PropertyReader& p) {
     };
 }
 
-WidgetMaker makeButton(PropertyReader& p) {
+template <class P>
+WidgetMaker makeButton(P& p) {
     ImageSource normal = p.image("normal"), pressed = p.image("pressed"),
                 disabled = p.image("disabled");
     ImageProps image = readImageProps(p);
@@ -145,7 +153,8 @@ WidgetMaker makeButton(PropertyReader& p) {
     };
 }
 
-WidgetMaker makeImageView(PropertyReader& p) {
+template <class P>
+WidgetMaker makeImageView(P& p) {
     ImageSource source = p.image("image");
     ImageProps image = readImageProps(p);
     return [=] {
@@ -157,7 +166,8 @@ WidgetMaker makeImageView(PropertyReader& p) {
     };
 }
 
-WidgetMaker makeText(PropertyReader& p) {
+template <class P>
+WidgetMaker makeText(P& p) {
     TextProps t = readTextProps(p);
     return [t] {
         RefPtr<Text> w = Text::create(t.text, t.font, t.fontSize);
@@ -178,7 +188,8 @@ struct ScrollProps {
     bool bounce = false, inertia = true;
 };
 
-ScrollProps readScrollProps(PropertyReader& p, bool bounceByDefault) {
+template <class P>
+ScrollProps readScrollProps(P& p, bool bounceByDefault) {
     ScrollProps s;
     s.layout = readLayoutProps(p, true);
     s.direction = static_cast<ScrollDirection>(
@@ -196,7 +207,8 @@ void applyScrollProps(ScrollView& v, const ScrollProps& s) {
     v.setInertiaScrollEnabled(s.inertia);
 }
 
-WidgetMaker makeScrollView(PropertyReader& p) {
+template <class P>
+WidgetMaker makeScrollView(P& p) {
     ScrollProps s = readScrollProps(p, false);
     // The inner size is set once the view has its own size (inner sizes are never smaller).
     return [s] {
@@ -207,7 +219,8 @@ WidgetMaker makeScrollView(PropertyReader& p) {
     };
 }
 
-WidgetMaker makeListView(PropertyReader& p) {
+template <class P>
+WidgetMaker makeListView(P& p) {
     ScrollProps s = readScrollProps(p, true);
     double margin = p.number("itemsMargin");
     auto gravity = static_cast<ListViewGravity>(
@@ -225,7 +238,8 @@ WidgetMaker makeListView(PropertyReader& p) {
     };
 }
 
-WidgetMaker makePageView(PropertyReader& p) {
+template <class P>
+WidgetMaker makePageView(P& p) {
     LayoutProps l = readLayoutProps(p, true);
     return [l] {
         RefPtr<PageView> v = PageView::create();
@@ -234,7 +248,8 @@ WidgetMaker makePageView(PropertyReader& p) {
     };
 }
 
-WidgetMaker makeCheckBox(PropertyReader& p) {
+template <class P>
+WidgetMaker makeCheckBox(P& p) {
     ImageSource back = p.image("background"), backSelected = p.image("backgroundSelected"),
                 cross = p.image("cross"), backDisabled = p.image("backgroundDisabled"),
                 crossDisabled = p.image("crossDisabled");
@@ -249,7 +264,8 @@ WidgetMaker makeCheckBox(PropertyReader& p) {
     };
 }
 
-WidgetMaker makeSlider(PropertyReader& p) {
+template <class P>
+WidgetMaker makeSlider(P& p) {
     ImageSource bar = p.image("bar"), progress = p.image("progressBar"), ball = p.image("ball"),
                 ballPressed = p.image("ballPressed"), ballDisabled = p.image("ballDisabled");
     ImageProps image = readImageProps(p);
@@ -268,7 +284,8 @@ WidgetMaker makeSlider(PropertyReader& p) {
     };
 }
 
-WidgetMaker makeLoadingBar(PropertyReader& p) {
+template <class P>
+WidgetMaker makeLoadingBar(P& p) {
     ImageSource source = p.image("image");
     ImageProps image = readImageProps(p);
     auto direction = static_cast<LoadingBarDirection>(p.choice("direction", {"left", "right"}));
@@ -284,7 +301,8 @@ WidgetMaker makeLoadingBar(PropertyReader& p) {
     };
 }
 
-WidgetMaker makeEditBox(PropertyReader& p) {
+template <class P>
+WidgetMaker makeEditBox(P& p) {
     ImageSource background = p.image("background");
     Rect insets = p.rect("capInsets");
     std::string text = p.text("text"), placeholder = p.text("placeholder");
@@ -309,7 +327,8 @@ WidgetMaker makeEditBox(PropertyReader& p) {
     };
 }
 
-WidgetMaker makeTextAtlas(PropertyReader& p) {
+template <class P>
+WidgetMaker makeTextAtlas(P& p) {
     std::string sheet = p.text("charMapFile"), text = p.text("text"),
                 start = p.text("startChar", "0");
     int itemWidth = p.integerIn("itemWidth", 1, 1024, 1),
@@ -322,33 +341,44 @@ WidgetMaker makeTextAtlas(PropertyReader& p) {
     };
 }
 
-using Compiler = WidgetMaker (*)(PropertyReader&);
+template <class P>
+using Compiler = WidgetMaker (*)(P&);
 
-const std::map<std::string, Compiler, std::less<>>& compilers() {
-    static const std::map<std::string, Compiler, std::less<>> table = {
-        {"Widget", makeWidget},
-        {"Layout", makeLayout},
-        {"Button", makeButton},
-        {"ImageView", makeImageView},
-        {"Text", makeText},
-        {"ScrollView", makeScrollView},
-        {"ListView", makeListView},
-        {"PageView", makePageView},
-        {"CheckBox", makeCheckBox},
-        {"Slider", makeSlider},
-        {"LoadingBar", makeLoadingBar},
-        {"EditBox", makeEditBox},
-        {"TextAtlas", makeTextAtlas},
+template <class P>
+const std::map<std::string, Compiler<P>, std::less<>>& compilers() {
+    static const std::map<std::string, Compiler<P>, std::less<>> table = {
+        {"Widget", makeWidget<P>},
+        {"Layout", makeLayout<P>},
+        {"Button", makeButton<P>},
+        {"ImageView", makeImageView<P>},
+        {"Text", makeText<P>},
+        {"ScrollView", makeScrollView<P>},
+        {"ListView", makeListView<P>},
+        {"PageView", makePageView<P>},
+        {"CheckBox", makeCheckBox<P>},
+        {"Slider", makeSlider<P>},
+        {"LoadingBar", makeLoadingBar<P>},
+        {"EditBox", makeEditBox<P>},
+        {"TextAtlas", makeTextAtlas<P>},
     };
     return table;
+}
+
+template <class P>
+WidgetMaker compile(const std::string& type, P& props) {
+    auto it = compilers<P>().find(type);
+    if (it == compilers<P>().end()) return {};
+    return it->second(props);
 }
 
 }  // namespace
 
 WidgetMaker compileWidgetType(const std::string& type, PropertyReader& props) {
-    auto it = compilers().find(type);
-    if (it == compilers().end()) return {};
-    return it->second(props);
+    return compile(type, props);
+}
+
+WidgetMaker compileWidgetType(const std::string& type, ValuePropertyReader& props) {
+    return compile(type, props);
 }
 
 }  // namespace engine

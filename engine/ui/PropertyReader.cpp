@@ -5,48 +5,91 @@
 
 namespace engine {
 
-PropertyReader::PropertyReader(const Value& props, std::string where)
-    : _props(props), _where(std::move(where)) {
-    if (!props.isNull() && !props.isMap()) fail(_where + " must be an object");
+bool PropertyReader::collect(JsonCursor& in) {
+    _members.clear();
+    JsonCursor::Kind kind = in.peek();
+    _at = in.offset();
+    if (kind == JsonCursor::Kind::Null) return in.readNull();
+    if (kind != JsonCursor::Kind::Object || !in.enterObject()) return false;
+    std::string_view key;
+    while (in.nextKey(key))
+        if (!add(in, key)) return false;
+    return !in.failed();
 }
 
-bool PropertyReader::has(std::string_view key) const { return _props.has(key); }
+bool PropertyReader::add(JsonCursor& in, std::string_view key) {
+    const std::size_t keyAt = in.keyOffset();
+    const JsonCursor::Kind kind = in.peek();
+    const std::size_t valueAt = in.offset();
+    if (!in.skip()) return false;
+    _members.push_back({key, keyAt, valueAt, kind, false});
+    return true;
+}
 
-void PropertyReader::fail(std::string reason) {
-    if (_error.empty()) _error = std::move(reason);
+const PropertyReader::Member* PropertyReader::last(std::string_view key) const {
+    for (auto it = _members.rbegin(); it != _members.rend(); ++it)
+        if (it->key == key) return &*it;
+    return nullptr;
+}
+
+const PropertyReader::Member* PropertyReader::find(std::string_view key) {
+    const Member* found = nullptr;
+    for (Member& m : _members) {
+        if (m.key != key) continue;
+        m.read = true;
+        found = &m;
+    }
+    return found && found->kind != JsonCursor::Kind::Null ? found : nullptr;
+}
+
+bool PropertyReader::has(std::string_view key) const { return last(key) != nullptr; }
+
+std::size_t PropertyReader::accept(std::string_view key) {
+    const Member* m = find(key);
+    return m ? m->valueAt : std::string_view::npos;
+}
+
+void PropertyReader::fail(std::string_view reason, std::size_t at) {
+    if (!_error.empty()) return;
+    _error = std::string(reason) + " (" +
+             JsonCursor::position(_text, at == std::string_view::npos ? _at : at) + ")";
 }
 
 void PropertyReader::wrongType(std::string_view key, const char* expected) {
-    fail(_where + ": property \"" + std::string(key) + "\" must be " + expected);
+    const Member* m = last(key);
+    fail("property \"" + std::string(key) + "\" must be " + expected, m ? m->valueAt : _at);
 }
 
 double PropertyReader::number(std::string_view key, double def) {
-    _read.emplace_back(key);
-    Value v = _props.get(key);
-    if (v.isNull()) return def;
-    if (!v.isNumber() || !std::isfinite(v.asReal())) {
+    const Member* m = find(key);
+    if (!m) return def;
+    double v = 0;
+    if (m->kind != JsonCursor::Kind::Number || !JsonCursor(_text, m->valueAt).readNumber(v) ||
+        !std::isfinite(v)) {
         wrongType(key, "a number");
         return def;
     }
-    return v.asReal();
+    return v;
 }
 
 int PropertyReader::integer(std::string_view key, int def) {
-    _read.emplace_back(key);
-    Value v = _props.get(key);
-    if (v.isNull()) return def;
-    if (!v.isInteger() || v.asReal() < -2147483648.0 || v.asReal() > 2147483647.0) {
+    const Member* m = find(key);
+    if (!m) return def;
+    double v = 0;
+    if (m->kind != JsonCursor::Kind::Number || !JsonCursor(_text, m->valueAt).readNumber(v) ||
+        !std::isfinite(v) || v != std::trunc(v) || v < -2147483648.0 || v > 2147483647.0) {
         wrongType(key, "a whole number");
         return def;
     }
-    return static_cast<int>(v.asInt());
+    return static_cast<int>(v);
 }
 
 int PropertyReader::integerIn(std::string_view key, int min, int max, int def) {
     bool given = has(key);
     int v = integer(key, def);
     if (given && _error.empty() && (v < min || v > max)) {
-        std::string range = "a whole number from " + std::to_string(min) + " to " + std::to_string(max);
+        std::string range =
+            "a whole number from " + std::to_string(min) + " to " + std::to_string(max);
         wrongType(key, range.c_str());
         return def;
     }
@@ -66,104 +109,119 @@ double PropertyReader::numberIn(std::string_view key, double min, double max, do
 }
 
 bool PropertyReader::flag(std::string_view key, bool def) {
-    _read.emplace_back(key);
-    Value v = _props.get(key);
-    if (v.isNull()) return def;
-    if (!v.isBool()) {
+    const Member* m = find(key);
+    if (!m) return def;
+    bool v = def;
+    if (m->kind != JsonCursor::Kind::Bool || !JsonCursor(_text, m->valueAt).readBool(v)) {
         wrongType(key, "true or false");
         return def;
-    }
-    return v.asBool();
-}
-
-std::string PropertyReader::text(std::string_view key, std::string_view def) {
-    _read.emplace_back(key);
-    Value v = _props.get(key);
-    if (v.isNull()) return std::string(def);
-    if (!v.isText()) {
-        wrongType(key, "a text");
-        return std::string(def);
-    }
-    return v.asText();
-}
-
-Value PropertyReader::numbers(std::string_view key, std::size_t minCount, std::size_t maxCount,
-                              const char* what) {
-    _read.emplace_back(key);
-    Value v = _props.get(key);
-    if (v.isNull()) return v;
-    bool ok = v.isList() && v.size() >= minCount && v.size() <= maxCount;
-    for (std::size_t i = 0; ok && i < v.size(); ++i)
-        ok = v.at(i).isNumber() && std::isfinite(v.at(i).asReal());
-    if (!ok) {
-        wrongType(key, what);
-        return Value();
     }
     return v;
 }
 
+std::string PropertyReader::text(std::string_view key, std::string_view def) {
+    const Member* m = find(key);
+    if (!m) return std::string(def);
+    JsonCursor in(_text, m->valueAt);
+    std::string_view v;
+    if (m->kind != JsonCursor::Kind::Text || !in.readText(v)) {
+        wrongType(key, "a text");
+        return std::string(def);
+    }
+    return std::string(v);
+}
+
+bool PropertyReader::numbers(std::string_view key, std::size_t minCount, std::size_t maxCount,
+                             const char* what, Numbers& out) {
+    const Member* m = find(key);
+    if (!m) return false;
+    JsonCursor in(_text, m->valueAt);
+    bool ok = m->kind == JsonCursor::Kind::List && in.enterList();
+    while (ok && in.nextItem()) {
+        double v = 0;
+        ok = out.count < maxCount && in.peek() == JsonCursor::Kind::Number && in.readNumber(v) &&
+             std::isfinite(v);
+        if (ok) out.at[out.count++] = v;
+    }
+    if (!ok || out.count < minCount) {
+        wrongType(key, what);
+        return false;
+    }
+    return true;
+}
+
 bool PropertyReader::numberList(std::string_view key, std::size_t count, const char* what,
                                 double* out) {
-    Value v = numbers(key, count, count, what);
-    if (v.isNull()) return false;
-    for (std::size_t i = 0; i < count; ++i) out[i] = v.at(i).asReal();
+    Numbers v;
+    if (!numbers(key, count, count, what, v)) return false;
+    std::copy_n(v.at, count, out);
     return true;
 }
 
 Vec2 PropertyReader::point(std::string_view key, const Vec2& def) {
-    Value v = numbers(key, 2, 2, "a list [x, y]");
-    return v.isNull() ? def : Vec2(v.at(0).asReal(), v.at(1).asReal());
+    Numbers v;
+    return numbers(key, 2, 2, "a list [x, y]", v) ? Vec2(v.at[0], v.at[1]) : def;
 }
 
 Size PropertyReader::size(std::string_view key, const Size& def) {
-    Value v = numbers(key, 2, 2, "a list [width, height]");
-    if (v.isNull()) return def;
-    if (v.at(0).asReal() < 0 || v.at(1).asReal() < 0) {
+    Numbers v;
+    if (!numbers(key, 2, 2, "a list [width, height]", v)) return def;
+    if (v.at[0] < 0 || v.at[1] < 0) {
         wrongType(key, "a list [width, height] of sizes of at least 0");
         return def;
     }
-    return {v.at(0).asReal(), v.at(1).asReal()};
+    return {v.at[0], v.at[1]};
 }
 
 Rect PropertyReader::rect(std::string_view key, const Rect& def) {
-    Value v = numbers(key, 4, 4, "a list [x, y, width, height]");
-    if (v.isNull()) return def;
-    return {v.at(0).asReal(), v.at(1).asReal(), v.at(2).asReal(), v.at(3).asReal()};
+    Numbers v;
+    if (!numbers(key, 4, 4, "a list [x, y, width, height]", v)) return def;
+    return {v.at[0], v.at[1], v.at[2], v.at[3]};
 }
 
-static uint8_t channel(const Value& v) {
-    return static_cast<uint8_t>(std::clamp(v.asReal(), 0.0, 255.0));
-}
+static uint8_t channel(double v) { return static_cast<uint8_t>(std::clamp(v, 0.0, 255.0)); }
 
 Color3B PropertyReader::color(std::string_view key, const Color3B& def) {
-    Value v = numbers(key, 3, 3, "a list [red, green, blue]");
-    return v.isNull() ? def : Color3B{channel(v.at(0)), channel(v.at(1)), channel(v.at(2))};
+    Numbers v;
+    if (!numbers(key, 3, 3, "a list [red, green, blue]", v)) return def;
+    return {channel(v.at[0]), channel(v.at[1]), channel(v.at[2])};
 }
 
 Color4B PropertyReader::color4(std::string_view key, const Color4B& def) {
-    Value v = numbers(key, 3, 4, "a list [red, green, blue] or [red, green, blue, alpha]");
-    if (v.isNull()) return def;
-    return {channel(v.at(0)), channel(v.at(1)), channel(v.at(2)),
-            v.size() == 4 ? channel(v.at(3)) : uint8_t{255}};
+    Numbers v;
+    if (!numbers(key, 3, 4, "a list [red, green, blue] or [red, green, blue, alpha]", v))
+        return def;
+    return {channel(v.at[0]), channel(v.at[1]), channel(v.at[2]),
+            v.count == 4 ? channel(v.at[3]) : uint8_t{255}};
 }
 
 ImageSource PropertyReader::image(std::string_view key) {
-    _read.emplace_back(key);
-    Value v = _props.get(key);
-    if (v.isNull()) return {};
-    bool file = v.get("file").isText(), frame = v.get("frame").isText();
-    if (!v.isMap() || v.size() != 1 || file == frame) {
+    const Member* m = find(key);
+    if (!m) return {};
+    JsonCursor in(_text, m->valueAt);
+    std::string_view name, file, frame;
+    bool hasFile = false, hasFrame = false;
+    bool ok = m->kind == JsonCursor::Kind::Object && in.enterObject();
+    while (ok && in.nextKey(name)) {
+        // As a map of its members: the last of a repeated key counts.
+        bool& given = name == "file" ? hasFile : hasFrame;
+        std::string_view& value = name == "file" ? file : frame;
+        ok = (name == "file" || name == "frame") && in.peek() == JsonCursor::Kind::Text &&
+             in.readText(value);
+        given = true;
+    }
+    if (!ok || hasFile == hasFrame) {
         wrongType(key, "an image {\"file\": ...} or {\"frame\": ...}");
         return {};
     }
-    return file ? ImageSource{v.get("file").asText(), ImageSourceType::File}
-                : ImageSource{v.get("frame").asText(), ImageSourceType::Frame};
+    return hasFile ? ImageSource{std::string(file), ImageSourceType::File}
+                   : ImageSource{std::string(frame), ImageSourceType::Frame};
 }
 
 int PropertyReader::choice(std::string_view key, std::initializer_list<const char*> names,
                            int def) {
     std::string t = text(key);
-    if (!_props.has(key) || !_error.empty()) return def;
+    if (!has(key) || !_error.empty()) return def;
     int i = 0;
     for (const char* n : names) {
         if (t == n) return i;
@@ -176,20 +234,25 @@ int PropertyReader::choice(std::string_view key, std::initializer_list<const cha
 }
 
 std::pair<double, double> PropertyReader::scale(std::string_view key) {
-    _read.emplace_back(key);
-    Value v = _props.get(key);
-    if (v.isNumber()) return {v.asReal(), v.asReal()};
-    _read.pop_back();
-    Value list = numbers(key, 2, 2, "a number or a list [scaleX, scaleY]");
-    if (list.isNull()) return {1, 1};
-    return {list.at(0).asReal(), list.at(1).asReal()};
+    if (const Member* m = last(key); m && m->kind == JsonCursor::Kind::Number) {
+        double v = 1;
+        find(key);
+        if (!JsonCursor(_text, m->valueAt).readNumber(v) || !std::isfinite(v)) {
+            wrongType(key, "a number or a list [scaleX, scaleY]");
+            return {1, 1};
+        }
+        return {v, v};
+    }
+    Numbers v;
+    if (!numbers(key, 2, 2, "a number or a list [scaleX, scaleY]", v)) return {1, 1};
+    return {v.at[0], v.at[1]};
 }
 
 const std::string& PropertyReader::finish() {
-    if (!_error.empty() || !_props.isMap()) return _error;
-    for (const auto& [key, value] : _props.entries()) {
-        if (std::find(_read.begin(), _read.end(), key) == _read.end()) {
-            fail(_where + ": unknown property \"" + key + "\"");
+    if (!_error.empty()) return _error;
+    for (const Member& m : _members) {
+        if (!m.read) {
+            fail("unknown property \"" + std::string(m.key) + "\"", m.keyAt);
             break;
         }
     }

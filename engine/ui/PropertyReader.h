@@ -1,7 +1,15 @@
 #pragma once
-// Typed reads of one widget's properties in a layout file. The first
-// property of a wrong type, or one the type does not know, is remembered as
-// the reason the file is refused; reads after that give their defaults.
+// Typed reads of one object's members in a layout file (a widget, its
+// "props", an animation and its parts). The members are gathered from the
+// text first, each value checked and passed over, so the reads may come in
+// any order; a value is converted when a read asks for it. A key given twice
+// reads as its last value.
+//
+// The first property of a wrong type, or one no read asked for, is
+// remembered as the reason the file is refused ("property "fontSize" must be
+// a number (line 3, column 14)", placed at the value or the key; the caller
+// says whose property it is); reads after that give their defaults.
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -10,14 +18,23 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
-#include "engine/core/Value.h"
+#include "engine/core/JsonCursor.h"
 #include "engine/ui/WidgetImage.h"
 
 namespace engine {
 
 class PropertyReader {
 public:
-    PropertyReader(const Value& props, std::string where);
+    // A reader of no members yet, for the object at byte `at` of `text`.
+    PropertyReader(std::string_view text, std::size_t at) : _text(text), _at(at) {}
+
+    // Gathers the members of the object at the cursor (replacing any
+    // gathered before); null gives none. False when the text is malformed
+    // (the cursor says why) or holds no object there.
+    bool collect(JsonCursor& in);
+    // Gathers the one member whose value is at the cursor (just after its
+    // key), for a caller that walks the object itself.
+    bool add(JsonCursor& in, std::string_view key);
 
     bool has(std::string_view key) const;
     double number(std::string_view key, double def = 0);
@@ -42,23 +59,40 @@ public:
 
     // `count` numbers into `out`; false (out untouched) when absent or wrong.
     bool numberList(std::string_view key, std::size_t count, const char* what, double* out);
-    // A key the caller reads by itself, so finish() does not call it unknown.
-    void accept(std::string_view key) { _read.emplace_back(key); }
+    // Where the member's value starts, for a caller that reads it by itself
+    // (and so finish() does not call it unknown); npos when absent.
+    std::size_t accept(std::string_view key);
 
     // Fails on any property no read asked for; the reason, empty when all was well.
     const std::string& finish();
     const std::string& error() const { return _error; }
-    void fail(std::string reason);
-    // Fails with "<where>: property "<key>" must be <expected>".
+    // Refuses the file for `reason`, placed at byte `at` (the object's start by default).
+    void fail(std::string_view reason, std::size_t at = std::string_view::npos);
+    // Fails with "property "<key>" must be <expected>".
     void wrongType(std::string_view key, const char* expected);
 
 private:
-    Value numbers(std::string_view key, std::size_t minCount, std::size_t maxCount,
-                  const char* what);
+    struct Member {
+        std::string_view key;
+        std::size_t keyAt, valueAt;
+        JsonCursor::Kind kind;
+        bool read;
+    };
+    struct Numbers {
+        double at[4];
+        std::size_t count = 0;
+    };
 
-    Value _props;
-    std::string _where;
-    std::vector<std::string> _read;
+    // The member's last occurrence, every occurrence marked read; null when
+    // absent or null.
+    const Member* find(std::string_view key);
+    const Member* last(std::string_view key) const;
+    bool numbers(std::string_view key, std::size_t minCount, std::size_t maxCount, const char* what,
+                 Numbers& out);
+
+    std::string_view _text;
+    std::size_t _at;
+    std::vector<Member> _members;
     std::string _error;
 };
 

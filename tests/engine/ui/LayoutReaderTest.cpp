@@ -182,34 +182,38 @@ TEST_F(LayoutReaderTest, ABadFileGivesNoTreeAndOneLineSayingWhy) {
     } cases[] = {
         {"missing", "", "no such file"},
         {"broken", R"({"root": {"type": "Layout", )", "malformed JSON"},
-        {"notree", R"({"widgets": []})", "a layout is an object with a \"root\" widget"},
+        {"notree", R"({"widgets": []})",
+         "a layout is an object with a \"root\" widget (line 1, column 1)"},
         {"unknown", rootWith(R"({"type": "Slidr", "name": "s"})"),
-         "widget \"root/s\": unknown type \"Slidr\""},
-        {"notype", rootWith(R"({"name": "s"})"), "widget \"root/s\" has no \"type\""},
+         "widget \"root/s\": unknown type \"Slidr\" (line 1, column 87)"},
+        {"notype", rootWith(R"({"name": "s"})"),
+         "widget \"root/s\" has no \"type\" (line 1, column 78)"},
         {"fontsize", rootWith(R"({"type": "Text", "name": "t", "props": {"fontSize": "20"}})"),
-         "widget \"root/t\": property \"fontSize\" must be a whole number"},
+         "widget \"root/t\": property \"fontSize\" must be a whole number (line 1, column 130)"},
         {"position", rootWith(R"({"type": "Widget", "name": "w", "position": [1]})"),
-         "widget \"root/w\": property \"position\" must be a list [x, y]"},
+         "widget \"root/w\": property \"position\" must be a list [x, y] (line 1, column 122)"},
         {"visible", rootWith(R"({"type": "Widget", "name": "w", "visible": 1})"),
-         "widget \"root/w\": property \"visible\" must be true or false"},
+         "widget \"root/w\": property \"visible\" must be true or false (line 1, column 121)"},
         {"image", rootWith(R"({"type": "ImageView", "name": "i", "props": {"image": "a.png"}})"),
          "widget \"root/i\": property \"image\" must be an image {\"file\": ...} or {\"frame\": "
-         "...}"},
+         "...} (line 1, column 132)"},
         {"choice", rootWith(R"({"type": "Text", "name": "t", "props": {"hAlign": "middle"}})"),
-         "widget \"root/t\": property \"hAlign\" must be one of \"left\" \"center\" \"right\""},
+         "widget \"root/t\": property \"hAlign\" must be one of \"left\" \"center\" \"right\" "
+         "(line 1, column 128)"},
         {"align", rootWith(R"({"type": "Widget", "name": "w", "align": "centre"})"),
-         "widget \"root/w\": property \"align\" must be one of \"none\" \"centerInParent\""},
+         "widget \"root/w\": property \"align\" must be one of \"none\" \"centerInParent\" (line "
+         "1, column 119)"},
         {"listdir",
          rootWith(R"({"type": "ListView", "name": "l", "props": {"direction": "both"}})"),
          "widget \"root/l\": property \"direction\" must be \"vertical\" or \"horizontal\" for a "
-         "list"},
+         "list (line 1, column 135)"},
         {"typo", rootWith(R"({"type": "Button", "name": "b", "props": {"titel": "x"}})"),
-         "widget \"root/b\": unknown property \"titel\""},
+         "widget \"root/b\": unknown property \"titel\" (line 1, column 120)"},
         {"children", R"({"root": {"type": "Layout", "name": "root", "children": {}}})",
-         "widget \"root\": \"children\" must be a list"},
+         "widget \"root\": \"children\" must be a list (line 1, column 56)"},
         {"track", R"({"root": {"type": "Layout", "name": "root"}, "animations": [{"name": "show",
           "tracks": [{"widget": "gone", "property": "opacity", "keys": [{"time": 0, "value": 1}]}]}]})",
-         "animation \"show\": no widget \"gone\""},
+         "animation \"show\": no widget \"gone\" (line 2, column 22)"},
     };
     for (const auto& c : cases) {
         if (!c.text.empty()) write(c.file, c.text);
@@ -227,6 +231,53 @@ TEST_F(LayoutReaderTest, ABadFileGivesNoTreeAndOneLineSayingWhy) {
         EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Error);
     }
     EXPECT_EQ(reader.cachedFileCount(), 0u) << "nothing of a refused file is kept";
+}
+
+// Text that is not JSON (cut short, garbled, or more than one value) is
+// refused with the line and column where reading stopped, and nothing of it
+// is kept.
+TEST_F(LayoutReaderTest, ABrokenTextIsRefusedAtTheLineAndColumnWhereItBreaks) {
+    const std::string widget = R"({"type": "Widget", "name": "w"})";
+    const std::string whole = rootWith(widget);
+    const std::string deepValue = std::string(65, '[') + std::string(65, ']');
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string reason;
+    } cases[] = {
+        {"empty", "", "malformed JSON: the text ends early (line 1, column 1)"},
+        {"garbage", "\x01\x02", "malformed JSON: a value expected (line 1, column 1)"},
+        {"cut in a key", R"({"root": {"ty)",
+         "malformed JSON: a text without its closing quote (line 1, column 11)"},
+        {"cut in the children", whole.substr(0, 78),
+         "malformed JSON: the text ends early (line 1, column 79)"},
+        {"a comma missing", R"({"root": {"type": "Widget" "name": "w"}})",
+         "malformed JSON: ',' or '}' expected (line 1, column 28)"},
+        {"a second line", "{\"root\":\n  {\"type\": \"Widget\",, \"name\": \"w\"}}",
+         "malformed JSON: a key expected (line 2, column 21)"},
+        {"text after the layout", whole + "\n{}",
+         "malformed JSON: text after the end of the value (line 2, column 1)"},
+        {"a comma before the end", rootWith(widget + ","),
+         "malformed JSON: a value expected (line 1, column 110)"},
+        {"invalid UTF-8",
+         rootWith(R"({"type": "Text", "name": "t", "props": {"text": ")"
+                  "\xC0\xAF"
+                  R"("}})"),
+         "malformed JSON: invalid UTF-8 in a text (line 1, column 127)"},
+        {"a value nested too deep",
+         rootWith(R"({"type": "Text", "name": "t", "props": {"text": )" + deepValue + "}}"),
+         "a value nested deeper than 64 levels (line 1, column 190)"},
+    };
+    for (const auto& c : cases) {
+        write("broken", c.text);
+        testsupport::LogCapture log;
+        EXPECT_FALSE(reader.widgetFromFile("ui/broken.ExportJson")) << c.name;
+        EXPECT_EQ(
+            log.texts(),
+            (std::vector<std::string>{"layout \"ui/broken.ExportJson\" not loaded: " + c.reason}))
+            << c.name;
+    }
+    EXPECT_EQ(reader.cachedFileCount(), 0u);
 }
 
 // Values at the ends of their ranges load; one past them refuses the file.
