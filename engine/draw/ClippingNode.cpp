@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #include "engine/render/RenderContext.h"
 #include "engine/render/StencilMask.h"
@@ -132,8 +133,12 @@ void ClippingNode::beginDraw(RenderContext& context, const AffineTransform& toWi
     key.add(_inverted);
     key.add(maskW);
     key.add(maskH);
+    const bool outlined = context.cutsAlongOutlines();
+    key.add(outlined);
     if (key.h != _maskKey) {
-        _mask = rasterizeStencil(shape, maskW, maskH, _threshold, _inverted);
+        _mask = rasterizeStencil(shape, maskW, maskH, _threshold, _inverted,
+                                 outlined ? &_outline : nullptr);
+        if (!outlined) _outline.reset();
         _maskKey = key.h;
         ++_maskBuilds;
     }
@@ -146,7 +151,12 @@ void ClippingNode::beginDraw(RenderContext& context, const AffineTransform& toWi
     }
     // Everything of the window outside the box is kept too.
     if (_inverted) addAround(region, {visX0, visY0, maskW, maskH}, w, h);
-    context.pushClip(region);
+    std::shared_ptr<const ClipOutline> outline;
+    if (_outline) {
+        outline = std::make_shared<const ClipOutline>(
+            _outline->movedBy(static_cast<float>(visX0), static_cast<float>(visY0)));
+    }
+    context.pushClip(region, std::move(outline));
     _pushed = true;
 }
 

@@ -6,10 +6,13 @@
 // built on the CPU in the stencil's own box and kept until the stencil's
 // shape changes: a stencil that moves by whole pixels keeps its mask. An
 // upright rectangle (a solid one, or any under a threshold of 1) needs no
-// mask: it clips as the backend's scissor, or around it when inverted.
+// mask: it clips as the backend's scissor, or around it when inverted. Where
+// the backend fills by pixel centres, a mask that is one convex shape (a
+// disc, a polygon) clips along its outline rather than its rows.
 #include <cstdint>
 #include <optional>
 
+#include "engine/render/ClipOutline.h"
 #include "engine/render/VertexBatcher.h"
 #include "engine/scene/Node.h"
 
@@ -53,6 +56,7 @@ private:
     bool _pushed = false;
     std::uint64_t _maskKey = 0;
     ClipRegion _mask;
+    std::optional<ClipOutline> _outline;  // the mask's, in its box
     int _maskBuilds = 0;
 };
 

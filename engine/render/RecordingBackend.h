@@ -63,6 +63,9 @@ public:
     // Whether it offers target textures (on by default).
     void setTargets(bool on) { _targets = on; }
     int targetsCreated() const { return _targetsCreated; }
+    // Whether it claims to fill triangles by pixel centres (off by default).
+    void setFillsByPixelCentres(bool on) { _byCentres = on; }
+    bool fillsByPixelCentres() const override { return _byCentres; }
     std::optional<Image> readPixels() override { return std::nullopt; }
 
     std::vector<Call> calls;  // of the current frame
@@ -73,6 +76,7 @@ private:
     BackendTextureId _textures = 0;
     std::optional<PixelRect> _clip;
     bool _targets = true;
+    bool _byCentres = false;
     int _targetsCreated = 0;
     BackendTextureId _target = 0;
 };

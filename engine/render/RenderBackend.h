@@ -58,6 +58,12 @@ public:
     // first, or the window again (0), with no scissor either way.
     virtual void setRenderTarget(BackendTextureId /*target*/) {}
 
+    // True when a triangle fills exactly the pixels whose centres it covers
+    // (a GPU's rule), as a stencil's mask counts them, so that a mask's
+    // slanted edges may be cut as geometry; the software renderer's own
+    // triangle filling differs, and a mask cuts as rows of rectangles there.
+    virtual bool fillsByPixelCentres() const { return false; }
+
     // The frame drawn so far, as an image; null when it cannot be read.
     virtual std::optional<Image> readPixels() = 0;
     // True when readPixels() still gives the last frame after endFrame().

@@ -113,9 +113,13 @@ void RenderContext::triangles(Texture* texture, BlendMode blend, const AffineTra
                           static_cast<int>(indices.size()));
 }
 
-void RenderContext::pushClip(const ClipRegion& region) {
+void RenderContext::pushClip(const ClipRegion& region, std::shared_ptr<const ClipOutline> outline) {
     auto combined = std::make_shared<ClipRegion>();
-    if (const ClipRegion* outer = currentClip()) {
+    const ClipRegion* outer = currentClip();
+    // Within one outer rectangle the combined region's bounds lie inside it,
+    // so the outline still gives its pixels there.
+    if (outer && (outer->size() != 1 || _outlines.back())) outline = nullptr;
+    if (outer) {
         for (const PixelRect& a : *outer)
             for (const PixelRect& b : region)
                 if (auto both = intersect(a, b)) combined->push_back(*both);
@@ -124,12 +128,17 @@ void RenderContext::pushClip(const ClipRegion& region) {
             if (r.w > 0 && r.h > 0) combined->push_back(r);
     }
     _clips.push_back(combined);
-    _batcher.setClip(combined);
+    _outlines.push_back(outline);
+    _batcher.setClip(combined, std::move(outline));
 }
 
 void RenderContext::popClip() {
-    if (!_clips.empty()) _clips.pop_back();
-    _batcher.setClip(_clips.empty() ? nullptr : _clips.back());
+    if (!_clips.empty()) {
+        _clips.pop_back();
+        _outlines.pop_back();
+    }
+    _batcher.setClip(_clips.empty() ? nullptr : _clips.back(),
+                     _outlines.empty() ? nullptr : _outlines.back());
 }
 
 CapturedTriangles RenderContext::capture(Node& node, const AffineTransform& parentToWindow) {
@@ -156,6 +165,8 @@ bool RenderContext::renderInto(Texture& target, Node& node) {
     backend.setRenderTarget(0);
     return true;
 }
+
+bool RenderContext::cutsAlongOutlines() const { return _renderer.backend().fillsByPixelCentres(); }
 
 int RenderContext::outputWidth() const { return _renderer.backend().outputWidth(); }
 int RenderContext::outputHeight() const { return _renderer.backend().outputHeight(); }

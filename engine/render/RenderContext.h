@@ -61,8 +61,10 @@ public:
                    const std::vector<Vec2>& points, const std::vector<Vec2>& uvs,
                    const std::vector<Color4B>& colors, const std::vector<int>& indices);
 
-    // Drawing from here on is limited to `region` intersected with the current clip.
-    void pushClip(const ClipRegion& region);
+    // Drawing from here on is limited to `region` intersected with the current
+    // clip. `outline`, when given, keeps exactly the region's pixels within
+    // its bounds; it is used where no clip or one rectangle is current.
+    void pushClip(const ClipRegion& region, std::shared_ptr<const ClipOutline> outline = nullptr);
     void popClip();
     // The current clip, or null when drawing is unlimited.
     const ClipRegion* currentClip() const { return _clips.empty() ? nullptr : _clips.back().get(); }
@@ -74,6 +76,8 @@ public:
     // the backend has no target textures.
     bool renderInto(Texture& target, Node& node);
 
+    // Whether a clip's outline is worth giving (RenderBackend::fillsByPixelCentres).
+    bool cutsAlongOutlines() const;
     int outputWidth() const;
     int outputHeight() const;
     Texture* white() const { return _white; }
@@ -87,6 +91,7 @@ private:
     std::uint8_t _opacity = 255;
     Color3B _color;
     std::vector<std::shared_ptr<const ClipRegion>> _clips;
+    std::vector<std::shared_ptr<const ClipOutline>> _outlines;  // beside _clips
 };
 
 }  // namespace engine

@@ -341,6 +341,9 @@ bool SdlRenderBackend::truncatesUprightRectangles() const {
     return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+// Every renderer but SDL's software one.
+bool SdlRenderBackend::fillsByPixelCentres() const { return !truncatesUprightRectangles(); }
+
 std::string SdlRenderBackend::rendererName() const {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(_impl->renderer, &info);

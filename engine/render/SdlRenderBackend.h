@@ -64,6 +64,7 @@ public:
     std::optional<Image> readPixels() override;
     bool keepsFrameAfterPresent() const override { return headless(); }
     bool truncatesUprightRectangles() const override;
+    bool fillsByPixelCentres() const override;
 
     // Window mode: delivers pending window events. Headless: nothing to deliver.
     // Touch-screen fingers and the left mouse button are pointers (mouse

@@ -44,6 +44,43 @@ void fillTriangle(std::vector<std::uint8_t>& mask, int width, int height, const 
         }
 }
 
+// True when each row's covered pixels are exactly those whose centres lie
+// within the hull's span on that row.
+bool hullCoversAsMask(const ClipOutline& hull, const std::vector<std::uint8_t>& mask, int width,
+                      int height) {
+    const std::size_t n = hull.corners.size();
+    for (int y = 0; y < height; ++y) {
+        const float cy = static_cast<float>(y) + 0.5f;
+        float left = 1e30f, right = -1e30f;
+        auto reach = [&](float x) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+        };
+        for (std::size_t i = 0; i < n; ++i) {
+            const ClipOutline::Point& a = hull.corners[i];
+            const ClipOutline::Point& b = hull.corners[(i + 1) % n];
+            if (cy < std::min(a.y, b.y) || cy > std::max(a.y, b.y)) continue;
+            if (a.y == b.y) {
+                reach(a.x);
+                reach(b.x);
+            } else {
+                reach(a.x + (b.x - a.x) * (cy - a.y) / (b.y - a.y));
+            }
+        }
+        // The pixels whose centres are within [left, right].
+        int first = width, end = width;
+        const float limit = static_cast<float>(width);
+        if (left <= right) {
+            first = static_cast<int>(std::clamp(std::ceil(left - 0.5f), 0.0f, limit));
+            end = static_cast<int>(std::clamp(std::floor(right - 0.5f) + 1, 0.0f, limit));
+        }
+        const std::uint8_t* row = &mask[static_cast<std::size_t>(y) * width];
+        for (int x = 0; x < width; ++x)
+            if (row[x] != (x >= first && x < end ? 1 : 0)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<PixelRect> uprightRectangleOf(const CapturedTriangles& stencil, int width, int height,
@@ -95,8 +132,10 @@ std::optional<PixelRect> uprightRectangleOf(const CapturedTriangles& stencil, in
 }
 
 ClipRegion rasterizeStencil(const CapturedTriangles& stencil, int width, int height,
-                            float alphaThreshold, bool inverted) {
+                            float alphaThreshold, bool inverted,
+                            std::optional<ClipOutline>* outline) {
     ClipRegion out;
+    if (outline) outline->reset();
     if (width <= 0 || height <= 0) return out;
     std::vector<std::uint8_t> mask(static_cast<std::size_t>(width) * height, 0);
     for (const auto& part : stencil.parts)
@@ -104,6 +143,14 @@ ClipRegion rasterizeStencil(const CapturedTriangles& stencil, int width, int hei
             fillTriangle(mask, width, height, stencil.vertices[stencil.indices[i]],
                          stencil.vertices[stencil.indices[i + 1]],
                          stencil.vertices[stencil.indices[i + 2]], part.texture, alphaThreshold);
+    if (outline) {
+        std::vector<ClipOutline::Point> points;
+        points.reserve(stencil.vertices.size());
+        for (const RenderVertex& v : stencil.vertices) points.push_back({v.x, v.y});
+        ClipOutline hull = ClipOutline::hullOf(std::move(points), inverted);
+        if (!hull.corners.empty() && hullCoversAsMask(hull, mask, width, height))
+            *outline = std::move(hull);
+    }
     std::uint8_t keep = inverted ? 0 : 1;
 
     // Runs of each row; a row with the same runs as the one above extends its rectangles.

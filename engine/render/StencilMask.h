@@ -6,6 +6,7 @@
 // same runs merged.
 #include <optional>
 
+#include "engine/render/ClipOutline.h"
 #include "engine/render/VertexBatcher.h"
 
 namespace engine {
@@ -13,8 +14,13 @@ namespace engine {
 // A pixel belongs to the mask when a triangle covers its centre and, with
 // `alphaThreshold` below 1, the stencil's alpha there is above the threshold
 // (at 1 or more the shape alone counts). `inverted` keeps the other pixels.
+// With `outline` given, it is set to the stencil's convex hull when the hull
+// covers the very pixels the stencil does (a stencil of one convex shape
+// drawn whole), else reset: a hollow, a cut-out or a texture's transparent
+// parts have none.
 ClipRegion rasterizeStencil(const CapturedTriangles& stencil, int width, int height,
-                            float alphaThreshold, bool inverted);
+                            float alphaThreshold, bool inverted,
+                            std::optional<ClipOutline>* outline = nullptr);
 
 // The pixels rasterizeStencil would cover (not inverted), when the stencil is
 // two triangles filling an upright rectangle that counts whole: the shape

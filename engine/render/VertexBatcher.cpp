@@ -25,15 +25,6 @@ bool singleTexelSource(const Texture* texture, const RenderVertex (&c)[4]) {
     return thin(c[0].u, c[2].u, texture->width()) || thin(c[0].v, c[2].v, texture->height());
 }
 
-RenderVertex lerp(const RenderVertex& a, const RenderVertex& b, float t) {
-    auto mix = [t](std::uint8_t x, std::uint8_t y) {
-        return static_cast<std::uint8_t>(std::lround(x + (y - x) * t));
-    };
-    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, mix(a.r, b.r),
-            mix(a.g, b.g),         mix(a.b, b.b),         mix(a.a, b.a),
-            a.u + (b.u - a.u) * t, a.v + (b.v - a.v) * t};
-}
-
 // One step of Sutherland-Hodgman: keeps the part of a convex polygon on one
 // side of a vertical (`onY` false) or horizontal line.
 int clipSide(const RenderVertex* in, int n, RenderVertex* out, bool onY, float limit,
@@ -47,7 +38,7 @@ int clipSide(const RenderVertex* in, int n, RenderVertex* out, bool onY, float l
         const RenderVertex& cur = in[i];
         const RenderVertex& prev = in[(i + n - 1) % n];
         float dc = distance(cur), dp = distance(prev);
-        if ((dc >= 0) != (dp >= 0)) out[m++] = lerp(prev, cur, dp / (dp - dc));
+        if ((dc >= 0) != (dp >= 0)) out[m++] = vertexBetween(prev, cur, dp / (dp - dc));
         if (dc >= 0) out[m++] = cur;
     }
     return m;
@@ -74,6 +65,7 @@ void VertexBatcher::clear() {
     _indices.clear();
     _batches.clear();
     _clip.reset();
+    _outline.reset();
     _quads = 0;
     _culled = 0;
 }
@@ -83,8 +75,10 @@ void VertexBatcher::setOutput(int width, int height) {
     _height = height;
 }
 
-void VertexBatcher::setClip(std::shared_ptr<const ClipRegion> clip) {
+void VertexBatcher::setClip(std::shared_ptr<const ClipRegion> clip,
+                            std::shared_ptr<const ClipOutline> outline) {
     _clip = std::move(clip);
+    _outline = _clip ? std::move(outline) : nullptr;
     if (!_clip || _clip->empty()) return;
     _clipBounds = {1e30f, 1e30f, -1e30f, -1e30f};
     for (const PixelRect& r : *_clip) {
@@ -93,7 +87,7 @@ void VertexBatcher::setClip(std::shared_ptr<const ClipRegion> clip) {
         _clipBounds.x1 = std::max(_clipBounds.x1, static_cast<float>(r.x + r.w));
         _clipBounds.y1 = std::max(_clipBounds.y1, static_cast<float>(r.y + r.h));
     }
-    if (_clip->size() < 2) return;
+    if (_clip->size() < 2 || _outline) return;
     // Each band lists, in the clip's order, the rectangles that reach into it.
     const int top = static_cast<int>(_clipBounds.y0);
     const int bands = (static_cast<int>(_clipBounds.y1) - top + BAND_ROWS - 1) / BAND_ROWS;
@@ -180,17 +174,13 @@ bool VertexBatcher::addClipped(Texture* texture, BlendMode blend, const RenderVe
         if (b.y1 > y1) n = clipSide(a, n, c, true, y1, true), std::copy(c, c + n, a);
         if (n < 3) continue;
         any = true;
+        if (!turned) {
+            appendPolygon(texture, blend, a, n);
+            continue;
+        }
         Batch& batch = batchFor(texture, blend, nullptr);
         int base = static_cast<int>(_vertices.size() - batch.firstVertex);
         _vertices.insert(_vertices.end(), a, a + n);
-        if (!turned) {
-            for (int i = 1; i + 1 < n; ++i) {
-                const int tri[3] = {base, base + i, base + i + 1};
-                _indices.insert(_indices.end(), tri, tri + 3);
-            }
-            batch.indexCount += static_cast<std::size_t>(3 * (n - 2));
-            continue;
-        }
         // Around the centre, as addQuad draws a turned image.
         RenderVertex centre = a[0];
         centre.x = centre.y = centre.u = centre.v = 0;
@@ -208,6 +198,56 @@ bool VertexBatcher::addClipped(Texture* texture, BlendMode blend, const RenderVe
         batch.indexCount += static_cast<std::size_t>(3 * n);
     }
     return any;
+}
+
+void VertexBatcher::appendPolygon(Texture* texture, BlendMode blend, const RenderVertex* polygon,
+                                  int count) {
+    Batch& batch = batchFor(texture, blend, nullptr);
+    int base = static_cast<int>(_vertices.size() - batch.firstVertex);
+    _vertices.insert(_vertices.end(), polygon, polygon + count);
+    for (int i = 1; i + 1 < count; ++i) {
+        const int tri[3] = {base, base + i, base + i + 1};
+        _indices.insert(_indices.end(), tri, tri + 3);
+    }
+    batch.indexCount += static_cast<std::size_t>(3 * (count - 2));
+}
+
+bool VertexBatcher::addOutlined(Texture* texture, BlendMode blend, const RenderVertex* polygon,
+                                int count, bool quad, bool turned) {
+    // The clip's rectangles lie within their bounds and the outline gives
+    // their pixels there: first the bounds (where the polygon reaches past
+    // them), then the outline.
+    Bounds b = boundsOf(polygon, count);
+    RenderVertex a[MAX_PIECE], c[MAX_PIECE];
+    int n = count;
+    std::copy(polygon, polygon + count, a);
+    const Bounds& k = _clipBounds;
+    if (b.x0 < k.x0) n = clipSide(a, n, c, false, k.x0, false), std::copy(c, c + n, a);
+    if (b.x1 > k.x1) n = clipSide(a, n, c, false, k.x1, true), std::copy(c, c + n, a);
+    if (b.y0 < k.y0) n = clipSide(a, n, c, true, k.y0, false), std::copy(c, c + n, a);
+    if (b.y1 > k.y1) n = clipSide(a, n, c, true, k.y1, true), std::copy(c, c + n, a);
+    if (n < 3) return false;
+    const bool bounded = b.x0 < k.x0 || b.x1 > k.x1 || b.y0 < k.y0 || b.y1 > k.y1;
+    _outlineParts.clear();
+    _outlinePartCounts.clear();
+    switch (_outline->cut(a, n, _outlineParts, _outlinePartCounts, _outlineWork)) {
+        case ClipOutline::Kept::Nothing: return false;
+        case ClipOutline::Kept::Whole:
+            if (quad && !bounded) {
+                const RenderVertex whole[4] = {a[0], a[1], a[2], a[3]};
+                appendQuad(texture, blend, nullptr, whole, turned);
+            } else {
+                appendPolygon(texture, blend, a, n);
+            }
+            return true;
+        case ClipOutline::Kept::Parts: break;
+    }
+    std::size_t first = 0;
+    for (int partCount : _outlinePartCounts) {
+        appendPolygon(texture, blend, _outlineParts.data() + first, partCount);
+        first += static_cast<std::size_t>(partCount);
+    }
+    return true;
 }
 
 bool VertexBatcher::addClippedRectangle(Texture* texture, BlendMode blend,
@@ -263,6 +303,16 @@ bool VertexBatcher::addClippedRectangle(Texture* texture, BlendMode blend,
 void VertexBatcher::addQuad(Texture* texture, BlendMode blend, const RenderVertex (&corners)[4]) {
     if (!visible(boundsOf(corners, 4))) return;
     bool turned = corners[0].v != corners[1].v;
+    if (_outline) {
+        // Cut where the quad lands unclipped.
+        RenderVertex snapped[4] = {corners[0], corners[1], corners[2], corners[3]};
+        if (_snapUpright) snapUpright(snapped);
+        if (addOutlined(texture, blend, snapped, 4, true, turned))
+            ++_quads;
+        else
+            ++_culled;
+        return;
+    }
     if (_clip && _clip->size() > 1) {
         bool upright = corners[0].y == corners[1].y && corners[1].x == corners[2].x &&
                        corners[2].y == corners[3].y && corners[3].x == corners[0].x;
@@ -313,12 +363,14 @@ void VertexBatcher::addTriangles(Texture* texture, BlendMode blend, const Render
                                  int vertexCount, const int* indices, int indexCount) {
     if (vertexCount <= 0 || indexCount <= 0) return;
     if (!visible(boundsOf(vertices, vertexCount))) return;
-    if (_clip && _clip->size() > 1) {
+    if (_outline || (_clip && _clip->size() > 1)) {
         bool any = false;
         for (int i = 0; i + 3 <= indexCount; i += 3) {
             const RenderVertex triangle[3] = {vertices[indices[i]], vertices[indices[i + 1]],
                                               vertices[indices[i + 2]]};
-            any = addClipped(texture, blend, triangle, 3, false) || any;
+            any = (_outline ? addOutlined(texture, blend, triangle, 3, false, false)
+                            : addClipped(texture, blend, triangle, 3, false)) ||
+                  any;
         }
         if (!any) ++_culled;
         return;

@@ -7,11 +7,14 @@
 // mask) is applied on the CPU: each quad or triangle is cut to the
 // rectangles it meets (looked up by bands of rows, not all tried), and the
 // pieces join the unclipped vertex list, so a masked subtree costs no more
-// draw calls than an unclipped one.
+// draw calls than an unclipped one. A clip given with its outline (a mask of
+// one convex shape, on a backend that fills by pixel centres) cuts along the
+// outline instead, in a few slanted pieces rather than one per row.
 #include <cstddef>
 #include <memory>
 #include <vector>
 
+#include "engine/render/ClipOutline.h"
 #include "engine/render/RenderBackend.h"
 
 namespace engine {
@@ -50,8 +53,10 @@ public:
     // Moves upright quads to whole pixels, for a backend that truncates
     // rectangles; off by default, as the move costs every quad its share.
     void setSnapUpright(bool snap) { _snapUpright = snap; }
-    // Clip for what follows; null draws everywhere.
-    void setClip(std::shared_ptr<const ClipRegion> clip);
+    // Clip for what follows; null draws everywhere. The outline, when given,
+    // keeps the same pixels as the clip's rectangles, within their bounds.
+    void setClip(std::shared_ptr<const ClipRegion> clip,
+                 std::shared_ptr<const ClipOutline> outline = nullptr);
 
     // Corners in the order top-left, top-right, bottom-right, bottom-left.
     void addQuad(Texture* texture, BlendMode blend, const RenderVertex (&corners)[4]);
@@ -104,11 +109,21 @@ private:
     // pieces; false when it meets none.
     bool addClipped(Texture* texture, BlendMode blend, const RenderVertex* polygon, int count,
                     bool turned);
+    // Cuts a convex polygon (a quad: `quad` set) to the clip's bounds and
+    // outline and appends what is kept; false when nothing is.
+    bool addOutlined(Texture* texture, BlendMode blend, const RenderVertex* polygon, int count,
+                     bool quad, bool turned);
+    // Appends a convex polygon, unclipped, as a fan of triangles.
+    void appendPolygon(Texture* texture, BlendMode blend, const RenderVertex* polygon, int count);
 
     std::vector<RenderVertex> _vertices;
     std::vector<int> _indices;
     std::vector<Batch> _batches;
     std::shared_ptr<const ClipRegion> _clip;
+    std::shared_ptr<const ClipOutline> _outline;
+    ClipOutline::Work _outlineWork;
+    std::vector<RenderVertex> _outlineParts;  // scratch of addOutlined
+    std::vector<int> _outlinePartCounts;
     Bounds _clipBounds{};  // of the clip's rectangles together
     std::vector<Bounds> _pieces;  // scratch of addClippedRectangle
     // The clip's rectangles by bands of rows from its top (when it has

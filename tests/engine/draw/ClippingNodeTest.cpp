@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/draw/DrawNode.h"
 #include "engine/draw/LayerColor.h"
 #include "engine/draw/Sprite.h"
+#include "engine/render/RecordingBackend.h"
+#include "engine/render/Renderer.h"
 #include "support/HeadlessRender.h"
 
 namespace engine {
@@ -216,6 +221,136 @@ TEST_F(ClippingNodeTest, SpritesCutByAStencilShowWhatTheyDrawUnclippedWhereItsMa
     EXPECT_GT(through, 0);
     EXPECT_LT(through, expected.width * expected.height);
     EXPECT_TRUE(clipped.rgba == expected.rgba);
+}
+
+// How many of the drawn triangles cover each pixel's centre, as a backend
+// that fills by pixel centres draws them; a centre on an edge two triangles
+// share counts for one of them only.
+std::vector<int> coverage(const std::vector<RecordingBackend::Call>& calls, int width, int height,
+                          int* triangles) {
+    std::vector<int> count(static_cast<std::size_t>(width) * height, 0);
+    *triangles = 0;
+    for (const auto& call : calls)
+        for (std::size_t i = 0; i + 3 <= call.indices.size(); i += 3) {
+            ++*triangles;
+            RenderVertex t[3] = {call.vertices[call.indices[i]], call.vertices[call.indices[i + 1]],
+                                 call.vertices[call.indices[i + 2]]};
+            double area =
+                (t[1].x - t[0].x) * (t[2].y - t[0].y) - (t[1].y - t[0].y) * (t[2].x - t[0].x);
+            if (area == 0) continue;
+            if (area < 0) std::swap(t[1], t[2]);
+            auto covers = [&](const RenderVertex& a, const RenderVertex& b, double px, double py) {
+                double w = (b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x);
+                return w > 0 || (w == 0 && (b.y > a.y || (b.y == a.y && b.x > a.x)));
+            };
+            int x0 = std::max(0, static_cast<int>(std::min({t[0].x, t[1].x, t[2].x})));
+            int x1 = std::min(width - 1, static_cast<int>(std::max({t[0].x, t[1].x, t[2].x})));
+            int y0 = std::max(0, static_cast<int>(std::min({t[0].y, t[1].y, t[2].y})));
+            int y1 = std::min(height - 1, static_cast<int>(std::max({t[0].y, t[1].y, t[2].y})));
+            for (int y = y0; y <= y1; ++y)
+                for (int x = x0; x <= x1; ++x)
+                    if (covers(t[0], t[1], x + 0.5, y + 0.5) &&
+                        covers(t[1], t[2], x + 0.5, y + 0.5) &&
+                        covers(t[2], t[0], x + 0.5, y + 0.5))
+                        ++count[static_cast<std::size_t>(y) * width + x];
+        }
+    return count;
+}
+
+// Where the backend fills by pixel centres, sprites under a stencil of one
+// convex shape are cut along its edge in a few slanted pieces, not a piece
+// per row of its mask, and still cover exactly the mask's pixels (the
+// software renderer's, cutting rows) as often as they cover them unclipped.
+// A stencil of another shape keeps cutting rows.
+TEST_F(ClippingNodeTest,
+       SpritesUnderAConvexStencilAreCutAlongItsEdgeWhereTheBackendFillsByPixelCentres) {
+    auto texture = testsupport::solidTexture(32, 32, {40, 200, 120, 255});
+    auto sprites = [&](double turn) {
+        auto layer = Node::create();
+        for (int x = 150; x <= 490; x += 23)
+            for (int y = 310; y <= 650; y += 29) {
+                auto s = Sprite::createWithTexture(texture);
+                s->setPosition(x, y);
+                s->setRotation(turn);
+                layer->addChild(s);
+            }
+        return layer;
+    };
+    auto corner = [] {  // an L of two rectangles
+        auto d = DrawNode::create();
+        d->drawSolidRect({230.3, 390.6}, {410.7, 450.2}, Color4F(1, 1, 1, 1));
+        d->drawSolidRect({230.3, 450.2}, {290.1, 570.4}, Color4F(1, 1, 1, 1));
+        return d;
+    };
+    struct Case {
+        const char* name;
+        bool inverted;
+        double turn;           // of every sprite
+        bool withinRectangle;  // under an outer rectangle clip
+        bool convex;
+    };
+    const Case cases[] = {
+        {"a hole", true, 0, false, true},
+        {"a window", false, 0, false, true},
+        {"a hole, sprites turned", true, 30, false, true},
+        {"a hole within a rectangle", true, 0, true, true},
+        {"a hole of no convex shape", true, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The stencil's clip around `content`, in `parent`.
+        auto clipped = [&](Node& parent, RefPtr<Node> content) {
+            RefPtr<DrawNode> stencil = c.convex ? disc({320.3, 480.6}, 100.2) : corner();
+            auto clip = ClippingNode::create(stencil);
+            clip->setInverted(c.inverted);
+            clip->addChild(content);
+            if (!c.withinRectangle) {
+                parent.addChild(clip);
+                return;
+            }
+            auto outer = ClippingNode::create();
+            outer->setClippingRegion(Rect(170.5, 340.5, 260, 300));
+            outer->addChild(clip);
+            parent.addChild(outer);
+        };
+        clipped(*r.scene, LayerColor::create(RED));
+        const Image mask = r.render(std::string("clip-outline-mask-") + c.name);
+        r.scene->removeAllChildren();
+
+        auto drawn = [&](bool byCentres, bool clip, int* triangles) {
+            RecordingBackend backend;
+            backend.setKeepVertices(true);
+            backend.setFillsByPixelCentres(byCentres);
+            Renderer renderer(backend);
+            auto scene = Scene::create();
+            if (clip)
+                clipped(*scene, sprites(c.turn));
+            else
+                scene->addChild(sprites(c.turn));
+            renderer.render(*scene, designToWindowTransform(r.director));
+            return coverage(backend.calls, 640, 960, triangles);
+        };
+        int unclippedTriangles = 0, rowTriangles = 0, outlineTriangles = 0;
+        const std::vector<int> unclipped = drawn(true, false, &unclippedTriangles);
+        drawn(false, true, &rowTriangles);
+        const std::vector<int> outlined = drawn(true, true, &outlineTriangles);
+
+        int through = 0, wrong = 0;
+        for (int y = 0; y < 960; ++y)
+            for (int x = 0; x < 640; ++x) {
+                const std::size_t i = static_cast<std::size_t>(y) * 640 + x;
+                const bool lets = mask.pixel(x, y)[0] == 255;
+                through += lets && unclipped[i] > 0;
+                wrong += outlined[i] != (lets ? unclipped[i] : 0);
+            }
+        EXPECT_GT(through, 0);
+        EXPECT_EQ(wrong, 0);
+        if (c.convex)
+            EXPECT_LT(outlineTriangles - unclippedTriangles,
+                      (rowTriangles - unclippedTriangles) / 4);
+        else
+            EXPECT_EQ(outlineTriangles, rowTriangles);
+    }
 }
 
 }  // namespace
