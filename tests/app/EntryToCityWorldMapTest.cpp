@@ -7,16 +7,23 @@
 #include <cmath>
 
 #include "ClientRun.h"
-#include "modules/team/TeamModule.h"
 #include "component/UIWorldBuilding.h"
+#include "component/team/UITeamMiPanel.h"
 #include "engine/ui/Text.h"
 #include "game/events/AppEvent.h"
 #include "game/manager/access/SoldierAccess.h"
-#include "game/proxy/RoleProxy.h"
+#include "framework/utils/StringUtils.h"
 #include "modules/map/MapModule.h"
 #include "modules/map/panel/MapPanel.h"
 #include "modules/map/view/MapView.h"
 #include "modules/map/view/WorldMap.h"
+#include "modules/roleInfo/RoleInfoModule.h"
+#include "modules/roleInfo/panel/RoleInfoPanel.h"
+#include "modules/roleInfo/view/RoleInfoView.h"
+#include "modules/team/TeamModule.h"
+#include "modules/team/panel/TeamPanel.h"
+#include "modules/team/panel/TeamSetPanel.h"
+#include "modules/team/view/TeamView.h"
 #include "modules/toolbar/ToolbarModule.h"
 #include "modules/toolbar/panel/ToolbarPanel.h"
 #include "modules/toolbar/view/ToolbarView.h"
@@ -32,6 +39,7 @@ using engine::Value;
 using Tile = std::pair<int64_t, int64_t>;
 
 constexpr int FOOD = 205;
+constexpr int WORLD_ATTACK = 0;
 
 game::MapModule* mapModule(ClientRun& run) {
     return dynamic_cast<game::MapModule*>(run.state()->getModule("MapModule"));
@@ -117,9 +125,9 @@ TEST(EntryToCityTest, WorldMapAroundTheCity) {
     EXPECT_TRUE(run.state()->isModuleShow("RoleInfoModule"));
 }
 
-// A tap on the farm opens its goal panel, and its collect opens the troop
-// screen on a world attack of the farm; the test then sends the team as the
-// screen would, 80001 {team, x, y}.
+// A tap on the farm opens its goal panel, and its attack opens the troop
+// screen on a world attack of the farm; the set-up's best line-up goes out
+// by its fight button and the screen turns to its marches.
 TEST(EntryToCityTest, ResourcePointCollected) {
     ClientRun run;
     testsupport::DevRole* role = toTheMapAroundTheCity(run);
@@ -129,43 +137,54 @@ TEST(EntryToCityTest, ResourcePointCollected) {
     component::UIWorldBuilding* node = map.getTileNode(farm.first, farm.second);
     ASSERT_NE(node, nullptr);
 
-    game::MapPanel& panel = *mapModule(run)->getMapView()->getMapPanel();
     node->onClickEvent();
     framework::BasicPanel* goal = mapModule(run)->getMapView()->getPanel("MapGoalInfoPanel");
     ASSERT_TRUE(run.pumpUntil([&] { return goal->isVisible(); })) << "the farm's goal panel opens";
     auto* name = goal->child<engine::Text>("mainPanel/nameTxt");
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->getString(), "农田");
-    panel.onAttckResourceTouch(node->getWorldTileInfo());
-    ASSERT_TRUE(run.pumpUntil([&] { return run.state()->isModuleShow("TeamModule"); }))
-        << "the troop screen is asked for";
-    auto* troops = dynamic_cast<game::TeamModule*>(run.state()->getModule("TeamModule"));
-    ASSERT_NE(troops, nullptr);
+    run.stepSeconds(1);
+    press(goal->child<engine::Widget>("mainPanel/attackBtn"));
+    game::TeamModule* troops = nullptr;
+    game::UITeamMiPanel* setUp = nullptr;
+    ASSERT_TRUE(run.pumpUntil([&] {
+        troops = dynamic_cast<game::TeamModule*>(run.state()->getModule("TeamModule"));
+        setUp = troops && troops->isModuleVisible()
+                    ? troops->getTeamView()->getTeamSetPanel()->getSetUp()
+                    : nullptr;
+        return setUp && setUp->isVisible();
+    })) << "the troop screen opens on its set-up";
     EXPECT_EQ(troops->getWorldTarget()["tileX"].asInt(), farm.first);
     EXPECT_EQ(troops->getWorldTarget()["tileY"].asInt(), farm.second);
-    run.boot->game()->getMsgCenter().sendNotification(
-        std::string(game::AppEvent::MODULE_EVENT), std::string(game::AppEvent::MODULE_CLOSE_EVENT),
-        Value::map({{"moduleName", "TeamModule"}}));
+    EXPECT_EQ(setUp->getType(), WORLD_ATTACK);
     run.stepSeconds(1);
+    EXPECT_FALSE(goal->isVisible()) << "the goal panel closed behind the troop screen";
 
     const int64_t food = role->attr(FOOD);
-    run.boot->game()->getMsgCenter().sendNotification(
-        std::string(game::AppEvent::NET_EVENT), std::string(game::AppEvent::NET_SEND_DATA),
-        Value::map({{"moduleId", 8},
-                    {"cmdId", 80001},
-                    {"obj", Value::map({{"team", Value::list({Value::map(
-                                                     {{"post", 1}, {"typeid", 101}, {"num", 1}})})},
-                                        {"x", farm.first},
-                                        {"y", farm.second}})}}));
     auto* soldiers = dynamic_cast<game::SoldierAccess*>(run.boot->game()->getProxy("Soldier"));
     ASSERT_NE(soldiers, nullptr);
+    const int64_t owned = soldiers->getSoldierCountById(101);
+    press(setUp->getChildByName("DownPanel/maxFightBtn"));
+    run.stepSeconds(1);
+    const Value team = setUp->getMemberList();
+    ASSERT_FALSE(team.items().empty()) << "the best line-up stands in the slots";
+    press(setUp->getChildByName("DownPanel/fightBtn"));
     ASSERT_TRUE(run.pumpUntil([&] { return soldiers->getTaskTeamInfo().size() == 1; }))
-        << "the march arrives as a task team";
+        << "80001 went out and the march arrives as a task team";
+    const Value sent = soldiers->getTaskTeamInfo().at(0);
+    EXPECT_EQ(sent["x"].asInt(), farm.first);
+    EXPECT_EQ(sent["y"].asInt(), farm.second);
+    EXPECT_TRUE(troops->getTeamView()->getPanel("TeamWorkPanel")->isVisible())
+        << "the screen stays open on its marches";
+    press(dynamic_cast<engine::Widget*>(troops->getTeamView()->getTeamPanel()->getCloseBtn()));
+    ASSERT_TRUE(run.pumpUntil([&] { return !run.state()->isModuleShow("TeamModule"); }));
+
     EXPECT_TRUE(run.pumpUntil([&] { return map.getLines().size() == 1; })) << "and is drawn";
+    run.stage.render("world-map-march");
 
     EXPECT_EQ(idleMarchesInTheQueue(run), 2) << "one of the three marches of VIP 0 is out";
     run.stepSeconds(1);
-    run.stage.render("world-map-march");
+    run.stage.render("world-map-march-queue");
 
     // Out, collecting its load, and back.
     const int64_t march = testsupport::DevMarches::marchSeconds(city, farm);
@@ -176,13 +195,23 @@ TEST(EntryToCityTest, ResourcePointCollected) {
     ASSERT_TRUE(run.pumpUntil([&] { return soldiers->getTaskTeamInfo().size() == 0; }))
         << "the team came home";
     EXPECT_EQ(role->attr(FOOD), food + load);
-    EXPECT_EQ(soldiers->getSoldierCountById(101), 120) << "the soldier rejoined";
+    EXPECT_EQ(soldiers->getSoldierCountById(101), owned) << "the soldiers rejoined";
+    const std::string brought = framework::StringUtils::formatNumberByK3(Value(food + load));
+    ASSERT_NE(brought, framework::StringUtils::formatNumberByK3(Value(food)));
+    framework::BasicPanel* bar = mapModule(run)->getMapView()->getPanel("MapInfoPanel");
+    EXPECT_TRUE(run.pumpUntil([&] {
+        auto* shown = bar->child<engine::Text>("mainPanel/resPanel/res5/number");
+        return shown && shown->getString() == brought;
+    })) << "the map's bar shows the food brought home";
 
     press(sceneButton(run));
     ASSERT_TRUE(run.pumpUntil([&] { return cityOnScreen(run); }, 120));
-    auto* roleProxy = dynamic_cast<game::RoleProxy*>(run.boot->game()->getProxy("Role"));
-    ASSERT_NE(roleProxy, nullptr);
-    EXPECT_EQ(roleProxy->getRoleAttrValue(FOOD), food + load) << "the food is in the role bar's store";
+    auto* roleBar = dynamic_cast<game::RoleInfoModule*>(run.state()->getModule("RoleInfoModule"));
+    ASSERT_NE(roleBar, nullptr);
+    auto* shown = roleBar->getRoleInfoView()->getRoleInfoPanel()->child<engine::Text>(
+        "Panel_1/resPanel/res5/number");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->getString(), brought) << "the role bar shows the food brought home";
 }
 
 }  // namespace
