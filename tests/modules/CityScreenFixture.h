@@ -32,7 +32,10 @@ struct CityScreenFixture : CityServerFixture {
         if (game) endGame();
     }
     void start() {
-        game::registerGameProxies(setup.proxies);
+        // A case's own stand-ins (set before the start) win over the real proxies.
+        framework::ProxyFactories real;
+        game::registerGameProxies(real);
+        for (auto& [key, make] : real) setup.proxies.try_emplace(key, std::move(make));
         if (mapStandIn) addModule("MapModule");
         setup.extraStates["Test"] = [this] {
             return engine::RefPtr<framework::BaseState>(engine::make<ToastState>(guides, toasts));

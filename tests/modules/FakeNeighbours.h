@@ -223,6 +223,8 @@ public:
             if (b["isPerson"].asInt() == isPerson) kept.push(b);
         return kept;
     }
+    // The bookmarks are the case's own: a role data's cache leaves them.
+    void initWorldCollectionInfos(const Value& /*decoded*/) override {}
     void updateWorldCollectionInfo(const Value& record, bool save) override {
         note(save ? "updateWorldCollectionInfo saved" : "updateWorldCollectionInfo", record);
     }

@@ -3,6 +3,7 @@
 #include "game/proxy/BanditDungeonProxy.h"
 #include "game/proxy/BattleProxy.h"
 #include "game/proxy/BuildingProxy.h"
+#include "game/proxy/FriendProxy.h"
 #include "game/proxy/ItemBuffProxy.h"
 #include "game/proxy/ItemProxy.h"
 #include "game/proxy/RedPointProxy.h"
@@ -37,12 +38,13 @@ void registerGameProxies(framework::ProxyFactories& proxies) {
     proxies["Soldier"] = [] { return engine::make<SoldierProxy>(); };
     proxies["Battle"] = [] { return engine::make<BattleProxy>(); };
     proxies["BanditDungeon"] = [] { return engine::make<BanditDungeonProxy>(); };
+    proxies["Friend"] = [] { return engine::make<FriendProxy>(); };
 }
 
 const std::vector<std::string_view>& proxiesWithoutClass() {
     static const std::vector<std::string_view> keys = {
         "Chat", "Dungeon", "Rank", "Lottery",
-        "Equip", "Parts", "Friend", "Task", "Legion", "Share",
+        "Equip", "Parts", "Task", "Legion", "Share",
         "Mail", "Activity", "Consigliere", "DungeonX", "Arena",
         "LimitExp", "EmperorAward", "LegionHelp",
         "GeneralAndSoldier", "BattleActivity", "TeamDetail",

@@ -7,6 +7,7 @@
 #include "game/const/SystemTimerConfig.h"
 #include "game/events/AppEvent.h"
 #include "game/manager/Services.h"
+#include "game/manager/access/FriendAccess.h"
 #include "game/proxy/RoleProxy.h"
 
 namespace game {
@@ -85,9 +86,13 @@ void SystemProxy::onClientCacheResp(const engine::Value& roleData) {
     for (const engine::Value& entry : roleData["cacheInfos"].items()) {
         _cacheInfoMap[entry["msgType"].asInt()] = entry;
     }
-    if (!getCacheProtoMsgByType(ClientCacheType::WORLD_COLLECTION)) {
+    const std::optional<engine::Value> bookmarks =
+        getCacheProtoMsgByType(ClientCacheType::WORLD_COLLECTION);
+    if (!bookmarks) {
         framework::logger::error("==========世界收藏数据解析失败！！===========");
+        return;
     }
+    if (auto* friends = proxy<FriendAccess>()) friends->initWorldCollectionInfos(*bookmarks);
 }
 
 void SystemProxy::resetAttr() {

@@ -13,7 +13,8 @@
 // Game hands it to every proxy.
 //
 // The cache is filled from each role data, changed by uploads and emptied at
-// logout.
+// logout; the bookmark entry of each role data goes on to FriendProxy, and
+// one that does not decode leaves the bookmarks as they were.
 //
 // It would also drive a local game-server simulation: given one (addTimer),
 // it counts the timers of the last timer notification down once a second on

@@ -9,6 +9,7 @@
 #include "support/devserver/DevMarches.h"
 #include "support/devserver/DevRole.h"
 #include "support/devserver/DevScriptedPlayers.h"
+#include "support/devserver/DevSystemRules.h"
 #include "support/devserver/DevTroops.h"
 #include "support/devserver/DevVip.h"
 #include "support/devserver/DevWorld.h"
@@ -120,6 +121,7 @@ Value DevRoleRules::roleData(DevRole& role, double now, int64_t wallSeconds) {
     return Value::map(
         {{"rs", 0},
          {"actorInfo", actor},
+         {"cacheInfos", role.state<DevClientCache>().cacheInfos()},
          {"buildingInfos", city.buildingInfos(now)},
          {"itemList", role.allItems()},
          {"soldierList", role.soldierList(soldierTypes(role))},

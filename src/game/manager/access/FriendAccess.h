@@ -1,6 +1,7 @@
 #pragma once
-// What the toolbar's red dot, the special items' target choice and the
-// world map's goal panel need of the friends and bookmarks (FriendProxy).
+// What the toolbar's red dot, the special items' target choice, the world
+// map's goal panel and the client cache need of the friends and bookmarks
+// (FriendProxy).
 #include <cstdint>
 
 #include "engine/core/Value.h"
@@ -21,6 +22,8 @@ public:
     // The world-map bookmarks of that kind (0 a player's city, 1 a resource
     // point), the proxy's own: {name, iconId, pendantId}.
     virtual engine::Value getWorldCollectionsByIsPerson(int64_t isPerson) const = 0;
+    // Replaces every bookmark with the `infos` of a decoded bookmark cache.
+    virtual void initWorldCollectionInfos(const engine::Value& decoded) = 0;
     // Stores the bookmark under its name, replacing one of the same name;
     // with `save` the whole list goes to the server's client cache.
     virtual void updateWorldCollectionInfo(const engine::Value& record, bool save) = 0;
