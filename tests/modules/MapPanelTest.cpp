@@ -1,13 +1,14 @@
 // The map panel's tile actions on the real map screen: the attack checks in
 // their order, the troop screen's target record, the move question and its
-// request, the garrison and spy requests, and the icon scale of the goal
-// panel.
+// request, the garrison and spy requests, the icon scale of the goal panel
+// and the bookmarks saved from it.
 #include "modules/map/panel/MapPanel.h"
 
 #include <gtest/gtest.h>
 
 #include "MapModuleFixture.h"
 #include "game/const/PlayerPowerDefine.h"
+#include "game/manager/access/FriendAccess.h"
 
 namespace entrytest {
 namespace {
@@ -171,7 +172,43 @@ TEST_F(MapPanelTest, ATapOnEmptyGroundAsksOverTheMap) {
     ground->onClickEvent();
     step(0.3);
     EXPECT_TRUE(boxShows("是否将主城迁移到(101,98)？"));
-    stage.render("MapPanel-tile-actions");
+    stage.render("MapPanel-move-question");
+}
+
+// A tapped farm offers its actions; saved as a bookmark from there, a second
+// farm of the same kind and level takes the first one's name and its place.
+TEST_F(MapPanelTest, ABookmarkWithTheSameNameReplacesTheFirst) {
+    login(100, 100);
+    openMap();
+    Value list = modulestest::square(100, 101, 4);
+    list.push(cityOnWire(100, 100, "赵云", 12));
+    list.push(modulestest::resource(98, 102, 5, 10, 85));
+    list.push(modulestest::resource(102, 103, 5, 10, 85));
+    tiles(list);
+    step(1);
+    framework::BasicPanel& goal = *mapModule()->getMapView()->getPanel("MapGoalInfoPanel");
+    auto press = [&](const char* button) {
+        step(0.5);
+        tap(goal.getChildByName(std::string("mainPanel/") + button));
+        step(0.5);
+    };
+    auto* friends = dynamic_cast<game::FriendAccess*>(game->getProxy("Friend"));
+    ASSERT_NE(friends, nullptr);
+    for (const auto& [x, y] : {std::pair{98, 102}, std::pair{102, 103}}) {
+        SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+        layer().getTileNode(x, y)->onClickEvent();
+        step(0.5);
+        ASSERT_TRUE(goal.isVisible());
+        if (x == 98) stage.render("MapPanel-tile-actions");
+        press("collectBtn");
+        press("saveBtn");
+        EXPECT_FALSE(goal.isVisible());
+    }
+    const Value kept = friends->getWorldCollectionsByIsPerson(1);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept.at(0)["tileX"].asInt(), 102);
+    EXPECT_EQ(kept.at(0)["tileY"].asInt(), 103);
+    EXPECT_EQ(sent(30101).size(), 2u) << "each save uploads the list";
 }
 
 TEST_F(MapPanelTest, TheGoalPanelsIconScaleFollowsAResourcePointsLevel) {
