@@ -112,7 +112,7 @@ void BM_TreeToVertexList(benchmark::State& state) {
         renderer.buildVertexList(*scene, toWindow);
         benchmark::DoNotOptimize(renderer.vertexList().vertices().data());
     }
-    state.counters["draw_calls"] = static_cast<double>(renderer.vertexList().batchCount());
+    state.counters["draw_calls"] = renderer.vertexList().stats().drawCalls;
     state.counters["quads"] = renderer.vertexList().quadCount();
 }
 BENCHMARK(BM_TreeToVertexList)->Unit(benchmark::kMillisecond);

@@ -14,6 +14,22 @@ constexpr int MAX_PIECE = 12;
 // Rows per band of the clip's index: about a sprite's height.
 constexpr int BAND_ROWS = 32;
 
+// How many groups back a batch looks for one to join, and how many batches'
+// bounds it may test on the way: a frame of many textures costs at most
+// this much per batch to group.
+constexpr std::size_t LOOK_BACK = 32;
+constexpr int MAX_OVERLAP_TESTS = 512;
+
+// A triangle joins the footprint before it while their common bounds are at
+// most this many times what the two cover (a line of glyphs, a nine-slice, a
+// row of tiles stay one), plus a little for slivers; a batch has at most
+// MAX_FOOTPRINTS, the last taking in whatever is left.
+constexpr float FOOTPRINT_SLACK = 2.0f;
+constexpr float SLIVER_AREA = 64.0f;
+constexpr std::size_t MAX_FOOTPRINTS = 64;
+
+constexpr std::size_t NONE = static_cast<std::size_t>(-1);
+
 // SDL's software renderer draws a two-triangle rectangle whose source is one
 // texel column or row of a larger texture untextured, in the vertex colour
 // (a nine-slice's one-texel centre came out white).
@@ -59,6 +75,17 @@ void snapUpright(RenderVertex (&c)[4]) {
 }
 
 }  // namespace
+
+// A pixel of margin: rasterisers differ on which pixels an edge between two draws touches.
+bool VertexBatcher::overlaps(const Bounds& a, const Bounds& b) {
+    return a.x0 < b.x1 + 1 && b.x0 < a.x1 + 1 && a.y0 < b.y1 + 1 && b.y0 < a.y1 + 1;
+}
+
+VertexBatcher::Bounds VertexBatcher::unite(const Bounds& a, const Bounds& b) {
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+float VertexBatcher::areaOf(const Bounds& b) { return (b.x1 - b.x0) * (b.y1 - b.y0); }
 
 void VertexBatcher::clear() {
     _vertices.clear();
@@ -382,17 +409,116 @@ void VertexBatcher::addTriangles(Texture* texture, BlendMode blend, const Render
     batch.indexCount += static_cast<std::size_t>(indexCount);
 }
 
-FrameStats VertexBatcher::flush(RenderBackend& backend) {
-    bool clipped = false;
+std::size_t VertexBatcher::vertexEnd(std::size_t batch) const {
+    return batch + 1 < _batches.size() ? _batches[batch + 1].firstVertex : _vertices.size();
+}
+
+void VertexBatcher::regroup() const {
+    _groups.clear();
+    _nextInGroup.assign(_batches.size(), NONE);
+    _batchBounds.resize(_batches.size());
+    _footprints.clear();
+    _footprintsOf.assign(_batches.size(), {NONE, NONE});
     for (std::size_t i = 0; i < _batches.size(); ++i) {
-        const Batch& b = _batches[i];
-        std::size_t vertexEnd =
-            i + 1 < _batches.size() ? _batches[i + 1].firstVertex : _vertices.size();
+        const std::size_t first = _batches[i].firstVertex;
+        const Bounds area =
+            boundsOf(_vertices.data() + first, static_cast<int>(vertexEnd(i) - first));
+        _batchBounds[i] = area;
+        const std::size_t g = groupToJoin(i);
+        if (g == NONE) {
+            _groups.push_back({i, i, area});
+            continue;
+        }
+        Group& group = _groups[g];
+        _nextInGroup[group.last] = i;
+        group.last = i;
+        group.area = unite(group.area, area);
+    }
+}
+
+std::size_t VertexBatcher::groupToJoin(std::size_t batch) const {
+    const Batch& b = _batches[batch];
+    const Bounds& area = _batchBounds[batch];
+    int tests = MAX_OVERLAP_TESTS;
+    const std::size_t stop = _groups.size() > LOOK_BACK ? _groups.size() - LOOK_BACK : 0;
+    for (std::size_t g = _groups.size(); g-- > stop;) {
+        const Group& group = _groups[g];
+        const Batch& head = _batches[group.first];
+        if (head.texture == b.texture && head.blend == b.blend && head.clip == b.clip) return g;
+        // Moving ahead past this group is only allowed when none of it lies under the batch.
+        if (!overlaps(group.area, area)) continue;
+        for (std::size_t m = group.first; m != NONE; m = _nextInGroup[m])
+            if (overlaps(_batchBounds[m], area) && footprintsMeet(batch, m, tests)) return NONE;
+    }
+    return NONE;
+}
+
+bool VertexBatcher::footprintsMeet(std::size_t a, std::size_t b, int& tests) const {
+    const auto [aFirst, aLast] = footprints(a);
+    const auto [bFirst, bLast] = footprints(b);
+    for (std::size_t i = aFirst; i < aLast; ++i)
+        for (std::size_t j = bFirst; j < bLast; ++j)
+            if (--tests < 0 || overlaps(_footprints[i], _footprints[j])) return true;
+    return false;
+}
+
+std::pair<std::size_t, std::size_t> VertexBatcher::footprints(std::size_t batch) const {
+    if (_footprintsOf[batch].first != NONE) return _footprintsOf[batch];
+    const Batch& b = _batches[batch];
+    const RenderVertex* v = _vertices.data() + b.firstVertex;
+    const int* index = _indices.data() + b.firstIndex;
+    const std::size_t first = _footprints.size();
+    Bounds run{};
+    float covered = 0;  // by the run's triangles, each counted as its bounds
+    for (std::size_t k = 0; k + 2 < b.indexCount; k += 3) {
+        const RenderVertex triangle[3] = {v[index[k]], v[index[k + 1]], v[index[k + 2]]};
+        const Bounds t = boundsOf(triangle, 3);
+        const float own = areaOf(t);
+        const Bounds both = unite(run, t);
+        if (k > 0 && (areaOf(both) <= FOOTPRINT_SLACK * (covered + own) + SLIVER_AREA ||
+                      _footprints.size() - first + 1 >= MAX_FOOTPRINTS)) {
+            run = both;
+            covered += own;
+            continue;
+        }
+        if (k > 0) _footprints.push_back(run);
+        run = t;
+        covered = own;
+    }
+    _footprints.push_back(run);
+    return _footprintsOf[batch] = {first, _footprints.size()};
+}
+
+FrameStats VertexBatcher::flush(RenderBackend& backend) {
+    regroup();
+    bool clipped = false;
+    for (const Group& group : _groups) {
+        const Batch& b = _batches[group.first];
+        const RenderVertex* vertices = _vertices.data() + b.firstVertex;
+        std::size_t vertexCount = vertexEnd(group.first) - b.firstVertex;
+        const int* indices = _indices.data() + b.firstIndex;
+        std::size_t indexCount = b.indexCount;
+        if (group.first != group.last) {
+            // The group's batches lie apart in the vertex list: copied together for one call.
+            _joinedVertices.clear();
+            _joinedIndices.clear();
+            for (std::size_t m = group.first; m != NONE; m = _nextInGroup[m]) {
+                const Batch& part = _batches[m];
+                const int base = static_cast<int>(_joinedVertices.size());
+                _joinedVertices.insert(_joinedVertices.end(), _vertices.begin() + part.firstVertex,
+                                       _vertices.begin() + vertexEnd(m));
+                for (std::size_t k = 0; k < part.indexCount; ++k)
+                    _joinedIndices.push_back(base + _indices[part.firstIndex + k]);
+            }
+            vertices = _joinedVertices.data();
+            vertexCount = _joinedVertices.size();
+            indices = _joinedIndices.data();
+            indexCount = _joinedIndices.size();
+        }
         BackendTextureId id = b.texture ? b.texture->bind(backend) : 0;
         auto draw = [&] {
-            backend.drawTriangles(id, b.blend, _vertices.data() + b.firstVertex,
-                                  static_cast<int>(vertexEnd - b.firstVertex),
-                                  _indices.data() + b.firstIndex, static_cast<int>(b.indexCount));
+            backend.drawTriangles(id, b.blend, vertices, static_cast<int>(vertexCount), indices,
+                                  static_cast<int>(indexCount));
         };
         if (!b.clip) {
             if (clipped) backend.setClip(nullptr);
@@ -407,15 +533,21 @@ FrameStats VertexBatcher::flush(RenderBackend& backend) {
         }
     }
     if (clipped) backend.setClip(nullptr);
-    return stats();
+    return counts();
 }
 
 FrameStats VertexBatcher::stats() const {
+    regroup();
+    return counts();
+}
+
+FrameStats VertexBatcher::counts() const {
     FrameStats stats;
-    for (const Batch& b : _batches) {
+    for (const Group& g : _groups) {
+        const Batch& b = _batches[g.first];
         stats.drawCalls += b.clip ? static_cast<int>(b.clip->size()) : 1;
-        stats.triangles += static_cast<int>(b.indexCount / 3);
     }
+    for (const Batch& b : _batches) stats.triangles += static_cast<int>(b.indexCount / 3);
     stats.quads = _quads;
     stats.culled = _culled;
     stats.vertices = static_cast<int>(_vertices.size());

@@ -1,7 +1,14 @@
 #pragma once
 // The frame's vertex list. Drawables append triangles; consecutive triangles
-// of one texture, blend mode and clip merge into one batch, and each batch
-// becomes one draw call of the backend. Geometry whose window bounds miss
+// of one texture, blend mode and clip merge into one batch. When drawn, a
+// batch joins the latest earlier one of its texture, blend mode and clip if
+// nothing drawn between them overlaps it, and each group becomes one draw
+// call of the backend: pixels are those of the order appended (overlapping
+// draws keep it), while a panel of one atlas page and its text draws in a
+// call per page instead of one at every change of texture. Overlap is told
+// by a batch's footprints: the bounds of runs of its triangles that lie
+// close together, so the icons of a column are not one box across what lies
+// between them. Geometry whose window bounds miss
 // the output or the clip is dropped (culled) as it is appended. A clip of
 // one rectangle is the backend's scissor; a clip of several (a stencil's
 // mask) is applied on the CPU: each quad or triangle is cut to the
@@ -12,6 +19,7 @@
 // outline instead, in a few slanted pieces rather than one per row.
 #include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/render/ClipOutline.h"
@@ -64,11 +72,11 @@ public:
     void addTriangles(Texture* texture, BlendMode blend, const RenderVertex* vertices,
                       int vertexCount, const int* indices, int indexCount);
 
-    // Issues one draw call per batch; returns the frame's counts.
+    // Issues one draw call per group of batches; returns the frame's counts.
     FrameStats flush(RenderBackend& backend);
     // The counts flush() gives for what has been appended, without drawing.
     FrameStats stats() const;
-    // Everything appended, as triangles with absolute indices.
+    // Everything appended, as triangles with absolute indices, in the order appended.
     CapturedTriangles capture() const;
 
     // What has been appended since clear() (for tests of the vertex list).
@@ -89,22 +97,40 @@ private:
     struct Bounds {
         float x0, y0, x1, y1;
     };
+    // Batches drawn as one call, linked in drawing order by _nextInGroup.
+    struct Group {
+        std::size_t first, last;
+        Bounds area;  // of all its batches together
+    };
     static Bounds boundsOf(const RenderVertex* vertices, int count);
+    static bool overlaps(const Bounds& a, const Bounds& b);
+    static Bounds unite(const Bounds& a, const Bounds& b);
+    static float areaOf(const Bounds& b);
+    std::size_t vertexEnd(std::size_t batch) const;
+    // Sorts the batches into groups (_groups) for drawing.
+    void regroup() const;
+    // The frame's counts over the groups regroup() made.
+    FrameStats counts() const;
+    // The group a batch may join, or none (a new group at the end).
+    std::size_t groupToJoin(std::size_t batch) const;
+    // Whether two batches' footprints meet; true too once `tests` run out.
+    bool footprintsMeet(std::size_t a, std::size_t b, int& tests) const;
+    // The batch's footprints, found at first use: [first, last) of _footprints.
+    std::pair<std::size_t, std::size_t> footprints(std::size_t batch) const;
     Batch& batchFor(Texture* texture, BlendMode blend,
                     const std::shared_ptr<const ClipRegion>& clip);
     // False (and counted) when the bounds miss the output or the clip.
     bool visible(const Bounds& b);
     // Appends a quad to the batch of its texture, blend and clip.
     void appendQuad(Texture* texture, BlendMode blend,
-                    const std::shared_ptr<const ClipRegion>& clip,
-                    const RenderVertex (&corners)[4], bool turned);
+                    const std::shared_ptr<const ClipRegion>& clip, const RenderVertex (&corners)[4],
+                    bool turned);
     // The indices, in order, of the clip's rectangles in the bands of rows
     // the bounds reach: the only ones a quad there can meet.
     const std::vector<int>& clipRectsNear(const Bounds& b);
     // Cuts an upright quad to each clip rectangle it meets and appends the
     // pieces; false when it meets none.
-    bool addClippedRectangle(Texture* texture, BlendMode blend,
-                             const RenderVertex (&corners)[4]);
+    bool addClippedRectangle(Texture* texture, BlendMode blend, const RenderVertex (&corners)[4]);
     // Cuts a convex polygon to each clip rectangle it meets and appends the
     // pieces; false when it meets none.
     bool addClipped(Texture* texture, BlendMode blend, const RenderVertex* polygon, int count,
@@ -124,7 +150,7 @@ private:
     ClipOutline::Work _outlineWork;
     std::vector<RenderVertex> _outlineParts;  // scratch of addOutlined
     std::vector<int> _outlinePartCounts;
-    Bounds _clipBounds{};  // of the clip's rectangles together
+    Bounds _clipBounds{};         // of the clip's rectangles together
     std::vector<Bounds> _pieces;  // scratch of addClippedRectangle
     // The clip's rectangles by bands of rows from its top (when it has
     // several): band k's are _bandRects[_bandStart[k]] up to
@@ -132,6 +158,14 @@ private:
     std::vector<std::size_t> _bandStart;
     std::vector<int> _bandRects;
     std::vector<int> _near;  // scratch of clipRectsNear
+    // Scratch of regroup() and flush(), kept between frames for their capacity.
+    mutable std::vector<Group> _groups;
+    mutable std::vector<std::size_t> _nextInGroup;
+    mutable std::vector<Bounds> _batchBounds;
+    mutable std::vector<Bounds> _footprints;
+    mutable std::vector<std::pair<std::size_t, std::size_t>> _footprintsOf;  // by batch
+    std::vector<RenderVertex> _joinedVertices;
+    std::vector<int> _joinedIndices;
     int _width = 0, _height = 0;
     bool _snapUpright = false;
     int _quads = 0;

@@ -70,7 +70,8 @@ TEST(SpriteRenderTest, ConsecutiveQuadsOfOnePageShareOneDrawCall) {
     r.scene->addChild(LayerColor::create({0, 255, 0, 255}, 10, 10));
     r.scene->addChild(spriteAt(page, 400, 500));
     Image frame = r.render("batch-broken-by-pages");
-    EXPECT_EQ(r.stats().drawCalls, 5);  // page x3 | other | page | layer | page
+    // page x5 | other | layer: the later quads of the page overlap neither, so they join its call.
+    EXPECT_EQ(r.stats().drawCalls, 3);
     EXPECT_EQ(r.stats().quads, 7);
     EXPECT_TRUE(pixelNear(frame, 100, 960 - 500, BLUE));
     EXPECT_TRUE(pixelNear(frame, 5, 955, {0, 255, 0, 255}));

@@ -1,0 +1,122 @@
+// Batches grouped by texture page for drawing: a batch joins an earlier one
+// of its page only past draws it does not overlap, so the frame drawn
+// grouped is the frame drawn in the order appended, in fewer calls.
+#include "engine/render/VertexBatcher.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/draw/Sprite.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+#include "support/HeadlessRender.h"
+
+namespace engine {
+namespace {
+
+using testsupport::HeadlessRender;
+using testsupport::pixelNear;
+using testsupport::solidTexture;
+
+// The last frame's vertex list drawn again on the same backend, one call per
+// batch in the order appended, as it was drawn before batches were grouped.
+Image drawnInOrder(HeadlessRender& r) {
+    const CapturedTriangles all = r.host->renderer().vertexList().capture();
+    r.backend->beginFrame(0, 0, 0);
+    for (const CapturedTriangles::Part& part : all.parts)
+        r.backend->drawTriangles(part.texture->bind(*r.backend), BlendMode::Normal,
+                                 all.vertices.data(), static_cast<int>(all.vertices.size()),
+                                 all.indices.data() + part.firstIndex,
+                                 static_cast<int>(part.indexCount));
+    auto frame = r.backend->readPixels();
+    return frame ? *frame : Image();
+}
+
+void expectSameFrame(const Image& grouped, const Image& inOrder) {
+    ASSERT_EQ(grouped.width, inOrder.width);
+    ASSERT_EQ(grouped.height, inOrder.height);
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < grouped.rgba.size(); ++i)
+        differing += grouped.rgba[i] != inOrder.rgba[i];
+    EXPECT_EQ(differing, 0u) << "bytes differing from the frame drawn in order";
+}
+
+TEST(VertexBatcherTest, ABatchMovesAheadOnlyPastDrawsItDoesNotOverlap) {
+    HeadlessRender r;
+    // Translucent, so that the order shows wherever two overlap.
+    auto red = solidTexture(10, 10, {255, 0, 0, 160});
+    auto green = solidTexture(10, 10, {0, 255, 0, 160});
+    auto add = [&](const RefPtr<Texture>& texture, double x, double y) {
+        auto s = Sprite::createWithTexture(texture);
+        s->setPosition(x, y);
+        s->setScale(10);
+        r.scene->addChild(s);
+    };
+    add(red, 150, 600);    // a
+    add(green, 200, 600);  // b, over a's right half
+    add(red, 250, 600);    // c, over b's right half: must stay above b
+    add(red, 150, 300);    // d, clear of everything: joins c
+    add(green, 450, 300);  // e, clear of c and d: joins b
+    const Image grouped = r.render("batcher-overlap");
+    EXPECT_EQ(r.stats().drawCalls, 3);  // a | b e | c d
+    EXPECT_EQ(r.stats().quads, 5);
+    // c over b: translucent red over translucent green over black.
+    EXPECT_TRUE(pixelNear(grouped, 225, 360, {160, 60, 0, 255}));
+    expectSameFrame(grouped, drawnInOrder(r));
+}
+
+// A panel whose images are frames of one atlas page, in rows of the widget
+// kinds panels are made of: a call for the rows' backgrounds, one for the
+// page, one for each text style's glyph page, whatever the number of rows.
+TEST(VertexBatcherTest, APanelOfOnePageDrawsInACallPerPage) {
+    HeadlessRender r;
+    Image pageImage = testsupport::solidImage(64, 32, {200, 120, 40, 255});
+    for (int y = 0; y < 32; ++y)
+        for (int x = 32; x < 64; ++x) pageImage.pixel(x, y)[2] = 220;
+    auto page = Texture::create(std::move(pageImage));
+    r.graphics.spriteFrames().addSpriteFrame(SpriteFrame::create(page, Rect(0, 0, 32, 32)),
+                                             "btn.png");
+    r.graphics.spriteFrames().addSpriteFrame(SpriteFrame::create(page, Rect(32, 0, 32, 32)),
+                                             "icon.png");
+    auto panel = Layout::create();
+    panel->setContentSize({640, 960});
+    for (int row = 0; row < 12; ++row) {
+        auto strip = Layout::create();
+        strip->setContentSize({600, 60});
+        strip->setPosition(20, 100 + 70 * row);
+        strip->setBackGroundColorType(BackGroundColorType::Solid);
+        strip->setBackGroundColor({30, 30, 30});
+        for (double x : {70.0, 430.0}) {
+            auto button = Button::create({"btn.png", ImageSourceType::Frame});
+            button->setScale9Enabled(true);
+            button->setCapInsets({8, 8, 16, 16});
+            button->setContentSize({100, 44});
+            button->setTitleText("确定");
+            button->setPosition(x, 30);
+            strip->addChild(button);
+        }
+        for (double x : {190.0, 540.0}) {
+            auto icon = ImageView::create({"icon.png", ImageSourceType::Frame});
+            icon->setContentSize({32, 32});
+            icon->setPosition(x, 30);
+            strip->addChild(icon);
+        }
+        auto level = Text::create("等级 " + std::to_string(row), "", 20);
+        level->enableOutline({{0, 0, 0, 255}, 1});
+        level->setPosition(300, 30);
+        strip->addChild(level);
+        panel->addChild(strip);
+    }
+    r.scene->addChild(panel);
+    const Image grouped = r.render("batcher-one-page-panel");
+    EXPECT_EQ(r.stats().drawCalls, 4);  // backgrounds | page | titles | levels
+    expectSameFrame(grouped, drawnInOrder(r));
+}
+
+}  // namespace
+}  // namespace engine
