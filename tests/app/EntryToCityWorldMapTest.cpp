@@ -1,7 +1,8 @@
 // The world map against the development server: the scene button takes a
 // new role from its city to the map around it, and a team sent to the farm
 // beside the city marches there on the map and in the march queue, collects,
-// comes home and brings the food into the role bar.
+// comes home and brings the food into the role bar; the farm saved as a
+// bookmark is there again at the next login.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,9 +11,11 @@
 #include "component/UIWorldBuilding.h"
 #include "component/team/UITeamMiPanel.h"
 #include "engine/ui/Text.h"
-#include "game/events/AppEvent.h"
-#include "game/manager/access/SoldierAccess.h"
 #include "framework/utils/StringUtils.h"
+#include "game/const/ClientCacheType.h"
+#include "game/events/AppEvent.h"
+#include "game/manager/access/FriendAccess.h"
+#include "game/manager/access/SoldierAccess.h"
 #include "modules/map/MapModule.h"
 #include "modules/map/panel/MapPanel.h"
 #include "modules/map/view/MapView.h"
@@ -30,6 +33,7 @@
 #include "support/LogCapture.h"
 #include "support/devserver/DevMapRules.h"
 #include "support/devserver/DevMarches.h"
+#include "support/devserver/DevSystemRules.h"
 #include "support/devserver/DevWorldMap.h"
 
 namespace {
@@ -123,6 +127,37 @@ TEST(EntryToCityTest, WorldMapAroundTheCity) {
     press(sceneButton(run));
     EXPECT_TRUE(run.pumpUntil([&] { return cityOnScreen(run); }, 120));
     EXPECT_TRUE(run.state()->isModuleShow("RoleInfoModule"));
+}
+
+// The farm saved as a bookmark from its goal panel goes to the server's
+// client cache and comes back with the next login's role data.
+TEST(EntryToCityTest, BookmarkKeptAcrossLogins) {
+    ClientRun run;
+    testsupport::DevRole* role = toTheMapAroundTheCity(run);
+    ASSERT_NE(role, nullptr);
+    const Tile farm = farmBeside(run, cityOf(run, *role));
+    component::UIWorldBuilding* node = layer(run)->getTileNode(farm.first, farm.second);
+    ASSERT_NE(node, nullptr);
+    node->onClickEvent();
+    framework::BasicPanel* goal = mapModule(run)->getMapView()->getPanel("MapGoalInfoPanel");
+    ASSERT_TRUE(run.pumpUntil([&] { return goal->isVisible(); }));
+    for (const char* button : {"mainPanel/collectBtn", "mainPanel/saveBtn"}) {
+        run.stepSeconds(1);
+        press(goal->child<engine::Widget>(button));
+    }
+    ASSERT_TRUE(run.pumpUntil([&] {
+        return role->state<testsupport::DevClientCache>().entries.count(game::ClientCacheType::WORLD_COLLECTION) == 1;
+    })) << "30101 carried the bookmarks";
+
+    run.restart();
+    ASSERT_TRUE(run.pumpUntil([&] { return run.sceneEntries == 1 && cityOnScreen(run); }, 3600));
+    auto* friends = dynamic_cast<game::FriendAccess*>(run.boot->game()->getProxy("Friend"));
+    ASSERT_NE(friends, nullptr);
+    const Value kept = friends->getWorldCollectionsByIsPerson(1);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept.at(0)["name"], Value("农田"));
+    EXPECT_EQ(kept.at(0)["tileX"].asInt(), farm.first);
+    EXPECT_EQ(kept.at(0)["tileY"].asInt(), farm.second);
 }
 
 // A tap on the farm opens its goal panel, and its attack opens the troop
