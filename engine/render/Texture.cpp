@@ -94,6 +94,12 @@ void Texture::letPixelsGo() {
     _released = true;
 }
 
+void Texture::unload() {
+    if (_target) return;
+    dropUpload();
+    letPixelsGo();
+}
+
 void Texture::dropUpload() {
     if (_id && !_backendLife.expired()) _backend->destroyTexture(_id);
     _id = 0;

@@ -4,9 +4,10 @@
 // reads the file again when something reads them back (masks, baked effects)
 // or another upload needs them; from a read back on it keeps them. A texture
 // made in memory (glyph pages, baked images) keeps its pixels, as nothing
-// could give them again. A render target is made on the backend that first
-// draws it and keeps no pixels on the CPU: its image is empty, and what is
-// drawn into it lives on that backend only.
+// could give them again. One nothing draws any more can give its upload back
+// as well (unload) and is uploaded again when next drawn. A render target is
+// made on the backend that first draws it and keeps no pixels on the CPU: its
+// image is empty, and what is drawn into it lives on that backend only.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,6 +24,10 @@ struct TextureOptions {
     // The file stores premultiplied colour; it is turned back into straight
     // alpha at load, since the renderer blends straight alpha only.
     bool premultipliedAlpha = false;
+    // Loaded ahead for a screen that may open much later: the file is read
+    // and checked, then the pixels go at once and are read from the file
+    // again when the texture is first drawn.
+    bool pixelsWhenDrawn = false;
 };
 
 class Texture : public Ref {
@@ -46,6 +51,10 @@ public:
     // Lets the pixels go now when they can be read again and nothing has
     // read them back: for a run in which nothing may upload it for a while.
     void letPixelsGo();
+    // Gives back the backend's copy and lets the pixels go as above, for a
+    // texture nothing draws any more; drawing it again uploads it anew.
+    // Render targets keep theirs, as their content lives there only.
+    void unload();
     // The cache key (the path it was loaded from), empty for made textures.
     const std::string& key() const { return _key; }
 

@@ -94,7 +94,7 @@ struct TextureCache::State {
             };
         auto texture =
             Texture::create(std::move(image), options, defaultFormat, key, std::move(source));
-        if (letsPixelsGoAtLoad) texture->letPixelsGo();
+        if (letsPixelsGoAtLoad || options.pixelsWhenDrawn) texture->letPixelsGo();
         textures[key] = texture;
         return texture;
     }
@@ -230,6 +230,11 @@ void TextureCache::removeAllTextures() {
 }
 
 std::size_t TextureCache::count() const { return _state->textures.size(); }
+
+void TextureCache::unloadUnused() {
+    for (auto& [key, texture] : _state->textures)
+        if (texture->referenceCount() == 1) texture->unload();
+}
 
 void TextureCache::setLetsPixelsGoAtLoad(bool on) { _state->letsPixelsGoAtLoad = on; }
 

@@ -50,6 +50,12 @@ public:
     void removeAllTextures();
     std::size_t count() const;
 
+    // Textures nothing but this cache holds (nothing can draw them before it
+    // is asked for them again) give back their backend copy, and those read
+    // from files their pixels too; they stay cached and are uploaded again
+    // when next drawn. For when a whole screen has gone.
+    void unloadUnused();
+
     // Headless with nobody watching, nothing uploads a texture until a
     // screenshot draws it: on, a texture read from a file lets its pixels go
     // as soon as it is loaded and reads its file again when it is drawn or

@@ -199,4 +199,20 @@ TEST_F(TextureManagerTest, StartupPreloadIsCompleteOnlyAfterAllItsRequestsReport
     EXPECT_FALSE(log.has("ui/guiNew_ui_resouce_big_0.plist"));
 }
 
+// The start-up preload serves screens opened much later, or never: its
+// textures keep no pixels until drawn. A module's preload is shown at once
+// and keeps what it decoded for that first draw.
+TEST_F(TextureManagerTest, OnlyAModulePreloadKeepsThePixelsItDecoded) {
+    const std::string modulePage = "ui/arenaMail_ui_resouce_big_0.webp";
+    textures.preLoadStartupImages();
+    textures.preLoadImage({modulePage}, {}, engine::Callback());
+    graphics.textures().waitForPending();
+    stepMs(10);
+    auto startup = graphics.textures().getTextureForKey("ui/gui_ui_resouce_big_0.webp");
+    auto module = graphics.textures().getTextureForKey(modulePage);
+    ASSERT_TRUE(startup && module);
+    EXPECT_FALSE(startup->holdsPixels());
+    EXPECT_TRUE(module->holdsPixels());
+}
+
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include "ShellFixture.h"
 #include "engine/draw/LayerColor.h"
+#include "engine/draw/Sprite.h"
+#include "engine/render/RecordingBackend.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "framework/FakeRole.h"
@@ -228,6 +230,30 @@ TEST_F(GameBaseStateTest, AStateChangeDestroysEveryBuiltModuleAndCancelsItsTimer
     EXPECT_TRUE(log.has("~~~~~~~~~释放模块~~~:AModule~~~~~~"));
     EXPECT_TRUE(log.has("~~~~~~~~~释放模块~~~:BModule~~~~~~"));
     EXPECT_EQ(services->timerManager().count(), 0u);
+}
+
+// The old state's screens are gone with its scene: at the new state's first
+// tick what only they drew gives its upload back, and what something else
+// holds stays uploaded.
+TEST_F(GameBaseStateTest, AStateChangeUnloadsTheTexturesOnlyTheOldSceneDrew) {
+    start("Scene", {});
+    addModule("LoginModule");
+    step(0.125);  // the state's scene runs from the frame's end
+    engine::TextureCache& textures = stage.graphics.textures();
+    testsupport::writePng(testsupport::solidImage(2, 2, {0, 0, 255, 255}), temp.file("old.png"));
+    testsupport::writePng(testsupport::solidImage(2, 2, {0, 255, 0, 255}), temp.file("kept.png"));
+    stage.director.getRunningScene()->addChild(
+        engine::Sprite::createWithTexture(textures.addImage(temp.file("old.png"))));
+    engine::RefPtr<engine::Texture> kept = textures.addImage(temp.file("kept.png"));
+    engine::RecordingBackend backend;
+    engine::Texture* old = textures.getTextureForKey(temp.file("old.png")).get();
+    for (engine::Texture* t : {old, kept.get()}) ASSERT_NE(t->bind(backend), 0u);
+
+    send(AppEvent::STATE_EVENT, AppEvent::STATE_CHANGE_EVENT, Value::map({{"stateName", "Login"}}));
+    step(1.25);
+    for (engine::Texture* t : {old, kept.get()}) ASSERT_NE(t->bind(backend), 0u);
+    EXPECT_EQ(backend.texturesCreated(), 3) << "only the old scene's texture uploaded anew";
+    EXPECT_EQ(textures.count(), 2u);
 }
 
 // A sub-package check that refuses group 1 and passes every other, writing

@@ -166,6 +166,7 @@ void TextureManager::onUpdateSoldierImg(engine::ImageView* image, int soldierTyp
 }
 
 void TextureManager::loadTextures(const std::vector<std::string>& textures,
+                                  const engine::TextureOptions& options,
                                   std::function<void()> allDone) {
     if (textures.empty()) {
         allDone();
@@ -177,13 +178,13 @@ void TextureManager::loadTextures(const std::vector<std::string>& textures,
     };
     for (const std::string& texture : textures) {
         _graphics.textures().addImageAsync(
-            texture, engine::Callback::bind(_life.get(), onLoaded, "texture preload"));
+            texture, engine::Callback::bind(_life.get(), onLoaded, "texture preload"), options);
     }
 }
 
 void TextureManager::preLoadImage(std::vector<std::string> textures,
                                   std::vector<std::string> plists, engine::Callback done) {
-    loadTextures(textures, [this, plists = std::move(plists), done = std::move(done)]() {
+    loadTextures(textures, {}, [this, plists = std::move(plists), done = std::move(done)]() {
         if (plists.empty()) {
             done();
             return;
@@ -246,7 +247,9 @@ std::vector<std::string> TextureManager::startupPlists() {
 }
 
 void TextureManager::preLoadStartupImages() {
-    loadTextures(startupTextures(), [this]() {
+    engine::TextureOptions ahead;
+    ahead.pixelsWhenDrawn = true;
+    loadTextures(startupTextures(), ahead, [this]() {
         _preLoadComplete = true;
         std::vector<std::string> plists = startupPlists();
         for (std::size_t n = 1; n <= plists.size(); ++n) {

@@ -90,6 +90,8 @@ public:
                       engine::Callback done);
     // The start-up preload of the common pages and backgrounds: 46 texture
     // requests, then preLoadComplete(), then 21 frame lists 100 ms apart.
+    // Most of them serve screens opened much later or never: each file is
+    // read and checked now, and its pixels are decoded again when first drawn.
     void preLoadStartupImages();
     bool preLoadComplete() const { return _preLoadComplete; }
     // The files the start-up preload requests, in order.
@@ -113,7 +115,8 @@ private:
     std::pair<std::string, engine::Size> frameFor(const std::string& path,
                                                   const std::string& fallback);
     void showOn(engine::Sprite& sprite, const std::string& path, const std::string& fallback);
-    void loadTextures(const std::vector<std::string>& textures, std::function<void()> allDone);
+    void loadTextures(const std::vector<std::string>& textures,
+                      const engine::TextureOptions& options, std::function<void()> allDone);
 
     engine::Graphics& _graphics;
     TimerManager& _timers;

@@ -63,6 +63,7 @@ void GameBaseState::createScene() {
     engine::Director& director = _game->director();
     if (director.getRunningScene()) {
         director.replaceScene(_gameScene);
+        _sceneReplacedAt = director.getTotalFrames();
     } else {
         director.runWithScene(_gameScene);
     }
@@ -91,6 +92,7 @@ void GameBaseState::exit(engine::Ref* /*owner*/, const engine::Value& /*data*/) 
 
 void GameBaseState::finalize() {
     _isExit = true;
+    _sceneReplacedAt.reset();
     if (_gameServer) {
         _gameServer->finalize();
         _gameServer = nullptr;
@@ -467,6 +469,10 @@ void GameBaseState::changeState(const engine::Value& record) {
 
 void GameBaseState::update() {
     if (_isExit) return;
+    if (_sceneReplacedAt && _game->director().getTotalFrames() > *_sceneReplacedAt) {
+        _sceneReplacedAt.reset();
+        _game->engine().graphics.textures().unloadUnused();
+    }
     const int64_t now = nowSeconds();
     std::vector<std::string> idle;
     for (const auto& [name, module] : _moduleList) {

@@ -14,12 +14,15 @@
 // time. Screens talk to it only through the module events. A scene (the
 // world map, the legion scene) that the client lacks never leaves the scene
 // state without a screen: once the request has settled and no full-screen
-// module shows, the city is opened again.
+// module shows, the city is opened again. At its first timed-release tick
+// after it replaced the previous state's scene, the textures only that scene
+// drew give back their uploads and pixels (they stay cached).
 //
 // Between exit and the next enter a state holds no scene, modules, timers or
 // subscriptions; entering again starts from an empty registry.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -174,6 +177,9 @@ private:
     std::string _name;
     bool _isExit = true;
     engine::RefPtr<engine::Scene> _gameScene;
+    // The frame that replaced the previous state's scene: that scene is freed
+    // at its end, so from a later frame on nothing of it holds a texture.
+    std::optional<uint64_t> _sceneReplacedAt;
     std::unique_ptr<GameLayer> _gameLayer;
     engine::RefPtr<engine::EventListenerKeyboard> _debugKeyListener;
     std::unique_ptr<DebugConsole> _debugConsole;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/draw/Sprite.h"
 #include "engine/render/Image.h"
@@ -254,6 +255,82 @@ TEST_F(TextureCacheTest, LettingPixelsGoAtLoadKeepsOnlyWhatCannotBeReadAgain) {
     // Read back, they stay.
     EXPECT_EQ(fromFile->image().pixel(3, 1)[0], 255);
     EXPECT_TRUE(fromFile->holdsPixels());
+}
+
+// What each way of making a texture keeps of its pixels at its load, once
+// uploaded and once unloaded; read back at the end, each gives its file's
+// pixels again (or, made in memory, the ones it was given).
+TEST_F(TextureCacheTest, PixelsStayOnlyWhereNothingCouldGiveThemAgain) {
+    TextureOptions later;
+    later.pixelsWhenDrawn = true;
+    const Image red = testsupport::solidImage(4, 2, {255, 0, 0, 255});
+    struct Case {
+        const char* kind;
+        std::function<RefPtr<Texture>()> make;
+        bool heldAtLoad, heldOnceUploaded, heldOnceUnloaded;
+    };
+    const Case cases[] = {
+        {"read from a file", [&] { return cache.addImage(folder.file("red.png")); }, true, false,
+         false},
+        {"decoded ahead",
+         [&] {
+             Value v = asyncResult(folder.file("red.png"));
+             return RefPtr<Texture>(static_cast<Texture*>(v.asObject()));
+         },
+         true, false, false},
+        {"decoded ahead for later",
+         [&] {
+             cache.addImageAsync(folder.file("red.png"), Callback(), later);
+             cache.waitForPending();
+             queue.drain();
+             return cache.getTextureForKey(folder.file("red.png"));
+         },
+         false, false, false},
+        {"made in memory", [&] { return cache.addImage("made", red); }, true, true, true},
+        {"decoded from bytes", [&] { return cache.addImageData("bytes", pngBytes()); }, true, true,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        cache.removeAllTextures();
+        RefPtr<Texture> texture = c.make();
+        ASSERT_TRUE(texture);
+        EXPECT_EQ(texture->holdsPixels(), c.heldAtLoad);
+        EXPECT_EQ(texture->width(), 4);
+        RecordingBackend backend;
+        ASSERT_NE(texture->bind(backend), 0u);
+        EXPECT_EQ(texture->holdsPixels(), c.heldOnceUploaded);
+        texture->unload();
+        EXPECT_EQ(texture->holdsPixels(), c.heldOnceUnloaded);
+        ASSERT_NE(texture->bind(backend), 0u);
+        EXPECT_EQ(backend.texturesCreated(), 2) << "uploaded anew";
+        EXPECT_EQ(texture->image().rgba, red.rgba);
+        EXPECT_TRUE(texture->holdsPixels());
+    }
+}
+
+// Once a screen has gone, what only it drew gives its upload back; what
+// something still holds stays uploaded.
+TEST_F(TextureCacheTest, UnloadingUnusedGivesBackOnlyWhatNothingHolds) {
+    testsupport::writePng(testsupport::solidImage(2, 2, {0, 0, 255, 255}), folder.file("blue.png"));
+    RefPtr<Texture> held = cache.addImage(folder.file("red.png"));
+    Texture* unheld = cache.addImage(folder.file("blue.png")).get();
+    Texture* made = cache.addImage("made", testsupport::solidImage(2, 2, {0, 0, 255, 255})).get();
+    RecordingBackend backend;
+    const BackendTextureId heldId = held->bind(backend);
+    for (Texture* t : {unheld, made}) ASSERT_NE(t->bind(backend), 0u);
+
+    cache.unloadUnused();
+    EXPECT_EQ(cache.count(), 3u);
+    EXPECT_EQ(held->bind(backend), heldId);
+    EXPECT_EQ(backend.texturesCreated(), 3);
+    for (Texture* t : {unheld, made}) ASSERT_NE(t->bind(backend), 0u);
+    EXPECT_EQ(backend.texturesCreated(), 5) << "both uploaded anew";
+    EXPECT_FALSE(unheld->holdsPixels());
+    EXPECT_TRUE(made->holdsPixels());
+    // Drawn again, each shows what it showed before.
+    EXPECT_TRUE(drawsBlue(RefPtr<Texture>(unheld), "texture-unloaded-from-file"));
+    EXPECT_TRUE(drawsBlue(RefPtr<Texture>(made), "texture-unloaded-made"));
 }
 
 TEST_F(TextureCacheTest, DefaultPixelFormatAppliesToTexturesLoadedAfterwards) {
