@@ -88,10 +88,13 @@ void Text::disableEffect() {
 
 void Text::rasterise() {
     if (!_dirty) return;
-    auto label = Label::create(_text, _font, _fontSize, _area, _hAlign, _vAlign);
+    // Styled while empty, as a label measures at every setting and an empty
+    // text costs nothing to measure: the text itself is measured once, last.
+    auto label = Label::create({}, _font, _fontSize, _area, _hAlign, _vAlign);
     label->setTextColor(_textColor);
     if (_shadow) label->enableShadow(_shadowStyle.color, _shadowStyle.offset);
     if (_outline) label->enableOutline(_outlineStyle.color, _outlineStyle.size);
+    label->setString(_text);
     _label = std::move(label);
     _dirty = false;
     if (_area.width <= 0 && _area.height <= 0) setContentSize(_label->getContentSize());
