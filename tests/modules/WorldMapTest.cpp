@@ -198,15 +198,23 @@ TEST_F(WorldMapTest, ACampArrivingLeavingOrChangingRedrawsItsTile) {
         const char* what;
         std::optional<int64_t> eventId;
         bool redrawn;
+        int64_t id = 7;
+        int64_t rest = 0;
     };
     for (const Step& s : {Step{"arrives", 3, true}, Step{"stays", 3, false},
-                          Step{"changes its row", 4, true}, Step{"leaves", std::nullopt, true}}) {
+                          Step{"changes its row", 4, true}, Step{"starts resting", 4, true, 7, 300},
+                          Step{"rests on", 4, false, 7, 299}, Step{"rested", 4, true},
+                          Step{"gives way to another of its row", 4, true, 8},
+                          Step{"leaves", std::nullopt, true}}) {
         SCOPED_TRACE(s.what);
         panel.bandits->camps.clear();
-        if (s.eventId) panel.bandits->place(7, 101, 100, *s.eventId);
+        panel.bandits->rest.clear();
+        if (s.eventId) panel.bandits->place(s.id, 101, 100, *s.eventId);
+        if (s.rest) panel.bandits->rest[s.id] = s.rest;
         load(list);
         EXPECT_EQ(node(101, 100) != before, s.redrawn);
         EXPECT_EQ(node(101, 100)->getBanditDungeonInfo().isNull(), !s.eventId.has_value());
+        EXPECT_EQ(node(101, 100)->isBanditRest(), s.rest > 0);
         before = node(101, 100);
     }
     EXPECT_EQ(panel.banditDungeon != nullptr, true) << "the camp's node was the tutorial's target";

@@ -370,7 +370,11 @@ bool WorldMap::isUpdateBandit(const UIWorldBuilding* node, int64_t x, int64_t y)
     const Value now = bandits ? bandits->getBanditDungeon(x, y) : Value();
     const Value& shown = node->getBanditDungeonInfo();
     if (shown.isNull() != now.isNull()) return true;
-    return !shown.isNull() && !(shown["eventId"] == now["eventId"]);
+    if (shown.isNull()) return false;
+    if (!(shown["eventId"] == now["eventId"])) return true;
+    // The node reads its camp's rest only when drawn: a camp beaten (or
+    // replaced) under it would still show as ready to attack.
+    return !(shown["id"] == now["id"]) || node->isBanditRest() != (bandits->getRemainRestTime(now["id"].asInt()) > 0);
 }
 
 void WorldMap::removeTileNode(const std::string& key) {
