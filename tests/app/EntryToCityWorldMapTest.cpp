@@ -2,7 +2,8 @@
 // new role from its city to the map around it, and a team sent to the farm
 // beside the city marches there on the map and in the march queue, collects,
 // comes home and brings the food into the role bar; the farm saved as a
-// bookmark is there again at the next login.
+// bookmark is there again at the next login; a camp beside the city is
+// beaten and rests.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,7 +17,11 @@
 #include "game/events/AppEvent.h"
 #include "game/manager/access/FriendAccess.h"
 #include "game/manager/access/SoldierAccess.h"
+#include "modules/battle/BattleModule.h"
+#include "modules/battle/panel/BattleResultPanel.h"
+#include "modules/battle/view/BattleView.h"
 #include "modules/map/MapModule.h"
+#include "modules/map/panel/BanditPanel.h"
 #include "modules/map/panel/MapPanel.h"
 #include "modules/map/view/MapView.h"
 #include "modules/map/view/WorldMap.h"
@@ -31,6 +36,7 @@
 #include "modules/toolbar/panel/ToolbarPanel.h"
 #include "modules/toolbar/view/ToolbarView.h"
 #include "support/LogCapture.h"
+#include "support/devserver/DevBanditRules.h"
 #include "support/devserver/DevMapRules.h"
 #include "support/devserver/DevMarches.h"
 #include "support/devserver/DevSystemRules.h"
@@ -247,6 +253,66 @@ TEST(EntryToCityTest, ResourcePointCollected) {
         "Panel_1/resPanel/res5/number");
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->getString(), brought) << "the role bar shows the food brought home";
+}
+
+// The lowest camp beside the city, as the role data placed it on the map.
+component::UIWorldBuilding* campBeside(game::WorldMap& map, Tile city) {
+    for (int64_t dx = -3; dx <= 3; ++dx)
+        for (int64_t dy = -3; dy <= 3; ++dy)
+            if (auto* node = map.getTileNode(city.first + dx, city.second + dy))
+                if (node->getBanditDungeonInfo()["eventId"] == Value(1)) return node;
+    return nullptr;
+}
+
+// A tap on the camp beside the city opens its set-up; the best line-up
+// attacks it, the battle replays to its result, and back on the map the
+// camp rests under its countdown.
+TEST(EntryToCityTest, BanditCampFought) {
+    ClientRun run;
+    testsupport::DevRole* role = toTheMapAroundTheCity(run);
+    ASSERT_NE(role, nullptr);
+    game::WorldMap& map = *layer(run);
+    component::UIWorldBuilding* camp = campBeside(map, cityOf(run, *role));
+    ASSERT_NE(camp, nullptr) << "a new city has its camps beside it";
+    const Value record = camp->getBanditDungeonInfo();
+    EXPECT_FALSE(camp->isBanditRest());
+
+    camp->onClickEvent();
+    framework::BasicPanel* bandit = mapModule(run)->getMapView()->getPanel(game::BanditPanel::NAME);
+    ASSERT_TRUE(run.pumpUntil([&] {
+        auto* fight = dynamic_cast<engine::Widget*>(bandit->getStoredWidget("fightBtn"));
+        return bandit->isVisible() && fight && fight->isVisible();
+    })) << "the camp's set-up opens with its fight button";
+    run.stepSeconds(1);
+    press(dynamic_cast<engine::Widget*>(bandit->getStoredWidget("maxFightBtn")));
+    run.stepSeconds(1);
+    const int64_t energy = role->attr(testsupport::DevBanditRules::CRUSADE_ENERGY);
+    press(dynamic_cast<engine::Widget*>(bandit->getStoredWidget("fightBtn")));
+
+    ASSERT_TRUE(run.pumpUntil([&] {
+        auto* battle = dynamic_cast<game::BattleModule*>(run.state()->getModule("BattleModule"));
+        return battle && battle->isModuleVisible() && battle->getBattle();
+    })) << "the attack's battle opened the replay";
+    EXPECT_FALSE(bandit->isVisible()) << "the camp's screen made way";
+    EXPECT_EQ(role->attr(testsupport::DevBanditRules::CRUSADE_ENERGY), energy - 1);
+    game::BattleModule& screen = *dynamic_cast<game::BattleModule*>(run.state()->getModule("BattleModule"));
+    game::BattleResultPanel& result = *screen.getBattleView()->getBattleResultPanel();
+    ASSERT_TRUE(run.pumpUntil([&] { return result.isVisible(); }, 60 * 120)) << "the replay reached its result";
+    run.stepSeconds(2.5, 1.0 / 60);
+    EXPECT_TRUE(result.child("mainPanel/vImg")->isVisible()) << "the best line-up beat the camp";
+    press(result.child("mainPanel/exitBtn"));
+    ASSERT_TRUE(run.pumpUntil([&] { return !screen.isModuleVisible() && worldMapOnScreen(run); }))
+        << "back on the map";
+
+    component::UIWorldBuilding* resting = nullptr;
+    ASSERT_TRUE(run.pumpUntil([&] {
+        resting = map.getTileNode(record["x"].asInt(), record["y"].asInt());
+        return resting && resting->isBanditRest();
+    })) << "the beaten camp shows its rest";
+    EXPECT_EQ(resting->getBanditDungeonInfo()["id"], record["id"]);
+    EXPECT_TRUE(resting->getCountNode()->isVisible()) << "under its countdown";
+    run.stepSeconds(1);
+    run.stage.render("world-map-bandit-rest");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "support/devserver/DevBanditRules.h"
 
 #include <set>
+#include <tuple>
 
 #include "DevServerFixture.h"
 #include "support/devserver/DevMapRules.h"
@@ -115,6 +116,37 @@ TEST_F(DevBanditRulesTest, ABeatenCampRestsThenMovesOn) {
     EXPECT_NE(after["x"].toJson() + after["y"].toJson(), before["x"].toJson() + before["y"].toJson())
         << "rested, it has moved on";
     EXPECT_EQ(call(client, 34, 340000, Value::map({{"id", 99999999}}))["rs"], Value(DevBanditRules::UNKNOWN));
+}
+
+// The bandits a camp fields are its row's monster group; a row without a
+// group fields more bandits the higher its level.
+TEST_F(DevBanditRulesTest, ACampFightsItsRowsGroup) {
+    LoopbackWebSocketClient& client = loggedIn("c1");
+    server.world().role("c1")->setSoldier(101, 5000);
+    auto& all = server.world().states().get<DevBanditCamps>();
+    auto campOfRow = [&](int64_t eventId) {
+        for (int64_t id = 1; id <= static_cast<int64_t>(all.size()); ++id)
+            if (const testsupport::DevBanditCamp* c = all.find(id); c && c->eventId == eventId) return id;
+        return int64_t{0};
+    };
+    struct Case {
+        int64_t eventId;
+        std::vector<std::tuple<int64_t, std::string, int64_t>> defenders;  // slot, kind, soldiers
+    };
+    for (const Case& c : {Case{1, {{21, "步兵", 8}, {22, "步兵", 4}}}, Case{8, {{21, "步兵", 22}, {22, "骑兵", 11}}}}) {
+        SCOPED_TRACE(c.eventId);
+        const int64_t id = campOfRow(c.eventId);
+        ASSERT_NE(id, 0);
+        ASSERT_EQ(attack(client, id, 0)["rs"], Value(0));
+        std::vector<std::tuple<int64_t, std::string, int64_t>> defenders;
+        for (const Reply& push : following())
+            if (push.cmdId == 50000)
+                for (const Value& puppet : push.fields["battle"]["puppets"].items())
+                    if (puppet["attr"]["index"].asInt() > 20)
+                        defenders.push_back({puppet["attr"]["index"].asInt(), puppet["attr"]["name"].asText(),
+                                             puppet["attr"]["num"].asInt()});
+        EXPECT_EQ(defenders, c.defenders);
+    }
 }
 
 TEST_F(DevBanditRulesTest, NoAttackWithoutCrusadeEnergy) {

@@ -221,9 +221,13 @@ void UITeamDetailPanel::onUpdateData(const Value& data, std::optional<int> /*typ
 }
 
 void UITeamDetailPanel::setTargetText() {
+    // The display switches stay those of the construction, but the target is
+    // the latest update's: a host that shows one fight after another on one
+    // set-up (the bandit camps) would otherwise go on naming the first.
+    const Value named = _data["extra"]["targetName"].isText() ? _data["extra"]["targetName"] : _extra["targetName"];
     std::string target;
-    if (_extra["targetName"].isText()) {
-        target = _extra["targetName"].asText();
+    if (named.isText()) {
+        target = named.asText();
     } else if (const char* table = eventTable(_sendType);
                table && _services.files.exists(std::string("excelConfig/") + table + ".json")) {
         target = _services.configData.getConfigById(table, _data["_info"]["ID"]).getText("name");

@@ -154,7 +154,19 @@ Value DevBanditRules::restEnded(int64_t id, double now) {
 }
 
 std::vector<DevFighter> DevBanditRules::bandits(int64_t eventId) {
-    const int64_t level = std::max<int64_t>(1, _services.tables.byId("PanditMonsterConfig", eventId)["lv"].asInt());
+    DevTables& tables = _services.tables;
+    const Value row = tables.byId("PanditMonsterConfig", eventId);
+    const Value group = tables.byId("MonsterGroupConfig", row["monstergroup"].asInt());
+    std::vector<DevFighter> out;
+    for (int post = 1; group.isMap() && post <= static_cast<int>(MAX_MEMBERS); ++post) {
+        const Value place = DevTables::json(group["position" + std::to_string(post)]);
+        if (place.size() != 2) continue;
+        const int type = tables.byId("MonsterConfig", place[0].asInt())["model"].asInt32();
+        if (type > 0 && place[1].asInt() > 0) out.push_back({post, type, place[1].asInt()});
+    }
+    if (!out.empty()) return out;
+    // A row without a group of its own: bandits by the camp's level.
+    const int64_t level = std::max<int64_t>(1, row["lv"].asInt());
     return {{1, INFANTRY, level * 2}, {2, ARCHERS, level}};
 }
 

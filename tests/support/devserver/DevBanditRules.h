@@ -8,9 +8,10 @@
 // 340001 {id, infos, saveTraffic} attacks a camp with the troops sent (as
 // many of each type as the role holds; the counsellor stays out) for one
 // crusade energy: the battle is resolved by DevBattleResolver against the
-// camp's bandits (more of them the higher its row's level), pushed as 50000
-// {rc, battle, saveTraffic as sent} and its losses leave the role; a camp
-// beaten rests REST_SECONDS. The reply is {rs 0, banditInfo} or UNKNOWN,
+// camp's bandits (its row's MonsterGroupConfig group, the soldier types of
+// their MonsterConfig models; for a row without a group, more bandits the
+// higher its level), pushed as 50000 {rc, battle, saveTraffic as sent}, and
+// its losses leave the role; a camp beaten rests REST_SECONDS. The reply is {rs 0, banditInfo} or UNKNOWN,
 // RESTING, NO_ENERGY. When its rest is over a camp breaks up and gathers
 // again on the next free tile of its round about where it was placed. 340000
 // {id} asks a rest's end: {rs -2, id, remainRestTime} while the camp rests,
