@@ -269,6 +269,8 @@ TEST_F(UITeamDetailPanelTest, APriceReplyOffersTheTimesOnlyForTheFirstTwoAdventu
     EXPECT_EQ(fightCalls(), std::vector<std::string>{"TeamDetail.buyChallengeTimes 2"});
 
     neighbourCalls.clear();
+    reply(Value::map({{"rs", 7}, {"type", 2}, {"dungeoId", 1}}));
+    EXPECT_TRUE(neighbourCalls.empty()) << "a refused purchase changes no times";
     reply(Value::map({{"rs", 0}, {"type", 2}, {"dungeoId", 1}, {"advanceTimes", 5}}));
     EXPECT_EQ(neighbourCalls,
               (std::vector<std::string>{"Dungeon.setTimesById [1,5]", "Dungeon.setCurrentTimes 5"}));

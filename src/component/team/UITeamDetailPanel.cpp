@@ -497,7 +497,8 @@ int UITeamDetailPanel::getSaveTrafficState() const {
 // ---- challenge times and gold
 
 void UITeamDetailPanel::onBuyTimes(const Value& reply) {
-    if (!_host.isVisible()) return;
+    // A refused purchase leaves the times and the price as they were.
+    if (!_host.isVisible() || reply["rs"].asInt() != 0) return;
     if (reply["type"].asInt() == PRICE_ASKED) {
         offerTimes(reply["money"].asInt(), reply["dungeoId"].asInt());
         return;
