@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/ui/LayoutCompiler.h"
 #include "engine/ui/LayoutReader.h"
 
 namespace {
@@ -22,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (size > engine::LayoutReader::MAX_FILE_BYTES) return 0;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     std::string why;
-    auto spec = engine::LayoutReader::compile(text, &why);
+    auto spec = engine::compileLayout(text, &why);
     if (!spec) {
         if (why.find("(line ") == std::string::npos) std::abort();
         return 0;

@@ -19,6 +19,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/LayoutCompiler.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 
@@ -118,7 +119,7 @@ void BM_LayoutCompile(benchmark::State& state) {
     const std::string text = panelLayout();
     for (auto _ : state) {
         std::string why;
-        auto spec = engine::LayoutReader::compile(text, &why);
+        auto spec = engine::compileLayout(text, &why);
         benchmark::DoNotOptimize(spec.get());
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));

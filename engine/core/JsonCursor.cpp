@@ -1,6 +1,7 @@
 #include "engine/core/JsonCursor.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -11,6 +12,14 @@ namespace engine {
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Bytes that stand for themselves in a text: printable ASCII but the quote and
+// the backslash.
+constexpr auto PLAIN_TEXT_BYTES = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
+    return plain;
+}();
 
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -231,6 +240,17 @@ bool JsonCursor::scanNumber(double* value) {
     }
     if (!value) return true;
     const char* first = _text.data() + start;
+    // Short whole numbers, most of a layout's, are exact as they are summed.
+    if (const bool negative = *first == '-'; _at - start - negative <= 15) {
+        std::int64_t whole = 0;
+        const char* digit = first + negative;
+        for (; digit < _text.data() + _at && isDigit(*digit); ++digit)
+            whole = whole * 10 + (*digit - '0');
+        if (digit == _text.data() + _at) {
+            *value = negative ? -static_cast<double>(whole) : static_cast<double>(whole);
+            return true;
+        }
+    }
     auto [end, ec] = std::from_chars(first, _text.data() + _at, *value);
     if (ec == std::errc::result_out_of_range && negativeExponent) {
         *value = *first == '-' ? -0.0 : 0.0;  // too small for a double: zero, as strtod gives
@@ -247,6 +267,10 @@ bool JsonCursor::scanText(std::string_view* out) {
     bool escaped = false;
     while (_at < _text.size()) {
         const auto c = static_cast<unsigned char>(_text[_at]);
+        if (PLAIN_TEXT_BYTES[c]) {
+            ++_at;
+            continue;
+        }
         if (c == '"') {
             const std::size_t end = _at++;
             if (!escaped) {
@@ -268,11 +292,7 @@ bool JsonCursor::scanText(std::string_view* out) {
             continue;
         }
         if (c < 0x20) return fail("malformed JSON: a control character in a text");
-        if (c >= 0x80) {
-            if (!scanUtf8()) return false;
-            continue;
-        }
-        ++_at;
+        if (!scanUtf8()) return false;
     }
     return failAt(start - 1, "malformed JSON: a text without its closing quote");
 }

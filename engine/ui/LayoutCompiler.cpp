@@ -25,8 +25,9 @@ public:
     std::shared_ptr<LayoutSpec> layout() {
         auto spec = std::make_shared<LayoutSpec>();
         const char* notALayout = "a layout is an object with a \"root\" widget";
+        const JsonCursor::Kind kind = _in.peek();
         const std::size_t at = _in.offset();
-        if (_in.peek() != JsonCursor::Kind::Object) {
+        if (kind != JsonCursor::Kind::Object) {
             if (_in.skip() && _in.finishText()) failAt(at, notALayout);
             return done(nullptr);
         }
@@ -36,8 +37,9 @@ public:
         std::string_view key;
         while (_in.nextKey(key)) {
             if (key == "root") {
+                const JsonCursor::Kind rootKind = _in.peek();
                 const std::size_t rootAt = _in.offset();
-                if (_in.peek() != JsonCursor::Kind::Object) {
+                if (rootKind != JsonCursor::Kind::Object) {
                     if (_in.skip()) failAt(rootAt, notALayout);
                     return done(nullptr);
                 }
@@ -65,12 +67,13 @@ public:
 
 private:
     bool widget(const std::string& parentPath, std::size_t depth, WidgetSpec& out) {
+        const JsonCursor::Kind kind = _in.peek();
         const std::size_t at = _in.offset();
         if (depth > LayoutReader::MAX_DEPTH) {
             return failAt(at, "the widget tree is deeper than " +
                                   std::to_string(LayoutReader::MAX_DEPTH) + " levels");
         }
-        if (_in.peek() != JsonCursor::Kind::Object) {
+        if (kind != JsonCursor::Kind::Object) {
             if (_in.skip()) failAt(at, "widget under \"" + parentPath + "\" must be an object");
             return false;
         }
@@ -82,12 +85,14 @@ private:
             if (key == "name") {
                 if (!name(parentPath, out)) return false;
             } else if (key == "props") {
-                const JsonCursor::Kind kind = _in.peek();
-                if (kind != JsonCursor::Kind::Object && kind != JsonCursor::Kind::Null) {
+                // As with any key given twice, the last "props" counts.
+                const JsonCursor::Kind propsKind = _in.peek();
+                propsNotAnObjectAt = ABSENT;
+                if (propsKind == JsonCursor::Kind::Object || propsKind == JsonCursor::Kind::Null) {
+                    if (!typed.collect(_in)) return false;
+                } else {
                     propsNotAnObjectAt = _in.offset();
                     if (!_in.skip()) return false;
-                } else if (!typed.collect(_in)) {
-                    return false;
                 }
             } else if (key == "children") {
                 if (!children(childPath(parentPath, out.name), depth, out)) return false;
@@ -151,8 +156,8 @@ private:
     }
 
     bool children(const std::string& path, std::size_t depth, WidgetSpec& out) {
-        const std::size_t at = _in.offset();
         const JsonCursor::Kind kind = _in.peek();
+        const std::size_t at = _in.offset();
         if (kind == JsonCursor::Kind::Null) return _in.readNull();
         if (kind != JsonCursor::Kind::List) {
             if (_in.skip()) failAt(at, "widget \"" + path + "\": \"children\" must be a list");
@@ -168,8 +173,8 @@ private:
 
     bool animations(JsonCursor& in, const WidgetSpec& root,
                     std::vector<std::shared_ptr<const AnimationSpec>>& out) {
-        const std::size_t listAt = in.offset();
         const JsonCursor::Kind kind = in.peek();
+        const std::size_t listAt = in.offset();
         if (kind == JsonCursor::Kind::Null) return true;
         if (kind != JsonCursor::Kind::List) return failAt(listAt, "\"animations\" must be a list");
         in.enterList();

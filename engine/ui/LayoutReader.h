@@ -6,8 +6,9 @@
 //
 // A file that cannot be used (missing, larger than the size cap, malformed
 // JSON, deeper than the depth cap, an unknown widget type, a property of the
-// wrong type) gives no tree and one ERROR line saying why; nothing of it is
-// cached, so a fixed file loads at the next try.
+// wrong type) gives no tree and one ERROR line saying why and at which line
+// and column; nothing of it is cached, so a fixed file loads at the next try.
+// The text itself is compiled by compileLayout (engine/ui/LayoutCompiler.h).
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -33,11 +34,6 @@ public:
     // The compiled description of the file (compiling it when needed), or
     // null; `why` says what was wrong.
     std::shared_ptr<const LayoutSpec> compiled(const std::string& path, std::string* why = nullptr);
-    // The compiled form of a layout text, for tools and tests.
-    static std::shared_ptr<const LayoutSpec> compile(std::string_view json, std::string* why);
-    // The same through a tree of JSON values, as files were read before.
-    static std::shared_ptr<const LayoutSpec> compileThroughValues(std::string_view json,
-                                                                  std::string* why);
 
     LayoutAnimations& animations() { return _animations; }
     // Forgets the compiled files (after a patch changed them).

@@ -32,10 +32,7 @@ struct ImageProps {
     Rect capInsets;
 };
 
-template <class P>
-ImageProps readImageProps(P& p) {
-    return {p.flag("scale9"), p.rect("capInsets")};
-}
+ImageProps readImageProps(PropertyReader& p) { return {p.flag("scale9"), p.rect("capInsets")}; }
 
 struct LayoutProps {
     BackGroundColorType colorType = BackGroundColorType::None;
@@ -47,8 +44,7 @@ struct LayoutProps {
     LayoutType layoutType = LayoutType::Absolute;
 };
 
-template <class P>
-LayoutProps readLayoutProps(P& p, bool clipsByDefault) {
+LayoutProps readLayoutProps(PropertyReader& p, bool clipsByDefault) {
     LayoutProps l;
     l.colorType = static_cast<BackGroundColorType>(
         p.choice("backgroundColorType", {"none", "solid", "gradient"}));
@@ -88,8 +84,7 @@ struct TextProps {
     TextOutline outlineStyle;
 };
 
-template <class P>
-TextProps readTextProps(P& p) {
+TextProps readTextProps(PropertyReader& p) {
     TextProps t;
     t.text = p.text("text");
     t.font = p.text("font");
@@ -114,13 +109,11 @@ TextProps readTextProps(P& p) {
     return t;
 }
 
-template <class P>
-WidgetMaker makeWidget(P&) {
+WidgetMaker makeWidget(PropertyReader&) {
     return [] { return Widget::create(); };
 }
 
-template <class P>
-WidgetMaker makeLayout(P& p) {
+WidgetMaker makeLayout(PropertyReader& p) {
     LayoutProps l = readLayoutProps(p, false);
     return [l] {
         RefPtr<Layout> w = Layout::create();
@@ -129,8 +122,7 @@ WidgetMaker makeLayout(P& p) {
     };
 }
 
-template <class P>
-WidgetMaker makeButton(P& p) {
+WidgetMaker makeButton(PropertyReader& p) {
     ImageSource normal = p.image("normal"), pressed = p.image("pressed"),
                 disabled = p.image("disabled");
     ImageProps image = readImageProps(p);
@@ -153,8 +145,7 @@ WidgetMaker makeButton(P& p) {
     };
 }
 
-template <class P>
-WidgetMaker makeImageView(P& p) {
+WidgetMaker makeImageView(PropertyReader& p) {
     ImageSource source = p.image("image");
     ImageProps image = readImageProps(p);
     return [=] {
@@ -166,8 +157,7 @@ WidgetMaker makeImageView(P& p) {
     };
 }
 
-template <class P>
-WidgetMaker makeText(P& p) {
+WidgetMaker makeText(PropertyReader& p) {
     TextProps t = readTextProps(p);
     return [t] {
         RefPtr<Text> w = Text::create(t.text, t.font, t.fontSize);
@@ -188,8 +178,7 @@ struct ScrollProps {
     bool bounce = false, inertia = true;
 };
 
-template <class P>
-ScrollProps readScrollProps(P& p, bool bounceByDefault) {
+ScrollProps readScrollProps(PropertyReader& p, bool bounceByDefault) {
     ScrollProps s;
     s.layout = readLayoutProps(p, true);
     s.direction = static_cast<ScrollDirection>(
@@ -207,8 +196,7 @@ void applyScrollProps(ScrollView& v, const ScrollProps& s) {
     v.setInertiaScrollEnabled(s.inertia);
 }
 
-template <class P>
-WidgetMaker makeScrollView(P& p) {
+WidgetMaker makeScrollView(PropertyReader& p) {
     ScrollProps s = readScrollProps(p, false);
     // The inner size is set once the view has its own size (inner sizes are never smaller).
     return [s] {
@@ -219,8 +207,7 @@ WidgetMaker makeScrollView(P& p) {
     };
 }
 
-template <class P>
-WidgetMaker makeListView(P& p) {
+WidgetMaker makeListView(PropertyReader& p) {
     ScrollProps s = readScrollProps(p, true);
     double margin = p.number("itemsMargin");
     auto gravity = static_cast<ListViewGravity>(
@@ -238,8 +225,7 @@ WidgetMaker makeListView(P& p) {
     };
 }
 
-template <class P>
-WidgetMaker makePageView(P& p) {
+WidgetMaker makePageView(PropertyReader& p) {
     LayoutProps l = readLayoutProps(p, true);
     return [l] {
         RefPtr<PageView> v = PageView::create();
@@ -248,8 +234,7 @@ WidgetMaker makePageView(P& p) {
     };
 }
 
-template <class P>
-WidgetMaker makeCheckBox(P& p) {
+WidgetMaker makeCheckBox(PropertyReader& p) {
     ImageSource back = p.image("background"), backSelected = p.image("backgroundSelected"),
                 cross = p.image("cross"), backDisabled = p.image("backgroundDisabled"),
                 crossDisabled = p.image("crossDisabled");
@@ -264,8 +249,7 @@ WidgetMaker makeCheckBox(P& p) {
     };
 }
 
-template <class P>
-WidgetMaker makeSlider(P& p) {
+WidgetMaker makeSlider(PropertyReader& p) {
     ImageSource bar = p.image("bar"), progress = p.image("progressBar"), ball = p.image("ball"),
                 ballPressed = p.image("ballPressed"), ballDisabled = p.image("ballDisabled");
     ImageProps image = readImageProps(p);
@@ -284,8 +268,7 @@ WidgetMaker makeSlider(P& p) {
     };
 }
 
-template <class P>
-WidgetMaker makeLoadingBar(P& p) {
+WidgetMaker makeLoadingBar(PropertyReader& p) {
     ImageSource source = p.image("image");
     ImageProps image = readImageProps(p);
     auto direction = static_cast<LoadingBarDirection>(p.choice("direction", {"left", "right"}));
@@ -301,8 +284,7 @@ WidgetMaker makeLoadingBar(P& p) {
     };
 }
 
-template <class P>
-WidgetMaker makeEditBox(P& p) {
+WidgetMaker makeEditBox(PropertyReader& p) {
     ImageSource background = p.image("background");
     Rect insets = p.rect("capInsets");
     std::string text = p.text("text"), placeholder = p.text("placeholder");
@@ -327,8 +309,7 @@ WidgetMaker makeEditBox(P& p) {
     };
 }
 
-template <class P>
-WidgetMaker makeTextAtlas(P& p) {
+WidgetMaker makeTextAtlas(PropertyReader& p) {
     std::string sheet = p.text("charMapFile"), text = p.text("text"),
                 start = p.text("startChar", "0");
     int itemWidth = p.integerIn("itemWidth", 1, 1024, 1),
@@ -341,44 +322,33 @@ WidgetMaker makeTextAtlas(P& p) {
     };
 }
 
-template <class P>
-using Compiler = WidgetMaker (*)(P&);
+using Compiler = WidgetMaker (*)(PropertyReader&);
 
-template <class P>
-const std::map<std::string, Compiler<P>, std::less<>>& compilers() {
-    static const std::map<std::string, Compiler<P>, std::less<>> table = {
-        {"Widget", makeWidget<P>},
-        {"Layout", makeLayout<P>},
-        {"Button", makeButton<P>},
-        {"ImageView", makeImageView<P>},
-        {"Text", makeText<P>},
-        {"ScrollView", makeScrollView<P>},
-        {"ListView", makeListView<P>},
-        {"PageView", makePageView<P>},
-        {"CheckBox", makeCheckBox<P>},
-        {"Slider", makeSlider<P>},
-        {"LoadingBar", makeLoadingBar<P>},
-        {"EditBox", makeEditBox<P>},
-        {"TextAtlas", makeTextAtlas<P>},
+const std::map<std::string, Compiler, std::less<>>& compilers() {
+    static const std::map<std::string, Compiler, std::less<>> table = {
+        {"Widget", makeWidget},
+        {"Layout", makeLayout},
+        {"Button", makeButton},
+        {"ImageView", makeImageView},
+        {"Text", makeText},
+        {"ScrollView", makeScrollView},
+        {"ListView", makeListView},
+        {"PageView", makePageView},
+        {"CheckBox", makeCheckBox},
+        {"Slider", makeSlider},
+        {"LoadingBar", makeLoadingBar},
+        {"EditBox", makeEditBox},
+        {"TextAtlas", makeTextAtlas},
     };
     return table;
-}
-
-template <class P>
-WidgetMaker compile(const std::string& type, P& props) {
-    auto it = compilers<P>().find(type);
-    if (it == compilers<P>().end()) return {};
-    return it->second(props);
 }
 
 }  // namespace
 
 WidgetMaker compileWidgetType(const std::string& type, PropertyReader& props) {
-    return compile(type, props);
-}
-
-WidgetMaker compileWidgetType(const std::string& type, ValuePropertyReader& props) {
-    return compile(type, props);
+    auto it = compilers().find(type);
+    if (it == compilers().end()) return {};
+    return it->second(props);
 }
 
 }  // namespace engine

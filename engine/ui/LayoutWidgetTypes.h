@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/ui/PropertyReader.h"
-#include "engine/ui/ValuePropertyReader.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -15,6 +14,5 @@ using WidgetMaker = std::function<RefPtr<Widget>()>;
 // Reads the type's properties and gives the maker of configured widgets;
 // an empty maker when the type is unknown (the reader's error stays empty).
 WidgetMaker compileWidgetType(const std::string& type, PropertyReader& props);
-WidgetMaker compileWidgetType(const std::string& type, ValuePropertyReader& props);
 
 }  // namespace engine

@@ -5,6 +5,15 @@
 
 namespace engine {
 
+namespace {
+
+// Keys mostly differ in length or first letter: tell those apart before memcmp.
+bool sameKey(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && (a.empty() || a[0] == b[0]) && a == b;
+}
+
+}  // namespace
+
 bool PropertyReader::collect(JsonCursor& in) {
     _members.clear();
     JsonCursor::Kind kind = in.peek();
@@ -18,24 +27,45 @@ bool PropertyReader::collect(JsonCursor& in) {
 }
 
 bool PropertyReader::add(JsonCursor& in, std::string_view key) {
-    const std::size_t keyAt = in.keyOffset();
-    const JsonCursor::Kind kind = in.peek();
-    const std::size_t valueAt = in.offset();
-    if (!in.skip()) return false;
-    _members.push_back({key, keyAt, valueAt, kind, false});
-    return true;
+    if (_members.empty()) _members.reserve(8);
+    Member& m = _members.emplace_back();
+    m.key = key;
+    m.keyAt = in.keyOffset();
+    m.kind = in.peek();
+    m.valueAt = in.offset();
+    bool flag = false;
+    switch (m.kind) {
+        case JsonCursor::Kind::Number: return in.readNumber(m.numbers[0]);
+        case JsonCursor::Kind::Bool:
+            if (!in.readBool(flag)) return false;
+            m.numbers[0] = flag ? 1 : 0;
+            return true;
+        case JsonCursor::Kind::Text: return in.readText(m.text);
+        case JsonCursor::Kind::List:
+            m.shortList = in.enterList();
+            while (in.nextItem()) {
+                if (m.shortList && m.count < SHORT_LIST && in.peek() == JsonCursor::Kind::Number) {
+                    in.readNumber(m.numbers[m.count++]);
+                } else {
+                    m.shortList = false;
+                    in.skip(JsonCursor::MAX_SKIP_DEPTH - 1);
+                }
+            }
+            return !in.failed();
+        default: return in.skip();
+    }
 }
 
 const PropertyReader::Member* PropertyReader::last(std::string_view key) const {
     for (auto it = _members.rbegin(); it != _members.rend(); ++it)
-        if (it->key == key) return &*it;
+        if (sameKey(it->key, key)) return &*it;
     return nullptr;
 }
 
 const PropertyReader::Member* PropertyReader::find(std::string_view key) {
     const Member* found = nullptr;
     for (Member& m : _members) {
-        if (m.key != key) continue;
+        if (!sameKey(m.key, key)) continue;
         m.read = true;
         found = &m;
     }
@@ -63,21 +93,19 @@ void PropertyReader::wrongType(std::string_view key, const char* expected) {
 double PropertyReader::number(std::string_view key, double def) {
     const Member* m = find(key);
     if (!m) return def;
-    double v = 0;
-    if (m->kind != JsonCursor::Kind::Number || !JsonCursor(_text, m->valueAt).readNumber(v) ||
-        !std::isfinite(v)) {
+    if (m->kind != JsonCursor::Kind::Number) {
         wrongType(key, "a number");
         return def;
     }
-    return v;
+    return m->numbers[0];
 }
 
 int PropertyReader::integer(std::string_view key, int def) {
     const Member* m = find(key);
     if (!m) return def;
-    double v = 0;
-    if (m->kind != JsonCursor::Kind::Number || !JsonCursor(_text, m->valueAt).readNumber(v) ||
-        !std::isfinite(v) || v != std::trunc(v) || v < -2147483648.0 || v > 2147483647.0) {
+    const double v = m->numbers[0];
+    if (m->kind != JsonCursor::Kind::Number || v != std::trunc(v) || v < -2147483648.0 ||
+        v > 2147483647.0) {
         wrongType(key, "a whole number");
         return def;
     }
@@ -111,88 +139,75 @@ double PropertyReader::numberIn(std::string_view key, double min, double max, do
 bool PropertyReader::flag(std::string_view key, bool def) {
     const Member* m = find(key);
     if (!m) return def;
-    bool v = def;
-    if (m->kind != JsonCursor::Kind::Bool || !JsonCursor(_text, m->valueAt).readBool(v)) {
+    if (m->kind != JsonCursor::Kind::Bool) {
         wrongType(key, "true or false");
         return def;
     }
-    return v;
+    return m->numbers[0] != 0;
 }
 
 std::string PropertyReader::text(std::string_view key, std::string_view def) {
     const Member* m = find(key);
     if (!m) return std::string(def);
-    JsonCursor in(_text, m->valueAt);
-    std::string_view v;
-    if (m->kind != JsonCursor::Kind::Text || !in.readText(v)) {
+    if (m->kind != JsonCursor::Kind::Text) {
         wrongType(key, "a text");
         return std::string(def);
     }
-    return std::string(v);
+    return std::string(m->text);
 }
 
-bool PropertyReader::numbers(std::string_view key, std::size_t minCount, std::size_t maxCount,
-                             const char* what, Numbers& out) {
+const double* PropertyReader::numbers(std::string_view key, std::size_t minCount,
+                                      std::size_t maxCount, const char* what, std::size_t* count) {
     const Member* m = find(key);
-    if (!m) return false;
-    JsonCursor in(_text, m->valueAt);
-    bool ok = m->kind == JsonCursor::Kind::List && in.enterList();
-    while (ok && in.nextItem()) {
-        double v = 0;
-        ok = out.count < maxCount && in.peek() == JsonCursor::Kind::Number && in.readNumber(v) &&
-             std::isfinite(v);
-        if (ok) out.at[out.count++] = v;
-    }
-    if (!ok || out.count < minCount) {
+    if (!m) return nullptr;
+    if (!m->shortList || m->count < minCount || m->count > maxCount) {
         wrongType(key, what);
-        return false;
+        return nullptr;
     }
-    return true;
+    if (count) *count = m->count;
+    return m->numbers;
 }
 
 bool PropertyReader::numberList(std::string_view key, std::size_t count, const char* what,
                                 double* out) {
-    Numbers v;
-    if (!numbers(key, count, count, what, v)) return false;
-    std::copy_n(v.at, count, out);
-    return true;
+    const double* v = numbers(key, count, count, what);
+    if (v) std::copy_n(v, count, out);
+    return v != nullptr;
 }
 
 Vec2 PropertyReader::point(std::string_view key, const Vec2& def) {
-    Numbers v;
-    return numbers(key, 2, 2, "a list [x, y]", v) ? Vec2(v.at[0], v.at[1]) : def;
+    const double* v = numbers(key, 2, 2, "a list [x, y]");
+    return v ? Vec2(v[0], v[1]) : def;
 }
 
 Size PropertyReader::size(std::string_view key, const Size& def) {
-    Numbers v;
-    if (!numbers(key, 2, 2, "a list [width, height]", v)) return def;
-    if (v.at[0] < 0 || v.at[1] < 0) {
+    const double* v = numbers(key, 2, 2, "a list [width, height]");
+    if (!v) return def;
+    if (v[0] < 0 || v[1] < 0) {
         wrongType(key, "a list [width, height] of sizes of at least 0");
         return def;
     }
-    return {v.at[0], v.at[1]};
+    return {v[0], v[1]};
 }
 
 Rect PropertyReader::rect(std::string_view key, const Rect& def) {
-    Numbers v;
-    if (!numbers(key, 4, 4, "a list [x, y, width, height]", v)) return def;
-    return {v.at[0], v.at[1], v.at[2], v.at[3]};
+    const double* v = numbers(key, 4, 4, "a list [x, y, width, height]");
+    return v ? Rect(v[0], v[1], v[2], v[3]) : def;
 }
 
 static uint8_t channel(double v) { return static_cast<uint8_t>(std::clamp(v, 0.0, 255.0)); }
 
 Color3B PropertyReader::color(std::string_view key, const Color3B& def) {
-    Numbers v;
-    if (!numbers(key, 3, 3, "a list [red, green, blue]", v)) return def;
-    return {channel(v.at[0]), channel(v.at[1]), channel(v.at[2])};
+    const double* v = numbers(key, 3, 3, "a list [red, green, blue]");
+    return v ? Color3B{channel(v[0]), channel(v[1]), channel(v[2])} : def;
 }
 
 Color4B PropertyReader::color4(std::string_view key, const Color4B& def) {
-    Numbers v;
-    if (!numbers(key, 3, 4, "a list [red, green, blue] or [red, green, blue, alpha]", v))
-        return def;
-    return {channel(v.at[0]), channel(v.at[1]), channel(v.at[2]),
-            v.count == 4 ? channel(v.at[3]) : uint8_t{255}};
+    std::size_t count = 0;
+    const double* v =
+        numbers(key, 3, 4, "a list [red, green, blue] or [red, green, blue, alpha]", &count);
+    if (!v) return def;
+    return {channel(v[0]), channel(v[1]), channel(v[2]), count == 4 ? channel(v[3]) : uint8_t{255}};
 }
 
 ImageSource PropertyReader::image(std::string_view key) {
@@ -235,17 +250,11 @@ int PropertyReader::choice(std::string_view key, std::initializer_list<const cha
 
 std::pair<double, double> PropertyReader::scale(std::string_view key) {
     if (const Member* m = last(key); m && m->kind == JsonCursor::Kind::Number) {
-        double v = 1;
         find(key);
-        if (!JsonCursor(_text, m->valueAt).readNumber(v) || !std::isfinite(v)) {
-            wrongType(key, "a number or a list [scaleX, scaleY]");
-            return {1, 1};
-        }
-        return {v, v};
+        return {m->numbers[0], m->numbers[0]};
     }
-    Numbers v;
-    if (!numbers(key, 2, 2, "a number or a list [scaleX, scaleY]", v)) return {1, 1};
-    return {v.at[0], v.at[1]};
+    const double* v = numbers(key, 2, 2, "a number or a list [scaleX, scaleY]");
+    return v ? std::pair(v[0], v[1]) : std::pair(1.0, 1.0);
 }
 
 const std::string& PropertyReader::finish() {

@@ -1,14 +1,15 @@
 #pragma once
 // Typed reads of one object's members in a layout file (a widget, its
 // "props", an animation and its parts). The members are gathered from the
-// text first, each value checked and passed over, so the reads may come in
-// any order; a value is converted when a read asks for it. A key given twice
-// reads as its last value.
+// text first, in one pass that keeps each scalar, text and short list of
+// numbers as it reads it (and only checks deeper values), so the reads may
+// come in any order. A key given twice reads as its last value.
 //
 // The first property of a wrong type, or one no read asked for, is
 // remembered as the reason the file is refused ("property "fontSize" must be
 // a number (line 3, column 14)", placed at the value or the key; the caller
-// says whose property it is); reads after that give their defaults.
+// says whose property it is); reads after that give their defaults. Texts
+// read are views into the cursor's text, which must outlive the reader.
 #include <cstddef>
 #include <initializer_list>
 #include <string>
@@ -72,23 +73,25 @@ public:
     void wrongType(std::string_view key, const char* expected);
 
 private:
+    static constexpr std::size_t SHORT_LIST = 4;
     struct Member {
         std::string_view key;
         std::size_t keyAt, valueAt;
         JsonCursor::Kind kind;
-        bool read;
-    };
-    struct Numbers {
-        double at[4];
-        std::size_t count = 0;
+        bool read = false;
+        bool shortList = false;           // a list of at most SHORT_LIST numbers, all in `numbers`
+        std::size_t count = 0;            // the numbers of a short list
+        double numbers[SHORT_LIST] = {};  // a number's (or a flag's) value first
+        std::string_view text;
     };
 
     // The member's last occurrence, every occurrence marked read; null when
     // absent or null.
     const Member* find(std::string_view key);
     const Member* last(std::string_view key) const;
-    bool numbers(std::string_view key, std::size_t minCount, std::size_t maxCount, const char* what,
-                 Numbers& out);
+    // The numbers of a short list, or null (refused when given otherwise).
+    const double* numbers(std::string_view key, std::size_t minCount, std::size_t maxCount,
+                          const char* what, std::size_t* count = nullptr);
 
     std::string_view _text;
     std::size_t _at;

@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "engine/core/Value.h"
+
+#include "support/ShippedLayouts.h"
 
 namespace {
 
@@ -56,20 +55,15 @@ Value readWhole(std::string_view text, std::string* why) {
 }
 
 TEST(JsonCursorTest, ReadsEveryShippedLayoutAsTheJsonReaderDoes) {
-    std::size_t files = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(
-             std::filesystem::path(GC_SOURCE_DIR) / "res" / "ui")) {
-        if (entry.path().extension() != ".ExportJson") continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)),
-                               std::istreambuf_iterator<char>());
+    const std::vector<std::string> files = testsupport::shippedLayouts();
+    ASSERT_GT(files.size(), 50u);
+    for (const std::string& file : files) {
+        const std::string text = testsupport::shippedLayoutText(file);
         std::string why;
         const Value expected = engine::parseJson(text, &why);
-        ASSERT_TRUE(why.empty()) << entry.path() << ": " << why;
-        EXPECT_EQ(readWhole(text, &why), expected) << entry.path() << ": " << why;
-        ++files;
+        ASSERT_TRUE(why.empty()) << file << ": " << why;
+        EXPECT_EQ(readWhole(text, &why), expected) << file << ": " << why;
     }
-    EXPECT_GT(files, 50u);
 }
 
 // Each text is read or refused as parseJson reads or refuses it, to the same value.

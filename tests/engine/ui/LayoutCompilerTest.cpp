@@ -2,35 +2,24 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <typeinfo>
-#include <vector>
 
 #include "engine/core/Value.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
 
-namespace {
+#include "support/ShippedLayouts.h"
 
-std::vector<std::filesystem::path> shippedLayouts() {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(
-             std::filesystem::path(GC_SOURCE_DIR) / "res" / "ui"))
-        if (entry.path().extension() == ".ExportJson") files.push_back(entry.path());
-    return files;
-}
+namespace {
 
 std::string image(const engine::ImageSource& i) {
     return (i.type == engine::ImageSourceType::File ? "file:" : "frame:") + i.name;
@@ -128,14 +117,9 @@ std::string reversedKeys(const engine::Value& v) {
     return v.toJson();
 }
 
-std::string readText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 TEST(LayoutCompilerTest, EveryShippedLayoutMeansTheSameWithItsKeysInAnyOrder) {
-    for (const auto& file : shippedLayouts()) {
-        const std::string text = readText(file);
+    for (const std::string& file : testsupport::shippedLayouts()) {
+        const std::string text = testsupport::shippedLayoutText(file);
         const std::string reversed = reversedKeys(engine::parseJson(text));
         ASSERT_NE(reversed, text);
         std::string why;
@@ -144,22 +128,6 @@ TEST(LayoutCompilerTest, EveryShippedLayoutMeansTheSameWithItsKeysInAnyOrder) {
         auto inReverse = engine::compileLayout(reversed, &why);
         ASSERT_TRUE(inReverse) << file << ": " << why;
         EXPECT_EQ(describe(*inReverse), describe(*asWritten)) << file;
-    }
-}
-
-TEST(LayoutCompilerTest, EveryShippedLayoutCompilesAsThroughATreeOfValues) {
-    const auto files = shippedLayouts();
-    ASSERT_GT(files.size(), 50u);
-    for (const auto& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)),
-                               std::istreambuf_iterator<char>());
-        std::string why;
-        auto before = engine::LayoutReader::compileThroughValues(text, &why);
-        ASSERT_TRUE(before) << file << ": " << why;
-        auto now = engine::compileLayout(text, &why);
-        ASSERT_TRUE(now) << file << ": " << why;
-        EXPECT_EQ(describe(*now), describe(*before)) << file;
     }
 }
 

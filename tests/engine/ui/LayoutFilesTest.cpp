@@ -2,28 +2,16 @@
 // widgets it has.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <string>
-#include <vector>
 
 #include "engine/io/FileUtils.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/WidgetPath.h"
 
-namespace {
+#include "support/ShippedLayouts.h"
 
-std::vector<std::string> shippedLayouts() {
-    std::vector<std::string> names;
-    std::filesystem::path ui = std::filesystem::path(GC_SOURCE_DIR) / "res";
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(ui / "ui")) {
-        if (entry.path().extension() == ".ExportJson")
-            names.push_back(std::filesystem::relative(entry.path(), ui).generic_string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
+namespace {
 
 class LayoutFilesTest : public ::testing::TestWithParam<std::string> {};
 
@@ -46,8 +34,8 @@ TEST_P(LayoutFilesTest, LoadsWithAVisibleRootAndAnimatesOnlyItsWidgets) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, LayoutFilesTest, ::testing::ValuesIn(shippedLayouts()),
-                         [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Shipped, LayoutFilesTest,
+                         ::testing::ValuesIn(testsupport::shippedLayouts()), [](const auto& info) {
                              std::string name = info.param;
                              for (char& c : name)
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
