@@ -54,6 +54,26 @@ TEST_F(UITeamDetailPanelTest, TheEnemySideIsTheGroupFacingThePlayer) {
     stage.render("UITeamDetailPanel-bandit");
 }
 
+TEST_F(UITeamDetailPanelTest, ThePanelsFitBetweenTheHostsTopBarAndTheBottomMargin) {
+    openOn();
+    // Hosted on the troop screen's main panel, which has the top bar.
+    detail = engine::make<UITeamDetailPanel>(game->uiServices(), tabs(), campData(),
+                                             UITeamDetailPanel::BANDIT, engine::Callback());
+    step(0.1);
+    auto worldY = [](engine::Node* node, double y) {
+        return node->convertToWorldSpace({0, y}).y;
+    };
+    engine::Node* bar = tabs().topAdaptivePanel();
+    ASSERT_NE(bar, nullptr);
+    engine::Widget* top = part("topPanel");
+    engine::Widget* bottom = part("DownPanel");
+    const double barBottom = bar->getParent()->convertToWorldSpace(bar->getBoundingBox().origin).y;
+    EXPECT_NEAR(worldY(top, top->getContentSize().height), barBottom, 0.5);
+    EXPECT_NEAR(worldY(bottom, 0), game::GlobalConfig::downHeight, 0.5);
+    EXPECT_NEAR(worldY(bottom, bottom->getContentSize().height), worldY(top, 0), 0.5)
+        << "the bottom panel reaches up to the top panel";
+}
+
 TEST_F(UITeamDetailPanelTest, EachTypeShowsItsStarsLossAndSweep) {
     struct Case {
         const char* name;

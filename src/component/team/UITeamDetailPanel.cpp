@@ -82,7 +82,7 @@ UITeamDetailPanel::UITeamDetailPanel(component::UiServices& services, framework:
                                 if (_skin) _skin->setVisible(true);
                             }, "team detail shown"),
                             this);
-    placeTop();
+    fitPanels();
     stretchBackground();
 
     for (const char* old : {"targetCity", "Solidertime", "Solidercount", "weight", "Label_key1",
@@ -180,15 +180,13 @@ bool UITeamDetailPanel::extraFlag(const char* name) const {
     return flag.isNull() || flag.asBool();
 }
 
-void UITeamDetailPanel::placeTop() {
-    Widget* top = getChildByName("topPanel");
+void UITeamDetailPanel::fitPanels() {
     engine::Node* bar = _host.topAdaptivePanel();
-    engine::Node* parent = top ? top->getParent() : nullptr;
-    if (!bar || !parent || !bar->getParent()) return;
-    const double bottom =
-        parent->convertToNodeSpace(bar->getParent()->convertToWorldSpace(bar->getBoundingBox().origin))
-            .y;
-    top->setPositionY(bottom - top->getContentSize().height);
+    Widget* top = getChildByName("topPanel");
+    if (!bar || !top) return;
+    framework::NodeUtils::adaptiveTopPanelAndListView(
+        _services.timers, top, getChildByName("DownPanel"),
+        framework::NodeUtils::Anchor(GlobalConfig::downHeight), bar);
 }
 
 void UITeamDetailPanel::stretchBackground() {

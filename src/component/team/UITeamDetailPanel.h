@@ -86,7 +86,9 @@ public:
 
 private:
     bool extraFlag(const char* name) const;
-    void placeTop();
+    // One millisecond later: the top panel under the host's top bar, the
+    // bottom panel from it down to the bottom margin.
+    void fitPanels();
     void stretchBackground();
     void setTargetText();
     void readAutoBattle();
