@@ -4,6 +4,7 @@
 // world attack, taps and drags on the slots, the best line-ups and their
 // glow, the wave of slot draws, the defence-team button and the member list.
 #include "component/team/UITeamMiPanel.h"
+#include "framework/utils/NodeUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,50 @@ TEST_F(UITeamMiPanelTest, AReadOnlyViewHasNoBarNoTopAndNoFingers) {
     EXPECT_EQ(view->getSlotWidget(1)->getProperty("modeId").asInt(), 401) << "nothing moves";
     EXPECT_EQ(view->getMemberList().size(), 0u) << "a read-only view keeps no slot map";
     view->finalize();
+}
+
+// Without a top reference the background fills the height between the top panel under the
+// design top and the bottom margin; a millisecond later every mode but the read-only view
+// adjusts it to the screen's shape (the world boss its second background).
+TEST_F(UITeamMiPanelTest, TheBackgroundFitsUnderTheTopAndFollowsTheScreensShape) {
+    struct Placed {
+        double y, height, topY;
+    };
+    openOn();
+    auto place = [&](int mode, const char* background) {
+        auto c = engine::make<UITeamMiPanel>(game->uiServices(), setTab(), Value(), mode);
+        engine::Widget* bg = c->getChildByName(background);
+        EXPECT_EQ(bg->getContentSize().height, 680) << "nothing moves before the millisecond";
+        step(0.1);
+        const Placed after{bg->getPositionY(), bg->getContentSize().height,
+                           c->getChildByName("Panel_36")->getPositionY()};
+        c->finalize();
+        return after;
+    };
+    // The design's own shape: fitted from 25 up to the top panel at 716, then 2 lower.
+    const Placed view = place(UITeamMiPanel::READ_ONLY, "Image_105");
+    EXPECT_EQ(view.topY, 716) << "the top panel's top edge at the design top, 886";
+    EXPECT_EQ(view.y, 25);
+    EXPECT_EQ(view.height, 691);
+    const Placed team = place(UITeamMiPanel::ATTACK_TEAM, "Image_105");
+    EXPECT_EQ(team.y, 23);
+    EXPECT_EQ(team.height, 691);
+    const Placed bossOnDesign = place(UITeamMiPanel::WORLD_BOSS, "Image_105_0");
+    EXPECT_EQ(bossOnDesign.y, -2);
+    EXPECT_EQ(bossOnDesign.height, 680);
+
+    // A narrower screen shows more height: the background grows and goes further down.
+    stage.director.setFrameSize({1080, 1920});
+    const double ratio = framework::NodeUtils::getAdaptiveScale();
+    ASSERT_GT(ratio, 1);
+    const Placed fitted = place(UITeamMiPanel::READ_ONLY, "Image_105");
+    const Placed narrow = place(UITeamMiPanel::ATTACK_TEAM, "Image_105");
+    EXPECT_EQ(narrow.y, fitted.y - 15);
+    EXPECT_EQ(narrow.height, fitted.height + 10);
+    const Placed boss = place(UITeamMiPanel::WORLD_BOSS, "Image_105_0");
+    EXPECT_EQ(boss.y, -15);
+    EXPECT_DOUBLE_EQ(boss.height, 680 + 10 * ratio + 20);
+    stage.director.setFrameSize({640, 960});
 }
 
 TEST_F(UITeamMiPanelTest, LineThreeIsTheSoldiersOverCommandTimesTheOpenSlots) {

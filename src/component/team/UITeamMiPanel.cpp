@@ -10,8 +10,10 @@
 #include "framework/module/BasicPanel.h"
 #include "framework/module/BasicView.h"
 #include "framework/module/GameStateInterface.h"
+#include "framework/utils/NodeUtils.h"
 #include "framework/utils/StringUtils.h"
 #include "framework/utils/TimeUtils.h"
+#include "game/const/GlobalConfig.h"
 #include "game/const/PlayerPowerDefine.h"
 #include "game/events/AppEvent.h"
 #include "game/manager/access/DungeonAccess.h"
@@ -77,6 +79,7 @@ UITeamMiPanel::UITeamMiPanel(component::UiServices& services, framework::BasicPa
     if (!_skin->getRootNode()) return;
     host.addChild(_skin->root);
     if (topRef) placeTopUnder(topRef);
+    fitBackgroundLater(topRef == nullptr);
 
     Widgets widgets;
     widgets.board = getChildByName("movePanel");
@@ -145,6 +148,44 @@ void UITeamMiPanel::placeTopUnder(engine::Node* topRef) {
                                                          topRef->getBoundingBox().origin))
                               .y;
     holder->setPositionY(bottom - holder->getContentSize().height);
+}
+
+// The layout's sizes are final only once it stands in the scene, so the fit
+// and the screen-shape adjustment wait one millisecond, the fit first.
+void UITeamMiPanel::fitBackgroundLater(bool underDesignTop) {
+    _services.timers.addOnce(
+        BACKGROUND_FIT_MS,
+        engine::Callback::bind(
+            this,
+            [this, underDesignTop] {
+                Widget* holder = getChildByName("Panel_36");
+                if (underDesignTop && holder) {
+                    framework::NodeUtils::delayAdaptiveTopPanelAndListView(
+                        holder, getChildByName("Image_105"),
+                        framework::NodeUtils::Anchor(GlobalConfig::downHeight),
+                        framework::NodeUtils::Anchor(GlobalConfig::topHeight));
+                }
+                if (_type != READ_ONLY) adjustBackgroundToScreen();
+            },
+            "team set-up background"),
+        this);
+}
+
+// A screen narrower than the design (window width over visible width above 1)
+// shows more height: the background reaches further down.
+void UITeamMiPanel::adjustBackgroundToScreen() {
+    const bool boss = _type == WORLD_BOSS;
+    Widget* background = getChildByName(boss ? "Image_105_0" : "Image_105");
+    if (!background) return;
+    const double ratio = framework::NodeUtils::getAdaptiveScale();
+    if (ratio > 1) {
+        const engine::Size size = background->getContentSize();
+        const double grow = boss ? BOSS_BG_GROW_PER_RATIO * ratio + BOSS_BG_GROW : BG_GROW;
+        background->setContentSize({size.width, size.height + grow});
+        background->setPositionY(background->getPositionY() - NARROW_BG_DROP);
+    } else {
+        background->setPositionY(background->getPositionY() - BG_DROP);
+    }
 }
 
 // ---- buttons

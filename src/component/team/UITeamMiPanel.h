@@ -57,6 +57,12 @@ public:
     static constexpr int WORLD_LOSS_FIGHT_TYPE = 4;
     static constexpr const char* FIGHT_SOUND = "yx03";
     static constexpr const char* COOLING_TEXT = "冷却时间内无法再次报名！";
+    static constexpr int BACKGROUND_FIT_MS = 1;
+    static constexpr double BG_GROW = 10;
+    static constexpr double BOSS_BG_GROW_PER_RATIO = 10;
+    static constexpr double BOSS_BG_GROW = 20;
+    static constexpr double NARROW_BG_DROP = 15;
+    static constexpr double BG_DROP = 2;
 
     // The callback is the sign-up's cool-down test (called with nothing,
     // true while cooling down); the top reference, when given, is the node
@@ -94,6 +100,11 @@ private:
     void refreshFood();
     void refreshBadges();
     void placeTopUnder(engine::Node* topRef);
+    // Without a top reference the top panel goes under the design top and the
+    // background "Image_105" is fitted between it and the bottom margin; then,
+    // outside mode 6, the background is adjusted once to the screen's shape.
+    void fitBackgroundLater(bool underDesignTop);
+    void adjustBackgroundToScreen();
     void openDefenceTab() override;
     void onRoleChange();
     bool alternatesBestButtons() const;
