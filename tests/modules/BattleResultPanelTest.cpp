@@ -125,13 +125,17 @@ TEST_F(BattleResultPanelTest, TheFiguresShowZeroForTheActionTimeThenTheirValues)
 
 TEST_F(BattleResultPanelTest, StarsOfOneToThreeLandAndOthersShowNone) {
     enterCity();
-    for (auto [star, shown] :
-         {std::pair{0, 0}, std::pair{1, 1}, std::pair{3, 3}, std::pair{4, 0}}) {
-        SCOPED_TRACE(star);
-        showResult(resultReply(0, 1, 2, star));
+    struct Case {
+        int rc, star, shown;
+    };
+    // The stars are the reply's, whatever the result: a defeat the server gave stars shows them.
+    for (const Case& c : {Case{0, 0, 0}, Case{0, 1, 1}, Case{0, 3, 3}, Case{0, 4, 0},
+                          Case{1, 2, 2}}) {
+        SCOPED_TRACE(std::to_string(c.rc) + "/" + std::to_string(c.star));
+        showResult(resultReply(c.rc, 1, 2, c.star));
         EXPECT_EQ(starsShown(), 0) << "none before the wait";
         frames(1.5);
-        EXPECT_EQ(starsShown(), shown);
+        EXPECT_EQ(starsShown(), c.shown);
         closeBattle();
     }
 }
@@ -193,9 +197,11 @@ TEST_F(BattleResultPanelTest, VictoryAndDefeatFrames) {
     stage.render("BattleResultPanel-victory");
     EXPECT_EQ(starsShown(), 3);
     closeBattle();
-    showResult(resultReply(1, 1));
+    // A lost battle earns no star: the server sends 0.
+    showResult(resultReply(1, 1, 2, 0));
     step(2.5);
     stage.render("BattleResultPanel-defeat");
+    EXPECT_EQ(starsShown(), 0);
     EXPECT_TRUE(shortcutsShown());
 }
 
