@@ -79,6 +79,12 @@ TEST_F(RechargeModuleTest, TheHeaderFollowsTheVipStanding) {
             EXPECT_EQ(panel.getOfferList()->getName(), "ListView_1_0");
             auto* rewards = dynamic_cast<engine::ListView*>(panel.child(top, "Image_2/ListView_2"));
             EXPECT_EQ(label(rewards->getItem(3), "icon/iconName"), word(1513));
+            engine::Widget* box = panel.child(top, "Image_2");
+            engine::ListView* offers = panel.getOfferList();
+            EXPECT_LE(offers->convertToWorldSpace({0, offers->getContentSize().height}).y,
+                      box->convertToWorldSpace({0, 0}).y)
+                << "the offers end below the reward box, not behind it";
+            stage.render("RechargePanel-first-recharge");
         } else {
             EXPECT_EQ(label(top, "Label_7/txt2"), c.need);
             for (std::size_t i = 0; i < 3; ++i) {
