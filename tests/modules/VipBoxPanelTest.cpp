@@ -6,8 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "FakeNeighbours.h"
-#include "ShopFixture.h"
+#include "ActivityScreenFixture.h"
 #include "engine/ui/ImageView.h"
 #include "game/manager/TextureManager.h"
 #include "game/proxy/VIPBoxProxy.h"
@@ -27,25 +26,11 @@ Value bought(int64_t type, int64_t times) {
     return Value::map({{"activityId", ACTIVITY}, {"boxType", type}, {"boxTimes", times}});
 }
 
-struct VipBoxPanelTest : ShopFixture {
+struct VipBoxPanelTest : ActivityScreenFixture {
     game::VipBoxPanel& open(int64_t vip, int64_t gold, int64_t effect = 1,
                             Value counts = Value::list({bought(101, 0), bought(102, 0), bought(103, 0)})) {
-        setup.proxies["Activity"] = [this, effect] {
-            auto activity = engine::make<modulestest::FakeActivity>(calls);
-            activity->current = Value::map({{"activityId", ACTIVITY},
-                                            {"effectId", effect},
-                                            {"startTime", 1704416580},
-                                            {"endTime", 1705066200}});
-            return engine::RefPtr<framework::BasicProxy>(activity);
-        };
-        addModule("RechargeModule");
-        start();
-        game->netChannel().deliver(
-            2, 20000,
-            Value::map({{"actorInfo", actorRecord("赵云", {{P::POWER_vipLevel, vip}, {P::POWER_gold, gold}})},
-                        {"buildingInfos", buildingList({buildingRecord(1, 1, 5)})},
-                        {"vipBoxTimesInfo", counts}}));
-        step(0.5);
+        withActivity(ACTIVITY, effect);
+        loginWith({{P::POWER_vipLevel, vip}, {P::POWER_gold, gold}}, "vipBoxTimesInfo", counts);
         openModule("VipBoxModule");
         step(0.1);
         return panel();
@@ -61,13 +46,6 @@ struct VipBoxPanelTest : ShopFixture {
     std::string picture(int64_t type) {
         return panel().getBox(type)->getProperty(game::TextureManager::URL_PROPERTY).asText();
     }
-    void endRun() {
-        endGame();
-        journal.clear();
-        setup.proxies.clear();
-    }
-
-    std::vector<std::string> calls;
 };
 
 TEST_F(VipBoxPanelTest, TheChosenChestShowsItsRowOfTheActivitysEffectGroup) {

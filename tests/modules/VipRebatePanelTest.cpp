@@ -6,8 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "FakeNeighbours.h"
-#include "ShopFixture.h"
+#include "ActivityScreenFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "modules/vipRebate/VipRebateModule.h"
@@ -22,28 +21,15 @@ constexpr int64_t ACTIVITY = 8;
 
 Value tier(int64_t id, int64_t got) { return Value::map({{"effctid", id}, {"isGet", got}}); }
 
-struct VipRebatePanelTest : ShopFixture {
+struct VipRebatePanelTest : ActivityScreenFixture {
     game::VipRebatePanel& open(int64_t today, int64_t all, Value daily, int64_t allGot = 0) {
-        setup.proxies["Activity"] = [this] {
-            auto activity = engine::make<modulestest::FakeActivity>(calls);
-            activity->current = Value::map({{"activityId", ACTIVITY},
-                                            {"effectId", 2},
-                                            {"startTime", 1704416580},
-                                            {"endTime", 1705066200}});
-            return engine::RefPtr<framework::BasicProxy>(activity);
-        };
-        addModule("RechargeModule");
-        start();
-        game->netChannel().deliver(
-            2, 20000,
-            Value::map({{"actorInfo", actorRecord("赵云", {})},
-                        {"buildingInfos", buildingList({buildingRecord(1, 1, 5)})},
-                        {"vipgoInfoData", Value::list({Value::map({{"activityid", ACTIVITY},
-                                                                   {"num", today},
-                                                                   {"allnum", all},
-                                                                   {"vipgoinfo", daily},
-                                                                   {"allnumGet", allGot}})})}}));
-        step(0.5);
+        withActivity(ACTIVITY, 2);
+        loginWith({}, "vipgoInfoData",
+                  Value::list({Value::map({{"activityid", ACTIVITY},
+                                           {"num", today},
+                                           {"allnum", all},
+                                           {"vipgoinfo", daily},
+                                           {"allnumGet", allGot}})}));
         openModule("VipRebateModule");
         return panel();
     }
@@ -72,13 +58,6 @@ struct VipRebatePanelTest : ShopFixture {
     std::string amount() {
         return panel().child<engine::Text>("totalPanel/mainPanel/goldLab")->getString();
     }
-    void endRun() {
-        endGame();
-        journal.clear();
-        setup.proxies.clear();
-    }
-
-    std::vector<std::string> calls;
 };
 
 TEST_F(VipRebatePanelTest, ADailyTierIsClaimableFromItsThresholdUntilClaimed) {
