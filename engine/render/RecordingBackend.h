@@ -35,6 +35,13 @@ public:
     int texturesCreated() const { return static_cast<int>(_textures); }
     void setSampling(BackendTextureId, Sampling) override {}
     void destroyTexture(BackendTextureId) override {}
+    bool updateTexture(BackendTextureId, int, int, const Image&) override {
+        if (_regionUpdates) ++_regionsUpdated;
+        return _regionUpdates;
+    }
+    // Whether it updates regions of a texture (on by default).
+    void setRegionUpdates(bool on) { _regionUpdates = on; }
+    int regionsUpdated() const { return _regionsUpdated; }
     int outputWidth() const override { return _width; }
     int outputHeight() const override { return _height; }
     void beginFrame(std::uint8_t, std::uint8_t, std::uint8_t) override { calls.clear(); }
@@ -77,6 +84,8 @@ private:
     std::optional<PixelRect> _clip;
     bool _targets = true;
     bool _byCentres = false;
+    bool _regionUpdates = true;
+    int _regionsUpdated = 0;
     int _targetsCreated = 0;
     BackendTextureId _target = 0;
 };

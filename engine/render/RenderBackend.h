@@ -37,6 +37,13 @@ public:
                                            PixelFormat format) = 0;
     virtual void setSampling(BackendTextureId texture, Sampling sampling) = 0;
     virtual void destroyTexture(BackendTextureId texture) = 0;
+    // Writes `part`, which lies inside the texture, over its pixels at
+    // (x, y); false when this backend cannot, and the texture is uploaded
+    // whole instead.
+    virtual bool updateTexture(BackendTextureId /*texture*/, int /*x*/, int /*y*/,
+                               const Image& /*part*/) {
+        return false;
+    }
 
     // Size of the drawable area in pixels.
     virtual int outputWidth() const = 0;

@@ -193,6 +193,17 @@ void SdlRenderBackend::destroyTexture(BackendTextureId id) {
     _impl->textures.erase(it);
 }
 
+bool SdlRenderBackend::updateTexture(BackendTextureId id, int x, int y, const Image& part) {
+    SDL_Texture* texture = _impl->find(id);
+    Uint32 format = 0;
+    // Only straight RGBA takes the image's bytes as they are.
+    if (!texture || SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0 ||
+        format != SDL_PIXELFORMAT_RGBA32)
+        return false;
+    const SDL_Rect rect{x, y, part.width, part.height};
+    return SDL_UpdateTexture(texture, &rect, part.rgba.data(), part.width * 4) == 0;
+}
+
 int SdlRenderBackend::outputWidth() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_impl->renderer, &w, &h);

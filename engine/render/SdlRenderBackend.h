@@ -52,6 +52,7 @@ public:
                                    PixelFormat format) override;
     void setSampling(BackendTextureId texture, Sampling sampling) override;
     void destroyTexture(BackendTextureId texture) override;
+    bool updateTexture(BackendTextureId texture, int x, int y, const Image& part) override;
     int outputWidth() const override;
     int outputHeight() const override;
     void beginFrame(std::uint8_t r, std::uint8_t g, std::uint8_t b) override;

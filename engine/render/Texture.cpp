@@ -22,6 +22,17 @@ RefPtr<Texture> Texture::createRenderTarget(int width, int height) {
     return texture;
 }
 
+RefPtr<Texture> Texture::createComposed(int width, int height, ImageSource compose) {
+    Image none;
+    none.width = std::max(0, width);
+    none.height = std::max(0, height);
+    RefPtr<Texture> texture(new Texture(std::move(none), {}, PixelFormat::RGBA8888, {},
+                                        std::move(compose)));
+    texture->_composed = true;
+    texture->_released = true;
+    return texture;
+}
+
 Texture::Texture(Image image, const TextureOptions& options, PixelFormat format, std::string key,
                  ImageSource source)
     : Ref("Texture"),
@@ -60,6 +71,17 @@ void Texture::restorePixels(bool keep) const {
 }
 
 void Texture::replaceRegion(const Image& part, int x, int y) {
+    if (_composed && _released) {
+        // The source gives the part from now on: only an upload lacks it.
+        if (!_id) return;
+        const bool inside = x >= 0 && y >= 0 && x + part.width <= _image.width &&
+                            y + part.height <= _image.height;
+        if (inside)
+            _pendingParts.push_back({x, y, part});
+        else
+            _changed = true;
+        return;
+    }
     if (_released) restorePixels(true);
     for (int row = 0; row < part.height; ++row) {
         int ty = y + row;
@@ -74,7 +96,9 @@ void Texture::replaceRegion(const Image& part, int x, int y) {
 }
 
 BackendTextureId Texture::bind(RenderBackend& backend) {
-    if (_id && _backend == &backend && !_backendLife.expired() && !_changed) return _id;
+    if (_id && _backend == &backend && !_backendLife.expired() && !_changed &&
+        uploadPendingParts())
+        return _id;
     dropUpload();
     _changed = false;
     _backend = &backend;
@@ -86,6 +110,13 @@ BackendTextureId Texture::bind(RenderBackend& backend) {
     // Uploaded, the pixels are the backend's to keep unless something reads them.
     if (_id) letPixelsGo();
     return _id;
+}
+
+bool Texture::uploadPendingParts() {
+    for (const PendingPart& p : _pendingParts)
+        if (!_backend->updateTexture(_id, p.x, p.y, p.part)) return false;
+    _pendingParts.clear();
+    return true;
 }
 
 void Texture::letPixelsGo() {
@@ -104,6 +135,7 @@ void Texture::dropUpload() {
     if (_id && !_backendLife.expired()) _backend->destroyTexture(_id);
     _id = 0;
     _backend = nullptr;
+    _pendingParts.clear();
 }
 
 }  // namespace engine

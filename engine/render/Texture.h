@@ -3,15 +3,19 @@
 // A texture read from a file lets its pixels go once they are uploaded and
 // reads the file again when something reads them back (masks, baked effects)
 // or another upload needs them; from a read back on it keeps them. A texture
-// made in memory (glyph pages, baked images) keeps its pixels, as nothing
-// could give them again. One nothing draws any more can give its upload back
-// as well (unload) and is uploaded again when next drawn. A render target is
+// made in memory (baked images) keeps its pixels, as nothing could give them
+// again. A composed texture (a glyph page) has its pixels made by its
+// source, parts written into it included: it too lets them go once
+// uploaded, and a part written after that goes up alone. One nothing draws
+// any more can give its upload back as well (unload) and is uploaded again
+// when next drawn. A render target is
 // made on the backend that first draws it and keeps no pixels on the CPU: its
 // image is empty, and what is drawn into it lives on that backend only.
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/render/Image.h"
@@ -39,6 +43,9 @@ public:
                                   PixelFormat format = PixelFormat::RGBA8888, std::string key = {},
                                   ImageSource source = {});
     static RefPtr<Texture> createRenderTarget(int width, int height);
+    // `compose` gives the pixels as they are now, every part written with
+    // replaceRegion included; nothing is composed until first needed.
+    static RefPtr<Texture> createComposed(int width, int height, ImageSource compose);
     ~Texture() override;
 
     int width() const { return _target ? _targetWidth : _image.width; }
@@ -64,7 +71,8 @@ public:
     PixelFormat pixelFormat() const { return _format; }
 
     // Writes `part` into the kept image at (x, y), clipped to it; the next
-    // bind uploads the image again.
+    // bind uploads the image again. A composed texture holding no pixels
+    // keeps only the part, for the backend to update that region.
     void replaceRegion(const Image& part, int x, int y);
 
     // The backend's id for this texture, uploading it on first use (and again after a change).
@@ -74,6 +82,8 @@ private:
     Texture(Image image, const TextureOptions& options, PixelFormat format, std::string key,
             ImageSource source);
     void dropUpload();
+    // Writes the parts waiting into the upload; false when the backend cannot.
+    bool uploadPendingParts();
     // The pixels back from the source (transparent when it fails, logged);
     // `keep` when something reads them, so they are not let go again.
     void restorePixels(bool keep) const;
@@ -91,6 +101,12 @@ private:
     std::weak_ptr<void> _backendLife;
     BackendTextureId _id = 0;
     bool _changed = false;
+    bool _composed = false;
+    struct PendingPart {
+        int x, y;
+        Image part;
+    };
+    std::vector<PendingPart> _pendingParts;  // written since the upload, which lacks them
     bool _target = false;
     int _targetWidth = 0, _targetHeight = 0;
 };

@@ -6,9 +6,13 @@
 // page is white with the glyph's coverage as alpha: the vertex colour gives
 // each layer (text, outline, shadow) its colour. Glyphs are packed on
 // shelves with a pixel of space around each; a full page opens the next, and
-// a glyph larger than a page gets a page of its own size.
+// a glyph larger than a page gets a page of its own size. The cache keeps
+// each glyph's coverage, a byte a pixel, and a page's texture is composed
+// from them: once uploaded it holds no pixels of its own, and a new glyph
+// goes up as its own region.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -49,13 +53,29 @@ public:
     std::size_t glyphCount() const;
 
 private:
+    struct PlacedCoverage {
+        PixelRect rect;
+        std::vector<std::uint8_t> alpha;  // rect.w by rect.h, rows top to bottom
+    };
+    // What a page's texture is composed from; shared with the texture's
+    // source, which may outlive the cache.
+    struct PageGlyphs {
+        int width = 0, height = 0;
+        std::vector<PlacedCoverage> glyphs;
+        Image compose() const;
+    };
+    struct Page {
+        RefPtr<Texture> texture;
+        std::shared_ptr<PageGlyphs> glyphs;
+    };
     struct PageSet {
-        std::vector<RefPtr<Texture>> pages;
-        Texture* shelfPage = nullptr;  // the page glyphs are packed on
+        std::vector<Page> pages;
+        int shelfPage = -1;  // the index of the page glyphs are packed on
         int shelfX = 0, shelfY = 0, shelfHeight = 0;
         std::unordered_map<std::uint32_t, CachedGlyph> glyphs;
     };
-    Texture* place(PageSet& set, int w, int h, PixelRect& rect);
+    static Page newPage(int w, int h);
+    Page& place(PageSet& set, int w, int h, PixelRect& rect);
 
     std::map<GlyphPageKey, PageSet> _sets;
 };

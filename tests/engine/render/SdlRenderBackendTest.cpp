@@ -61,5 +61,43 @@ TEST(SdlRenderBackendTest, AWindowSavesItsScreenshotFromTheNextFrame) {
     EXPECT_TRUE(testsupport::pixelNear(shot->image(), 10, 10, {0, 0, 0, 255}));
 }
 
+// A region written into a texture shows where it was put, the rest as it
+// was; a texture stored in another format refuses the region, to be
+// uploaded whole.
+TEST(SdlRenderBackendTest, ARegionUpdateShowsInTheTextureDrawnNext) {
+    SdlBackendOptions options;
+    options.headless = true;
+    options.width = 40;
+    options.height = 40;
+    std::string why;
+    auto backend = SdlRenderBackend::create(options, &why);
+    ASSERT_TRUE(backend) << why;
+    const BackendTextureId texture = backend->createTexture(
+        testsupport::solidImage(4, 4, {0, 0, 255, 255}), Sampling::Nearest, PixelFormat::RGBA8888);
+    ASSERT_NE(texture, 0u);
+    EXPECT_TRUE(
+        backend->updateTexture(texture, 2, 2, testsupport::solidImage(2, 2, {255, 0, 0, 255})));
+
+    backend->beginFrame(0, 0, 0);
+    const RenderVertex corners[4] = {{0, 0, 255, 255, 255, 255, 0, 0},
+                                     {40, 0, 255, 255, 255, 255, 1, 0},
+                                     {40, 40, 255, 255, 255, 255, 1, 1},
+                                     {0, 40, 255, 255, 255, 255, 0, 1}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    backend->drawTriangles(texture, BlendMode::Normal, corners, 4, indices, 6);
+    std::optional<Image> frame = backend->readPixels();
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(testsupport::pixelNear(*frame, 30, 30, {255, 0, 0, 255}));
+    EXPECT_TRUE(testsupport::pixelNear(*frame, 30, 10, {0, 0, 255, 255}));
+    EXPECT_TRUE(testsupport::pixelNear(*frame, 10, 30, {0, 0, 255, 255}));
+    backend->endFrame();
+
+    const BackendTextureId packed = backend->createTexture(
+        testsupport::solidImage(4, 4, {0, 0, 255, 255}), Sampling::Nearest, PixelFormat::RGB565);
+    ASSERT_NE(packed, 0u);
+    EXPECT_FALSE(
+        backend->updateTexture(packed, 0, 0, testsupport::solidImage(2, 2, {255, 0, 0, 255})));
+}
+
 }  // namespace
 }  // namespace engine

@@ -77,12 +77,15 @@ TEST(GlyphCacheTest, ChangedTextReLaysCachedGlyphsOnTheSamePage) {
     EXPECT_EQ(stage.text().renderCount(), renders);
     EXPECT_EQ(stage.backend.texturesCreated(), uploads) << "the page is kept across frames";
 
-    // A new glyph goes onto the same page, which is uploaded once more.
+    // A new glyph goes onto the same page, as a region of it; the page keeps
+    // no pixels of its own once uploaded.
+    const int regions = stage.backend.regionsUpdated();
     clock->setString("56:78");
     stage.frame();
     EXPECT_EQ(stage.text().renderCount(), renders + 1);
     EXPECT_EQ(cache.pageCount(), 1u);
-    EXPECT_EQ(stage.backend.texturesCreated(), uploads + 1);
+    EXPECT_EQ(stage.backend.texturesCreated(), uploads);
+    EXPECT_EQ(stage.backend.regionsUpdated(), regions + 4) << "the glyphs 5, 6, 7 and 8";
 }
 
 TEST(GlyphCacheTest, OnePageSetPerFontSizeAndOutline) {
