@@ -8,9 +8,9 @@
 // source, parts written into it included: it too lets them go once
 // uploaded, and a part written after that goes up alone. One nothing draws
 // any more can give its upload back as well (unload) and is uploaded again
-// when next drawn. A render target is
-// made on the backend that first draws it and keeps no pixels on the CPU: its
-// image is empty, and what is drawn into it lives on that backend only.
+// when next drawn. A render target is made on the backend that first draws
+// it and keeps no pixels on the CPU: its image is empty, and what is drawn
+// into it lives on that backend only.
 #include <functional>
 #include <memory>
 #include <optional>
