@@ -8,6 +8,21 @@ RefPtr<ImageView> ImageView::create(const ImageSource& source) {
     return v;
 }
 
+void ImageView::loadTexture(const ImageSource& source) {
+    _image.setSource(source);
+    if (isRunning()) adoptImageSize();
+}
+
+void ImageView::onEnter() {
+    Widget::onEnter();
+    adoptImageSize();
+}
+
+void ImageView::adoptImageSize() {
+    const Size& s = getContentSize();
+    if (s.width <= 0 && s.height <= 0) setContentSize(_image.naturalSize());
+}
+
 RefPtr<Widget> ImageView::createCloneInstance() const { return create(); }
 
 void ImageView::copySpecialProperties(const Widget& model) {
@@ -19,11 +34,9 @@ void ImageView::copySpecialProperties(const Widget& model) {
 }
 
 void ImageView::draw(RenderContext& context, const AffineTransform& toWindow) {
-    Size s = getContentSize();
-    if (s.width <= 0 && s.height <= 0) {
-        s = _image.naturalSize();
-        setContentSize(s);
-    }
+    // Drawn in a tree that is not running, it takes the size here.
+    adoptImageSize();
+    const Size& s = getContentSize();
     _image.draw(context, toWindow, Rect(0, 0, s.width, s.height));
 }
 
