@@ -4,6 +4,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetPath.h"
+#include "framework/utils/NodeUtils.h"
 #include "framework/utils/StringUtils.h"
 #include "game/manager/TimerManager.h"
 #include "game/manager/access/SoldierAccess.h"
@@ -14,6 +15,7 @@ namespace {
 
 using engine::Value;
 using engine::Widget;
+using framework::setShown;
 
 constexpr const char* LIST = "bgPanel/ListView_11";
 constexpr const char* COUNT_LABEL = "bgPanel/count";
@@ -27,10 +29,6 @@ std::pair<const char*, int> templateFor(std::size_t lostTypes) {
 }
 
 std::string numbered(const char* name, int n) { return name + std::to_string(n); }
-
-void show(Widget* widget, bool shown) {
-    if (widget) widget->setVisible(shown);
-}
 
 void setText(Widget* from, const std::string& path, const std::string& text) {
     if (auto* label = dynamic_cast<engine::Text*>(from ? engine::findWidgetByPath(from, path)
@@ -147,14 +145,14 @@ void SweepRun::drawEntry(const Value& reply) {
     setText(entry.get(), "title/index",
             _form.runWord(CAPTION_TEXT) + std::to_string(_sendIndex) +
                 _form.runWord(CAPTION_TAIL_TEXT));
-    show(engine::findWidgetByPath(entry.get(), "loading"), true);
-    show(engine::findWidgetByPath(entry.get(), "Item"), false);
+    setShown(engine::findWidgetByPath(entry.get(), "loading"), true);
+    setShown(engine::findWidgetByPath(entry.get(), "Item"), false);
 
     const Value rewards = reply["rewards"];
     for (int i = 1; i <= REWARD_CELLS; ++i) {
         Widget* cell = engine::findWidgetByPath(entry.get(), numbered("Item/item", i));
         const Value reward = rewards.at(static_cast<std::size_t>(i - 1));
-        show(cell, !reward.isNull());
+        setShown(cell, !reward.isNull());
         if (!cell || reward.isNull()) continue;
         setText(cell, "count", "");
         _form.drawReward(cell, reward);
@@ -164,7 +162,7 @@ void SweepRun::drawEntry(const Value& reply) {
     for (int i = 1; i <= rows; ++i) {
         Widget* row = engine::findWidgetByPath(entry.get(), numbered("Item/repaire", i));
         const Value soldier = lost.at(static_cast<std::size_t>(i - 1));
-        show(row, !soldier.isNull());
+        setShown(row, !soldier.isNull());
         if (row && !soldier.isNull()) _form.drawLost(row, soldier);
     }
     list->pushBackCustomItem(entry);
@@ -184,7 +182,7 @@ void SweepRun::startCountdown(Widget* entry) {
 }
 
 void SweepRun::countdownStep(Widget* entry, int shown) {
-    show(_form.runWidget(COUNT_LABEL), true);
+    setShown(_form.runWidget(COUNT_LABEL), true);
     if (auto* count = dynamic_cast<engine::Text*>(_form.runWidget(COUNT_LABEL)))
         count->setString(std::to_string(shown));
     engine::WeakRef<Widget> held(entry);
@@ -204,11 +202,11 @@ void SweepRun::countdownEnd(Widget* entry) {
         _closed = false;
         return;
     }
-    show(_form.runWidget(COUNT_LABEL), false);
+    setShown(_form.runWidget(COUNT_LABEL), false);
     if (entry) {
-        show(engine::findWidgetByPath(entry, "loading"), false);
-        show(engine::findWidgetByPath(entry, "Item"), true);
-        show(engine::findWidgetByPath(entry, "Item/Label_16"), true);
+        setShown(engine::findWidgetByPath(entry, "loading"), false);
+        setShown(engine::findWidgetByPath(entry, "Item"), true);
+        setShown(engine::findWidgetByPath(entry, "Item/Label_16"), true);
     }
     if (_nextSend) {
         _stopNow = *_nextSend;

@@ -30,6 +30,7 @@ namespace game {
 
 using engine::Value;
 using engine::Widget;
+using framework::setShown;
 
 namespace {
 
@@ -43,10 +44,6 @@ constexpr int PRICE_ASKED = 1;
 constexpr int TIMES_BOUGHT = 2;
 constexpr const char* YES = "yes";
 constexpr const char* NO = "no";
-
-void show(Widget* widget, bool shown) {
-    if (widget) widget->setVisible(shown);
-}
 
 void setText(Widget* widget, const std::string& text) {
     if (auto* label = dynamic_cast<engine::Text*>(widget)) label->setString(text);
@@ -87,8 +84,8 @@ UITeamDetailPanel::UITeamDetailPanel(component::UiServices& services, framework:
 
     for (const char* old : {"targetCity", "Solidertime", "Solidercount", "weight", "Label_key1",
                             "Label_key2", "Label_key3", "Label_key4"})
-        show(getChildByName(std::string("topPanel/PanelL/") + old), false);
-    show(getChildByName("consuR"), false);
+        setShown(getChildByName(std::string("topPanel/PanelL/") + old), false);
+    setShown(getChildByName("consuR"), false);
     for (const char* seat : {"consuL", "consuR"})
         if (Widget* place = getChildByName(seat)) place->setScale(GlobalConfig::UITeamDetailScale);
     if (auto* defence = dynamic_cast<engine::Button*>(getChildByName("DownPanel/SqureBtn")))
@@ -200,8 +197,8 @@ void UITeamDetailPanel::stretchBackground() {
 // ---- updates
 
 void UITeamDetailPanel::onUpdateData(const Value& data, std::optional<int> /*type*/) {
-    show(getChildByName("DownPanel/maxFightBtn"), true);
-    show(getChildByName("DownPanel/maxWeightBtn"), false);
+    setShown(getChildByName("DownPanel/maxFightBtn"), true);
+    setShown(getChildByName("DownPanel/maxWeightBtn"), false);
     if (SoldierAccess* store = soldiers()) store->setMaxFighAndWeight();
     _data = data;
     setOpenPosBylevel();
@@ -267,10 +264,10 @@ void UITeamDetailPanel::drawFightSide() {
     _sweepStar = star;
     drawStars(star.isNull() ? -1 : star.asInt());
     const bool showsLoss = extraFlag("isShowLost");
-    show(getChildByName("middlePanel/looseBgImg"), showsLoss);
+    setShown(getChildByName("middlePanel/looseBgImg"), showsLoss);
     setText(getChildByName("middlePanel/looseBgImg/looseTxt"),
             shownLoss(_services.configData, _sendType > 0 ? _sendType : _type));
-    show(getChildByName("DownPanel/sleepBtn"), extraFlag("isShowSleep"));
+    setShown(getChildByName("DownPanel/sleepBtn"), extraFlag("isShowSleep"));
     drawEnemySlots(group);
     setText(getChildByName("topPanel/PanelR/fightWight"),
             framework::StringUtils::formatNumberByK(group ? group.get("force") : Value(0)));
@@ -279,10 +276,10 @@ void UITeamDetailPanel::drawFightSide() {
 
 void UITeamDetailPanel::drawStars(int64_t star) {
     const bool shown = extraFlag("isShowStar") && star >= 0;
-    show(getChildByName("middlePanel/starPanel"), shown);
+    setShown(getChildByName("middlePanel/starPanel"), shown);
     if (!shown) return;
     for (int i = 1; i <= SWEEP_STARS; ++i)
-        show(getChildByName("middlePanel/starPanel/starBg" + std::to_string(i) + "/starImg"),
+        setShown(getChildByName("middlePanel/starPanel/starBg" + std::to_string(i) + "/starImg"),
              i <= star);
 }
 
@@ -327,8 +324,8 @@ void UITeamDetailPanel::drawEnemySlots(const ConfigRow& group) {
             dot->setScaleX(-GlobalConfig::UITeamDetailSoldierScale);
             dot->setScaleY(GlobalConfig::UITeamDetailSoldierScale);
         }
-        show(child(slot, "suoImg"), false);
-        show(child(slot, "selectImg"), false);
+        setShown(child(slot, "suoImg"), false);
+        setShown(child(slot, "selectImg"), false);
     }
 }
 
@@ -365,14 +362,14 @@ void UITeamDetailPanel::onTouchFigAndWeiBtnHandle(Widget* button) {
 
 void UITeamDetailPanel::onMaxFightBtn() {
     fillBestLineUp(1);
-    show(getChildByName("DownPanel/maxFightBtn"), false);
-    show(getChildByName("DownPanel/maxWeightBtn"), true);
+    setShown(getChildByName("DownPanel/maxFightBtn"), false);
+    setShown(getChildByName("DownPanel/maxWeightBtn"), true);
 }
 
 void UITeamDetailPanel::onMaxWeightBtn() {
     fillBestLineUp(2);
-    show(getChildByName("DownPanel/maxFightBtn"), true);
-    show(getChildByName("DownPanel/maxWeightBtn"), false);
+    setShown(getChildByName("DownPanel/maxFightBtn"), true);
+    setShown(getChildByName("DownPanel/maxWeightBtn"), false);
 }
 
 void UITeamDetailPanel::onSqureBtn() { fillDefenceTeam(); }

@@ -27,6 +27,7 @@ namespace game {
 
 using engine::Value;
 using engine::Widget;
+using framework::setShown;
 
 namespace {
 
@@ -62,10 +63,6 @@ void setCaption(Widget* widget, const std::string& text) {
     if (auto* button = dynamic_cast<engine::Button*>(widget)) button->setTitleText(text);
 }
 
-void show(Widget* widget, bool shown) {
-    if (widget) widget->setVisible(shown);
-}
-
 }  // namespace
 
 UITeamMiPanel::UITeamMiPanel(component::UiServices& services, framework::BasicPanel& host,
@@ -90,10 +87,10 @@ UITeamMiPanel::UITeamMiPanel(component::UiServices& services, framework::BasicPa
     widgets.bestLoadBtn = getChildByName("DownPanel/maxWeightBtn");
     for (const char* old : {"targetCity", "Solidertime", "Solidercount", "weight", "Label_key1",
                             "Label_key2", "Label_key3", "Label_key4"})
-        show(getChildByName(std::string("Panel_36/TopPanel/") + old), false);
+        setShown(getChildByName(std::string("Panel_36/TopPanel/") + old), false);
 
     if (_type == READ_ONLY) {
-        show(getChildByName("Panel_36/TopPanel"), false);
+        setShown(getChildByName("Panel_36/TopPanel"), false);
         if (Widget* bar = getChildByName("DownPanel")) bar->removeFromParent();
         widgets.fightValue = widgets.richInfo = nullptr;
         widgets.bestFightBtn = widgets.bestLoadBtn = nullptr;
@@ -101,9 +98,9 @@ UITeamMiPanel::UITeamMiPanel(component::UiServices& services, framework::BasicPa
         setCaption(getChildByName("DownPanel/SqureBtn"), host.getTextWord(DEFENCE_BTN_TEXT));
         if (auto* save = dynamic_cast<engine::Button*>(getChildByName("DownPanel/protectBtn")))
             _layoutSaveCaption = save->getTitleText();
-        show(getChildByName("DownPanel/winTxt"), false);
-        show(getChildByName("DownPanel/countTxt"), false);
-        show(getChildByName("Panel_36/TopPanel/worldNeedPanel"), false);
+        setShown(getChildByName("DownPanel/winTxt"), false);
+        setShown(getChildByName("DownPanel/countTxt"), false);
+        setShown(getChildByName("Panel_36/TopPanel/worldNeedPanel"), false);
         wireButtons();
         showButtonsOfMode();
         if (auto* role = host.getProxy(std::string(GameProxys::Role))) {
@@ -208,17 +205,17 @@ bool UITeamMiPanel::alternatesBestButtons() const { return buttonsOf(_type).alte
 void UITeamMiPanel::showButtonsOfMode() {
     if (_type == READ_ONLY) return;
     const ModeButtons b = buttonsOf(_type);
-    show(getChildByName("DownPanel/SqureBtn"), b.defence);
+    setShown(getChildByName("DownPanel/SqureBtn"), b.defence);
     setCaption(getChildByName("DownPanel/SqureBtn"),
                _host.getTextWord(_type == ARENA ? HISTORY_BTN_TEXT : DEFENCE_BTN_TEXT));
-    show(getChildByName("DownPanel/maxFightBtn"), true);
-    show(getChildByName("DownPanel/maxWeightBtn"), false);
-    show(getChildByName("DownPanel/protectBtn"), b.save);
-    show(getChildByName("DownPanel/fightBtn"), b.fight);
-    show(getChildByName("DownPanel/sleepBtn"), b.sweep);
-    show(getChildByName("DownPanel/signUpBtn"), b.signUp);
-    show(getChildByName("DownPanel/EquipBtn"), true);
-    show(getChildByName("DownPanel/PeijianBtn"), true);
+    setShown(getChildByName("DownPanel/maxFightBtn"), true);
+    setShown(getChildByName("DownPanel/maxWeightBtn"), false);
+    setShown(getChildByName("DownPanel/protectBtn"), b.save);
+    setShown(getChildByName("DownPanel/fightBtn"), b.fight);
+    setShown(getChildByName("DownPanel/sleepBtn"), b.sweep);
+    setShown(getChildByName("DownPanel/signUpBtn"), b.signUp);
+    setShown(getChildByName("DownPanel/EquipBtn"), true);
+    setShown(getChildByName("DownPanel/PeijianBtn"), true);
     std::string saveCaption = _layoutSaveCaption;
     if (_type == DEFENCE_TEAM || _type == ARENA || _type == WORLD_BOSS) {
         saveCaption = _host.getTextWord(SAVE_BTN_TEXT);
@@ -234,8 +231,8 @@ void UITeamMiPanel::onMaxWeightBtn() { onBestBtn(2); }
 void UITeamMiPanel::onBestBtn(int kind) {
     fillBestLineUp(kind);
     if (!alternatesBestButtons()) return;
-    show(getChildByName("DownPanel/maxFightBtn"), kind != 1);
-    show(getChildByName("DownPanel/maxWeightBtn"), kind == 1);
+    setShown(getChildByName("DownPanel/maxFightBtn"), kind != 1);
+    setShown(getChildByName("DownPanel/maxWeightBtn"), kind == 1);
 }
 
 void UITeamMiPanel::onSqureBtn() {
@@ -355,7 +352,7 @@ void UITeamMiPanel::onUpdateData(const Value& data, std::optional<int> mode) {
     loadFormation();
     setLine(2, std::nullopt);
     refreshFood();
-    show(getChildByName("Panel_36/TopPanel/looseBgImg"), _type == WORLD_ATTACK);
+    setShown(getChildByName("Panel_36/TopPanel/looseBgImg"), _type == WORLD_ATTACK);
     if (auto* loss = dynamic_cast<engine::Text*>(getChildByName("Panel_36/TopPanel/looseBgImg/looseTxt")))
         loss->setString(shownLoss(_services.configData, WORLD_LOSS_FIGHT_TYPE));
 }
@@ -364,7 +361,7 @@ void UITeamMiPanel::refreshBadges() {
     auto badge = [this](const char* button, const Value& list) {
         Widget* mark = getChildByName(std::string("DownPanel/") + button + "/img");
         const std::size_t count = list.size();
-        show(mark, count > 0);
+        setShown(mark, count > 0);
         if (auto* text = dynamic_cast<engine::Text*>(
                 getChildByName(std::string("DownPanel/") + button + "/img/count")))
             text->setString(std::to_string(count));
@@ -466,7 +463,7 @@ void UITeamMiPanel::refreshTotalsView() {
 
 void UITeamMiPanel::refreshFood() {
     Widget* panel = getChildByName("Panel_36/TopPanel/worldNeedPanel");
-    show(panel, _type == WORLD_ATTACK);
+    setShown(panel, _type == WORLD_ATTACK);
     if (_type != WORLD_ATTACK) return;
     double food = 0;
     for (const Value& member : getMemberList().items()) {
@@ -493,9 +490,9 @@ void UITeamMiPanel::onSetArenaUi() {
 }
 
 void UITeamMiPanel::onUpdateWinCount(int64_t count, bool shown) {
-    show(getChildByName("DownPanel/tipTxt"), !shown);
-    show(getChildByName("DownPanel/winTxt"), shown);
-    show(getChildByName("DownPanel/countTxt"), shown);
+    setShown(getChildByName("DownPanel/tipTxt"), !shown);
+    setShown(getChildByName("DownPanel/winTxt"), shown);
+    setShown(getChildByName("DownPanel/countTxt"), shown);
     if (auto* text = dynamic_cast<engine::Text*>(getChildByName("DownPanel/countTxt")))
         text->setString(std::to_string(count));
 }

@@ -137,6 +137,10 @@ void fadeNext(std::shared_ptr<std::vector<engine::RefPtr<engine::Node>>> childre
 
 }  // namespace
 
+void setShown(engine::Node* node, bool shown) {
+    if (node) node->setVisible(shown);
+}
+
 double NodeUtils::getAdaptiveScale() {
     return director().getWinSize().width / director().getVisibleSize().width;
 }

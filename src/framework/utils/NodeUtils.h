@@ -44,6 +44,9 @@ class TimerManager;
 
 namespace framework {
 
+// Shows or hides the node; nothing when there is none (a layout without it).
+void setShown(engine::Node* node, bool shown);
+
 class NodeUtils {
 public:
     // An anchor of the fitting operations: a world y, or a widget (its world

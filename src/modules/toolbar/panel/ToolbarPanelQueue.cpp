@@ -19,6 +19,7 @@ namespace game {
 namespace {
 
 using engine::Value;
+using framework::setShown;
 namespace P = PlayerPowerDefine;
 
 constexpr const char* COLUMN = "funcPanel1/queuePanel/";
@@ -43,10 +44,6 @@ const std::vector<ProductionButton>& productionButtons() {
         {"itemBtn", BuildingTypeConfig::MAKE, {11}, "BarrackModule11_11", "BarrackRecruitPanel"},
     };
     return buttons;
-}
-
-void setShown(engine::Node* node, bool shown) {
-    if (node) node->setVisible(shown);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "framework/utils/ColorUtils.h"
+#include "framework/utils/NodeUtils.h"
 #include "game/const/GameConfig.h"
 #include "game/const/ModuleConfig.h"
 #include "game/manager/Services.h"
@@ -19,6 +20,7 @@
 namespace game {
 
 using engine::Value;
+using framework::setShown;
 
 namespace {
 
@@ -37,10 +39,6 @@ constexpr const char* TODAY_CAPTION = "images/vipRebate/jinri.png";
 constexpr const char* ALL_CAPTION = "images/vipRebate/leiji.png";
 constexpr const char* RIBBON_CLIP = "rpg-lights";
 constexpr const char* LAMP_CLIP = "rpg-lamp";
-
-void setShown(engine::Widget* widget, bool shown) {
-    if (widget) widget->setVisible(shown);
-}
 
 }  // namespace
 
