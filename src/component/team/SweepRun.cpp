@@ -4,6 +4,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetPath.h"
+#include "framework/module/BasicPanel.h"
 #include "framework/utils/NodeUtils.h"
 #include "framework/utils/StringUtils.h"
 #include "game/manager/TimerManager.h"
@@ -15,6 +16,7 @@ namespace {
 
 using engine::Value;
 using engine::Widget;
+using framework::BasicPanel;
 using framework::setShown;
 
 constexpr const char* LIST = "bgPanel/ListView_11";
@@ -29,12 +31,6 @@ std::pair<const char*, int> templateFor(std::size_t lostTypes) {
 }
 
 std::string numbered(const char* name, int n) { return name + std::to_string(n); }
-
-void setText(Widget* from, const std::string& path, const std::string& text) {
-    if (auto* label = dynamic_cast<engine::Text*>(from ? engine::findWidgetByPath(from, path)
-                                                       : nullptr))
-        label->setString(text);
-}
 
 }  // namespace
 
@@ -142,7 +138,7 @@ void SweepRun::drawEntry(const Value& reply) {
     if (!list || !model) return;
     engine::RefPtr<Widget> entry = model->clone();
     entry->setVisible(true);
-    setText(entry.get(), "title/index",
+    BasicPanel::setText(entry.get(), "title/index",
             _form.runWord(CAPTION_TEXT) + std::to_string(_sendIndex) +
                 _form.runWord(CAPTION_TAIL_TEXT));
     setShown(engine::findWidgetByPath(entry.get(), "loading"), true);
@@ -154,10 +150,10 @@ void SweepRun::drawEntry(const Value& reply) {
         const Value reward = rewards.at(static_cast<std::size_t>(i - 1));
         setShown(cell, !reward.isNull());
         if (!cell || reward.isNull()) continue;
-        setText(cell, "count", "");
+        BasicPanel::setText(cell, "count", "");
         _form.drawReward(cell, reward);
     }
-    setText(entry.get(), "Item/repaire",
+    BasicPanel::setText(entry.get(), "Item/repaire",
             framework::StringUtils::formatNumberByK(reply["costTael"]));
     for (int i = 1; i <= rows; ++i) {
         Widget* row = engine::findWidgetByPath(entry.get(), numbered("Item/repaire", i));

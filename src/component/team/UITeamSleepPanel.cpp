@@ -20,16 +20,12 @@ namespace game {
 
 using engine::Value;
 using engine::Widget;
+using framework::BasicPanel;
 
 namespace {
 
 constexpr const char* BUTTON = "bgPanel/controlBtn";
 constexpr const char* SILVER = "bgPanel/curMoney";
-
-void setText(Widget* from, const char* path, const std::string& text) {
-    if (auto* label = dynamic_cast<engine::Text*>(engine::findWidgetByPath(from, path)))
-        label->setString(text);
-}
 
 }  // namespace
 
@@ -154,8 +150,8 @@ void UITeamSleepPanel::drawReward(Widget* cell, const Value& reward) {
 }
 
 void UITeamSleepPanel::drawLost(Widget* row, const Value& soldier) {
-    setText(row, "count", std::to_string(soldier["num"].asInt()));
-    setText(row, "name",
+    BasicPanel::setText(row, "count", std::to_string(soldier["num"].asInt()));
+    BasicPanel::setText(row, "name",
             _services.configData.getConfigById("ArmKindsConfig", soldier["typeid"]).getText("name"));
     if (auto* picture = dynamic_cast<engine::ImageView*>(engine::findWidgetByPath(row, "person"))) {
         _services.textures.onUpdateSoldierImg(picture, soldier["typeid"].asInt32());
