@@ -12,7 +12,9 @@
 #include "framework/module/BasicPanel.h"
 #include "framework/module/BasicView.h"
 #include "framework/utils/StringUtils.h"
+#include "game/const/ModuleConfig.h"
 #include "game/const/PlayerPowerDefine.h"
+#include "game/events/AppEvent.h"
 #include "game/manager/access/ConsigliereAccess.h"
 #include "game/manager/access/RoleAccess.h"
 #include "game/manager/access/SoldierAccess.h"
@@ -46,7 +48,19 @@ TeamSlotBoard::TeamSlotBoard(std::string kind, component::UiServices& services,
 
 TeamSlotBoard::~TeamSlotBoard() { finalize(); }
 
+void TeamSlotBoard::listenToRole(engine::Callback onChange) {
+    auto* role = _host.getProxy(std::string(GameProxys::Role));
+    if (!role || _roleListener) return;
+    _roleListener = std::move(onChange);
+    role->addEventListener(AppEvent::PROXY_UPDATE_ROLE_INFO, _roleListener);
+}
+
 void TeamSlotBoard::finalize() {
+    if (_roleListener) {
+        if (auto* role = _host.getProxy(std::string(GameProxys::Role)))
+            role->removeEventListener(AppEvent::PROXY_UPDATE_ROLE_INFO, _roleListener);
+        _roleListener = engine::Callback();
+    }
     for (Slot& slot : _slots) {
         if (slot.drag) slot.drag->finalize();
         slot = Slot();

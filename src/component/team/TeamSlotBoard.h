@@ -140,6 +140,8 @@ protected:
                                  "team set-up button"));
     }
     void wireCallback(engine::Widget* button, const engine::Callback& callback);
+    // Calls `onChange` at each change of the role's information, until finalize.
+    void listenToRole(engine::Callback onChange);
 
     component::UiServices& _services;
     framework::BasicPanel& _host;
@@ -147,6 +149,7 @@ protected:
     bool _fixed = false;
 
 private:
+    engine::Callback _roleListener;
     struct Slot {
         engine::RefPtr<engine::Widget> widget;
         engine::RefPtr<component::IDrag> drag;

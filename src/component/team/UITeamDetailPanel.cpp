@@ -105,11 +105,8 @@ UITeamDetailPanel::UITeamDetailPanel(component::UiServices& services, framework:
     wireTo<UITeamDetailPanel, &UITeamDetailPanel::onTouchAuto>(
         getChildByName("DownPanel/touchPanel"));
 
-    if (auto* role = host.getProxy(std::string(GameProxys::Role))) {
-        _roleListener =
-            engine::Callback::bind(this, [this] { setOpenPosBylevel(); }, "team detail role");
-        role->addEventListener(AppEvent::PROXY_UPDATE_ROLE_INFO, _roleListener);
-    }
+    listenToRole(
+        engine::Callback::bind(this, [this] { setOpenPosBylevel(); }, "team detail role"));
     if (auto* dungeons = host.getProxy(std::string(GameProxys::Dungeon))) {
         _timesListener = engine::Callback::bind(
             this, [this](const Value& reply) { onBuyTimes(reply); }, "team detail times");
@@ -134,11 +131,6 @@ UITeamDetailPanel::UITeamDetailPanel(component::UiServices& services, framework:
 UITeamDetailPanel::~UITeamDetailPanel() { finalize(); }
 
 void UITeamDetailPanel::finalize() {
-    if (_roleListener) {
-        if (auto* role = _host.getProxy(std::string(GameProxys::Role)))
-            role->removeEventListener(AppEvent::PROXY_UPDATE_ROLE_INFO, _roleListener);
-        _roleListener = engine::Callback();
-    }
     if (_timesListener) {
         if (auto* dungeons = _host.getProxy(std::string(GameProxys::Dungeon)))
             dungeons->removeEventListener(AppEvent::PROXY_DUNGEON_BUY_TIMES, _timesListener);

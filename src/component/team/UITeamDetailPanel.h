@@ -122,7 +122,6 @@ private:
     std::array<engine::RefPtr<engine::Widget>, SLOT_COUNT> _enemySlots;
     engine::RefPtr<component::TipLineLabel> _rewardLabel;
     engine::RefPtr<UITeamSleepPanel> _sleepPanel;  // made on the first sweep
-    engine::Callback _roleListener;
     engine::Callback _timesListener;
 };
 

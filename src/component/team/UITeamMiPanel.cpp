@@ -103,10 +103,7 @@ UITeamMiPanel::UITeamMiPanel(component::UiServices& services, framework::BasicPa
         setShown(getChildByName("Panel_36/TopPanel/worldNeedPanel"), false);
         wireButtons();
         showButtonsOfMode();
-        if (auto* role = host.getProxy(std::string(GameProxys::Role))) {
-            _roleListener = engine::Callback::bind(this, [this] { onRoleChange(); }, "team role");
-            role->addEventListener(AppEvent::PROXY_UPDATE_ROLE_INFO, _roleListener);
-        }
+        listenToRole(engine::Callback::bind(this, [this] { onRoleChange(); }, "team role"));
     }
     buildSlots(widgets, _type == READ_ONLY);
     refreshTotalsView();
@@ -116,11 +113,6 @@ UITeamMiPanel::UITeamMiPanel(component::UiServices& services, framework::BasicPa
 UITeamMiPanel::~UITeamMiPanel() { finalize(); }
 
 void UITeamMiPanel::finalize() {
-    if (_roleListener) {
-        if (auto* role = _host.getProxy(std::string(GameProxys::Role)))
-            role->removeEventListener(AppEvent::PROXY_UPDATE_ROLE_INFO, _roleListener);
-        _roleListener = engine::Callback();
-    }
     TeamSlotBoard::finalize();
     if (_skin) _skin->finalize();
     _skin.reset();

@@ -126,7 +126,6 @@ private:
     engine::Callback _callBack;
     int64_t _sendType = 0;  // 0: no dungeon current
     int64_t _cityId = 0;
-    engine::Callback _roleListener;
     std::string _layoutSaveCaption;
 };
 
