@@ -15,7 +15,6 @@
 #include "framework/utils/TimeUtils.h"
 #include "game/const/GlobalConfig.h"
 #include "game/const/PlayerPowerDefine.h"
-#include "game/events/AppEvent.h"
 #include "game/manager/access/DungeonAccess.h"
 #include "game/manager/access/EquipAccess.h"
 #include "game/manager/access/PartsAccess.h"
