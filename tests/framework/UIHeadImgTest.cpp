@@ -155,7 +155,7 @@ TEST_F(UIHeadImgTest, Looks) {
     for (std::size_t i = 0; i < std::size(records); ++i) {
         auto slot = engine::Widget::create();
         slot->setContentSize({110, 110});
-        slot->setPosition(10 + 125.0 * static_cast<double>(i), 420);
+        slot->setPosition(70 + 125.0 * static_cast<double>(i), 420);  // centres, heads whole
         stage.director.getRunningScene()->addChild(slot);
         heads.push_back(engine::make<UIHeadImg>(headServices, slot.get(), records[i]));
         slots.push_back(slot);
