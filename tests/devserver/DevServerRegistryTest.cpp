@@ -1,15 +1,23 @@
 // The development server's rules registry: a module or command without
-// rules is refused alone, and every account plays in one shared world.
+// rules is refused alone, a module's commands are shared among its rules
+// files, each command answered by one, and every account plays in one
+// shared world.
 #include "support/devserver/DevRuleRegistry.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "DevServerFixture.h"
 #include "support/LogCapture.h"
+#include "support/devserver/DevBattleRules.h"
+#include "support/devserver/DevCity.h"
 #include "support/devserver/DevRole.h"
+#include "support/devserver/DevSessions.h"
+#include "support/devserver/DevTables.h"
 #include "support/devserver/DevWorld.h"
 
 namespace {
@@ -17,6 +25,23 @@ namespace {
 using namespace devservertest;
 
 struct DevServerRegistryTest : DevServerFixture {};
+
+// A later feature's rules file: it answers the commands it is made with and
+// notes the roles it was asked to set up.
+class FeatureRules : public testsupport::DevModuleRules {
+public:
+    explicit FeatureRules(std::vector<uint32_t> commands) : _commands(std::move(commands)) {}
+    std::vector<uint32_t> commands() const override { return _commands; }
+    std::optional<Value> answer(const testsupport::DevCall&) override {
+        return Value::map({{"rs", 0}});
+    }
+    void newRole(testsupport::DevRole& role, double) override { madeFor.push_back(role.account()); }
+
+    std::vector<std::string> madeFor;
+
+private:
+    std::vector<uint32_t> _commands;
+};
 
 TEST_F(DevServerRegistryTest, ACommandWithoutRulesIsRefusedAloneWithOneInfoLine) {
     LoopbackWebSocketClient& c = loggedIn("shopper");
@@ -40,6 +65,61 @@ TEST_F(DevServerRegistryTest, ACommandWithoutRulesIsRefusedAloneWithOneInfoLine)
         EXPECT_EQ(log.at(engine::LogLevel::Info),
                   std::vector<std::string>{"devserver: no answer to module " + name});
     }
+}
+
+TEST_F(DevServerRegistryTest, AModuleHoldsSeveralRulesFilesAndACommandAnsweredTwiceIsRefused) {
+    testsupport::DevTables tables;
+    testsupport::DevWorld world{tables};
+    testsupport::DevSessions sessions{server.game(), 0};
+    testsupport::DevRuleRegistry registry{{tables, world, sessions}};
+    testsupport::DevModuleRules* const battles = registry.find(5, 50000);
+    ASSERT_NE(dynamic_cast<testsupport::DevBattleRules*>(battles), nullptr);
+
+    struct Case {
+        const char* name;
+        uint32_t moduleId;
+        std::vector<uint32_t> commands;
+        const char* refusal;  // null when the file is taken
+    };
+    const std::vector<Case> cases = {
+        {"a second file of the battles' module", 5, {50099}, nullptr},
+        {"a file of a module without rules", 12, {120001, 120003}, nullptr},
+        {"a file naming a battle command", 5, {50098, 50000},
+         "devserver: module 5 command 50000 is answered twice"},
+        {"a file naming the second file's command", 5, {50099},
+         "devserver: module 5 command 50099 is answered twice"},
+        {"a file naming a command twice itself", 13, {130001, 130001},
+         "devserver: module 13 command 130001 is answered twice"},
+    };
+    std::vector<FeatureRules*> taken;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto file = std::make_unique<FeatureRules>(k.commands);
+        FeatureRules* const added = file.get();
+        if (!k.refusal) {
+            registry.add(k.moduleId, std::move(file));
+            for (uint32_t cmdId : k.commands) EXPECT_EQ(registry.find(k.moduleId, cmdId), added);
+            taken.push_back(added);
+            continue;
+        }
+        try {
+            registry.add(k.moduleId, std::move(file));
+            ADD_FAILURE() << "the file was taken";
+        } catch (const std::logic_error& e) {
+            EXPECT_EQ(std::string(e.what()), k.refusal);
+        }
+        for (uint32_t cmdId : k.commands)
+            EXPECT_NE(registry.find(k.moduleId, cmdId), added) << "command " << cmdId;
+    }
+    EXPECT_EQ(registry.find(5, 50000), battles) << "a refused file leaves the answers as they were";
+    EXPECT_EQ(registry.find(5, 50001), battles);
+    EXPECT_EQ(registry.find(5, 50098), nullptr) << "a refused file answers none of its commands";
+    EXPECT_EQ(registry.find(12, 120002), nullptr);
+    EXPECT_EQ(registry.find(13, 130001), nullptr);
+
+    testsupport::DevRole& role = registry.newRole("newcomer", 0);
+    for (FeatureRules* file : taken) EXPECT_EQ(file->madeFor, std::vector<std::string>{"newcomer"});
+    EXPECT_NO_THROW(role.state<testsupport::DevCity>()) << "the other files still set the role up";
 }
 
 TEST_F(DevServerRegistryTest, TwoConnectedAccountsPlayInOneWorld) {

@@ -134,6 +134,8 @@ void DevBanditRules::newRole(DevRole& role, double) {
         camps.placeNear(home, i, _lowestRows[static_cast<std::size_t>(i)]);
 }
 
+std::vector<uint32_t> DevBanditRules::commands() const { return {REST_ENDED, ATTACK}; }
+
 std::optional<Value> DevBanditRules::answer(const DevCall& call) {
     if (!call.role) return std::nullopt;
     _services.world.states().get<DevBanditCamps>().settle(call.now);

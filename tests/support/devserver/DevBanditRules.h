@@ -88,6 +88,7 @@ public:
 
     explicit DevBanditRules(const DevServices& services);
 
+    std::vector<uint32_t> commands() const override;
     std::optional<engine::Value> answer(const DevCall& call) override;
     void newRole(DevRole& role, double now) override;
 

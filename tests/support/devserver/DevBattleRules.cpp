@@ -47,6 +47,8 @@ const DevEvent* DevBattleRules::event(int64_t type, int64_t id) const {
     return it != _events.end() && it->second.type == type ? &it->second : nullptr;
 }
 
+std::vector<uint32_t> DevBattleRules::commands() const { return {START, ACKNOWLEDGE}; }
+
 std::optional<Value> DevBattleRules::answer(const DevCall& call) {
     if (!call.role) return std::nullopt;
     if (call.cmdId == START) return fight(call.fields, *call.role);

@@ -33,6 +33,7 @@ public:
 
     explicit DevBattleRules(DevTables& tables);
 
+    std::vector<uint32_t> commands() const override;
     std::optional<engine::Value> answer(const DevCall& call) override;
     // One fight of the troops of `request` {type, id, infos} as the role
     // holds them: the fallen are lost and wounded by the battle type, the

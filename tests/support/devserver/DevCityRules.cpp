@@ -57,16 +57,12 @@ Value place(const Value& request) {
 
 }  // namespace
 
-bool DevCityRules::handles(uint32_t cmdId) {
-    return (cmdId >= 280001 && cmdId <= 280009) || (cmdId >= 280011 && cmdId <= 280015);
-}
-
 void DevCityRules::newRole(DevRole& role, double now) {
     role.states().add<DevCity>(role, _tables, now);
 }
 
 std::optional<Value> DevCityRules::answer(const DevCall& call) {
-    if (!call.role || !handles(call.cmdId)) return std::nullopt;
+    if (!call.role) return std::nullopt;
     DevRole& role = *call.role;
     const Value& request = call.fields;
     const double now = call.now;

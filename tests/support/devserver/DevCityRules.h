@@ -23,12 +23,15 @@ class DevCityRules : public DevModuleRules {
 public:
     explicit DevCityRules(DevTables& tables) : _tables(tables) {}
 
+    // Build and upgrade, production, the builder, the auto-upgrade and the poll.
+    std::vector<uint32_t> commands() const override {
+        return {280001, 280002, 280003, 280004, 280005, 280006, 280007,
+                280008, 280009, 280011, 280012, 280013, 280014, 280015};
+    }
     std::optional<engine::Value> answer(const DevCall& call) override;
     void newRole(DevRole& role, double now) override;
 
 private:
-    // Whether the command is one of the city's requests.
-    static bool handles(uint32_t cmdId);
     engine::Value build(const engine::Value& request, DevRole& role, double now);
     int buildOne(const engine::Value& entry, int payment, DevRole& role, double now);
     engine::Value confirmUpgrades(const engine::Value& request, DevRole& role, double now);

@@ -14,6 +14,7 @@ public:
     DevConnectionRules(const DevServices& services, const DevRuleRegistry& registry)
         : _services(services), _registry(registry) {}
 
+    std::vector<uint32_t> commands() const override { return {9999, 10000, 10002}; }
     std::optional<engine::Value> answer(const DevCall& call) override;
 
 private:

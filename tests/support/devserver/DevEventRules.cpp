@@ -19,6 +19,8 @@ constexpr int GO_ON = 0, OUT_OF_ENERGY = 1, OUT_OF_TIMES = 4;
 
 void DevEventRules::newRole(DevRole& role, double) { role.states().add<DevCampaign>(); }
 
+std::vector<uint32_t> DevEventRules::commands() const { return {ASK_FIGHT, CHALLENGE_TIMES, SWEEP}; }
+
 std::optional<Value> DevEventRules::answer(const DevCall& call) {
     if (!call.role) return std::nullopt;
     switch (call.cmdId) {

@@ -36,6 +36,7 @@ public:
 
     explicit DevEventRules(DevBattleRules& battles) : _battles(battles) {}
 
+    std::vector<uint32_t> commands() const override;
     std::optional<engine::Value> answer(const DevCall& call) override;
     void newRole(DevRole& role, double now) override;
 

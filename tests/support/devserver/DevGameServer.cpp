@@ -151,7 +151,7 @@ void DevGameServer::answer(std::size_t connection, const Message& m, const Value
     DevRole* player = nullptr;
     if (const std::string* account = _sessions.account(connection)) player = role(*account);
     std::optional<Value> reply;
-    if (DevModuleRules* rules = _rules.find(m.moduleId)) {
+    if (DevModuleRules* rules = _rules.find(m.moduleId, m.cmdId)) {
         reply = rules->answer(
             {connection, m.cmdId, fields, player, now(), _director.getClock().wallSeconds()});
     }

@@ -8,13 +8,14 @@
 // in memory, one per account, made at its first login from NewRole.json;
 // nothing is written.
 //
-// Every request of a frame is answered under its own command by its module's
-// rules (DevRuleRegistry), the answers of one frame in one frame, in order,
-// each followed by the pushes its role's change journal turned into
-// (attribute changes as 20002, spent items and made products as 20007, level
-// corrections as 280016). Accounts share one world (DevWorld). A command
-// without rules, that its rules do not answer, or that has no message
-// definition, gets the shared reply {rs -10} and one INFO line. A
+// Every request of a frame is answered under its own command by the rules
+// file of its module that answers the command (DevRuleRegistry), the answers
+// of one frame in one frame, in order, each followed by the pushes its role's
+// change journal turned into (attribute changes as 20002, spent items and
+// made products as 20007, level corrections as 280016). Accounts share one
+// world (DevWorld). A command no rules file answers, that its rules refuse
+// to answer, or that has no message definition, gets the shared reply {rs
+// -10} and one INFO line. A
 // frame that lies about itself is refused whole before any of it applies:
 // one WARN line naming the connection and the reason, and the connection is
 // closed (1002). What it would refuse anyway is refused as soon as it shows,

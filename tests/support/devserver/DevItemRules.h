@@ -51,6 +51,7 @@ public:
     explicit DevItemRules(const DevServices& services)
         : _tables(services.tables), _world(services.world) {}
 
+    std::vector<uint32_t> commands() const override { return {90001, 90004, 90005, 90006, 90007}; }
     std::optional<engine::Value> answer(const DevCall& call) override;
     void newRole(DevRole& role, double now) override;
 

@@ -59,15 +59,15 @@ std::pair<int64_t, int64_t> DevCityTiles::freeTileAfter(std::pair<int64_t, int64
     return tile;
 }
 
-DevMapRules::DevMapRules(const DevServices& services)
-    : _services(services), _worldRules(services) {}
+DevMapRules::DevMapRules(const DevServices& services, DevWorldRules& worldRules)
+    : _services(services), _worldRules(worldRules) {}
 
 std::optional<Value> DevMapRules::answer(const DevCall& call) {
     if (!call.role) return std::nullopt;
     switch (call.cmdId) {
         case 80006: return locate(call.fields, *call.role);
         case 80011: return relocate(*call.role);
-        default: return _worldRules.answer(call);
+        default: return std::nullopt;
     }
 }
 

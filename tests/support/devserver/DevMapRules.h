@@ -8,7 +8,8 @@
 // one). Every role's city stands on a tile of the shared DevCityTiles,
 // given at its first need: the first free tile of a fixed walk with a farm
 // beside it; the scripted players' cities hold theirs. The world map's own
-// requests are DevWorldRules'.
+// requests are DevWorldRules', the module's other rules file, which hears of
+// the city's move.
 #include <cstdint>
 #include <map>
 #include <set>
@@ -50,8 +51,9 @@ public:
     static constexpr int NOT_ON_MAP = 5, NOT_FOUND = -9, NO_ITEM = -2;
     static constexpr int64_t RELOCATION_TYPE = 30;
 
-    explicit DevMapRules(const DevServices& services);
+    DevMapRules(const DevServices& services, DevWorldRules& worldRules);
 
+    std::vector<uint32_t> commands() const override { return {80006, 80011}; }
     std::optional<engine::Value> answer(const DevCall& call) override;
 
 private:
@@ -59,7 +61,7 @@ private:
     engine::Value relocate(DevRole& role);
 
     DevServices _services;
-    DevWorldRules _worldRules;
+    DevWorldRules& _worldRules;
 };
 
 }  // namespace testsupport

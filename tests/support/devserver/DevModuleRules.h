@@ -1,12 +1,14 @@
 #pragma once
-// The rules of one module of the game protocol on the development server:
-// a feature's rules file answers that module's commands and makes the state
-// it keeps of a new role. The server calls it for every request of the
-// module whose frame passed its checks; nothing is called for a module
-// without rules (DevRuleRegistry.cpp lists which have them).
+// The rules of one feature on the development server: a rules file answers
+// the commands of a module it names in commands() and makes the state it
+// keeps of a new role. A module's commands may be shared among several
+// files, each command answered by one. The server calls a file for every
+// request of its commands whose frame passed its checks; nothing is called
+// for a command no file answers (DevRuleRegistry.cpp lists the files).
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Value.h"
 
@@ -27,9 +29,12 @@ struct DevCall {
 class DevModuleRules {
 public:
     virtual ~DevModuleRules() = default;
-    // The S2C record answering the call, or nothing when these rules do not
-    // answer it (the server then refuses it with {rs -10}). Pushes it causes
-    // go into the role's journal.
+    // The commands of its module these rules answer, each of them answered by
+    // no other file.
+    virtual std::vector<uint32_t> commands() const = 0;
+    // The S2C record answering a call of one of its commands, or nothing when
+    // these rules refuse to answer it (the server then refuses it with {rs
+    // -10}). Pushes it causes go into the role's journal.
     virtual std::optional<engine::Value> answer(const DevCall& call) = 0;
     // Adds this feature's state to a role made at its first login.
     virtual void newRole(DevRole& /*role*/, double /*now*/) {}

@@ -22,6 +22,9 @@ class DevRoleRules : public DevModuleRules {
 public:
     explicit DevRoleRules(const DevServices& services) : _services(services) {}
 
+    std::vector<uint32_t> commands() const override {
+        return {20000, 20008, 20301, 20400, 20500, 20501, 20502};
+    }
     std::optional<engine::Value> answer(const DevCall& call) override;
     void newRole(DevRole& role, double now) override;
 

@@ -1,5 +1,7 @@
 #include "support/devserver/DevRuleRegistry.h"
 
+#include <stdexcept>
+
 #include "support/devserver/DevBanditRules.h"
 #include "support/devserver/DevBattleRules.h"
 #include "support/devserver/DevCityRules.h"
@@ -14,10 +16,12 @@
 #include "support/devserver/DevSystemRules.h"
 #include "support/devserver/DevVipRules.h"
 #include "support/devserver/DevWorld.h"
+#include "support/devserver/DevWorldRules.h"
 
 namespace testsupport {
 
-// Every module with rules, by its number; a feature adds its line here.
+// Every rules file, by its module's number; a feature adds its line here,
+// beside the other files of its module.
 DevRuleRegistry::DevRuleRegistry(const DevServices& services) : _services(services) {
     add(1, std::make_unique<DevConnectionRules>(services, *this));
     add(2, std::make_unique<DevRoleRules>(services));
@@ -28,7 +32,10 @@ DevRuleRegistry::DevRuleRegistry(const DevServices& services) : _services(servic
     add(5, std::move(battles));
     add(6, std::make_unique<DevEventRules>(battleRules));
     add(7, std::make_unique<DevTeamRules>());
-    add(8, std::make_unique<DevMapRules>(services));
+    auto world = std::make_unique<DevWorldRules>(services);
+    DevWorldRules& worldRules = *world;
+    add(8, std::move(world));
+    add(8, std::make_unique<DevMapRules>(services, worldRules));
     add(9, std::make_unique<DevItemRules>(services));
     add(10, std::make_unique<DevShopRules>(services.tables));
     add(23, std::make_unique<DevVipRules>(services.tables));
@@ -37,18 +44,27 @@ DevRuleRegistry::DevRuleRegistry(const DevServices& services) : _services(servic
 }
 
 void DevRuleRegistry::add(uint32_t moduleId, std::unique_ptr<DevModuleRules> rules) {
-    _rules.at(moduleId) = std::move(rules);
+    std::map<uint32_t, DevModuleRules*>& answered = _byCommand.at(moduleId);
+    std::map<uint32_t, DevModuleRules*> added;
+    for (uint32_t cmdId : rules->commands()) {
+        if (answered.count(cmdId) || !added.emplace(cmdId, rules.get()).second) {
+            throw std::logic_error("devserver: module " + std::to_string(moduleId) + " command " +
+                                   std::to_string(cmdId) + " is answered twice");
+        }
+    }
+    answered.merge(added);
+    _files.push_back(std::move(rules));
 }
 
-DevModuleRules* DevRuleRegistry::find(uint32_t moduleId) const {
-    return moduleId <= LAST_MODULE ? _rules[moduleId].get() : nullptr;
+DevModuleRules* DevRuleRegistry::find(uint32_t moduleId, uint32_t cmdId) const {
+    if (moduleId > LAST_MODULE) return nullptr;
+    const auto it = _byCommand[moduleId].find(cmdId);
+    return it == _byCommand[moduleId].end() ? nullptr : it->second;
 }
 
 DevRole& DevRuleRegistry::newRole(const std::string& account, double now) const {
     DevRole& role = _services.world.addRole(account);
-    for (const auto& rules : _rules) {
-        if (rules) rules->newRole(role, now);
-    }
+    for (const auto& rules : _files) rules->newRole(role, now);
     role.journal().clear();
     role.journal().takePolled();
     return role;

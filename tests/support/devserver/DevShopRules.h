@@ -23,6 +23,7 @@ public:
 
     explicit DevShopRules(DevTables& tables) : _tables(tables) {}
 
+    std::vector<uint32_t> commands() const override { return {100007, 100008}; }
     std::optional<engine::Value> answer(const DevCall& call) override;
 
 private:

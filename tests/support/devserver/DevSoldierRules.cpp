@@ -28,7 +28,7 @@ void DevSoldierRules::newRole(DevRole& role, double) {
 }
 
 std::optional<Value> DevSoldierRules::answer(const DevCall& call) {
-    if (!call.role || call.cmdId != 40002) return std::nullopt;
+    if (!call.role) return std::nullopt;
     return repair(call.fields, *call.role);
 }
 
@@ -55,7 +55,7 @@ Value DevSoldierRules::repair(const Value& request, DevRole& role) {
 }
 
 std::optional<Value> DevTeamRules::answer(const DevCall& call) {
-    if (!call.role || call.cmdId != 70001) return std::nullopt;
+    if (!call.role) return std::nullopt;
     return saveTeam(call.fields["info"], *call.role);
 }
 

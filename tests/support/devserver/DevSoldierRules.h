@@ -29,6 +29,7 @@ public:
     static constexpr int WOUNDED_TYPE = 401;
     static constexpr int64_t WOUNDED_COUNT = 30;
 
+    std::vector<uint32_t> commands() const override { return {40002}; }
     std::optional<engine::Value> answer(const DevCall& call) override;
     void newRole(DevRole& role, double now) override;
 
@@ -40,6 +41,7 @@ class DevTeamRules : public DevModuleRules {
 public:
     static constexpr int BAD_TEAM = -1, MORE_THAN_OWNED = -2;
 
+    std::vector<uint32_t> commands() const override { return {70001}; }
     std::optional<engine::Value> answer(const DevCall& call) override;
 
 private:

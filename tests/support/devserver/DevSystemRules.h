@@ -25,8 +25,8 @@ struct DevClientCache : DevState {
 
 class DevSystemRules : public DevModuleRules {
 public:
+    std::vector<uint32_t> commands() const override { return {30101}; }
     std::optional<engine::Value> answer(const DevCall& call) override {
-        if (call.cmdId != 30101) return std::nullopt;
         const engine::Value& entry = call.fields["cacheInfo"];
         if (call.role && entry.has("msgType")) {
             call.role->state<DevClientCache>().entries[entry["msgType"].asInt()] =

@@ -32,6 +32,7 @@ public:
 
     explicit DevVipRules(DevTables& tables) : _tables(tables) {}
 
+    std::vector<uint32_t> commands() const override { return {230014, 230021}; }
     std::optional<engine::Value> answer(const DevCall& call) override;
     void newRole(DevRole& role, double now) override;
 

@@ -17,13 +17,14 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "support/devserver/DevModuleRules.h"
 #include "support/devserver/DevRuleRegistry.h"
 
 namespace testsupport {
 
-class DevWorldRules {
+class DevWorldRules : public DevModuleRules {
 public:
     static constexpr int SEARCH_RADIUS = 15;
     static constexpr std::size_t SEARCH_LIMIT = 30;
@@ -34,7 +35,10 @@ public:
 
     explicit DevWorldRules(const DevServices& services);
 
-    std::optional<engine::Value> answer(const DevCall& call);
+    std::vector<uint32_t> commands() const override {
+        return {80000, 80001, 80002, 80004, 80005, 80012, 80013, 80015};
+    }
+    std::optional<engine::Value> answer(const DevCall& call) override;
     // Tells the roles that look at the tile, all but `except`, that it changed.
     void tileChanged(std::pair<int64_t, int64_t> tile, const std::string& except);
 
