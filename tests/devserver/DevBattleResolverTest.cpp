@@ -119,4 +119,22 @@ TEST_F(DevBattleResolverTest, MembersThatCannotFightAreLeftOut) {
     EXPECT_EQ(outcome.battle["totalSoldierNum"], Value(6));
 }
 
+// A replay draws one puppet a slot: a second stack named on a post would be
+// a second puppet on that slot, whose soldiers the camp bar never sees fall.
+TEST_F(DevBattleResolverTest, APostNamedTwiceFightsItsFirstStackOnly) {
+    const DevBattleOutcome outcome = resolver.resolve(
+        1, 2, {{1, 101, 0}, {1, 101, 10}, {1, 401, 30}, {2, 201, 5}, {2, 201, 5}},
+        {{1, 108, 50}, {2, 408, 50}}, 7);
+    std::map<int64_t, int> puppets;
+    for (const Value& puppet : outcome.battle["puppets"].items()) ++puppets[puppet["attr"]["index"].asInt()];
+    EXPECT_EQ(puppets, (std::map<int64_t, int>{{11, 1}, {12, 1}, {21, 1}, {22, 1}}));
+    EXPECT_EQ(outcome.battle["puppets"][0]["attr"]["num"], Value(10)) << "the first stack with soldiers";
+    EXPECT_EQ(outcome.battle["totalSoldierNum"], Value(15));
+    int64_t lost = 0;
+    for (const auto& [type, n] : outcome.lost) lost += n;
+    EXPECT_EQ(outcome.lost.count(401), 0u);
+    EXPECT_LE(lost, 15);
+    expectReplayable(outcome);
+}
+
 }  // namespace

@@ -109,6 +109,23 @@ TEST_F(DevBattleRulesTest, TheFallenAreLostAndWoundedByTheBattleType) {
     }
 }
 
+// An explore battle takes every fallen soldier: a weak team named twice on
+// one post loses its one stack, and the loss is the share of that stack.
+TEST_F(DevBattleRulesTest, APostNamedTwiceCommitsOnlyItsFightingStack) {
+    LoopbackWebSocketClient& client = withSoldiers("b7", 101, 200);
+    const Value reply = start(client, 7, Value::list({member(1, 101, 10), member(1, 101, 10), member(1, 401, 10)}), 2);
+    const Value battle = reply["battle"];
+    int stacks = 0;
+    for (const Value& entry : battle["puppets"].items()) stacks += entry["attr"]["index"].asInt() < 20;
+    EXPECT_EQ(stacks, 1);
+    EXPECT_EQ(battle["totalSoldierNum"], Value(10));
+    const int64_t fell = fallen(battle, 11);
+    ASSERT_GT(fell, 0);
+    EXPECT_EQ(server.world().role("b7")->soldier(101), 200 - fell);
+    EXPECT_EQ(server.world().role("b7")->soldier(401), 80) << "a member that did not fight loses nobody";
+    EXPECT_DOUBLE_EQ(battle["loseSoldierPercent"].asReal(), std::round(100.0 * double(fell) / 10.0));
+}
+
 TEST_F(DevBattleRulesTest, NoTroopsNamedFightTheSavedTeam) {
     LoopbackWebSocketClient& client = loggedIn("t1");
     const Value team = server.world().role("t1")->state<testsupport::DevTroops>().teams.at(2);

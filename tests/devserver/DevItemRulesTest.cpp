@@ -3,6 +3,11 @@
 // and refusals that change nothing.
 #include "support/devserver/DevItemRules.h"
 
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "DevServerFixture.h"
 #include "support/devserver/DevCity.h"
 #include "support/devserver/DevRole.h"
@@ -90,6 +95,66 @@ TEST_F(DevItemRulesTest, AUseWithANameRenamesOrNeedsItsTarget) {
     EXPECT_EQ(role.name, "新名字");
     EXPECT_EQ(role.item(3351), 4);
     EXPECT_EQ(role.item(3371), 3);
+}
+
+// A client tells refusals apart only by their codes: refusals of different
+// kinds never share one, whichever command gives them.
+TEST_F(DevItemRulesTest, RefusalsOfDifferentKindsAnswerDifferentCodes) {
+    loggedIn("c0");
+    server.role("c0")->name = "已有名";
+    LoopbackWebSocketClient& client = loggedIn("c1");
+    testsupport::DevRole& role = *server.role("c1");
+    const std::vector<int> held = {1003, 3111, 3134, 3331, 3351, 3371, 4101};
+    for (int item : held) role.setItem(item, 1);
+    struct Case {
+        const char* kind;
+        uint32_t cmdId;
+        int64_t item;
+        Value detail;  // the count of a 90001, the name of a 90004
+        int rs;
+    };
+    const Case cases[] = {
+        {"a bad count", 90001, 1003, Value(0), DevItemRules::BAD_COUNT},
+        {"fewer held", 90001, 1003, Value(2), DevItemRules::NOT_HELD},
+        {"fewer held", 90004, 3361, Value("新名字"), DevItemRules::NOT_HELD},
+        {"no usable effect", 90001, 3111, Value(1), DevItemRules::NO_EFFECT},
+        {"cannot be done", 90001, 3134, Value(1), DevItemRules::CANNOT},  // no upgrade runs
+        {"cannot be done", 90004, 3351, Value("ab"), DevItemRules::CANNOT},
+        {"a name taken", 90004, 3351, Value("已有名"), DevItemRules::NAME_TAKEN},
+        {"no such player", 90004, 3371, Value("无名氏"), DevItemRules::NO_SUCH_PLAYER},
+        {"no legion", 90004, 3331, Value("新军团"), DevItemRules::NO_LEGION},
+        {"no legion", 90007, 4101, Value(), DevItemRules::NO_LEGION},
+    };
+    std::map<int64_t, std::set<std::string>> kindsByCode;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(c.item));
+        Value request = Value::map({{"typeId", c.item}});
+        if (c.cmdId == 90001) request.set("num", c.detail);
+        if (c.cmdId == 90004) request.set("name", c.detail);
+        const Value rs = call(client, 9, c.cmdId, request)["rs"];
+        EXPECT_EQ(rs, Value(c.rs));
+        kindsByCode[rs.asInt()].insert(c.kind);
+    }
+    for (const auto& [code, kinds] : kindsByCode)
+        EXPECT_EQ(kinds.size(), 1u) << "kinds sharing " << code;
+    for (int item : held) EXPECT_EQ(role.item(item), 1) << item << " is still held";
+}
+
+// A legion's rename card renames the legion of a role that has one, under
+// the name rule.
+TEST_F(DevItemRulesTest, ALegionRenameNeedsALegion) {
+    LoopbackWebSocketClient& client = loggedIn("c2");
+    testsupport::DevRole& role = *server.role("c2");
+    role.setItem(3331, 2);
+    auto rename = [&](const char* name) {
+        return call(client, 9, 90004, Value::map({{"typeId", 3331}, {"name", name}}))["rs"];
+    };
+    EXPECT_EQ(rename("新军团"), Value(DevItemRules::NO_LEGION));
+    role.setAttr(216, 7);
+    EXPECT_EQ(rename("ab"), Value(DevItemRules::CANNOT));
+    EXPECT_EQ(role.item(3331), 2);
+    EXPECT_EQ(rename("新军团"), Value(0));
+    EXPECT_EQ(role.item(3331), 1);
 }
 
 TEST_F(DevItemRulesTest, ANoticeComesBackToItsSender) {

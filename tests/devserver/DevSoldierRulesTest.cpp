@@ -93,5 +93,33 @@ TEST_F(DevSoldierRulesTest, ATeamNamingMoreThanOwnedIsRefused) {
     EXPECT_EQ(call(client, 2, 20000)["info"].size(), 2u);
 }
 
+// The role owns 120 infantry (101) and 80 archers (401); no count below 0
+// may pay for another member, and a slot holds one stack.
+TEST_F(DevSoldierRulesTest, ATeamWithANegativeAnUnknownOrADoubledMemberIsRefusedAndChangesNothing) {
+    LoopbackWebSocketClient& client = loggedIn("t2");
+    ASSERT_EQ(save(client, 1, Value::list({member(1, 101, 50)}))["rs"], Value(0));
+    const std::string saved = call(client, 2, 20000)["info"].toJson();
+    struct Case {
+        const char* name;
+        Value members;
+    };
+    const Case cases[] = {
+        {"a negative member paying for another", Value::list({member(1, 401, -100), member(2, 401, 180)})},
+        {"a type the tables lack", Value::list({member(1, 101, 10), member(2, 999, 0)})},
+        {"two stacks of one type on one slot", Value::list({member(1, 101, 60), member(1, 101, 60)})},
+        {"two types on one slot", Value::list({member(3, 101, 10), member(3, 401, 10)})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int64_t type : {1, 2}) {
+            EXPECT_EQ(save(client, type, c.members)["rs"], Value(DevTeamRules::BAD_TEAM));
+            EXPECT_EQ(call(client, 2, 20000)["info"].toJson(), saved);
+        }
+    }
+    EXPECT_EQ(save(client, 2, Value::list({member(1, 101, 120), member(2, 401, 80), member(3, 101, 0)}))["rs"],
+              Value(0))
+        << "every soldier owned, one stack a slot, an empty stack among them";
+}
+
 }  // namespace
 }  // namespace devservertest

@@ -4,8 +4,10 @@
 #include "support/devserver/DevWorldMap.h"
 
 #include <cmath>
+#include <map>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "DevServerFixture.h"
 #include "support/devserver/DevBanditRules.h"
@@ -86,6 +88,31 @@ TEST_F(DevWorldTest, TheSameSeedMakesTheSameWorldWithEveryKind) {
     for (std::size_t i = 0; i < map().banditSites().size(); ++i) {
         const testsupport::DevBanditSite &a = map().banditSites()[i], &b = other.banditSites()[i];
         ASSERT_EQ(std::tuple(a.x, a.y, a.eventId), std::tuple(b.x, b.y, b.eventId));
+    }
+}
+
+// Every camp row and every resource point row stands on some tile of the
+// world, the top levels among them, each on more than a handful.
+TEST_F(DevWorldTest, EveryRowOfTheCampAndPointTablesOccursInTheWorld) {
+    testsupport::DevTables tables;
+    std::map<int64_t, int> points, camps;
+    for (int x = 0; x < DevWorldMap::SIDE; ++x)
+        for (int y = 0; y < DevWorldMap::SIDE; ++y)
+            if (const int row = map().resourceAt(x, y)) ++points[row];
+    for (const testsupport::DevBanditSite& site : map().banditSites()) ++camps[site.eventId];
+    struct Case {
+        const char* table;
+        const std::map<int64_t, int>& seen;
+    };
+    for (const Case& c : {Case{"ResourcePointConfig", points}, Case{"PanditMonsterConfig", camps}}) {
+        SCOPED_TRACE(c.table);
+        std::vector<int64_t> rare;
+        for (const Value& row : tables.rows(c.table)) {
+            const auto it = c.seen.find(row["ID"].asInt());
+            if (it == c.seen.end() || it->second < 5) rare.push_back(row["ID"].asInt());
+        }
+        EXPECT_EQ(rare, std::vector<int64_t>{}) << "rows on fewer than five tiles";
+        EXPECT_EQ(c.seen.size(), tables.rows(c.table).size());
     }
 }
 
@@ -201,6 +228,38 @@ TEST_F(DevWorldTest, ACityMovesOnlyToAFreeTileAndWhoLooksThereHearsIt) {
     EXPECT_EQ(heard(watcher, 80016).size(), 1u) << "the watcher's window held the old tile";
 }
 
+// Who hears a city leave its tile: every role whose last window's centre
+// lies within EDGE_RADIUS tiles of it on both axes, the widest window the
+// map asks for.
+TEST_F(DevWorldTest, ACityLeavingItsTileIsHeardUpToFiveTilesAway) {
+    LoopbackWebSocketClient& mover = loggedIn("a0");
+    const Tile from = cityOf("a0");
+    struct Case {
+        int64_t dx, dy;
+        std::size_t heard;
+    };
+    const Case cases[] = {{5, 0, 1}, {0, -5, 1}, {-5, 5, 1}, {6, 0, 0}, {0, 6, 0}, {-6, -5, 0}, {5, -6, 0}};
+    std::vector<LoopbackWebSocketClient*> watchers;
+    for (const Case& c : cases) {
+        watchers.push_back(&loggedIn("a" + std::to_string(watchers.size() + 1)));
+        call(*watchers.back(), 8, 80000, Value::map({{"x", from.first + c.dx}, {"y", from.second + c.dy}}));
+    }
+    std::vector<std::size_t> seen;
+    for (LoopbackWebSocketClient* w : watchers) seen.push_back(w->messages().size());
+    Tile to{400, 400};
+    while (!map().isFree(to.first, to.second)) ++to.first;
+    ASSERT_EQ(call(mover, 8, 80005, Value::map({{"x", to.first}, {"y", to.second}}))["rs"], Value(0));
+    // Each watcher's next request carries what it heard, if it was not pushed before.
+    for (LoopbackWebSocketClient* w : watchers) call(*w, 8, 80012, Value::map({{"x", 0}, {"y", 0}}));
+    for (std::size_t i = 0; i < watchers.size(); ++i) {
+        SCOPED_TRACE(std::to_string(cases[i].dx) + "," + std::to_string(cases[i].dy));
+        std::size_t told = 0;
+        for (std::size_t m = seen[i]; m < watchers[i]->messages().size(); ++m)
+            for (const Reply& r : decode(watchers[i]->messages()[m])) told += r.cmdId == 80016;
+        EXPECT_EQ(told, cases[i].heard);
+    }
+}
+
 // A team to the farm beside the city: out for the march time, collecting
 // its load at the farm's product a second, back for the march time again.
 TEST_F(DevWorldTest, ATeamCollectsAFarmToItsLoadAndBringsTheFoodHome) {
@@ -243,6 +302,38 @@ TEST_F(DevWorldTest, ATeamCollectsAFarmToItsLoadAndBringsTheFoodHome) {
     EXPECT_EQ(role.attr(FOOD), food + load);
 }
 
+// The team's load is what its soldiers carry, each kind by its
+// ArmKindsConfig `load`; a second member on a taken post neither marches nor
+// leaves the city.
+TEST_F(DevWorldTest, ATeamCarriesItsMembersLoadAndMarchesOneStackAPost) {
+    LoopbackWebSocketClient& client = loggedIn("w8");
+    testsupport::DevRole& role = *server.role("w8");
+    const Tile farm = farmBeside(cityOf("w8"));
+    testsupport::DevTables tables;
+    const int64_t infantryLoad = tables.byId("ArmKindsConfig", 101)["load"].asInt();
+    const int64_t archerLoad = tables.byId("ArmKindsConfig", 401)["load"].asInt();
+    ASSERT_GT(infantryLoad, 0);
+    ASSERT_GT(archerLoad, 0);
+    auto member = [](int64_t post, int typeId, int64_t num) {
+        return Value::map({{"post", post}, {"typeid", typeId}, {"num", num}});
+    };
+    const Value members = Value::list(
+        {member(1, 101, 10), member(1, 101, 10), member(2, 401, 7), member(2, 101, 3), member(3, 101, 4)});
+    ASSERT_EQ(call(client, 8, 80001, Value::map({{"team", members}, {"x", farm.first}, {"y", farm.second}}))["rs"],
+              Value(0));
+    EXPECT_EQ(role.soldier(101), 120 - 14);
+    EXPECT_EQ(role.soldier(401), 80 - 7);
+    const Value going = pushed(80104)["taskTeamInfo"];
+    EXPECT_EQ(going["soldierNum"], Value(21));
+    EXPECT_EQ(going["fightInfos"].size(), 3u);
+    EXPECT_EQ(going["load"], Value(14 * infantryLoad + 7 * archerLoad));
+
+    const Value second = Value::list({member(4, 101, 1), member(4, 401, 1)});
+    ASSERT_EQ(call(client, 8, 80001, Value::map({{"team", second}, {"x", farm.first}, {"y", farm.second}}))["rs"],
+              Value(0));
+    EXPECT_EQ(pushed(80104)["taskTeamInfo"]["load"], Value(infantryLoad)) << "one soldier of the first kind";
+}
+
 TEST_F(DevWorldTest, AnAttackFightsTheCitysGarrisonAndTheSurvivorsComeHome) {
     LoopbackWebSocketClient& client = loggedIn("w7");
     testsupport::DevRole& role = *server.role("w7");
@@ -259,6 +350,30 @@ TEST_F(DevWorldTest, AnAttackFightsTheCitysGarrisonAndTheSurvivorsComeHome) {
     advance(double(march));
     EXPECT_EQ(heard(client, 80103).size(), 1u);
     EXPECT_EQ(role.soldier(101), 20 + survivors);
+}
+
+TEST_F(DevWorldTest, ACityUnderProtectionRefusesAnAttackAndNobodyLeaves) {
+    LoopbackWebSocketClient& client = loggedIn("w9");
+    testsupport::DevRole& role = *server.role("w9");
+    struct Case {
+        const char* city;
+        Tile target;
+        int rs;
+        int64_t left;  // infantry left in the city
+    };
+    const Case cases[] = {
+        {"太史慈", {101, 101}, DevMarches::PROTECTED, 120},  // under protection
+        {"许褚", {103, 109}, 0, 90},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.city);
+        ASSERT_EQ(tileRecord(client, c.target, c.target)["buildingInfo"]["name"], Value(c.city));
+        EXPECT_EQ(call(client, 8, 80001, Value::map({{"team", team(30)}, {"x", c.target.first}, {"y", c.target.second}}))["rs"],
+                  Value(c.rs));
+        EXPECT_EQ(role.soldier(101), c.left);
+        EXPECT_EQ(pushed(80104).isNull(), c.rs != 0) << "a march only when accepted";
+    }
+    EXPECT_EQ(server.world().states().get<DevMarches>().taskTeams(role, 0).size(), 1u);
 }
 
 TEST_F(DevWorldTest, ATeamIsSpedUpForGoldOrCalledBackAndATargetMustBeThere) {

@@ -7,6 +7,7 @@
 #include "support/devserver/DevMapRules.h"
 #include "support/devserver/DevRole.h"
 #include "support/devserver/DevTables.h"
+#include "support/devserver/DevTroops.h"
 #include "support/devserver/DevWorld.h"
 #include "support/devserver/DevWorldMap.h"
 
@@ -179,16 +180,7 @@ Value DevBanditRules::attack(const Value& request, DevRole& role, double now) {
     if (camps.resting(*camp, now)) return Value::map({{"rs", RESTING}});
     if (role.attr(CRUSADE_ENERGY) <= 0) return Value::map({{"rs", NO_ENERGY}});
 
-    std::map<int, int64_t> committed;
-    std::vector<DevFighter> attackers;
-    for (const Value& member : request["infos"].items()) {
-        if (attackers.size() == MAX_MEMBERS) break;
-        const int typeId = member["typeid"].asInt32();
-        const int64_t num = std::min(member["num"].asInt(), role.soldier(typeId) - committed[typeId]);
-        if (num <= 0) continue;
-        committed[typeId] += num;
-        attackers.push_back({member["post"].asInt32(), typeId, num});
-    }
+    const std::vector<DevFighter> attackers = DevTroops::fighters(request["infos"], role);
     role.setAttr(CRUSADE_ENERGY, role.attr(CRUSADE_ENERGY) - 1);
     const uint64_t seed = static_cast<uint64_t>(role.number()) * 7919 + static_cast<uint64_t>(camp->id);
     DevBattleOutcome outcome = _resolver.resolve(++_lastBattleId, BATTLE_TYPE, attackers, bandits(camp->eventId), seed);

@@ -6,7 +6,8 @@
 // the camps within KNOWN_RADIUS of the role's city (banditDungeonInfos).
 //
 // 340001 {id, infos, saveTraffic} attacks a camp with the troops sent (as
-// many of each type as the role holds; the counsellor stays out) for one
+// many of each type as the role holds, one stack a post: DevTroops::fighters;
+// the counsellor stays out) for one
 // crusade energy: the battle is resolved by DevBattleResolver against the
 // camp's bandits (its row's MonsterGroupConfig group, the soldier types of
 // their MonsterConfig models; for a row without a group, more bandits the

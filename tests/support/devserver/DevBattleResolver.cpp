@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <set>
 
 #include "support/devserver/DevTables.h"
 
@@ -49,10 +50,13 @@ struct Camp {
 Camp campOf(DevTables& tables, const std::vector<DevFighter>& fighters, int slotBase,
             Value& puppets) {
     Camp camp;
+    std::set<int> posts;
     for (const DevFighter& f : fighters) {
         const Value kind = tables.byId("ArmKindsConfig", f.typeId);
         const int64_t hpEach = kind["hpmax"].asInt();
         if (f.post < FIRST_POST || f.post > LAST_POST || f.num <= 0 || hpEach <= 0) continue;
+        // Two stacks on one slot would be one puppet replayed twice.
+        if (!posts.insert(f.post).second) continue;
         Stack s{slotBase + f.post,
                 f.typeId,
                 f.num,

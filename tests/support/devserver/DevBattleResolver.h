@@ -13,7 +13,8 @@
 // covers, rounded up. The battle ends when a camp has no soldier left or
 // after MAX_ROUNDS rounds; the attacker wins only by emptying the defending
 // camp. Members of an unknown soldier type, without soldiers or outside
-// posts 1-6 (the counsellor's 9 among them) do not fight.
+// posts 1-6 (the counsellor's 9 among them) do not fight, nor a member on a
+// post a member before it holds.
 #include <cstdint>
 #include <map>
 #include <vector>

@@ -21,7 +21,6 @@ using engine::Value;
 constexpr uint32_t START = 50000, ACKNOWLEDGE = 50001;
 constexpr uint32_t WOUNDED_MODULE = 4, WOUNDED_LIST = 40001;
 constexpr int SAVED_TEAM = 2;
-constexpr std::size_t MAX_MEMBERS = 6;
 constexpr int GROUPS_PER_TYPE = 3;
 constexpr int ITEM = 401;
 
@@ -124,24 +123,14 @@ DevBattleOutcome DevBattleRules::resolveFight(const Value& request, DevRole& rol
     const int64_t type = request["type"].asInt();
     const int64_t id = request["id"].asInt();
     uint64_t seed = mix(mix(static_cast<uint64_t>(role.number()), type), id);
-    std::map<int, int64_t> committed;
-    std::vector<DevFighter> attackers;
     // No troops named (the arena's request): the role's saved team fights.
     Value infos = request["infos"];
     if (infos.empty()) {
         const std::map<int, Value>& teams = role.state<DevTroops>().teams;
         if (auto saved = teams.find(SAVED_TEAM); saved != teams.end()) infos = saved->second;
     }
-    for (const Value& member : infos.items()) {
-        if (attackers.size() == MAX_MEMBERS) break;
-        const int typeId = member["typeid"].asInt32();
-        const int64_t free = role.soldier(typeId) - committed[typeId];
-        const int64_t num = std::min(member["num"].asInt(), free);
-        if (num <= 0) continue;
-        committed[typeId] += num;
-        attackers.push_back({member["post"].asInt32(), typeId, num});
-        seed = mix(mix(mix(seed, attackers.back().post), typeId), num);
-    }
+    const std::vector<DevFighter> attackers = DevTroops::fighters(infos, role);
+    for (const DevFighter& f : attackers) seed = mix(mix(mix(seed, f.post), f.typeId), f.num);
     DevBattleOutcome outcome = _resolver.resolve(++_lastBattleId, static_cast<int>(type), attackers,
                                                  defenders(type, id), seed);
     given = Value::list();

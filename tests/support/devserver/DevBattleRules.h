@@ -2,7 +2,8 @@
 // The development server's answers to battles (module 5) of a logged-in
 // role. 50000 {type, id, infos, saveTraffic} fights the troops sent (none
 // sent: the role's saved team of type 2), as many of each type as the role
-// holds (the counsellor stays out), against the defending group
+// holds and one stack a post (DevTroops::fighters; the counsellor stays
+// out), against the defending group
 // DevMonsters.json authors for the type and id, and answers {rc 0 on
 // victory, 1 on defeat, battle, saveTraffic as sent}. Of the fallen,
 // FightLostConfig's `lostRate` percent for the battle type leave the role

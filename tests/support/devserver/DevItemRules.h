@@ -17,11 +17,14 @@
 // of that kind runs. A chest whose `openneed` names a key opens with the key
 // (costType 1) or CHEST_GOLD gold (costType 2), -4 when short of either. An
 // appearance item (type 18) becomes the one in effect, which 90005 tells.
-// 90004 uses an item with a name: a lord rename card renames the role (-3
-// when the name is taken, -4 when it breaks the name rule or holds a banned
-// word), a target item needs a player of that name (-9 else); 90006 spends a
-// notice item and pushes the notice back to the sender as 140008; 90007
-// spends a legion-contribution item (-1 without a legion).
+// 90004 uses an item with a name: a lord rename card renames the role
+// (NAME_TAKEN when the name is taken, -4 when it breaks the name rule or
+// holds a banned word), a legion rename card needs a legion (NO_LEGION) and
+// a name of the same rule (the legion's name is the legion store's, which
+// the server does not keep), a target item needs a player of that name (-9
+// else); 90006 spends a notice item and pushes the notice back to the
+// sender as 140008; 90007 spends a legion-contribution item (NO_LEGION
+// without a legion). Every refusal has a code of its own.
 #include <cstdint>
 
 #include "engine/core/Value.h"
@@ -43,7 +46,7 @@ struct DevAppearance : DevState {
 class DevItemRules : public DevModuleRules {
 public:
     static constexpr int BAD_COUNT = -1, NOT_HELD = -2, NO_EFFECT = -3, CANNOT = -4;
-    static constexpr int NAME_TAKEN = -3, NO_SUCH_PLAYER = -9, NO_LEGION = -1;
+    static constexpr int NAME_TAKEN = -5, NO_LEGION = -6, NO_SUCH_PLAYER = -9;
     static constexpr int64_t CHEST_GOLD = 50;
     // More of one item than this in one request is refused.
     static constexpr int64_t MAX_USE = 9999;

@@ -12,7 +12,7 @@ namespace {
 
 using engine::Value;
 
-constexpr int64_t LORD_RENAME_ITEM = 3351;
+constexpr int64_t LORD_RENAME_ITEM = 3351, LEGION_RENAME_ITEM = 3331;
 constexpr int64_t TARGET_TYPE = 27;
 constexpr int64_t NOTICE_TYPE = 36;
 constexpr int64_t CONTRIBUTION_TYPE = 37;
@@ -48,6 +48,11 @@ Value DevItemRules::useWithName(const Value& request, DevRole& role) {
         if (!DevRoleRules::validName(name) || filtered(name)) return Value::map({{"rs", CANNOT}});
         if (_world.nameTaken(name)) return Value::map({{"rs", NAME_TAKEN}});
         role.name = name;
+        return spent(role, id);
+    }
+    if (id == LEGION_RENAME_ITEM) {
+        if (role.attr(LEGION) <= 0) return Value::map({{"rs", NO_LEGION}});
+        if (!DevRoleRules::validName(name) || filtered(name)) return Value::map({{"rs", CANNOT}});
         return spent(role, id);
     }
     if (type == TARGET_TYPE) {

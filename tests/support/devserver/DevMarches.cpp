@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "support/devserver/DevMapRules.h"
 #include "support/devserver/DevRole.h"
@@ -33,12 +34,15 @@ Value DevMarches::send(DevRole& role, const Value& request, bool garrison, doubl
     const bool city = type == DevWorldMap::BUILDING;
     if (target == home || (!city && type != DevWorldMap::RESOURCE) || (garrison && !city))
         return Value::map({{"rs", NOT_A_TARGET}});
+    if (city && !garrison && tile["buildingInfo"]["protect"].asInt() == 1) return Value::map({{"rs", PROTECTED}});
     std::map<int, int64_t> wanted;
     std::vector<DevFighter> team;
+    std::set<int> posts;
     for (const Value& member : request["team"].items()) {
         const int post = member["post"].asInt32(), typeId = member["typeid"].asInt32();
         const int64_t num = member["num"].asInt();
-        if (post < 1 || post > MAX_POST || num <= 0) continue;
+        // One stack a post: a second member there neither marches nor leaves the city.
+        if (post < 1 || post > MAX_POST || num <= 0 || !posts.insert(post).second) continue;
         wanted[typeId] += num;
         team.push_back({post, typeId, num});
     }

@@ -1,8 +1,10 @@
 #pragma once
 // The development server's teams out on the world map. A team sent (80001
-// {team, x, y}) leaves the role's soldiers and marches to the tile for
+// {team, x, y}; one stack a post, the first member with soldiers) leaves the
+// role's soldiers and marches to the tile for
 // marchSeconds() (80012 answers the same time): to a city it fights the
-// city's garrison with the battle resolver and comes back with its
+// city's garrison with the battle resolver (a city under protection refuses
+// the attack, PROTECTED, and nobody leaves) and comes back with its
 // survivors; to a resource point it collects the row's `product` a second
 // until its load (the members' ArmKindsConfig `load`) is full; a garrison
 // (80013) stays on the tile until called back. Coming back takes the march
@@ -35,7 +37,7 @@ public:
     static constexpr double SECONDS_PER_TILE = 6;
     static constexpr int64_t MIN_SECONDS = 5;
     static constexpr int GOLD = 206;
-    static constexpr int NOT_A_TARGET = 1, BAD_TEAM = 2, NOT_OURS = 3, NO_GOLD = 4;
+    static constexpr int NOT_A_TARGET = 1, BAD_TEAM = 2, NOT_OURS = 3, NO_GOLD = 4, PROTECTED = 5;
     // Task team types.
     static constexpr int MARCH = 1, RETURN = 2, COLLECT = 3, TO_GARRISON = 4, GARRISON = 5;
     // The garrison of a city: GARRISON_PER_LEVEL soldiers of the first kind a level.

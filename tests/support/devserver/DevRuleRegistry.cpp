@@ -31,7 +31,7 @@ DevRuleRegistry::DevRuleRegistry(const DevServices& services) : _services(servic
     DevBattleRules& battleRules = *battles;
     add(5, std::move(battles));
     add(6, std::make_unique<DevEventRules>(battleRules));
-    add(7, std::make_unique<DevTeamRules>());
+    add(7, std::make_unique<DevTeamRules>(services.tables));
     auto world = std::make_unique<DevWorldRules>(services);
     DevWorldRules& worldRules = *world;
     add(8, std::move(world));

@@ -1,8 +1,10 @@
 #include "support/devserver/DevSoldierRules.h"
 
 #include <map>
+#include <set>
 
 #include "support/devserver/DevRole.h"
+#include "support/devserver/DevTables.h"
 #include "support/devserver/DevTroops.h"
 
 namespace testsupport {
@@ -59,15 +61,21 @@ std::optional<Value> DevTeamRules::answer(const DevCall& call) {
     return saveTeam(call.fields["info"], *call.role);
 }
 
-Value DevTeamRules::saveTeam(const Value& team, DevRole& role) {
+Value DevTeamRules::saveTeam(const Value& team, DevRole& role) const {
     const int64_t type = team["type"].asInt();
     if (type < FIRST_TEAM || type > LAST_SAVED_TEAM) return Value::map({{"rs", BAD_TEAM}});
     std::map<int, int64_t> named;
+    std::set<int64_t> slots;
     for (const Value& member : team["members"].items()) {
         const int64_t post = member["post"].asInt();
         if (post == COUNSELLOR_POST) continue;
-        if (post < FIRST_SLOT || post > LAST_SLOT) return Value::map({{"rs", BAD_TEAM}});
-        named[member["typeid"].asInt32()] += member["num"].asInt();
+        const int soldierType = member["typeid"].asInt32();
+        const int64_t num = member["num"].asInt();
+        // One stack a slot, of a soldier kind the tables know, never below none.
+        if (post < FIRST_SLOT || post > LAST_SLOT || !slots.insert(post).second || num < 0 ||
+            _tables.byId("ArmKindsConfig", soldierType).isNull())
+            return Value::map({{"rs", BAD_TEAM}});
+        named[soldierType] += num;
     }
     for (const auto& [soldierType, num] : named)
         if (num > role.soldier(soldierType)) return Value::map({{"rs", MORE_THAN_OWNED}});

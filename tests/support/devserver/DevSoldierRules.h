@@ -11,9 +11,11 @@
 // BAD_PAYMENT, NOTHING_WOUNDED, CANNOT_PAY.
 //
 // 70001 {info {type, members}} stores a team of type 1 to 3 (4 is kept by
-// the client) and answers every saved team. Refusals: BAD_TEAM for another
-// type or a slot outside 1-6 and 9, MORE_THAN_OWNED when the slots name
-// more soldiers of a type than the role owns.
+// the client) and answers every saved team. Refusals leave the saved teams
+// as they were: BAD_TEAM for another type, a slot outside 1-6 and 9, a slot
+// named twice, a count below 0 or a soldier type ArmKindsConfig lacks;
+// MORE_THAN_OWNED when the slots name more soldiers of a type than the role
+// owns.
 #include <cstdint>
 
 #include "engine/core/Value.h"
@@ -22,6 +24,7 @@
 namespace testsupport {
 
 class DevRole;
+class DevTables;
 
 class DevSoldierRules : public DevModuleRules {
 public:
@@ -41,11 +44,15 @@ class DevTeamRules : public DevModuleRules {
 public:
     static constexpr int BAD_TEAM = -1, MORE_THAN_OWNED = -2;
 
+    explicit DevTeamRules(DevTables& tables) : _tables(tables) {}
+
     std::vector<uint32_t> commands() const override { return {70001}; }
     std::optional<engine::Value> answer(const DevCall& call) override;
 
 private:
-    static engine::Value saveTeam(const engine::Value& team, DevRole& role);
+    engine::Value saveTeam(const engine::Value& team, DevRole& role) const;
+
+    DevTables& _tables;
 };
 
 }  // namespace testsupport

@@ -1,8 +1,28 @@
 #include "support/devserver/DevTroops.h"
 
+#include <algorithm>
+#include <set>
+
+#include "support/devserver/DevRole.h"
+
 namespace testsupport {
 
 using engine::Value;
+
+std::vector<DevFighter> DevTroops::fighters(const Value& members, const DevRole& role) {
+    std::map<int, int64_t> committed;
+    std::set<int> posts;
+    std::vector<DevFighter> out;
+    for (const Value& member : members.items()) {
+        if (out.size() == MAX_FIGHTERS) break;
+        const int post = member["post"].asInt32(), typeId = member["typeid"].asInt32();
+        const int64_t num = std::min(member["num"].asInt(), role.soldier(typeId) - committed[typeId]);
+        if (num <= 0 || !posts.insert(post).second) continue;
+        committed[typeId] += num;
+        out.push_back({post, typeId, num});
+    }
+    return out;
+}
 
 Value DevTroops::woundedList() const {
     Value list = Value::list();

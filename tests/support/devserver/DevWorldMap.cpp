@@ -24,10 +24,17 @@ const double FARTHEST = std::hypot(CENTRE, CENTRE);
 // where they were before there were camps.
 constexpr uint64_t BANDIT_STREAM = 0x9e3779b97f4a7c15ULL;
 
+// How far the levels reach out: every level can stand anywhere within the
+// first third of the way from the centre to a corner, so the top rows occur
+// on more than a single tile, and from there the highest falls off to the
+// lowest at the corners.
+constexpr double LEVEL_SPREAD = 1.5;
+
 // One of `count` levels for the tile, the higher ones only nearer the centre.
 std::size_t levelAt(int x, int y, std::size_t count, std::mt19937_64& rng) {
     const double out = std::hypot(x - CENTRE, y - CENTRE) / FARTHEST;
-    const auto top = static_cast<std::size_t>((1 - out) * static_cast<double>(count - 1));
+    const auto reach = static_cast<std::size_t>((1 - out) * static_cast<double>(count) * LEVEL_SPREAD);
+    const std::size_t top = std::min(count - 1, reach);
     return rng() % (top + 1);
 }
 

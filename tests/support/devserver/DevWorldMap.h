@@ -2,9 +2,10 @@
 // The development server's world: 600 x 600 tiles made once, in memory,
 // from a seed. About one tile in RESOURCE_SHARE holds a resource point of
 // one of ResourcePointConfig's five kinds (its level falling off with the
-// distance from the map's centre) and the scripted players' cities stand
-// on theirs. About one tile in BANDIT_SHARE of the rest holds a bandit camp
-// of a PanditMonsterConfig row, higher levels nearer the centre too; the
+// distance from the map's centre, every row of the table on some tile) and
+// the scripted players' cities stand on theirs. About one tile in
+// BANDIT_SHARE of the rest holds a bandit camp of a PanditMonsterConfig
+// row, higher levels nearer the centre too, every row somewhere; the
 // camps start there and are DevBanditCamps' from then on (they rest and
 // move), so a tile a camp stands on is not free. Cities of roles are placed
 // on demand by DevCityTiles, which asks isFree().
