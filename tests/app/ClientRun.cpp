@@ -12,6 +12,13 @@
 #include "game/net/GameTransportRegistry.h"
 #include "game/proxy/GameProxyRegistry.h"
 #include "modules/GameModuleRegistry.h"
+#include "modules/barrack/BarrackModule.h"
+#include "modules/barrack/panel/BarrackPanel.h"
+#include "modules/barrack/panel/BarrackProductPanel.h"
+#include "modules/barrack/panel/BarrackRecruitPanel.h"
+#include "modules/barrack/panel/RecruitingPanel.h"
+#include "modules/barrack/view/BarrackView.h"
+#include "support/devserver/DevCity.h"
 #include "support/devserver/DevRole.h"
 
 namespace entrytest {
@@ -207,6 +214,43 @@ int idleMarchesInTheQueue(ClientRun& run) {
         idle += label && label->getString() == "空闲队列" ? 1 : 0;
     }
     return idle;
+}
+
+int64_t recruitArchersInTheBarracks(ClientRun& run) {
+    constexpr int BARRACKS = 9, ARCHER = 401, ARCHER_LEVEL = 10;
+    testsupport::DevRole* role = run.server.role("dev");
+    if (!role) return 0;
+    role->state<testsupport::DevCity>().building(BARRACKS, 2)->level = ARCHER_LEVEL;
+    run.restart();
+    if (!run.pumpUntil([&] {
+            return run.sceneEntries == 1 && published(run, "MainScenePanel", "buildingPanel9_2");
+        }, 3600))
+        return 0;
+    tapBuilding(published(run, "MainScenePanel", "buildingPanel9_2"));
+    game::BarrackView* view = nullptr;
+    if (!run.pumpUntil([&] {
+            auto* module = dynamic_cast<game::BarrackModule*>(run.state()->getModule("BarrackModule"));
+            view = module ? module->getBarrackView() : nullptr;
+            return view && view->getBarrackPanel()->isVisible() &&
+                   view->getBarrackPanel()->getStoredWidget("tabBtn2");
+        }))
+        return 0;
+    press(dynamic_cast<engine::Widget*>(view->getBarrackPanel()->getStoredWidget("tabBtn2")));
+    if (!run.pumpUntil([&] { return view->getBarrackRecruitPanel()->getStoredWidget("itemPanel4"); })) return 0;
+    press(dynamic_cast<engine::Widget*>(view->getBarrackRecruitPanel()->getStoredWidget("itemPanel4")));
+    game::BarrackProductPanel& dialog = *view->getBarrackProductPanel();
+    if (!run.pumpUntil([&] { return dialog.isVisible(); })) return 0;
+    run.stepSeconds(1);  // past the dialog's opening
+    const int64_t count = dialog.getCount();
+    const int64_t before = role->soldier(ARCHER);
+    press(dynamic_cast<engine::Widget*>(dialog.getStoredWidget("sureBtn")));
+    game::RecruitingPanel& queue = *view->getRecruitingPanel();
+    if (!run.pumpUntil([&] { return queue.isVisible() && queue.getStoredWidget("quickBtn1"); })) return 0;
+    queue.onQuickBtn(dynamic_cast<engine::Widget*>(queue.getStoredWidget("quickBtn1")), true);
+    if (!run.pumpUntil([&] { return role->soldier(ARCHER) == before + count; })) return 0;
+    press(dynamic_cast<engine::Widget*>(view->getBarrackPanel()->getCloseBtn()));
+    if (!run.pumpUntil([&] { return !run.state()->isModuleShow("BarrackModule"); })) return 0;
+    return count;
 }
 
 bool reachTheNamedCity(ClientRun& run) {

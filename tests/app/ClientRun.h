@@ -110,5 +110,10 @@ void press(engine::Widget* button);
 // Opens the toolbar's march queue and counts its idle marches; -1 when it
 // does not open.
 int idleMarchesInTheQueue(ClientRun& run);
+// In the named role's city, with its barracks raised to the level archers
+// need (a restart brings it): the barracks recruit as many archers as their
+// dialog offers first and finish the line with gold. The archers recruited,
+// or 0 when a step failed.
+int64_t recruitArchersInTheBarracks(ClientRun& run);
 
 }  // namespace entrytest

@@ -1,13 +1,16 @@
 // The barracks against the development server: a tap on the barracks in the
-// city opens its screen, ten archers are recruited with the slider, their
-// line runs in the queue tab and is finished with gold, and the soldiers
+// city opens its screen, ten archers are recruited with the slider and paid
+// for, their line runs in the queue tab and is finished with gold, and the soldiers
 // arrive in the soldier store and the city.
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include "ClientRun.h"
 #include "component/ComponentUtils.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/ui/Widget.h"
+#include "game/manager/access/RoleAccess.h"
 #include "game/manager/access/SoldierAccess.h"
 #include "modules/barrack/BarrackModule.h"
 #include "modules/barrack/panel/BarrackPanel.h"
@@ -23,6 +26,8 @@ namespace {
 using namespace entrytest;
 
 constexpr int64_t ARCHER = 401;
+// ArmProductConfig's price of one archer: iron, wood, stone and food.
+const std::map<int, int64_t> ARCHER_COST = {{202, 360}, {203, 360}, {204, 320}, {205, 80}};
 
 game::BarrackView* barracks(ClientRun& run) {
     auto* module = dynamic_cast<game::BarrackModule*>(run.state()->getModule("BarrackModule"));
@@ -69,12 +74,22 @@ TEST(EntryToCityTest, ArchersRecruitedInTheBarracks) {
         run.stepSeconds(0.25);
     }
     ASSERT_EQ(dialog.getCount(), 10);
+    std::map<int, int64_t> before;
+    for (const auto& [resource, each] : ARCHER_COST) before[resource] = role->attr(resource);
     press(dynamic_cast<engine::Widget*>(dialog.getStoredWidget("sureBtn")));
 
     game::RecruitingPanel& queue = *view.getRecruitingPanel();
     ASSERT_TRUE(run.pumpUntil([&] { return queue.isVisible() && queue.getStoredWidget("quickBtn1"); }))
         << "280006 was accepted and its line is in the queue tab";
     EXPECT_FALSE(role->state<testsupport::DevCity>().building(9, 2)->orders.empty());
+    auto* roleStore = dynamic_cast<game::RoleAccess*>(run.boot->game()->getProxy("Role"));
+    ASSERT_NE(roleStore, nullptr);
+    for (const auto& [resource, each] : ARCHER_COST) {
+        SCOPED_TRACE(resource);
+        EXPECT_EQ(role->attr(resource), before[resource] - 10 * each) << "the order paid for ten";
+        EXPECT_TRUE(run.pumpUntil([&] { return roleStore->getRoleAttrValue(resource) == role->attr(resource); }))
+            << "and the client holds what is left";
+    }
     auto* soldiers =
         dynamic_cast<game::SoldierAccess*>(run.boot->game()->getProxy("Soldier"));
     ASSERT_NE(soldiers, nullptr);

@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "ClientRun.h"
 #include "component/UIWorldBuilding.h"
 #include "component/team/UITeamMiPanel.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/ui/Text.h"
 #include "framework/utils/StringUtils.h"
 #include "game/const/ClientCacheType.h"
@@ -20,6 +22,7 @@
 #include "modules/battle/BattleModule.h"
 #include "modules/battle/panel/BattleResultPanel.h"
 #include "modules/battle/view/BattleView.h"
+#include "modules/map/MapDef.h"
 #include "modules/map/MapModule.h"
 #include "modules/map/panel/BanditPanel.h"
 #include "modules/map/panel/MapPanel.h"
@@ -75,6 +78,14 @@ Tile farmBeside(ClientRun& run, Tile city) {
     return {-1, -1};
 }
 
+// A finger's tap on the tile's centre on the screen, as a player taps it:
+// the map's own touch finds the node under the finger.
+void tapTile(ClientRun& run, const component::UIWorldBuilding* node) {
+    ASSERT_NE(node, nullptr);
+    run.stage.director.getTouchDispatcher().tap(node->convertToWorldSpace({0, 0}));
+    run.stepSeconds(0.25);
+}
+
 game::ToolbarPanel* toolbarPanel(ClientRun& run) {
     auto* toolbar = dynamic_cast<game::ToolbarModule*>(run.state()->getModule("ToolbarModule"));
     return toolbar ? toolbar->getToolbarView()->getToolbarPanel() : nullptr;
@@ -117,6 +128,27 @@ TEST(EntryToCityTest, WorldMapAroundTheCity) {
     EXPECT_EQ(map.getTileNode(farm.first, farm.second)->getTileType(), 2);
     EXPECT_GE(map.getTileNodeCount(), 81u) << "the whole window";
 
+    // A finger drags the map three tiles along its x axis: the window around
+    // the new centre is asked for and its far column drawn.
+    const int64_t farColumn = city.first + 3 + testsupport::DevWorldMap::RADIUS;
+    for (int64_t dy = -1; dy <= 1; ++dy)
+        ASSERT_EQ(map.getTileNode(farColumn, city.second + dy), nullptr) << "beyond the first window";
+    const engine::Vec2 from{320, 520};
+    const engine::Vec2 threeTiles = game::MapDef::worldTileToScreen(0, 0) - game::MapDef::worldTileToScreen(3, 0);
+    run.stage.director.getTouchDispatcher().drag(from, from + threeTiles, 6);
+    run.stepSeconds(0.25);
+    const game::MapDef::Tile centre = map.getCurTilePos();
+    EXPECT_EQ(centre.x, city.first + 3);
+    EXPECT_LE(std::abs(centre.y - city.second), 1) << "the centre may stand on a row's edge";
+    ASSERT_TRUE(run.pumpUntil([&] {
+        return map.getReqTilePos() == centre && map.getTileNode(farColumn, centre.y) && !map.isLoading();
+    }, 240)) << "80000 asked for the window around the new centre and its tiles are drawn";
+    EXPECT_EQ(map.getTileNode(farColumn, centre.y)->getWorldTileInfo()["x"].asInt(), farColumn);
+    run.stepSeconds(1);
+    run.stage.render("city-world-map-dragged");
+    map.gotoTileXY(city.first, city.second);
+    run.stepSeconds(1);
+
     game::ToolbarPanel* toolbar = toolbarPanel(run);
     ASSERT_NE(toolbar, nullptr);
     auto* name = dynamic_cast<engine::Text*>(toolbar->getChildByName("mainPanel/sceneBtn/nameTxt"));
@@ -144,7 +176,7 @@ TEST(EntryToCityTest, BookmarkKeptAcrossLogins) {
     const Tile farm = farmBeside(run, cityOf(run, *role));
     component::UIWorldBuilding* node = layer(run)->getTileNode(farm.first, farm.second);
     ASSERT_NE(node, nullptr);
-    node->onClickEvent();
+    tapTile(run, node);
     framework::BasicPanel* goal = mapModule(run)->getMapView()->getPanel("MapGoalInfoPanel");
     ASSERT_TRUE(run.pumpUntil([&] { return goal->isVisible(); }));
     for (const char* button : {"mainPanel/collectBtn", "mainPanel/saveBtn"}) {
@@ -178,7 +210,7 @@ TEST(EntryToCityTest, ResourcePointCollected) {
     component::UIWorldBuilding* node = map.getTileNode(farm.first, farm.second);
     ASSERT_NE(node, nullptr);
 
-    node->onClickEvent();
+    tapTile(run, node);
     framework::BasicPanel* goal = mapModule(run)->getMapView()->getPanel("MapGoalInfoPanel");
     ASSERT_TRUE(run.pumpUntil([&] { return goal->isVisible(); })) << "the farm's goal panel opens";
     auto* name = goal->child<engine::Text>("mainPanel/nameTxt");
@@ -277,7 +309,7 @@ TEST(EntryToCityTest, BanditCampFought) {
     const Value record = camp->getBanditDungeonInfo();
     EXPECT_FALSE(camp->isBanditRest());
 
-    camp->onClickEvent();
+    tapTile(run, camp);
     framework::BasicPanel* bandit = mapModule(run)->getMapView()->getPanel(game::BanditPanel::NAME);
     ASSERT_TRUE(run.pumpUntil([&] {
         auto* fight = dynamic_cast<engine::Widget*>(bandit->getStoredWidget("fightBtn"));
