@@ -110,10 +110,12 @@ TEST_F(DevBattleRulesTest, TheFallenAreLostAndWoundedByTheBattleType) {
 }
 
 // An explore battle takes every fallen soldier: a weak team named twice on
-// one post loses its one stack, and the loss is the share of that stack.
+// one post, and once on the counsellor's, loses its one stack, and the loss
+// is the share of that stack.
 TEST_F(DevBattleRulesTest, APostNamedTwiceCommitsOnlyItsFightingStack) {
     LoopbackWebSocketClient& client = withSoldiers("b7", 101, 200);
-    const Value reply = start(client, 7, Value::list({member(1, 101, 10), member(1, 101, 10), member(1, 401, 10)}), 2);
+    const Value reply = start(
+        client, 7, Value::list({member(1, 101, 10), member(1, 101, 10), member(1, 401, 10), member(9, 401, 10)}), 2);
     const Value battle = reply["battle"];
     int stacks = 0;
     for (const Value& entry : battle["puppets"].items()) stacks += entry["attr"]["index"].asInt() < 20;

@@ -12,7 +12,8 @@ namespace {
 
 using engine::Value;
 
-constexpr int ATTACKER_SLOTS = 10, DEFENDER_SLOTS = 20, FIRST_POST = 1, LAST_POST = 6;
+constexpr int ATTACKER_SLOTS = 10, DEFENDER_SLOTS = 20;
+constexpr int FIRST_POST = DevBattleResolver::FIRST_POST, LAST_POST = DevBattleResolver::LAST_POST;
 constexpr int64_t RATE = 10000;
 constexpr int NORMAL_HURT = 1, CRIT_HURT = 3, DODGE_HURT = 4;
 

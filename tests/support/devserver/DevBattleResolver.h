@@ -40,6 +40,7 @@ struct DevBattleOutcome {
 class DevBattleResolver {
 public:
     static constexpr int MAX_ROUNDS = 30;
+    static constexpr int FIRST_POST = 1, LAST_POST = 6;  // the posts that fight
     static constexpr int FIRST_BACKGROUND = 101, BACKGROUNDS = 4;
 
     explicit DevBattleResolver(DevTables& tables) : _tables(tables) {}

@@ -17,7 +17,9 @@ std::vector<DevFighter> DevTroops::fighters(const Value& members, const DevRole&
         if (out.size() == MAX_FIGHTERS) break;
         const int post = member["post"].asInt32(), typeId = member["typeid"].asInt32();
         const int64_t num = std::min(member["num"].asInt(), role.soldier(typeId) - committed[typeId]);
-        if (num <= 0 || !posts.insert(post).second) continue;
+        if (post < DevBattleResolver::FIRST_POST || post > DevBattleResolver::LAST_POST || num <= 0 ||
+            !posts.insert(post).second)
+            continue;
         committed[typeId] += num;
         out.push_back({post, typeId, num});
     }

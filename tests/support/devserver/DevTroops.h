@@ -26,9 +26,10 @@ struct DevTroops : DevState {
 
     static constexpr std::size_t MAX_FIGHTERS = 6;
     // The members {post, typeid, num} of a battle request that fight, in
-    // request order: each as many of its type as the role holds beyond the
-    // members before it, one stack a post (the first with soldiers), at most
-    // MAX_FIGHTERS. No other member's soldiers are committed.
+    // request order: on a post that fights, each as many of its type as the
+    // role holds beyond the members before it, one stack a post (the first
+    // with soldiers), at most MAX_FIGHTERS. No other member's soldiers are
+    // committed.
     static std::vector<DevFighter> fighters(const engine::Value& members, const DevRole& role);
 
     // Wounded records {typeid, num, repairCrys, repairMoney}, in type order.
