@@ -1,7 +1,6 @@
 #include "engine/input/TouchDispatcher.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <utility>
 
 #include "engine/core/ErrorBoundary.h"
@@ -17,15 +16,10 @@ namespace engine {
 
 namespace {
 
-// Drawing order of the tree: children with negative z, the node, then the rest.
-void numberInDrawOrder(Node& node, std::unordered_map<const Node*, std::size_t>& order) {
-    const auto& children = node.getChildren();
-    std::size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
-        numberInDrawOrder(*children[i], order);
-    }
-    order.emplace(&node, order.size());
-    for (; i < children.size(); ++i) numberInDrawOrder(*children[i], order);
+const Node* rootOf(const Node& node) {
+    const Node* n = &node;
+    while (n->getParent()) n = n->getParent();
+    return n;
 }
 
 const char* phaseName(TouchPhase phase) {
@@ -194,29 +188,32 @@ void TouchDispatcher::dispatchQueued() {
 std::vector<RefPtr<EventListener>> TouchDispatcher::listenersInOrder() const {
     std::vector<RefPtr<EventListener>> result;
     if (_listeners.empty()) return result;
-    std::unordered_map<const Node*, std::size_t> drawn;
-    if (Scene* scene = _director.getRunningScene()) numberInDrawOrder(*scene, drawn);
+    const Scene* scene = _director.getRunningScene();
     // (band, rank within the band): fixed negative, the scene graph top first, fixed positive.
+    // Scene-graph listeners rank by their nodes' places in the drawing order,
+    // taken from each node's ancestry rather than from a walk of the scene.
     struct Ranked {
         int band;
         long long rank;
+        Node::DrawOrderKey drawn;
         EventListener* listener;
     };
     std::vector<Ranked> ranked;
     for (const auto& l : _listeners) {
         if (!l || !l->_registered || !l->_enabled) continue;
         if (l->_fixedPriority) {
-            ranked.push_back({l->_fixedPriority < 0 ? 0 : 2, l->_fixedPriority, l.get()});
+            ranked.push_back({l->_fixedPriority < 0 ? 0 : 2, l->_fixedPriority, {}, l.get()});
             continue;
         }
         Node* node = l->_node.get();
-        if (!node || !node->isRunning()) continue;
-        auto it = drawn.find(node);
-        if (it != drawn.end()) ranked.push_back({1, -static_cast<long long>(it->second), l.get()});
+        if (!node || !node->isRunning() || rootOf(*node) != scene) continue;
+        ranked.push_back({1, 0, node->getDrawOrderKey(), l.get()});
     }
     std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
         if (a.band != b.band) return a.band < b.band;
         if (a.rank != b.rank) return a.rank < b.rank;
+        // The node drawn last is on top.
+        if (a.drawn != b.drawn) return a.drawn > b.drawn;
         return a.listener->_seq < b.listener->_seq;
     });
     result.reserve(ranked.size());

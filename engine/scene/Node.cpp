@@ -18,7 +18,9 @@ Node::Node() : Node("Node") {}
 Node::Node(std::string kind) : Ref(std::move(kind)) {}
 
 Node::~Node() {
-    for (auto& child : _children) child->_parent = nullptr;
+    for (auto& child : _children) {
+        if (child) child->_parent = nullptr;
+    }
     // Quietly, so that a node freed without cleanup leaves nothing behind to
     // be dropped with a log line later.
     if (Director* d = Director::current()) {
@@ -73,21 +75,57 @@ void Node::addChild(const RefPtr<Node>& child, int localZOrder, std::string_view
 void Node::insertChild(const RefPtr<Node>& child, int localZOrder) {
     child->_localZOrder = localZOrder;
     child->_orderOfArrival = _nextArrival++;
-    // After every sibling of the same or lower z.
-    auto at = std::upper_bound(_children.begin(), _children.end(), localZOrder,
-                               [](int z, const RefPtr<Node>& c) { return z < c->_localZOrder; });
-    _children.insert(at, child);
+    child->_slot = _children.size();
+    // A child that goes last keeps the list in order; any other waits to be sorted in.
+    const bool last =
+        _ordered == _children.size() &&
+        (_children.empty() || (_children.back() && _children.back()->_localZOrder <= localZOrder));
+    _children.push_back(child);
+    if (last) _ordered = _children.size();
+}
+
+void Node::leaveGap(Node& child) {
+    _children[child._slot] = nullptr;
+    ++_gaps;
+}
+
+void Node::settleChildren() const {
+    if (_gaps == 0 && _ordered == _children.size()) return;
+    const auto ordered =
+        std::count_if(_children.begin(), _children.begin() + static_cast<std::ptrdiff_t>(_ordered),
+                      [](const RefPtr<Node>& c) { return c != nullptr; });
+    std::erase(_children, nullptr);
+    // Local z, then arrival: a new z puts a child after the siblings that already have it.
+    const auto drawnBefore = [](const RefPtr<Node>& a, const RefPtr<Node>& b) {
+        return a->_localZOrder != b->_localZOrder ? a->_localZOrder < b->_localZOrder
+                                                  : a->_orderOfArrival < b->_orderOfArrival;
+    };
+    const auto waiting = _children.begin() + ordered;
+    std::sort(waiting, _children.end(), drawnBefore);
+    std::inplace_merge(_children.begin(), waiting, _children.end(), drawnBefore);
+    for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->_slot = i;
+    _ordered = _children.size();
+    _gaps = 0;
+}
+
+Node::DrawOrderKey Node::getDrawOrderKey() const {
+    // A node stands between its children of negative z (2z) and the others.
+    DrawOrderKey key{{-1, 0}};
+    for (const Node* n = this; n->_parent; n = n->_parent)
+        key.emplace_back(2 * static_cast<int64_t>(n->_localZOrder), n->_orderOfArrival);
+    std::reverse(key.begin(), key.end());
+    return key;
 }
 
 Node* Node::getChildByName(std::string_view name) const {
-    for (const auto& c : _children) {
+    for (const auto& c : getChildren()) {
         if (c->_name == name) return c.get();
     }
     return nullptr;
 }
 
 Node* Node::getChildByTag(int tag) const {
-    for (const auto& c : _children) {
+    for (const auto& c : getChildren()) {
         if (c->_tag == tag) return c.get();
     }
     return nullptr;
@@ -100,8 +138,7 @@ void Node::removeChild(Node* child, bool cleanup) {
     // The exit handlers may already have moved it.
     if (child->_parent != this) return;
     child->_parent = nullptr;
-    auto it = std::find(_children.begin(), _children.end(), hold);
-    if (it != _children.end()) _children.erase(it);
+    leaveGap(*child);
 }
 
 void Node::detachChild(Node& child, bool cleanup) {
@@ -119,15 +156,16 @@ void Node::removeChildByName(std::string_view name, bool cleanup) {
 }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
-    std::vector<RefPtr<Node>> leaving = _children;
+    const std::vector<RefPtr<Node>> leaving = childrenSnapshot();
     for (auto& child : leaving) {
         if (child->_parent == this) detachChild(*child, cleanup);
     }
-    for (auto& child : leaving) {
-        if (child->_parent == this) child->_parent = nullptr;
-    }
     // Children added by the exit handlers stay.
-    std::erase_if(_children, [this](const RefPtr<Node>& c) { return c->_parent != this; });
+    for (auto& child : leaving) {
+        if (child->_parent != this) continue;
+        child->_parent = nullptr;
+        leaveGap(*child);
+    }
 }
 
 void Node::removeFromParentAndCleanup(bool cleanup) {
@@ -146,9 +184,7 @@ void Node::setLocalZOrder(int z) {
 void Node::reorderChild(Node* child, int localZOrder) {
     if (!child || child->_parent != this) return;
     RefPtr<Node> hold(child);
-    auto it = std::find(_children.begin(), _children.end(), hold);
-    if (it == _children.end()) return;
-    _children.erase(it);
+    leaveGap(*child);
     // A new z puts the child after the siblings that already have it.
     insertChild(hold, localZOrder);
 }
@@ -384,7 +420,7 @@ void Node::resume() {
 void Node::visit(const Visitor& visitor, const AffineTransform& parentToWorld) {
     if (!_visible) return;
     AffineTransform toWorld = getNodeToParentTransform().concat(parentToWorld);
-    std::vector<RefPtr<Node>> children = _children;
+    const std::vector<RefPtr<Node>> children = childrenSnapshot();
     std::size_t i = 0;
     for (; i < children.size() && children[i]->_localZOrder < 0; ++i) {
         children[i]->visit(visitor, toWorld);

@@ -15,10 +15,17 @@
 //
 // Changing the tree while it is being walked (visit, scene events, touch
 // dispatch) is safe: walks go over a snapshot of each child list.
+//
+// Removing or adding a child costs the same whatever the number of its
+// siblings: a removal leaves a gap and an addition out of order waits at
+// the end of the list, and the list is put back in order once, at the next
+// look at it. A reference from getChildren() therefore holds only until the
+// parent's children next change.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Callback.h"
@@ -50,8 +57,11 @@ public:
     void addChild(const RefPtr<Node>& child, int localZOrder, std::string_view name);
     Node* getParent() const { return _parent; }
     // Ordered by local z, then insertion.
-    const std::vector<RefPtr<Node>>& getChildren() const { return _children; }
-    std::size_t getChildrenCount() const { return _children.size(); }
+    const std::vector<RefPtr<Node>>& getChildren() const {
+        settleChildren();
+        return _children;
+    }
+    std::size_t getChildrenCount() const { return _children.size() - _gaps; }
     // The first direct child with this name / tag, or null.
     Node* getChildByName(std::string_view name) const;
     Node* getChildByTag(int tag) const;
@@ -68,6 +78,12 @@ public:
     int getLocalZOrder() const { return _localZOrder; }
     void reorderChild(Node* child, int localZOrder);
     bool isRunning() const { return _running; }
+    // Sorts nodes of one tree in drawing order (the order visit() walks
+    // them): a key from the node's ancestry alone, so that ranking a few
+    // nodes need not walk the whole tree. Keys of nodes of different trees
+    // do not compare.
+    using DrawOrderKey = std::vector<std::pair<int64_t, uint64_t>>;
+    DrawOrderKey getDrawOrderKey() const;
 
     // Identity.
     void setName(std::string_view name) { _name = name; }
@@ -209,13 +225,22 @@ protected:
 
 private:
     void insertChild(const RefPtr<Node>& child, int localZOrder);
+    // Leaves a gap where the child was; the caller unlinks it.
+    void leaveGap(Node& child);
+    // Closes the gaps and sorts the waiting additions in.
+    void settleChildren() const;
     // The child's exit handlers and, when asked, its cleanup; the caller unlinks it.
     void detachChild(Node& child, bool cleanup);
     void notify(const char* eventName);
-    std::vector<RefPtr<Node>> childrenSnapshot() const { return _children; }
+    std::vector<RefPtr<Node>> childrenSnapshot() const { return getChildren(); }
 
     Node* _parent = nullptr;
-    std::vector<RefPtr<Node>> _children;
+    // In order up to _ordered (with gaps), then additions waiting to be sorted in.
+    mutable std::vector<RefPtr<Node>> _children;
+    mutable std::size_t _ordered = 0;
+    mutable std::size_t _gaps = 0;
+    // Where this node stands in its parent's _children.
+    mutable std::size_t _slot = 0;
     int _localZOrder = 0;
     uint64_t _orderOfArrival = 0;
     uint64_t _nextArrival = 0;

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/input/EventListenerKeyboard.h"
@@ -239,6 +241,62 @@ TEST_F(TouchDispatcherTest, RemovingListenersLeavesTheOthersInTheirOrderAndPrior
     touches().addEventListenerWithSceneGraphPriority(listeners[20], nodes[10].get());
     touches().addEventListenerWithSceneGraphPriority(listeners[16], nodes[2].get());  // 8
     EXPECT_EQ(tapOrder(), "F-2b 11b 11'b 10'b 10b 2b 2'b 8b 0b 0'b F1b F1'b F2b ");
+}
+
+// The tree changes between taps (new z, a node moved under another parent,
+// nodes added and removed); each tap asks in the order of the tree as it is
+// then, with the fixed priorities around it.
+TEST_F(TouchDispatcherTest, TheOrderFollowsTheTreeAsItChangesBetweenEvents) {
+    auto fixed = [this](const std::string& tag, int priority) {
+        auto l = EventListenerTouchOneByOne::create();
+        l->onTouchBegan = [this, tag](Touch&) {
+            log += tag + "b ";
+            return false;
+        };
+        touches().addEventListenerWithFixedPriority(l, priority);
+    };
+    RefPtr<Node> left = addNode(scene.get(), 0);
+    RefPtr<Node> right = addNode(scene.get(), 1);
+    RefPtr<Node> a = addNode(left.get(), 0);
+    RefPtr<Node> b = addNode(left.get(), 0);
+    RefPtr<Node> c = addNode(right.get(), -1);
+    RefPtr<Node> d;
+    for (auto [node, tag] : {std::pair{a.get(), "A"},
+                             {b.get(), "B"},
+                             {c.get(), "C"},
+                             {right.get(), "R"},
+                             {left.get(), "L"}})
+        listen(node, tag, false, false);
+    fixed("F-", -1);
+    fixed("F+", 1);
+    struct Case {
+        std::function<void()> change;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {[] {}, "F-b Rb Cb Bb Ab Lb F+b "},
+        {[&] { a->setLocalZOrder(1); }, "F-b Rb Cb Ab Bb Lb F+b "},
+        {[&] { right->setLocalZOrder(-1); }, "F-b Ab Bb Lb Rb Cb F+b "},
+        {[&] {
+             b->removeFromParentAndCleanup(false);
+             c->addChild(b, 0);
+         },
+         "F-b Ab Lb Rb Bb Cb F+b "},
+        {[&] {
+             d = addNode(right.get(), -1);
+             listen(d.get(), "D", false, false);
+         },
+         "F-b Ab Lb Rb Db Bb Cb F+b "},
+        {[&] { c->removeFromParent(); }, "F-b Ab Lb Rb Db F+b "},
+        {[&] { right->setLocalZOrder(0); }, "F-b Rb Db Ab Lb F+b "},
+    };
+    for (const auto& step : cases) {
+        step.change();
+        log.clear();
+        touches().tap({5, 5});
+        frame();
+        EXPECT_EQ(log, step.expected);
+    }
 }
 
 TEST_F(TouchDispatcherTest, ListenersChangedDuringADispatchTakeEffectSafely) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,131 @@ TEST_F(NodeTest, ChildrenAreOrderedByLocalZThenInsertion) {
     EXPECT_EQ(childNames(*parent), "cba");
     parent->getChildByName("a")->setLocalZOrder(1);
     EXPECT_EQ(childNames(*parent), "cba");
+}
+
+// Removals and additions in any mix, the list looked at after every step or
+// only at the end, keep the order of z then arrival: in getChildren(), in the
+// walk (the parent "P" after its children of negative z) and in the
+// draw-order keys.
+TEST_F(NodeTest, RemovalAndInsertionKeepTheOrderOfZThenArrival) {
+    struct Step {
+        char op;  // '+' add, '-' remove, '~' new z, '*' remove all
+        char name;
+        int z;
+    };
+    struct Case {
+        std::vector<Step> steps;
+        const char* children;
+        const char* walk;
+    };
+    const Case cases[] = {
+        {{{'+', 'a', 0}, {'+', 'b', 0}, {'+', 'c', 0}, {'-', 'b', 0}}, "ac", "Pac"},
+        // One who comes back goes after the siblings of its z.
+        {{{'+', 'a', 1}, {'+', 'b', 1}, {'+', 'c', 1}, {'-', 'a', 0}, {'+', 'a', 1}},
+         "bca",
+         "Pbca"},
+        {{{'+', 'a', 0}, {'+', 'b', 5}, {'+', 'c', 2}, {'+', 'd', -3}, {'+', 'e', 2}},
+         "daceb",
+         "dPaceb"},
+        {{{'+', 'a', 1}, {'+', 'b', 1}, {'+', 'c', 1}, {'~', 'a', 2}, {'~', 'c', 0}, {'~', 'a', 1}},
+         "cba",
+         "Pcba"},
+        {{{'+', 'a', 0},
+          {'+', 'b', 0},
+          {'+', 'c', 0},
+          {'-', 'a', 0},
+          {'-', 'b', 0},
+          {'+', 'd', 0},
+          {'+', 'a', 0}},
+         "cda",
+         "Pcda"},
+        {{{'+', 'a', 3},
+          {'+', 'b', 1},
+          {'+', 'c', 2},
+          {'+', 'd', 1},
+          {'-', 'c', 0},
+          {'+', 'e', 2},
+          {'+', 'f', 0},
+          {'-', 'b', 0},
+          {'+', 'g', -1},
+          {'~', 'd', -1}},
+         "gdfea",
+         "gdPfea"},
+        {{{'+', 'a', -2},
+          {'+', 'b', -2},
+          {'+', 'c', 4},
+          {'*', 0, 0},
+          {'+', 'd', 0},
+          {'+', 'e', -2}},
+         "ed",
+         "ePd"},
+        {{{'+', 'a', 0},
+          {'+', 'b', 0},
+          {'-', 'a', 0},
+          {'+', 'a', -1},
+          {'-', 'b', 0},
+          {'+', 'b', -1}},
+         "ab",
+         "abP"},
+    };
+    for (const auto& c : cases) {
+        for (bool lookEachStep : {true, false}) {
+            SCOPED_TRACE(std::string(c.children) + (lookEachStep ? " looked at each step" : ""));
+            RefPtr<Node> parent = named("P");
+            std::size_t count = 0;
+            for (const Step& step : c.steps) {
+                const std::string name(1, step.name);
+                if (step.op == '+') parent->addChild(named(name), step.z), ++count;
+                if (step.op == '-') parent->removeChildByName(name), --count;
+                if (step.op == '~') parent->getChildByName(name)->setLocalZOrder(step.z);
+                if (step.op == '*') parent->removeAllChildren(), count = 0;
+                EXPECT_EQ(parent->getChildrenCount(), count);
+                if (lookEachStep) childNames(*parent);
+            }
+            EXPECT_EQ(childNames(*parent), c.children);
+            std::string walked;
+            std::vector<Node*> inWalk;
+            parent->visit([&](Node& n, const engine::AffineTransform&) {
+                walked += n.getName();
+                inWalk.push_back(&n);
+            });
+            EXPECT_EQ(walked, c.walk);
+            std::vector<Node*> byKey = inWalk;
+            std::sort(byKey.begin(), byKey.end(),
+                      [](Node* a, Node* b) { return a->getDrawOrderKey() < b->getDrawOrderKey(); });
+            EXPECT_EQ(byKey, inWalk);
+            for (const auto& child : parent->getChildren())
+                EXPECT_EQ(child->getParent(), parent.get());
+        }
+    }
+}
+
+// The keys order a whole tree as the walk does, however deep.
+TEST_F(NodeTest, DrawOrderKeysSortATreeAsTheWalkGoes) {
+    RefPtr<Node> root = named("r");
+    RefPtr<Node> under = named("u");
+    RefPtr<Node> over = named("o");
+    root->addChild(over, 2);
+    root->addChild(under, -1);
+    under->addChild(named("a"), 0);
+    under->addChild(named("b"), -3);
+    over->addChild(named("c"), -1);
+    over->addChild(named("d"), 1);
+    over->getChildByName("d")->addChild(named("e"), -1);
+    over->getChildByName("d")->addChild(named("f"), 0);
+    root->addChild(named("g"), 0);
+    std::string walked;
+    std::vector<Node*> inWalk;
+    root->visit([&](Node& n, const engine::AffineTransform&) {
+        walked += n.getName();
+        inWalk.push_back(&n);
+    });
+    ASSERT_EQ(walked, "buargcoedf");
+    std::vector<Node*> byKey = inWalk;
+    std::reverse(byKey.begin(), byKey.end());
+    std::sort(byKey.begin(), byKey.end(),
+              [](Node* a, Node* b) { return a->getDrawOrderKey() < b->getDrawOrderKey(); });
+    EXPECT_EQ(byKey, inWalk);
 }
 
 TEST_F(NodeTest, ChildrenAreFoundByNameAndTag) {
