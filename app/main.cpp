@@ -20,6 +20,7 @@
 
 #include "engine/anim/ArmatureDataManager.h"
 #include "engine/anim/SkeletonCache.h"
+#include "engine/anim/TimelineCache.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Log.h"
@@ -154,6 +155,7 @@ int main(int argc, char** argv) {
     engine::AudioEngine audio(files, director.getMainQueue(),
                               std::make_unique<engine::SdlAudioBackend>());
     engine::SkeletonCache skeletons(files);
+    engine::TimelineCache timelines;
     engine::ArmatureDataManager armatures(files, director.getMainQueue());
 
     setup.transport = settings.transport;

@@ -2,13 +2,22 @@
 // emitter and 100 skeleton instances playing looped animations (scheduler
 // phase only; drawing is measured by the render benchmarks). Goal: at most
 // 2 ms of CPU per frame.
+//
+// Making a shipped timeline effect (the level-up glow) whose file was parsed
+// before, beside its first making after the cache was cleared, alternated
+// inside one benchmark. Goal: a cached making <= 10 us.
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkeletonCache.h"
+#include "engine/anim/TimelineCache.h"
+#include "engine/anim/TimelineReader.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Graphics.h"
 
 namespace {
 
@@ -56,5 +65,38 @@ void BM_FrameWith1000ParticlesAnd100Skeletons(benchmark::State& state) {
     state.counters["skeletons"] = static_cast<double>(instances.size());
 }
 BENCHMARK(BM_FrameWith1000ParticlesAnd100Skeletons)->Unit(benchmark::kMicrosecond);
+
+void BM_TimelineEffectCachedCreation(benchmark::State& state) {
+    Director director;
+    Graphics graphics{director.getMainQueue()};
+    FileUtils files;
+    files.setSearchPaths({GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res"});
+    graphics.setFileUtils(files);
+    TimelineCache cache;
+    TimelineReader reader(files);
+    const std::string path = TimelineReader::pathOf("rgb-grade-promotion");
+    auto timed = [&] {
+        auto t0 = std::chrono::steady_clock::now();
+        RefPtr<TimelineEffect> effect = reader.readNodeGraphFromFile(path);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        return effect ? seconds : -1.0;
+    };
+    if (timed() < 0) {
+        state.SkipWithError("the shipped effect did not load");
+        return;
+    }
+    double first = 0, cached = 0;
+    for (auto _ : state) {
+        cache.clear();
+        first += timed();
+        const double again = timed();
+        cached += again;
+        state.SetIterationTime(again);
+    }
+    state.counters["first_us"] = first / double(state.iterations()) * 1e6;
+    state.counters["ratio"] = cached / first;
+}
+BENCHMARK(BM_TimelineEffectCachedCreation)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -11,9 +11,22 @@
 //   BM_WorldMapScroll: 2,000 tiles of scrolling in a straight line, there
 //   and back, a 9 x 9 list at each request; the counters give the most live
 //   tile nodes and records, bounded by the 21 x 21 square kept.
+//   BM_WorldMapMarchLines: 50, 200 or 800 marches' lines made on a floor of
+//   21 x 21 tiles, drawn (the vertex pass) and dropped, each timed. Goals:
+//   making 800 <= 20 ms, dropping 800 <= 5 ms, both linear in the count.
+//   Peer: linear_drop_ms, the same lines' nodes found and erased one by one
+//   in a copy of the floor's child list, as a sibling list searched for
+//   each removal costs.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <vector>
+
+#include "engine/anim/TimelineCache.h"
+#include "engine/render/Renderer.h"
 
 #include "modules/WorldMapFixture.h"
 
@@ -37,6 +50,8 @@ struct WorldStage : modulestest::WorldMapFixture {
         stage.director.stepFrame(static_cast<double>(list.size() + 10) / 1000);
     }
     void frame() { stage.director.stepFrame(1.0 / 60); }
+    // As the client keeps one: the lines' effects are parsed once.
+    engine::TimelineCache timelines;
 };
 
 // Every record of the square with a level that differs from the previous call's;
@@ -131,5 +146,76 @@ void BM_WorldMapScroll(benchmark::State& state) {
     state.counters["mostRecords"] = static_cast<double>(mostRecords);
 }
 BENCHMARK(BM_WorldMapScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// `count` marches from around the city to tiles three to six tiles away, each
+// line a dozen dots or more.
+Value marches(int count) {
+    Value teams = Value::list();
+    for (int i = 0; i < count; ++i) {
+        const int sx = 300 + i % 7 - 3, sy = 300 + i / 7 % 7 - 3;
+        const int tx = sx + 3 + i % 4, ty = sy - 3 - i % 3;
+        teams.push(Value::map({{"id", int64_t{i + 1}},
+                               {"type", int64_t{1}},
+                               {"x", int64_t{tx}},
+                               {"y", int64_t{ty}},
+                               {"startx", int64_t{sx}},
+                               {"starty", int64_t{sy}},
+                               {"alreadyTime", int64_t{10}},
+                               {"totalTime", int64_t{600}}}));
+    }
+    return teams;
+}
+
+double secondsOf(const std::function<void()>& work) {
+    auto t0 = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void BM_WorldMapMarchLines(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    WorldStage world;
+    world.open(300, 300);
+    world.takeAll(resourceSquare(300, 300, 10, 12));
+    const Value teams = marches(count);
+    engine::Renderer& renderer = world.stage.host->renderer();
+    const engine::AffineTransform toWindow = engine::designToWindowTransform(world.stage.director);
+    double made = 0, drawn = 0, dropped = 0, linear = 0;
+    std::size_t lineNodes = 0;
+    for (auto _ : state) {
+        made += secondsOf([&] { world.map->updateTaskInfos(teams); });
+        drawn += secondsOf([&] { renderer.buildVertexList(*world.stage.scene, toWindow); });
+        // The nodes the drop takes away, in a copy of the floor's list.
+        const auto& children = world.map->getFloor()->getChildren();
+        std::vector<engine::RefPtr<engine::Node>> siblings(children.begin(), children.end());
+        std::vector<engine::Node*> leaving;
+        for (const auto& c : siblings)
+            if (c->getLocalZOrder() == component::UIDottedLine::LINE_Z_ORDER)
+                leaving.push_back(c.get());
+        lineNodes = leaving.size();
+        linear += secondsOf([&] {
+            for (engine::Node* n : leaving)
+                siblings.erase(std::find(siblings.begin(), siblings.end(), n));
+        });
+        const double drop = secondsOf([&] { world.map->updateTaskInfos(Value::list()); });
+        dropped += drop;
+        state.SetIterationTime(drop);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["make_ms"] = made / n * 1e3;
+    state.counters["draw_ms"] = drawn / n * 1e3;
+    state.counters["drop_ms"] = dropped / n * 1e3;
+    state.counters["linear_drop_ms"] = linear / n * 1e3;
+    state.counters["line_nodes"] = static_cast<double>(lineNodes);
+    state.counters["floor_nodes"] = static_cast<double>(world.map->getFloor()->getChildrenCount());
+    state.SetComplexityN(count);
+}
+BENCHMARK(BM_WorldMapMarchLines)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(800)
+    ->UseManualTime()
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/anim/FieldReader.h"
 #include "engine/anim/FrameClip.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/anim/TimelineCache.h"
 #include "engine/anim/TrackReader.h"
 #include "engine/core/Log.h"
 #include "engine/draw/Sprite.h"
@@ -174,23 +175,34 @@ RefPtr<TimelineEffect> TimelineReader::readNested(const std::string& path, int n
 }
 
 RefPtr<TimelineEffect> TimelineReader::read(const std::string& path, Value owner, int nesting) {
+    TimelineCache* cache = TimelineCache::current();
+    if (const Value* kept = cache ? cache->find(path) : nullptr)
+        return build(*kept, std::move(owner), path, nesting, "");
     std::string why;
     std::optional<std::string> text = _files.readText(path, MAX_FILE_BYTES, &why);
     if (!text) {
         logError("timeline effect " + path + ": " + why);
         return nullptr;
     }
-    return build(*text, std::move(owner), path, nesting);
+    Value doc = parseJson(*text, &why);
+    if (cache && !doc.isNull()) cache->keep(path, doc);
+    return build(doc, std::move(owner), path, nesting, why);
 }
 
 RefPtr<TimelineEffect> TimelineReader::build(std::string_view json, Value owner,
                                              const std::string& where, int nesting) {
     std::string why;
     Value doc = parseJson(json, &why);
+    return build(doc, std::move(owner), where, nesting, why);
+}
+
+RefPtr<TimelineEffect> TimelineReader::build(const Value& doc, Value owner,
+                                             const std::string& where, int nesting,
+                                             const std::string& whyNotJson) {
     BuildContext ctx;
     ctx.owner = owner;
     ctx.nesting = nesting;
-    if (doc.isNull()) ctx.problem = "not JSON (" + why + ")";
+    if (doc.isNull()) ctx.problem = "not JSON (" + whyNotJson + ")";
     FieldReader top(doc, "effect", &ctx.problem);
     if (ctx.problem.empty()) {
         for (const std::string& sheet : top.resourceNames("spriteSheets")) {

@@ -3,7 +3,8 @@
 // docs/timeline-effects.md) through the search path into a node tree under a
 // TimelineEffect root, stores the named nodes in the owner record and starts
 // the main timeline. A file that cannot be read or does not follow the format
-// is rejected: null, with one logged line that says why.
+// is rejected: null, with one logged line that says why. Files are parsed
+// once while a TimelineCache is current.
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,9 @@ private:
     RefPtr<TimelineEffect> read(const std::string& path, Value owner, int nesting);
     RefPtr<TimelineEffect> build(std::string_view json, Value owner, const std::string& where,
                                  int nesting);
+    // `doc` is null when the text was not JSON, for the reason given.
+    RefPtr<TimelineEffect> build(const Value& doc, Value owner, const std::string& where,
+                                 int nesting, const std::string& whyNotJson);
 
     const FileUtils& _files;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/anim/ArmatureDataManager.h"
 #include "engine/anim/SkeletonCache.h"
+#include "engine/anim/TimelineCache.h"
 #include "game/const/ScriptVersion.h"
 
 namespace gamemain {
@@ -79,6 +80,7 @@ void GameMain::rebuild() {
     _context.graphics.spriteFrames().removeSpriteFrames();
     if (auto* skeletons = engine::SkeletonCache::current()) skeletons->clear();
     if (auto* armatures = engine::ArmatureDataManager::current()) armatures->clear();
+    if (auto* timelines = engine::TimelineCache::current()) timelines->clear();
     loadGame();
 }
 

@@ -1,6 +1,7 @@
 #include "game/states/GameBaseState.h"
 
 #include "engine/anim/ArmatureDataManager.h"
+#include "engine/anim/TimelineCache.h"
 #include "engine/core/ErrorBoundary.h"
 #include "engine/input/TouchDispatcher.h"
 #include "framework/event/MsgCenter.h"
@@ -103,6 +104,7 @@ void GameBaseState::finalize() {
     _game->engine().audio.stopAllEffects();
     _game->engine().audio.stopBackgroundMusic();
     if (auto* armatures = engine::ArmatureDataManager::current()) armatures->clear();
+    if (auto* timelines = engine::TimelineCache::current()) timelines->clear();
     if (_uiSysMessage) _uiSysMessage->finalize();
     _uiSysMessage = nullptr;
     if (_uiLoading) _uiLoading->finalize();
