@@ -3,20 +3,90 @@
 #include <sqlite3.h>
 
 #include <charconv>
+#include <condition_variable>
 #include <ctime>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
+#include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/io/SqliteSyncHook.h"
 
 namespace engine {
+
+namespace {
+
+// WAL pages after which the journal is copied into the file.
+constexpr int CHECKPOINT_PAGES = 1000;
+
+// Copies the journal into the database file on a thread of its own, over a
+// connection of its own, so that the syncs a copy needs never hold up the
+// thread that writes. A passive copy takes no lock the writer waits for.
+class Checkpointer {
+public:
+    explicit Checkpointer(std::string path) : _path(std::move(path)) {}
+    ~Checkpointer() {
+        {
+            std::lock_guard lock(_mutex);
+            _stop = true;
+        }
+        _wake.notify_one();
+        if (_thread.joinable()) _thread.join();
+    }
+
+    void request() {
+        {
+            std::lock_guard lock(_mutex);
+            _due = true;
+        }
+        if (!_thread.joinable()) _thread = std::thread([this] { run(); });
+        _wake.notify_one();
+    }
+
+private:
+    void run() {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(_path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                            sqlitesync::vfsName()) != SQLITE_OK) {
+            logError("KeyValueStore: cannot open " + _path +
+                     " to checkpoint: " + (db ? sqlite3_errmsg(db) : "out of memory"));
+        }
+        std::unique_lock lock(_mutex);
+        while (true) {
+            _wake.wait(lock, [this] { return _due || _stop; });
+            if (_stop) break;
+            _due = false;
+            lock.unlock();
+            if (db)
+                sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            lock.lock();
+        }
+        sqlite3_close(db);
+    }
+
+    const std::string _path;
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    bool _due = false, _stop = false;
+    std::thread _thread;
+};
+
+int onWalCommit(void* checkpointer, sqlite3*, const char*, int pages) {
+    if (pages >= CHECKPOINT_PAGES) static_cast<Checkpointer*>(checkpointer)->request();
+    return SQLITE_OK;
+}
+
+}  // namespace
 
 struct KeyValueStore::Db {
     sqlite3* handle = nullptr;
     sqlite3_stmt* select = nullptr;
     sqlite3_stmt* upsert = nullptr;
+    std::unique_ptr<Checkpointer> checkpointer;
 
     ~Db() {
+        checkpointer.reset();
         sqlite3_finalize(select);
         sqlite3_finalize(upsert);
         sqlite3_close(handle);
@@ -28,12 +98,18 @@ struct KeyValueStore::Db {
         logError("KeyValueStore: " + what + ": " + sqlite3_errmsg(handle));
     }
 
-    int setUp() {
-        // A full sync on every commit: commits happen only at flush(), and a
-        // flushed value must survive a crash of the process or the machine.
-        int rc = exec("PRAGMA journal_mode=WAL");
+    int setUp(const std::string& path) {
+        // In WAL mode a commit without a sync is already in the system's
+        // cache, so a killed process loses nothing flushed; a power cut may
+        // lose the last commits but leaves the file sound. The syncs happen
+        // when the journal is copied into the file, on the checkpointer's thread.
+        int rc = exec("PRAGMA synchronous=NORMAL");
         if (rc == SQLITE_OK) {
-            rc = exec("PRAGMA synchronous=FULL");
+            rc = exec("PRAGMA journal_mode=WAL");
+        }
+        if (rc == SQLITE_OK) {
+            checkpointer = std::make_unique<Checkpointer>(path);
+            sqlite3_wal_hook(handle, onWalCommit, checkpointer.get());
         }
         if (rc == SQLITE_OK) {
             rc = exec(
@@ -79,11 +155,11 @@ KeyValueStore::KeyValueStore(std::string path) : _path(std::move(path)) { open()
 
 int KeyValueStore::openOnce() {
     auto db = std::make_unique<Db>();
-    int rc =
-        sqlite3_open_v2(_path.c_str(), &db->handle,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    int rc = sqlite3_open_v2(_path.c_str(), &db->handle,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             sqlitesync::vfsName());
     if (rc == SQLITE_OK) {
-        rc = db->setUp();
+        rc = db->setUp(_path);
     }
     if (rc != SQLITE_OK) {
         if (db->handle && rc != SQLITE_NOTADB && rc != SQLITE_CORRUPT) {

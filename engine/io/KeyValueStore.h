@@ -1,8 +1,10 @@
 #pragma once
 // The user-defaults store: small persistent values keyed by text, kept in one
 // SQLite file (WAL journal). Writes join one open transaction that flush()
-// commits with a full sync, so a value survives a crash once flush() has
-// returned true; what was written but not flushed may be lost. Integers are
+// commits, without waiting for the disk: a value survives a crash of the
+// process once flush() has returned true, and a power cut may lose the last
+// flushed values but never leaves the file unsound (docs/local-store.md). What
+// was written but not flushed may be lost. Integers are
 // stored as their decimal text, so a text and an integer under one key are
 // the same value. Failures never throw: they are logged.
 //

@@ -6,12 +6,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "engine/io/SqliteSyncHook.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -195,6 +198,72 @@ TEST(KeyValueStoreTest, WriterKilledMidRunKeepsEveryFlushedValue) {
     EXPECT_GE(store.getInteger("count", -1), lastFlushed);
 }
 
+// The value flushed last before the kill, and the earlier ones, are there
+// after it; the one written after the last flush may or may not be.
+TEST(KeyValueStoreTest, AValueFlushedBeforeAKillIsThereAfterIt) {
+    TempFolder folder;
+    const std::string path = folder.file("game.db");
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(fds[0]);
+        KeyValueStore store(path);
+        store.setString("LlastLoginServer", "12");
+        store.setString("LlastLoginAccount", "hero");
+        if (!store.flush()) _exit(2);
+        store.setString("LfirstLogin", "true");
+        const char done = 1;
+        if (write(fds[1], &done, 1) != 1) _exit(3);
+        // Waits to be killed, its store open and one write not flushed.
+        for (;;) pause();
+    }
+    ChildProcess guard{child};
+    close(fds[1]);
+    char done = 0;
+    ASSERT_EQ(read(fds[0], &done, 1), 1);
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    guard.pid = 0;
+    close(fds[0]);
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+
+    KeyValueStore store(path);
+    EXPECT_EQ(store.getString("LlastLoginServer"), "12");
+    EXPECT_EQ(store.getString("LlastLoginAccount"), "hero");
+}
+
+// Every flush commits without a disk sync on the writing thread, also when
+// the journal has grown enough to be copied into the file: the copy, with
+// its syncs, runs on a thread of its own. (A frame of the game would
+// otherwise wait for the disk at each tap that saves a setting.)
+TEST(KeyValueStoreTest, FlushesNeverWaitForTheDiskOnTheWritingThread) {
+    TempFolder folder;
+    const std::string path = folder.file("game.db");
+    const std::thread::id writer = std::this_thread::get_id();
+    std::atomic<int> writerSyncs{0};
+    engine::sqlitesync::setHook([&] {
+        if (std::this_thread::get_id() == writer) ++writerSyncs;
+    });
+    const std::string value(200, 'v');
+    {
+        KeyValueStore store(path);
+        // Making the file may sync; saving into it may not.
+        writerSyncs = 0;
+        for (int i = 0; i < 3000; ++i) {
+            store.setString("key" + std::to_string(i), value + std::to_string(i));
+            ASSERT_TRUE(store.flush());
+        }
+        EXPECT_EQ(writerSyncs.load(), 0);
+    }
+    engine::sqlitesync::setHook({});
+    KeyValueStore store(path);
+    for (int i = 0; i < 3000; i += 7)
+        ASSERT_EQ(store.getString("key" + std::to_string(i)), value + std::to_string(i)) << i;
+}
+
 // A full disk is injected by capping the store's own connection at its current
 // page count: a value needing a new page then fails with SQLITE_FULL, which
 // undoes the whole open transaction.
@@ -274,7 +343,7 @@ TEST(KeyValueStoreTest, SetsCorruptFileAside) {
             ASSERT_TRUE(store.isOpen());
             ASSERT_EQ(log.at(LogLevel::Error).size(), 1u) << log.texts().front();
             EXPECT_TRUE(log.contains(LogLevel::Error, "moved aside as " + path + ".corrupt-"));
-            EXPECT_EQ(queryText(spy.last(), "PRAGMA synchronous"), "2");  // FULL
+            EXPECT_EQ(queryText(spy.last(), "PRAGMA synchronous"), "1");  // NORMAL
             EXPECT_EQ(queryText(spy.last(), "PRAGMA journal_mode"), "wal");
             EXPECT_EQ(store.getString("key1", "absent"), "absent");
             store.setString("volume", "7");
