@@ -4,11 +4,14 @@
 // role data are done.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 #include "SceneFixture.h"
 #include "engine/anim/SkeletonCache.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/io/SqliteSyncHook.h"
 #include "support/NeutralSoldierAccess.h"
 
 namespace shelltest {
@@ -229,6 +232,24 @@ TEST_F(SceneStateLoadingTest, FirstLoginReportsTheStepsAndTheEntryOnceThenStores
               (Strings{"160 send 10002 {\"eventId\":102}", "560 send 10002 {\"eventId\":103}",
                        "960 send 10002 {\"eventId\":104}", "1410 send 10002 {\"eventId\":105}"}));
     EXPECT_EQ(services->localDB().getValueForKey("firstLogin"), "true");
+}
+
+// The mark is saved while the loader's frames run: a disk that takes 200 ms
+// to sync would freeze one of them if the save waited for it. The hook
+// stands in for such a disk and counts the syncs the main thread would wait for.
+TEST_F(SceneStateLoadingTest, StoringTheFirstLoginMarkNeverWaitsForTheDisk) {
+    start();
+    config().serverId = "120";
+    const std::thread::id main = std::this_thread::get_id();
+    std::atomic<int> mainSyncs{0};
+    engine::sqlitesync::setHook([&] {
+        if (std::this_thread::get_id() == main) ++mainSyncs;
+    });
+    enterScene();
+    stepTo(1420);
+    engine::sqlitesync::setHook({});
+    EXPECT_EQ(services->localDB().getValueForKey("firstLogin"), "true");
+    EXPECT_EQ(mainSyncs.load(), 0);
 }
 
 TEST_F(SceneStateLoadingTest, AStoredMarkSilencesTheReports) {
