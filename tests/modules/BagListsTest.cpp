@@ -150,6 +150,19 @@ TEST_F(BagListsTest, ARenderGoesToTheRememberedRowOnlyAtTheTopOrPastTheEnd) {
             EXPECT_LT(scrolled(list), 99);
         }
     }
+    // With n rows built, index n is exactly the end: not past it.
+    for (const int64_t beyond : {0, 1}) {
+        SCOPED_TRACE(beyond);
+        list->jumpToPercentVertical(50);
+        items().setCurIndex(static_cast<int64_t>(list->getItemCount()) + beyond);
+        tab<game::BagAllItemPanel>().jumpToCurIndex();
+        if (beyond) {
+            EXPECT_NEAR(scrolled(list), 100, 0.5);
+        } else {
+            EXPECT_GT(scrolled(list), 1);
+            EXPECT_LT(scrolled(list), 99);
+        }
+    }
 }
 
 TEST_F(BagListsTest, LeavingATabScrollsItToTheTopAndForgetsTheRow) {

@@ -96,9 +96,10 @@ TEST_F(VipBoxPanelTest, APurchaseIsAskedThenGoldCheckedBeforeItGoesOut) {
         EXPECT_TRUE(onLayer("uiTopLayer", c.box));
         tapBox("okBtn");
         step(0.5);
-        EXPECT_EQ(sent(230014).size(), before + (c.sent ? 1 : 0));
+        const std::vector<std::string> requests = sent(230014);
+        ASSERT_EQ(requests.size(), before + (c.sent ? 1 : 0));
         if (c.sent) {
-            EXPECT_EQ(sent(230014).back(), R"({"activityId":31,"type":101})");
+            EXPECT_EQ(requests.back(), R"({"activityId":31,"type":101})");
         }
         game::UIRecharge* shownPrompt = prompt(box);
         EXPECT_EQ(shownPrompt && shownPrompt->isVisible(), c.vip > 0 && !c.sent);
