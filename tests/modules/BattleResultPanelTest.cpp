@@ -1,10 +1,13 @@
 // The result panel on its real layout: what a result shows by code and
 // battle type (shortcuts, rewards, the tip, the world boss's damage), the
-// stars, the figures counted up on the game's timers, the shortcuts that
-// close the screen and jump by name, and the victory and defeat frames.
+// stars and when each lands with its sound, the figures counted up on the
+// game's timers, the shortcuts that close the screen and jump by name, and
+// the victory and defeat frames.
 #include "modules/battle/panel/BattleResultPanel.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include "BattleScreenFixture.h"
 #include "component/UIMovieClip.h"
@@ -136,6 +139,47 @@ TEST_F(BattleResultPanelTest, StarsOfOneToThreeLandAndOthersShowNone) {
         EXPECT_EQ(starsShown(), 0) << "none before the wait";
         frames(1.5);
         EXPECT_EQ(starsShown(), c.shown);
+        closeBattle();
+    }
+}
+
+TEST_F(BattleResultPanelTest, StarsLandOneAfterAnotherEachWithItsSound) {
+    enterCity();
+    game->uiServices().audio.effectEnable(true);
+    struct Case {
+        const char* what;
+        int type, star;
+        std::vector<double> landings;  // seconds after the result shows
+    };
+    const Case cases[] = {
+        {"an ordinary battle", 1, 3, {0.3, 0.7, 1.1}},
+        {"a world boss", 7, 2, {0, 0.4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        audioBackend->clearCalls();
+        game->netChannel().deliver(5, 50000, resultReply(0, c.type, 2, c.star));
+        std::optional<int> shownAt;
+        std::vector<double> stars, sounds;
+        for (int frame = 0; frame < 60 * 4; ++frame) {
+            stage.director.stepFrame(1.0 / 60);
+            if (!shownAt && battleModule() && battleModule()->getBattleView() && resultShown())
+                shownAt = frame;
+            if (!shownAt) continue;
+            const double at = (frame - *shownAt) / 60.0;
+            while (static_cast<int>(stars.size()) < starsShown()) stars.push_back(at);
+            std::size_t played = 0;
+            for (const std::string& call : audioBackend->calls())
+                played += call.find("yx_PutStar") != std::string::npos;
+            while (sounds.size() < played) sounds.push_back(at);
+        }
+        ASSERT_TRUE(shownAt) << "the result never showed";
+        ASSERT_EQ(stars.size(), c.landings.size());
+        ASSERT_EQ(sounds.size(), c.landings.size());
+        for (std::size_t k = 0; k < c.landings.size(); ++k) {
+            EXPECT_NEAR(stars[k], c.landings[k], 1.5 / 60) << "star " << k + 1;
+            EXPECT_NEAR(sounds[k], c.landings[k], 1.5 / 60) << "the sound of star " << k + 1;
+        }
         closeBattle();
     }
 }

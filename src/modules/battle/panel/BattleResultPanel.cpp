@@ -142,11 +142,11 @@ void BattleResultPanel::onUpdateBattleResult(const Value& battleData) {
     if (boss) {
         countUp(Value::list({Value::list({"numTxt", battleData["damage"].asReal(), ""})}));
         fillRewards(reward["rewardInfo"], false, false);
-        if (rc == 1) {
-            for (auto& clip : _starClips) {
-                if (clip) clip->setVisible(false);
-            }
-        } else {
+        // The clips stay from the last result: none shows before its own landing.
+        for (auto& clip : _starClips) {
+            if (clip) clip->setVisible(false);
+        }
+        if (rc != 1) {
             makeStarClips();
             playStars(static_cast<int>(stars), 0);
         }
