@@ -1,15 +1,18 @@
 // The development server's battle resolver: what it writes is a record a
 // replay can trust (health never below 0, a stack's soldiers never rising,
 // totals that add up, at most MAX_ROUNDS rounds), the same seed fights alike,
-// and members that cannot fight are left out.
+// members that cannot fight are left out, and what one attack takes (the
+// attack by the soldiers, half again on a crit, nothing on a dodge, never
+// more than the target has).
 #include "support/devserver/DevBattleResolver.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-
+#include <fstream>
 #include <map>
 
+#include "support/TempFolder.h"
 #include "support/devserver/DevTables.h"
 
 namespace {
@@ -135,6 +138,54 @@ TEST_F(DevBattleResolverTest, APostNamedTwiceFightsItsFirstStackOnly) {
     EXPECT_EQ(outcome.lost.count(401), 0u);
     EXPECT_LE(lost, 15);
     expectReplayable(outcome);
+}
+
+// Soldier kinds whose rolls cannot go two ways: a rate of 10000 always comes.
+struct SureRollKinds {
+    static constexpr int PLAIN = 1, CRITTING = 2, DODGING = 3, WALL = 4;
+
+    SureRollKinds() {
+        std::ofstream(folder.file("ArmKindsConfig.json")) << R"({
+            "columns": ["ID", "name", "hpmax", "atk", "dodgeRate", "critRate", "model"],
+            "rows": [[1, 1, "plain", 100, 10, 0, 0, 101],
+                     [2, 2, "critting", 100, 10, 0, 10000, 101],
+                     [3, 3, "dodging", 100, 10, 10000, 0, 101],
+                     [4, 4, "wall", 100000, 1, 0, 0, 101]]})";
+    }
+
+    testsupport::TempFolder folder;
+    testsupport::DevTables tables{folder.path().string()};
+};
+
+TEST_F(DevBattleResolverTest, AnAttackTakesTheSoldiersAttackHalfAgainOnACritNoneOnADodge) {
+    using K = SureRollKinds;
+    K kinds;
+    DevBattleResolver sure(kinds.tables);
+    struct Case {
+        const char* name;
+        DevFighter attacker, defender;
+        int64_t delta;
+        int state;
+    };
+    const Case cases[] = {
+        {"normal: 10 a soldier", {1, K::PLAIN, 7}, {1, K::WALL, 1}, 70, 1},
+        {"crit: half as much again", {1, K::CRITTING, 7}, {1, K::WALL, 1}, 105, 3},
+        {"dodge: nothing", {1, K::PLAIN, 7}, {1, K::DODGING, 1}, 0, 4},
+        {"a dodge beats a crit", {1, K::CRITTING, 7}, {1, K::DODGING, 1}, 0, 4},
+        {"capped at the target's health", {1, K::PLAIN, 30}, {1, K::PLAIN, 2}, 200, 1},
+        {"a crit capped too", {1, K::CRITTING, 15}, {1, K::PLAIN, 2}, 200, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (uint64_t seed : {1u, 99u}) {
+            const Value rounds =
+                sure.resolve(1, 1, {c.attacker}, {c.defender}, seed).battle["rounds"];
+            ASSERT_GE(rounds.size(), 1u);
+            const Value blood = rounds[0]["targets"][0]["bloods"][0];
+            EXPECT_EQ(blood["delta"], Value(c.delta));
+            EXPECT_EQ(blood["state"], Value(c.state));
+        }
+    }
 }
 
 }  // namespace

@@ -1,10 +1,17 @@
 // The director on a test battlefield: a whole replay at every time scale with
-// the same trace, its steps and their timings, the skip, the ends by result
-// code, and a release half-way that leaves nothing behind.
+// the same trace, two replays with one seed drawing the same frames, its
+// steps and their timings, the skip, the ends by result code, a release
+// half-way that leaves nothing behind, and the shake of a critical hit.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string_view>
 
 #include "BattleFixture.h"
 #include "modules/battle/core/Puppet.h"
+#include "modules/battle/core/const/BattleConstants.h"
 
 namespace {
 
@@ -35,6 +42,42 @@ protected:
         return trace;
     }
 };
+
+TEST_F(BattleDirectorTest, TwoReplaysOfOneRecordWithOneSeedDrawTheSameFrames) {
+    // Each replay on a field of its own, as the battle screen resets its field between
+    // battles: the entry and its buff icons, whose rise waits a drawn delay, then rounds.
+    auto drawn = [this](const engine::Value& reply) {
+        modulestest::TestBattleStage fresh{stage.scene.get()};
+        random.seed(20261220);
+        battle = engine::make<battleCore::Battle>(fresh, services, clock());
+        battle->startBattle(reply);
+        std::vector<std::size_t> shots;
+        for (int tenth = 1; tenth <= 60; ++tenth) {
+            frames(6);
+            stage.director.renderFrame();
+            const std::optional<engine::Image> frame = stage.backend->readPixels();
+            if (!frame) {
+                ADD_FAILURE() << "frame not readable";
+                break;
+            }
+            shots.push_back(std::hash<std::string_view>{}(std::string_view(
+                reinterpret_cast<const char*>(frame->rgba.data()), frame->rgba.size())));
+        }
+        EXPECT_TRUE(runToEnd());
+        battle->finalize();
+        battle = nullptr;
+        seconds(3);
+        fresh.layer->removeFromParent();
+        return shots;
+    };
+    const engine::Value reply = modulestest::twelveStackReply();
+    const std::vector<std::size_t> first = drawn(reply);
+    const std::vector<std::size_t> second = drawn(reply);
+    ASSERT_EQ(second.size(), first.size());
+    const auto alike = static_cast<std::size_t>(
+        std::mismatch(first.begin(), first.end(), second.begin()).first - first.begin());
+    EXPECT_EQ(alike, first.size()) << "the frames differ from " << (alike + 1) / 10.0 << " s";
+}
 
 TEST_F(BattleDirectorTest, AReplayGivesTheSameTraceAtEveryTimeScale) {
     const engine::Value reply = modulestest::twelveStackReply();
@@ -115,7 +158,8 @@ TEST_F(BattleDirectorTest, EachReplyEndsTheWayItsResultAsks) {
 
 TEST_F(BattleDirectorTest, ASkipShowsTheResultAndLetsTheRoundPlayOut) {
     makeBattle().startBattle(modulestest::twelveStackReply());
-    while (battle->getCurRoundNum() < 3) frames(1);
+    ASSERT_TRUE(runUntil([this] { return battle->getCurRoundNum() >= 3; }, 60 * 120))
+        << "round 3 never came; the last was " << battle->getCurRoundNum();
     battle->onSkipBattle();
     EXPECT_EQ(field.results, 1);
     EXPECT_EQ(clock().timeScale(), 1);
@@ -170,6 +214,36 @@ TEST_F(BattleDirectorTest, TwoCriticalHitsStartOneShake) {
     EXPECT_EQ(field.layer->getNumberOfRunningActions(), 1u);
 }
 
+TEST_F(BattleDirectorTest, OnlyACriticalHitOfARoundShakesTheField) {
+    namespace Hurt = battleCore::HurtType;
+    const struct {
+        const char* name;
+        int state;
+        bool shakes;
+    } cases[] = {{"normal", Hurt::NormalHurt, false},
+                 {"critical", Hurt::CritHurt, true},
+                 {"dodged", Hurt::DodgeHurt, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeBattle().startBattle(
+            battleReply({puppetEntry(11, 700, 70, 101), puppetEntry(21, 700, 70, 401)},
+                        {round(11, 101, {target(21, 60, {blood(100, c.state)})})}));
+        bool shook = false;
+        ASSERT_TRUE(runUntil(
+            [&] {
+                shook = shook || field.layer->getPosition() != engine::Vec2() ||
+                        field.layer->getScale() != 1;
+                return battle->isEnded();
+            },
+            60 * 60))
+            << "the round never ended";
+        EXPECT_EQ(shook, c.shakes);
+        EXPECT_EQ(field.layer->getPosition(), engine::Vec2()) << "the field is back in place";
+        battle->finalize();
+        seconds(3);
+    }
+}
+
 TEST_F(BattleDirectorTest, AHostileRecordStillReachesItsEnd) {
     const struct {
         const char* name;
@@ -206,11 +280,13 @@ TEST_F(BattleDirectorTest, TheBattlefieldIsDrawnAtItsEntryAndMidSkill) {
     makeBattle().startBattle(battleReply(
         puppets, {round(16, 406, {target(24, 50, {blood(300, 3)}), target(21, 50, {blood(200)}),
                                   target(22, 60, {blood(120, 7)})})}));
-    while (!log.count("stage: round 1")) frames(1);
+    ASSERT_TRUE(runUntil([this] { return log.count("stage: round 1") > 0; }, 60 * 30))
+        << "round 1 never came";
     stage.render("Battle-entry");
     for (int slot : {11, 12, 13, 14, 15, 16, 21, 22, 23, 24, 25, 26})
         EXPECT_TRUE(field.anchor(slot)->isVisible()) << slot;
-    while (!log.count("发射子弹")) frames(1);
+    ASSERT_TRUE(runUntil([this] { return log.count("发射子弹") > 0; }, 60 * 30))
+        << "the skill's bullets never left";
     frames(4);
     stage.render("Battle-skill");
     EXPECT_TRUE(field.map->getChildByName("indexPanelC2")->isVisible());

@@ -8,6 +8,7 @@
 // moves in frames of 1/60 s of real time at the clock's time scale.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -170,8 +171,12 @@ protected:
     }
     // Frames until the director has ended (at most `maxFrames`); false when it never does.
     bool runToEnd(int maxFrames = 60 * 600) {
-        for (int i = 0; i < maxFrames && !battle->isEnded(); ++i) stage.director.stepFrame(FRAME);
-        return battle->isEnded();
+        return runUntil([this] { return battle->isEnded(); }, maxFrames);
+    }
+    // Frames until `done` holds (at most `maxFrames`); false when it never does.
+    bool runUntil(const std::function<bool()>& done, int maxFrames) {
+        for (int i = 0; i < maxFrames && !done(); ++i) stage.director.stepFrame(FRAME);
+        return done();
     }
 
     engine::SkeletonCache skeletons{stage.files};

@@ -1,12 +1,14 @@
 // The battlefield panel on its real layout: the speed button across
 // battles, the names/numbers toggle at each start, the camps' health
-// (a camp of maximum 0 included), the background by number, the skip
-// button, the reset between battles, and a frame in the middle of a battle.
+// (a camp of maximum 0 included) and the red bar that follows them, the
+// background by number, the skip button, the reset between battles, and a
+// frame in the middle of a battle.
 #include "modules/battle/panel/BattlePanel.h"
 
 #include <gtest/gtest.h>
 
 #include "BattleScreenFixture.h"
+#include "engine/draw/ProgressTimer.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
 #include "support/devserver/DevBattleResolver.h"
@@ -116,6 +118,31 @@ TEST_F(BattlePanelTest, HitsTakeFromTheCampsTotals) {
     EXPECT_DOUBLE_EQ(percent("headPanel/hpBar2"), 12.5);
     EXPECT_EQ(fieldText("headPanel/hpTxt1"), "1450");
     EXPECT_EQ(fieldText("headPanel/roundTxt"), "3");
+}
+
+TEST_F(BattlePanelTest, TheRedBarGlidesToTheNewShareInASecondAndAHalf) {
+    using modulestest::puppetEntry;
+    enterCity();
+    deliverBattle(modulestest::battleReply(
+        {puppetEntry(11, 900, 90, 105), puppetEntry(21, 800, 80, 101)}, {}));
+    ASSERT_TRUE(playToEnd());
+    ASSERT_DOUBLE_EQ(clock().timeScale(), 1);
+    // The red bar stands where the camp's bar does, under it.
+    engine::Node* bar = fieldWidget("headPanel/hpBar2");
+    engine::ProgressTimer* red = nullptr;
+    for (const auto& node : fieldWidget("headPanel")->getChildren()) {
+        auto* timer = dynamic_cast<engine::ProgressTimer*>(node.get());
+        if (timer && timer->getPosition() == bar->getPosition()) red = timer;
+    }
+    ASSERT_NE(red, nullptr);
+    ASSERT_DOUBLE_EQ(red->getPercentage(), 100);
+
+    field().cutHpByCamp(400, 2);
+    EXPECT_DOUBLE_EQ(percent("headPanel/hpBar2"), 50) << "the camp's bar drops at once";
+    frames(0.75);
+    EXPECT_NEAR(red->getPercentage(), 75, 2) << "half way from the old share";
+    frames(0.75);
+    EXPECT_NEAR(red->getPercentage(), 50, 0.01);
 }
 
 TEST_F(BattlePanelTest, TheBackgroundIsTheRecordsOrTheFieldOutsideOneToFour) {

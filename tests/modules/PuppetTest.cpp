@@ -1,12 +1,14 @@
 // A troop stack on a test battlefield: deaths by remaining health, the
-// staged hurt numbers, formation changes, buff icons, stand-ins for what the
-// record names and the tables lack, and the text above the stack.
+// staged hurt numbers, formation changes, the entry run, buff icons,
+// stand-ins for what the record names and the tables lack, and the text
+// above the stack.
 #include <gtest/gtest.h>
 
 #include "BattleFixture.h"
 #include "engine/text/LabelAtlas.h"
 #include "modules/battle/core/Puppet.h"
 #include "modules/battle/core/blood/factories/NumFactory.h"
+#include "modules/battle/core/const/BattleConstants.h"
 
 namespace {
 
@@ -130,6 +132,42 @@ TEST_F(PuppetTest, AFormationChangeTakesItsTimeUnlessItIsTheCurrentOne) {
     const std::vector<engine::Vec2> formation7 = {{49, 51}, {106, 52}, {77, 23}};
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(puppet.getModel(i)->getPosition(), formation7[i - 1]) << i;
     EXPECT_EQ(puppet.getModel(2)->getRootNode()->getLocalZOrder(), 100 - 52);
+}
+
+TEST_F(PuppetTest, EachCampRunsInFromItsOwnSideToItsPlace) {
+    makeBattle();
+    struct Case {
+        int slot;
+        double from;  // where the run starts, beside the stack's place
+        bool arrived = false;
+    };
+    Case cases[] = {{12, -Puppet::BIRTH_DISTANCE}, {24, Puppet::BIRTH_DISTANCE}};
+    for (Case& c : cases) {
+        Puppet* puppet = battle->createPuppet(stackRecord(c.slot, 101));
+        ASSERT_NE(puppet, nullptr);
+        puppet->setVisible(true);
+        puppet->birthMove(engine::Callback::lambda([&c] { c.arrived = true; }));
+    }
+    auto place = [](const Case& c) { return modulestest::TestBattleStage::slotPosition(c.slot); };
+    auto stack = [this](const Case& c) { return battle->puppets().getEntity(c.slot); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        EXPECT_EQ(stack(c)->getPosition(), place(c) + engine::Vec2(c.from, 0));
+        EXPECT_EQ(stack(c)->getModel(1)->getCurAnimation(), battleCore::ModelAnimation::Run);
+    }
+    seconds(Puppet::BIRTH_SECONDS / 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        EXPECT_NEAR(stack(c)->getPosition().x, place(c).x + c.from / 2, 6) << "half way";
+        EXPECT_FALSE(c.arrived);
+    }
+    seconds(Puppet::BIRTH_SECONDS / 2 + 0.05);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        EXPECT_EQ(stack(c)->getPosition(), place(c));
+        EXPECT_TRUE(c.arrived);
+        EXPECT_EQ(stack(c)->getModel(1)->getCurAnimation(), battleCore::ModelAnimation::Wait);
+    }
 }
 
 TEST_F(PuppetTest, BuffIconsRiseTogetherAndEachGoesAtItsEnd) {
