@@ -39,6 +39,13 @@ struct BarrackRecruitPanelTest : BarrackFixture {
         for (const Value& p : produce().getProducts().items()) ids.push_back(p["info"]["ID"].asInt());
         return ids;
     }
+    // Where a node's box stands on the screen (no rotation on the way).
+    static engine::Rect worldRect(engine::Node* node) {
+        const engine::Size size = node->getContentSize();
+        const engine::Vec2 from = node->convertToWorldSpace({0, 0});
+        const engine::Vec2 to = node->convertToWorldSpace({size.width, size.height});
+        return {from, engine::Size(to.x - from.x, to.y - from.y)};
+    }
     static std::string formatted(int text, std::vector<Value> args) {
         return framework::formatPrintf(word(text), args).value_or("?");
     }
@@ -68,6 +75,17 @@ TEST_F(BarrackRecruitPanelTest, BarracksAtLevelTwelveOffersTheFirstFourTypes) {
     stage.render("BarrackRecruitPanel-archers");
     auto* list = produce().child<engine::ListView>("listView2");
     EXPECT_TRUE(list->isVisible());
+    // The first locked product and its lock text stand inside the list's window.
+    const engine::Rect window = worldRect(list);
+    engine::Node* locked = cell(5);
+    for (engine::Node* node : {locked, locked->getChildByName("nameLab")}) {
+        const engine::Rect r = worldRect(node);
+        EXPECT_TRUE(window.containsPoint(r.origin) &&
+                    window.containsPoint(r.origin + engine::Vec2(r.size.width, r.size.height)))
+            << node->getName() << " from (" << r.getMinX() << ", " << r.getMinY() << ") to ("
+            << r.getMaxX() << ", " << r.getMaxY() << ") outside (" << window.getMinX() << ", "
+            << window.getMinY() << ") to (" << window.getMaxX() << ", " << window.getMaxY() << ")";
+    }
     EXPECT_FALSE(produce().child<engine::ListView>("listView1")->isVisible());
 
     produce().onAddArmUseTouch(cell(5));
