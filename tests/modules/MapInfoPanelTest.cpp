@@ -113,6 +113,10 @@ TEST_F(MapInfoPanelTest, TheArrowShowsOnlyBeyondFiveHundredPointsAndReadsUpright
     EXPECT_DOUBLE_EQ(arrow->getRotation(), -90) << "pointing up";
     info().setWayDir(centreAway({0, 400}));
     EXPECT_TRUE(arrow->isVisible()) << "a second call within 0.1 s is dropped";
+    step(0.2);
+    info().setWayDir(centreAway({0, 500}));
+    EXPECT_FALSE(arrow->isVisible()) << "exactly 500 points is not beyond";
+    EXPECT_FALSE(len->isVisible());
 
     step(0.2);
     info().setWayDir(centreAway({-800, 0}));

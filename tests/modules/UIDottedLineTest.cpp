@@ -1,7 +1,7 @@
-// One march line: the direction table, the dots along the line, the
-// marker's one-second steps with the time left, a march without a total
-// time, a line of zero length and an arrival countdown, and what finalize
-// takes away.
+// One march line: the direction table, the arrow mirrored for the left
+// half, the dots along the line, the marker's one-second steps with the time
+// left, a march without a total time, a line of zero length and an arrival
+// countdown, and what finalize takes away.
 #include "component/UIDottedLine.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +48,27 @@ TEST_F(UIDottedLineTest, TheAngleTablesRangesIncludeBothEndsAndTheFirstWins) {
         const UIDottedLine::Direction d = UIDottedLine::directionFor(c.degrees);
         EXPECT_EQ(d.effect, c.effect);
         EXPECT_EQ(d.mirrored, c.mirrored);
+    }
+}
+
+TEST_F(UIDottedLineTest, AnArrowPointingLeftIsTheRightArrowMirrored) {
+    struct Case {
+        const char* what;
+        Vec2 end;
+        const char* effect;
+        double scaleX;
+    };
+    for (const Case& c : {Case{"right", {300, 0}, "rgb-chubing-you", 1},
+                          Case{"left", {-300, 0}, "rgb-chubing-you", -1},
+                          Case{"up and left", {-230, 190}, "rgb-chubing-youshang", -1},
+                          Case{"down and left", {-200, -270}, "rgb-chubing-youxia", -1},
+                          Case{"down and right", {200, -270}, "rgb-chubing-youxia", 1}}) {
+        SCOPED_TRACE(c.what);
+        auto l = line({0, 0}, c.end);
+        EXPECT_EQ(l->getDirection().effect, c.effect);
+        ASSERT_NE(l->getDirNode()->getLayer(), nullptr);
+        EXPECT_DOUBLE_EQ(l->getDirNode()->getLayer()->getScaleX(), c.scaleX);
+        l->finalize();
     }
 }
 

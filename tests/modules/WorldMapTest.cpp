@@ -1,7 +1,7 @@
 // The world map layer: scrolling inside the diamond, taps, the position
 // label, centring, the delayed tile request, taking tile lists (redrawing
-// only what changed, fading, fillers, slices, bad records) and the bounded
-// caches.
+// only what changed, a city's shield, late nodes of an earlier list, fading,
+// fillers, slices, bad records) and the bounded caches.
 #include "modules/map/view/WorldMap.h"
 
 #include <gtest/gtest.h>
@@ -187,6 +187,47 @@ TEST_F(WorldMapTest, OnlyChangedRecordsAndLegionChangesAreRedrawn) {
     panel.role->legionName = "青龙";  // and joined again
     load(list(12, "青龙"));
     EXPECT_NE(node(100, 100), cityNode);
+}
+
+TEST_F(WorldMapTest, ACityGainingOrLosingItsProtectionIsRedrawnWithOrWithoutItsShield) {
+    mapAt(100, 100);
+    load(Value::list({city(100, 100, "甲", 10, "", 0)}));
+    ASSERT_NE(node(100, 100), nullptr);
+    EXPECT_EQ(node(100, 100)->getChildByName("defence"), nullptr);
+    struct Step {
+        int64_t protect;
+        bool redrawn;
+    };
+    for (const Step s : {Step{1, true}, Step{1, false}, Step{0, true}}) {
+        SCOPED_TRACE(s.protect);
+        auto* before = node(100, 100);
+        load(Value::list({city(100, 100, "甲", 10, "", s.protect)}));
+        ASSERT_NE(node(100, 100), nullptr);
+        EXPECT_EQ(node(100, 100) != before, s.redrawn);
+        EXPECT_EQ(node(100, 100)->getChildByName("defence") != nullptr, s.protect == 1);
+    }
+}
+
+TEST_F(WorldMapTest, ALateNodeOfAnEarlierListNeverDrawsOverANewerRecord) {
+    mapAt(100, 100);
+    load(Value::list({tile(100, 100)}));
+    // The earlier list makes its nodes one a millisecond: the resource's comes last.
+    Value earlier = Value::list();
+    for (int i = 0; i < 40; ++i) earlier.push(tile(95 + i % 8, 96 + i / 8));
+    earlier.push(resource(104, 100, 1, 10, 5));
+    map->loadAdornment(earlier);
+    stepMs(5);
+    ASSERT_EQ(node(104, 100), nullptr) << "its node is still to come";
+    map->loadAdornment(Value::list({resource(104, 100, 1, 12, 5)}));
+    stepMs(100);
+    ASSERT_NE(node(104, 100), nullptr);
+    EXPECT_EQ(node(104, 100)->getWorldTileInfo()["resLv"], Value(12));
+    std::size_t drawn = 0;
+    for (const auto& child : map->getFloor()->getChildren()) {
+        drawn += dynamic_cast<component::UIWorldBuilding*>(child.get()) &&
+                 child->getPosition() == game::MapDef::worldTileToScreen(104, 100);
+    }
+    EXPECT_EQ(drawn, 1u);
 }
 
 TEST_F(WorldMapTest, ACampArrivingLeavingOrChangingRedrawsItsTile) {
