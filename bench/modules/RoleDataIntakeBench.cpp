@@ -1,8 +1,9 @@
 // One role data of 100,000 buildings of one kind and 100,000 items taken by
 // every proxy of the Game, its lists a share a frame: an iteration hands the
 // record to the Game and runs its steps until it is whole, timing each
-// frame. Counters: the longest frame and the whole pass (what one frame
-// cost when the lists were taken at once), in ms, and the frames it took.
+// frame. Counters: the longest frame of all iterations and the last whole
+// pass (what one frame cost when the lists were taken at once), in ms, and
+// the frames it took.
 // Goal: the longest frame under 16 ms.
 #include <benchmark/benchmark.h>
 
@@ -64,7 +65,7 @@ void BM_HundredThousandEntryRoleDataLongestFrame(benchmark::State& state) {
         frames = 1;
         const Clock::time_point passStart = Clock::now();
         game.recvNet(20000, data);
-        longest = millisecondsSince(passStart);
+        longest = std::max(longest, millisecondsSince(passStart));
         while (game.isRecvPending()) {
             const Clock::time_point frameStart = Clock::now();
             game.takeRecvStep();
