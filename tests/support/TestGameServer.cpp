@@ -104,9 +104,7 @@ std::vector<std::string> TestGameServer::onFrame(std::size_t connection, const s
     }
     request.sound = sound;
     request.text = _server.lastMessageText(connection);
-    _requests.push_back(request);
-    if (const std::size_t kept = _server.limits().recordedMessages; _requests.size() > kept)
-        _requests.erase(_requests.begin(), _requests.end() - static_cast<std::ptrdiff_t>(kept));
+    _requests.push(request, _server.limits().recordedMessages);
     if (_frameAnswer) return _silent ? std::vector<std::string>{} : _frameAnswer(request);
     if (!sound || _silent) return {};
     std::vector<Message> answers;
@@ -233,7 +231,7 @@ std::string TestGameServer::frameN0(const Message& message, bool compressed) {
 
 std::vector<std::pair<TestGameServer::Message, engine::Value>> TestGameServer::received() const {
     std::vector<std::pair<Message, engine::Value>> out;
-    for (const Request& r : _requests) {
+    for (const Request& r : _requests.inOrder()) {
         if (!r.sound) continue;
         for (const Message& m : r.messages) out.emplace_back(m, decode(m));
     }

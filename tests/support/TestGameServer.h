@@ -26,6 +26,7 @@
 
 #include "engine/core/Value.h"
 #include "engine/proto/ProtoRegistry.h"
+#include "support/LatestRecords.h"
 #include "support/WebSocketTestServer.h"
 
 namespace engine {
@@ -126,7 +127,7 @@ public:
     std::size_t connectionCount() const { return _server.connectionCount() + _peerConnections; }
     // The send frames read, of every connection, in order: the latest ones,
     // as many as the socket server's limits keep of its messages.
-    const std::vector<Request>& requests() const { return _requests; }
+    std::vector<Request> requests() const { return _requests.inOrder(); }
     // The messages of the sound frames, in order, with their C2S records.
     std::vector<std::pair<Message, engine::Value>> received() const;
     engine::Value decode(const Message& request) const;
@@ -148,7 +149,7 @@ private:
     WebSocketTestServer _server;
     engine::ProtoRegistry _registry;
     std::map<std::pair<uint32_t, uint32_t>, Answer> _answers;
-    std::vector<Request> _requests;
+    LatestRecords<Request> _requests;
     std::vector<Timed> _timed;
     FrameAnswer _frameAnswer;
     bool _silent = false;

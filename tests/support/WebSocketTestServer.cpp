@@ -84,7 +84,7 @@ struct WebSocketTestServer::Connection {
     std::string fragment;
     bool fragmentText = false;  // the opcode of the message's first frame
     bool lastText = false;
-    std::vector<std::string> received;
+    LatestRecords<std::string> received;
 };
 
 WebSocketTestServer::WebSocketTestServer(engine::Director& director, std::uint16_t port)
@@ -312,10 +312,7 @@ void WebSocketTestServer::onMessage(Connection& c, std::string message) {
         for (const std::string& answer : c.answerer(c.index, message))
             c.out += frame(OP_BINARY, answer);
     }
-    c.received.push_back(std::move(message));
-    if (c.received.size() > _limits.recordedMessages)
-        c.received.erase(c.received.begin(),
-                         c.received.end() - static_cast<std::ptrdiff_t>(_limits.recordedMessages));
+    c.received.push(std::move(message), _limits.recordedMessages);
 }
 
 void WebSocketTestServer::appendWaitSet(std::vector<pollfd>& fds) const {
@@ -343,9 +340,9 @@ bool WebSocketTestServer::lastMessageText(std::size_t connection) const {
     return connection < _connections.size() && _connections[connection]->lastText;
 }
 
-const std::vector<std::string>& WebSocketTestServer::received(std::size_t connection) const {
-    static const std::vector<std::string> none;
-    return connection < _connections.size() ? _connections[connection]->received : none;
+std::vector<std::string> WebSocketTestServer::received(std::size_t connection) const {
+    if (connection >= _connections.size()) return {};
+    return _connections[connection]->received.inOrder();
 }
 
 std::string WebSocketTestServer::target(std::size_t connection) const {

@@ -28,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/LatestRecords.h"
 #include "support/LoopbackSocket.h"
 
 namespace engine {
@@ -138,7 +139,7 @@ public:
     // What the server saw, per connection in the order they came (the
     // latest messages, as many as the limits keep).
     std::size_t connectionCount() const { return _connections.size(); }
-    const std::vector<std::string>& received(std::size_t connection) const;
+    std::vector<std::string> received(std::size_t connection) const;
     // The bytes held for every connection: unread input, unsent output, unfinished messages.
     std::size_t bufferedBytes() const;
     // Whether the connection's latest message came as text (else binary);

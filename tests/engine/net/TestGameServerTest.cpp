@@ -59,7 +59,7 @@ TEST_F(TestGameServerTest, ReadsASendFrameAndAnswersFromItsTable) {
     ASSERT_TRUE(client.send(gatewayFrame(77)));
     ASSERT_TRUE(pumpUntilMessages(1));
     ASSERT_EQ(server.requests().size(), 1u);
-    const TestGameServer::Request& request = server.requests()[0];
+    const TestGameServer::Request request = server.requests()[0];
     EXPECT_TRUE(request.sound);
     EXPECT_EQ(request.stamp, 77u);
     EXPECT_EQ(request.count, 1u);
@@ -91,6 +91,21 @@ TEST_F(TestGameServerTest, PushesNowAndAtTheirTimeAndKeepsQuietWhileSilent) {
     EXPECT_EQ(messages.size(), 2u);
     EXPECT_FALSE(server.requests()[0].sound) << "N = 0 in a send frame is not a sound frame";
     EXPECT_TRUE(server.requests()[1].sound);
+}
+
+TEST_F(TestGameServerTest, KeepsItsLatestRequestsOldestFirstOnceItsRecordIsFull) {
+    testsupport::WebSocketTestServer::Limits limits = server.socketServer().limits();
+    limits.recordedMessages = 3;
+    server.socketServer().setLimits(limits);
+    for (uint32_t stamp = 1; stamp <= 7; ++stamp) ASSERT_TRUE(client.send(gatewayFrame(stamp)));
+    ASSERT_TRUE(pump.pumpUntil([&] { return server.socketServer().received(0).size() == 3 &&
+                                            server.requests().back().stamp == 7; },
+                               200));
+    std::vector<uint32_t> stamps;
+    for (const TestGameServer::Request& r : server.requests()) stamps.push_back(r.stamp);
+    EXPECT_EQ(stamps, (std::vector<uint32_t>{5, 6, 7}));
+    EXPECT_EQ(server.received().size(), 3u);
+    EXPECT_EQ(server.socketServer().received(0).back(), gatewayFrame(7));
 }
 
 TEST_F(TestGameServerTest, BuildsNZeroAndCompressedFrames) {
