@@ -1,6 +1,9 @@
 // The bag: item lists applied, counts, tab lists, usability and the item requests.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "PlayerDataFixture.h"
 #include "game/events/AppEvent.h"
 #include "game/proxy/ItemProxy.h"
@@ -120,6 +123,51 @@ TEST_F(ItemProxyTest, TabListsSortBySequenceAndLeaveOutMaterialsAndUnknownItems)
     EXPECT_EQ(typeIds(tab), (std::vector<int64_t>{1034, 4101}));
     EXPECT_EQ(tab[0]["excelInfo"]["name"], Value("招募令"));
     EXPECT_EQ(tab[0]["sequence"], Value(1300));
+}
+
+TEST_F(ItemProxyTest, TabListsFollowEveryChangeOfTheBagAfterTheyWereBuilt) {
+    // sequence: 2048 1488 (tab 3), 1034 1300 (tab 2), 3073 1224 and 4012 901 (tab 1).
+    const struct {
+        const char* label;
+        std::function<void(ItemProxy&)> change;
+        std::vector<int64_t> wholeBag;
+        std::vector<int64_t> tab1;
+        std::vector<int64_t> nums;  // the whole bag's, in its order
+    } cases[] = {
+        {"an item list adds", [](ItemProxy& p) { p.updateItemInfos(Value::list({item(2048, 1)})); },
+         {2048, 1034, 3073}, {3073}, {1, 1, 2}},
+        {"an item list removes", [](ItemProxy& p) { p.updateItemInfos(Value::list({item(3073, 0)})); },
+         {1034}, {}, {1}},
+        {"an item list updates", [](ItemProxy& p) { p.updateItemInfos(Value::list({item(3073, 7)})); },
+         {1034, 3073}, {3073}, {1, 7}},
+        {"a local correction adds", [](ItemProxy& p) { p.setItemNumByType(4012, 3); },
+         {1034, 3073, 4012}, {3073, 4012}, {1, 2, 3}},
+        {"a local correction removes", [](ItemProxy& p) { p.setItemNumByType(1034, 0); },
+         {3073}, {3073}, {2}},
+        {"a role data replaces",
+         [](ItemProxy& p) {
+             p.syncNetRecv(20000, Value::map({{"itemList", Value::list({item(4012, 4)})}}));
+         },
+         {4012}, {4012}, {4}},
+        {"a reset empties", [](ItemProxy& p) { p.resetAttr(); }, {}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        items.resetAttr();
+        items.updateItemInfos(Value::list({item(1034, 1), item(3073, 2)}));
+        ASSERT_EQ(typeIds(items.getAllItemEntries()), (std::vector<int64_t>{1034, 3073})) << c.label;
+        ASSERT_EQ(typeIds(items.getItemByClassify(1)), (std::vector<int64_t>{3073})) << c.label;
+        c.change(items);
+        const Value whole = items.getAllItemEntries();
+        EXPECT_EQ(typeIds(whole), c.wholeBag) << c.label;
+        EXPECT_EQ(typeIds(items.getItemByClassify(1)), c.tab1) << c.label;
+        std::vector<int64_t> nums;
+        for (const Value& entry : whole.items()) nums.push_back(entry["serverData"]["num"].asInt());
+        EXPECT_EQ(nums, c.nums) << c.label;
+    }
+    EXPECT_EQ(items.getAllItemEntries().size(), 0u);
+    items.setItemNumByType(1034, 1);
+    EXPECT_EQ(items.getAllItemEntries()[0]["excelInfo"]["name"], Value("招募令"))
+        << "a row's record serves again after the bag emptied";
 }
 
 TEST_F(ItemProxyTest, UsabilityAndBatchRules) {

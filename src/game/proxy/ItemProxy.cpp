@@ -18,6 +18,8 @@ namespace {
 
 constexpr int ITEM_MODULE = 9;
 constexpr int64_t MATERIALS_TAB = 4;
+// The key of the whole bag's list among the tabs' (no tab is numbered below 0).
+constexpr int64_t WHOLE_BAG = -1;
 
 bool inBag(const ConfigRow& row, int64_t) { return row.getInt("ShowType") != MATERIALS_TAB; }
 bool inTab(const ConfigRow& row, int64_t tab) { return row.has("ShowType") && row.getInt("ShowType") == tab; }
@@ -42,11 +44,13 @@ void ItemProxy::initSyncData(const Value& roleData) {
 
 void ItemProxy::resetAttr() {
     _itemMap.clear();
+    _tabLists.clear();
     _roleItems.clear();
 }
 
 void ItemProxy::onRoleInfoResp(const Value& roleData) {
     _itemMap.clear();
+    _tabLists.clear();
     _roleItemChanges = Changes();
     _roleItems.start(roleData["itemList"]);
     takeRoleItems();
@@ -66,6 +70,7 @@ void ItemProxy::updateItemInfos(const Value& items) {
 
 void ItemProxy::applyItem(const Value& item, Changes& changes) {
     const int64_t typeId = item["typeid"].asInt();
+    _tabLists.clear();
     if (item["num"].asInt() == 0) {
         changes.removed.push(typeId);
         _itemMap.erase(typeId);
@@ -100,6 +105,7 @@ std::map<int64_t, int64_t> ItemProxy::getItemNum() const {
 }
 
 void ItemProxy::setItemNumByType(int64_t typeId, int64_t num) {
+    _tabLists.clear();
     if (num <= 0) {
         _itemMap.erase(typeId);
         return;
@@ -117,35 +123,56 @@ ConfigRow ItemProxy::itemRow(int64_t typeId) {
     return getGame()->services().configData().getItemConfig().find(Value(typeId));
 }
 
-std::vector<std::pair<Value, ConfigRow>> ItemProxy::sortedItems(bool (*keep)(const ConfigRow&, int64_t),
-                                                                int64_t showType) {
-    std::vector<std::pair<Value, ConfigRow>> found;
+std::vector<ItemProxy::SortedItem> ItemProxy::sortedItems(bool (*keep)(const ConfigRow&, int64_t),
+                                                          int64_t showType) {
+    std::vector<SortedItem> found;
     for (const auto& [typeId, item] : _itemMap) {
         ConfigRow row = itemRow(typeId);
-        if (row && keep(row, showType)) found.emplace_back(item, row);
+        if (row && keep(row, showType)) found.push_back({row.getInt("sequence"), typeId, item, row});
     }
-    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
-        return a.second.getInt("sequence") > b.second.getInt("sequence");
-    });
+    std::stable_sort(found.begin(), found.end(),
+                     [](const SortedItem& a, const SortedItem& b) { return a.sequence > b.sequence; });
     return found;
+}
+
+const Value& ItemProxy::rowRecord(int64_t typeId, const ConfigRow& row) {
+    auto it = _rowRecords.find(typeId);
+    if (it == _rowRecords.end()) it = _rowRecords.emplace(typeId, row.toValue()).first;
+    return it->second;
 }
 
 Value ItemProxy::getAllItemList() {
     Value list = Value::list();
-    for (auto& [item, row] : sortedItems(inBag, 0)) {
-        Value record = item;
-        record.set("sequence", row["sequence"]);
+    for (const SortedItem& found : sortedItems(inBag, 0)) {
+        Value record = found.item;
+        record.set("sequence", found.row["sequence"]);
         list.push(record);
     }
     return list;
 }
 
-Value ItemProxy::getItemByClassify(int64_t showType) {
+Value ItemProxy::getAllItemEntries() {
+    // Without the design tables nothing is listed, and nothing is kept.
+    if (!getGame()) return Value::list();
+    auto [it, fresh] = _tabLists.try_emplace(WHOLE_BAG);
+    if (!fresh) return it->second;
     Value list = Value::list();
-    for (auto& [item, row] : sortedItems(inTab, showType)) {
-        list.push(Value::map({{"serverData", item}, {"excelInfo", row.toValue()}, {"sequence", row["sequence"]}}));
+    for (const SortedItem& found : sortedItems(inBag, 0))
+        list.push(Value::map({{"serverData", found.item}, {"excelInfo", rowRecord(found.typeId, found.row)}}));
+    return it->second = list;
+}
+
+Value ItemProxy::getItemByClassify(int64_t showType) {
+    if (!getGame()) return Value::list();
+    auto [it, fresh] = _tabLists.try_emplace(showType);
+    if (!fresh) return it->second;
+    Value list = Value::list();
+    for (const SortedItem& found : sortedItems(inTab, showType)) {
+        list.push(Value::map({{"serverData", found.item},
+                              {"excelInfo", rowRecord(found.typeId, found.row)},
+                              {"sequence", found.row["sequence"]}}));
     }
-    return list;
+    return it->second = list;
 }
 
 bool ItemProxy::isCanUse(int64_t typeId) {

@@ -9,11 +9,17 @@
 // An item type without an ItemConfig row stays out of the tab lists and
 // cannot be used; items of equal `sequence` keep their type-id order.
 //
+// The bag's lists of entries are built once and handed out again until the
+// bag changes, each item's design row made a record once for the run (the
+// design tables never change): a bag opened again costs no rebuild. The
+// lists, and the records in them, are shared: read them, never write to them.
+//
 // The role data's item list is taken SYNC_ITEMS_PER_FRAME a frame; its one
 // PROXY_ITEMINFO_UPDATE comes once the last item is in.
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -48,6 +54,8 @@ public:
     std::map<int64_t, int64_t> getItemNum() const;
     void setItemNumByType(int64_t typeId, int64_t num);
     engine::Value getAllItemList();
+    // {serverData, excelInfo} of getAllItemList's items, in its order.
+    engine::Value getAllItemEntries();
     // {serverData, excelInfo, sequence} of the owned items of a tab.
     engine::Value getItemByClassify(int64_t showType);
     bool isCanUse(int64_t typeId);
@@ -84,12 +92,20 @@ private:
     void announce(const Changes& changes);
     void takeRoleItems();
     ConfigRow itemRow(int64_t typeId);
+    struct SortedItem {
+        int64_t sequence;
+        int64_t typeId;
+        engine::Value item;
+        ConfigRow row;
+    };
     // Owned items with a row, larger sequence first, type-id order among equals.
-    std::vector<std::pair<engine::Value, ConfigRow>> sortedItems(bool (*keep)(const ConfigRow&,
-                                                                              int64_t),
-                                                                 int64_t showType);
+    std::vector<SortedItem> sortedItems(bool (*keep)(const ConfigRow&, int64_t), int64_t showType);
+    const engine::Value& rowRecord(int64_t typeId, const ConfigRow& row);
 
     std::map<int64_t, engine::Value> _itemMap;
+    // The entry lists built since the bag last changed, by tab.
+    std::map<int64_t, engine::Value> _tabLists;
+    std::unordered_map<int64_t, engine::Value> _rowRecords;
     framework::ListIntake _roleItems;
     Changes _roleItemChanges;
     int64_t _curIndex = 0;

@@ -69,16 +69,8 @@ void BagItemListPanel::onShowHandler(const Value& /*data*/) {
     auto* items = proxy<ItemProxy>();
     Game* game = gameOf(getView().getState());
     if (!items || !game || !_listView) return;
-    Value entries = Value::list();
-    if (_rules.showType == 0) {
-        for (const Value& record : items->getAllItemList().items()) {
-            const ConfigRow row =
-                game->services().configData().getItemConfig().find(record["typeid"]);
-            entries.push(Value::map({{"serverData", record}, {"excelInfo", row.toValue()}}));
-        }
-    } else {
-        entries = items->getItemByClassify(_rules.showType);
-    }
+    const Value entries = _rules.showType == 0 ? items->getAllItemEntries()
+                                                : items->getItemByClassify(_rules.showType);
     _list = ItemProxy::sortList(entries);
     if (_rules.scrollTopFirst) _listView->jumpToTop();
     component::ComponentUtils::renderListView(game->uiServices(), _listView, _list, Value(),
