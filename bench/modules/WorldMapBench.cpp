@@ -8,6 +8,9 @@
 //   below level 30. Goal: 1 ms. Peers: BM_WorldMapTakeUnchangedList, the same
 //   list again (nothing redrawn), and BM_WorldMapTakeListWithEffects, every
 //   resource point at level 30 or more, so each plays its level effect.
+//   BM_WorldMapTakeListAmongMarchLines: the same 7 x 7 list taken while 0
+//   or 800 marches' lines are on the map, some of them leading into the
+//   list. Goal: 0.5 ms with 800 lines. Peer: the case of 0 lines.
 //   BM_WorldMapScroll: 2,000 tiles of scrolling in a straight line, there
 //   and back, a 9 x 9 list at each request; the counters give the most live
 //   tile nodes and records, bounded by the 21 x 21 square kept.
@@ -115,6 +118,20 @@ void BM_WorldMapTakeUnchangedList(benchmark::State& state) {
     state.counters["nodes"] = static_cast<double>(world.map->getTileNodeCount());
 }
 BENCHMARK(BM_WorldMapTakeUnchangedList)->Unit(benchmark::kMicrosecond);
+
+// Defined with the march lines' benchmark below.
+Value marches(int count);
+
+void BM_WorldMapTakeListAmongMarchLines(benchmark::State& state) {
+    WorldStage world;
+    world.open(300, 300);
+    int level = 1;
+    world.takeAll(resourceSquare(300, 300, 3, level));
+    world.map->updateTaskInfos(marches(static_cast<int>(state.range(0))));
+    for (auto _ : state) world.takeAll(resourceSquare(300, 300, 3, ++level));
+    state.counters["lines"] = static_cast<double>(world.map->getLines().size());
+}
+BENCHMARK(BM_WorldMapTakeListAmongMarchLines)->Arg(0)->Arg(800)->Unit(benchmark::kMicrosecond);
 
 void BM_WorldMapScroll(benchmark::State& state) {
     std::size_t mostNodes = 0, mostRecords = 0;

@@ -389,6 +389,26 @@ TEST_F(WorldMapTest, EachTaskTeamKeepsItsLineUntilItLeavesTheListOrChangesItsRou
     EXPECT_TRUE(map->getLines().empty());
 }
 
+TEST_F(WorldMapTest, ATileDrawnAfterItsMarchLinesSizesTheMarkOfEveryLineLeadingToIt) {
+    mapAt(10, 10);
+    map->updateTaskInfos(Value::list({team(7, 1, {10, 10}, {12, 10}, 0, 100), team(8, 3, {1, 1}, {12, 10}, 5, 50),
+                                      team(9, 1, {10, 10}, {11, 11}, 0, 100)}));
+    // Team 9 turns to another tile: its first line goes.
+    map->updateTaskInfos(Value::list({team(7, 1, {10, 10}, {12, 10}, 0, 100), team(8, 3, {1, 1}, {12, 10}, 5, 50),
+                                      team(9, 1, {10, 10}, {13, 10}, 0, 100)}));
+    const auto& lines = map->getLines();
+    ASSERT_EQ(lines.size(), 3u);
+    for (const auto& [key, line] : lines) EXPECT_DOUBLE_EQ(line->getTargetNode()->getScale(), 1) << key;
+    load(Value::list({resource(12, 10, 1, 20, 10), resource(11, 11, 1, 20, 10), resource(13, 10, 2, 30, 35),
+                      tile(10, 10)}));
+    EXPECT_DOUBLE_EQ(lines.at("710-10-12-10")->getTargetNode()->getScale(), 0.86);
+    EXPECT_DOUBLE_EQ(lines.at("812-10-12-10")->getTargetNode()->getScale(), 0.86);
+    EXPECT_DOUBLE_EQ(lines.at("910-10-13-10")->getTargetNode()->getScale(), 0.9);
+    map->updateTaskInfos(Value::list());
+    load(Value::list({resource(12, 10, 1, 21, 10), resource(13, 10, 2, 31, 35)}));
+    EXPECT_TRUE(map->getLines().empty()) << "a dropped line is no longer sized";
+}
+
 TEST_F(WorldMapTest, ARebuiltMapAddsTheSecondsSinceARecordWasFirstDrawn) {
     mapAt(10, 10);
     Value teams = Value::list({team(7, 1, {10, 10}, {12, 10}, 10, 100)});

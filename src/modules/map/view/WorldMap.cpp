@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "engine/action/CallFunc.h"
 #include "engine/action/FadeActions.h"
@@ -400,8 +401,8 @@ void WorldMap::addWorldBuilding(const Value& record, int creation, bool fade) {
     setBuildingScale(*node);
     _floor->addChild(node, 0, NODE_TAG);
     _worldTileNode[key] = node;
-    for (auto& [lineKeyText, line] : _worldLineMap)
-        if (line->getTargetPosition() == at) setTargetNodeScale(record, line->getTargetNode());
+    for (auto [it, end] = _worldLinesByTarget.equal_range(key); it != end; ++it)
+        setTargetNodeScale(record, _worldLineMap.at(it->second)->getTargetNode());
     if (!fade) return;
     const double duration = std::max(0.0, FADE_LONGEST - FADE_STEP * creation);
     if (duration <= 0) return;
@@ -467,8 +468,11 @@ void WorldMap::updateTaskInfos(const Value& taskTeams) {
         if (team.has("updateTime")) elapsed += now - team["updateTime"].asInt();
         line->setMoveData(elapsed, team["totalTime"].asInt());
         _worldLineMap[key] = line;
+        _worldLinesByTarget.emplace(MapDef::tileKey(target.x, target.y), key);
         team.set("updateTime", now);
     }
+    for (auto it = _worldLinesByTarget.begin(); it != _worldLinesByTarget.end();)
+        it = listed.count(it->second) ? std::next(it) : _worldLinesByTarget.erase(it);
     for (auto it = _worldLineMap.begin(); it != _worldLineMap.end();) {
         if (listed.count(it->first)) {
             ++it;
@@ -515,6 +519,7 @@ void WorldMap::finalize() {
         for (auto& [key, line] : *lines) line->finalize();
         lines->clear();
     }
+    _worldLinesByTarget.clear();
     _loading.reset();
     _services.timers.remove(engine::Callback::of<&WorldMap::requestBuildingData>(this), this);
     _services.timers.remove(engine::Callback::of<&WorldMap::takeSlice>(this), this);

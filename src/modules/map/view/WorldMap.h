@@ -151,6 +151,9 @@ private:
     bool _showEnd = true;
     std::optional<double> _curRenderTime;
     std::map<std::string, engine::RefPtr<component::UIDottedLine>> _worldLineMap;
+    // The keys of the march lines by the key of the tile they lead to, so a
+    // tile drawn finds its lines without a walk over all of them.
+    std::multimap<std::string, std::string> _worldLinesByTarget;
     std::map<std::string, engine::RefPtr<component::UIDottedLine>> _attackLineMap;
     component::WorldTileFaults _faults;
 };
