@@ -1,9 +1,13 @@
 // The development game server answering frames of ten requests over
 // loopback: a bare client sends a frame (nine sync polls and a client event)
-// and steps frames until the one answer frame has come back.
-// Items are messages answered. Goal: 20,000 messages answered a second.
+// and steps frames until the one answer frame has come back, with 1, 20 or
+// 200 clients logged in (each new role brings bandit camps of its own; the
+// counter gives the camps). Items are messages answered. Goals: 20,000
+// messages answered a second; a frame within 60 us for one client, the same
+// with more clients and camps.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,7 +15,9 @@
 #include "engine/scene/Director.h"
 #include "support/LoopbackSocket.h"
 #include "support/LoopbackWebSocketClient.h"
+#include "support/devserver/DevBanditRules.h"
 #include "support/devserver/DevGameServer.h"
+#include "support/devserver/DevWorld.h"
 
 namespace {
 
@@ -48,16 +54,29 @@ bool pumpUntil(engine::Director& director, testsupport::DevGameServer& server,
 void BM_DevGameServerTenRequestFrames(benchmark::State& state) {
     engine::Director director;
     testsupport::DevGameServer server(director);
-    testsupport::LoopbackWebSocketClient client(director, server.port());
     engine::ProtoRegistry& registry = server.game().registry();
-    const std::string login =
-        entry(1, 10000,
-              registry.encode("M1.M10000.C2S", engine::Value::map({{"account", "bench"}})).bytes);
-    client.sendBinary(frameOf(login, 1));
-    if (!pumpUntil(director, server, client, 1)) {
+    auto loggedIn = [&](const std::string& account) {
+        auto client = std::make_unique<testsupport::LoopbackWebSocketClient>(director, server.port());
+        client->sendBinary(frameOf(
+            entry(1, 10000,
+                  registry.encode("M1.M10000.C2S", engine::Value::map({{"account", account}})).bytes),
+            1));
+        return pumpUntil(director, server, *client, 1) ? std::move(client) : nullptr;
+    };
+    std::vector<std::unique_ptr<testsupport::LoopbackWebSocketClient>> others;
+    for (int64_t i = 1; i < state.range(0); ++i) {
+        others.push_back(loggedIn("other" + std::to_string(i)));
+        if (!others.back()) {
+            state.SkipWithError("no login");
+            return;
+        }
+    }
+    const auto measured = loggedIn("bench");
+    if (!measured) {
         state.SkipWithError("no login");
         return;
     }
+    testsupport::LoopbackWebSocketClient& client = *measured;
     std::string entries;
     for (int i = 0; i < 9; ++i) entries += entry(28, 280015, "");
     entries += entry(1, 10002,
@@ -72,8 +91,10 @@ void BM_DevGameServerTenRequestFrames(benchmark::State& state) {
         }
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * 10);
+    state.counters["camps"] =
+        static_cast<double>(server.world().states().get<testsupport::DevBanditCamps>().size());
 }
-BENCHMARK(BM_DevGameServerTenRequestFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DevGameServerTenRequestFrames)->Arg(1)->Arg(20)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 // A client sending ten-request frames as fast as it can: a burst of them
 // arrives in one read, and the server answers them all. Items are messages

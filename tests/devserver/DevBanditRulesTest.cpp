@@ -118,6 +118,31 @@ TEST_F(DevBanditRulesTest, ABeatenCampRestsThenMovesOn) {
     EXPECT_EQ(call(client, 34, 340000, Value::map({{"id", 99999999}}))["rs"], Value(DevBanditRules::UNKNOWN));
 }
 
+TEST_F(DevBanditRulesTest, CampsBeatenAtDifferentTimesMoveEachAtTheEndOfItsOwnRest) {
+    LoopbackWebSocketClient& client = loggedIn("c1");
+    server.world().role("c1")->setSoldier(101, 5000);
+    const Value list = camps(client);
+    ASSERT_GE(list.size(), 3u);
+    const Value first = list[0], second = list[1], untouched = list[2];
+    auto now = [&](const Value& camp) { return call(client, 34, 340000, Value::map({{"id", camp["id"]}})); };
+    auto tile = [](const Value& camp) { return camp["x"].toJson() + "," + camp["y"].toJson(); };
+
+    ASSERT_EQ(attack(client, first["id"].asInt(), 0)["rs"], Value(0));
+    advance(100);
+    ASSERT_EQ(attack(client, second["id"].asInt(), 0)["rs"], Value(0));
+    advance(DevBanditRules::REST_SECONDS - 100);
+    const Value firstAfter = now(first)["banditInfo"];
+    EXPECT_EQ(firstAfter["remainRestTime"], Value(0));
+    EXPECT_NE(tile(firstAfter), tile(first)) << "the first rest is over";
+    EXPECT_EQ(now(second)["remainRestTime"], Value(100)) << "the second camp rests on where it stood";
+    EXPECT_EQ(tile(now(untouched)["banditInfo"]), tile(untouched)) << "a camp never beaten stays";
+    advance(100);
+    const Value secondAfter = now(second)["banditInfo"];
+    EXPECT_EQ(secondAfter["remainRestTime"], Value(0));
+    EXPECT_NE(tile(secondAfter), tile(second));
+    EXPECT_EQ(tile(now(first)["banditInfo"]), tile(firstAfter)) << "a camp moves once a rest";
+}
+
 // The bandits a camp fields are its row's monster group; a row without a
 // group fields more bandits the higher its level.
 TEST_F(DevBanditRulesTest, ACampFightsItsRowsGroup) {

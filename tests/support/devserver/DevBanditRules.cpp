@@ -92,13 +92,23 @@ Value DevBanditCamps::around(Tile centre, double now) const {
 }
 
 void DevBanditCamps::rest(DevBanditCamp& camp, double seconds, double now, const std::string& attacker) {
+    if (camp.restEnd > 0) _restEnds.erase({camp.restEnd, camp.id});
     camp.restEnd = now + seconds;
+    _restEnds.insert({camp.restEnd, camp.id});
     tell(camp, {camp.tile}, attacker, now);
 }
 
 void DevBanditCamps::settle(double now) {
-    for (auto& [id, camp] : _byId) {
-        if (camp.restEnd <= 0 || resting(camp, now)) continue;
+    std::vector<int64_t> ended;
+    while (!_restEnds.empty() && DevRole::due(_restEnds.begin()->first, now)) {
+        ended.push_back(_restEnds.begin()->second);
+        _restEnds.erase(_restEnds.begin());
+    }
+    // Camps whose rests ended together move in the order of their ids, as
+    // their tiles may be each other's next.
+    std::sort(ended.begin(), ended.end());
+    for (int64_t id : ended) {
+        DevBanditCamp& camp = _byId.at(id);
         camp.restEnd = 0;
         const Tile from = camp.tile;
         moveOn(camp, camp.round + 1);

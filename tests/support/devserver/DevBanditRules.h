@@ -21,6 +21,7 @@
 // {infos} with its record.
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,7 +67,7 @@ public:
     bool standsOn(Tile tile) const { return _byTile.count(tile) > 0; }
     std::size_t size() const { return _byId.size(); }
 
-    // Camps whose rest is over move on.
+    // Camps whose rest is over move on; a poll touches only those.
     void settle(double now) override;
 
 private:
@@ -77,6 +78,7 @@ private:
     const DevWorldMap& _map;
     std::map<int64_t, DevBanditCamp> _byId;
     std::map<Tile, int64_t> _byTile;
+    std::set<std::pair<double, int64_t>> _restEnds;  // (end, camp id) of every rest
 };
 
 class DevBanditRules : public DevModuleRules {
