@@ -10,7 +10,10 @@
 //   resource point at level 30 or more, so each plays its level effect.
 //   BM_WorldMapTakeListAmongMarchLines: the same 7 x 7 list taken while 0
 //   or 800 marches' lines are on the map, some of them leading into the
-//   list. Goal: 0.5 ms with 800 lines. Peer: the case of 0 lines.
+//   list; the second argument 0 takes the same list again, so only the
+//   frames run (the lines' dots move in each). Goal: 0.5 ms with 800 lines
+//   beyond its frames (the changed list less the unchanged one). Peer: the
+//   case of 0 lines.
 //   BM_WorldMapScroll: 2,000 tiles of scrolling in a straight line, there
 //   and back, a 9 x 9 list at each request; the counters give the most live
 //   tile nodes and records, bounded by the 21 x 21 square kept.
@@ -128,10 +131,16 @@ void BM_WorldMapTakeListAmongMarchLines(benchmark::State& state) {
     int level = 1;
     world.takeAll(resourceSquare(300, 300, 3, level));
     world.map->updateTaskInfos(marches(static_cast<int>(state.range(0))));
-    for (auto _ : state) world.takeAll(resourceSquare(300, 300, 3, ++level));
+    const bool changed = state.range(1) != 0;
+    for (auto _ : state) world.takeAll(resourceSquare(300, 300, 3, changed ? ++level : level));
     state.counters["lines"] = static_cast<double>(world.map->getLines().size());
 }
-BENCHMARK(BM_WorldMapTakeListAmongMarchLines)->Arg(0)->Arg(800)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldMapTakeListAmongMarchLines)
+    ->Args({0, 1})
+    ->Args({0, 0})
+    ->Args({800, 1})
+    ->Args({800, 0})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_WorldMapScroll(benchmark::State& state) {
     std::size_t mostNodes = 0, mostRecords = 0;
