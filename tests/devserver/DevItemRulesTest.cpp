@@ -47,6 +47,24 @@ TEST_F(DevItemRulesTest, ATimedItemStartsItsBuff) {
         R"([{"itemId":3031,"type":3,"powerId":70,"remainTime":14400,"time":14400,"value":50}])");
 }
 
+TEST_F(DevItemRulesTest, ABuffGoesOutInTheScaleOfItsGainsRow) {
+    // The gains row of attack (28) shows `change` 10000 as 100 %, the one of
+    // iron yield (70) shows 100 as 100 %: 20 % and 50 % in their own scales.
+    struct Case {
+        int64_t item;
+        int64_t powerId, value;
+    };
+    LoopbackWebSocketClient& client = loggedIn("i4");
+    for (const Case& c : {Case{3091, 28, 2000}, Case{3092, 28, 2000}, Case{3031, 70, 50}}) {
+        SCOPED_TRACE(c.item);
+        server.role("i4")->setItem(static_cast<int>(c.item), 1);
+        ASSERT_EQ(use(client, c.item, Value(1))["rs"], Value(0));
+        const Value buff = pushed(90003)["itemBuffInfo"][0];
+        EXPECT_EQ(buff["powerId"], Value(c.powerId));
+        EXPECT_EQ(buff["value"], Value(c.value));
+    }
+}
+
 TEST_F(DevItemRulesTest, RefusalsChangeNothing) {
     LoopbackWebSocketClient& client = withGoods("i3", 26, 1);
     struct Case {

@@ -36,6 +36,19 @@ bool isTimed(const Value& entry) {
     return entry.size() == 3 && !isPower(entry) && entry[2].asInt() > 0;
 }
 
+// A buff's value goes out in the scale of the gains row that shows its
+// attribute: `change` is the value that row shows as 100 %.
+int64_t inRowScale(DevTables& tables, int attribute, int64_t value) {
+    for (const Value& row : tables.rows("BuffMessageConfig")) {
+        for (const Value& power : DevTables::json(row["power"]).items()) {
+            if (power.asInt() != attribute) continue;
+            const int64_t change = row["change"].asInt();
+            return change > 0 ? value * change / 100 : value;
+        }
+    }
+    return value;
+}
+
 }  // namespace
 
 std::optional<Value> DevItemRules::answer(const DevCall& call) {
@@ -82,7 +95,7 @@ void DevItemRules::applyEffect(DevTables& tables, DevRole& role, int64_t itemId,
                                    {"powerId", id},
                                    {"remainTime", seconds},
                                    {"time", seconds},
-                                   {"value", entry[1]}}));
+                                   {"value", inRowScale(tables, id, entry[1].asInt())}}));
         }
     }
     if (buffs.size() > 0)

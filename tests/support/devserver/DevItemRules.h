@@ -4,7 +4,8 @@
 // ItemConfig `effect` as many times. The effects these rules know: reward
 // triples [power, typeid, num] of a resource (407) or an item (401) are
 // given, timed triples [attribute, value, minutes] start a buff, pushed as
-// 90003. The reply carries the item's new count; a refusal changes nothing:
+// 90003 with the value in the scale of the BuffMessageConfig row that shows
+// the attribute (value × change / 100: 20 on a `change` 10000 row is 2000). The reply carries the item's new count; a refusal changes nothing:
 // -1 a bad count, -2 fewer held than asked, -3 an item without an effect to
 // apply.
 // applyEffect is the one place an item takes effect, so a purchase that is
