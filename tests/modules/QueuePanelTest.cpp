@@ -171,6 +171,29 @@ TEST_F(QueuePanelTest, RowsShowTimeCollectionOrStayByTeamType) {
         << "recalls go at once, with no box";
 }
 
+TEST_F(QueuePanelTest, ACollectionShowsBetweenNothingAndItsLoad) {
+    // 5000 s of collecting at 2 a second with a load of 4000.
+    struct Case {
+        int64_t remain;
+        const char* proTxt;
+        double bar;
+    };
+    start();
+    Value collecting = team(1, 3, 5000);
+    collecting.set("product", 2);
+    collecting.set("load", 4000);
+    soldier().ownTeams = Value::list({collecting});
+    openQueue();
+    for (const Case& c : {Case{2508, "0/4.0K", 0}, Case{2500, "0/4.0K", 0},
+                          Case{2000, "1.0K/4.0K", 25}, Case{0, "4.0K/4.0K", 100}}) {
+        SCOPED_TRACE(c.remain);
+        soldier().pushRemainTime("teamTask1", c.remain);
+        queue().update(1000);
+        EXPECT_EQ(text(row(1, 0), "proTxt"), c.proTxt);
+        EXPECT_DOUBLE_EQ(percent(row(1, 0)), c.bar);
+    }
+}
+
 TEST_F(QueuePanelTest, BarsWithoutATotalOrALoadStayEmpty) {
     start();
     soldier().ownTeams = Value::list({team(1, 3, 0), team(2, 1, 0)});

@@ -86,6 +86,32 @@ TEST_F(TeamWorkPanelTest, EachKindOfTeamShowsItsProgress) {
     }
 }
 
+TEST_F(TeamWorkPanelTest, ACollectionShowsBetweenNothingAndItsLoad) {
+    // The countdown rounds a collection's seconds up, so right after arrival
+    // the seconds left at the team's rate can come to more than its total.
+    struct Case {
+        int64_t product, alreadyTime;
+        const char* perTxt;
+        double bar;
+    };
+    const Case cases[] = {
+        {3, 0, "0/4.0K", 0},         // 1667 s left at 3: 5001 of 5000
+        {2, 0, "0/4.0K", 0},         // 2500 s left at 2: all 5000
+        {2, 3000, "3.0K/4.0K", 75},  // 1000 s left at 2: 2000 of 5000
+    };
+    std::vector<Value> teams;
+    for (const Case& c : cases)
+        teams.push_back(taskTeam(static_cast<int64_t>(teams.size()) + 1, 3, 5000, c.alreadyTime,
+                                 Value::map({{"product", c.product}})));
+    openWith(teams);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(label(row(i), "perTxt"), cases[i].perTxt);
+        EXPECT_DOUBLE_EQ(bar(i), cases[i].bar);
+    }
+    stage.render("TeamWorkPanel-collecting");
+}
+
 TEST_F(TeamWorkPanelTest, ASpeedUpCostsTheStartedMinutesShownAndSendsTheTeam) {
     openWith({taskTeam(7, 1, 600, 600 - 90), taskTeam(8, 2, 600, 600 - 30)});
     struct Case {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "component/ComponentUtils.h"
+#include "component/team/CollectedLoad.h"
 #include "component/shop/GoldCheck.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
@@ -49,12 +50,6 @@ engine::Widget* rowOf(const Value& touch) {
 std::string iconOf(int64_t type) {
     const int64_t shown = type == TO_GARRISON ? 1 : type;
     return "images/team/daily_" + std::to_string(shown) + ".png";
-}
-
-// What a collecting team with `remain` seconds left has gathered.
-int64_t collected(const Value& team, int64_t remain) {
-    return std::min(team["load"].asInt(),
-                    team["totalTime"].asInt() - remain * team["product"].asInt());
 }
 
 }  // namespace
@@ -142,7 +137,7 @@ void TeamWorkPanel::refreshRow(engine::Widget* row) {
     }
     setText(row, "status", "");
     if (type == COLLECTING) {
-        const int64_t amount = collected(team, remain);
+        const int64_t amount = collectedLoad(team, remain);
         const int64_t load = team["load"].asInt();
         setBar(row, 100.0 * _zeroDivisors.divide(static_cast<double>(amount),
                                                  static_cast<double>(load), "load"));
@@ -209,8 +204,7 @@ void TeamWorkPanel::onBackTouch(const Value& touch) {
     const Value team = row->getProperty("team");
     const int64_t remain = remainOf(team);
     const int64_t type = team["type"].asInt();
-    const bool full =
-        team["totalTime"].asInt() - remain * team["product"].asInt() >= team["load"].asInt();
+    const bool full = collectedLoad(team, remain) >= team["load"].asInt();
     if (remain > 0 && (type == STATIONED || (type == COLLECTING && !full))) {
         _backRow = engine::WeakRef<engine::Widget>(row);
         showMessageBox(

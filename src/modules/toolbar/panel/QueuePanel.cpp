@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "component/UiServices.h"
+#include "component/team/CollectedLoad.h"
 #include "engine/action/Actions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -313,8 +314,7 @@ void QueuePanel::drawMarchRow(const Row& row) {
     auto* go = child<engine::Button>(item, "gotoBtn");
     if (type == 3) {
         const int64_t load = team["load"].asInt();
-        const int64_t collected =
-            std::min(load, team["totalTime"].asInt() - r * team["product"].asInt());
+        const int64_t collected = collectedLoad(team, r);
         setBar(item, "proBar",
                _zeroDivisors.positive(static_cast<double>(load), "load")
                    ? static_cast<double>(collected) / static_cast<double>(load) * 100.0
