@@ -59,7 +59,7 @@ TEST_F(DevVipRulesTest, TheRechargeCreditsGoldAndVipExperienceAndTellsTheRole) {
     ASSERT_TRUE(pump.pumpUntil([&] { return since(c, before).size() >= 3; }, 200));
     std::map<uint32_t, Value> told;
     for (const Reply& r : since(c, before)) told[r.cmdId] = r.fields;
-    EXPECT_EQ(told[30102]["amount"], Value(500));
+    EXPECT_EQ(told[30102]["amount"], Value(50)) << "the price of 500 gold";
     EXPECT_EQ(told[230020], Value::map({{"num", 500}, {"allnum", 500}}));
     std::map<int64_t, int64_t> attrs;
     for (const Value& d : told[20002]["diffs"].items()) attrs[d["typeid"].asInt()] = d["value"].asInt();

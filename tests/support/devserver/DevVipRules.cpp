@@ -105,7 +105,9 @@ void DevVipRules::recharge(DevTables& tables, DevRole& role, int64_t gold, int64
     role.setAttr(VIP_LEVEL, level);
     vip.today += gold;
     vip.total += gold;
-    role.journal().push(3, 30102, Value::map({{"amount", gold}}));
+    // The purchase push names the price paid, and a price buys ten times its
+    // gold where no charge row sells it, so the client names the gold again.
+    role.journal().push(3, 30102, Value::map({{"amount", gold / GOLD_PER_PRICE}}));
     role.journal().push(23, 230020, vip.amounts());
 }
 

@@ -14,7 +14,8 @@
 // recharge() is the development recharge of the admin centre (the client
 // never calls it): gold and VIP experience credited, the VIP level raised
 // to what the experience reaches, both amounts of the rebate grown, and the
-// role told by 30102, 20002 and 230020.
+// role told by 30102 (the price paid: the gold ÷ GOLD_PER_PRICE), 20002 and
+// 230020.
 #include <cstdint>
 
 #include "engine/core/Value.h"
@@ -29,6 +30,7 @@ class DevVipRules : public DevModuleRules {
 public:
     static constexpr int BAD_REQUEST = -1, GOLD_SHORT = -2, NONE_LEFT = -4, SHORT = -5,
                          CLAIMED = -6;
+    static constexpr int64_t GOLD_PER_PRICE = 10;
 
     explicit DevVipRules(DevTables& tables) : _tables(tables) {}
 
