@@ -46,8 +46,10 @@ TEST_F(DevSoldierRulesTest, ARepairPaysItsPriceAndPushesTheHealedSoldiers) {
         int64_t payment;
         const char* paid;  // the 20002 diff
     };
-    const Case cases[] = {{1, R"([{"typeid":206,"value":997}])"},
-                          {2, R"([{"typeid":201,"value":4400}])"}};
+    // The healed archers fill their stack of the best line-up: the highest
+    // fighting capacity (30) rises with them.
+    const Case cases[] = {{1, R"([{"typeid":30,"value":10780},{"typeid":206,"value":997}])"},
+                          {2, R"([{"typeid":30,"value":10780},{"typeid":201,"value":4400}])"}};
     int account = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.payment);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "support/devserver/DevLineUp.h"
 #include "support/devserver/DevRole.h"
 #include "support/devserver/DevTables.h"
 
@@ -9,6 +10,7 @@ namespace testsupport {
 namespace {
 
 constexpr int RESEARCH_BONUS = 518;
+constexpr int HIGHEST_CAPACITY = 30, COMMAND = 106;
 // Resources 201 to 205 with their capacity and hourly yield attributes.
 constexpr int capacityOf(int resource) { return resource - 150; }
 constexpr int yieldOf(int resource) { return resource - 144; }
@@ -27,6 +29,7 @@ DevCity::DevCity(DevRole& role, DevTables& tables, double now)
         _sciences[row["scienceType"].asInt32()] = 0;
     openPlots();
     recomputeEconomy();
+    raiseHighestCapacity();
 }
 
 int64_t DevCity::science(int type) const {
@@ -101,6 +104,18 @@ void DevCity::levelUp(Building& b) {
     b.paid.clear();
     if (b.type == 1) openPlots();
     recomputeEconomy();
+    raiseHighestCapacity();
+}
+
+void DevCity::raiseHighestCapacity() {
+    int open = 0;
+    for (const engine::Value& row : _tables.rows("TroopsStartConfig")) {
+        const engine::Value need = DevTables::json(row["buildLv"]);
+        if (highestLevel(need[0].asInt32()) >= need[1].asInt()) ++open;
+    }
+    const int64_t fight =
+        bestLineUpFight(_tables, _role.soldiers(), _role.attr(COMMAND), open);
+    if (fight > _role.attr(HIGHEST_CAPACITY)) _role.setAttr(HIGHEST_CAPACITY, fight);
 }
 
 void DevCity::recomputeEconomy() {

@@ -6,7 +6,10 @@
 // it what it is at a moment: ended upgrades and orders take effect (the next
 // order starts where the last one ended), resources grow by the yields up to
 // the capacities. Capacities and yields are attributes of the role, summed
-// from the buildings' level effects whenever a building changes.
+// from the buildings' level effects whenever a building changes. The role's
+// highest fighting capacity (30) rises with the fight value of its best
+// line-up on the formation slots the barracks open (TroopsStartConfig),
+// whenever a building or the soldiers change.
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -60,6 +63,8 @@ public:
     // Moves a plot's record to another type (building on it, or demolishing a field).
     Building& changeType(Building& b, int type);
     void levelUp(Building& b);
+    // Raises the role's highest fighting capacity to its best line-up's fight value.
+    void raiseHighestCapacity();
     // Starts the building's first waiting order at `at`.
     void startNext(Building& b, double at);
     // Applies what a finished order makes and removes it; returns the order started after it.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/io/FileUtils.h"
+#include "support/devserver/DevCity.h"
 #include "support/devserver/DevTables.h"
 
 namespace testsupport {
@@ -62,6 +63,8 @@ int64_t DevRole::soldier(int id) const {
 void DevRole::setSoldier(int id, int64_t count) {
     _soldiers[id] = count;
     _journal.changed(DevJournal::Ledger::Soldier, id);
+    // The soldiers of a new role come before its city.
+    if (DevCity* city = _states.find<DevCity>()) city->raiseHighestCapacity();
 }
 
 int64_t DevRole::vip(const char* column) {

@@ -42,6 +42,7 @@ public:
     int64_t item(int id) const;
     void setItem(int id, int64_t count);
     int64_t soldier(int id) const;
+    // A new count raises the highest fighting capacity with the best line-up (DevCity).
     void setSoldier(int id, int64_t count);
     const std::map<int, int64_t>& soldiers() const { return _soldiers; }
     // VIP privileges of the role's VIP level (VipDataConfig); 0 without a row.

@@ -29,6 +29,12 @@ public:
         _states.push_back(std::move(owned));
         return state;
     }
+    // The state of that type, or null before it is added.
+    template <class State>
+    State* find() const {
+        auto it = _byType.find(std::type_index(typeid(State)));
+        return it == _byType.end() ? nullptr : static_cast<State*>(it->second);
+    }
     // The state of that type; it must have been added.
     template <class State>
     State& get() const {
