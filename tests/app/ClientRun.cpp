@@ -18,6 +18,9 @@
 #include "modules/barrack/panel/BarrackRecruitPanel.h"
 #include "modules/barrack/panel/RecruitingPanel.h"
 #include "modules/barrack/view/BarrackView.h"
+#include "modules/toolbar/ToolbarModule.h"
+#include "modules/toolbar/panel/ToolbarPanel.h"
+#include "modules/toolbar/view/ToolbarView.h"
 #include "support/devserver/DevCity.h"
 #include "support/devserver/DevRole.h"
 
@@ -177,6 +180,16 @@ engine::Widget* sceneButton(ClientRun& run) {
     framework::BasicPanel* panel = toolbar ? toolbar->getPanel("ToolbarPanel") : nullptr;
     return panel ? dynamic_cast<engine::Widget*>(panel->getChildByName("mainPanel/sceneBtn"))
                  : nullptr;
+}
+
+game::ToolbarPanel* toolbarOf(ClientRun& run) {
+    auto* toolbar = dynamic_cast<game::ToolbarModule*>(run.state()->getModule("ToolbarModule"));
+    return toolbar ? toolbar->getToolbarView()->getToolbarPanel() : nullptr;
+}
+
+bool visibleIn(game::ToolbarPanel* panel, const std::string& path) {
+    engine::Node* node = panel ? panel->getChildByName(path) : nullptr;
+    return node && node->isVisible();
 }
 
 engine::Widget* published(ClientRun& run, const char* panel, const std::string& name) {

@@ -38,6 +38,10 @@ namespace testsupport {
 class DevRole;
 }
 
+namespace game {
+class ToolbarPanel;
+}
+
 namespace entrytest {
 
 struct ClientRun {
@@ -100,6 +104,9 @@ bool cityOnScreen(ClientRun& run);
 bool worldMapOnScreen(ClientRun& run);
 // The toolbar's button between the city and the world map.
 engine::Widget* sceneButton(ClientRun& run);
+// The toolbar's panel, and whether the node at a path under it shows.
+game::ToolbarPanel* toolbarOf(ClientRun& run);
+bool visibleIn(game::ToolbarPanel* panel, const std::string& path);
 // The widget the panel publishes under `name` (a building, a site, a button).
 engine::Widget* published(ClientRun& run, const char* panel, const std::string& name);
 

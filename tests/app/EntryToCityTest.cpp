@@ -245,16 +245,6 @@ namespace {
 
 using namespace entrytest;
 
-game::ToolbarPanel* toolbarOf(ClientRun& run) {
-    auto* toolbar = dynamic_cast<game::ToolbarModule*>(run.state()->getModule("ToolbarModule"));
-    return toolbar ? toolbar->getToolbarView()->getToolbarPanel() : nullptr;
-}
-
-bool visibleIn(game::ToolbarPanel* panel, const std::string& path) {
-    engine::Node* node = panel ? panel->getChildByName(path) : nullptr;
-    return node && node->isVisible();
-}
-
 std::string textIn(game::ToolbarPanel* panel, const std::string& path) {
     auto* label = panel ? dynamic_cast<engine::Text*>(panel->getChildByName(path)) : nullptr;
     return label ? label->getString() : "";
@@ -304,7 +294,8 @@ TEST(EntryToCityTest, NewRoleLandsInTheCity) {
         << "the scene button leads into the city";
     EXPECT_FALSE(run.state()->isModuleShow("MapModule"));
     EXPECT_EQ(textIn(toolbar, "mainPanel/sceneBtn/nameTxt"), "主城");
-    EXPECT_FALSE(anyGroupShown(toolbar)) << "a new player sees no function groups";
+    EXPECT_TRUE(run.pumpUntil([&] { return anyGroupShown(toolbar); }, 120))
+        << "the new-player gift, claimed as the tutorial is passed by, shows the groups";
     run.stepSeconds(1);
     const engine::Image frame = run.stage.render("city-after-role-creation");
     EXPECT_GT(litShare(frame), 0.5) << "the frame is not black";

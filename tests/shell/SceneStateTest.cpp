@@ -152,6 +152,18 @@ TEST_F(SceneStateTest, LoginRepliesSetTheFlagsAndOnlySuccessesAskForTheRoleData)
     }
 }
 
+TEST_F(SceneStateTest, ALoginThatFindsTheRoleEndsTheNewPlayer) {
+    // A new player's role is made in this run; the next login (a reconnect)
+    // finds it, and the HUD the flag hides comes back.
+    enterScene();
+    deliver(1, 10000, Value::map({{"rs", 5}}));
+    deliver(2, 20000, roleData(20));
+    ASSERT_TRUE(config().isNewPlayer);
+    deliver(1, 10000, Value::map({{"rs", 0}}));
+    EXPECT_FALSE(config().isNewPlayer);
+    leaveToLogin();
+}
+
 // The state's layers draw in the order of their names; the index of the one holding the node.
 std::ptrdiff_t layerIndex(game::GameBaseState& state, engine::Node* node) {
     const auto& names = game::GameLayer::LAYER_NAMES;

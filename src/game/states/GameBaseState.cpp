@@ -601,6 +601,17 @@ void GameBaseState::sendServerMessage(int moduleId, int64_t cmdId, const engine:
         engine::Value::map({{"moduleId", moduleId}, {"cmdId", cmdId}, {"obj", record}}));
 }
 
+// The skip of the new-player tutorial leaves its done key and claims the
+// new-player gift, whose success shows the HUD a new player's city hides; a
+// closed guide gate starts no tutorial, so nothing is claimed.
+void GameBaseState::triggerGuide(int guideId) {
+    if (!_game || guideId != NEW_PLAYER_GUIDE) return;
+    Services& services = _game->services();
+    if (!services.gameConfig().isTriggerGuide) return;
+    services.localDB().setValueForKey("guide" + std::to_string(guideId), engine::Value("true"));
+    sendServerMessage(AppEvent::NET_M2, AppEvent::NET_M2_C20301, engine::Value::map());
+}
+
 void GameBaseState::gameEventLog(int64_t eventId) {
     sendServerMessage(1, 10002, engine::Value::map({{"eventId", eventId}}));
 }

@@ -57,6 +57,8 @@ public:
     static constexpr int LOADING_OPEN_DELAY_MS = 60;
     // The loading overlay stays at least this long.
     static constexpr double LOADING_MIN_SECONDS = 1.2;
+    // The new-player tutorial, whose end claims the new-player gift.
+    static constexpr int NEW_PLAYER_GUIDE = 104;
 
     void enter(engine::Ref* owner, const engine::Value& data) override;
     void exit(engine::Ref* owner, const engine::Value& data) override;
@@ -109,9 +111,10 @@ public:
     void resetInitState() override;
     void gameLogout() override;
     framework::UiKit& getUiKit() override;
-    // No tutorial runs yet.
+    // No tutorial runs yet: the new-player tutorial (NEW_PLAYER_GUIDE) ends
+    // as skipped the moment it starts, the others do nothing.
     bool isGuideRunning() const override { return false; }
-    void triggerGuide(int /*guideId*/) override {}
+    void triggerGuide(int guideId) override;
     framework::GameServerInterface* getGameServer() override { return _gameServer.get(); }
     void setGameServer(const engine::RefPtr<framework::GameServerInterface>& gameServer) override {
         _gameServer = gameServer;

@@ -198,7 +198,9 @@ void SceneState::sceneReLogin() {
 void SceneState::onLoginResp(const engine::Value& record) {
     GameConfig& config = _game->services().gameConfig();
     const int64_t rs = framework::replyCode(record);
-    if (rs == 5) config.isNewPlayer = true;
+    // Only a login that finds no role makes a new player; the flag of an
+    // earlier login in this process does not outlive the next one.
+    config.isNewPlayer = rs == 5;
     if (isLoggedIn(rs) || rs == -1) config.isLoginSucess = true;
     if (!isLoggedIn(rs)) {
         framework::logger::error("===重登登录失败！！！=====");
