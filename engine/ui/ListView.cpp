@@ -87,6 +87,11 @@ void ListView::setDirection(ScrollDirection d) {
     requestRefresh();
 }
 
+void ListView::setContentSize(const Size& size) {
+    ScrollView::setContentSize(size);
+    if (!_items.empty()) requestRefresh();
+}
+
 void ListView::requestRefresh() { _refreshPending = true; }
 
 void ListView::refreshInFrame(const Value&) { layOutPending(); }

@@ -47,6 +47,9 @@ public:
     void refreshView();
 
     void addContentChild(const RefPtr<Widget>& child) override { pushBackCustomItem(child); }
+    // A new size lays the items out again, the inner container fitted to them
+    // (an empty list keeps the inner container it was given).
+    void setContentSize(const Size& size) override;
     void onEnter() override;
     void beginDraw(RenderContext& context, const AffineTransform& toWindow) override;
 

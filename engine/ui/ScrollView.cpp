@@ -60,9 +60,18 @@ void ScrollView::addContentChild(const RefPtr<Widget>& child) {
 }
 
 void ScrollView::setContentSize(const Size& size) {
-    if (_inner) layOutPending();
+    if (!_inner) return Layout::setContentSize(size);
+    layOutPending();
+    // The content keeps its place under the view's top edge, so a view made
+    // shorter still starts with what it started with, not with its middle.
+    const double belowTop =
+        getContentSize().height - (_inner->getPositionY() + _inner->getContentSize().height);
     Layout::setContentSize(size);
-    if (_inner) setInnerContainerSize(_inner->getContentSize());
+    const Size& inner = _inner->getContentSize();
+    _inner->setContentSize(
+        Size(std::max(inner.width, size.width), std::max(inner.height, size.height)));
+    moveInnerTo(clampOffset(
+        {_inner->getPositionX(), size.height - belowTop - _inner->getContentSize().height}));
 }
 
 void ScrollView::setInnerContainerSize(const Size& size) {

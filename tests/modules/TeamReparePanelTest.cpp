@@ -11,6 +11,9 @@
 #include "engine/ui/ListView.h"
 #include "framework/utils/Printf.h"
 #include "game/const/PlayerPowerDefine.h"
+#include "game/events/AppEvent.h"
+#include "modules/team/TeamModule.h"
+#include "modules/team/view/TeamView.h"
 
 namespace entrytest {
 namespace {
@@ -61,6 +64,40 @@ TEST_F(TeamReparePanelTest, RowsAndTotalsShowEveryWoundedType) {
     EXPECT_EQ(label(*tab, "downPanel/yuanb"), "4.0K");
     EXPECT_EQ(label(*tab, "downPanel/money"), "42");
     stage.render("TeamReparePanel-wounded");
+}
+
+TEST_F(TeamReparePanelTest, OnTheTroopScreenTheFirstRowStartsUnderTheTabs) {
+    // The real troop screen, whose tabs the list is fitted under once its rows are drawn.
+    setup.modules["TeamModule"] = [](const std::string& state) {
+        return engine::RefPtr<framework::BasicModule>(engine::make<game::TeamModule>(state));
+    };
+    start();
+    login({buildingRecord(1, 1, 5), buildingRecord(9, 2, 1)}, {{P::POWER_gold, 100000}});
+    for (int64_t rows : {1, 5}) {
+        SCOPED_TRACE(testing::Message() << rows << " rows");
+        std::vector<std::vector<int64_t>> list;
+        for (int64_t type = 101; type < 101 + rows; ++type) list.push_back({type, 20, 1500, 12});
+        wounded(list);
+        send(game::AppEvent::MODULE_EVENT, game::AppEvent::MODULE_OPEN_EVENT,
+             Value::map({{"moduleName", "TeamModule"},
+                         {"extraMsg", Value::map({{"panelName", "TeamReparePanel"}})}}));
+        step(2);
+        auto* team = dynamic_cast<game::TeamModule*>(state()->getModule("TeamModule"));
+        framework::BasicPanel* repair = team->getTeamView()->getPanel("TeamReparePanel");
+        ASSERT_TRUE(repair && repair->isVisible());
+        auto* items = repair->child<engine::ListView>("ListView_71");
+        ASSERT_FALSE(items->getItems().empty());  // the rest come as they scroll into view
+        engine::Widget* first = items->getItems().front().get();
+        auto top = [](engine::Node* node) {
+            return node->convertToWorldSpace({0, node->getContentSize().height}).y;
+        };
+        EXPECT_LE(top(first), top(items) + 0.5) << "the first row is not cut by the list's top";
+        EXPECT_GE(top(first), top(items) - 20) << "and starts the list";
+        if (rows == 1) stage.render("TeamReparePanel-first-row");
+        send(game::AppEvent::MODULE_EVENT, game::AppEvent::MODULE_CLOSE_EVENT,
+             Value::map({{"moduleName", "TeamModule"}}));
+        step(0.5);
+    }
 }
 
 TEST_F(TeamReparePanelTest, EachRepairButtonSendsItsRequest) {

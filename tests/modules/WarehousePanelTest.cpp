@@ -9,6 +9,7 @@
 #include "component/TipLineLabel.h"
 #include "component/UITip.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
 #include "framework/utils/ColorUtils.h"
 #include "game/const/PlayerPowerDefine.h"
 
@@ -125,6 +126,25 @@ TEST_F(WarehousePanelTest, StateFollowsProtectionFirstThenCapacity) {
         EXPECT_FALSE(shown(c.position, "tipBtn"));
     }
     EXPECT_EQ(label(0, "nameLab"), "银两") << "ResourceConfig's name";
+}
+
+TEST_F(WarehousePanelTest, TheFirstRowStartsUnderTheHeader) {
+    start();
+    login({buildingRecord(1, 1, 5)}, {{P::POWER_warehouse_Yield, 1000}});
+    openModule("WarehouseModule");
+    step(1);  // the list is fitted under the header after the rows are drawn
+    auto* list = dynamic_cast<engine::ListView*>(panel().getChildByName("resourcesListView"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getItems().size(), 5u);
+    auto top = [](engine::Node* node) {
+        return node->convertToWorldSpace({0, node->getContentSize().height}).y;
+    };
+    engine::Node* header = panel().getChildByName("topPanel");
+    const double headerBottom = header->convertToWorldSpace({0, 0}).y;
+    EXPECT_LE(top(list), headerBottom + 0.5) << "the list starts under the header";
+    EXPECT_LE(top(list->getItem(0)), top(list) + 0.5) << "the first row is not cut";
+    EXPECT_GE(top(list->getItem(0)), top(list) - 20) << "and starts the list";
+    stage.render("WarehousePanel-first-row");
 }
 
 TEST_F(WarehousePanelTest, ARuinedCityHalvesEveryYieldButNotTheProtection) {

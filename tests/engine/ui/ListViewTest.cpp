@@ -106,6 +106,28 @@ TEST_F(ListViewTest, JumpsShowTheEndsOfTheItems) {
     EXPECT_LE(list->getInnerContainerPosition().y, 0);
 }
 
+TEST_F(ListViewTest, AResizedViewStartsWithItsFirstItemAtItsTop) {
+    // Screens fit a list between their header and footer after its rows are
+    // in: a shorter or taller view still shows its first row at its top.
+    struct Case {
+        int rows;
+        double height;
+    };
+    for (const Case c : {Case{1, 180}, Case{5, 180}, Case{1, 400}, Case{5, 400}}) {
+        SCOPED_TRACE(testing::Message() << c.rows << " rows, " << c.height << " high");
+        list->removeAllItems();
+        list->setContentSize({300, 250});
+        for (int i = 0; i < c.rows; ++i) list->pushBackDefaultItem();
+        list->setContentSize({300, c.height});
+        const Widget* first = list->getItem(0);
+        const double top = list->getInnerContainerPosition().y + first->getPositionY() +
+                           (1 - first->getAnchorPoint().y) * 100;
+        EXPECT_DOUBLE_EQ(top, c.height) << "the first row's top is the view's top";
+        const double content = c.rows * 100 + (c.rows - 1) * 10;
+        EXPECT_EQ(list->getInnerContainerSize().height, std::max(content, c.height));
+    }
+}
+
 TEST_F(ListViewTest, HorizontalListsRunLeftToRightWithTheirGravity) {
     list->setDirection(engine::ScrollDirection::Horizontal);
     list->setGravity(engine::ListViewGravity::Bottom);
