@@ -330,4 +330,28 @@ TEST_F(CityTablesTest, SpeedUpItemsAndProductsHaveItemRows) {
     for (int64_t id : needed) EXPECT_TRUE(config.getConfigById("ItemConfig", id)) << id;
 }
 
+TEST_F(CityTablesTest, TextsNameEachBuildingByItsTableName) {
+    // The toasts and lock lines that name a building, with the building's type.
+    struct Case {
+        int text;
+        int type;
+    };
+    for (const Case c : {Case{305, 8}, Case{317, 11}, Case{823, 1}, Case{830, 1},
+                         Case{8009, 9}, Case{8011, 11}, Case{8310, 8}, Case{8311, 8},
+                         Case{18109, 8}, Case{18110, 9}, Case{18111, 10}}) {
+        SCOPED_TRACE(c.text);
+        const std::string name = level(c.type, 1).getText("name");
+        ASSERT_FALSE(name.empty());
+        const std::string text(game::TextWords::getTextWord(c.text).value_or(""));
+        EXPECT_NE(text.find(name), std::string::npos) << text << " does not say " << name;
+    }
+    // The refusals that name the building short of a level.
+    for (const auto& [code, type] : {std::pair{"100006-10", 9}, std::pair{"100006-13", 11},
+                                     std::pair{"100006-20", 8}}) {
+        const std::string info =
+            config.getInfoFindByOneKey("ErrorCodeConfig", "code", Value(code)).getText("info");
+        EXPECT_EQ(info.rfind(level(type, 1).getText("name"), 0), 0u) << code << ": " << info;
+    }
+}
+
 }  // namespace

@@ -150,9 +150,9 @@ TEST_F(ToolbarPanelQueueTest, ClosedProductionButtonsToastOrStaySilent) {
     attrs({{P::POWER_level, 30}});
     city({buildingRecord(1, 1, 5)});
     press(column("itemBtn/btn"));
-    EXPECT_TRUE(toast("工坊尚未建造"));
+    EXPECT_TRUE(toast("工匠坊尚未建造"));
     press(column("scienceBtn/btn"));
-    EXPECT_TRUE(toast("科技馆尚未建造"));
+    EXPECT_TRUE(toast("太学院尚未建造"));
     opened.clear();
     press(column("barrackBtn/btn"));
     EXPECT_TRUE(opened.empty());
