@@ -63,6 +63,9 @@ void AppUtils::showWebHtmlView(const std::string& page) {
         _android.showWebHtmlView(local ? ANDROID_ASSETS + page : page);
     } else if (platform() == Platform::Ios) {
         _ios.showWebHtmlView(page, local);
+    } else {
+        // The desktop has no web view: the tap is told, not lost.
+        logger::warn("showWebHtmlView: no web view on this platform for %s", page);
     }
 }
 

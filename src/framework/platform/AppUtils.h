@@ -27,7 +27,8 @@ public:
     void onEventTCAgent(const engine::Value& event, const engine::Value& label,
                         const engine::Value& data);
     // A page is local unless it is an http:// or https:// address; a local
-    // page opens from the app's assets on Android.
+    // page opens from the app's assets on Android. A platform without a web view
+    // logs the page it was asked for.
     void showWebHtmlView(const std::string& page);
     void showBaiduASRDigitalDialog();
     void hideBaiduASRDigitalDialog();

@@ -3,6 +3,7 @@
 #include "engine/action/Actions.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "framework/log/Logger.h"
 #include "game/const/GameConfig.h"
 #include "game/const/PlayerPowerDefine.h"
 #include "game/manager/HttpRequestManager.h"
@@ -130,7 +131,11 @@ void ToolbarPanel::openServerGift(const Value& /*sender*/, bool fromUpdate) {
     auto* role = proxy<RoleProxy>();
     if (!role) return;
     const Value gift = role->getOpenServerData();
-    if (gift.isNull()) return;
+    if (gift.isNull()) {
+        // The server has told no open-server gift: a tap says so rather than nothing.
+        if (!fromUpdate) framework::logger::warn("ToolbarPanel: no open-server gift to show");
+        return;
+    }
     if (gift["type"].asInt() == LOGIN_GIFTS_RUN) {
         if (!fromUpdate) openModule("OpenServerGiftModule");
         return;

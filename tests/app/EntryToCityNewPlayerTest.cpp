@@ -1,0 +1,238 @@
+// What a new player meets in the first minutes against the development
+// server: the HUD's groups once the role is created, without a restart; a buff
+// item's strength in the gains screen; a development recharge's box and the
+// VIP standing it brings; and taps on screens the client lacks, each of which
+// says so in the log.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "ClientRun.h"
+#include "engine/net/HttpClient.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
+#include "framework/module/BasicModule.h"
+#include "framework/module/BasicPanel.h"
+#include "game/events/AppEvent.h"
+#include "game/states/SceneState.h"
+#include "modules/bag/BagModule.h"
+#include "modules/bag/panel/BagAllItemPanel.h"
+#include "modules/bag/view/BagView.h"
+#include "modules/gain/GainModule.h"
+#include "modules/gain/panel/GainInfoPanel.h"
+#include "modules/gain/view/GainView.h"
+#include "modules/recharge/RechargeModule.h"
+#include "modules/recharge/panel/RechargePanel.h"
+#include "modules/recharge/view/RechargeView.h"
+#include "modules/roleInfo/RoleInfoModule.h"
+#include "modules/roleInfo/panel/RoleInfoPanel.h"
+#include "modules/roleInfo/view/RoleInfoView.h"
+#include "modules/toolbar/panel/ToolbarPanel.h"
+#include "support/LogCapture.h"
+#include "support/devserver/DevRole.h"
+
+namespace {
+
+using namespace entrytest;
+
+// The HUD groups a named role's city shows: the queue column, the helper and the event buttons.
+constexpr const char* GROUPS[] = {"funcPanel1", "funcPanel2", "funcPanel3"};
+
+bool groupsShown(ClientRun& run) {
+    game::ToolbarPanel* toolbar = toolbarOf(run);
+    for (const char* group : GROUPS)
+        if (!visibleIn(toolbar, group)) return false;
+    return true;
+}
+
+// The label at a path under a widget, or "" when there is none.
+std::string labelAt(engine::Widget* root, const std::string& path) {
+    auto* label = dynamic_cast<engine::Text*>(framework::BasicPanel::child(root, path));
+    return label ? label->getString() : "";
+}
+
+// The toast on screen, or "".
+std::string toastShown(ClientRun& run) {
+    auto* text = dynamic_cast<engine::Text*>(find(run.state()->getLayer("popLayer"), "contentTxt"));
+    for (engine::Node* n = text; n; n = n->getParent())
+        if (!n->isVisible()) return "";
+    return text ? text->getString() : "";
+}
+
+// The screen's panel once its module shows it, or null.
+template <typename Module, typename View, typename Panel>
+Panel* shownPanel(ClientRun& run, const char* moduleName, View* (Module::*view)() const,
+                  Panel* (View::*panel)()) {
+    auto* module = dynamic_cast<Module*>(run.state()->getModule(moduleName));
+    View* v = module ? (module->*view)() : nullptr;
+    Panel* p = v ? (v->*panel)() : nullptr;
+    return p && p->isVisible() ? p : nullptr;
+}
+
+// The role holds the items the next role data brings, in its city.
+bool withItemsInTheCity(ClientRun& run, std::initializer_list<std::pair<int, int64_t>> items) {
+    testsupport::DevRole* dev = run.server.role("dev");
+    if (!dev) return false;
+    for (const auto& [id, num] : items) dev->setItem(id, num);
+    run.restart();
+    return run.pumpUntil([&] { return run.sceneEntries == 1; }, 3600) &&
+           run.pumpUntil([&] { return published(run, "MainScenePanel", "buildingPanel1_1"); });
+}
+
+// The admin centre's development recharge of the launch account.
+long recharge(ClientRun& run, int64_t gold) {
+    engine::HttpClient http(run.stage.director);
+    std::optional<engine::HttpResponse> response;
+    engine::HttpRequest request;
+    request.url = run.server.adminCentre() + "?service=Dev.Recharge&account=dev&gold=" +
+                  std::to_string(gold);
+    http.get(request, [&](const engine::HttpResponse& r) { response = r; });
+    run.pumpUntil([&] { return response.has_value(); }, 400);
+    return response ? response->status : 0;
+}
+
+}  // namespace
+
+TEST(EntryToCityTest, HudGroupsShowWithoutARestart) {
+    ClientRun run;
+    testsupport::DevRole* role = enterTheCityAsANewRole(run);
+    ASSERT_NE(role, nullptr);
+    ASSERT_TRUE(run.pumpUntil([&] { return groupsShown(run); }, 240))
+        << "the new-player gift's claim shows the groups in the same run";
+    EXPECT_TRUE(role->tutorialRewarded) << "the claim went out as the tutorial's skip sends it";
+    EXPECT_FALSE(run.config().isNewPlayer);
+    run.stepSeconds(1);
+    run.stage.render("city-hud-new-role");
+
+    // A second login in the same run, as after a reconnect, finds a role.
+    auto* scene = dynamic_cast<game::SceneState*>(run.state());
+    ASSERT_NE(scene, nullptr);
+    scene->sceneReLogin();
+    run.stepSeconds(3);
+    ASSERT_TRUE(run.pumpUntil([&] { return cityOnScreen(run); }, 240));
+    EXPECT_FALSE(run.config().isNewPlayer);
+    EXPECT_TRUE(groupsShown(run)) << "the groups stay after the second login";
+}
+
+TEST(EntryToCityTest, BuffShownAtItsStrength) {
+    ClientRun run;
+    ASSERT_TRUE(reachTheNamedCity(run));
+    ASSERT_TRUE(withItemsInTheCity(run, {{3091, 1}}));  // 攻击提升[30M]: 部队伤害提高20%
+    testsupport::DevRole& dev = *run.server.role("dev");
+
+    run.openModule("BagModule");
+    engine::Widget* cell = nullptr;
+    ASSERT_TRUE(run.pumpUntil([&] {
+        auto* bag = dynamic_cast<game::BagModule*>(run.state()->getModule("BagModule"));
+        auto* tab = bag && bag->getBagView() ? dynamic_cast<game::BagAllItemPanel*>(
+                                                   bag->getBagView()->getPanel(
+                                                       game::BagAllItemPanel::NAME))
+                                             : nullptr;
+        cell = tab && tab->isVisible()
+                   ? dynamic_cast<engine::Widget*>(tab->getStoredWidget("item3091"))
+                   : nullptr;
+        return cell != nullptr;
+    }));
+    run.stepSeconds(1);
+    press(cell);
+    ASSERT_TRUE(run.pumpUntil([&] { return dev.item(3091) == 0; })) << "the single piece is used";
+
+    run.openModule("GainModule");
+    game::GainInfoPanel* gains = nullptr;
+    ASSERT_TRUE(run.pumpUntil([&] {
+        gains = shownPanel(run, "GainModule", &game::GainModule::getGainView,
+                           &game::GainView::getGainInfoPanel);
+        return gains && gains->getEntry(11);
+    }));
+    run.stepSeconds(1);
+    EXPECT_EQ(labelAt(gains->getEntry(11), "Label_desc"), "增加己方部队的伤害20%");
+    engine::Node* progress = gains->getEntry(11)->getChildByName("Panel_progress");
+    EXPECT_TRUE(progress && progress->isVisible()) << "the row runs the buff's countdown";
+    run.stage.render("GainPanel-after-use");
+}
+
+TEST(EntryToCityTest, RechargeCreditedAndShown) {
+    ClientRun run;
+    ASSERT_TRUE(reachTheNamedCity(run));
+    run.openModule("RechargeModule");
+    game::RechargePanel* screen = nullptr;
+    auto rechargeScreen = [&] {
+        screen = shownPanel(run, "RechargeModule", &game::RechargeModule::getRechargeView,
+                            &game::RechargeView::getRechargePanel);
+        return screen && screen->getTopPanel();
+    };
+    ASSERT_TRUE(run.pumpUntil(rechargeScreen));
+    run.stepSeconds(1);
+    EXPECT_EQ(screen->getTopPanel()->getName(), "Panel_top_0") << "a first recharge's header";
+
+    ASSERT_EQ(recharge(run, 5000), 200);
+    EXPECT_TRUE(run.pumpUntil([&] {
+        return showsText(run.state()->getLayer("popLayer"), "成功购买5000元宝") ||
+               showsText(run.state()->getLayer("uiTopLayer"), "成功购买5000元宝");
+    })) << "the box names the gold credited";
+    EXPECT_EQ(screen->getTopPanel()->getName(), "Panel_top_0") << "the open screen stays as it was";
+
+    run.boot->game()->getMsgCenter().sendNotification(
+        std::string(game::AppEvent::MODULE_EVENT), std::string(game::AppEvent::MODULE_CLOSE_EVENT),
+        engine::Value::map({{"moduleName", "RechargeModule"}}));
+    run.stepSeconds(1);
+    run.openModule("RechargeModule");
+    ASSERT_TRUE(run.pumpUntil(rechargeScreen));
+    run.stepSeconds(1);
+    EXPECT_EQ(screen->getTopPanel()->getName(), "Panel_top") << "the VIP standing's header";
+    EXPECT_EQ(labelAt(screen->getTopPanel(), "Image_vip/vipTxt"), "5");
+    EXPECT_EQ(labelAt(screen->getTopPanel(), "barbg/ProgressBar_5/bartxt"), "5000/10000");
+}
+
+TEST(EntryToCityTest, UnbuiltScreensSayWhy) {
+    ClientRun run;
+    ASSERT_TRUE(reachTheNamedCity(run));
+    run.restart();  // a returning player's city, with every HUD group
+    ASSERT_TRUE(run.pumpUntil([&] { return run.sceneEntries == 1 && groupsShown(run); }, 3600));
+    run.stepSeconds(1);
+    testsupport::LogCapture log(engine::LogLevel::Warn);
+    game::ToolbarPanel* toolbar = toolbarOf(run);
+    auto* roleBar = dynamic_cast<game::RoleInfoModule*>(run.state()->getModule("RoleInfoModule"));
+    ASSERT_NE(roleBar, nullptr);
+    framework::BasicPanel* bar = roleBar->getRoleInfoView()->getRoleInfoPanel();
+    struct Case {
+        const char* what;
+        framework::BasicPanel* panel;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"the role bar's VIP crown", bar, "Panel_1/vipBtn"},
+        {"the toolbar's help", toolbar, "btnItem11"},
+        {"the helper", toolbar, "funcPanel2/littleHelperBtn"},
+        {"the activities", toolbar, "funcPanel3/activBtn/btn"},
+        {"the open-server gift", toolbar, "funcPanel3/openServerBtn"},
+        {"the notices", toolbar, "funcPanel3/noticeBtn/btn"},
+        {"the treasure", toolbar, "funcPanel3/treasureBtn/btn"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Node* node = c.panel->getChildByName(c.path);
+        if (!node) node = c.panel->getStoredWidget(c.path);
+        ASSERT_NE(node, nullptr) << c.path;
+        const std::size_t before = log.lines().size();
+        press(dynamic_cast<engine::Widget*>(node));
+        run.stepSeconds(0.5);
+        EXPECT_TRUE(log.lines().size() > before || !toastShown(run).empty())
+            << "the tap logs a line or tells the player why nothing opens";
+        run.stepSeconds(4);  // the toast goes
+    }
+
+    run.openModule("RechargeModule");
+    game::RechargePanel* screen = nullptr;
+    ASSERT_TRUE(run.pumpUntil([&] {
+        screen = shownPanel(run, "RechargeModule", &game::RechargeModule::getRechargeView,
+                            &game::RechargeView::getRechargePanel);
+        return screen && screen->getTopPanel();
+    }));
+    run.stepSeconds(1);
+    const std::size_t before = log.lines().size();
+    press(dynamic_cast<engine::Widget*>(screen->getTopPanel()->getChildByName("Button_14")));
+    EXPECT_GT(log.lines().size(), before) << "the recharge screen's VIP特权 logs its page";
+}
