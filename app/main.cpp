@@ -8,11 +8,15 @@
 // With --login ACCOUNT and no --frames, a headless run logs in and ends 60
 // frames after the city is entered with a named role (exit 0; a new account
 // names its role with a drawn name), or at 3,600 frames (exit 1);
-// --save-frames DIR keeps the login screen and the city it passed there.
+// --save-frames DIR keeps the login screen and the screen it ended on there
+// (city.png, or world-map.png where a new role's creation left the map in
+// front), making the folder when it is missing (exit 2 when it cannot); a
+// promised frame that could not be written makes the run fail (exit 1).
 // --help lists every option with its default.
 #include <malloc.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,9 +34,11 @@
 #include "engine/scene/Director.h"
 #include "engine/text/Graphics.h"
 #include "engine/text/RenderHost.h"
+#include "game/Game.h"
 #include "game/events/AppEvent.h"
 #include "game/net/GameTransportRegistry.h"
 #include "game/proxy/GameProxyRegistry.h"
+#include "game/states/GameBaseState.h"
 #include "game/states/test/LayoutTimingScript.h"
 #include "game/states/test/TestState.h"
 #include "main/GameMain.h"
@@ -42,24 +48,40 @@
 
 namespace {
 
-// Saves the current frame as PATH, drawing it when the last one was not.
-void saveFrame(engine::Director& director, engine::Renderer& renderer, const std::string& path) {
-    renderer.saveScreenshot(path, [path](bool saved) {
+// Saves the current frame as PATH, drawing it when the last one was not;
+// whether the file was written.
+bool saveFrame(engine::Director& director, engine::Renderer& renderer, const std::string& path) {
+    bool written = false;
+    renderer.saveScreenshot(path, [path, &written](bool saved) {
+        written = saved;
         if (saved) engine::logInfo("frame saved to " + path);
     });
     if (renderer.isScreenshotPending()) director.renderFrame();
+    if (!written) engine::logError("the frame " + path + " was not written");
+    return written;
 }
 
-// Saves the current frame as DIR/NAME.png, when a folder is given.
-void keepFrame(engine::Director& director, engine::Renderer& renderer, const std::string& folder,
+// Saves the current frame as DIR/NAME.png, when a folder is given; false
+// when a promised frame was not written.
+bool keepFrame(engine::Director& director, engine::Renderer& renderer, const std::string& folder,
                const std::string& name) {
-    if (!folder.empty()) saveFrame(director, renderer, folder + "/" + name + ".png");
+    return folder.empty() || saveFrame(director, renderer, folder + "/" + name + ".png");
+}
+
+// The name of the frame that shows where the run ended: a new role's
+// creation leaves the world map in front of the city.
+std::string endFrameName(gamemain::GameMain& gameMain) {
+    auto* state = gameMain.game()
+                      ? dynamic_cast<game::GameBaseState*>(gameMain.game()->getCurBaseState())
+                      : nullptr;
+    return state && state->isModuleShow("MapModule") ? "world-map" : "city";
 }
 
 // Headless with a launch account: frames until the city is entered with a
 // named role (a new one is named on the way) and a few more (0), or up to the
 // cap without it (1). A rebuilt Game is heard anew. The login screen is kept
-// once its server is selected, the city at the end.
+// once its server is selected, the screen in front at the end; a frame not
+// written fails the run (1).
 int runUntilCity(engine::Director& director, gamemain::GameMain& gameMain,
                  engine::Renderer& renderer, const std::string& framesFolder) {
     using gamemain::LaunchSettings;
@@ -67,6 +89,7 @@ int runUntilCity(engine::Director& director, gamemain::GameMain& gameMain,
     uint64_t frame = 0;
     game::Game* heard = nullptr;
     bool loginKept = false;
+    bool framesKept = true;
     for (; frame < LaunchSettings::MAX_FRAMES_TO_CITY; ++frame) {
         if (gameMain.game() && gameMain.game() != heard) {
             heard = gameMain.game();
@@ -80,13 +103,14 @@ int runUntilCity(engine::Director& director, gamemain::GameMain& gameMain,
         if (!loginKept && !entered && gameMain.services() &&
             !gameMain.services()->gameConfig().serverName.empty()) {
             loginKept = true;
-            keepFrame(director, renderer, framesFolder, "login");
+            framesKept = keepFrame(director, renderer, framesFolder, "login");
         }
         if (!named && entered && !gameMain.services()->gameConfig().actorName.empty())
             named = frame;
         if (named && frame >= *named + LaunchSettings::FRAMES_AFTER_CITY) {
-            keepFrame(director, renderer, framesFolder, "city");
-            return 0;
+            framesKept =
+                keepFrame(director, renderer, framesFolder, endFrameName(gameMain)) && framesKept;
+            return framesKept ? 0 : 1;
         }
     }
     engine::logError("the city was not entered within " + std::to_string(frame) + " frames");
@@ -118,6 +142,17 @@ int main(int argc, char** argv) {
     if (parsed.outcome == gamemain::LaunchSettings::Outcome::Error) {
         std::fprintf(stderr, "%s\n", parsed.message.c_str());
         return parsed.exitCode();
+    }
+
+    if (!settings.framesFolder.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(settings.framesFolder, ec);
+        if (!std::filesystem::is_directory(settings.framesFolder)) {
+            std::fprintf(stderr, "--save-frames: cannot make the folder %s%s%s\n",
+                         settings.framesFolder.c_str(), ec ? ": " : "",
+                         ec ? ec.message().c_str() : "");
+            return 2;
+        }
     }
 
     if (settings.listTestRoutines) {
@@ -191,7 +226,8 @@ int main(int argc, char** argv) {
             ? runUntilCity(director, gameMain, renderHost.renderer(), settings.framesFolder)
             : 0;
     if (!settings.untilCity) director.mainLoop(settings.frames);
-    if (!settings.screenshot.empty())
-        saveFrame(director, renderHost.renderer(), settings.screenshot);
+    if (!settings.screenshot.empty() &&
+        !saveFrame(director, renderHost.renderer(), settings.screenshot))
+        return 1;
     return exitCode;
 }

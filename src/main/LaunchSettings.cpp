@@ -84,7 +84,8 @@ const std::vector<Option>& options() {
         textOption<&LaunchSettings::screenshot>("screenshot", "FILE", "save the last frame as PNG"),
         textOption<&LaunchSettings::framesFolder>(
             "save-frames", "DIR",
-            "headless with --login: save login.png and city.png there as they are passed"),
+            "headless with --login: save login.png and the screen the run ends on (city.png, "
+            "or world-map.png after a role's creation) there, making the folder if missing"),
         textOption<&LaunchSettings::server>(
             "server", "HOST", "game server to offer alone on the login screen (no server list)"),
         {"port", Kind::Port, "N", "port of that game server (1-65535)", false,

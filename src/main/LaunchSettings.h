@@ -30,7 +30,8 @@ struct LaunchSettings {
     bool stats = false;
     uint64_t frames = 0;  // 0: until the window closes (60 when headless)
     std::string screenshot;
-    // A headless run until the city keeps the frames it passes here (login.png, city.png).
+    // A headless run until the city keeps the frames it passes here (login.png,
+    // then city.png or world-map.png, named by the screen in front).
     std::string framesFolder;
     // Headless with --login and no --frames: the run ends 60 frames after the
     // city is entered with a named role, or fails at MAX_FRAMES_TO_CITY.
