@@ -1,21 +1,29 @@
 // What a new player meets in the first minutes against the development
 // server: the HUD's groups once the role is created, without a restart; a buff
 // item's strength in the gains screen; a development recharge's box and the
-// VIP standing it brings; and taps on screens the client lacks, each of which
-// says so in the log.
+// VIP standing it brings; the role bar's power rising with the troops; the
+// map's set-ups opening empty and filled from the saved defence team; and
+// taps on screens the client lacks, each of which says so.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
 #include "ClientRun.h"
+#include "WorldMapRun.h"
+#include "component/UIWorldBuilding.h"
+#include "component/team/UITeamDetailPanel.h"
+#include "component/team/UITeamMiPanel.h"
 #include "engine/net/HttpClient.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "framework/module/BasicModule.h"
 #include "framework/module/BasicPanel.h"
+#include "framework/utils/StringUtils.h"
+#include "game/const/PlayerPowerDefine.h"
 #include "game/events/AppEvent.h"
+#include "game/proxy/RoleProxy.h"
 #include "game/states/SceneState.h"
 #include "modules/bag/BagModule.h"
 #include "modules/bag/panel/BagAllItemPanel.h"
@@ -23,15 +31,23 @@
 #include "modules/gain/GainModule.h"
 #include "modules/gain/panel/GainInfoPanel.h"
 #include "modules/gain/view/GainView.h"
+#include "modules/map/MapModule.h"
+#include "modules/map/panel/BanditPanel.h"
+#include "modules/map/view/MapView.h"
+#include "modules/map/view/WorldMap.h"
 #include "modules/recharge/RechargeModule.h"
 #include "modules/recharge/panel/RechargePanel.h"
 #include "modules/recharge/view/RechargeView.h"
 #include "modules/roleInfo/RoleInfoModule.h"
 #include "modules/roleInfo/panel/RoleInfoPanel.h"
 #include "modules/roleInfo/view/RoleInfoView.h"
+#include "modules/team/TeamModule.h"
+#include "modules/team/panel/TeamSetPanel.h"
+#include "modules/team/view/TeamView.h"
 #include "modules/toolbar/panel/ToolbarPanel.h"
 #include "support/LogCapture.h"
 #include "support/devserver/DevRole.h"
+#include "support/devserver/DevTroops.h"
 
 namespace {
 
@@ -91,6 +107,25 @@ long recharge(ClientRun& run, int64_t gold) {
     http.get(request, [&](const engine::HttpResponse& r) { response = r; });
     run.pumpUntil([&] { return response.has_value(); }, 400);
     return response ? response->status : 0;
+}
+
+// A set-up's members as "post:type:num", in slot order.
+std::string members(const engine::Value& list) {
+    std::string out;
+    for (const engine::Value& m : list.items())
+        out += (out.empty() ? "" : " ") + std::to_string(m["post"].asInt()) + ":" +
+               std::to_string(m["typeid"].asInt()) + ":" + std::to_string(m["num"].asInt());
+    return out;
+}
+
+// Whether the set-up's best-fight button glows.
+template <class SetUp>
+bool glowing(SetUp& setUp) {
+    engine::Node* button = setUp.getChildByName("DownPanel/maxFightBtn");
+    if (!button) return false;
+    for (const auto& node : button->getChildren())
+        if (node->getName() == "rpg_button_light") return node->isVisible();
+    return false;
 }
 
 }  // namespace
@@ -235,4 +270,95 @@ TEST(EntryToCityTest, UnbuiltScreensSayWhy) {
     const std::size_t before = log.lines().size();
     press(dynamic_cast<engine::Widget*>(screen->getTopPanel()->getChildByName("Button_14")));
     EXPECT_GT(log.lines().size(), before) << "the recharge screen's VIP特权 logs its page";
+}
+
+TEST(EntryToCityTest, PowerRisesWithTheTroops) {
+    ClientRun run;
+    ASSERT_TRUE(reachTheNamedCity(run));
+    testsupport::DevRole& dev = *run.server.role("dev");
+    constexpr int HIGHEST_CAPACITY = game::PlayerPowerDefine::POWER_highestCapacity;
+    const int64_t before = dev.attr(HIGHEST_CAPACITY);
+    EXPECT_GT(before, 0) << "a new role's soldiers already make a line-up";
+
+    ASSERT_GT(recruitArchersInTheBarracks(run), 0);
+    auto* role = dynamic_cast<game::RoleProxy*>(run.boot->game()->getProxy("Role"));
+    ASSERT_NE(role, nullptr);
+    EXPECT_GT(dev.attr(HIGHEST_CAPACITY), before) << "the archers strengthen the best line-up";
+    ASSERT_TRUE(run.pumpUntil([&] {
+        return role->getRoleAttrValue(HIGHEST_CAPACITY) == dev.attr(HIGHEST_CAPACITY);
+    })) << "20002 told the client";
+    auto* roleBar = dynamic_cast<game::RoleInfoModule*>(run.state()->getModule("RoleInfoModule"));
+    ASSERT_NE(roleBar, nullptr);
+    engine::Widget* fight = dynamic_cast<engine::Widget*>(
+        roleBar->getRoleInfoView()->getRoleInfoPanel()->getChildByName("Panel_1"));
+    EXPECT_TRUE(run.pumpUntil([&] {
+        return labelAt(fight, "fightBtn/fightTxt") ==
+               framework::StringUtils::formatNumberByK3(engine::Value(dev.attr(HIGHEST_CAPACITY)));
+    })) << "the role bar shows the new highest";
+}
+
+TEST(EntryToCityTest, SetUpsFillFromTheDefenceTeam) {
+    ClientRun run;
+    testsupport::DevRole* role = toTheMapAroundTheCity(run);
+    ASSERT_NE(role, nullptr);
+    // A defence team saved when the role had more archers than it keeps now;
+    // the troop screen's default team (2) stands otherwise.
+    auto member = [](int64_t post, int64_t type, int64_t num) {
+        return engine::Value::map({{"post", post}, {"typeid", type}, {"num", num}});
+    };
+    role->state<testsupport::DevTroops>().teams[1] =
+        engine::Value::list({member(1, 401, 80), member(2, 101, 60)});
+    role->setSoldier(401, 50);
+    run.restart();
+    ASSERT_TRUE(run.pumpUntil([&] { return run.sceneEntries == 1 && cityOnScreen(run); }, 3600));
+    run.stepSeconds(1);
+    press(sceneButton(run));
+    const Tile city = cityOf(run, *role);
+    component::UIWorldBuilding* camp = nullptr;
+    ASSERT_TRUE(run.pumpUntil([&] {
+        game::WorldMap* map = worldMapOnScreen(run) ? worldMapLayer(run) : nullptr;
+        camp = map && !map->isLoading() ? campBeside(*map, city) : nullptr;
+        return camp != nullptr;
+    }, 480)) << "the map around the city, with its camp";
+    const std::string defence = "1:401:50 2:101:60";  // clipped to the archers owned
+
+    // The camp's set-up.
+    tapTile(run, camp);
+    auto* bandit = dynamic_cast<game::BanditPanel*>(
+        mapModule(run)->getMapView()->getPanel(game::BanditPanel::NAME));
+    ASSERT_TRUE(run.pumpUntil([&] { return bandit && bandit->isVisible() && bandit->getSetUp(); }));
+    run.stepSeconds(1);
+    game::UITeamDetailPanel& campSetUp = *bandit->getSetUp();
+    EXPECT_EQ(members(campSetUp.getMemberList()), "") << "the camp's set-up opens empty";
+    EXPECT_TRUE(glowing(campSetUp)) << "and its best-fight button glows";
+    press(campSetUp.getChildByName("DownPanel/SqureBtn"));
+    run.stepSeconds(0.5);
+    EXPECT_EQ(members(campSetUp.getMemberList()), defence);
+    EXPECT_FALSE(glowing(campSetUp));
+    press(dynamic_cast<engine::Widget*>(bandit->getCloseBtn()));
+    ASSERT_TRUE(run.pumpUntil([&] { return !bandit->isVisible(); }));
+
+    // The farm's collect set-up.
+    const Tile farm = farmBeside(run, city);
+    tapTile(run, worldMapLayer(run)->getTileNode(farm.first, farm.second));
+    framework::BasicPanel* goal = mapModule(run)->getMapView()->getPanel("MapGoalInfoPanel");
+    ASSERT_TRUE(run.pumpUntil([&] { return goal->isVisible(); }));
+    run.stepSeconds(1);
+    press(goal->child<engine::Widget>("mainPanel/attackBtn"));
+    game::UITeamMiPanel* collect = nullptr;
+    ASSERT_TRUE(run.pumpUntil([&] {
+        auto* troops = dynamic_cast<game::TeamModule*>(run.state()->getModule("TeamModule"));
+        collect = troops && troops->isModuleVisible()
+                      ? troops->getTeamView()->getTeamSetPanel()->getSetUp()
+                      : nullptr;
+        return collect && collect->isVisible();
+    }));
+    run.stepSeconds(1);
+    EXPECT_EQ(collect->getType(), 0);
+    EXPECT_EQ(members(collect->getMemberList()), "") << "the collect set-up opens empty";
+    EXPECT_TRUE(glowing(*collect));
+    press(collect->getChildByName("DownPanel/SqureBtn"));
+    run.stepSeconds(0.5);
+    EXPECT_EQ(members(collect->getMemberList()), defence);
+    run.stage.render("world-map-collect-defence-team");
 }

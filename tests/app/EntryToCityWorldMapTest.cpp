@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "ClientRun.h"
+#include "WorldMapRun.h"
 #include "component/UIWorldBuilding.h"
 #include "component/team/UITeamMiPanel.h"
 #include "engine/input/TouchDispatcher.h"
@@ -49,74 +50,20 @@ namespace {
 
 using namespace entrytest;
 using engine::Value;
-using Tile = std::pair<int64_t, int64_t>;
 
 constexpr int FOOD = 205;
 constexpr int WORLD_ATTACK = 0;
-
-game::MapModule* mapModule(ClientRun& run) {
-    return dynamic_cast<game::MapModule*>(run.state()->getModule("MapModule"));
-}
-
-game::WorldMap* layer(ClientRun& run) {
-    game::MapModule* map = mapModule(run);
-    return map ? map->getMapView()->getWorldMap() : nullptr;
-}
-
-Tile cityOf(ClientRun& run, testsupport::DevRole& role) {
-    return run.server.world().states().get<testsupport::DevCityTiles>().tileOf(role);
-}
-
-// The farm beside the city, as the server's world has it.
-Tile farmBeside(ClientRun& run, Tile city) {
-    const auto& map = run.server.world().states().get<testsupport::DevWorldMap>();
-    for (int64_t dx = -1; dx <= 1; ++dx)
-        for (int64_t dy = -1; dy <= 1; ++dy)
-            if (const int row = map.resourceAt(city.first + dx, city.second + dy))
-                if (map.resourceRow(row)["icon"] == Value(testsupport::DevCityTiles::FARM))
-                    return {city.first + dx, city.second + dy};
-    return {-1, -1};
-}
-
-// A finger's tap on the tile's centre on the screen, as a player taps it:
-// the map's own touch finds the node under the finger.
-void tapTile(ClientRun& run, const component::UIWorldBuilding* node) {
-    ASSERT_NE(node, nullptr);
-    run.stage.director.getTouchDispatcher().tap(node->convertToWorldSpace({0, 0}));
-    run.stepSeconds(0.25);
-}
 
 game::ToolbarPanel* toolbarPanel(ClientRun& run) {
     auto* toolbar = dynamic_cast<game::ToolbarModule*>(run.state()->getModule("ToolbarModule"));
     return toolbar ? toolbar->getToolbarView()->getToolbarPanel() : nullptr;
 }
 
-// From role creation into the city, then by the scene button onto the map
-// around the city, its tiles drawn.
-testsupport::DevRole* toTheMapAroundTheCity(ClientRun& run) {
-    testsupport::DevRole* role = enterTheCityAsANewRole(run);
-    if (!role) return nullptr;
-    // Past the lock a tap puts on the toolbar's buttons.
-    run.stepSeconds(1);
-    press(sceneButton(run));
-    // The map comes on after the module-jump transition and closes the role bar.
-    EXPECT_TRUE(run.pumpUntil(
-        [&] { return worldMapOnScreen(run) && !run.state()->isModuleShow("RoleInfoModule"); }, 240));
-    const Tile city = cityOf(run, *role);
-    EXPECT_TRUE(run.pumpUntil([&] {
-        game::WorldMap* map = layer(run);
-        component::UIWorldBuilding* own = map ? map->getTileNode(city.first, city.second) : nullptr;
-        return own && own->getWorldTileInfo()["buildingInfo"]["name"] == Value(role->name) &&
-               !map->isLoading();
-    }, 240)) << "the tiles around the named city are drawn";
-    return role;
-}
-
 TEST(EntryToCityTest, WorldMapAroundTheCity) {
     ClientRun run;
     testsupport::DevRole* role = toTheMapAroundTheCity(run);
     ASSERT_NE(role, nullptr);
-    game::WorldMap& map = *layer(run);
+    game::WorldMap& map = *worldMapLayer(run);
     const Tile city = cityOf(run, *role);
     component::UIWorldBuilding* own = map.getTileNode(city.first, city.second);
     ASSERT_NE(own, nullptr);
@@ -174,7 +121,7 @@ TEST(EntryToCityTest, BookmarkKeptAcrossLogins) {
     testsupport::DevRole* role = toTheMapAroundTheCity(run);
     ASSERT_NE(role, nullptr);
     const Tile farm = farmBeside(run, cityOf(run, *role));
-    component::UIWorldBuilding* node = layer(run)->getTileNode(farm.first, farm.second);
+    component::UIWorldBuilding* node = worldMapLayer(run)->getTileNode(farm.first, farm.second);
     ASSERT_NE(node, nullptr);
     tapTile(run, node);
     framework::BasicPanel* goal = mapModule(run)->getMapView()->getPanel("MapGoalInfoPanel");
@@ -205,7 +152,7 @@ TEST(EntryToCityTest, ResourcePointCollected) {
     ClientRun run;
     testsupport::DevRole* role = toTheMapAroundTheCity(run);
     ASSERT_NE(role, nullptr);
-    game::WorldMap& map = *layer(run);
+    game::WorldMap& map = *worldMapLayer(run);
     const Tile city = cityOf(run, *role), farm = farmBeside(run, city);
     component::UIWorldBuilding* node = map.getTileNode(farm.first, farm.second);
     ASSERT_NE(node, nullptr);
@@ -287,15 +234,6 @@ TEST(EntryToCityTest, ResourcePointCollected) {
     EXPECT_EQ(shown->getString(), brought) << "the role bar shows the food brought home";
 }
 
-// The lowest camp beside the city, as the role data placed it on the map.
-component::UIWorldBuilding* campBeside(game::WorldMap& map, Tile city) {
-    for (int64_t dx = -3; dx <= 3; ++dx)
-        for (int64_t dy = -3; dy <= 3; ++dy)
-            if (auto* node = map.getTileNode(city.first + dx, city.second + dy))
-                if (node->getBanditDungeonInfo()["eventId"] == Value(1)) return node;
-    return nullptr;
-}
-
 // A tap on the camp beside the city opens its set-up; the best line-up
 // attacks it, the battle replays to its result, and back on the map the
 // camp rests under its countdown.
@@ -303,7 +241,7 @@ TEST(EntryToCityTest, BanditCampFought) {
     ClientRun run;
     testsupport::DevRole* role = toTheMapAroundTheCity(run);
     ASSERT_NE(role, nullptr);
-    game::WorldMap& map = *layer(run);
+    game::WorldMap& map = *worldMapLayer(run);
     component::UIWorldBuilding* camp = campBeside(map, cityOf(run, *role));
     ASSERT_NE(camp, nullptr) << "a new city has its camps beside it";
     const Value record = camp->getBanditDungeonInfo();
