@@ -7,13 +7,13 @@ std::string LogRateLimit::summaryText(int64_t repeats, std::string_view line) {
 }
 
 LogRateLimit::Admission LogRateLimit::admit(engine::LogLevel level, std::string_view line,
-                                            double now) {
+                                            double now, std::string_view foldKey) {
     Admission admission;
     if (now >= _nextSweep) {
         admission.summaries = flush(now);
         _nextSweep = now + 1;
     }
-    Key key{level, std::string(line)};
+    Key key{level, !foldKey.empty(), std::string(foldKey.empty() ? line : foldKey)};
     auto found = _windows.find(key);
     if (found == _windows.end()) {
         admission.write = true;
@@ -23,7 +23,7 @@ LogRateLimit::Admission LogRateLimit::admit(engine::LogLevel level, std::string_
     Window& window = found->second;
     if (now - window.start >= 1) {
         if (window.repeats > 0)
-            admission.summaries.push_back({level, summaryText(window.repeats, line)});
+            admission.summaries.push_back({level, summaryText(window.repeats, found->first.text)});
         window = Window{now, 0, 0};
     }
     if (window.written < LINES_PER_SECOND) {
@@ -44,7 +44,7 @@ std::vector<LogRateLimit::Summary> LogRateLimit::flush(double now) {
         }
         if (it->second.repeats > 0)
             summaries.push_back(
-                {it->first.first, summaryText(it->second.repeats, it->first.second)});
+                {it->first.level, summaryText(it->second.repeats, it->first.text)});
         it = _windows.erase(it);
     }
     return summaries;

@@ -5,11 +5,16 @@
 // second is over one summary line gives the count, before the next line
 // written. Distinct lines beyond MAX_TRACKED in one second pass untracked
 // (the log file's own size cap bounds them).
+//
+// A line whose values change every time (a measured delay) can be folded by
+// a key of its own, its format: the lines of one key count as one line, and
+// their summary names the key.
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -31,8 +36,10 @@ public:
         bool write = false;              // the line itself
     };
 
-    // `now` in seconds of a monotonic clock.
-    Admission admit(engine::LogLevel level, std::string_view line, double now);
+    // `now` in seconds of a monotonic clock. A `foldKey` that is not empty
+    // stands for the line in the count.
+    Admission admit(engine::LogLevel level, std::string_view line, double now,
+                    std::string_view foldKey = {});
     // The summaries of every count whose second is over by `now` (all of
     // them with `now` = infinity).
     std::vector<Summary> flush(double now);
@@ -45,7 +52,14 @@ private:
         int written = 0;
         int64_t repeats = 0;
     };
-    using Key = std::pair<engine::LogLevel, std::string>;
+    struct Key {
+        engine::LogLevel level;
+        bool folded;       // `text` is a fold key, not a line
+        std::string text;  // what the summary names
+        bool operator<(const Key& other) const {
+            return std::tie(level, folded, text) < std::tie(other.level, other.folded, other.text);
+        }
+    };
 
     std::map<Key, Window> _windows;
     double _nextSweep = 0;

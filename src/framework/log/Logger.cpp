@@ -12,6 +12,10 @@ namespace {
 
 Logger* g_current = nullptr;
 
+// The sink registry carries a level and a text only; the format of a folded
+// line rides beside it for the one call that writes it.
+thread_local std::string_view t_foldKey;
+
 std::tm localTime(int64_t epochSeconds) {
     std::time_t t = static_cast<std::time_t>(epochSeconds);
     std::tm tm{};
@@ -90,7 +94,8 @@ void Logger::setLevel(std::string_view levelName) {
 }
 
 void Logger::admit(engine::LogLevel level, std::string_view message, bool consoleOnly) {
-    LogRateLimit::Admission admission = _rateLimit.admit(level, message, _clock.monotonic());
+    LogRateLimit::Admission admission =
+        _rateLimit.admit(level, message, _clock.monotonic(), logger::detail::foldKey());
     for (const LogRateLimit::Summary& s : admission.summaries) writeLine(s.level, s.text);
     if (admission.write) writeLine(level, message, consoleOnly);
 }
@@ -135,6 +140,19 @@ void emit(engine::LogLevel level, std::string_view format, const std::vector<eng
     auto message = formatPrintf(format, args, &why);
     write(level, message ? *message : "Error formatting log message: " + why);
 }
+
+void emitFolded(engine::LogLevel level, std::string_view format,
+                const std::vector<engine::Value>& args) {
+    std::string why;
+    auto message = formatPrintf(format, args, &why);
+    struct Folding {
+        explicit Folding(std::string_view key) { t_foldKey = key; }
+        ~Folding() { t_foldKey = {}; }
+    } folding(format);
+    engine::log(level, message ? *message : "Error formatting log message: " + why);
+}
+
+std::string_view foldKey() { return t_foldKey; }
 
 }  // namespace logger::detail
 

@@ -11,7 +11,9 @@
 // few times a second and then counted (LogRateLimit); lines written once
 // per message of a stream (logger::perMessage, engine::logPerMessage) go to
 // the console only, unless asked for in the file too; and the day's file
-// takes MAX_FILE_BYTES at most, ending with one line that says so.
+// takes MAX_FILE_BYTES at most, ending with one line that says so. A line
+// whose values change with every message (logger::folded) is counted by its
+// format, so a flood of it is cut as one repeated line is.
 //
 // Game code logs through the functions of framework::logger:
 //   logger::error("=====%d操作延迟:%f==========", cmd, ms);
@@ -90,7 +92,17 @@ inline bool passes(engine::LogLevel level) {
 }
 void emit(engine::LogLevel level, std::string_view format, const std::vector<engine::Value>& args,
           bool hasArgs, bool perMessage = false);
+void emitFolded(engine::LogLevel level, std::string_view format,
+                const std::vector<engine::Value>& args);
+// The format of the folded line being written now, or empty.
+std::string_view foldKey();
 }  // namespace detail
+
+// A line whose values change every time, limited as one line by its format.
+template <class... A>
+void folded(engine::LogLevel level, std::string_view format, const A&... args) {
+    if (detail::passes(level)) detail::emitFolded(level, format, {engine::Value(args)...});
+}
 
 // A line written once per message of a stream (see the contract above).
 template <class... A>

@@ -69,8 +69,9 @@ void SystemProxy::onTriggerNet8888Resp(const engine::Value& record) {
     if (framework::GameInterface* game = getGame()) {
         Services& services = game->services();
         services.gameConfig().lastHeartbeatTime = services.clock().wallSeconds();
-        framework::logger::error("=======网络延迟：%f ms===============",
-                                 (services.clock().processorTime() - _lastHeartbeatReq) * 1000);
+        // Its figure changes with every heartbeat; a flood of them must still fold.
+        framework::logger::folded(engine::LogLevel::Error, "=======网络延迟：%f ms===============",
+                                  (services.clock().processorTime() - _lastHeartbeatReq) * 1000);
     }
     sendNotification(std::string(AppEvent::PROXY_SYSTEM_HEARTBEAT), record);
 }
