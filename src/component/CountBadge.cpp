@@ -1,5 +1,7 @@
 #include "component/CountBadge.h"
 
+#include "framework/utils/ServerNumbers.h"
+
 namespace component {
 
 namespace {
@@ -12,6 +14,12 @@ CountBadgePlace placeCountBadge(const CountBadgeStyle& style, double labelWidth)
         return {style.unit, {style.rightX - (style.unit / 2 - labelWidth / 2), style.labelY}};
     }
     return {labelWidth + WIDE_PADDING, {WIDE_LABEL_X, style.labelY}};
+}
+
+std::string badgeCountText(int64_t count, const char* what) {
+    const int64_t shown = framework::ServerNumbers::shown(count, 0, MAX_BADGE_COUNT, what);
+    if (count > MAX_BADGE_COUNT) return std::to_string(MAX_BADGE_COUNT) + "+";
+    return shown > 0 ? std::to_string(shown) : "";
 }
 
 }  // namespace component

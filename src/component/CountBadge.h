@@ -3,6 +3,12 @@
 // the activity and skill icons, which differ only in their measures: the
 // badge is `unit` wide while the label fits in it, the label then centred on
 // it; a wider label widens the badge to its width + 6 and stands at x 37.
+//
+// A count a badge shows (a button's red dot) spells out at most
+// MAX_BADGE_COUNT, so a server's absurd count never runs off the screen.
+#include <cstdint>
+#include <string>
+
 #include "engine/core/Geometry.h"
 
 namespace component {
@@ -22,5 +28,11 @@ struct CountBadgePlace {
 };
 
 CountBadgePlace placeCountBadge(const CountBadgeStyle& style, double labelWidth);
+
+inline constexpr int64_t MAX_BADGE_COUNT = 99;
+
+// Empty for no count, the count itself, or "99+" past MAX_BADGE_COUNT; a
+// count outside 0 to MAX_BADGE_COUNT logs one line naming `what`.
+std::string badgeCountText(int64_t count, const char* what);
 
 }  // namespace component

@@ -289,6 +289,26 @@ TEST_F(QueuePanelTest, ChangesWhileClosedMoveOnlyTheBadgeUntilTheNextOpening) {
     EXPECT_EQ(text(queue().getChildByName("bgPanel/mainPanel/queueBtnBg"), "workCountTxt"), "1");
 }
 
+TEST_F(QueuePanelTest, TheBadgeSpellsOutAtMostNinetyNine) {
+    struct Case {
+        int64_t teams;
+        const char* badge;
+        bool logged;
+    };
+    start();
+    for (const Case& c : {Case{0, "", false}, Case{1, "1", false}, Case{99, "99", false},
+                          Case{100, "99+", true}, Case{5000, "99+", true}}) {
+        SCOPED_TRACE(c.teams);
+        soldier().ownTeams = Value::list();
+        for (int64_t id = 1; id <= c.teams; ++id) soldier().ownTeams.push(team(id, 1));
+        testsupport::LogCapture log;
+        soldier().sendNotification(std::string(game::AppEvent::TASK_TEAM_INFO_UPDATE), Value());
+        EXPECT_EQ(label("mainPanel/queueBtnBg/redDot/workCountTxt"), c.badge);
+        EXPECT_EQ(shown("mainPanel/queueBtnBg/redDot"), c.teams > 0);
+        EXPECT_EQ(log.count("queue count "), c.logged ? 1u : 0u);
+    }
+}
+
 TEST_F(QueuePanelTest, TheMarchesFrame) {
     start();
     attrs({{P::POWER_vipLevel, 1}});

@@ -70,6 +70,24 @@ TEST_F(RoleInfoPanelTest, AbsurdAttributesAreShownInsideTheirBoxes) {
     }
 }
 
+TEST_F(RoleInfoPanelTest, TheFightingCapacityIsShownInsideItsBox) {
+    constexpr int64_t LARGEST = game::RoleInfoPanel::MAX_SHOWN_CAPACITY;
+    struct Case {
+        int64_t sent;
+        const char* shown;
+        bool logged;
+    };
+    start();
+    for (const Case& c : {Case{-1, "0", true}, Case{0, "0", false}, Case{LARGEST, "999G", false},
+                          Case{int64_t{1} << 62, "999G", true}}) {
+        SCOPED_TRACE(c.sent);
+        testsupport::LogCapture log;
+        attrs({{P::POWER_highestCapacity, c.sent}});
+        EXPECT_EQ(label("fightBtn/fightTxt"), c.shown);
+        EXPECT_EQ(log.count("fighting capacity "), c.logged ? 1u : 0u);
+    }
+}
+
 TEST_F(RoleInfoPanelTest, ALevelRowWithoutExperienceShowsAnEmptyBar) {
     // A table whose level 2 needs nothing, and which lacks level 3.
     const auto overlay = temp.path() / "overlay";

@@ -140,7 +140,8 @@ void RoleInfoPanel::updateRoleInfo() {
     setText("Panel_1/vipBtn/vipTxt", std::to_string(framework::ServerNumbers::shown(
                                          _info.vipLevel, 0, topVipLevel(), "VIP level")));
     setText("Panel_1/fightBtn/fightTxt",
-            framework::StringUtils::formatNumberByK3(Value(_info.highestCapacity)));
+            framework::StringUtils::formatNumberByK3(Value(framework::ServerNumbers::shown(
+                _info.highestCapacity, 0, MAX_SHOWN_CAPACITY, "fighting capacity"))));
     setText("Panel_1/monryBtn/Label_23", getTextWord(GOLD_LABEL_TEXT));
     setText("Panel_1/monryBtn/heavey",
             std::to_string(framework::ServerNumbers::shown(_info.gold, 0, MAX_SHOWN_GOLD, "gold")));

@@ -22,6 +22,8 @@ public:
     static constexpr int RESOURCE_SLOTS = 5;
     // The widest gold the gold box holds.
     static constexpr int64_t MAX_SHOWN_GOLD = 999999999;
+    // The largest capacity the power box holds abbreviated: "999G".
+    static constexpr int64_t MAX_SHOWN_CAPACITY = 999000000000;
     static constexpr int GOLD_LABEL_TEXT = 528;
     static constexpr int LEVEL_TEXT = 529;
     // City map x that turns the sunshine by sunshine2MaxR degrees.

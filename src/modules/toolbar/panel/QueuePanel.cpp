@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "component/CountBadge.h"
 #include "component/UiServices.h"
 #include "component/team/CollectedLoad.h"
 #include "engine/action/Actions.h"
@@ -198,7 +199,7 @@ void QueuePanel::setQueueWorkCount() {
     const std::string dot = std::string(BODY) + "/queueBtnBg/redDot";
     if (engine::Node* badge = getChildByName(dot)) badge->setVisible(count > 0);
     if (auto* text = dynamic_cast<engine::Text*>(getChildByName(dot + "/workCountTxt")))
-        text->setString(count > 0 ? number(count) : "");
+        text->setString(component::badgeCountText(count, "queue count"));
 }
 
 engine::RefPtr<engine::Widget> QueuePanel::newRow(const std::string& model, int tab) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "component/CountBadge.h"
 #include "component/UICCBLayer.h"
 #include "component/UiServices.h"
 #include "engine/action/Actions.h"
@@ -395,7 +396,7 @@ void ToolbarPanel::setQueueWorkCount() {
     if (!dot) return;
     dot->setVisible(count > 0);
     if (auto* number = child<engine::Text>("mainPanel/queueBtnBg/redDot/workCountTxt"))
-        number->setString(count > 0 ? std::to_string(count) : "");
+        number->setString(component::badgeCountText(count, "queue count"));
 }
 
 engine::Vec2 ToolbarPanel::getBtnItem5Pos() {
