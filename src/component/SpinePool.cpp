@@ -12,11 +12,15 @@ SpinePool::SpinePool(std::string kind, game::TimerManager& timers, const engine:
     : Ref(std::move(kind)), _timers(timers), _files(files), _clock(clock) {}
 
 void SpinePool::preLoad(const std::string& key) {
-    if (_spineList.count(key)) return;
+    if (_spineList.count(key) || _failed.count(key)) return;
     engine::SkeletonCache* cache = engine::SkeletonCache::current();
     if (!cache) return;
     const auto [skeleton, atlas] = resourcesOf(key);
-    if (auto data = cache->getData(skeleton, atlas)) _spineList[key] = data;
+    if (auto data = cache->getData(skeleton, atlas)) {
+        _spineList[key] = data;
+    } else if (_failed.size() < MAX_FAILED_KEYS) {
+        _failed.insert(key);
+    }
 }
 
 engine::RefPtr<engine::SkeletonAnimation> SpinePool::getInstance(const std::string& key) {

@@ -2,15 +2,19 @@
 // Idle skeleton instances by key, and the parsed skeleton each key's
 // instances share. A key's data is loaded once (preLoad) and held for the
 // whole run, so clearing the skeleton cache at a state's end parses nothing
-// again. An instance pushed once stays held here from then on, idle or in
-// use again, and is handed out again oldest first; a sweep every 60 s (from
-// the first push since the pool was made or finalized) frees the instances
-// idle for more than an hour. finalize (at a state's end) stops the sweep
-// and frees every idle instance; instances in use are never freed here.
+// again; a key whose files could not be read is not tried again (up to
+// MAX_FAILED_KEYS of them, so a peer naming endless ids holds no more). An
+// instance pushed once stays held here from then on, idle or in use again,
+// and is handed out again oldest first; a sweep every 60 s (from the first
+// push since the pool was made or finalized) frees the instances idle for
+// more than an hour. finalize (at a state's end) stops the sweep and frees
+// every idle instance; instances in use are never freed here.
 // SpineModelPool and SpineEffectPool differ only in the files of a key.
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -34,6 +38,7 @@ class SpinePool : public engine::Ref {
 public:
     static constexpr int64_t SAVE_TIME = 3600;   // seconds an instance may stay idle
     static constexpr int64_t TRIGGER_TIME = 60;  // seconds between two sweeps
+    static constexpr std::size_t MAX_FAILED_KEYS = 1024;
 
     // Loads and holds the key's skeleton data when none is held.
     void preLoad(const std::string& key);
@@ -66,6 +71,7 @@ private:
     const engine::FileUtils& _files;
     const engine::Clock& _clock;
     std::map<std::string, engine::RefPtr<engine::SkeletonData>> _spineList;
+    std::set<std::string> _failed;
     std::map<std::string, std::deque<engine::SkeletonAnimation*>> _modelPool;
     struct Held {
         engine::RefPtr<engine::SkeletonAnimation> instance;

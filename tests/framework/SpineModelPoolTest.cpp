@@ -47,6 +47,15 @@ TEST_F(SpineModelPoolTest,
     EXPECT_EQ(pool.idleCount("10105"), 0u);
 }
 
+TEST_F(SpineModelPoolTest, AModelWhoseFilesAreMissingIsReadOnce) {
+    log.clear();
+    pool.preLoad("90001");
+    pool.preLoad("90001");
+    EXPECT_FALSE(pool.getSpineModel(90001));
+    EXPECT_EQ(log.count("skeleton model/90001/skeleton.json"), 1u) << "one try, one line";
+    EXPECT_TRUE(pool.getSpineModel(10105)) << "a model that loads still does";
+}
+
 TEST_F(SpineModelPoolTest, APushedInstanceIsHeldOnceWhetherIdleOrInUseAndComesBackOldestFirst) {
     auto a = pool.getSpineModel(10105);
     auto b = pool.getSpineModel(10105);

@@ -119,6 +119,21 @@ TEST_F(SoldierProxyTest, TheSoldiersFreeForASlotAreTheOwnedLessTheMembersSortedB
     EXPECT_EQ(toasts(), (Strings{"没有可出战的士兵", "没有可出战的士兵"}));
 }
 
+TEST_F(SoldierProxyTest, TypesWithoutARowStayOutOfTheLineUpsAndTheChooserWithOneWarning) {
+    buildings.maxLevels[9] = 3;  // the barracks opens slots 1 and 2
+    setCommand(1000);
+    testsupport::LogCapture log(engine::LogLevel::Warn);
+    soldiers.updateSoldiersList(
+        Value::list({soldier(999001, 100000), soldier(401, 100), soldier(999002, 5)}));
+    soldiers.soldierMaxFightChange();
+    soldiers.setMaxFighAndWeight();
+    EXPECT_EQ(types(soldiers.getMaxFight()), (Strings{"401:100"}));
+    EXPECT_EQ(types(soldiers.getMaxWeight()), (Strings{"401:100"}));
+    EXPECT_EQ(types(soldiers.onShowEveryPosCount(Value::list())), (Strings{"401:100"}));
+    EXPECT_EQ(log.count("2 soldier types without a row"), 1u);
+    EXPECT_EQ(soldiers.getSoldierCountById(999001), 100000) << "the store keeps the record";
+}
+
 TEST_F(SoldierProxyTest, EachWoundedListReplacesTheLastAndAFailedOneEmptiesIt) {
     listen({"bad_soldier_list_update"});
     auto wounded = [](int type, int num) {

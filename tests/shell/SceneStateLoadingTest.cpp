@@ -12,6 +12,7 @@
 #include "engine/anim/SkeletonCache.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/io/SqliteSyncHook.h"
+#include "support/LogCapture.h"
 #include "support/NeutralSoldierAccess.h"
 
 namespace shelltest {
@@ -153,6 +154,29 @@ TEST_F(SceneStateLoadingTest,
         send(game::AppEvent::STATE_EVENT, game::AppEvent::STATE_CHANGE_EVENT,
              Value::map({{"stateName", "Login"}}));
     }
+}
+
+TEST_F(SceneStateLoadingTest, UnknownSoldierTypesAreNotPreloadedAndTheCityComesOnTime) {
+    start();
+    testsupport::LogCapture log(engine::LogLevel::Warn);
+    soldierPtr->soldiers = Value::list();
+    for (int64_t type = 900000; type < 902000; ++type)
+        soldierPtr->soldiers.push(Value::map({{"typeid", type}, {"num", 40}}));
+    // 102 is also the level band's model.
+    for (int64_t type : {302, 102, 104})
+        soldierPtr->soldiers.push(Value::map({{"typeid", type}, {"num", 40}}));
+    deliver(2, 20000, roleData(20));
+    TestSceneState& scene = enterScene();
+    scene.preloaded.clear();
+    stepTo(2100);
+    Strings models;
+    for (const auto& [at, what] : scene.preloaded)
+        if (what.rfind("model ", 0) == 0) models.push_back(what);
+    EXPECT_EQ(models, (Strings{"model 102", "model 302", "model 104"}));
+    EXPECT_EQ(scene.preloaded.size(), 3u + 7u) << "and the seven effects";
+    // Ten entries 30 ms apart from 1410, 300 ms more, then 30 ms.
+    EXPECT_EQ(notedWith("scene enter"), (Strings{"2040 scene enter"}));
+    EXPECT_EQ(log.count("2000 soldier types without a row"), 1u);
 }
 
 TEST_F(SceneStateLoadingTest, ThePoolsKeepWhatWasPreloadedAfterTheSkeletonCacheIsDropped) {

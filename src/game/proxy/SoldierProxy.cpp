@@ -65,6 +65,7 @@ void SoldierProxy::resetAttr() {
     BasicProxy::resetAttr();
     _soldierTotalList.clear();
     _soldierRealList.clear();
+    _unknownTypes.clear();
     _soldierFightAndWeight.clear();
     _badSoldierList.clear();
     _beAttactionData.clear();
@@ -81,8 +82,15 @@ void SoldierProxy::mergeSoldiers(const Value& soldiers) {
         _soldierTotalList[record["typeid"].asInt()] = record;
     }
     _soldierRealList.clear();
-    for (const auto& [type, record] : _soldierTotalList)
-        if (record["num"].asInt() != 0) _soldierRealList[type] = record;
+    _unknownTypes.clear();
+    for (const auto& [type, record] : _soldierTotalList) {
+        if (record["num"].asInt() == 0) continue;
+        _soldierRealList[type] = record;
+        if (getGame() && !armKind(type)) _unknownTypes.insert(type);
+    }
+    if (!_unknownTypes.empty())
+        framework::logger::warn("=====%d soldier types without a row are left out of the teams=====",
+                                static_cast<int64_t>(_unknownTypes.size()));
     sendNotification(AppEvent::PROXY_SOLIDER_MOFIDY);
 }
 
@@ -140,7 +148,8 @@ Value SoldierProxy::onShowEveryPosCount(const Value& members) {
     // the records are not copied.
     std::map<int64_t, Value> copies;
     for (const auto& [type, record] : _soldierRealList)
-        copies[type] = Value::map({{"typeid", type}, {"num", record["num"]}});
+        if (!_unknownTypes.count(type))
+            copies[type] = Value::map({{"typeid", type}, {"num", record["num"]}});
     std::map<int64_t, int64_t> used;
     for (const Value& member : members.items()) {
         const int64_t num = member["num"].asInt();

@@ -26,6 +26,7 @@
 // no counsellor, no building.
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -145,6 +146,9 @@ private:
 
     std::map<int64_t, engine::Value> _soldierTotalList;
     std::map<int64_t, engine::Value> _soldierRealList;
+    // Owned types without an ArmKindsConfig row: they cannot be valued or
+    // drawn, so the line-ups and the slot chooser leave them out.
+    std::set<int64_t> _unknownTypes;
     std::map<int64_t, engine::Value> _badSoldierList;
     std::map<int64_t, FightEntry> _soldierFightAndWeight;
 

@@ -63,6 +63,7 @@ void SoldierProxy::setMaxFighAndWeight() {
     framework::SortList byFight(RANKED, "totalPower");
     framework::SortList byWeight(RANKED, "totalPower");
     for (const auto& [type, record] : _soldierRealList) {
+        if (_unknownTypes.count(type)) continue;
         const FightAndWeight values = getFightAndWeightByItem(record);
         const int64_t n = record["num"].asInt();
         _soldierFightAndWeight[type] = {record, values.fight, values.weight, values.exterLen, n};

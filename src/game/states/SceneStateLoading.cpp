@@ -1,5 +1,7 @@
 // The loading half of the Scene state: the steps behind the progress bar,
 // the model, effect and sound preloads, and the entry into the city.
+#include <set>
+
 #include "framework/log/Logger.h"
 #include "game/Game.h"
 #include "game/const/EventConfig.h"
@@ -166,10 +168,23 @@ std::vector<int64_t> SceneState::modelList() {
         }
     }
     if (auto* soldiers = proxy<SoldierAccess>()) {
+        // A type the tables do not know has no skeleton to load; each costs
+        // a preload step, so a store full of them would hold the loader up.
+        int64_t unknown = 0;
         for (const engine::Value& entry : soldiers->getRealSoldierList().items()) {
-            models.push_back(entry["typeid"].asInt());
+            const int64_t type = entry["typeid"].asInt();
+            if (tables.getConfigById("ArmKindsConfig", engine::Value(type))) {
+                models.push_back(type);
+            } else {
+                ++unknown;
+            }
         }
+        if (unknown > 0)
+            framework::logger::warn("=====%d soldier types without a row are not preloaded=====",
+                                    unknown);
     }
+    std::set<int64_t> seen;
+    std::erase_if(models, [&seen](int64_t model) { return !seen.insert(model).second; });
     return models;
 }
 
