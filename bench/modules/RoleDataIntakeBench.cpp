@@ -5,6 +5,10 @@
 // pass (what one frame cost when the lists were taken at once), in ms, and
 // the frames it took.
 // Goal: the longest frame under 16 ms.
+//   BM_HundredThousandEntryRoleDataLongestFrame: the proxies alone.
+//   BM_HundredThousandEntryRoleDataWithTheToolbarLongestFrame: the toolbar
+//   open in the screens' state, its listeners hearing the building store as
+//   in the client.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,6 +20,7 @@
 #include "game/proxy/GameProxyRegistry.h"
 #include "game/proxy/ItemProxy.h"
 #include "modules/BuildingRecord.h"
+#include "modules/ToolbarFixture.h"
 #include "shell/ShellFixture.h"
 
 namespace {
@@ -50,6 +55,38 @@ double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+struct ToolbarStage : entrytest::ToolbarFixture {
+    void TestBody() override {}
+};
+
+// Hands the role data to the game and takes it a frame at a time: the longest
+// frame and the whole pass in ms, and the frames.
+struct Pass {
+    double longest = 0;
+    double whole = 0;
+    int frames = 1;
+};
+Pass takeRoleData(game::Game& game, const Value& data) {
+    Pass pass;
+    const Clock::time_point passStart = Clock::now();
+    game.recvNet(20000, data);
+    pass.longest = millisecondsSince(passStart);
+    while (game.isRecvPending()) {
+        const Clock::time_point frameStart = Clock::now();
+        game.takeRecvStep();
+        pass.longest = std::max(pass.longest, millisecondsSince(frameStart));
+        ++pass.frames;
+    }
+    pass.whole = millisecondsSince(passStart);
+    return pass;
+}
+
+bool buildingsArrived(game::Game& game) {
+    auto* buildings = dynamic_cast<game::BuildingProxy*>(game.getProxy("Building"));
+    const auto* kind = buildings ? buildings->getOneTypeBuildingInfo(11) : nullptr;
+    return kind && kind->size() == COUNT;
+}
+
 void BM_HundredThousandEntryRoleDataLongestFrame(benchmark::State& state) {
     const Value data = roleData();
     double longest = 0;
@@ -62,24 +99,15 @@ void BM_HundredThousandEntryRoleDataLongestFrame(benchmark::State& state) {
         auto stage = std::make_unique<Stage>();
         game::Game& game = stage->makeGame();
         state.ResumeTiming();
-        frames = 1;
-        const Clock::time_point passStart = Clock::now();
-        game.recvNet(20000, data);
-        longest = std::max(longest, millisecondsSince(passStart));
-        while (game.isRecvPending()) {
-            const Clock::time_point frameStart = Clock::now();
-            game.takeRecvStep();
-            longest = std::max(longest, millisecondsSince(frameStart));
-            ++frames;
-        }
-        whole = millisecondsSince(passStart);
+        const Pass pass = takeRoleData(game, data);
+        longest = std::max(longest, pass.longest);
+        whole = pass.whole;
+        frames = pass.frames;
         state.PauseTiming();
         // A pass that left something out would make the figure meaningless.
-        auto* buildings = dynamic_cast<game::BuildingProxy*>(game.getProxy("Building"));
         auto* items = dynamic_cast<game::ItemProxy*>(game.getProxy("Item"));
-        const auto* kind = buildings ? buildings->getOneTypeBuildingInfo(11) : nullptr;
-        arrived = arrived && kind && kind->size() == COUNT && items &&
-                 items->getItemNum().size() == COUNT;
+        arrived = arrived && buildingsArrived(game) && items &&
+                  items->getItemNum().size() == COUNT;
         stage.reset();
         state.ResumeTiming();
     }
@@ -89,5 +117,32 @@ void BM_HundredThousandEntryRoleDataLongestFrame(benchmark::State& state) {
     state.counters["frames"] = frames;
 }
 BENCHMARK(BM_HundredThousandEntryRoleDataLongestFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_HundredThousandEntryRoleDataWithTheToolbarLongestFrame(benchmark::State& state) {
+    const Value data = roleData();
+    Pass pass;
+    double longest = 0;
+    bool arrived = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto stage = std::make_unique<ToolbarStage>();
+        stage->proxy<game::ItemProxy>("Item");
+        stage->start();
+        state.ResumeTiming();
+        pass = takeRoleData(*stage->game, data);
+        longest = std::max(longest, pass.longest);
+        state.PauseTiming();
+        arrived = arrived && stage->module() && buildingsArrived(*stage->game);
+        stage.reset();
+        state.ResumeTiming();
+    }
+    if (!arrived) state.SkipWithError("the role data did not reach the open toolbar whole");
+    state.counters["longest_ms"] = longest;
+    state.counters["whole_ms"] = pass.whole;
+    state.counters["frames"] = pass.frames;
+}
+BENCHMARK(BM_HundredThousandEntryRoleDataWithTheToolbarLongestFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace

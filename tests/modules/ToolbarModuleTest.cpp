@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BuildingRecord.h"
 #include "ToolbarFixture.h"
 #include "modules/toolbar/event/ToolbarEvent.h"
 
@@ -20,6 +21,32 @@ struct ToolbarModuleTest : ToolbarFixture {
     }
     std::string sceneLabel() { return label("mainPanel/sceneBtn/nameTxt"); }
 };
+
+TEST_F(ToolbarModuleTest, TheBuildersAreRecountedOnceTheRoleDataIsWholeNotForEachShare) {
+    start();
+    attrs({{P::POWER_buildsize, 2}, {P::POWER_level, 30}});
+    const std::string builders = "funcPanel1/queuePanel/buildingBtn/stateLTxt";
+    auto intake = [this](const Value& list) {
+        building().syncNetRecv(20000, Value::map({{"buildingInfos", list}}));
+        building().afterInitSyncData();
+    };
+    intake(Value::list({buildingRecord(11, 1, 3)}));
+    ASSERT_FALSE(building().isTakingRoleData());
+    ASSERT_EQ(label(builders), "0") << "the city drawn once it is whole: both builders free";
+    // Three shares; the first and the last each hold an upgrade.
+    constexpr int COUNT = 2 * game::BuildingProxy::SYNC_BUILDINGS_PER_FRAME + 1;
+    Value list = Value::list();
+    for (int i = 1; i <= COUNT; ++i)
+        list.push(buildingRecord(11, i, 3, i == 1 || i == COUNT ? 300 : 0));
+    intake(list);
+    building().syncStep();
+    ASSERT_TRUE(building().syncPending());
+    EXPECT_EQ(label(builders), "0") << "no recount while the shares come";
+    building().syncStep();
+    ASSERT_FALSE(building().isTakingRoleData());
+    EXPECT_FALSE(shown(builders)) << "both builders busy: the first upgrade's time shows";
+    EXPECT_EQ(label("funcPanel1/queuePanel/buildingBtn/stateTime1"), "5");
+}
 
 TEST_F(ToolbarModuleTest, AFreeBarOnTheSecondUiLayer) {
     start();

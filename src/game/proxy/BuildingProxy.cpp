@@ -80,6 +80,7 @@ void BuildingProxy::afterInitSyncData() {
     _upgradeRequests.clear();
     if (!configData()) return;
     _roleBuildings.start(_afterData["buildingInfos"]);
+    _takingRoleData = true;
     takeRoleBuildings();
 }
 
@@ -135,6 +136,8 @@ void BuildingProxy::completeLoginSync() {
 
     onTriggerNet280015Req();
     if (auto* soldiers = proxy<SoldierAccess>()) soldiers->setMaxFighAndWeight();
+    _takingRoleData = false;
+    sendNotification(AppEvent::PROXY_BUILDING_MULT_UPDATE, Value::map());
 }
 
 void BuildingProxy::resetAttr() {
@@ -142,6 +145,7 @@ void BuildingProxy::resetAttr() {
     _eventCenter.reset();
     _buildingInfoMap.clear();
     _roleBuildings.clear();
+    _takingRoleData = false;
 }
 
 bool BuildingProxy::isFieldBuilding(int buildingType) {

@@ -16,6 +16,10 @@
 // every plot the command centre's level opens has one. The login sync takes
 // SYNC_BUILDINGS_PER_FRAME records a frame and completes the city (the
 // missing buildings and plots, the auto-upgrade, 280015) after the last.
+// Each record it takes raises its building update as any change does; a
+// listener that recounts the whole store skips them while the sync runs
+// (isTakingRoleData) and recounts once at PROXY_BUILDING_MULT_UPDATE, which
+// the sync raises when the city is complete.
 //
 // Upgrade countdowns live in the BasicProxy store under "LvUp<type>_<index>"
 // and are confirmed with 280002; the auto-upgrade's bought time runs under
@@ -68,6 +72,8 @@ public:
     void resetAttr() override;
     bool syncPending() const override { return _roleBuildings.pending(); }
     void syncStep() override { takeRoleBuildings(); }
+    // From the role data's first share until its city is complete.
+    bool isTakingRoleData() const { return _takingRoleData; }
 
     // BuildingAccess
     std::optional<ModuleTarget> getBuildConfigByModuleName(
@@ -263,6 +269,7 @@ private:
     framework::MsgCenter _eventCenter;
     engine::Value _afterData;
     framework::ListIntake _roleBuildings;
+    bool _takingRoleData = false;
 };
 
 }  // namespace game

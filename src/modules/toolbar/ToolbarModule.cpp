@@ -54,6 +54,8 @@ void ToolbarModule::initModule() {
     const std::string building = std::string(GameProxys::Building);
     addProxyEventListener(building, std::string(AppEvent::PROXY_BUILDING_UPDATE),
                           Callback::of<&ToolbarModule::onBuildingUpdate>(this));
+    addProxyEventListener(building, std::string(AppEvent::PROXY_BUILDING_MULT_UPDATE),
+                          Callback::of<&ToolbarModule::onBuildingUpdate>(this));
     addProxyEventListener(building, std::string(AppEvent::BUILDING_SUCCESS_UPDATE),
                           Callback::of<&ToolbarModule::onBuySuccess>(this));
     addProxyEventListener(building, std::string(AppEvent::BUILDING_ISCANBUYBUILDING),
@@ -203,7 +205,11 @@ void ToolbarModule::buyVipBuildingSure() {
     if (auto* building = proxy<BuildingProxy>()) building->onTriggerNet280011Req(Value::map());
 }
 
-void ToolbarModule::onBuildingUpdate() { getToolbarView()->updateBuildingInfo(); }
+void ToolbarModule::onBuildingUpdate() {
+    // The recount reads the whole store: once for a role data, not once a record.
+    if (auto* building = proxy<BuildingProxy>(); building && building->isTakingRoleData()) return;
+    getToolbarView()->updateBuildingInfo();
+}
 
 void ToolbarModule::onBuySuccess(const Value& flag) { getToolbarView()->buySuccess(flag); }
 
