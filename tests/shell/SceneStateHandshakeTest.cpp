@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "InProcessTransport.h"
+#include "engine/ui/Text.h"
 #include "SceneFixture.h"
 #include "game/net/GameTransportRegistry.h"
 #include "game/net/WebSocketTransport.h"
@@ -80,6 +81,30 @@ protected:
         return Value::map({{"account", record["account"]}, {"areId", record["areId"]}}).toJson();
     }
     std::size_t entries() const { return notedWith("scene enter").size(); }
+    // The login screen is back and its floating message says the connection went.
+    bool backAtLoginSayingSo() {
+        auto* login = dynamic_cast<game::GameBaseState*>(game->getState("Login"));
+        return login && game->getCurBaseState() == login &&
+               hasText(login->getLayer("popLayer"), LOST_TEXT);
+    }
+    static bool hasText(engine::Node* node, const std::string& text) {
+        if (!node) return false;
+        if (auto* label = dynamic_cast<engine::Text*>(node); label && label->getString() == text)
+            return true;
+        for (const auto& child : node->getChildren())
+            if (hasText(child.get(), text)) return true;
+        return false;
+    }
+    // After a close before the role data: back at the login screen within a few frames,
+    // with nothing of the handshake kept and no reconnect box.
+    void expectBackAtLogin() {
+        ASSERT_TRUE(runUntil([this] { return backAtLoginSayingSo(); }, 10));
+        EXPECT_FALSE(config().isLoginSucess);
+        EXPECT_FALSE(rolePtr->isInitInfo());
+        EXPECT_EQ(boxText(), "") << "no reconnect box";
+        EXPECT_EQ(notedWith("scene enter").size(), 0u);
+    }
+    static constexpr const char* LOST_TEXT = "提示：主公，您当前网络不稳定，已断开，请重新连接。";
 
     testsupport::TestGameServer server{stage.director};
     // Frames long enough that the loading passes in a few dozen of them.
@@ -156,6 +181,33 @@ TEST_P(SceneStateHandshakeTest, ASilentServerIsClosedAsAFaultAndAReconnectionOff
     EXPECT_LE(closedAfter, 123.0) << "the first check with more than 120 s of silence";
     EXPECT_EQ(notedWith("auto close").size(), 1u);
     EXPECT_EQ(boxText(), "提示：主公，您当前网络不稳定，已断开，请重新连接。");
+}
+
+TEST_P(SceneStateHandshakeTest, WithheldRoleDataLeadsBackToTheLoginScreenWithTheCloseText) {
+    server.answer(2, 20000, [](const auto&, const auto&) {
+        return std::vector<testsupport::TestGameServer::Message>{};
+    });
+    connectAndEnter();
+    ASSERT_TRUE(ioUntil([this] { return config().isLoginSucess; }));
+    frameSeconds = 0.25;
+    // Sent again every 3 s, three times, then closed as a fault.
+    ASSERT_TRUE(runUntil([this] { return !config().isConnected; }, 100));
+    expectBackAtLogin();
+}
+
+TEST_P(SceneStateHandshakeTest, AFloodBeforeTheGatewayReplyLeadsBackToTheLoginScreenWithTheCloseText) {
+    if (GetParam() != game::WebSocketTransport::NAME) GTEST_SKIP() << "floods run over a socket";
+    const std::string flood = testsupport::TestGameServer::frame(
+        std::vector(10, server.message(1, 10002, Value::map({{"rs", 0}}))));
+    server.answer(1, 9999, [this, flood](const auto&, const auto&) {
+        server.flood(flood);
+        return std::vector<testsupport::TestGameServer::Message>{};
+    });
+    connectAndEnter();
+    frameSeconds = 0.25;
+    ASSERT_TRUE(runUntil([this] { return !config().isConnected; }, 200));
+    server.flood("");
+    expectBackAtLogin();
 }
 
 TEST_P(SceneStateHandshakeTest, AfterALoginElsewhereALostConnectionOffersNoReconnection) {

@@ -34,6 +34,9 @@ std::string textWordWith(int id, const engine::Value& value) {
 
 bool isLoggedIn(int64_t rs) { return rs == 0 || rs == 5; }
 
+// "…网络不稳定，已断开，请重新连接。"
+constexpr int CONNECTION_LOST_TEXT = 13;
+
 }  // namespace
 
 // ---- entering and leaving
@@ -52,6 +55,7 @@ void SceneState::initialize() {
     framework::logger::error("====no--error---账号%s进入场景---", config.accountName);
     _reLogin = false;
     _loginEventDue = false;
+    _lostBeforeCity = false;
     config.isOtherLogin = false;
     markHeartbeat();
     _heartbeat_sec = HEARTBEAT_SEC;
@@ -77,6 +81,8 @@ void SceneState::addEventHandler() {
     GameBaseState::addEventHandler();
     addEventListener(std::string(AppEvent::NET_EVENT), std::string(AppEvent::NET_SUCCESS_RECONNECT),
                      engine::Callback::of<&SceneState::onSuccessReconnectHandler>(this));
+    addEventListener(std::string(AppEvent::NET_EVENT), std::string(AppEvent::NET_FAIL_CONNECT),
+                     engine::Callback::of<&SceneState::onConnectionLost>(this));
     addEventListener(std::string(AppEvent::GAME_EVENT), std::string(AppEvent::GAME_LOGOUT_EVENT),
                      engine::Callback::of<&SceneState::onGameLogoutHandler>(this));
     addProxyEventListener(std::string(GameProxys::Role), std::string(AppEvent::PROXY_GET_ROLE_INFO),
@@ -114,6 +120,8 @@ void SceneState::removeHandler() {
     removeEventListener(std::string(AppEvent::NET_EVENT),
                         std::string(AppEvent::NET_SUCCESS_RECONNECT),
                         engine::Callback::of<&SceneState::onSuccessReconnectHandler>(this));
+    removeEventListener(std::string(AppEvent::NET_EVENT), std::string(AppEvent::NET_FAIL_CONNECT),
+                        engine::Callback::of<&SceneState::onConnectionLost>(this));
     removeEventListener(std::string(AppEvent::GAME_EVENT), std::string(AppEvent::GAME_LOGOUT_EVENT),
                         engine::Callback::of<&SceneState::onGameLogoutHandler>(this));
     removeProxyEventListener(std::string(GameProxys::Role),
@@ -314,6 +322,17 @@ void SceneState::onSuccessReconnectHandler() {
     }
 }
 
+// Raised before the transceiver decides on its reconnect box: clearing the
+// login flag here keeps the box away, as the login screen does.
+void SceneState::onConnectionLost() {
+    GameConfig& config = _game->services().gameConfig();
+    if (hasRoleData() || config.isOtherLogin || _lostBeforeCity) return;
+    framework::logger::error("=====the connection closed before the role data arrived=====");
+    config.isLoginSucess = false;
+    _lostBeforeCity = true;
+    onGameLogoutHandler(engine::Value());
+}
+
 void SceneState::onOtherLoginResp(const engine::Value& record) {
     std::string content = record["reason"].asText();
     if (content.empty()) content = textWord(static_cast<int>(10 + framework::replyCode(record)));
@@ -358,6 +377,11 @@ void SceneState::delayGameLogout(const engine::Value& args) {
     }
     sendNotification(std::string(AppEvent::STATE_EVENT), std::string(AppEvent::STATE_CHANGE_EVENT),
                      engine::Value::map({{"stateName", std::string(GameStates::Login)}}));
+    if (_lostBeforeCity) {
+        _lostBeforeCity = false;
+        if (framework::GameStateInterface* login = _game->getCurState())
+            login->showSysMessage(textWord(CONNECTION_LOST_TEXT), engine::Value(), 0);
+    }
 }
 
 void SceneState::closeConnectionByHand() {

@@ -7,7 +7,10 @@
 // It watches the server's heartbeat and closes a silent connection, turns
 // the gateway reply after a reconnection into a re-login that keeps the
 // loaded role, answers a login elsewhere and the purchase notice, and
-// performs the logout.
+// performs the logout. A connection lost before the role data arrived (a
+// close or an error of the handshake) has no city to reconnect to: the state
+// logs out to the login screen, which shows the close text, and a new tap
+// there starts again.
 //
 // Every delay is a timer of the state's timer service, so leaving the state
 // ends the loading, the heartbeat re-arm and the silence check with it; the
@@ -65,6 +68,7 @@ public:
     void checkHeartbeat();
 
     void onSuccessReconnectHandler();
+    void onConnectionLost();
     void onOtherLoginResp(const engine::Value& record);
     void onChargeSucessResp(const engine::Value& record);
     // A flag of false changes to the login state without the full logout;
@@ -124,6 +128,8 @@ private:
     std::vector<int64_t> modelList();
 
     bool _reLogin = false;
+    // The connection went before the role data: the login screen says so.
+    bool _lostBeforeCity = false;
     // A login succeeded and its event waits for the role data.
     bool _loginEventDue = false;
     int64_t _lastHeartbeatTime = 0;
