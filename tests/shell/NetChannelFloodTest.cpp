@@ -43,6 +43,8 @@ struct NetChannelFloodTest : NetFixture {
     TestGameServer::Message heartbeat() {
         return server.message(1, 8888, Value::map({{"serverTime", 1}}));
     }
+    // A push a queue keeps whole, as it folds heartbeats.
+    TestGameServer::Message eventReply() { return server.message(1, 10002, Value::map()); }
 };
 
 // A flood of one kind of frame, with whether its messages are sound.
@@ -53,9 +55,9 @@ struct Flood {
 
 struct NetChannelFloodKindTest : NetChannelFloodTest, ::testing::WithParamInterface<Flood> {
     std::string frame(const std::string& kind) {
-        const TestGameServer::Message beat = heartbeat();
-        if (kind == "plain") return TestGameServer::frame(std::vector(10, beat));
-        if (kind == "compressed") return TestGameServer::frame(std::vector(255, beat), true);
+        const TestGameServer::Message push = eventReply();
+        if (kind == "plain") return TestGameServer::frame(std::vector(10, push));
+        if (kind == "compressed") return TestGameServer::frame(std::vector(255, push), true);
         // N = 0 of a heartbeat whose body is 16 MiB of nothing.
         return std::string("\x00\x01", 2) +
                TestGameServer::deflated(std::string("\x00\x00\x00\x01\x00\x00\x22\xb8", 8) +
@@ -65,7 +67,7 @@ struct NetChannelFloodKindTest : NetChannelFloodTest, ::testing::WithParamInterf
 
 TEST_P(NetChannelFloodKindTest, WhatTheChannelHoldsStaysUnderItsBoundsWhileItDelivers) {
     connect();
-    int& delivered = listen(1, 8888);
+    int& delivered = listen(1, 10002);
     testsupport::LogCapture log(engine::LogLevel::Error);
     server.flood(frame(GetParam().name));
     for (int frame = 0; frame < 600; ++frame) stepChecked(1.0 / 60);
@@ -108,7 +110,7 @@ TEST_F(NetChannelFloodTest, AServerKeepingTheChannelAtItsBoundIsClosedWithOneLin
     connect();
     services->gameConfig().isLoginSucess = true;
     testsupport::LogCapture log(engine::LogLevel::Error);
-    server.flood(TestGameServer::frame(std::vector(10, heartbeat())));
+    server.flood(TestGameServer::frame(std::vector(10, eventReply())));
     const double start = stage.director.getClock().monotonic();
     while (log.count(FULL_LINE) == 0 && stage.director.getClock().monotonic() - start < 60)
         stepChecked(0.25);

@@ -136,17 +136,18 @@ TEST_F(NetChannelTest, TheReplyToAWaitedRequestHidesTheOverlayNoSoonerThanItsMin
 
 TEST_F(NetChannelTest, AnArrivingFrameLowersTheWindowCountByOneNotBelowZero) {
     game::NetChannel& channel = connect();
-    int& beats = listen(1, 8888);
+    // Pushes that are not heartbeats, which a queue would fold.
+    int& pushes = listen(1, 10002);
     request(1, 9999, GATEWAY);
     request(1, 9999, GATEWAY);
     ASSERT_EQ(channel.curSendCount(), 2);
-    server.push(1, 8888, HEARTBEAT);
-    ASSERT_TRUE(pump.pumpUntil([&] { return beats == 1; }, 200));
+    server.push(1, 10002, Value::map());
+    ASSERT_TRUE(pump.pumpUntil([&] { return pushes == 1; }, 200));
     EXPECT_EQ(channel.curSendCount(), 1);
     request(1, 9999, GATEWAY);
     EXPECT_TRUE(channel.isCanSend()) << "two frames in flight, not three";
-    for (int i = 0; i < 3; ++i) server.push(1, 8888, HEARTBEAT);
-    ASSERT_TRUE(pump.pumpUntil([&] { return beats == 4; }, 200));
+    for (int i = 0; i < 3; ++i) server.push(1, 10002, Value::map());
+    ASSERT_TRUE(pump.pumpUntil([&] { return pushes == 4; }, 200));
     EXPECT_EQ(channel.curSendCount(), 0);
 }
 
@@ -204,7 +205,7 @@ TEST_F(NetChannelTest, ARequestQueuedWhilePausedIsNotWaitedAndTwentyFiveMessages
 TEST_F(NetChannelTest, WhileTheGameTakesTheRoleDataInStepsTheNextMessageWaits) {
     addProxy("Role", 3);
     game::NetChannel& channel = connect();
-    for (auto [mId, cmdId] : {std::pair{2, 20000}, {1, 8888}}) {
+    for (auto [mId, cmdId] : {std::pair{2, 20000}, {1, 8888}, {1, 10002}}) {
         game->getMsgCenter().addEventListener(
             Value(int64_t{mId}), Value(int64_t{cmdId}),
             engine::Callback::lambda([this, cmdId = cmdId] { journal.push_back(std::to_string(cmdId)); }));
@@ -229,9 +230,9 @@ TEST_F(NetChannelTest, WhileTheGameTakesTheRoleDataInStepsTheNextMessageWaits) {
                           {"Role syncStep 1"},
                           {}}));
     journal.clear();
-    server.push(1, 8888, HEARTBEAT);
+    server.push(1, 10002, Value::map());
     ASSERT_TRUE(pump.pumpUntil([&] { return journal.size() >= 2; }, 200));
-    EXPECT_EQ(journal, (std::vector<std::string>{"8888", "8888"})) << "in the order sent";
+    EXPECT_EQ(journal, (std::vector<std::string>{"8888", "10002"})) << "in the order sent";
 }
 
 TEST_F(NetChannelTest, ABrokenFrameDeliversNothingYetMovesTheWindowAndTheNextFrameIsDelivered) {
@@ -252,6 +253,58 @@ TEST_F(NetChannelTest, ABrokenFrameDeliversNothingYetMovesTheWindowAndTheNextFra
         ASSERT_TRUE(pump.pumpUntil([&] { return delivered == 1; }, 200)) << c.name;
         delivered = 0;
     }
+}
+
+TEST_F(NetChannelTest, OfARunOfQueuedHeartbeatsOnlyTheLatestIsDeliveredInItsPlace) {
+    connect();
+    std::vector<std::string> heard;
+    for (int64_t cmd : {8888, 10002})
+        game->getMsgCenter().addEventListener(
+            Value(1), Value(cmd), engine::Callback::lambda([&heard, cmd](const Value& record) {
+                heard.push_back(std::to_string(cmd) + " " + record.toJson());
+            }));
+    auto beat = [this](int64_t time) {
+        return server.message(1, 8888, Value::map({{"serverTime", time}}));
+    };
+    const TestGameServer::Message other = server.message(1, 10002, Value::map());
+    // More than a frame's deliveries at once: the queue folds.
+    server.sendRaw(TestGameServer::frame({beat(1), beat(2), other, beat(3), beat(4), beat(5), other,
+                                          beat(6), beat(7), beat(8), beat(9), beat(10)}));
+    ASSERT_TRUE(pump.pumpUntil([&] { return heard.size() >= 5; }, 200));
+    pump.pumpFrames(3);
+    EXPECT_EQ(heard, (std::vector<std::string>{R"(8888 {"serverTime":2})", "10002 {}",
+                                               R"(8888 {"serverTime":5})", "10002 {}",
+                                               R"(8888 {"serverTime":10})"}));
+
+    // A short queue keeps every heartbeat.
+    heard.clear();
+    server.sendRaw(TestGameServer::frame({beat(11), beat(12)}));
+    ASSERT_TRUE(pump.pumpUntil([&] { return heard.size() >= 2; }, 200));
+    EXPECT_EQ(heard, (std::vector<std::string>{R"(8888 {"serverTime":11})",
+                                               R"(8888 {"serverTime":12})"}));
+}
+
+TEST_F(NetChannelTest, ABurstOfHeartbeatsBeforeTheLoginReplyDoesNotHoldItBack) {
+    constexpr int BEATS = 300000;
+    connect();
+    int& replies = listen(1, 9999);
+    int& beats = listen(1, 8888);
+    // One a frame, as a server's burst on loopback sends them.
+    const std::string one = TestGameServer::frame({server.message(1, 8888, HEARTBEAT)});
+    for (int i = 0; i < BEATS; ++i) server.sendRaw(one);
+    server.push(1, 9999, Value::map({{"rs", 0}}));
+    // Unfolded, ten a frame would take 500 s: the full queue closes the connection at 30 s.
+    // Folded, the reply comes once the burst is read, as fast as the socket brings it.
+    constexpr int MOST_FRAMES = 60 * 600;
+    int frames = 0;
+    while (replies == 0 && frames < MOST_FRAMES && services->gameConfig().isConnected) {
+        stage.director.stepFrame(1.0 / 60);
+        ++frames;
+    }
+    EXPECT_EQ(replies, 1);
+    EXPECT_TRUE(services->gameConfig().isConnected);
+    // Unfolded, the reply would wait for all of them, ten a frame.
+    EXPECT_LT(beats, BEATS / 10) << "the runs were folded";
 }
 
 TEST_F(NetChannelTest, OnlyPackageKindOneLogsEveryMessageSentAndDelivered) {

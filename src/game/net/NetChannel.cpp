@@ -167,7 +167,28 @@ void NetChannel::readFrames() {
         for (std::size_t i = before; i < _recvQueue.size(); ++i)
             _recvQueueBytes += _recvQueue[i].bytes;
         _reader.reset();
+        // While the queue is short every heartbeat is heard in its turn; once
+        // it holds more than a frame's deliveries, runs of them fold.
+        if (_recvQueue.size() > MAX_DELIVERIES) foldHeartbeats(before);
     }
+}
+
+void NetChannel::foldHeartbeats(std::size_t from) {
+    const auto isHeartbeat = [](const NetMessage& m) {
+        return m.mId == AppEvent::NET_M1 && m.cmdId == AppEvent::NET_M1_C8888;
+    };
+    // The messages kept are the first `kept`; the last of the old ones may start a run.
+    std::size_t kept = from;
+    for (std::size_t i = from; i < _recvQueue.size(); ++i) {
+        if (kept > 0 && isHeartbeat(_recvQueue[kept - 1]) && isHeartbeat(_recvQueue[i])) {
+            _recvQueueBytes -= _recvQueue[kept - 1].bytes;
+            _recvQueue[kept - 1] = std::move(_recvQueue[i]);
+            continue;
+        }
+        if (kept != i) _recvQueue[kept] = std::move(_recvQueue[i]);
+        ++kept;
+    }
+    _recvQueue.resize(kept);
 }
 
 std::size_t NetChannel::heldBytes() const {

@@ -36,7 +36,11 @@
 // waits on the connection's buffers (while the send window is closed it
 // goes on taking them, up to twice the bytes, so an arriving frame can open
 // the window). A peer that keeps the channel at the bound for
-// FULL_QUEUE_SECONDS is closed as a fault, with one ERROR line.
+// FULL_QUEUE_SECONDS is closed as a fault, with one ERROR line. Heartbeats
+// are the one message a queue folds: once it holds more than a frame's
+// deliveries, of a run of them queued one after the other only the latest
+// stays, in its place among the other messages, so a burst of them cannot
+// hold back the messages behind it.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -172,6 +176,8 @@ private:
     bool hostBusy() const;
     // Reads held frames into the receive queue within this frame's budget.
     void readFrames();
+    // Folds the runs of heartbeats among the queue's messages from `from` on.
+    void foldHeartbeats(std::size_t from);
     bool atBound() const;
     // Tells the transport whether to go on taking frames.
     void updateReading();
