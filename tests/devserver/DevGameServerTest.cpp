@@ -162,7 +162,7 @@ TEST_F(DevGameServerTest, CommandCentreUpgradeEndsOnItsSecondAndIsConfirmedOnce)
               Value::map({{"buildingType", 1}, {"index", 1}, {"level", 1}, {"levelTime", 0}}));
     for (const Value& b : role["buildingInfos"].items())
         EXPECT_GT(b["level"].asInt(), 0) << b.toJson();
-    EXPECT_EQ(role["itemList"].size(), 19u) << "five of each speed-up item";
+    EXPECT_EQ(role["itemList"].size(), 21u) << "five of each speed-up item, and two kinds of pill";
     EXPECT_EQ(role["itemList"][0], Value::map({{"typeid", 3131}, {"num", 5}}));
 
     // More entries than a city has buildings: refused whole, nothing paid.

@@ -3,6 +3,7 @@
 #include "game/proxy/BanditDungeonProxy.h"
 #include "game/proxy/BattleProxy.h"
 #include "game/proxy/BuildingProxy.h"
+#include "game/proxy/EquipProxy.h"
 #include "game/proxy/FriendProxy.h"
 #include "game/proxy/ItemBuffProxy.h"
 #include "game/proxy/ItemProxy.h"
@@ -39,12 +40,13 @@ void registerGameProxies(framework::ProxyFactories& proxies) {
     proxies["Battle"] = [] { return engine::make<BattleProxy>(); };
     proxies["BanditDungeon"] = [] { return engine::make<BanditDungeonProxy>(); };
     proxies["Friend"] = [] { return engine::make<FriendProxy>(); };
+    proxies["Equip"] = [] { return engine::make<EquipProxy>(); };
 }
 
 const std::vector<std::string_view>& proxiesWithoutClass() {
     static const std::vector<std::string_view> keys = {
         "Chat", "Dungeon", "Rank", "Lottery",
-        "Equip", "Parts", "Task", "Legion", "Share",
+        "Parts", "Task", "Legion", "Share",
         "Mail", "Activity", "Consigliere", "DungeonX", "Arena",
         "LimitExp", "EmperorAward", "LegionHelp",
         "GeneralAndSoldier", "BattleActivity", "TeamDetail",

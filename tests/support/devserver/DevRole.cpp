@@ -20,14 +20,19 @@ engine::Value pair(int64_t id, int64_t value) {
 
 DevRole::DevRole(DevTables& tables, std::string account, int64_t number)
     : _tables(tables), _account(std::move(account)), _number(number) {
-    engine::Value role = engine::parseJson(
-        engine::FileUtils::readPath(GC_SOURCE_DIR "/tests/support/devserver/NewRole.json", 1u << 20)
-            .value_or(""));
+    const engine::Value& role = newRoleData();
     for (const auto& [id, value] : role["attributes"].entries())
         _attrs[std::stoi(id)] = value.asInt();
     for (const auto& [id, count] : role["items"].entries()) _items[std::stoi(id)] = count.asInt();
     for (const auto& [id, count] : role["soldiers"].entries())
         _soldiers[std::stoi(id)] = count.asInt();
+}
+
+const engine::Value& DevRole::newRoleData() {
+    static const engine::Value data = engine::parseJson(
+        engine::FileUtils::readPath(GC_SOURCE_DIR "/tests/support/devserver/NewRole.json", 1u << 20)
+            .value_or(""));
+    return data.freeze();
 }
 
 int64_t DevRole::secondsLeft(double end, double now) {

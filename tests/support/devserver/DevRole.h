@@ -27,6 +27,8 @@ public:
     static int64_t secondsLeft(double end, double now);
     static bool due(double end, double now) { return end - now <= 1e-6; }
 
+    // NewRole.json: what a new account starts with.
+    static const engine::Value& newRoleData();
     // A new role's attributes, items and soldiers from NewRole.json; the
     // features add their states.
     DevRole(DevTables& tables, std::string account, int64_t number);

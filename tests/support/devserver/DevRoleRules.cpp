@@ -5,6 +5,7 @@
 
 #include "support/devserver/DevBanditRules.h"
 #include "support/devserver/DevCity.h"
+#include "support/devserver/DevGenerals.h"
 #include "support/devserver/DevMapRules.h"
 #include "support/devserver/DevMarches.h"
 #include "support/devserver/DevRole.h"
@@ -131,6 +132,8 @@ Value DevRoleRules::roleData(DevRole& role, double now, int64_t wallSeconds) {
          {"info", troops.teamList()},
          {"vipBoxTimesInfo", vip.vipBoxTimesInfo()},
          {"vipgoInfoData", vip.vipgoInfoData(role.tables())},
+         {"equipinfos", role.state<DevGenerals>().equipinfos()},
+         {"generalinfo", role.state<DevGenerals>().generalinfo()},
          {"banditDungeonInfos", _services.world.states().get<DevBanditCamps>().around(tile, now)},
          {"autoUpgradeInfo",
           Value::map({{"type", city.autoType}, {"autoRemainTime", city.autoRemainTime(now)}})}});

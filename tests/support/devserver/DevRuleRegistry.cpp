@@ -6,7 +6,9 @@
 #include "support/devserver/DevBattleRules.h"
 #include "support/devserver/DevCityRules.h"
 #include "support/devserver/DevConnectionRules.h"
+#include "support/devserver/DevEquipRules.h"
 #include "support/devserver/DevEventRules.h"
+#include "support/devserver/DevGeneralRules.h"
 #include "support/devserver/DevItemRules.h"
 #include "support/devserver/DevMapRules.h"
 #include "support/devserver/DevRole.h"
@@ -38,8 +40,10 @@ DevRuleRegistry::DevRuleRegistry(const DevServices& services) : _services(servic
     add(8, std::make_unique<DevMapRules>(services, worldRules));
     add(9, std::make_unique<DevItemRules>(services));
     add(10, std::make_unique<DevShopRules>(services.tables));
+    add(13, std::make_unique<DevEquipRules>(services.tables));
     add(23, std::make_unique<DevVipRules>(services.tables));
     add(28, std::make_unique<DevCityRules>(services.tables));
+    add(29, std::make_unique<DevGeneralRules>(services.tables));
     add(34, std::make_unique<DevBanditRules>(services));
 }
 
