@@ -252,7 +252,7 @@ TEST_F(ConfigDataManagerShipped, ResolvesEachPowerToItsTableFolderIconAndColour)
     const SubjectCase cases[] = {
         {401, 3073, "images/itemIcon/3071.png", "itemIcon", 3071, 3},
         {401, 999999, "images/itemIcon/101.png", "itemIcon", 0, 1},
-        {402, 1001, "images/generalSmall/1001.png", "generalSmall", 1001, 5},
+        {402, 51, "images/generalSmall/51.png", "generalSmall", 51, 5},
         {403, 3002, "images/partsIcon/3002.png", "partsIcon", 3002, 3},
         {404, 302, "images/partsIcon/3001.png", "partsIcon", 3001, 2},
         {405, 501, "images/counsellorIcon/501.png", "counsellorIcon", 501, 1},
