@@ -235,8 +235,8 @@ TEST(EntryToCityTest, ResourcePointCollected) {
 }
 
 // A tap on the camp beside the city opens its set-up; the best line-up
-// attacks it, the battle replays to its result, and back on the map the
-// camp rests under its countdown.
+// attacks it, the battle replays to its result with the camp's rewards, and
+// back on the map the camp rests under its countdown.
 TEST(EntryToCityTest, BanditCampFought) {
     ClientRun run;
     testsupport::DevRole* role = toTheMapAroundTheCity(run);
@@ -270,6 +270,11 @@ TEST(EntryToCityTest, BanditCampFought) {
     ASSERT_TRUE(run.pumpUntil([&] { return result.isVisible(); }, 60 * 120)) << "the replay reached its result";
     run.stepSeconds(2.5, 1.0 / 60);
     EXPECT_TRUE(result.child("mainPanel/vImg")->isVisible()) << "the best line-up beat the camp";
+    // The first victory over the camp's row gives its first and fixed rewards.
+    EXPECT_TRUE(result.child("mainPanel/rewardPanel/item1")->isVisible()) << "the reward row shows the camp's rewards";
+    EXPECT_TRUE(result.child("mainPanel/rewardPanel/item4")->isVisible());
+    EXPECT_NE(result.child("mainPanel/rewardPanel/item1/Icon"), nullptr);
+    run.stage.render("battle-result-bandit-camp-rewards");
     press(result.child("mainPanel/exitBtn"));
     ASSERT_TRUE(run.pumpUntil([&] { return !screen.isModuleVisible() && worldMapOnScreen(run); }))
         << "back on the map";

@@ -182,5 +182,67 @@ TEST_F(DevBanditRulesTest, NoAttackWithoutCrusadeEnergy) {
     EXPECT_EQ(camps(client)[0]["remainRestTime"], Value(0));
 }
 
+// A won camp gives its row's first rewards once, its fixed rewards every
+// time and its random drops by chance, all of them in the battle's reward
+// list and in the role's ledgers; a lost battle gives nothing.
+TEST_F(DevBanditRulesTest, AWonCampGivesItsRowsRewardGroups) {
+    LoopbackWebSocketClient& client = loggedIn("c1");
+    testsupport::DevRole& role = *server.world().role("c1");
+    auto& all = server.world().states().get<DevBanditCamps>();
+    auto campOfRow = [&](int64_t eventId) {
+        for (int64_t id = 1; id <= static_cast<int64_t>(all.size()); ++id)
+            if (const testsupport::DevBanditCamp* c = all.find(id); c && c->eventId == eventId) return id;
+        return int64_t{0};
+    };
+    const std::string silver5000 = R"({"power":407,"typeid":201,"num":5000})";
+    const std::string silver2000 = R"({"power":407,"typeid":201,"num":2000})";
+    const std::string tenThousand = R"({"power":401,"typeid":1036,"num":1})";
+    const std::string fiftyThousand = R"({"power":401,"typeid":1038,"num":1})";
+    const std::set<std::string> drops = {tenThousand, R"({"power":407,"typeid":201,"num":3000})"};
+    struct Case {
+        int64_t eventId;
+        std::vector<std::string> certain;  // first and fixed rewards, in order; the drops follow
+    };
+    for (const Case& c : {Case{1, {silver5000, tenThousand, fiftyThousand, silver2000}}, Case{1, {silver2000}},
+                          Case{2, {silver2000, silver2000}}}) {
+        SCOPED_TRACE(c.eventId);
+        role.setSoldier(101, 5000);
+        advance(DevBanditRules::REST_SECONDS);
+        const int64_t id = campOfRow(c.eventId);
+        ASSERT_NE(id, 0);
+        const int64_t silverBefore = role.attr(201);
+        const int64_t itemsBefore = role.item(1036) + role.item(1038);
+        ASSERT_EQ(attack(client, id, 0)["rs"], Value(0));
+        Value battle;
+        for (const Reply& push : following())
+            if (push.cmdId == 50000) battle = push.fields;
+        ASSERT_EQ(battle["rc"], Value(0));
+        const Value given = battle["battle"]["reward"]["rewardInfo"];
+        ASSERT_GE(given.size(), c.certain.size());
+        int64_t silver = 0, items = 0;
+        for (std::size_t k = 0; k < given.size(); ++k) {
+            const std::string shown = given[k].toJson();
+            if (k < c.certain.size())
+                EXPECT_EQ(shown, c.certain[k]);
+            else
+                EXPECT_EQ(drops.count(shown), 1u) << shown << " is no drop of the row's random groups";
+            (given[k]["power"] == Value(407) ? silver : items) += given[k]["num"].asInt();
+        }
+        EXPECT_EQ(role.attr(201) - silverBefore, silver) << "the silver shown is the silver given";
+        EXPECT_EQ(role.item(1036) + role.item(1038) - itemsBefore, items);
+    }
+
+    role.setSoldier(101, 1);
+    advance(DevBanditRules::REST_SECONDS);
+    const int64_t silverBefore = role.attr(201);
+    ASSERT_EQ(attack(client, campOfRow(3), 0)["rs"], Value(0));
+    for (const Reply& push : following())
+        if (push.cmdId == 50000) {
+            EXPECT_EQ(push.fields["rc"], Value(1)) << "one soldier loses";
+            EXPECT_EQ(push.fields["battle"]["reward"]["rewardInfo"].size(), 0u);
+        }
+    EXPECT_EQ(role.attr(201), silverBefore) << "a defeat gives nothing";
+}
+
 }  // namespace
 }  // namespace devservertest

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <random>
 
+#include "engine/io/FileUtils.h"
 #include "support/devserver/DevMapRules.h"
 #include "support/devserver/DevRole.h"
 #include "support/devserver/DevTables.h"
@@ -23,6 +25,7 @@ constexpr std::size_t MAX_MEMBERS = 6;
 constexpr std::array<Tile, 4> ROUND = {{{2, 1}, {-3, 2}, {1, -3}, {-2, -2}}};
 // Bandits per camp level: infantry and archers.
 constexpr int INFANTRY = 101, ARCHERS = 201;
+constexpr int ITEM = 401, RESOURCE = 407;
 
 bool within(Tile a, Tile b, int64_t radius) {
     return std::abs(a.first - b.first) <= radius && std::abs(a.second - b.second) <= radius;
@@ -136,9 +139,14 @@ DevBanditRules::DevBanditRules(const DevServices& services) : _services(services
         rows.push_back({row["lv"].asInt(), row["ID"].asInt()});
     std::sort(rows.begin(), rows.end());
     for (const auto& [lv, id] : rows) _lowestRows.push_back(id);
+    _rewardGroups = engine::parseJson(engine::FileUtils::readPath(
+                                          GC_SOURCE_DIR "/tests/support/devserver/DevBanditRewards.json",
+                                          1u << 20)
+                                          .value_or(""))["groups"];
 }
 
 void DevBanditRules::newRole(DevRole& role, double) {
+    role.states().add<DevBanditVictories>();
     auto& camps = _services.world.states().get<DevBanditCamps>();
     const Tile home = _services.world.states().get<DevCityTiles>().tileOf(role);
     for (int i = 0; i < CAMPS_PER_CITY && static_cast<std::size_t>(i) < _lowestRows.size(); ++i)
@@ -183,6 +191,33 @@ std::vector<DevFighter> DevBanditRules::bandits(int64_t eventId) {
     return {{1, INFANTRY, level * 2}, {2, ARCHERS, level}};
 }
 
+Value DevBanditRules::reward(int64_t eventId, DevRole& role, uint64_t seed) {
+    const Value row = _services.tables.byId("PanditMonsterConfig", eventId);
+    const bool first = role.state<DevBanditVictories>().rows.insert(eventId).second;
+    std::mt19937_64 draws(seed);
+    Value given = Value::list();
+    for (const char* column : {"firstreward", "fixreward", "randreward"}) {
+        if (!first && std::string(column) == "firstreward") continue;
+        for (const Value& group : DevTables::json(row[column]).items()) {
+            for (const Value& drop : _rewardGroups[group.toJson()].items()) {
+                if (static_cast<int64_t>(draws() % 100) >= drop[3].asInt()) continue;
+                const int what = drop[1].asInt32();
+                const int64_t num = drop[2].asInt();
+                if (drop[0].asInt() == RESOURCE) {
+                    role.setAttr(what, role.attr(what) + num);
+                } else if (drop[0].asInt() == ITEM) {
+                    role.setItem(what, role.item(what) + num);
+                    role.journal().made(DevJournal::Ledger::Item, what);
+                } else {
+                    continue;
+                }
+                given.push(Value::map({{"power", drop[0]}, {"typeid", what}, {"num", num}}));
+            }
+        }
+    }
+    return given;
+}
+
 Value DevBanditRules::attack(const Value& request, DevRole& role, double now) {
     auto& camps = _services.world.states().get<DevBanditCamps>();
     DevBanditCamp* camp = camps.find(request["id"].asInt());
@@ -195,7 +230,11 @@ Value DevBanditRules::attack(const Value& request, DevRole& role, double now) {
     const uint64_t seed = static_cast<uint64_t>(role.number()) * 7919 + static_cast<uint64_t>(camp->id);
     DevBattleOutcome outcome = _resolver.resolve(++_lastBattleId, BATTLE_TYPE, attackers, bandits(camp->eventId), seed);
     for (const auto& [typeId, lost] : outcome.lost) role.setSoldier(typeId, role.soldier(typeId) - lost);
-    if (outcome.won) camps.rest(*camp, REST_SECONDS, now, role.account());
+    if (outcome.won) {
+        const uint64_t drawSeed = seed + static_cast<uint64_t>(_lastBattleId);
+        outcome.battle["reward"].set("rewardInfo", reward(camp->eventId, role, drawSeed));
+        camps.rest(*camp, REST_SECONDS, now, role.account());
+    }
     role.journal().push(5, 50000,
                         Value::map({{"rc", outcome.won ? 0 : 1},
                                     {"battle", outcome.battle},

@@ -13,7 +13,12 @@
 // their MonsterConfig models; for a row without a group, more bandits the
 // higher its level), pushed as 50000 {rc, battle, saveTraffic as sent}, and
 // its losses leave the role; a camp beaten rests REST_SECONDS. The reply is {rs 0, banditInfo} or UNKNOWN,
-// RESTING, NO_ENERGY. When its rest is over a camp breaks up and gathers
+// RESTING, NO_ENERGY. A won camp gives its row's reward groups, which the
+// client's tables leave to the server (DevBanditRewards.json): the
+// `firstreward` groups at the role's first victory over that row, the
+// `fixreward` groups at every one, and each drop of the `randreward` groups
+// with its chance; the battle's `reward.rewardInfo` lists what was given
+// {power, typeid, num} in that order, and a defeat gives nothing. When its rest is over a camp breaks up and gathers
 // again on the next free tile of its round about where it was placed. 340000
 // {id} asks a rest's end: {rs -2, id, remainRestTime} while the camp rests,
 // else {rs 0, banditInfo}. Whoever else knows a camp that starts resting or
@@ -81,6 +86,11 @@ private:
     std::set<std::pair<double, int64_t>> _restEnds;  // (end, camp id) of every rest
 };
 
+// The PanditMonsterConfig rows a role has beaten, whose first rewards it had.
+struct DevBanditVictories : DevState {
+    std::set<int64_t> rows;
+};
+
 class DevBanditRules : public DevModuleRules {
 public:
     static constexpr int CAMPS_PER_CITY = 3;
@@ -99,10 +109,13 @@ private:
     engine::Value restEnded(int64_t id, double now);
     engine::Value attack(const engine::Value& request, DevRole& role, double now);
     std::vector<DevFighter> bandits(int64_t eventId);
+    // Gives the role a won camp's rewards and lists them as the battle's rewardInfo.
+    engine::Value reward(int64_t eventId, DevRole& role, uint64_t seed);
 
     DevServices _services;
     DevBattleResolver _resolver;
     std::vector<int64_t> _lowestRows;  // PanditMonsterConfig ids, lowest level first
+    engine::Value _rewardGroups;       // group id -> drops [power, typeid, num, percent]
     int64_t _lastBattleId = 0;
 };
 
