@@ -1,13 +1,15 @@
 // The battlefield panel on its real layout: the speed button across
 // battles, the names/numbers toggle at each start, the camps' health
 // (a camp of maximum 0 included) and the red bar that follows them, the
-// background by number, the skip button, the reset between battles, and a
-// frame in the middle of a battle.
+// background by number, the skip button, the reset between battles, a frame
+// in the middle of a battle and the camps facing each other.
 #include "modules/battle/panel/BattlePanel.h"
 
 #include <gtest/gtest.h>
 
 #include "BattleScreenFixture.h"
+#include "component/SpineModel.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/draw/ProgressTimer.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
@@ -192,6 +194,34 @@ TEST_F(BattlePanelTest, MidBattleFrame) {
     stage.render("BattlePanel-mid-battle");
     EXPECT_TRUE(shown("headPanel"));
     EXPECT_TRUE(shown("mapPanel/indexPanel11"));
+}
+
+// The camps differ by side and facing only: every model of the left camp
+// is drawn mirrored, facing right toward the right camp, and every model of
+// the right camp as made, facing left, in the frame as shown.
+TEST_F(BattlePanelTest, TheCampsFaceEachOther) {
+    enterCity();
+    testsupport::DevTables tables;
+    testsupport::DevBattleResolver resolver{tables};
+    const testsupport::DevBattleOutcome outcome = resolver.resolve(
+        8, 1, {{1, 101, 300}, {2, 201, 300}, {4, 301, 300}}, {{1, 101, 300}, {2, 201, 300}, {4, 301, 300}}, 5);
+    startBattle(Value::map({{"rc", outcome.won ? 0 : 1}, {"battle", outcome.battle}, {"saveTraffic", 0}}));
+    stage.render("BattlePanel-camps-face-each-other");
+    int seen = 0;
+    for (int slot : {11, 12, 14, 21, 22, 24}) {
+        SCOPED_TRACE(slot);
+        battleCore::Puppet* puppet = stack(slot);
+        ASSERT_NE(puppet, nullptr);
+        const bool left = slot < 20;
+        for (int n = 1; n <= puppet->getModelNum(); ++n) {
+            component::SpineModel* model = puppet->getModel(n);
+            if (!model || !model->getModelNode()) continue;
+            const engine::AffineTransform world = model->getModelNode()->getNodeToWorldTransform();
+            EXPECT_EQ(world.a < 0, left) << "model " << n << (left ? " faces right" : " faces left");
+            ++seen;
+        }
+    }
+    EXPECT_GT(seen, 6) << "each stack shows its models";
 }
 
 }  // namespace
