@@ -35,6 +35,10 @@ UISecLvPanelBg::UISecLvPanelBg(UiServices& services, engine::Node* parent,
     }
     setAliasTexParameters(tipLook);
     _tileWidget = std::make_unique<UITileWidget>(_frameMiddle);
+    // The middle's tiles may run on under the end pieces: the ends, with the
+    // title and the close button on the top one, are drawn over them.
+    _frameTop->setLocalZOrder(END_PIECE_Z);
+    _frameBottom->setLocalZOrder(END_PIECE_Z);
     if (_closeBtn) {
         services.textures.updateButtonNormal(_closeBtn, "images/component/Btn_close.png");
         _closeBtn->setVisible(true);

@@ -28,6 +28,7 @@ class UISecLvPanelBg : public framework::PanelBackground {
 public:
     static constexpr uint8_t DEFAULT_COLOR_OPACITY = 120;
     static constexpr int TITLE_FONT_SIZE = 24;
+    static constexpr int END_PIECE_Z = 1;
 
     using Options = SecLvPanelBgOptions;
 

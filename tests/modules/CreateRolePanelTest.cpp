@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "EntryFixture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 #include "modules/createRole/CreateRoleModule.h"
 #include "modules/createRole/view/CreateRoleView.h"
 #include "modules/createRole/view/NameLibrary.h"
 #include "modules/createRole/view/RoleNameRule.h"
+#include "support/NodeBounds.h"
 
 namespace entrytest {
 namespace {
@@ -161,6 +163,43 @@ TEST_F(CreateRolePanelTest, ARefusedNameShowsItsToastSendsNothingAndKeepsTheScre
         EXPECT_EQ(name(), typed);
         step(2.5);
     }
+}
+
+// Before either card is tapped both figures are seen: the unchosen card
+// shows its own figure, dimmed and still, and a tap swaps the looks.
+TEST_F(CreateRolePanelTest, TheUnchosenCardShowsItsFigureDimmed) {
+    start();
+    for (int chosen : {1, 2}) {
+        SCOPED_TRACE(chosen);
+        panel().selectSex(chosen);
+        const int other = 3 - chosen;
+        engine::Node* card = panel().getChildByName("mainPanel/iconPanel" + std::to_string(other) + "/noSelectImg");
+        ASSERT_NE(card, nullptr);
+        EXPECT_TRUE(card->isVisible());
+        engine::Node* container = card->getChildByName("iconContainer");
+        ASSERT_NE(container, nullptr) << "the unchosen card has room for its figure";
+        ASSERT_EQ(container->getChildren().size(), 1u);
+        auto* figure = dynamic_cast<engine::SkeletonAnimation*>(container->getChildren().front().get());
+        ASSERT_NE(figure, nullptr);
+        EXPECT_EQ(figure->getColor(), game::CreateRolePanel::UNCHOSEN_TINT);
+    }
+}
+
+// The buttons carry their captions, and the random button's dice stands
+// beside its caption, inside the button.
+TEST_F(CreateRolePanelTest, TheButtonsCaptionsAreSetAndTheDiceStandsBesideItsCaption) {
+    start();
+    auto* random = panel().child<engine::Button>("mainPanel/randomBtn");
+    auto* create = panel().child<engine::Button>("mainPanel/createBtn");
+    ASSERT_NE(random, nullptr);
+    ASSERT_NE(create, nullptr);
+    EXPECT_EQ(random->getTitleText(), "随机");
+    EXPECT_EQ(create->getTitleText(), "创建角色");
+    engine::Node* dice = random->getChildByName("diceImg");
+    ASSERT_NE(dice, nullptr) << "the dice is a picture of its own on the button";
+    EXPECT_TRUE(testsupport::apart(testsupport::worldBox(*dice), testsupport::titleBox(*random)));
+    EXPECT_TRUE(testsupport::inside(testsupport::worldBox(*dice), testsupport::worldBox(*random)));
+    EXPECT_TRUE(testsupport::inside(testsupport::titleBox(*random), testsupport::worldBox(*random)));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "CityFixture.h"
 #include "component/ComponentUtils.h"
 #include "engine/draw/ProgressTimer.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/ui/Text.h"
 
 #include <cmath>
 
@@ -277,6 +279,58 @@ TEST_F(MainScenePanelTest, TheCityIsDrawnWithAnUpgradeAndAnEmptySite) {
     ASSERT_TRUE(part(command, "infoPanel/barPanel")->isVisible()) << "the upgrade ring shows";
     EXPECT_TRUE(part(panel().getFieldWidget(8), "infoPanel/closeImg")->isVisible());
     EXPECT_GT(frame.width, 0);
+}
+
+}  // namespace
+}  // namespace entrytest
+
+namespace entrytest {
+namespace {
+
+// The name plates of built, open buildings show from the city's creation
+// until a finger lifts from the city, and again while one is on it; a
+// building not built yet and a decorative one never show theirs.
+TEST_F(MainScenePanelTest, NamesShowFromTheCitysCreationUntilATouchEndsAndWhileAFingerIsOnIt) {
+    login({buildingRecord(1, 1, 5), buildingRecord(9, 2, 3), buildingRecord(8, 12, 2),
+           buildingRecord(7, 9, 0), buildingRecord(19, 16, 1), buildingRecord(4, 9, 2)});
+    struct Plate {
+        const char* what;
+        engine::Node* widget;
+        bool shows;
+    };
+    const Plate plates[] = {
+        {"command centre", panel().getBuildingWidget(1), true},
+        {"barracks", panel().getBuildingWidget(2), true},
+        {"academy", panel().getBuildingWidget(12), true},
+        {"warehouse not built", panel().getBuildingWidget(9), false},
+        {"statue", panel().getBuildingWidget(16), false},
+        {"iron mine", panel().getFieldWidget(9), true},
+    };
+    auto expectNames = [&](bool shown, const char* when) {
+        for (const Plate& p : plates) {
+            SCOPED_TRACE(std::string(p.what) + ", " + when);
+            ASSERT_NE(p.widget, nullptr);
+            engine::Node* names = part(p.widget, "infoPanel/namePanel");
+            ASSERT_NE(names, nullptr);
+            EXPECT_EQ(names->isVisible(), shown && p.shows);
+        }
+    };
+    auto touch = [&](engine::TouchPhase phase) {
+        stage.director.getTouchDispatcher().queueTouches(phase, {engine::TouchPoint{0, {320, 480}}});
+        stage.director.stepFrame(0.010);
+    };
+    expectNames(true, "created");
+    auto* level = dynamic_cast<engine::Text*>(part(panel().getBuildingWidget(2), "infoPanel/namePanel/lvTxt"));
+    ASSERT_NE(level, nullptr);
+    EXPECT_FALSE(level->getString().empty()) << "the plate names the level";
+    touch(engine::TouchPhase::Began);
+    expectNames(true, "finger down");
+    touch(engine::TouchPhase::Ended);
+    expectNames(false, "finger up");
+    touch(engine::TouchPhase::Began);
+    expectNames(true, "finger down again");
+    touch(engine::TouchPhase::Ended);
+    expectNames(false, "finger up again");
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "MapScreenFixture.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "game/const/WorldTileType.h"
+#include "support/NodeBounds.h"
 
 namespace entrytest {
 namespace {
@@ -25,8 +27,9 @@ Value cityRow(const std::string& name, int64_t x, int64_t y, int64_t degree, int
                                                     {"pendant", 1}})}});
 }
 
-Value pointRow(int64_t x, int64_t y) {
-    return Value::map({{"tileType", game::WorldTileType::Resource}, {"x", x}, {"y", y}, {"resPointId", 1}, {"resLv", 2}});
+Value pointRow(int64_t x, int64_t y, int64_t pointId = 1) {
+    return Value::map(
+        {{"tileType", game::WorldTileType::Resource}, {"x", x}, {"y", y}, {"resPointId", pointId}, {"resLv", 2}});
 }
 
 struct MapSearchPanelTest : MapScreenFixture {
@@ -79,6 +82,40 @@ TEST_F(MapSearchPanelTest, RowsShowCitiesAndResourcePointsInTheOrderReceived) {
     EXPECT_FALSE(search().isVisible());
     search().updateTileInfos(Value::list({pointRow(9, 9)}));
     EXPECT_EQ(rowText(0, "name"), "Bo") << "a reply for the hidden panel is dropped";
+}
+
+// A resource point's row shows the building of its resource, each point
+// kind its own picture, whole inside the row's icon box.
+TEST_F(MapSearchPanelTest, AResourcePointShowsItsBuildingInsideTheIconBox) {
+    struct Case {
+        int64_t pointId;
+        const char* name;
+        int buildingType;
+    };
+    const Case cases[] = {{1, "银矿", 2}, {21, "铁矿场", 4}, {41, "伐木场", 3}, {61, "采石场", 5}, {81, "农田", 6}};
+    Value rows = Value::list();
+    for (const Case& c : cases) rows.push(pointRow(c.pointId, c.pointId + 1, c.pointId));
+    search().show();
+    search().updateTileInfos(rows);
+    step(0.5);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(rowText(i, "name"), c.name);
+        engine::Node* box = framework::BasicPanel::child(row(i), "iconResource");
+        ASSERT_NE(box, nullptr);
+        auto* picture = dynamic_cast<engine::ImageView*>(
+            box->getChildByName("Icon") ? box->getChildByName("Icon")->getChildByName(
+                                              "iconImg" + std::to_string(c.buildingType))
+                                        : nullptr);
+        ASSERT_NE(picture, nullptr) << "the icon of the point's building type";
+        EXPECT_EQ(picture->getImage().name, "images/building2Icon/" + std::to_string(c.buildingType) + ".png");
+        EXPECT_TRUE(game->uiServices().textures.getUITexture(picture->getImage().name)) << "drawn, not the fallback";
+        EXPECT_TRUE(testsupport::inside(testsupport::worldBox(*picture), testsupport::worldBox(*box)))
+            << "whole inside the icon box";
+        EXPECT_TRUE(testsupport::inside(testsupport::worldBox(*box), testsupport::worldBox(*row(i))));
+    }
+    stage.render("MapSearchPanel-points");
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "EntryFixture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "modules/login/LoginModule.h"
 #include "modules/login/panel/LoginPanel.h"
 #include "modules/login/view/LoginView.h"
+#include "support/NodeBounds.h"
 
 namespace entrytest {
 namespace {
@@ -123,6 +125,49 @@ TEST_F(ServerListPanelTest, ThePageChosenStaysForTheNextOpening) {
     tap(view().getLoginPanel()->getChildByName("serverInfoImg"));
     EXPECT_EQ(list().getCurPage(), 3);
     EXPECT_EQ(shownRows().front(), "S101");
+}
+
+// Nothing of the list covers what it names: the page tabs show their
+// ranges through the selected look, the selected server's box its name, and
+// the close button stands whole on the dialog's top.
+TEST_F(ServerListPanelTest, TheTabsAndTheSelectedServerShowTheirTextsAndTheCloseButtonIsWhole) {
+    openWith(120);
+    step(0.5);  // the dialog's opening animation
+    const engine::Image frame = stage.render("ServerListPanel-texts");
+    // The pixels of a design box that are nearly white, as the texts are.
+    auto whitePixels = [&](const engine::Rect& box) {
+        const engine::Vec2 a = stage.director.designToFrame(box.origin);
+        const engine::Vec2 b = stage.director.designToFrame({box.getMaxX(), box.getMaxY()});
+        int count = 0;
+        for (int y = static_cast<int>(std::min(a.y, b.y)); y < static_cast<int>(std::max(a.y, b.y)); ++y)
+            for (int x = static_cast<int>(std::min(a.x, b.x)); x < static_cast<int>(std::max(a.x, b.x)); ++x) {
+                if (x < 0 || y < 0 || x >= frame.width || y >= frame.height) continue;
+                const std::uint8_t* p = frame.pixel(x, y);
+                count += p[0] > 215 && p[1] > 215 && p[2] > 215;
+            }
+        return count;
+    };
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        auto* tab = dynamic_cast<engine::Button*>(list().getChildByName("bgPanel/tabBtn" + std::to_string(i)));
+        ASSERT_NE(tab, nullptr);
+        EXPECT_FALSE(tab->getTitleText().empty());
+        EXPECT_GT(whitePixels(testsupport::titleBox(*tab)), 20) << "the range shows on the tab";
+    }
+    engine::Node* row = visibleRow(0);
+    ASSERT_NE(row, nullptr);
+    engine::Node* selected = row->getChildByName("serverPanel1");
+    ASSERT_TRUE(selected->getChildByName("Image_select")->isVisible());
+    EXPECT_GT(whitePixels(testsupport::worldBox(*selected->getChildByName("serverNameTxt"))), 20)
+        << "the selected server's name shows through its mark";
+    // The lower half of the close button is the button's, not the dialog's.
+    engine::Node* close = find(stage.director.getRunningScene(), "closeBtn");
+    ASSERT_NE(close, nullptr);
+    const engine::Rect box = testsupport::worldBox(*close);
+    const engine::Vec2 low = stage.director.designToFrame({box.getMidX(), box.getMinY() + box.size.height * 0.25});
+    const std::uint8_t* p = frame.pixel(static_cast<int>(low.x), static_cast<int>(low.y));
+    EXPECT_GT(p[0], p[1] + 60) << "red of the button, not the dialog's cream: " << int(p[0]) << "," << int(p[1])
+                               << "," << int(p[2]);
 }
 
 }  // namespace

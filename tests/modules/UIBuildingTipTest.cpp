@@ -138,6 +138,16 @@ TEST_F(UIBuildingTipTest, AnyTapOnTheTipHidesIt) {
     }
 }
 
+// Each requirement names what it asks, the prestige level as well as the
+// academy and the resources.
+TEST_F(UIBuildingTipTest, EveryScienceRequirementRowNamesWhatItAsks) {
+    make(UIBuildingTip::SCIENCE_MODE);
+    tip->updateBuilding(science(5, 694, 3));
+    std::vector<std::string> names;
+    for (const std::string& row : rows()) names.push_back(row.substr(0, row.find(' ')));
+    EXPECT_EQ(names, (std::vector<std::string>{"太学院", "声望等级", "银两"}));
+}
+
 TEST_F(UIBuildingTipTest, RendersAScienceTip) {
     attrs({{P::POWER_prestigeLevel, 3}, {P::POWER_tael, 5000}});
     make(UIBuildingTip::SCIENCE_MODE);

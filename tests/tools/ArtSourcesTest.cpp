@@ -159,6 +159,43 @@ TEST_F(ArtSourcesTest, EveryNamedPictureHasASourceOrStandsOnTheUndrawnList) {
     EXPECT_TRUE(stale.empty()) << "art/pictures.txt draws pictures nothing names:" << stale;
 }
 
+// A research row shows its technology's own picture (the icon column of
+// MuseumConfig): no two technologies look alike, and none looks like a
+// resource's icon (a resource's glyph alone), which a technology for armour
+// or weapons is not; a technology that raises a resource carries a badge.
+TEST_F(ArtSourcesTest, EveryTechnologyHasAPictureOfItsOwn) {
+    const art::ArtSources& art = sources();
+    auto param = [](const art::PictureSource& source, const char* key) {
+        auto found = source.params.find(key);
+        return found == source.params.end() ? std::string() : found->second;
+    };
+    std::set<std::string> resourceGlyphs;
+    for (const auto& [picture, source] : art.pictures())
+        if (picture.starts_with("images/resourceIcon/")) resourceGlyphs.insert(param(source, "glyph"));
+    ASSERT_FALSE(resourceGlyphs.empty());
+    const engine::Value table = engine::parseJson(readFile(SOURCE + "/res/excelConfig/MuseumConfig.json"));
+    const engine::Value& columns = table["columns"];
+    std::size_t name = 0, icon = 0;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        if (columns[c].asText() == "name") name = c;
+        if (columns[c].asText() == "icon") icon = c;
+    }
+    std::map<std::pair<std::string, std::string>, std::string> seen;  // (glyph, badge) -> technology
+    for (const engine::Value& row : table["rows"].items()) {
+        // A row holds its key, then the columns.
+        const std::string technology = row[name + 1].asText();
+        const std::string picture = "images/otherIcon/" + std::to_string(row[icon + 1].asInt()) + ".png";
+        SCOPED_TRACE(technology + " " + picture);
+        const art::PictureSource* source = art.find(picture);
+        ASSERT_NE(source, nullptr);
+        const std::pair look{param(*source, "glyph"), param(*source, "badge")};
+        EXPECT_FALSE(resourceGlyphs.count(look.first) && look.second.empty()) << "drawn as a resource";
+        const auto [at, fresh] = seen.emplace(look, technology);
+        EXPECT_TRUE(fresh) << "drawn as " << at->second;
+    }
+    EXPECT_EQ(seen.size(), table["rows"].size());
+}
+
 TEST_F(ArtSourcesTest, TheUndrawnListIsEmptyForTheScreensBuiltSoFar) {
     std::string listed;
     for (const std::string& picture : sources().undrawn()) listed += "\n  " + picture;
@@ -239,6 +276,28 @@ private:
     int _cell;
     std::vector<Item> _items;
 };
+
+// The loading screen's logo carries something on its banner's wings beside
+// the shield, not the bare red of the cloth: gold pixels on both wings.
+TEST_F(ArtSourcesTest, TheLogosBannerWingsAreNotBare) {
+    auto logo = decodeFile(GENERATED + "/ccb/logo/logo.png");
+    ASSERT_TRUE(logo);
+    // The picture shows the view box (-100, -60) to (300, 100); the banner's
+    // cloth runs from y 40 to 60 of it, the shield from x 50 to 150.
+    auto goldOn = [&](double fromX, double toX) {
+        int gold = 0;
+        for (double y = 42; y <= 58; y += 0.5)
+            for (double x = fromX; x <= toX; x += 0.5) {
+                const int px = static_cast<int>((x + 100) / 400 * logo->width);
+                const int py = static_cast<int>((y + 60) / 160 * logo->height);
+                const std::uint8_t* p = logo->pixel(px, py);
+                gold += p[0] > 170 && p[1] > 120 && p[2] < 110 && p[3] > 200;
+            }
+        return gold;
+    };
+    EXPECT_GT(goldOn(-30, 45), 20) << "the left wing";
+    EXPECT_GT(goldOn(155, 230), 20) << "the right wing";
+}
 
 TEST_F(ArtSourcesTest, NoShippedPictureIsOneFlatColour) {
     const art::ArtSources& art = sources();

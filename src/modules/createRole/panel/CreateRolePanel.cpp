@@ -30,14 +30,23 @@ void CreateRolePanel::initPanel() {
     centreNameBox();
     framework::NodeUtils::adaptiveXCenter(getChildByName("bgPanel/bgImg"));
     engine::SkeletonCache* skeletons = engine::SkeletonCache::current();
+    // Each card shows its figure: playing on the chosen card, standing dimmed
+    // on the other, so both choices are seen before either is tapped.
+    std::size_t made = 0;
     for (int sex = 1; sex <= 2 && skeletons; ++sex) {
-        engine::Node* container = getChildByName(choicePath(sex) + "/selectImg/iconContainer");
         const std::string folder = "model/" + std::to_string(FIRST_MODEL + sex - 1) + "/";
-        auto model = skeletons->createSkeleton(folder + "skeleton.json", folder + "skeleton.atlas");
-        if (!container || !model) continue;
-        container->addChild(model);
-        model->setAnimation(0, "animation", true);
-        _models[static_cast<std::size_t>(sex - 1)] = model;
+        for (const char* look : {"/selectImg/iconContainer", "/noSelectImg/iconContainer"}) {
+            engine::Node* container = getChildByName(choicePath(sex) + look);
+            auto model = skeletons->createSkeleton(folder + "skeleton.json", folder + "skeleton.atlas");
+            if (!container || !model) continue;
+            container->addChild(model);
+            model->setAnimation(0, "animation", true);
+            if (std::string(look).starts_with("/noSelectImg")) {
+                model->setColor(UNCHOSEN_TINT);
+                model->pause();
+            }
+            _models[made++] = model;
+        }
     }
 }
 

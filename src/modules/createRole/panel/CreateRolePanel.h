@@ -1,8 +1,9 @@
 #pragma once
-// The role-creation panel: the two sex choices with their animated figures,
-// the name box (at most 6 characters, word-filtered when typing ends, kept
-// centred on its text) filled with a random name of the chosen sex, and the
-// create button, which checks the name before it asks for the role.
+// The role-creation panel: the two sex choices with their figures (playing
+// on the chosen card, standing dimmed on the other), the name box (at most 6
+// characters, word-filtered when typing ends, kept centred on its text)
+// filled with a random name of the chosen sex, and the create button, which
+// checks the name before it asks for the role.
 #include <array>
 #include <string>
 
@@ -23,6 +24,7 @@ public:
     static constexpr int PLACEHOLDER_TEXT = 203;
     static constexpr int FIRST_MODEL = 10001;
     static constexpr const char* NAME_BOX_IMAGE = "images/gui/none.png";
+    static constexpr engine::Color3B UNCHOSEN_TINT{150, 150, 150};
 
     CreateRolePanel(framework::BasicView& view, const std::string& name)
         : BasicPanel(view, name, engine::Value(), nullptr, false, "CreateRolePanel") {}
@@ -48,7 +50,7 @@ public:
 private:
     engine::EditBox* _nameBox = nullptr;
     int _sex = 1;
-    std::array<engine::RefPtr<engine::SkeletonAnimation>, 2> _models;
+    std::array<engine::RefPtr<engine::SkeletonAnimation>, 4> _models;  // chosen and unchosen look of each
 };
 
 }  // namespace game

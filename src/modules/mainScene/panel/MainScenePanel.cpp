@@ -246,6 +246,8 @@ void MainScenePanel::renderBuildingPanel(BuildingWidget& building, const Value& 
     GC_PANEL_GUARD();
     building.record = record;
     renderBuildingCommonInfo(building, record);
+    // A building made or redrawn after the names were shown shows its own.
+    showInCityName(building, _namesShown);
     if (building.tapRegistered) return;
     building.tapRegistered = true;
     auto* area = child<engine::Widget>(building.widget.get(), "touchPanel");
@@ -421,7 +423,7 @@ void MainScenePanel::updateFieldBuilding(const Value& record) {
     if (auto* image = child(building.widget.get(), "buildingBtn")) image->setScale(1);
     renderBuildingCommonInfo(building, record);
     if (engine::Node* names = child(building.widget.get(), "infoPanel/namePanel"))
-        names->setVisible(false);
+        names->setVisible(_namesShown);
     if (building.tapRegistered) return;
     building.tapRegistered = true;
     auto* area = child<engine::Widget>(building.widget.get(), "touchPanel");

@@ -196,6 +196,9 @@ private:
     void renderUpgradeRing(BuildingWidget& building, const engine::Value& record);
     void renderNameAndLevel(BuildingWidget& building, const engine::Value& record);
     void showHammer(engine::Node* hammer, bool shown);
+    // An in-city building's name as the flag says, but for the buildings
+    // whose names never show: not built, not open, decorative.
+    void showInCityName(BuildingWidget& building, bool visible);
     // Five units up and back each second, for ever; started once per node.
     static void bob(engine::Node* node) {
         if (!node || node->getProperty("bobbing").asBool()) return;
@@ -260,6 +263,9 @@ private:
     // The panel's own generator, seeded once from the shared one.
     std::mt19937 _random;
     bool _randomSeeded = false;
+    // The names' state since the last call of setAllBuildingNameVisible, for
+    // the buildings drawn after it.
+    bool _namesShown = GlobalConfig::mainSceneInit;
     bool _resEffectRunning = false;
     int _lastResEffectSite = 0;
     std::unique_ptr<component::UIMovieClip> _resClip;

@@ -253,33 +253,37 @@ void MainScenePanel::updateProduction(BuildingWidget& building, const Value& rec
 
 void MainScenePanel::setAllBuildingNameVisible(bool visible) {
     GC_PANEL_GUARD();
+    _namesShown = visible;
     for (auto& [site, building] : _fieldPanelMap) {
         if (!building.designRow || !building.widget) continue;
         if (auto* names = child(building.widget.get(), "infoPanel/namePanel"))
             names->setVisible(visible);
     }
-    BuildingProxy* store = proxy<BuildingProxy>();
-    for (auto& [id, building] : _buildingPanelMap) {
-        if (!building.openRow || !building.widget) continue;
-        engine::Node* names = child(building.widget.get(), "infoPanel/namePanel");
-        const int type = building.type;
-        if (store && !building.record.isNull()) {
-            const int64_t level = store->getBuildingLevel(type, id);
-            const bool open = store->isBuildingOpen(type, id, true);
-            if (level == 0 && open && type <= LAST_LOCKED_NAME_TYPE)
-                showHammer(child(building.widget.get(), "infoPanel/closeImg"), true);
-            if ((level == 0 || !open) && type <= LAST_LOCKED_NAME_TYPE) {
-                if (names) names->setVisible(false);
-                continue;
-            }
-        }
-        if (building.openRow.getInt("openfn") == 1) {
-            if (names) names->setVisible(false);
-            continue;
-        }
-        if (names) names->setVisible(visible);
-    }
+    for (auto& [id, building] : _buildingPanelMap) showInCityName(building, visible);
     dispatchEvent(MainSceneEvent::HIDE_MAIN_BTN, Value(visible));
+}
+
+void MainScenePanel::showInCityName(BuildingWidget& building, bool visible) {
+    GC_PANEL_GUARD();
+    if (!building.openRow || !building.widget) return;
+    engine::Node* names = child(building.widget.get(), "infoPanel/namePanel");
+    const int type = building.type;
+    BuildingProxy* store = proxy<BuildingProxy>();
+    if (store && !building.record.isNull()) {
+        const int64_t level = store->getBuildingLevel(type, building.index);
+        const bool open = store->isBuildingOpen(type, building.index, true);
+        if (level == 0 && open && type <= LAST_LOCKED_NAME_TYPE)
+            showHammer(child(building.widget.get(), "infoPanel/closeImg"), true);
+        if ((level == 0 || !open) && type <= LAST_LOCKED_NAME_TYPE) {
+            if (names) names->setVisible(false);
+            return;
+        }
+    }
+    if (building.openRow.getInt("openfn") == 1) {
+        if (names) names->setVisible(false);
+        return;
+    }
+    if (names) names->setVisible(visible);
 }
 
 void MainScenePanel::updateLegionBuildingInfo() {

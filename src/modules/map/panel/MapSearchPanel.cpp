@@ -139,9 +139,12 @@ void MapSearchPanel::renderResource(engine::Widget* row, const Value& record) {
     const std::optional<int> building = PlayerPowerDefine::getBuildTypeByResType(static_cast<int>(point.getInt("restype")));
     component::UIIconOptions options;
     options.showCount = false;
-    _icons.show(game->uiServices(), row, holder,
-                Value::map({{"power", GamePowerConfig::Building}, {"typeid", building.value_or(0)}, {"num", 0}}),
-                options);
+    component::UIIcon* icon = _icons.show(
+        game->uiServices(), row, holder,
+        Value::map({{"power", GamePowerConfig::Building}, {"typeid", building.value_or(0)}, {"num", 0}}), options);
+    // An icon stands on its centre, and the holder is the box it fills.
+    const engine::Size box = holder->getContentSize();
+    if (icon) icon->setPosition(box.width / 2, box.height / 2);
 }
 
 void MapSearchPanel::onWatchTouch(const Value& touch) {
