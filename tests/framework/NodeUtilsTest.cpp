@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
 namespace frameworktest {
@@ -330,6 +331,19 @@ TEST_F(NodeUtilsTest, OutlineAndBrightnessLooks) {
     EXPECT_EQ(sprite->getEffect().factors[3], 2);
     NodeUtils::renderBrightness(sprite.get());  // the previously tapped entry is restored
     EXPECT_EQ(sprite->getEffect().kind, Kind::None);
+}
+
+// A text placed before by its content size is placed after by its text:
+// the one just set, measured when asked, not its size before the setting.
+TEST_F(NodeUtilsTest, ANodePlacedAfterATextStandsAfterItsNewText) {
+    auto name = engine::Text::create("", "", 24);
+    name->setPosition(100, 10);
+    layer()->addChild(name);
+    auto b = addNode(layer(), "b", {50, 10});
+    name->setString("黄巾营山寨");
+    NodeUtils::fixTwoNodePos(name.get(), b.get(), 6);
+    EXPECT_GT(name->getMeasuredSize().width, 100);
+    EXPECT_DOUBLE_EQ(b->getPositionX(), 100 + name->getMeasuredSize().width + 6);
 }
 
 TEST_F(NodeUtilsTest, NodeMovesBetweenParents) {

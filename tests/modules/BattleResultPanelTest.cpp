@@ -11,6 +11,7 @@
 
 #include "BattleScreenFixture.h"
 #include "component/UIMovieClip.h"
+#include "support/NodeBounds.h"
 
 namespace entrytest {
 namespace {
@@ -232,6 +233,22 @@ TEST_F(BattleResultPanelTest, ExitClosesTheScreen) {
     step(0.5);
     EXPECT_FALSE(screenShown());
     EXPECT_EQ(sent(50001), std::vector<std::string>{R"({"id":7})"});
+}
+
+// The figures' panel meets the result's banner, so nothing of the field
+// behind shows between them, for a victory and for a defeat.
+TEST_F(BattleResultPanelTest, TheBannerMeetsTheFiguresWithNoGap) {
+    enterCity();
+    for (const auto& [rc, banner] : {std::pair{0, "mainPanel/vBg_bg"}, std::pair{1, "mainPanel/fBg_bg"}}) {
+        SCOPED_TRACE(banner);
+        showResult(resultReply(rc, 1, 3, rc == 0 ? 3 : 0));
+        step(2.5);
+        engine::Node* top = result().child(banner);
+        engine::Node* figures = result().child("mainPanel/statsBg");
+        ASSERT_TRUE(top && figures && top->isVisible() && figures->isVisible());
+        EXPECT_GE(testsupport::worldBox(*figures).getMaxY(), testsupport::worldBox(*top).getMinY());
+        closeBattle();
+    }
 }
 
 TEST_F(BattleResultPanelTest, VictoryAndDefeatFrames) {

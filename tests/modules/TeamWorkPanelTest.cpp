@@ -7,9 +7,11 @@
 
 #include "TeamScreenFixture.h"
 #include "component/shop/GoldCheck.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/LoadingBar.h"
 #include "game/const/PlayerPowerDefine.h"
+#include "support/NodeBounds.h"
 
 namespace entrytest {
 namespace {
@@ -110,6 +112,28 @@ TEST_F(TeamWorkPanelTest, ACollectionShowsBetweenNothingAndItsLoad) {
         EXPECT_DOUBLE_EQ(bar(i), cases[i].bar);
     }
     stage.render("TeamWorkPanel-collecting");
+}
+
+// The detail badge stands after the target's name, short or long, and
+// every button of a row carries its caption.
+TEST_F(TeamWorkPanelTest, TheDetailBadgeStandsAfterTheTargetsNameAndTheButtonsAreCaptioned) {
+    openWith({taskTeam(1, 1, 600, 150), taskTeam(2, 3, 5000, 100, Value::map({{"name", "黄巾营山寨大寨"}})),
+              taskTeam(3, 5, 600, 100, Value::map({{"name", "农"}, {"level", -1}}))});
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        auto* detail = dynamic_cast<engine::Button*>(row(i)->getChildByName("infoBtn"));
+        ASSERT_NE(detail, nullptr);
+        EXPECT_EQ(detail->getTitleText(), "详情");
+        EXPECT_TRUE(testsupport::apart(testsupport::worldBox(*row(i)->getChildByName("name")),
+                                       testsupport::worldBox(*detail)));
+        for (const auto& [button, caption] : {std::pair{"speedBtn", "加速"}, std::pair{"backBtn", "召回"}}) {
+            auto* shown = dynamic_cast<engine::Button*>(row(i)->getChildByName(button));
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->getTitleText(), caption);
+            EXPECT_TRUE(testsupport::apart(testsupport::worldBox(*detail), testsupport::worldBox(*shown)));
+        }
+    }
+    stage.render("TeamWorkPanel-names");
 }
 
 TEST_F(TeamWorkPanelTest, ASpeedUpCostsTheStartedMinutesShownAndSendsTheTeam) {

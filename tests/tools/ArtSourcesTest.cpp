@@ -196,6 +196,18 @@ TEST_F(ArtSourcesTest, EveryTechnologyHasAPictureOfItsOwn) {
     EXPECT_EQ(seen.size(), table["rows"].size());
 }
 
+// A button its screen leaves without a title says what it does by its
+// picture: the march queue's speed-up of a march under way.
+TEST_F(ArtSourcesTest, ButtonsShownWithoutATitleCarryAGlyph) {
+    for (const char* picture : {"images/toolbar/btn_green_off.png", "images/toolbar/btn_green_on.png"}) {
+        SCOPED_TRACE(picture);
+        const art::PictureSource* source = sources().find(picture);
+        ASSERT_NE(source, nullptr);
+        auto glyph = source->params.find("glyph");
+        EXPECT_TRUE(glyph != source->params.end() && glyph->second != "none");
+    }
+}
+
 TEST_F(ArtSourcesTest, TheUndrawnListIsEmptyForTheScreensBuiltSoFar) {
     std::string listed;
     for (const std::string& picture : sources().undrawn()) listed += "\n  " + picture;

@@ -21,6 +21,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "framework/log/Logger.h"
 #include "game/const/GlobalConfig.h"
@@ -398,7 +399,11 @@ void NodeUtils::removeAllChild(engine::Node* node, std::string_view keepName) {
 }
 
 void NodeUtils::fixTwoNodePos(engine::Node* a, engine::Node* b, double gap) {
-    b->setPositionX(a->getContentSize().width + a->getPositionX() + gap);
+    // A text is measured when asked: its content size may still be the one
+    // before its last setting.
+    auto* text = dynamic_cast<engine::Text*>(a);
+    const double width = text ? text->getMeasuredSize().width : a->getContentSize().width;
+    b->setPositionX(width + a->getPositionX() + gap);
 }
 
 engine::RefPtr<engine::Action> NodeUtils::selfMoveTo(engine::Node* node, double duration,
