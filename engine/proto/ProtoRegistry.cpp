@@ -617,7 +617,23 @@ bool encodeMessage(WireWriter& out, const MessageSchema& schema, const Value& fi
 
 using Input = pb::io::CodedInputStream;
 
-bool decodeMessage(Input& in, const MessageSchema& schema, Value& out);
+// The caps of one decode and the fields it cut, by name.
+struct DecodeCaps {
+    const ProtoRegistry::RepeatedCaps* caps = nullptr;
+    std::vector<std::string>* cut = nullptr;
+
+    // The most items the field keeps; none without a cap.
+    std::size_t of(const FieldSchema& f) const {
+        if (!caps) return SIZE_MAX;
+        auto it = caps->find(f.name);
+        return it == caps->end() ? SIZE_MAX : it->second;
+    }
+    void noteCut(const FieldSchema& f) const {
+        if (std::find(cut->begin(), cut->end(), f.name) == cut->end()) cut->push_back(f.name);
+    }
+};
+
+bool decodeMessage(Input& in, const MessageSchema& schema, Value& out, const DecodeCaps& caps);
 
 // Keys and lengths are read as libprotobuf's parser reads them: at most five
 // bytes, a key cut to its low 32 bits, a length within INT_MAX and within the
@@ -695,7 +711,7 @@ bool readText(Input& in, uint32_t length, Value& v) {
 }
 
 // Reads one value of the field; an enum number outside a closed enum leaves `v` null.
-bool decodeOne(Input& in, const FieldSchema& f, Value& v) {
+bool decodeOne(Input& in, const FieldSchema& f, Value& v, const DecodeCaps& caps) {
     uint32_t u32 = 0;
     uint64_t u64 = 0;
     // A scalar is made in `v`'s own place: made in a temporary and moved, its
@@ -757,7 +773,7 @@ bool decodeOne(Input& in, const FieldSchema& f, Value& v) {
             // A message given twice merges into the first, as protobuf's parsers do.
             if (!readLength(in, u32) || !in.IncrementRecursionDepth()) return false;
             Input::Limit limit = in.PushLimit(static_cast<int>(u32));
-            bool ok = decodeMessage(in, *f.message, v) && in.ConsumedEntireMessage();
+            bool ok = decodeMessage(in, *f.message, v, caps) && in.ConsumedEntireMessage();
             in.PopLimit(limit);
             in.DecrementRecursionDepth();
             return ok;
@@ -831,7 +847,7 @@ std::size_t runLength(Input& in, uint32_t tag, WireType wire) {
 
 // The map is built once at the end from its entries in wire order; `out`
 // holds the earlier value when the message came before (merged into).
-bool decodeMessage(Input& in, const MessageSchema& schema, Value& out) {
+bool decodeMessage(Input& in, const MessageSchema& schema, Value& out, const DecodeCaps& caps) {
     std::vector<Value::Entry> entries;
     // Where each field's entry is, by field index; -1 while absent.
     constexpr std::size_t ON_STACK = 64;
@@ -878,13 +894,13 @@ bool decodeMessage(Input& in, const MessageSchema& schema, Value& out) {
             // Given again: the last value counts, and a message merges into the first.
             Value v;
             if (f->type == Field::TYPE_MESSAGE) v = *existing;
-            if (!decodeOne(in, *f, v)) return false;
+            if (!decodeOne(in, *f, v, caps)) return false;
             if (!v.isNull()) *existing = std::move(v);
             continue;
         }
         if (!f->repeated) {
             // Read straight into its entry, which goes again when nothing came of it.
-            if (!decodeOne(in, *f, add(*f, Value()))) return false;
+            if (!decodeOne(in, *f, add(*f, Value()), caps)) return false;
             if (entries.back().second.isNull()) {
                 entries.pop_back();
                 position[f->index] = -1;
@@ -892,14 +908,21 @@ bool decodeMessage(Input& in, const MessageSchema& schema, Value& out) {
             continue;
         }
         Value* list = existing && existing->isList() ? existing : nullptr;
+        const std::size_t cap = caps.of(*f);
         if (!packedRun) {
+            if ((list ? list->size() : 0) >= cap) {
+                // Past its cap an item is only stepped over, never built.
+                caps.noteCut(*f);
+                if (!skipField(in, tag)) return false;
+                continue;
+            }
             if (!list) {
                 std::vector<Value> items;
-                items.reserve(runLength(in, tag, wire));
+                items.reserve(std::min(cap, runLength(in, tag, wire)));
                 list = &add(*f, Value::listOf(std::move(items)));
             }
             Value v;
-            if (!decodeOne(in, *f, v)) return false;
+            if (!decodeOne(in, *f, v, caps)) return false;
             if (!v.isNull()) list->push(std::move(v));
             continue;
         }
@@ -909,11 +932,14 @@ bool decodeMessage(Input& in, const MessageSchema& schema, Value& out) {
         if (!readLength(in, length)) return false;
         Input::Limit limit = in.PushLimit(static_cast<int>(length));
         std::vector<Value> items;
-        items.reserve(packedCount(in, *f, length));
+        const std::size_t kept = list ? list->size() : 0;
+        items.reserve(std::min(cap - std::min(cap, kept), packedCount(in, *f, length)));
         while (in.BytesUntilLimit() > 0) {
             Value v;
-            if (!decodeOne(in, *f, v)) return false;
-            if (!v.isNull()) items.push_back(std::move(v));
+            if (!decodeOne(in, *f, v, caps)) return false;
+            if (v.isNull()) continue;
+            if (kept + items.size() < cap) items.push_back(std::move(v));
+            else caps.noteCut(*f);
         }
         in.PopLimit(limit);
         if (!list) {
@@ -935,6 +961,8 @@ struct ProtoRegistry::Impl {
     // Schemas of the message types used so far; they point into the pool.
     std::unordered_map<const pb::Descriptor*, std::unique_ptr<MessageSchema>> schemas;
     std::unordered_map<std::string, const MessageSchema*> byFullName;
+    // By message name, so they outlive a reload.
+    std::unordered_map<std::string, RepeatedCaps> caps;
 
     void fresh() {
         lastSchema = nullptr;
@@ -1066,6 +1094,10 @@ bool ProtoRegistry::hasMessage(std::string_view fullName) const {
 
 void ProtoRegistry::reload() { _impl->fresh(); }
 
+void ProtoRegistry::capRepeated(std::string_view fullName, RepeatedCaps caps) {
+    _impl->caps[std::string(fullName)] = std::move(caps);
+}
+
 ProtoEncoded ProtoRegistry::encode(std::string_view fullName, const Value& fields) const {
     ProtoEncoded result;
     const MessageSchema* schema = _impl->find(fullName);
@@ -1102,7 +1134,12 @@ ProtoDecoded ProtoRegistry::decode(std::string_view fullName, std::string_view b
     bool ok = false;
     if (bytes.size() <= INT_MAX) {
         Input in(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int>(bytes.size()));
-        ok = decodeMessage(in, *schema, fields);
+        DecodeCaps caps;
+        if (!_impl->caps.empty()) {
+            auto it = _impl->caps.find(std::string(fullName));
+            if (it != _impl->caps.end()) caps = {&it->second, &result.cut};
+        }
+        ok = decodeMessage(in, *schema, fields, caps);
     }
     if (!ok) {
         result.error = std::string(fullName) + ": undecodable bytes";

@@ -14,6 +14,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/core/Value.h"
 
@@ -29,10 +31,15 @@ struct ProtoDecoded {
     bool ok = false;
     Value value;  // a map of the fields present
     std::string error;
+    std::vector<std::string> cut;  // the repeated fields held at their caps
 };
 
 class ProtoRegistry {
 public:
+    // Field name -> the most items a repeated field of that name keeps, at
+    // any depth of the message.
+    using RepeatedCaps = std::unordered_map<std::string, std::size_t>;
+
     ProtoRegistry();
     ~ProtoRegistry();
     ProtoRegistry(const ProtoRegistry&) = delete;
@@ -53,6 +60,9 @@ public:
 
     ProtoEncoded encode(std::string_view fullName, const Value& fields) const;
     ProtoDecoded decode(std::string_view fullName, std::string_view bytes) const;
+    // Items of the message's repeated fields past their caps are stepped
+    // over when it is decoded, not built; decode names the fields it cut.
+    void capRepeated(std::string_view fullName, RepeatedCaps caps);
 
 private:
     struct Impl;

@@ -16,6 +16,13 @@ std::string droppedLine(int64_t mId, int64_t cmdId, const std::string& reason) {
            ")==" + reason + "====";
 }
 
+std::string cutLine(int64_t mId, int64_t cmdId, const std::vector<std::string>& fields) {
+    std::string names;
+    for (const std::string& field : fields) names += (names.empty() ? "" : ", ") + field;
+    return "s--->c(" + std::to_string(mId) + " " + std::to_string(cmdId) + ") " + names +
+           " cut at their caps";
+}
+
 std::string capText() {
     return "the payload does not inflate to at most " +
            std::to_string(NetFrame::MAX_MESSAGE_BYTES) + " bytes";
@@ -138,6 +145,7 @@ void NetFrameReader::readBody(NetReadBudget& budget) {
         engine::ProtoDecoded decoded = _protoFiles.registry().decode(
             NetFrame::messageName(_entry.mId, _entry.cmdId, "S2C"), body);
         if (decoded.ok) {
+            if (!decoded.cut.empty()) _leftOut.push_back(cutLine(_entry.mId, _entry.cmdId, decoded.cut));
             _messages.push_back({_entry.mId, _entry.cmdId, std::move(decoded.value), body.size()});
         } else {
             why = decoded.error;

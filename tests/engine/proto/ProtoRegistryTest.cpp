@@ -178,6 +178,38 @@ TEST_F(ProtoRegistryTest, DecodesWhatOtherWritersMayProduce) {
     }
 }
 
+TEST_F(ProtoRegistryTest, RepeatedFieldsPastTheirCapsAreSteppedOverAndNamed) {
+    registry.capRepeated("T1.Wide", {{"values", 2}, {"items", 1}, {"tags", 0}});
+    struct Case {
+        const char* what;
+        std::string wire;
+        Value expected;
+        std::vector<std::string> cut;
+    };
+    const std::vector<Case> cases = {
+        {"at the cap", bytes({0x30, 0x01, 0x30, 0x02}), Value::map({{"values", Value::list({1, 2})}}), {}},
+        {"one past, unpacked", bytes({0x30, 0x01, 0x30, 0x02, 0x30, 0x03, 0x08, 0x07}),
+         Value::map({{"values", Value::list({1, 2})}, {"rs", 7}}), {"values"}},
+        {"one past, packed", bytes({0x32, 0x03, 1, 2, 3}), Value::map({{"values", Value::list({1, 2})}}),
+         {"values"}},
+        {"packed after unpacked", bytes({0x30, 0x09, 0x32, 0x02, 0x05, 0x06}),
+         Value::map({{"values", Value::list({9, 5})}}), {"values"}},
+        {"messages", bytes({0x42, 0x02, 0x08, 0x01, 0x42, 0x02, 0x08, 0x02}),
+         Value::map({{"items", Value::list({Value::map({{"id", 1}})})}}), {"items"}},
+        {"a cap of none", bytes({0xaa, 0x01, 0x01, 'a', 0x08, 0x03}), Value::map({{"rs", 3}}), {"tags"}},
+    };
+    for (const Case& c : cases) {
+        engine::ProtoDecoded decoded = registry.decode("T1.Wide", c.wire);
+        ASSERT_TRUE(decoded.ok) << c.what;
+        EXPECT_EQ(decoded.value, c.expected) << c.what << ": " << decoded.value.describe();
+        EXPECT_EQ(decoded.cut, c.cut) << c.what;
+    }
+    registry.reload();
+    ASSERT_TRUE(registry.registerDescriptorSet(testDescriptors()));
+    EXPECT_EQ(registry.decode("T1.Wide", bytes({0x32, 0x03, 1, 2, 3})).value["values"].size(), 2u)
+        << "the caps outlive a reload";
+}
+
 TEST_F(ProtoRegistryTest, NestingPastTheRecursionLimitIsRefusedBothWays) {
     auto nested = [](int depth) {
         std::string tree;
