@@ -23,6 +23,12 @@
 //   Peer: linear_drop_ms, the same lines' nodes found and erased one by one
 //   in a copy of the floor's child list, as a sibling list searched for
 //   each removal costs.
+//   BM_WorldMapHostileMarchesArrival: a task-team list of 500 marches from
+//   corner to corner of the map and 500 from far outside it taken by the
+//   layer, with the frame after it. Goal: 16 ms. Peer: BM_WorldMapTakeList.
+//   BM_WorldMapDragFrameWithHostileMarches: BM_WorldMapDragFrame with that
+//   list drawn; the counters give the lines and dots kept. Goal: 2 ms.
+//   Peer: BM_WorldMapDragFrame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -72,10 +78,52 @@ Value resourceSquare(int cx, int cy, int r, int level, int fromLevel = 1) {
     return list;
 }
 
-void dragFrames(benchmark::State& state, bool withTiles) {
+// 500 marches across the whole map and 500 from x = 200,000, ids from `firstId`.
+Value hostileMarches(int64_t firstId) {
+    Value list = Value::list();
+    for (int64_t i = 0; i < 1000; ++i) {
+        const bool across = i % 2 == 0;
+        list.push(Value::map({{"id", firstId + i},
+                              {"type", 1},
+                              {"startx", across ? 0 : 200'000},
+                              {"starty", 0},
+                              {"x", 599},
+                              {"y", 599},
+                              {"alreadyTime", 10},
+                              {"totalTime", 3600}}));
+    }
+    return list;
+}
+
+std::size_t dotsOf(const game::WorldMap& map) {
+    std::size_t dots = 0;
+    for (const auto& [key, line] : map.getLines()) dots += line->getDots().size();
+    return dots;
+}
+
+void BM_WorldMapHostileMarchesArrival(benchmark::State& state) {
+    WorldStage world;
+    world.open(300, 300);
+    world.takeAll(resourceSquare(300, 300, 10, 12));
+    int64_t firstId = 1;
+    for (auto _ : state) {
+        world.map->updateTaskInfos(hostileMarches(firstId));
+        world.frame();
+        firstId += 1000;  // a new list: every line is drawn again
+    }
+    state.counters["lines"] = static_cast<double>(world.map->getLines().size());
+    state.counters["dots"] = static_cast<double>(dotsOf(*world.map));
+}
+BENCHMARK(BM_WorldMapHostileMarchesArrival)->Unit(benchmark::kMillisecond);
+
+void dragFrames(benchmark::State& state, bool withTiles, bool withMarches = false) {
     auto world = std::make_unique<WorldStage>();
     world->open(300, 300);
     if (withTiles) world->takeAll(resourceSquare(300, 300, 10, 12));
+    if (withMarches) {
+        world->map->updateTaskInfos(hostileMarches(1));
+        state.counters["lines"] = static_cast<double>(world->map->getLines().size());
+    }
     state.counters["nodes"] = static_cast<double>(world->map->getTileNodeCount());
     engine::TouchDispatcher& touches = world->stage.director.getTouchDispatcher();
     touches.queueTouches(engine::TouchPhase::Began, {engine::TouchPoint{0, {320, 480}}});
@@ -89,7 +137,11 @@ void dragFrames(benchmark::State& state, bool withTiles) {
     }
     touches.queueTouches(engine::TouchPhase::Ended, {engine::TouchPoint{0, {x, 480}}});
     world->frame();
+    if (withMarches) state.counters["dots"] = static_cast<double>(dotsOf(*world->map));
 }
+
+void BM_WorldMapDragFrameWithHostileMarches(benchmark::State& state) { dragFrames(state, true, true); }
+BENCHMARK(BM_WorldMapDragFrameWithHostileMarches)->Unit(benchmark::kMicrosecond);
 
 void BM_WorldMapDragFrame(benchmark::State& state) { dragFrames(state, true); }
 BENCHMARK(BM_WorldMapDragFrame)->Unit(benchmark::kMicrosecond);

@@ -18,6 +18,8 @@ constexpr double TIME_TEXT_RISE = 34;
 // Above the labels of the tile the attack is aimed at.
 constexpr double ARRIVAL_TEXT_RISE = 80;
 constexpr int TIME_FONT_SIZE = 18;
+// Far beyond any route on the map; keeps the place arithmetic in range.
+constexpr int MOST_PLACES = 1 << 30;
 
 struct DirectionRange {
     double from, to;
@@ -49,13 +51,15 @@ UIDottedLine::Direction UIDottedLine::directionFor(double degrees) {
 
 engine::RefPtr<UIDottedLine> UIDottedLine::create(UiServices& services, const Vec2& start,
                                                   const Vec2& end, engine::Node* parent,
-                                                  engine::RefPtr<engine::Node> targetNode) {
+                                                  engine::RefPtr<engine::Node> targetNode,
+                                                  std::optional<engine::Rect> view) {
     return engine::RefPtr<UIDottedLine>(
-        new UIDottedLine(services, start, end, parent, std::move(targetNode)));
+        new UIDottedLine(services, start, end, parent, std::move(targetNode), view));
 }
 
 UIDottedLine::UIDottedLine(UiServices& services, const Vec2& start, const Vec2& end,
-                           engine::Node* parent, engine::RefPtr<engine::Node> targetNode)
+                           engine::Node* parent, engine::RefPtr<engine::Node> targetNode,
+                           const std::optional<engine::Rect>& view)
     : Ref("UIDottedLine"),
       _services(services),
       _parent(parent),
@@ -69,17 +73,14 @@ UIDottedLine::UIDottedLine(UiServices& services, const Vec2& start, const Vec2& 
         if (_targetNode) _targetNode->setPosition(start);
         return;
     }
-    const double degrees = angleOf(_distance);
-    const Vec2 unit = _distance / length;
-    const int places = static_cast<int>(std::floor(length / DOT_SPACING));
-    for (int i = EMPTY_PLACES + 1; i <= places - EMPTY_PLACES; ++i) {
-        auto dot = services.textures.createSprite(DOT_TEMPLATE);
-        dot->setPosition(start + unit * (DOT_SPACING * i));
-        dot->setRotation(-degrees);  // the engine turns clockwise
-        parent->addChild(dot, LINE_Z_ORDER);
-        _dots.push_back(dot);
-    }
-    _direction = directionFor(degrees);
+    _degrees = angleOf(_distance);
+    _unit = _distance / length;
+    _places =
+        std::isfinite(length)
+            ? static_cast<int>(std::min(std::floor(length / DOT_SPACING), double(MOST_PLACES)))
+            : 0;
+    setView(view);
+    _direction = directionFor(_degrees);
     _dirNode = UICCBLayer::create(services.files, _direction.effect, parent);
     _dirNode->setPosition(start.x, start.y);
     _dirNode->setLocalZOrder(LINE_Z_ORDER);
@@ -87,6 +88,55 @@ UIDottedLine::UIDottedLine(UiServices& services, const Vec2& start, const Vec2& 
     addTimeText(*parent, start, TIME_TEXT_RISE);
     if (_targetNode) _targetNode->setPosition(end);
     services.timers.add(1000, engine::Callback::of<&UIDottedLine::update>(this), this);
+}
+
+std::pair<int, int> UIDottedLine::placesIn(const std::optional<engine::Rect>& view) const {
+    // The part [from, to] of the line, in points from its start, inside the view.
+    double from = 0, to = DOT_SPACING * _places;
+    if (view) {
+        const double lows[] = {view->getMinX() - _startPos.x, view->getMinY() - _startPos.y};
+        const double highs[] = {view->getMaxX() - _startPos.x, view->getMaxY() - _startPos.y};
+        const double steps[] = {_unit.x, _unit.y};
+        for (int axis = 0; axis < 2; ++axis) {
+            const double step = steps[axis];
+            if (step == 0) {
+                if (lows[axis] > 0 || highs[axis] < 0) return {1, 0};
+                continue;
+            }
+            const double a = lows[axis] / step, b = highs[axis] / step;
+            from = std::max(from, std::min(a, b));
+            to = std::min(to, std::max(a, b));
+        }
+        if (!(from <= to)) return {1, 0};
+    }
+    const int first = std::max(EMPTY_PLACES + 1, static_cast<int>(std::ceil(from / DOT_SPACING)));
+    int last = std::min(_places - EMPTY_PLACES, static_cast<int>(std::floor(to / DOT_SPACING)));
+    last = std::min(last, first + MAX_DOTS - 1);
+    return {first, last};
+}
+
+void UIDottedLine::setView(const std::optional<engine::Rect>& view) {
+    if (_parent.expired()) return;
+    const auto [first, last] = placesIn(view);
+    const int oldLast = _firstPlace + static_cast<int>(_dots.size()) - 1;
+    if (first == _firstPlace && last == oldLast) return;
+    std::vector<engine::RefPtr<engine::Node>> kept;
+    for (int i = first; i <= last; ++i) {
+        if (i >= _firstPlace && i <= oldLast) {
+            kept.push_back(_dots[static_cast<std::size_t>(i - _firstPlace)]);
+            continue;
+        }
+        auto dot = _services.textures.createSprite(DOT_TEMPLATE);
+        dot->setPosition(_startPos + _unit * (DOT_SPACING * i));
+        dot->setRotation(-_degrees);  // the engine turns clockwise
+        _parent.get()->addChild(dot, LINE_Z_ORDER);
+        kept.push_back(dot);
+    }
+    for (int i = _firstPlace; i <= oldLast; ++i)
+        if (i < first || i > last)
+            _dots[static_cast<std::size_t>(i - _firstPlace)]->removeFromParentAndCleanup(true);
+    _dots = std::move(kept);
+    _firstPlace = first;
 }
 
 void UIDottedLine::addTimeText(engine::Node& parent, const Vec2& at, double rise) {
@@ -97,16 +147,16 @@ void UIDottedLine::addTimeText(engine::Node& parent, const Vec2& at, double rise
 
 void UIDottedLine::setMoveData(int64_t alreadyTime, int64_t totalTime) {
     if (!_dirNode) return;
-    _alreadyTime = alreadyTime;
-    _totalTime = totalTime;
-    _speedDir = totalTime > 0 ? _distance / static_cast<double>(totalTime) : Vec2();
+    _totalTime = std::clamp<int64_t>(totalTime, 0, MAX_TOTAL_SECONDS);
+    _alreadyTime = std::clamp<int64_t>(alreadyTime, 0, _totalTime);
+    _speedDir = _totalTime > 0 ? _distance / static_cast<double>(_totalTime) : Vec2();
     update();
 }
 
 void UIDottedLine::setArrivalTime(int64_t seconds) {
     if (_dirNode || _parent.expired()) return;
     _alreadyTime = 0;
-    _totalTime = seconds;
+    _totalTime = std::clamp<int64_t>(seconds, 0, MAX_TOTAL_SECONDS);
     if (!_timeText) {
         addTimeText(*_parent.get(), _end, ARRIVAL_TEXT_RISE);
         _services.timers.add(1000, engine::Callback::of<&UIDottedLine::update>(this), this);
@@ -132,6 +182,7 @@ void UIDottedLine::finalize() {
     _services.timers.remove(engine::Callback::of<&UIDottedLine::update>(this), this);
     for (auto& dot : _dots) dot->removeFromParentAndCleanup(true);
     _dots.clear();
+    _places = 0;  // a later view makes no dots
     if (_targetNode) _targetNode->removeFromParentAndCleanup(true);
     _targetNode = nullptr;
     if (_timeText) _timeText->removeFromParentAndCleanup(true);

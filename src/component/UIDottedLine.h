@@ -12,9 +12,19 @@
 // player, whose start the client is not told). A march without a total time
 // has no speed: its effect stands at the target and its time shows 0.
 //
+// Times come from the server as they are: the elapsed time is clamped to
+// [0, total] and the total to MAX_TOTAL_SECONDS (an arrival time too), so
+// the label stays short and the count cannot overflow.
+//
+// Dots are made only inside the line's view (the part of the floor on screen,
+// with a margin), and at most MAX_DOTS of them: a route from far outside the
+// map costs what a route across it does. setView moves the view; dots that
+// leave it are taken away, dots that enter it are made.
+//
 // The line owns what it placed on the parent; finalize removes it all and
 // stops the timer.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +42,9 @@ public:
     static constexpr double DOT_SPACING = 25;
     static constexpr int LINE_Z_ORDER = 9999;
     static constexpr const char* DOT_TEMPLATE = "images/map/road.png";
+    // The dots of the longest route on the map (corner to corner across it).
+    static constexpr int MAX_DOTS = 6500;
+    static constexpr int64_t MAX_TOTAL_SECONDS = 30LL * 24 * 3600;
 
     struct Direction {
         std::string effect;
@@ -43,12 +56,15 @@ public:
 
     static engine::RefPtr<UIDottedLine> create(UiServices& services, const engine::Vec2& start,
                                                const engine::Vec2& end, engine::Node* parent,
-                                               engine::RefPtr<engine::Node> targetNode);
+                                               engine::RefPtr<engine::Node> targetNode,
+                                               std::optional<engine::Rect> view = std::nullopt);
 
     // Elapsed and total seconds; only a line with an effect moves.
     void setMoveData(int64_t alreadyTime, int64_t totalTime);
     // Only for a line of zero length: the seconds until arrival, counted down.
     void setArrivalTime(int64_t seconds);
+    // Parent coordinates; no view is the whole line.
+    void setView(const std::optional<engine::Rect>& view);
     engine::Vec2 getTargetPosition() const { return _end; }
     engine::Node* getTargetNode() const { return _targetNode.get(); }
     // Places the effect for the elapsed time and shows the time left, then
@@ -64,14 +80,21 @@ public:
 
 private:
     UIDottedLine(UiServices& services, const engine::Vec2& start, const engine::Vec2& end,
-                 engine::Node* parent, engine::RefPtr<engine::Node> targetNode);
+                 engine::Node* parent, engine::RefPtr<engine::Node> targetNode,
+                 const std::optional<engine::Rect>& view);
 
+    // The places [first, last] of the line's dots that lie in the view.
+    std::pair<int, int> placesIn(const std::optional<engine::Rect>& view) const;
     void addTimeText(engine::Node& parent, const engine::Vec2& at, double rise);
 
     UiServices& _services;
     engine::WeakRef<engine::Node> _parent;
     engine::RefPtr<engine::Node> _targetNode;
-    std::vector<engine::RefPtr<engine::Node>> _dots;
+    std::vector<engine::RefPtr<engine::Node>> _dots;  // places _firstPlace onwards
+    int _firstPlace = 0;
+    int _places = 0;  // dot places along the whole line
+    double _degrees = 0;
+    engine::Vec2 _unit;
     engine::RefPtr<UICCBLayer> _dirNode;
     engine::RefPtr<engine::Text> _timeText;
     Direction _direction;

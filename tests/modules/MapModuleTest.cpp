@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "MapModuleFixture.h"
+#include "support/LogCapture.h"
 #include "game/const/PlayerPowerDefine.h"
 #include "game/manager/access/SoldierAccess.h"
 #include "modules/map/event/MapEvent.h"
@@ -124,6 +125,8 @@ TEST_F(MapModuleTest, TheWorldChangedPushAsksForTheRequestedTile) {
     EXPECT_EQ(sentSince(80000, seen), Strings{R"({"x":100,"y":100})"});
 
     // The camp panel hides the map panel; the push still asks.
+    gameServer.push(8, 80000, Value::map({{"rs", 0}, {"worldTileInfos", Value::list()}}));
+    step(0.05);
     panel().hide();
     gameServer.push(8, 80016, Value::map({{"rs", 0}}));
     EXPECT_EQ(sentSince(80000, seen), Strings{R"({"x":100,"y":100})"});
@@ -131,6 +134,65 @@ TEST_F(MapModuleTest, TheWorldChangedPushAsksForTheRequestedTile) {
     closeMap();
     gameServer.push(8, 80016, Value::map({{"rs", 0}}));
     EXPECT_TRUE(sentSince(80000, seen).empty()) << "a hidden map does not hear it";
+}
+
+TEST_F(MapModuleTest, AFloodOfWorldChangedPushesKeepsOneRequestOutstanding) {
+    login(100, 100);
+    openMap();
+    std::size_t seen = 0;
+    sentSince(80000, seen);
+    // Each request is answered a frame later, as a server on the network would.
+    gameServer.answer(8, 80000, Value::map({{"rs", 0}, {"worldTileInfos", Value::list()}}));
+    for (int i = 0; i < 100; ++i) gameServer.push(8, 80016, Value::map({{"rs", 0}}));
+    step(0.016);
+    for (int frame = 0; frame < 60; ++frame) {
+        if (frame == 30) layer().gotoTileXY(300, 200);
+        for (int i = 0; i < 10; ++i) gameServer.push(8, 80016, Value::map({{"rs", 0}}));
+        step(0.016);
+    }
+    for (int frame = 0; frame < 10; ++frame) step(0.016);
+    const Strings asked = sentSince(80000, seen);
+    EXPECT_GE(asked.size(), 2u);
+    EXPECT_LE(asked.size(), 70u) << "at most one a frame, not one a push";
+    const game::MapDef::Tile requested = layer().getReqTilePos();
+    EXPECT_EQ(requested.x, 300);
+    EXPECT_EQ(asked.back(), Value::map({{"x", requested.x}, {"y", requested.y}}).toJson())
+        << "the last for the requested tile";
+}
+
+TEST_F(MapModuleTest, AWorldChangedPushWithoutAReplyAsksAgainOnlyAfterTheWait) {
+    login(100, 100);
+    openMap();
+    std::size_t seen = 0;
+    sentSince(80000, seen);
+    gameServer.push(8, 80016, Value::map({{"rs", 0}}));
+    step(0.016);
+    EXPECT_EQ(sentSince(80000, seen).size(), 1u);
+    for (int i = 0; i < 50; ++i) {
+        gameServer.push(8, 80016, Value::map({{"rs", 0}}));
+        step(0.1);
+    }
+    EXPECT_TRUE(sentSince(80000, seen).empty()) << "the first is still outstanding";
+    step(game::MapModule::WORLD_CHANGE_WAIT_S);
+    gameServer.push(8, 80016, Value::map({{"rs", 0}}));
+    step(0.016);
+    EXPECT_EQ(sentSince(80000, seen), Strings{R"({"x":100,"y":100})"}) << "a lost reply does not stop the pushes";
+}
+
+TEST_F(MapModuleTest, ATileListOfAHundredThousandRecordsIsDecodedOnlyUpToWhatTheMapTakes) {
+    login(100, 100);
+    openMap();
+    Value list = Value::list();
+    for (int i = 0; i < 100'000; ++i) {
+        list.push(Value::map({{"x", 100 + i % 21 - 10}, {"y", 100 + i / 21 % 21 - 10}, {"tileType", 1}}));
+    }
+    testsupport::LogCapture log;
+    gameServer.push(8, 80000, Value::map({{"rs", 0}, {"worldTileInfos", list}}));
+    step(0.25);
+    for (int frame = 0; frame < 600; ++frame) step(0.002);
+    EXPECT_EQ(log.count("s--->c(8 80000) worldTileInfos cut at their caps"), 1u);
+    EXPECT_EQ(log.count("world tile list of"), 0u) << "the map is handed the list already cut";
+    EXPECT_EQ(layer().getTileRecordCount(), 21u * 21u);
 }
 
 TEST_F(MapModuleTest, WatchingATileCentresTheMap) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "SoldierFixture.h"
+#include "component/UIDottedLine.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -167,6 +169,32 @@ TEST_F(SoldierTeamsTest, AnAttackKeepsTheShorterCountdownAndAnRs1EmptiesThemAll)
     EXPECT_TRUE(soldiers.getAttactionData().empty());
     EXPECT_EQ(soldiers.getQueueWorkCount(), 1);
     EXPECT_EQ(soldiers.getRemainTime("teamBeAttactionTaskb"), 20) << "left to run out";
+}
+
+TEST_F(SoldierTeamsTest, ARoleDataOfFiveThousandTeamsAndAttacksIsTakenUpToTheCapsWithOneWarning) {
+    testsupport::LogCapture log(engine::LogLevel::Warn);
+    soldiers.syncNetRecv(80104, Value::map({{"rs", 0}, {"taskTeamInfo", taskTeam(1, 1, INT64_MAX, INT64_MIN)}}));
+    EXPECT_EQ(soldiers.getRemainTime("teamTask1"), component::UIDottedLine::MAX_TOTAL_SECONDS);
+    Value teams = Value::list(), attacks = Value::list();
+    for (int i = 1; i <= 5000; ++i) {
+        teams.push(taskTeam(i, 1, 300, 0));
+        attacks.push(attack(std::to_string(i).c_str(), 60));
+    }
+    soldiers.initSyncData(Value::map({{"list", teams}, {"infos", attacks}}));
+    EXPECT_EQ(soldiers.getTaskTeamInfo().size(), game::SoldierAccess::MAX_TASK_TEAMS);
+    EXPECT_EQ(soldiers.getAttactionData().size(), game::SoldierAccess::MAX_ATTACKS);
+    EXPECT_EQ(soldiers.getQueueWorkCount(),
+              int64_t(game::SoldierAccess::MAX_TASK_TEAMS + game::SoldierAccess::MAX_ATTACKS));
+    EXPECT_EQ(soldiers.getRemainTime("teamTask5000"), 0) << "a refused team has no countdown";
+    EXPECT_EQ(log.count("task teams past"), 1u);
+    EXPECT_EQ(log.count("attacks past"), 1u);
+
+    soldiers.syncNetRecv(80104, Value::map({{"rs", 0}, {"taskTeamInfo", taskTeam(3, 1, 900, 0)}}));
+    EXPECT_EQ(soldiers.getRemainTime("teamTask3"), 900) << "a stored team is still updated";
+    soldiers.syncNetRecv(80103, Value::map({{"rs", 0}, {"id", 3}}));
+    soldiers.syncNetRecv(80104, Value::map({{"rs", 0}, {"taskTeamInfo", taskTeam(6000, 1, 50, 0)}}));
+    EXPECT_EQ(soldiers.getRemainTime("teamTask6000"), 50) << "room made by a team that left";
+    EXPECT_EQ(soldiers.getTaskTeamInfo().size(), game::SoldierAccess::MAX_TASK_TEAMS);
 }
 
 TEST_F(SoldierTeamsTest, ClearingDropsEveryTeamAttackAndCountdown) {

@@ -1,12 +1,14 @@
 // One march line: the direction table, the arrow mirrored for the left
 // half, the dots along the line, the marker's one-second steps with the time
 // left, a march without a total time, a line of zero length and an arrival
-// countdown, and what finalize takes away.
+// countdown, and what finalize takes away; times and routes at their
+// extremes, and dots only in view.
 #include "component/UIDottedLine.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "WorldMapFixture.h"
 
@@ -17,9 +19,10 @@ using component::UIDottedLine;
 
 struct UIDottedLineTest : WorldMapFixture {
     UIDottedLineTest() { stage.scene->addChild(floor); }
-    engine::RefPtr<UIDottedLine> line(const Vec2& start, const Vec2& end) {
+    engine::RefPtr<UIDottedLine> line(const Vec2& start, const Vec2& end,
+                                      std::optional<engine::Rect> view = std::nullopt) {
         return UIDottedLine::create(services, start, end, floor.get(),
-                                    services.textures.createSprite("images/map/bg_Selected.png"));
+                                    services.textures.createSprite("images/map/bg_Selected.png"), view);
     }
     static double distance(const Vec2& a, const Vec2& b) { return std::hypot(a.x - b.x, a.y - b.y); }
     Vec2 marker(const UIDottedLine& l) {
@@ -147,6 +150,88 @@ TEST_F(UIDottedLineTest, ALineOfZeroLengthIsOnlyItsTargetUnlessItCountsAnArrival
     stepMs(1000);
     EXPECT_EQ(l->getTimeText()->getString(), "01:04");
     l->finalize();
+    EXPECT_EQ(floor->getChildrenCount(), 0u);
+}
+
+TEST_F(UIDottedLineTest, TimesAtTheirExtremesGiveBoundedLabelsAndKeepCounting) {
+    constexpr int64_t MAX = std::numeric_limits<int64_t>::max();
+    constexpr int64_t MIN = std::numeric_limits<int64_t>::min();
+    struct Case {
+        int64_t already, total;
+        const char* shown;
+        const char* later;  // two seconds on
+    };
+    for (const Case& c : {Case{0, MAX, "43200:00", "43199:58"}, Case{MAX, MAX, "00:00", "00:00"},
+                          Case{MAX - 1, MAX, "00:00", "00:00"}, Case{MIN, 100, "01:40", "01:38"},
+                          Case{MAX, 100, "00:00", "00:00"}, Case{-5, MIN, "00:00", "00:00"},
+                          Case{MIN, MIN, "00:00", "00:00"}, Case{MAX, MIN, "00:00", "00:00"}}) {
+        SCOPED_TRACE(std::to_string(c.already) + " of " + std::to_string(c.total));
+        auto l = line({0, 0}, {400, 0});
+        l->setMoveData(c.already, c.total);
+        EXPECT_EQ(l->getTimeText()->getString(), c.shown);
+        const Vec2 at = marker(*l);
+        EXPECT_TRUE(at.x >= 0 && at.x <= 400 && at.y == 0) << at.x;
+        stepMs(2000);
+        EXPECT_EQ(l->getTimeText()->getString(), c.later);
+        l->finalize();
+    }
+    struct Arrival {
+        int64_t seconds;
+        const char* shown;
+    };
+    for (const Arrival& c : {Arrival{MAX, "43200:00"}, Arrival{MIN, "00:00"}, Arrival{-1, "00:00"}}) {
+        auto l = line({5, 5}, {5, 5});
+        l->setArrivalTime(c.seconds);
+        EXPECT_EQ(l->getTimeText()->getString(), c.shown) << c.seconds;
+        stepMs(1000);
+        l->finalize();
+    }
+}
+
+TEST_F(UIDottedLineTest, ARouteOfAnyLengthMakesItsDotsOnlyInItsViewAndNeverPastTheCap) {
+    constexpr double INF = std::numeric_limits<double>::infinity();
+    const engine::Rect screen{-100, -100, 840, 1160};
+    struct Case {
+        Vec2 start, end;
+        std::optional<engine::Rect> view;
+        std::size_t dots;
+    };
+    for (const Case& c : {
+             Case{{0, 0}, {5e6, 0}, screen, 27},  // dots at 75 ... 725
+             Case{{-5e6, 0}, {0, 0}, screen, 3},  // -100 ... -50, before the two empty places
+             Case{{5e6, 3e6}, {6e6, 3e6}, screen, 0},
+             Case{{0, 0}, {1e12, 0}, std::nullopt, std::size_t(UIDottedLine::MAX_DOTS)},
+             Case{{0, 0}, {INF, 0}, screen, 0},
+             Case{{0, 0}, {0, std::nan("")}, std::nullopt, 0},
+         }) {
+        SCOPED_TRACE(std::to_string(c.start.x) + " to " + std::to_string(c.end.x));
+        auto l = line(c.start, c.end, c.view);
+        EXPECT_EQ(l->getDots().size(), c.dots);
+        EXPECT_EQ(floor->getChildrenCount(), c.dots + 3) << "the dots, the target, the effect and the time";
+        for (const auto& dot : l->getDots()) {
+            if (c.view) {
+                EXPECT_TRUE(c.view->containsPoint(dot->getPosition()));
+            }
+        }
+        l->finalize();
+        EXPECT_EQ(floor->getChildrenCount(), 0u);
+    }
+}
+
+TEST_F(UIDottedLineTest, MovingTheViewKeepsTheDotsInItAndFinalizeEndsIt) {
+    auto l = line({0, 0}, {100000, 0}, engine::Rect{0, -10, 1000, 20});
+    ASSERT_EQ(l->getDots().size(), 38u);  // 75 ... 1000
+    const engine::Node* kept = l->getDots().back().get();
+    l->setView(engine::Rect{900, -10, 1000, 20});
+    ASSERT_EQ(l->getDots().size(), 41u);  // 900 ... 1900
+    EXPECT_EQ(l->getDots().front()->getPosition(), Vec2(900, 0));
+    EXPECT_EQ(l->getDots()[4].get(), kept) << "a dot still in view is the same dot";
+    l->setView(engine::Rect{0, 500, 1000, 20});
+    EXPECT_TRUE(l->getDots().empty());
+    EXPECT_EQ(floor->getChildrenCount(), 3u);
+    l->finalize();
+    l->setView(std::nullopt);
+    EXPECT_TRUE(l->getDots().empty());
     EXPECT_EQ(floor->getChildrenCount(), 0u);
 }
 

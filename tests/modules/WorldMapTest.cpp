@@ -1,10 +1,13 @@
 // The world map layer: scrolling inside the diamond, taps, the position
 // label, centring, the delayed tile request, taking tile lists (redrawing
 // only what changed, a city's shield, late nodes of an earlier list, fading,
-// fillers, slices, bad records) and the bounded caches.
+// fillers, slices, bad records) and the bounded caches; march lines from off
+// the map and past their caps.
 #include "modules/map/view/WorldMap.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "FakeNeighbours.h"
 #include "WorldMapFixture.h"
@@ -282,7 +285,7 @@ TEST_F(WorldMapTest, TheFirstListShowsAtOnceLaterOnesFadeInAndTheHundredthNewNod
 TEST_F(WorldMapTest, FarRecordsArePrunedAtTheNextListAndFillersAreNeverStacked) {
     mapAt(100, 100);
     load(Value::list({tile(110, 100), tile(111, 100), tile(100, 89), tile(90, 110)}));
-    EXPECT_EQ(map->getTileRecordCount(), 4u) << "pruning runs before the nodes exist";
+    EXPECT_EQ(map->getTileRecordCount(), 2u) << "records out of reach are not taken";
     load(Value::list());
     EXPECT_NE(node(110, 100), nullptr);
     EXPECT_EQ(node(111, 100), nullptr);
@@ -318,6 +321,51 @@ TEST_F(WorldMapTest, ScrollingTwoThousandTilesKeepsTheCachesBounded) {
     EXPECT_EQ(map->getReqTilePos().x, 50) << "back where it started";
     EXPECT_LE(mostNodes, 21u * 21u);
     EXPECT_LE(mostRecords, 21u * 21u);
+}
+
+// `count` distinct tiles ring by ring around (cx, cy), the nearest first.
+Value rings(int cx, int cy, std::size_t count) {
+    Value list = Value::list();
+    list.push(tile(cx, cy));
+    for (int r = 1; list.size() < count; ++r)
+        for (int x = cx - r; x <= cx + r && list.size() < count; ++x)
+            for (int y = cy - r; y <= cy + r && list.size() < count; ++y)
+                if (std::max(std::abs(x - cx), std::abs(y - cy)) == r) list.push(tile(x, y));
+    return list;
+}
+
+TEST_F(WorldMapTest, AHundredThousandTilesAreCutAndNeverLeaveMoreThanTheWindowOnTheFloor) {
+    mapAt(300, 300);
+    const Value list = rings(300, 300, 100'000);
+    const std::size_t before = map->getFloor()->getChildrenCount();
+    log.clear();
+    map->loadAdornment(list);
+    EXPECT_EQ(log.count("world tile list of 100000 records cut to " + std::to_string(game::MapDef::MAX_TILE_LIST)), 1u);
+    std::size_t mostNodes = 0, mostRecords = 0, mostChildren = 0;
+    for (int frame = 0; frame < 7000; ++frame) {
+        stepMs(1);
+        mostNodes = std::max(mostNodes, map->getTileNodeCount());
+        mostRecords = std::max(mostRecords, map->getTileRecordCount());
+        mostChildren = std::max(mostChildren, map->getFloor()->getChildrenCount() - before);
+    }
+    EXPECT_FALSE(map->isLoading());
+    EXPECT_EQ(map->getTileNodeCount(), 21u * 21u) << "the window is drawn whole";
+    EXPECT_LE(mostNodes, 21u * 21u);
+    EXPECT_LE(mostRecords, 21u * 21u);
+    EXPECT_LE(mostChildren, 21u * 21u);
+    EXPECT_EQ(log.count("a record out of reach"), 1u);
+}
+
+TEST_F(WorldMapTest, ATileDueAfterTheMapMovedAwayIsDroppedNotDrawn) {
+    mapAt(300, 300);
+    map->loadAdornment(square(300, 300, 10));
+    stepMs(1);
+    map->gotoTileXY(310, 300);
+    stepMs(500);
+    EXPECT_EQ(node(295, 300), nullptr);
+    EXPECT_NE(node(305, 300), nullptr);
+    EXPECT_LE(map->getTileNodeCount(), 11u * 21u) << "only what stayed in reach";
+    EXPECT_LE(map->getTileRecordCount(), 21u * 21u);
 }
 
 TEST_F(WorldMapTest, BadRecordsAreDrawnEmptyAndLoggedOncePerKindAndBigListsComeInSlices) {
@@ -407,6 +455,66 @@ TEST_F(WorldMapTest, ATileDrawnAfterItsMarchLinesSizesTheMarkOfEveryLineLeadingT
     map->updateTaskInfos(Value::list());
     load(Value::list({resource(12, 10, 1, 21, 10), resource(13, 10, 2, 31, 35)}));
     EXPECT_TRUE(map->getLines().empty()) << "a dropped line is no longer sized";
+}
+
+// Every dot of every march line, wherever it stands.
+std::size_t dotsOf(const game::WorldMap& m) {
+    std::size_t n = 0;
+    for (const auto& [key, line] : m.getLines()) n += line->getDots().size();
+    return n;
+}
+
+TEST_F(WorldMapTest, RoutesFromOffTheMapDrawNoLineAndOneAcrossItDrawsOnlyWhatIsOnScreen) {
+    mapAt(300, 300);
+    Value farTarget = team(3, 1, {300, 300}, {0, 0}, 0, 60);
+    farTarget.set("x", int64_t{1} << 40);
+    Value teams = Value::list({team(1, 1, {200000, 0}, {300, 300}, 0, 60),
+                               team(2, 4, {-5, 3}, {300, 300}, 0, 60), farTarget,
+                               team(4, 3, {0, 0}, {600, 5}, 0, 60),
+                               team(5, 1, {0, 0}, {599, 599}, 0, 3600)});
+    map->updateTaskInfos(teams);
+    ASSERT_EQ(map->getLines().size(), 1u);
+    const auto& across = map->getLines().at("50-0-599-599");
+    const std::size_t onScreen = across->getDots().size();
+    EXPECT_GT(onScreen, 10u) << "the route runs through the centre";
+    EXPECT_LE(onScreen, 80u) << "of its 3,000 places: the screen's diagonal with a tile's margin";
+    EXPECT_EQ(log.count("a task team from or to outside the map"), 1u);
+    map->updateTaskInfos(teams);
+    EXPECT_EQ(log.count("a task team from or to outside the map"), 1u) << "logged once";
+
+    const Vec2 centre = game::MapDef::worldTileToScreen(100, 100);
+    map->gotoTileXY(100, 100);
+    EXPECT_GT(across->getDots().size(), 10u) << "the dots follow the screen";
+    for (const auto& dot : across->getDots()) {
+        EXPECT_LT(std::abs(dot->getPosition().x - centre.x), 600);
+        EXPECT_LT(std::abs(dot->getPosition().y - centre.y), 800);
+    }
+    map->gotoTileXY(550, 50);
+    EXPECT_TRUE(across->getDots().empty()) << "far from the route";
+
+    map->updateAttackInfos(Value::list({Value::map({{"key", "a"}, {"x", -1}, {"y", 0}, {"time", 5}}),
+                                        Value::map({{"key", "b"}, {"x", 3}, {"y", 900}, {"time", 5}})}));
+    EXPECT_TRUE(map->getAttackLines().empty());
+    EXPECT_EQ(log.count("an attack on a tile outside the map"), 1u);
+}
+
+TEST_F(WorldMapTest, FiveHundredMarchesAndAttacksKeepTheLinesAndDotsUnderTheirCaps) {
+    mapAt(300, 300);
+    Value teams = Value::list(), attacks = Value::list();
+    for (int i = 1; i <= 500; ++i) {
+        teams.push(team(i, 1, {0, 0}, {599, 599}, 0, 3600));
+        attacks.push(Value::map({{"key", std::to_string(i)}, {"x", i}, {"y", 7}, {"time", 60}}));
+    }
+    const std::size_t before = map->getFloor()->getChildrenCount();
+    map->updateTaskInfos(teams);
+    map->updateAttackInfos(attacks);
+    EXPECT_EQ(map->getLines().size(), game::SoldierAccess::MAX_TASK_TEAMS);
+    EXPECT_EQ(map->getAttackLines().size(), game::SoldierAccess::MAX_ATTACKS);
+    EXPECT_LE(dotsOf(*map), game::SoldierAccess::MAX_TASK_TEAMS * 80);
+    EXPECT_LE(map->getFloor()->getChildrenCount() - before,
+              dotsOf(*map) + 3 * game::SoldierAccess::MAX_TASK_TEAMS + 2 * game::SoldierAccess::MAX_ATTACKS);
+    EXPECT_EQ(log.count("more task teams than a role fields"), 1u);
+    EXPECT_EQ(log.count("more attacks than the map shows"), 1u);
 }
 
 TEST_F(WorldMapTest, ARebuiltMapAddsTheSecondsSinceARecordWasFirstDrawn) {

@@ -162,6 +162,7 @@ private:
     engine::Value _checkProtectPos = engine::Value::list();
     std::map<int64_t, engine::Value> _taskTeamInfoMap;
     std::map<std::string, engine::Value> _beAttactionData;  // attack keys may be any text
+    bool _taskTeamsRefused = false, _attacksRefused = false;  // each warned once
 
     engine::RefPtr<UISoldierInfo> _soldierInfo;  // made on the first showSoldierInfo
     // Rates, collection rates and the command limit may be 0.

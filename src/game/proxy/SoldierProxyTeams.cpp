@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "component/UIDottedLine.h"
+#include "engine/core/Log.h"
 #include "framework/module/GameInterface.h"
 #include "game/const/PlayerPowerDefine.h"
 #include "game/events/AppEvent.h"
@@ -180,6 +182,13 @@ void SoldierProxy::onUpdateTaskTeamInfoResp(const Value& teams) {
 
 void SoldierProxy::storeTaskTeam(const Value& team) {
     const int64_t id = team["id"].asInt();
+    if (!_taskTeamInfoMap.count(id) && _taskTeamInfoMap.size() >= MAX_TASK_TEAMS) {
+        if (!_taskTeamsRefused)
+            engine::logWarn("task teams past " + std::to_string(MAX_TASK_TEAMS) +
+                            " are refused, first team " + std::to_string(id));
+        _taskTeamsRefused = true;
+        return;
+    }
     _taskTeamInfoMap[id] = team;
     const double left = team["totalTime"].asReal() - team["alreadyTime"].asReal();
     // A collection is full after what is left to collect, at its rate; the
@@ -187,8 +196,10 @@ void SoldierProxy::storeTaskTeam(const Value& team) {
     const double seconds = team["type"].asInt() == COLLECTING
                                ? _zeroDivisors.divide(left, team["product"].asReal(), "product")
                                : left;
+    // Held to what a march line shows, so any time sent converts.
     pushRemainTime(std::string(TASK_PREFIX) + std::to_string(id),
-                   static_cast<int64_t>(std::max(0.0, std::ceil(seconds))));
+                   static_cast<int64_t>(std::min(std::max(0.0, std::ceil(seconds)),
+                                                 double(component::UIDottedLine::MAX_TOTAL_SECONDS))));
     sendNotification(AppEvent::TASK_TEAM_INFO_UPDATE, Value::map());
     updateRedPoint();
 }
@@ -248,7 +259,17 @@ int64_t SoldierProxy::getQueueWorkCount() const {
 // ---- attacks
 
 void SoldierProxy::storeAttacks(const Value& attacks) {
-    for (const Value& attack : attacks.items()) _beAttactionData[attack["key"].asText()] = attack;
+    for (const Value& attack : attacks.items()) {
+        const std::string key = attack["key"].asText();
+        if (!_beAttactionData.count(key) && _beAttactionData.size() >= MAX_ATTACKS) {
+            if (!_attacksRefused)
+                engine::logWarn("attacks past " + std::to_string(MAX_ATTACKS) +
+                                " are refused, first attack " + key);
+            _attacksRefused = true;
+            continue;
+        }
+        _beAttactionData[key] = attack;
+    }
 }
 
 void SoldierProxy::onTriggerNet80007Resp(const Value& attacks) {

@@ -8,6 +8,7 @@
 // The two conversions are not inverses: the point of a tile's picture
 // centre converts back to (x, y + 1). The map keeps its current tile in
 // those terms and shows y − 1 to the player; MapDef itself only converts.
+#include <cstddef>
 #include <string>
 
 #include "engine/core/Geometry.h"
@@ -22,6 +23,9 @@ inline constexpr double tileHeight = floorHeight / 4 * GlobalConfig::worldMapSca
 inline constexpr int tileMaxSize = 602;
 // The playable tiles run 0 to PLAYABLE_TILES - 1 on both axes.
 inline constexpr int PLAYABLE_TILES = tileMaxSize - 2;
+// The records of a tile list the map takes: five times the 21 x 21 tiles it
+// keeps around the requested tile.
+inline constexpr std::size_t MAX_TILE_LIST = 5 * 21 * 21;
 inline constexpr engine::Size mapSize{tileWidth * tileMaxSize, tileHeight * tileMaxSize};
 inline constexpr engine::Vec2 mapOrigin{mapSize.width / 2, tileHeight};
 inline constexpr engine::Vec2 mapTopPoint{mapSize.width / 2, mapSize.height - tileHeight};

@@ -1,10 +1,12 @@
 #include "modules/map/MapModule.h"
 
+#include "engine/scene/Director.h"
 #include "framework/log/Logger.h"
 #include "framework/module/ReplyCode.h"
 #include "framework/utils/Printf.h"
 #include "game/const/ModuleConfig.h"
 #include "game/events/AppEvent.h"
+#include "game/manager/Services.h"
 #include "game/manager/access/SoldierAccess.h"
 #include "modules/GameOf.h"
 #include "modules/map/event/MapEvent.h"
@@ -32,6 +34,10 @@ MapView* MapModule::getMapView() const { return static_cast<MapView*>(getView())
 
 void MapModule::initModule() {
     BasicModule::initModule();
+    // A longer tile list is not decoded past what the map takes of it.
+    if (Game* game = gameOf(getGameState()))
+        game->services().protoRegistry().capRepeated("M8.M80000.S2C",
+                                                     {{"worldTileInfos", MapDef::MAX_TILE_LIST}});
     setView(framework::BasicView::create<MapView>(engine::RefPtr<engine::Node>(getRootNode())));
     framework::BasicView* view = getView();
     view->addEventListener(MapEvent::WORLD_TILE_INFOS_REQ,
@@ -108,8 +114,10 @@ void MapModule::onMoveReq(const Value& tile) { sendMap(AppEvent::NET_M8_C80005, 
 void MapModule::onSearchReq(const Value& tile) { sendMap(AppEvent::NET_M8_C80015, tileOf(tile)); }
 
 void MapModule::onWorldTileInfosResp(const Value& reply) {
-    if (framework::replyCode(reply) != 0) return;
-    getMapView()->onGetWorldTileInfosResp(reply["worldTileInfos"]);
+    const bool askAgain = _worldChangeAskedAt && _worldChangedSince;
+    _worldChangeAskedAt.reset();
+    if (framework::replyCode(reply) == 0) getMapView()->onGetWorldTileInfosResp(reply["worldTileInfos"]);
+    if (askAgain) askWorldChanged();
 }
 
 void MapModule::onSpyResp(const Value& reply) {
@@ -156,6 +164,19 @@ void MapModule::onBuildingMove(const Value& tile) {
 void MapModule::onBanditDungeonUpdate(const Value& data) { getMapView()->onUpdateBanditDungeon(data); }
 
 void MapModule::onWorldChanged() {
+    // A server may push this in floods: each push would cost a request and
+    // a re-layout of the whole list.
+    const double now = engine::Director::current()->getClock().monotonic();
+    if (_worldChangeAskedAt && now - *_worldChangeAskedAt < WORLD_CHANGE_WAIT_S) {
+        _worldChangedSince = true;
+        return;
+    }
+    askWorldChanged();
+}
+
+void MapModule::askWorldChanged() {
+    _worldChangeAskedAt = engine::Director::current()->getClock().monotonic();
+    _worldChangedSince = false;
     const MapDef::Tile tile = getMapView()->getReqTilePos();
     sendMap(AppEvent::NET_M8_C80000, Value::map({{"x", tile.x}, {"y", tile.y}}));
 }

@@ -2,7 +2,9 @@
 // The world map screen: a free-level module on the second UI layer that
 // opens over the HUD with the module-jump transition. It is the map's link
 // to the server for module 8's tiles (80000, and 80016's world-changed push,
-// answered with the tiles around the layer's requested tile), spying
+// answered with the tiles around the layer's requested tile: one such request
+// is outstanding at a time, pushes meanwhile ask once more after its reply,
+// or after WORLD_CHANGE_WAIT_S without one), spying
 // (80002: the price asked, confirmed, then the report bought and opened as a
 // mail), moving the city (80005) and the nearby search (80015). A spy, move
 // or search reply acts on the tile it names, wherever the map looks by then.
@@ -14,6 +16,8 @@
 // tileY}; a city moved by an item moves the mini map's mark and the map; a
 // change of the bandit camps redraws the last tile list (and a fought camp
 // closes the camp panel).
+#include <optional>
+
 #include "engine/core/Value.h"
 #include "framework/module/BasicModule.h"
 
@@ -26,6 +30,7 @@ public:
     static constexpr int SPY_PRICE_TEXT = 307;
     static constexpr int SPY_PRICE = 1;
     static constexpr int SPY_BUY = 2;
+    static constexpr double WORLD_CHANGE_WAIT_S = 10;
 
     explicit MapModule(const std::string& stateName);
 
@@ -53,8 +58,12 @@ public:
     void onTaskTeamUpdate();
 
 private:
+    void askWorldChanged();
     void sendMap(int64_t cmdId, const engine::Value& record);
     void moduleEvent(std::string_view event, const engine::Value& record);
+
+    std::optional<double> _worldChangeAskedAt;  // monotonic seconds
+    bool _worldChangedSince = false;
 };
 
 }  // namespace game

@@ -103,6 +103,12 @@ public:
     virtual engine::Value getCheckData() const = 0;
 
     // ---- task teams and attacks
+    // What the store, the map and the march queue take: a role fields at
+    // most 6 marches at the highest VIP level, the rest are the garrisons
+    // other players keep at its city. Teams and attacks past these are
+    // refused with one warning.
+    static constexpr std::size_t MAX_TASK_TEAMS = 20;
+    static constexpr std::size_t MAX_ATTACKS = 50;
     // Task teams {id, type, ...}, in id order; type 6 marks another player's
     // troops stationed here.
     virtual engine::Value getTaskTeamInfo() const = 0;

@@ -172,6 +172,8 @@ void WorldMap::setScenePosition(const Vec2& position) {
     const Vec2 clamped{std::clamp(position.x, mostRightX, 0.0), std::clamp(position.y, mostTopY, 0.0)};
     _floor->setPosition(clamped);
     _floor->setMapPosition(clamped);
+    const engine::Rect view = lineView();
+    for (auto& [key, line] : _worldLineMap) line->setView(view);
 }
 
 void WorldMap::refreshCurrentTileCoor() {
@@ -239,8 +241,16 @@ void WorldMap::loadAdornment(const Value& worldTileInfos) {
         engine::logWarn("world tile list is not a list: " + worldTileInfos.toJson());
         return;
     }
-    _lastWorldTileInfos = worldTileInfos;
-    _loading = Loading{worldTileInfos, 0, 1, _isFirstLoad.has_value()};
+    Value list = worldTileInfos;
+    if (list.size() > MapDef::MAX_TILE_LIST) {
+        engine::logWarn("world tile list of " + std::to_string(list.size()) + " records cut to " +
+                        std::to_string(MapDef::MAX_TILE_LIST));
+        std::vector<Value> kept = list.items();
+        kept.resize(MapDef::MAX_TILE_LIST);
+        list = Value::listOf(std::move(kept));
+    }
+    _lastWorldTileInfos = list;
+    _loading = Loading{list, 0, 1, _isFirstLoad.has_value()};
     addFillers();
     takeSlice();
 }
@@ -260,6 +270,12 @@ void WorldMap::takeSlice() {
             continue;
         }
         const int64_t x = record["x"].asInt(), y = record["y"].asInt();
+        if (isFar(x, y)) {
+            // Kept, a list spread over the whole map would fill the floor.
+            const bool onMap = x >= 0 && y >= 0 && x < MapDef::PLAYABLE_TILES && y < MapDef::PLAYABLE_TILES;
+            _faults.note(onMap ? "a record out of reach" : "outside the map", record);
+            continue;
+        }
         const std::string key = MapDef::tileKey(x, y);
         auto stored = _oldWorldTileInfoMap.find(key);
         auto drawn = _worldTileNode.find(key);
@@ -316,7 +332,7 @@ bool WorldMap::isFar(int64_t x, int64_t y) const {
 void WorldMap::pruneFarTiles() {
     for (auto it = _oldWorldTileInfoMap.begin(); it != _oldWorldTileInfoMap.end();) {
         const std::string key = it->first;
-        if (_worldTileNode.count(key) && isFar(it->second["x"].asInt(), it->second["y"].asInt())) {
+        if (isFar(it->second["x"].asInt(), it->second["y"].asInt())) {
             removeTileNode(key);
             _myLegionPosMap.erase(key);
             it = _oldWorldTileInfoMap.erase(it);
@@ -395,6 +411,12 @@ void WorldMap::addWorldBuilding(const Value& record, int creation, bool fade) {
     auto stored = _oldWorldTileInfoMap.find(key);
     if (stored == _oldWorldTileInfoMap.end() || !(stored->second == record)) return;
     removeTileNode(key);
+    // The map moved away while the node waited.
+    if (isFar(x, y)) {
+        _oldWorldTileInfoMap.erase(stored);
+        _myLegionPosMap.erase(key);
+        return;
+    }
     auto node = UIWorldBuilding::create(_services, record, _mapPanel, _faults);
     const Vec2 at = MapDef::worldTileToScreen(static_cast<double>(x), static_cast<double>(y));
     node->setPosition(at);
@@ -438,7 +460,20 @@ engine::RefPtr<UIDottedLine> WorldMap::drawDottedLine(const MapDef::Tile& start,
     auto targetNode = _services.textures.createSprite(picture);
     auto stored = _oldWorldTileInfoMap.find(MapDef::tileKey(target.x, target.y));
     if (stored != _oldWorldTileInfoMap.end()) setTargetNodeScale(stored->second, targetNode.get());
-    return UIDottedLine::create(_services, s, e, _floor.get(), targetNode);
+    return UIDottedLine::create(_services, s, e, _floor.get(), targetNode, lineView());
+}
+
+engine::Rect WorldMap::lineView() const {
+    // A tile of margin, so a dot half on screen is there.
+    const Vec2 p = _floor->getPosition();
+    const engine::Size visible = getContentSize();
+    return {-p.x - MapDef::tileWidth, -p.y - MapDef::tileWidth,
+            visible.width + 2 * MapDef::tileWidth, visible.height + 2 * MapDef::tileWidth};
+}
+
+bool WorldMap::isRouteOnMap(const Value& record, const char* x, const char* y) {
+    const int64_t tx = record[x].asInt(), ty = record[y].asInt();
+    return tx >= 0 && ty >= 0 && tx < MapDef::PLAYABLE_TILES && ty < MapDef::PLAYABLE_TILES;
 }
 
 void WorldMap::setTargetNodeScale(const Value& record, engine::Node* target) const {
@@ -451,13 +486,22 @@ void WorldMap::updateTaskInfos(const Value& taskTeams) {
     if (!_floor) return;
     std::set<std::string> listed;
     const int64_t now = clock().wallSeconds();
+    std::size_t drawn = 0;
     for (std::size_t i = 0; i < taskTeams.size(); ++i) {
         Value team = taskTeams.at(i);
         const int64_t type = team["type"].asInt();
         const char* picture = targetPicture(type);
         if (!picture) continue;
-        const MapDef::Tile target{team["x"].asInt32(), team["y"].asInt32()};
         const bool atTarget = type == 3 || type == 5;
+        if (!isRouteOnMap(team, "x", "y") || (!atTarget && !isRouteOnMap(team, "startx", "starty"))) {
+            _faults.note("a task team from or to outside the map", team);
+            continue;
+        }
+        if (drawn++ == SoldierAccess::MAX_TASK_TEAMS) {
+            _faults.note("more task teams than a role fields", team);
+            break;
+        }
+        const MapDef::Tile target{team["x"].asInt32(), team["y"].asInt32()};
         const MapDef::Tile start =
             atTarget ? target : MapDef::Tile{team["startx"].asInt32(), team["starty"].asInt32()};
         const std::string key = lineKey(team["id"].asInt(), start, target);
@@ -486,8 +530,17 @@ void WorldMap::updateTaskInfos(const Value& taskTeams) {
 void WorldMap::updateAttackInfos(const Value& attacks) {
     if (!_floor) return;
     std::set<std::string> listed;
+    std::size_t drawn = 0;
     for (std::size_t i = 0; i < attacks.size(); ++i) {
         const Value attack = attacks.at(i);
+        if (!isRouteOnMap(attack, "x", "y")) {
+            _faults.note("an attack on a tile outside the map", attack);
+            continue;
+        }
+        if (drawn++ == SoldierAccess::MAX_ATTACKS) {
+            _faults.note("more attacks than the map shows", attack);
+            break;
+        }
         const MapDef::Tile target{attack["x"].asInt32(), attack["y"].asInt32()};
         const std::string key = attack["key"].asText() + "@" + MapDef::tileKey(target.x, target.y);
         listed.insert(key);

@@ -7,15 +7,23 @@
 // two tiles or more from the requested tile asks for tiles 500 ms later, so
 // a quick series of drags asks once, for where it ended.
 //
-// Tile lists are taken in slices of SLICE records a frame. Only records that
-// changed (or whose legion mark or bandit camp changed) are redrawn, one new
-// node a millisecond, fading in after the first list. The caches are bounded:
-// at each list, records, nodes and fillers more than PRUNE_DISTANCE tiles
-// from the requested tile are dropped. A record the map cannot use (not a
-// map, no coordinates) is skipped and logged once per kind.
+// Tile lists are taken in slices of SLICE records a frame, the first
+// MapDef::MAX_TILE_LIST records of a longer one (with one line). Only records
+// that changed (or whose legion mark or bandit camp changed) are redrawn, one
+// new node a millisecond, fading in after the first list. The caches are
+// bounded: a record more than PRUNE_DISTANCE tiles from the requested tile
+// is not taken, nor drawn when its node is due, and at each list the
+// records, nodes and fillers that are by then are dropped. A record the map
+// cannot use (not a map, no coordinates) is skipped and logged once per
+// kind.
 //
 // The current tile is in the map's y + 1 terms (MapDef); the position label
 // shows y − 1. The map panel owns the layer; finalize releases the lines.
+//
+// March lines are drawn for at most MAX_TASK_TEAMS task teams and
+// MAX_ATTACKS attacks (one warning for the rest), none for a route from or to
+// a tile outside the map (logged once per kind), and each line makes its
+// dots only on the part of the floor on screen, again as the floor scrolls.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -133,6 +141,9 @@ private:
                                                            const MapDef::Tile& target,
                                                            const std::string& picture);
     void setTargetNodeScale(const engine::Value& record, engine::Node* target) const;
+    // The floor on screen, where march lines make their dots.
+    engine::Rect lineView() const;
+    static bool isRouteOnMap(const engine::Value& record, const char* x, const char* y);
     bool isFar(int64_t x, int64_t y) const;
 
     component::UiServices& _services;
