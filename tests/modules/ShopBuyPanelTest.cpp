@@ -85,6 +85,11 @@ TEST_F(ShopBuyPanelTest, AnotherRowStartsAgainAtOneWithItsPrice) {
     EXPECT_EQ(label(buy, "Label_num2"), "1");
 }
 
+TEST_F(ShopBuyPanelTest, TheSliderStandsInsideTheDialog) {
+    game::ShopBuyPanel& buy = dialog(1000, 31);
+    EXPECT_TRUE(sliderInside(buy.getSlider(), buy.getChildByName("mainPanel")));
+}
+
 TEST_F(ShopBuyPanelTest, ARowsBuyButtonOpensTheDialogWithItsRecord) {
     startCity({{P::POWER_gold, 1000}});
     openShop();

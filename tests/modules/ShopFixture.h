@@ -6,7 +6,10 @@
 // standing on the top layer.
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "CityScreenFixture.h"
+#include "component/UIMoveBtn.h"
 #include "component/shop/GoldCheck.h"
 #include "component/shop/UIRecharge.h"
 #include "game/const/PlayerPowerDefine.h"
@@ -52,6 +55,28 @@ struct ShopFixture : CityScreenFixture {
         for (const auto& child : state()->getLayer("uiTopLayer")->getChildren())
             n += child->getChildByName("mainPanel2") != nullptr;
         return n;
+    }
+    // Whether a dialog's count slider (its track with the minus and plus
+    // buttons) lies inside the dialog's main panel and the 640 x 960 screen.
+    static ::testing::AssertionResult sliderInside(component::UIMoveBtn* slider,
+                                                   engine::Node* mainPanel) {
+        engine::Node* bar = slider ? slider->skin().getChildByName("Panel_10") : nullptr;
+        if (!bar || !mainPanel) return ::testing::AssertionFailure() << "no slider or no main panel";
+        auto world = [](engine::Node* node) {
+            const engine::Size& size = node->getContentSize();
+            return node->getNodeToWorldTransform().apply(engine::Rect(0, 0, size.width, size.height));
+        };
+        const engine::Rect box = world(bar);
+        auto within = [&box](const engine::Rect& outer) {
+            return outer.containsPoint(box.origin) && outer.containsPoint({box.getMaxX(), box.getMaxY()});
+        };
+        const engine::Rect panel = world(mainPanel);
+        if (within(panel) && within(engine::Rect(0, 0, 640, 960))) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "the slider spans (" << box.getMinX() << ", " << box.getMinY() << ") to ("
+               << box.getMaxX() << ", " << box.getMaxY() << "), its dialog (" << panel.getMinX()
+               << ", " << panel.getMinY() << ") to (" << panel.getMaxX() << ", " << panel.getMaxY()
+               << ")";
     }
     bool opened(const std::string& module) {
         return std::find(journal.begin(), journal.end(), "create " + module + " in Test") !=

@@ -87,6 +87,12 @@ TEST_F(UIGoodsPanelTest, UseModeStartsAtTheOwnedCount) {
     EXPECT_EQ(toasts, (std::vector<std::string>{word(1011)}));
 }
 
+TEST_F(UIGoodsPanelTest, TheSliderStandsInsideThePopup) {
+    popup(1001, game::UIGoodsPanel::BUY_MODE);
+    EXPECT_TRUE(sliderInside(ui->getSlider(), ui->getChildByName("mainPanel")));
+    stage.render("UIGoodsPanel-slider");
+}
+
 TEST_F(UIGoodsPanelTest, AnItemTheShopDoesNotSellIsNotShown) {
     popup(4031, game::UIGoodsPanel::BUY_MODE);
     EXPECT_FALSE(ui->isVisible());

@@ -128,10 +128,12 @@ void UIGoodsPanel::show(int64_t typeId, int mode) {
     const int owned = static_cast<int>(items ? items->getItemNumByType(typeId) : 0);
     const int most = buying ? MAX_BUY : owned;
     if (!_slider) {
-        if (engine::Widget* place = getChildByName("mainPanel/Panel_control"))
+        if (engine::Widget* place = getChildByName("mainPanel/Panel_control")) {
             _slider = engine::make<component::UIMoveBtn>(
                 services, place,
                 component::MoveBtnConfig{most, engine::Callback::of<&UIGoodsPanel::onCount>(this)});
+            _slider->setPos(0, 0);
+        }
     }
     // Buying starts at one, using at all that is owned.
     if (_slider) _slider->setEnterCount(most, buying);

@@ -37,6 +37,7 @@ void ShopBuyPanel::onShowHandler(const Value& data) {
     } else if (engine::Node* holder = getChildByName("mainPanel/Panel_control")) {
         _slider = engine::make<component::UIMoveBtn>(
             game->uiServices(), holder, component::MoveBtnConfig{1, take<&ShopBuyPanel::setCount>()});
+        _slider->setPos(0, 0);
         _slider->setEnterCount(MAX_COUNT, true);
     }
     const Value shop = data["shopData"];
