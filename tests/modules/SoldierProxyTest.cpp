@@ -43,6 +43,23 @@ TEST_F(SoldierProxyTest, AZeroCountStaysKnownButIsNotOwned) {
         << "both lists hold the same record objects";
 }
 
+TEST_F(SoldierProxyTest, ACountBelowZeroStaysKnownButIsNeitherOwnedNorOfferedAndIsLoggedOnce) {
+    setCommand(1000);
+    buildings.maxLevels[9] = 15;  // the barracks open every slot
+    testsupport::LogCapture log(engine::LogLevel::Warn);
+    soldiers.updateSoldiersList(Value::list({soldier(401, 100), soldier(101, -50)}));
+    EXPECT_EQ(types(soldiers.getTotalSoldierList()), (Strings{"101:-50", "401:100"}));
+    EXPECT_EQ(types(soldiers.getRealSoldierList()), (Strings{"401:100"}));
+    EXPECT_EQ(types(soldiers.onShowEveryPosCount(Value::list())), (Strings{"401:100"}))
+        << "the slot chooser";
+    soldiers.soldierMaxFightChange();
+    soldiers.setMaxFighAndWeight();
+    EXPECT_EQ(types(soldiers.getMaxFight()), (Strings{"401:100"}));
+    EXPECT_EQ(types(soldiers.getMaxWeight()), (Strings{"401:100"}));
+    EXPECT_EQ(log.count("soldier 101: a count of -50 is known but not owned"), 1u);
+    EXPECT_EQ(log.lines().size(), 1u);
+}
+
 TEST_F(SoldierProxyTest, AnEmptyListStillRaisesTwiceAndRecomputesTheRestoreData) {
     setCommand(1000);
     soldiers.updateSoldiersList(Value::list({soldier(401, 500)}));

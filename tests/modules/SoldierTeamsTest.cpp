@@ -77,6 +77,14 @@ TEST_F(SoldierTeamsTest, TheRestoreDataSharesTheOwnedCountFirstThenClipsToTheCom
     EXPECT_EQ(members(soldiers.getCheckData()), (Strings{"2:201x10", "6:201x20"}));
 }
 
+TEST_F(SoldierTeamsTest, ACommandBelowZeroClipsTheTeamsToNoneNeverBelow) {
+    soldiers.updateSoldiersList(Value::list({soldier(401, 1000)}));
+    setCommand(-5);
+    saveDefence(Value::list({member(1, 401, 300), member(2, 401, 0)}));
+    EXPECT_EQ(members(soldiers.onGetTeamInfo().at(1)["members"]), (Strings{"1:401x0", "2:401x0"}));
+    EXPECT_EQ(members(soldiers.getCheckData()), (Strings{"1:401x0", "2:401x0"}));
+}
+
 TEST_F(SoldierTeamsTest, ACounsellorReturnsLastOnlyWhenOneOfItsTypeIsFree) {
     soldiers.updateSoldiersList(Value::list({soldier(401, 1000)}));
     setCommand(500);

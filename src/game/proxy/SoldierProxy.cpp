@@ -79,12 +79,16 @@ void SoldierProxy::mergeSoldiers(const Value& soldiers) {
     for (const Value& record : soldiers.items()) {
         if (!record["powerInfo"].empty())
             framework::logger::error("=====服务端不要发佣兵的powerList了==============");
+        // A count below 0 would be placed, offered and divided as soldiers the player has.
+        if (record["num"].asInt() < 0)
+            framework::logger::warn("soldier %d: a count of %d is known but not owned",
+                                    record["typeid"].asInt(), record["num"].asInt());
         _soldierTotalList[record["typeid"].asInt()] = record;
     }
     _soldierRealList.clear();
     _unknownTypes.clear();
     for (const auto& [type, record] : _soldierTotalList) {
-        if (record["num"].asInt() == 0) continue;
+        if (record["num"].asInt() <= 0) continue;
         _soldierRealList[type] = record;
         if (getGame() && !armKind(type)) _unknownTypes.insert(type);
     }

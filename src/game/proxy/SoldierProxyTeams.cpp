@@ -76,7 +76,8 @@ void SoldierProxy::onJudgePowerCommond(const Value& members) const {
                         .getInt("command");
         break;
     }
-    const int64_t limit = commandLimit() + extra;
+    // A limit below 0 from the role's attributes would write negative counts into the teams.
+    const int64_t limit = std::max<int64_t>(0, commandLimit() + extra);
     for (Value member : members.items())
         if (member["num"].asInt() > limit) member.set("num", limit);
 }
