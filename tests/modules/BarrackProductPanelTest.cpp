@@ -145,6 +145,54 @@ TEST_F(BarrackProductPanelTest, TheDrillGroundMakesNoMoreThanTheSoldiersBelowAll
     EXPECT_EQ(needRows().back(), "1/0/×");
 }
 
+TEST_F(BarrackProductPanelTest, HoldingsBelowOneUnitPayForNoneAndPartsOfAUnitForNoMore) {
+    std::map<int, int64_t> noIron = footSoldierResources(50);
+    noIron[P::POWER_iron] = 0;
+    std::map<int, int64_t> inDebt = noIron;
+    inDebt[P::POWER_iron] = -1000;
+    std::map<int, int64_t> sevenAndAHalf = footSoldierResources(50);
+    sevenAndAHalf[P::POWER_iron] = 180 * 15 / 2;
+    std::map<int, int64_t> sevenAndAHalfEach = footSoldierResources(7);
+    sevenAndAHalfEach[P::POWER_iron] += 90;
+    sevenAndAHalfEach[P::POWER_stones] += 45;
+    sevenAndAHalfEach[P::POWER_wood] += 45;
+    sevenAndAHalfEach[P::POWER_food] += 3;
+    struct Case {
+        const char* what;
+        std::map<int, int64_t> holdings;
+        std::map<int64_t, int64_t> soldiers;  // on hand for the drill ground
+        int64_t affordable;
+    };
+    const Case cases[] = {
+        {"iron -1000", inDebt, {}, 0},
+        {"-5 source soldiers", plenty(), {{101, -5}}, 0},
+        {"exactly no iron", noIron, {}, 0},
+        {"iron for 7.5", sevenAndAHalf, {}, 7},
+        {"every resource for 7 and a part", sevenAndAHalfEach, {}, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool drillGround = !c.soldiers.empty();
+        start();
+        loginWith({buildingRecord(1, 1, 60), buildingRecord(9, 2, 20), buildingRecord(10, 4, 1)},
+                  c.holdings, {}, c.soldiers);
+        openProduct(drillGround ? 10 : 9, drillGround ? 4 : 2, drillGround ? 102 : 101);
+        EXPECT_EQ(dialog().getAffordable(), c.affordable);
+        EXPECT_EQ(sureEnabled(), c.affordable > 0);
+        confirm();
+        const std::vector<std::string> requests = sent(280006);
+        if (c.affordable > 0) {
+            ASSERT_EQ(requests.size(), 1u);
+            EXPECT_NE(requests[0].find("\"num\":" + std::to_string(c.affordable) + "}"),
+                      std::string::npos)
+                << requests[0];
+        } else {
+            EXPECT_TRUE(requests.empty()) << "nothing is sent";
+        }
+        endGame();
+    }
+}
+
 TEST_F(BarrackProductPanelTest, TheWorkshopStartsAtOne) {
     start();
     loginWith({buildingRecord(1, 1, 20), buildingRecord(11, 11, 1)}, {{P::POWER_tael, 100000}},

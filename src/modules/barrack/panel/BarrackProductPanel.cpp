@@ -141,6 +141,8 @@ void BarrackProductPanel::onShowHandler(const Value& data) {
         if (!_zeroDivisors.positive(static_cast<double>(need.amount), "need")) continue;
         _minNum = std::min(_minNum, role->getRolePowerValue(need.power, need.typeId) / need.amount);
     }
+    // Holdings below 0 (a debt, a bad push) pay for nothing rather than for a negative order.
+    _minNum = std::max<int64_t>(0, _minNum);
     _payable = _minNum;
     _minNum = std::min(_minNum, MAX_PRODUCT_NUM);
 
