@@ -79,6 +79,11 @@ Color4B RenderContext::vertexColor(const Color3B& tint, std::uint8_t alpha) cons
     return {m(_color.r, tint.r), m(_color.g, tint.g), m(_color.b, tint.b), m(_opacity, alpha)};
 }
 
+void RenderContext::tint(const Color3B& by) {
+    const Color4B tinted = vertexColor(by);
+    _color = {tinted.r, tinted.g, tinted.b};
+}
+
 void RenderContext::quad(Texture* texture, BlendMode blend, const AffineTransform& t, const Rect& r,
                          const QuadUv& uv, const Color4B& c) {
     double x0 = r.origin.x, y0 = r.origin.y, x1 = x0 + r.size.width, y1 = y0 + r.size.height;

@@ -49,6 +49,9 @@ public:
     // The colour a plain drawable tints its vertices with: colour x `tint`, alpha opacity x
     // `alpha`.
     Color4B vertexColor(const Color3B& tint = Color3B::white(), std::uint8_t alpha = 255) const;
+    // Multiplies the colour by `by` for the rest of the node's own drawing (a
+    // disabled widget's grey); the walk sets it afresh for the next node.
+    void tint(const Color3B& by);
 
     // A rectangle of the node (x, y, w, h in its own coordinates, y up).
     void quad(Texture* texture, BlendMode blend, const AffineTransform& toWindow, const Rect& local,

@@ -68,10 +68,14 @@ void Button::draw(RenderContext& context, const AffineTransform& toWindow) {
                 .concat(AffineTransform::translation(s.width / 2, s.height / 2))
                 .concat(toWindow);
     }
-    // A state without an image of its own shows the normal one.
+    // A state without an image of its own shows the normal one; a disabled
+    // button then greys it, or it would look as pressable as an enabled one.
     WidgetImage* image = &_normal;
     if (state == State::Pressed && !_pressed.getSource().empty()) image = &_pressed;
-    if (state == State::Disabled && !_disabled.getSource().empty()) image = &_disabled;
+    if (state == State::Disabled) {
+        if (_disabled.getSource().empty()) context.tint(DISABLED_TINT);
+        else image = &_disabled;
+    }
     image->draw(context, t, Rect(0, 0, s.width, s.height));
     if (_title->getString().empty()) return;
     _title->setContentSize(s);

@@ -2,7 +2,8 @@
 // A button: normal, pressed and disabled images (files or sprite frames,
 // nine-slice with cap insets when enabled), a title text in the middle, and
 // an optional zoom of the whole drawing while pressed. A disabled (or
-// not bright) button shows its disabled image and takes no touches. Buttons
+// not bright) button shows its disabled image, or without one its normal
+// image and title greyed by DISABLED_TINT, and takes no touches. Buttons
 // take touches from the start.
 #include <string>
 
@@ -14,6 +15,9 @@ namespace engine {
 
 class Button : public Widget {
 public:
+    // What a disabled button without a disabled image of its own is multiplied by.
+    static constexpr Color3B DISABLED_TINT{155, 155, 155};
+
     static RefPtr<Button> create(const ImageSource& normal = {}, const ImageSource& pressed = {},
                                  const ImageSource& disabled = {});
 

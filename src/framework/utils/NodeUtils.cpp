@@ -18,6 +18,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/ScrollView.h"
@@ -40,7 +41,8 @@ constexpr int DOT_Z_ORDER = 100;
 constexpr int SWALLOW_Z_ORDER = 999;
 constexpr std::string_view SWALLOW_NAME = "swallowLayer";
 constexpr engine::Color3B ENABLED_TINT{255, 255, 255};
-constexpr engine::Color3B DISABLED_TINT{155, 155, 155};
+// A disabled node that is no widget is greyed as a disabled button is.
+constexpr engine::Color3B DISABLED_TINT = engine::Button::DISABLED_TINT;
 
 engine::Director& director() { return *engine::Director::current(); }
 

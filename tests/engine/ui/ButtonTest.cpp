@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/input/TouchDispatcher.h"
 
+#include "support/HeadlessRender.h"
 #include "support/SceneStage.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -58,6 +61,40 @@ TEST_F(ButtonTest, ADisabledButtonIgnoresTouches) {
     }
     button->setBright(false);
     EXPECT_EQ(button->getState(), Button::State::Disabled);
+}
+
+TEST_F(ButtonTest, ADisabledButtonWithoutItsOwnImageIsDrawnGreyed) {
+    testsupport::TempFolder folder;
+    const std::string white = folder.file("white.png");
+    const std::string blue = folder.file("blue.png");
+    testsupport::writePng(testsupport::solidImage(8, 8, testsupport::WHITE), white);
+    testsupport::writePng(testsupport::solidImage(8, 8, testsupport::BLUE), blue);
+    const engine::Color4B grey{155, 155, 155, 255};
+    struct Case {
+        const char* name;
+        const char* frame;
+        std::string disabledImage;
+        std::function<void(Button&)> disable;
+        engine::Color4B shown;
+    };
+    const Case cases[] = {
+        {"enabled", "Button-enabled", "", [](Button&) {}, testsupport::WHITE},
+        {"disabled", "Button-disabled-greyed", "", [](Button& b) { b.setEnabled(false); }, grey},
+        {"not bright", "Button-dim-greyed", "", [](Button& b) { b.setBright(false); }, grey},
+        {"disabled with its own image", "Button-disabled-image", blue,
+         [](Button& b) { b.setEnabled(false); }, testsupport::BLUE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::HeadlessRender r;
+        RefPtr<Button> b = Button::create({white}, {}, {c.disabledImage});
+        b->setContentSize({120, 60});
+        b->setPosition(200, 200);
+        r.scene->addChild(b);
+        c.disable(*b);
+        const engine::Image frame = r.render(c.frame);
+        EXPECT_TRUE(testsupport::pixelNear(frame, 200, 960 - 200, c.shown));
+    }
 }
 
 TEST_F(ButtonTest, CloneKeepsImagesTitleAndZoom) {
