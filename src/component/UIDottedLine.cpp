@@ -149,7 +149,9 @@ void UIDottedLine::setMoveData(int64_t alreadyTime, int64_t totalTime) {
     if (!_dirNode) return;
     _totalTime = std::clamp<int64_t>(totalTime, 0, MAX_TOTAL_SECONDS);
     _alreadyTime = std::clamp<int64_t>(alreadyTime, 0, _totalTime);
-    _speedDir = _totalTime > 0 ? _distance / static_cast<double>(_totalTime) : Vec2();
+    _speedDir = _zeroDivisors.positive(static_cast<double>(_totalTime), "totalTime")
+                    ? _distance / static_cast<double>(_totalTime)
+                    : Vec2();
     update();
 }
 

@@ -10,7 +10,8 @@
 // A line whose start is its target is only the target picture; given an
 // arrival time it also counts that down above the picture (an attack on the
 // player, whose start the client is not told). A march without a total time
-// has no speed: its effect stands at the target and its time shows 0.
+// has no speed (logged once as a zero divisor): its effect stands at the
+// target and its time shows 0.
 //
 // Times come from the server as they are: the elapsed time is clamped to
 // [0, total] and the total to MAX_TOTAL_SECONDS (an arrival time too), so
@@ -34,6 +35,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
+#include "framework/utils/ZeroDivisors.h"
 
 namespace component {
 
@@ -102,6 +104,7 @@ private:
     engine::Vec2 _speedDir;
     int64_t _alreadyTime = 0;
     int64_t _totalTime = 0;
+    framework::ZeroDivisors _zeroDivisors;
 };
 
 }  // namespace component

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "GainFixture.h"
+#include "support/LogCapture.h"
 
 namespace entrytest {
 namespace {
@@ -60,6 +64,26 @@ TEST_F(GainPanelTest, ARunningBuffShowsItsStrengthItsElapsedShareAndItsTimeLeft)
     buff(buffRecord(3391, 309, 0, 7200, 5400, 2));
     step(0.5);
     stage.render("GainPanel-buffs");
+}
+
+TEST_F(GainPanelTest, ARowWithoutAChangeShowsTheValueItselfAndWarnsOnce) {
+    // The damage row alone, its change left at 0.
+    const auto overlay = temp.path() / "overlay";
+    std::filesystem::create_directories(overlay / "excelConfig");
+    std::ofstream(overlay / "excelConfig" / "BuffMessageConfig.json")
+        << R"({"columns": ["ID", "type", "power", "value", "change", "icon", "info", "showtype", "sort"],
+              "rows": [[1, 1, 11, "[28]", "[20]", 0, 10601, "增加己方部队的伤害%s", 1, 1]]})";
+    files.setSearchPaths({overlay.string(), GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res"});
+    enter();
+    game->services().logger().setLevel("WARN");  // the test host keeps only errors otherwise
+    testsupport::LogCapture log(engine::LogLevel::Warn);
+    openGain();
+    for (int64_t value : {25, 30}) {
+        buff(buffRecord(3071, 28, value, 3600, 900));
+        step(1);
+        EXPECT_EQ(desc(11), "增加己方部队的伤害" + std::to_string(value) + "%");
+    }
+    EXPECT_EQ(log.count("数值除数为0: change"), 1u);
 }
 
 TEST_F(GainPanelTest, SpecialRowsStandOnTopWhileTheyRunTheLatestFirst) {

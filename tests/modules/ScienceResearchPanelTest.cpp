@@ -11,6 +11,7 @@
 #include "CityScreenFixture.h"
 #include "framework/utils/Printf.h"
 #include "game/const/PlayerPowerDefine.h"
+#include "support/LogCapture.h"
 
 namespace entrytest {
 namespace {
@@ -83,6 +84,25 @@ TEST_F(ScienceResearchPanelTest, TheUpgradeButtonWaitsForEveryRequirement) {
         research().onUpdateBuildingInfo(false);
         EXPECT_TRUE(enabled(1, "Button_upgrate")) << "enabled again on the next rebuild";
     }
+}
+
+TEST_F(ScienceResearchPanelTest, AResearchStepWithoutATimeShowsAnEmptyBarAndWarnsOnce) {
+    // Science 1's level-0 step takes no time.
+    const auto overlay = temp.path() / "overlay";
+    std::filesystem::create_directories(overlay / "excelConfig");
+    std::ofstream(overlay / "excelConfig" / "ScienceLvConfig.json")
+        << R"({"columns": ["ID", "scienceType", "level", "time", "need", "reqPrestigeLv", "reqSCenterLv"],
+              "rows": [[100, 100, 1, 0, 0, "[]", 1, 1]]})";
+    files.setSearchPaths({overlay.string(), GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res"});
+    start();
+    game->services().logger().setLevel("WARN");  // the test host keeps only errors otherwise
+    testsupport::LogCapture log(engine::LogLevel::Warn);
+    login({buildingRecord(1, 1, 5),
+           buildingRecord(8, 12, 5, 0, Value::list({researchOrder(1, 0, 1, 30, 1)}))});
+    openAcademy("ScienceResearchPanel");
+    step(3);  // the running row is shown again every second
+    EXPECT_DOUBLE_EQ(bar(1), 0);
+    EXPECT_EQ(log.count("数值除数为0: needTime"), 1u);
 }
 
 TEST_F(ScienceResearchPanelTest, AScienceBeyondItsLastRowShowsItsLevelAlone) {

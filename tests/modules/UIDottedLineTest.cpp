@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "WorldMapFixture.h"
+#include "support/LogCapture.h"
 
 namespace modulestest {
 namespace {
@@ -133,6 +134,15 @@ TEST_F(UIDottedLineTest, TheMarkerStepsOnceASecondWithTheTimeLeftAndWithoutATota
     EXPECT_EQ(floor->getChildrenCount(), 0u);
     EXPECT_EQ(l->getDirNode(), nullptr);
     EXPECT_EQ(timers.count(), 0u) << "the second timer is gone";
+}
+
+TEST_F(UIDottedLineTest, AMarchWithoutATotalTimeWarnsOnceHoweverOftenItIsGiven) {
+    testsupport::LogCapture log(engine::LogLevel::Warn);
+    auto l = line({0, 0}, {400, 0});
+    for (int64_t already : {0, 5, 9}) l->setMoveData(already, 0);
+    EXPECT_EQ(marker(*l), Vec2(400, 0));
+    EXPECT_EQ(log.count("数值除数为0: totalTime"), 1u);
+    l->finalize();
 }
 
 TEST_F(UIDottedLineTest, ALineOfZeroLengthIsOnlyItsTargetUnlessItCountsAnArrivalDown) {

@@ -37,18 +37,18 @@ std::string plainNumber(double n) {
     return text;
 }
 
-double strengthOf(const Value& row, const Value& record) {
+double strengthOf(framework::ZeroDivisors& divisors, const Value& row, const Value& record) {
     if (record.isNull()) {
         const Value values = engine::parseJson(row["value"].asText());
         return values.size() > 0 ? values.at(0).asReal() : 0;
     }
-    const double change = row["change"].asReal();
-    return record["value"].asReal() / (change == 0 ? 1 : change / 100);
+    const double value = record["value"].asReal();
+    return divisors.divide(value, row["change"].asReal() / 100, "change", value);
 }
 
-std::string describe(const Value& row, const Value& record) {
+std::string describe(framework::ZeroDivisors& divisors, const Value& row, const Value& record) {
     std::string info = row["info"].asText();
-    const double strength = strengthOf(row, record);
+    const double strength = strengthOf(divisors, row, record);
     const std::size_t at = info.find("%s");
     if (strength > 0 && at != std::string::npos) info.replace(at, 2, plainNumber(strength) + "%");
     return info;
@@ -146,7 +146,7 @@ void GainInfoPanel::renderEntry(engine::Widget* entry, const Value& row) {
     component::UIIconOptions options;
     options.showCount = false;
     _icons.show(game->uiServices(), entry, child(entry, "Image_icon"), iconRecord, options);
-    setText(entry, "Label_desc", describe(row, record));
+    setText(entry, "Label_desc", describe(_zeroDivisors, row, record));
     const int64_t showType = row["showtype"].asInt();
     if (engine::Node* progress = child(entry, "Panel_progress"))
         progress->setVisible(!record.isNull() || showType == RUIN);

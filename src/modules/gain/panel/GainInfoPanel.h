@@ -8,7 +8,8 @@
 //
 // A buff record is matched to a row through the attribute ids of the rows'
 // `power` lists (the first record of an id wins). A row's strength is the
-// record's `value` ÷ (`change` ÷ 100), ÷ 1 for a change of 0, and stands in
+// record's `value` ÷ (`change` ÷ 100), ÷ 1 for a change of 0 (logged once
+// as a zero divisor), and stands in
 // for "%s" in the row's text as a plain number followed by "%". Once a
 // second each running buff's bar shows the elapsed share of its `time` and
 // its label the time left; a buff at 0 left ends (a standing row goes back
@@ -26,6 +27,7 @@
 #include "engine/core/Value.h"
 #include "engine/ui/Widget.h"
 #include "framework/module/BasicPanel.h"
+#include "framework/utils/ZeroDivisors.h"
 
 namespace engine {
 class ListView;
@@ -81,6 +83,7 @@ private:
     engine::ListView* _listView = nullptr;
     component::RowIcons _icons;
     std::set<const engine::Widget*> _setUp;  // entries shown once
+    framework::ZeroDivisors _zeroDivisors;  // a row without a change
 };
 
 }  // namespace game

@@ -43,8 +43,8 @@ void setBar(engine::Node* row, double percent) {
 
 std::string levelText(int64_t level) { return "Lv." + std::to_string(level); }
 
-double passedPercent(int64_t needTime, int64_t remain) {
-    if (needTime <= 0) return 0;
+double passedPercent(framework::ZeroDivisors& divisors, int64_t needTime, int64_t remain) {
+    if (!divisors.positive(static_cast<double>(needTime), "needTime")) return 0;
     return static_cast<double>(needTime - remain) / static_cast<double>(needTime) * 100.0;
 }
 
@@ -248,7 +248,7 @@ void ScienceResearchPanel::showRunning(engine::Widget* row, const Value& product
     const int64_t remain = remainSeconds(*this, production);
     setText(row, "Label_time",
             TimeUtils::getStandardFormatTimeString6(static_cast<double>(remain)));
-    setBar(row, passedPercent(needTime, remain));
+    setBar(row, passedPercent(_zeroDivisors, needTime, remain));
 }
 
 void ScienceResearchPanel::onRowTouch(const Value& touch) {

@@ -16,6 +16,7 @@
 #include "engine/core/Value.h"
 #include "engine/ui/Widget.h"
 #include "framework/module/BasicPanel.h"
+#include "framework/utils/ZeroDivisors.h"
 #include "game/manager/CityDialogs.h"
 
 namespace engine {
@@ -65,6 +66,7 @@ private:
     std::unique_ptr<BuildingTipDialog> _tip;
     std::vector<engine::WeakRef<engine::Widget>> _rendered;
     component::RowIcons _icons;
+    framework::ZeroDivisors _zeroDivisors;  // a running research step without a time
 };
 
 }  // namespace game
