@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "component/rich/RichLabel.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Graphics.h"
-#include "modules/chat/rich/RichLabel.h"
 
 namespace {
 

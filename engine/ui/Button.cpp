@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include "engine/render/RenderContext.h"
+
 namespace engine {
 
 RefPtr<Button> Button::create(const ImageSource& normal, const ImageSource& pressed,

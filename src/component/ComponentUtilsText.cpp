@@ -4,13 +4,13 @@
 
 #include "component/ComponentUtils.h"
 #include "component/TipLineLabel.h"
+#include "component/rich/RichTextMgr.h"
 #include "engine/ui/Text.h"
 #include "framework/utils/ColorUtils.h"
 #include "framework/utils/PlainText.h"
 #include "framework/utils/StringUtils.h"
 #include "game/manager/ConfigDataManager.h"
 #include "game/manager/TimerManager.h"
-#include "modules/chat/rich/RichTextMgr.h"
 
 namespace component {
 

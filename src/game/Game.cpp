@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "component/IconPopups.h"
 #include "engine/host/Host.h"
 #include "engine/scene/Director.h"
 #include "framework/log/Logger.h"
@@ -139,6 +140,7 @@ void Game::finalize() {
     _services.scheduler().unschedule(_gameSecondSchedule);
     _netChannel->finalize();
     _stateMachine->finalize();
+    _componentUtils->setIconPopups(nullptr);
     for (auto& proxy : _proxyList) proxy->finalize();
     _msgCenter->finalize();
     _componentUtils->finalize();
@@ -186,6 +188,9 @@ void Game::registerProxy(const engine::RefPtr<framework::BasicProxy>& proxy) {
     proxy->setMsgCenter(_msgCenter.get());
     proxy->setGame(this);
     proxy->registerNetEvents();
+    // A store that answers the icons' detail taps answers them for the Game's life.
+    if (auto* popups = dynamic_cast<component::IconPopups*>(proxy.get()))
+        _componentUtils->setIconPopups(popups);
     _proxyMap[proxy->getProxyName()] = proxy.get();
     _proxyList.push_back(proxy);
 }

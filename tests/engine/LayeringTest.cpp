@@ -10,9 +10,10 @@
 #include <vector>
 
 // Includes point only downwards: engine <- framework <- shell <- modules, and server beside
-// shell on the framework; inside the engine, each folder includes only its own and the folders
-// below it. Engine headers carry no library header, so a backend stays swappable and a heavy
-// header is compiled once, in its own .cpp.
+// shell on the framework; no component includes a feature module, whichever library builds
+// it; inside the engine, each folder includes only its own and the folders below it. Engine
+// headers carry no library header, so a backend stays swappable and a heavy header is
+// compiled once, in its own .cpp.
 namespace {
 
 // The engine's folders, lowest first; the scene graph (scene, action, input) is one unit.
@@ -316,6 +317,12 @@ std::vector<std::string> layeringViolations(const std::vector<SourceFile>& files
                 continue;
             }
             const Layer to = layerOf(includedPath(name));
+            // The components are what the feature screens build on, whichever
+            // library the table builds a component folder into.
+            if (file.path.starts_with("src/component/") && name.starts_with("modules/")) {
+                found.push_back(where + " (a component includes a feature module)");
+                continue;
+            }
             if (to == Layer::Other) {
                 if (from == Layer::Engine) found.push_back(where + " (outside engine/)");
                 continue;
@@ -399,6 +406,11 @@ TEST(LayeringTest, ScanFindsIncludesThatPointUpwardsOrSideways) {
         {"src/game/manager/A.cpp", "#include \"game/GameLayer.h\"", true},
         {"src/game/states/A.cpp", "#include \"game/Game.h\"\n#include \"game/net/N.h\"", false},
         {"src/game/GameSetup.h", "#include \"game/states/S.h\"\n#include \"game/net/N.h\"", false},
+        {"src/component/shop/A.cpp", "#include \"game/GameOf.h\"\n#include \"game/proxy/P.h\"", false},
+        {"src/component/shop/A.cpp", "#include \"modules/shop/ShopGoods.h\"", true},
+        {"src/component/team/A.h", "#include \"modules/barrack/panel/BarrackLook.h\"", true},
+        {"src/component/A.cpp", "#include \"modules/chat/rich/RichTextMgr.h\"", true},
+        {"src/modules/bag/A.cpp", "#include \"modules/GameOf.h\"", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.path) + " <- " + c.text);
@@ -410,7 +422,7 @@ TEST(LayeringTest, FolderTableNamesEveryLibraryAndNestedFoldersKeepTheirOwn) {
     const std::vector<Folder> folders = sourceFolders();
     ASSERT_FALSE(folders.empty()) << "no folder table in src/CMakeLists.txt";
     for (const Folder& folder : folders) EXPECT_NE(folder.layer, Layer::Other) << folder.path;
-    EXPECT_EQ(layerOf("src/modules/chat/rich/RichLabel.cpp"), Layer::Framework);
+    EXPECT_EQ(layerOf("src/component/shop/GoldCheck.cpp"), Layer::Modules);
     EXPECT_EQ(layerOf("src/modules/bag/BagModule.cpp"), Layer::Modules);
     EXPECT_EQ(layerOf("src/game/Game.cpp"), Layer::Shell);
     EXPECT_EQ(layerOf("src/game/manager/access/RoleAccess.h"), Layer::Framework);

@@ -1,6 +1,6 @@
 // The rich-text label: line breaking, runs, heights, alignment, pools and
 // taps, measured with the label's own face.
-#include "modules/chat/rich/RichLabel.h"
+#include "component/rich/RichLabel.h"
 
 #include <gtest/gtest.h>
 

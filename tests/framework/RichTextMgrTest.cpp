@@ -1,6 +1,6 @@
 // The rich-text entry point: labels with the width a bubble is sized by, and
 // notice texts read as data, never run.
-#include "modules/chat/rich/RichTextMgr.h"
+#include "component/rich/RichTextMgr.h"
 
 #include <gtest/gtest.h>
 

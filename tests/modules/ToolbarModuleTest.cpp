@@ -7,7 +7,7 @@
 
 #include "BuildingRecord.h"
 #include "ToolbarFixture.h"
-#include "modules/toolbar/event/ToolbarEvent.h"
+#include "game/events/ToolbarEvent.h"
 
 namespace entrytest {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ToolbarFixture.h"
-#include "modules/toolbar/event/ToolbarEvent.h"
+#include "game/events/ToolbarEvent.h"
 
 namespace entrytest {
 namespace {

@@ -20,7 +20,8 @@ struct UISoldierInfoTest : SoldierCityFixture {
         if (popup) popup->finalize();
     }
     game::UISoldierInfo& make() {
-        popup = engine::make<game::UISoldierInfo>(*game, state()->getLayer("uiTopLayer"));
+        popup = engine::make<game::UISoldierInfo>(*game, game->uiServices(),
+                                                  state()->getLayer("uiTopLayer"));
         return *popup;
     }
     std::string text(const std::string& path) {

@@ -9,7 +9,7 @@
 #include "TeamScreenFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
-#include "modules/toolbar/event/ToolbarEvent.h"
+#include "game/events/ToolbarEvent.h"
 
 namespace entrytest {
 namespace {

@@ -4,9 +4,9 @@
 #include "engine/core/Callback.h"
 #include "framework/module/BasicPanel.h"
 #include "framework/module/BasicView.h"
+#include "game/GameOf.h"
 #include "game/const/PlayerPowerDefine.h"
 #include "game/proxy/RoleProxy.h"
-#include "modules/GameOf.h"
 
 namespace game::GoldCheck {
 

@@ -5,7 +5,7 @@
 #include "component/shop/UIResourceBuy.h"
 #include "framework/module/BasicPanel.h"
 #include "framework/module/BasicView.h"
-#include "modules/GameOf.h"
+#include "game/GameOf.h"
 
 namespace game {
 

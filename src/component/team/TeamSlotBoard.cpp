@@ -12,13 +12,13 @@
 #include "framework/module/BasicPanel.h"
 #include "framework/module/BasicView.h"
 #include "framework/utils/StringUtils.h"
+#include "game/GameOf.h"
 #include "game/const/ModuleConfig.h"
 #include "game/const/PlayerPowerDefine.h"
 #include "game/events/AppEvent.h"
 #include "game/manager/access/ConsigliereAccess.h"
 #include "game/manager/access/RoleAccess.h"
 #include "game/manager/access/SoldierAccess.h"
-#include "modules/GameOf.h"
 
 namespace game {
 

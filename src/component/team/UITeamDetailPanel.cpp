@@ -15,6 +15,7 @@
 #include "framework/module/BasicPanel.h"
 #include "framework/utils/NodeUtils.h"
 #include "framework/utils/StringUtils.h"
+#include "game/GameOf.h"
 #include "game/const/GameConfig.h"
 #include "game/const/GlobalConfig.h"
 #include "game/const/PlayerPowerDefine.h"
@@ -24,7 +25,6 @@
 #include "game/manager/access/TeamDetailAccess.h"
 #include "game/proxy/BattleProxy.h"
 #include "game/proxy/RoleProxy.h"
-#include "modules/GameOf.h"
 
 namespace game {
 

@@ -1,5 +1,6 @@
 #include "component/team/UITeamInfo.h"
 
+#include "component/BarrackLook.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -7,14 +8,13 @@
 #include "framework/module/BasicPanel.h"
 #include "framework/utils/TimeUtils.h"
 #include "game/Game.h"
+#include "game/GameOf.h"
+#include "game/events/ToolbarEvent.h"
 #include "game/manager/ConfigDataManager.h"
 #include "game/manager/CountDownManager.h"
 #include "game/manager/ServiceLife.h"
 #include "game/manager/Services.h"
 #include "game/proxy/SoldierProxy.h"
-#include "modules/GameOf.h"
-#include "modules/barrack/panel/BarrackLook.h"
-#include "modules/toolbar/event/ToolbarEvent.h"
 
 namespace game {
 

@@ -13,6 +13,7 @@
 #include "framework/utils/NodeUtils.h"
 #include "framework/utils/StringUtils.h"
 #include "framework/utils/TimeUtils.h"
+#include "game/GameOf.h"
 #include "game/const/GlobalConfig.h"
 #include "game/const/PlayerPowerDefine.h"
 #include "game/manager/access/DungeonAccess.h"
@@ -20,7 +21,6 @@
 #include "game/manager/access/PartsAccess.h"
 #include "game/manager/access/SoldierAccess.h"
 #include "game/proxy/RoleProxy.h"
-#include "modules/GameOf.h"
 
 namespace game {
 

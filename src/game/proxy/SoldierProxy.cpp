@@ -4,13 +4,15 @@
 
 #include <algorithm>
 
-#include "component/ComponentUtils.h"
+#include "component/GameUiKit.h"
 #include "component/IconPopups.h"
 #include "component/UiServices.h"
 #include "engine/ui/Widget.h"
 #include "framework/log/Logger.h"
 #include "framework/module/BasicPanel.h"
+#include "framework/module/BasicView.h"
 #include "framework/module/GameInterface.h"
+#include "framework/module/GameStateInterface.h"
 #include "game/const/ModuleConfig.h"
 #include "game/const/TextWords.h"
 #include "game/events/AppEvent.h"
@@ -18,7 +20,6 @@
 #include "game/manager/Services.h"
 #include "game/manager/access/RedPointAccess.h"
 #include "game/manager/access/RoleAccess.h"
-#include "modules/GameOf.h"
 #include "modules/soldier/view/UISoldierInfo.h"
 
 namespace game {
@@ -180,28 +181,21 @@ Value SoldierProxy::onShowEveryPosCount(const Value& members) {
     return list;
 }
 
-void SoldierProxy::registerNetEvents() {
-    if (Game* game = gameOf(getGame())) game->uiServices().utils.setIconPopups(this);
-}
-
 void SoldierProxy::finalize() {
-    if (Game* game = gameOf(getGame())) {
-        component::ComponentUtils& utils = game->uiServices().utils;
-        if (utils.getIconPopups() == this) utils.setIconPopups(nullptr);
-    }
     if (_soldierInfo) _soldierInfo->finalize();
     _soldierInfo = nullptr;
     BasicProxy::finalize();
 }
 
 void SoldierProxy::showSoldierInfo(framework::BasicPanel& host, int64_t typeId) {
-    Game* game = gameOf(getGame());
+    framework::GameStateInterface* state = host.getView().getState();
+    auto* kit = state ? dynamic_cast<component::GameUiKit*>(&state->getUiKit()) : nullptr;
     engine::Node* layer = host.getLayer(std::string(ModuleLayer::UI_TOP_LAYER));
-    if (!game || !layer) return;
+    if (!getGame() || !kit || !layer) return;
     engine::Widget* root = _soldierInfo ? _soldierInfo->getRoot() : nullptr;
     if (!root || root->getParent() != layer) {
         if (_soldierInfo) _soldierInfo->finalize();
-        _soldierInfo = engine::make<UISoldierInfo>(*game, layer);
+        _soldierInfo = engine::make<UISoldierInfo>(*getGame(), kit->services(), layer);
     }
     _soldierInfo->updateSoldierInfo(typeId, getSoldier(typeId));
 }

@@ -5,9 +5,10 @@
 // task teams out on the map and the attacks coming at the player, each with
 // its countdown.
 //
-// The store is also the game's icon popups: a soldier icon's tap anywhere
-// opens the soldier-type popup it keeps, made once on the first host's top
-// UI layer (and again when that layer is gone); the hero and ordnance
+// The store is also the game's icon popups (the Game hands it to the icons):
+// a soldier icon's tap anywhere opens the soldier-type popup it keeps, made
+// once on the first host's top UI layer (and again when that layer is gone)
+// with the host's UI services; the hero and ordnance
 // popups are not built yet, and their taps only log.
 //
 // Records are shared handles. A merge stores the server's record object as
@@ -64,7 +65,6 @@ public:
     void watchOrdnance(framework::BasicPanel& host, const engine::Value& record) override;
     void watchOrdnancePiece(framework::BasicPanel& host, const engine::Value& record) override;
     // Hands the store to the game's icons as their popups, once the game has it.
-    void registerNetEvents() override;
     void finalize() override;
     void onBadSolidersListResp(const engine::Value& reply) override;
     engine::Value getBadSoldiersList() const override;

@@ -1,7 +1,7 @@
 #include "modules/barrack/BarrackModule.h"
 
+#include "game/GameOf.h"
 #include "game/proxy/BuildingProxy.h"
-#include "modules/GameOf.h"
 #include "modules/ItemReplyToasts.h"
 #include "modules/barrack/event/BarrackEvent.h"
 #include "modules/barrack/view/BarrackView.h"

@@ -1,9 +1,9 @@
 #include "modules/battle/BattleModule.h"
 
 #include "game/GameLayer.h"
+#include "game/GameOf.h"
 #include "game/events/AppEvent.h"
 #include "game/proxy/BattleProxy.h"
-#include "modules/GameOf.h"
 #include "modules/battle/view/BattleView.h"
 
 namespace game {

@@ -1,10 +1,10 @@
 #include "modules/createRole/CreateRoleModule.h"
 
 #include "framework/module/ReplyCode.h"
+#include "game/GameOf.h"
 #include "game/const/PlayerPowerDefine.h"
 #include "game/events/AppEvent.h"
 #include "game/manager/access/RoleAccess.h"
-#include "modules/GameOf.h"
 #include "modules/createRole/event/CreateRoleEvent.h"
 #include "modules/createRole/panel/CreateRolePanel.h"
 #include "modules/createRole/view/CreateRoleView.h"

@@ -1,7 +1,7 @@
 #include "modules/drama/DramaModule.h"
 
+#include "game/GameOf.h"
 #include "game/events/AppEvent.h"
-#include "modules/GameOf.h"
 #include "modules/drama/event/DramaEvent.h"
 #include "modules/drama/view/DramaView.h"
 

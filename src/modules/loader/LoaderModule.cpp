@@ -1,8 +1,8 @@
 #include "modules/loader/LoaderModule.h"
 
 #include "framework/log/Logger.h"
+#include "game/GameOf.h"
 #include "game/events/AppEvent.h"
-#include "modules/GameOf.h"
 #include "modules/loader/GameLoader.h"
 #include "modules/loader/event/LoaderEvent.h"
 #include "modules/loader/view/LoaderView.h"

@@ -2,8 +2,8 @@
 
 #include "framework/log/Logger.h"
 #include "framework/utils/NodeUtils.h"
+#include "game/GameOf.h"
 #include "game/events/AppEvent.h"
-#include "modules/GameOf.h"
 #include "modules/login/event/LoginEvent.h"
 #include "modules/login/view/LoginView.h"
 

@@ -4,11 +4,11 @@
 #include "framework/log/Logger.h"
 #include "framework/module/ReplyCode.h"
 #include "framework/utils/Printf.h"
+#include "game/GameOf.h"
 #include "game/const/ModuleConfig.h"
 #include "game/events/AppEvent.h"
 #include "game/manager/Services.h"
 #include "game/manager/access/SoldierAccess.h"
-#include "modules/GameOf.h"
 #include "modules/map/event/MapEvent.h"
 #include "modules/map/view/MapView.h"
 

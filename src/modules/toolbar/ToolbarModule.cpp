@@ -3,13 +3,13 @@
 #include "framework/log/Logger.h"
 #include "framework/module/ReplyCode.h"
 #include "game/events/AppEvent.h"
+#include "game/events/ToolbarEvent.h"
 #include "game/manager/ConfigDataManager.h"
 #include "game/manager/Services.h"
 #include "game/manager/access/RoleAccess.h"
 #include "game/proxy/BuildingProxy.h"
 #include "game/proxy/RedPointProxy.h"
 #include "game/proxy/RoleProxy.h"
-#include "modules/toolbar/event/ToolbarEvent.h"
 #include "modules/toolbar/view/ToolbarView.h"
 
 namespace game {

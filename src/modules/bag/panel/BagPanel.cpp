@@ -1,7 +1,7 @@
 #include "modules/bag/panel/BagPanel.h"
 
 #include "framework/module/BasicView.h"
-#include "modules/GameOf.h"
+#include "game/GameOf.h"
 #include "modules/bag/panel/BagAllItemPanel.h"
 #include "modules/bag/panel/BagGItemPanel.h"
 #include "modules/bag/panel/BagOItemPanel.h"

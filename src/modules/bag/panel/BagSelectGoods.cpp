@@ -3,9 +3,9 @@
 #include "engine/ui/Text.h"
 #include "framework/module/BasicView.h"
 #include "framework/utils/ColorUtils.h"
+#include "game/GameOf.h"
 #include "game/const/GamePowerConfig.h"
 #include "game/proxy/ItemProxy.h"
-#include "modules/GameOf.h"
 #include "modules/bag/event/BagEvent.h"
 
 namespace game {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "framework/module/BasicView.h"
+#include "game/GameOf.h"
 #include "game/const/BuildingTypeConfig.h"
 #include "game/proxy/BuildingProxy.h"
-#include "modules/GameOf.h"
 #include "modules/barrack/event/BarrackEvent.h"
 #include "modules/barrack/panel/BarrackBuildPanel.h"
 #include "modules/barrack/panel/BarrackRecruitPanel.h"

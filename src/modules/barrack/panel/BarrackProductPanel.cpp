@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "component/BarrackLook.h"
 #include "component/ComponentUtils.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
@@ -14,6 +15,7 @@
 #include "framework/utils/Printf.h"
 #include "framework/utils/StringUtils.h"
 #include "framework/utils/TimeUtils.h"
+#include "game/GameOf.h"
 #include "game/const/BuildingTypeConfig.h"
 #include "game/const/GamePowerConfig.h"
 #include "game/manager/ConfigDataManager.h"
@@ -22,8 +24,6 @@
 #include "game/manager/access/SoldierAccess.h"
 #include "game/proxy/BuildingProxy.h"
 #include "game/proxy/RoleProxy.h"
-#include "modules/GameOf.h"
-#include "modules/barrack/panel/BarrackLook.h"
 #include "modules/barrack/event/BarrackEvent.h"
 #include "modules/barrack/panel/BarrackPanel.h"
 #include "modules/barrack/panel/RecruitingPanel.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "component/BarrackLook.h"
 #include "component/ComponentUtils.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -12,6 +13,7 @@
 #include "framework/module/BasicView.h"
 #include "framework/utils/ColorUtils.h"
 #include "framework/utils/TimeUtils.h"
+#include "game/GameOf.h"
 #include "game/const/BuildingTypeConfig.h"
 #include "game/const/GamePowerConfig.h"
 #include "game/manager/ConfigDataManager.h"
@@ -20,8 +22,6 @@
 #include "game/manager/access/SoldierAccess.h"
 #include "game/proxy/BuildingProxy.h"
 #include "game/proxy/RoleProxy.h"
-#include "modules/GameOf.h"
-#include "modules/barrack/panel/BarrackLook.h"
 #include "modules/barrack/panel/BarrackProductPanel.h"
 #include "modules/barrack/view/BarrackView.h"
 

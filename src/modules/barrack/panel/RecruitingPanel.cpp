@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "component/BarrackLook.h"
 #include "component/ComponentUtils.h"
 #include "component/UIMessageBox.h"
 #include "engine/ui/ListView.h"
@@ -14,14 +15,13 @@
 #include "framework/utils/NodeUtils.h"
 #include "framework/utils/Printf.h"
 #include "framework/utils/TimeUtils.h"
+#include "game/GameOf.h"
 #include "game/const/BuildingTypeConfig.h"
 #include "game/const/GamePowerConfig.h"
 #include "game/const/GlobalConfig.h"
 #include "game/manager/ConfigDataManager.h"
 #include "game/manager/Services.h"
 #include "game/proxy/BuildingProxy.h"
-#include "modules/GameOf.h"
-#include "modules/barrack/panel/BarrackLook.h"
 
 namespace game {
 

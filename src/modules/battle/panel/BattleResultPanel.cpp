@@ -7,10 +7,10 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "framework/utils/StringUtils.h"
+#include "game/GameOf.h"
 #include "game/const/GameConfig.h"
 #include "game/manager/TextureManager.h"
 #include "game/proxy/BattleProxy.h"
-#include "modules/GameOf.h"
 #include "modules/battle/event/BattleEvent.h"
 
 namespace game {

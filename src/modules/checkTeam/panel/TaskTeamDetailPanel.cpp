@@ -7,8 +7,8 @@
 #include "framework/utils/StringUtils.h"
 #include "framework/utils/TimeUtils.h"
 #include "game/Game.h"
+#include "game/GameOf.h"
 #include "game/proxy/SoldierProxy.h"
-#include "modules/GameOf.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/anim/SkeletonCache.h"
 #include "engine/ui/EditBox.h"
 #include "framework/utils/NodeUtils.h"
-#include "modules/GameOf.h"
+#include "game/GameOf.h"
 #include "modules/createRole/event/CreateRoleEvent.h"
 #include "modules/createRole/view/NameLibrary.h"
 #include "modules/createRole/view/RoleNameRule.h"

@@ -2,7 +2,7 @@
 
 #include "component/ComponentUtils.h"
 #include "engine/ui/Text.h"
-#include "modules/GameOf.h"
+#include "game/GameOf.h"
 #include "modules/drama/event/DramaEvent.h"
 
 namespace game {

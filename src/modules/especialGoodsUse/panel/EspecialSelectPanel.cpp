@@ -6,11 +6,11 @@
 #include "framework/module/BasicView.h"
 #include "framework/utils/Printf.h"
 #include "framework/utils/StringUtils.h"
+#include "game/GameOf.h"
 #include "game/manager/access/ChatAccess.h"
 #include "game/manager/access/FriendAccess.h"
 #include "game/manager/access/LegionAccess.h"
 #include "game/proxy/RoleProxy.h"
-#include "modules/GameOf.h"
 #include "modules/especialGoodsUse/panel/EspecialGoodsUsePanel.h"
 #include "modules/especialGoodsUse/view/EspecialGoodsUseView.h"
 

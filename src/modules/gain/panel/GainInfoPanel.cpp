@@ -8,6 +8,7 @@
 #include "framework/log/Logger.h"
 #include "framework/module/BasicView.h"
 #include "framework/utils/TimeUtils.h"
+#include "game/GameOf.h"
 #include "game/const/GamePowerConfig.h"
 #include "game/manager/ConfigDataManager.h"
 #include "game/manager/ConfigTable.h"
@@ -15,7 +16,6 @@
 #include "game/manager/Services.h"
 #include "game/proxy/ItemBuffProxy.h"
 #include "game/proxy/RoleProxy.h"
-#include "modules/GameOf.h"
 #include "modules/gain/event/GainEvent.h"
 #include "modules/gain/view/GainView.h"
 

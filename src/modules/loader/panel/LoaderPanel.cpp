@@ -5,8 +5,8 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "framework/utils/Printf.h"
+#include "game/GameOf.h"
 #include "game/const/TextWords.h"
-#include "modules/GameOf.h"
 #include "modules/loader/view/LoaderView.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "framework/utils/Printf.h"
 #include "framework/utils/TimeUtils.h"
-#include "modules/GameOf.h"
+#include "game/GameOf.h"
 #include "modules/login/panel/ServerStateLabel.h"
 #include "modules/login/view/LoginView.h"
 

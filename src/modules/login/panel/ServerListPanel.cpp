@@ -3,7 +3,7 @@
 #include "component/ComponentUtils.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
-#include "modules/GameOf.h"
+#include "game/GameOf.h"
 #include "modules/login/panel/LoginPanel.h"
 #include "modules/login/panel/ServerStateLabel.h"
 #include "modules/login/view/LoginView.h"

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "framework/log/Logger.h"
-#include "modules/GameOf.h"
+#include "game/GameOf.h"
 #include "modules/login/event/LoginEvent.h"
 #include "modules/login/panel/LoginPanel.h"
 #include "modules/login/panel/ServerListPanel.h"

@@ -12,10 +12,10 @@
 #include "framework/utils/Printf.h"
 #include "framework/utils/StringUtils.h"
 #include "framework/utils/TimeUtils.h"
+#include "game/GameOf.h"
 #include "game/const/GlobalConfig.h"
 #include "game/const/ModuleConfig.h"
 #include "game/proxy/BuildingProxy.h"
-#include "modules/GameOf.h"
 #include "modules/mainScene/panel/CityPanelAccess.h"
 
 namespace game {

@@ -11,6 +11,7 @@
 #include "engine/ui/WidgetPath.h"
 #include "framework/module/BasicModule.h"
 #include "framework/utils/Printf.h"
+#include "game/GameOf.h"
 #include "game/const/BuildingTypeConfig.h"
 #include "game/const/GlobalConfig.h"
 #include "game/const/PlayerPowerDefine.h"
@@ -19,10 +20,9 @@
 #include "game/manager/Services.h"
 #include "game/proxy/BuildingProxy.h"
 #include "game/proxy/RoleProxy.h"
-#include "modules/GameOf.h"
 #include "modules/mainScene/event/MainSceneEvent.h"
-#include "modules/soldier/view/UISoldierInfo.h"
 #include "modules/mainScene/view/MainSceneView.h"
+#include "modules/soldier/view/UISoldierInfo.h"
 
 namespace game {
 

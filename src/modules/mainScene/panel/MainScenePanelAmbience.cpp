@@ -14,6 +14,7 @@
 #include "engine/text/Label.h"
 #include "framework/log/Logger.h"
 #include "framework/utils/ColorUtils.h"
+#include "game/GameOf.h"
 #include "game/const/BuildingTypeConfig.h"
 #include "game/const/GlobalConfig.h"
 #include "game/const/ModuleConfig.h"
@@ -21,7 +22,6 @@
 #include "game/manager/Services.h"
 #include "game/manager/access/SoldierAccess.h"
 #include "game/proxy/BuildingProxy.h"
-#include "modules/GameOf.h"
 #include "modules/mainScene/panel/MainScenePanel.h"
 #include "modules/soldier/view/UISoldierInfo.h"
 
@@ -198,7 +198,8 @@ void MainScenePanel::onSoldierTouch(const Value& tapped) {
     if (!area || !soldiers || !game) return;
     if (!_soldierInfo)
         _soldierInfo =
-            engine::make<UISoldierInfo>(*game, getLayer(std::string(ModuleLayer::UI_TOP_LAYER)));
+            engine::make<UISoldierInfo>(*game, game->uiServices(),
+                                        getLayer(std::string(ModuleLayer::UI_TOP_LAYER)));
     const int64_t type = area->getProperty("soldierType").asInt();
     _soldierInfo->updateSoldierInfo(type, soldiers->getSoldier(type));
 }

@@ -2,7 +2,7 @@
 
 #include "framework/module/BasicPanel.h"
 #include "framework/module/BasicView.h"
-#include "modules/GameOf.h"
+#include "game/GameOf.h"
 #include "modules/mainScene/view/UIAcceleration.h"
 #include "modules/mainScene/view/UIBuildingTip.h"
 

@@ -17,6 +17,7 @@
 #include "framework/utils/Printf.h"
 #include "framework/utils/StringUtils.h"
 #include "framework/utils/TimeUtils.h"
+#include "game/GameOf.h"
 #include "game/const/BuildingTypeConfig.h"
 #include "game/const/GamePowerConfig.h"
 #include "game/const/ModuleConfig.h"
@@ -25,7 +26,6 @@
 #include "game/manager/access/LegionHelpAccess.h"
 #include "game/proxy/BuildingProxy.h"
 #include "game/proxy/RoleProxy.h"
-#include "modules/GameOf.h"
 
 namespace game {
 

@@ -4,11 +4,11 @@
 #include "framework/module/BasicView.h"
 #include "framework/utils/Printf.h"
 #include "game/Game.h"
+#include "game/GameOf.h"
 #include "game/const/ModuleConfig.h"
 #include "game/manager/ConfigDataManager.h"
 #include "game/manager/Services.h"
 #include "game/proxy/BanditDungeonProxy.h"
-#include "modules/GameOf.h"
 #include "modules/map/panel/MapInfoPanel.h"
 #include "modules/map/panel/MapTileActions.h"
 

@@ -5,6 +5,7 @@
 #include "framework/log/Logger.h"
 #include "framework/module/BasicView.h"
 #include "framework/utils/Printf.h"
+#include "game/GameOf.h"
 #include "game/const/GlobalConfig.h"
 #include "game/const/ModuleConfig.h"
 #include "game/const/PlayerPowerDefine.h"
@@ -13,7 +14,6 @@
 #include "game/manager/Services.h"
 #include "game/manager/TextureManager.h"
 #include "game/manager/access/FriendAccess.h"
-#include "modules/GameOf.h"
 #include "modules/map/panel/MapTileActions.h"
 
 namespace game {

@@ -12,11 +12,11 @@
 #include "framework/utils/NodeUtils.h"
 #include "framework/utils/Printf.h"
 #include "framework/utils/StringUtils.h"
+#include "game/GameOf.h"
 #include "game/const/ModuleConfig.h"
 #include "game/const/PlayerPowerDefine.h"
 #include "game/manager/ModuleJumpManager.h"
 #include "game/proxy/RoleProxy.h"
-#include "modules/GameOf.h"
 #include "modules/map/event/MapEvent.h"
 #include "modules/map/panel/MapTileActions.h"
 

@@ -3,15 +3,15 @@
 #include "framework/log/Logger.h"
 #include "framework/module/BasicView.h"
 #include "framework/utils/Printf.h"
+#include "game/GameOf.h"
 #include "game/const/ModuleConfig.h"
 #include "game/const/PlayerPowerDefine.h"
 #include "game/manager/access/ChatAccess.h"
 #include "game/proxy/ItemProxy.h"
 #include "game/proxy/RoleProxy.h"
-#include "modules/map/view/MapView.h"
-#include "modules/GameOf.h"
 #include "modules/map/event/MapEvent.h"
 #include "modules/map/view/MapInfoBar.h"
+#include "modules/map/view/MapView.h"
 
 namespace game {
 

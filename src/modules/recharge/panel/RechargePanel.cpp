@@ -12,11 +12,11 @@
 #include "framework/utils/ColorUtils.h"
 #include "framework/utils/NodeUtils.h"
 #include "framework/utils/Printf.h"
+#include "game/GameOf.h"
 #include "game/const/GamePowerConfig.h"
 #include "game/const/GlobalConfig.h"
 #include "game/const/PlayerPowerDefine.h"
 #include "game/proxy/RoleProxy.h"
-#include "modules/GameOf.h"
 #include "modules/recharge/view/RechargeView.h"
 
 namespace game {

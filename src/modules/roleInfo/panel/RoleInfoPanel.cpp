@@ -10,12 +10,12 @@
 #include "framework/utils/Printf.h"
 #include "framework/utils/ServerNumbers.h"
 #include "framework/utils/StringUtils.h"
+#include "game/GameOf.h"
 #include "game/const/GlobalConfig.h"
 #include "game/const/PlayerPowerDefine.h"
 #include "game/manager/ConfigDataManager.h"
 #include "game/manager/Services.h"
 #include "game/proxy/RoleProxy.h"
-#include "modules/GameOf.h"
 #include "modules/roleInfo/view/RoleInfoView.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "modules/scienceMuseum/panel/ScienceMuseumPanel.h"
 
 #include "framework/module/BasicView.h"
+#include "game/GameOf.h"
 #include "game/proxy/BuildingProxy.h"
-#include "modules/GameOf.h"
 #include "modules/scienceMuseum/event/ScienceMuseumEvent.h"
 #include "modules/scienceMuseum/panel/ScienceBuildPanel.h"
 #include "modules/scienceMuseum/panel/ScienceResearchPanel.h"

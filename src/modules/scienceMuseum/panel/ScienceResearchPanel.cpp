@@ -12,13 +12,13 @@
 #include "framework/utils/NodeUtils.h"
 #include "framework/utils/Printf.h"
 #include "framework/utils/TimeUtils.h"
+#include "game/GameOf.h"
 #include "game/const/GamePowerConfig.h"
 #include "game/const/GlobalConfig.h"
 #include "game/manager/ConfigDataManager.h"
 #include "game/manager/Services.h"
 #include "game/proxy/BuildingProxy.h"
 #include "game/proxy/RoleProxy.h"
-#include "modules/GameOf.h"
 #include "modules/scienceMuseum/panel/ScienceLevelUp.h"
 
 namespace game {

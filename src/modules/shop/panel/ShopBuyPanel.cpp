@@ -3,10 +3,10 @@
 #include "component/shop/GoldCheck.h"
 #include "engine/ui/Text.h"
 #include "framework/module/BasicView.h"
+#include "game/GameOf.h"
 #include "game/const/GamePowerConfig.h"
-#include "modules/GameOf.h"
-#include "modules/shop/event/ShopEvent.h"
 #include "modules/shop/ShopGoods.h"
+#include "modules/shop/event/ShopEvent.h"
 
 namespace game {
 

@@ -4,10 +4,10 @@
 #include "engine/ui/Button.h"
 #include "framework/module/BasicView.h"
 #include "framework/utils/NodeUtils.h"
+#include "game/GameOf.h"
 #include "game/const/GlobalConfig.h"
-#include "modules/GameOf.h"
-#include "modules/shop/panel/ShopBuyPanel.h"
 #include "modules/shop/ShopGoods.h"
+#include "modules/shop/panel/ShopBuyPanel.h"
 
 namespace game {
 

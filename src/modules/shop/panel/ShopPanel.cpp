@@ -1,7 +1,7 @@
 #include "modules/shop/panel/ShopPanel.h"
 
 #include "framework/module/BasicView.h"
-#include "modules/GameOf.h"
+#include "game/GameOf.h"
 #include "modules/shop/panel/ShopGainPanel.h"
 #include "modules/shop/panel/ShopGrowUpPanel.h"
 #include "modules/shop/panel/ShopResourcePanel.h"

@@ -9,9 +9,9 @@
 #include "engine/ui/Text.h"
 #include "framework/log/Logger.h"
 #include "framework/module/BasicPanel.h"
+#include "framework/module/GameInterface.h"
 #include "framework/utils/ColorUtils.h"
 #include "framework/utils/PlainText.h"
-#include "game/Game.h"
 #include "game/const/ModuleConfig.h"
 #include "game/const/SoliderPowerDefine.h"
 #include "game/const/TextWords.h"
@@ -72,9 +72,12 @@ void placeAfter(engine::Widget* label, engine::Widget* before, double gap) {
 
 }  // namespace
 
-UISoldierInfo::UISoldierInfo(Game& game, engine::Node* parent)
-    : Ref("UISoldierInfo"), _game(game), _life(engine::make<ServiceLife>("UISoldierInfo")) {
-    component::UiServices& services = game.uiServices();
+UISoldierInfo::UISoldierInfo(framework::GameInterface& game, component::UiServices& services,
+                             engine::Node* parent)
+    : Ref("UISoldierInfo"),
+      _game(game),
+      _services(services),
+      _life(engine::make<ServiceLife>("UISoldierInfo")) {
     _skin = std::make_unique<component::UISkin>(services.layouts, LAYOUT);
     engine::Widget* root = _skin->getRootNode();
     if (!root) return;
@@ -155,7 +158,7 @@ void UISoldierInfo::updateSoldierInfo(int64_t typeId, const Value& record, bool 
 
 void UISoldierInfo::renderSoldierBaseInfo() {
     _skin->setVisible(true);
-    component::UiServices& services = _game.uiServices();
+    component::UiServices& services = _services;
     const SoldierAccess* store = soldiers();
     const int64_t count = store ? store->getSoldierCountById(_typeId) : 0;
     component::ComponentUtils::SoldierSlot slot;
@@ -189,7 +192,7 @@ void UISoldierInfo::renderSoldierBaseInfo() {
 }
 
 void UISoldierInfo::renderSoldierPower(bool withoutFormation) {
-    component::UiServices& services = _game.uiServices();
+    component::UiServices& services = _services;
     const SoldierAccess* store = soldiers();
     const Value player =
         store ? store->getPowerListValue(_typeId, withoutFormation) : Value::list();

@@ -15,12 +15,16 @@
 
 #include "component/UISecLvPanelBg.h"
 #include "component/UISkin.h"
+#include "component/UiServices.h"
 #include "engine/core/Value.h"
 #include "game/manager/ServiceLife.h"
 
+namespace framework {
+class GameInterface;
+}
+
 namespace game {
 
-class Game;
 class SoldierAccess;
 
 class UISoldierInfo : public engine::Ref {
@@ -32,7 +36,8 @@ public:
     static constexpr double NUM_GAP = 8;    // the count's distance from the name
     static constexpr double BONUS_GAP = 5;  // the bonus's distance from the value
 
-    UISoldierInfo(Game& game, engine::Node* parent);
+    UISoldierInfo(framework::GameInterface& game, component::UiServices& services,
+                  engine::Node* parent);
     ~UISoldierInfo() override;
 
     void updateSoldierInfo(int64_t typeId, const engine::Value& record, bool isShare = false);
@@ -50,7 +55,8 @@ private:
     void renderSoldierPower(bool withoutFormation);
     SoldierAccess* soldiers() const;
 
-    Game& _game;
+    framework::GameInterface& _game;
+    component::UiServices& _services;
     engine::RefPtr<ServiceLife> _life;
     std::unique_ptr<component::UISkin> _skin;
     std::unique_ptr<component::UISecLvPanelBg> _frame;

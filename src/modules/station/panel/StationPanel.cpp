@@ -1,10 +1,10 @@
 #include "modules/station/panel/StationPanel.h"
 
 #include "framework/module/BasicView.h"
+#include "game/GameOf.h"
 #include "game/const/ModuleConfig.h"
 #include "game/const/PlayerPowerDefine.h"
 #include "game/proxy/RoleProxy.h"
-#include "modules/GameOf.h"
 #include "modules/station/event/StationEvent.h"
 #include "modules/station/view/StationView.h"
 

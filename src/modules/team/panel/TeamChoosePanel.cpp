@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
+#include "component/BarrackLook.h"
 #include "component/ComponentUtils.h"
 #include "component/UIMoveBtn.h"
 #include "component/team/TeamSlotBoard.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "game/Game.h"
+#include "game/GameOf.h"
 #include "game/const/PlayerPowerDefine.h"
 #include "game/manager/access/RoleAccess.h"
-#include "modules/GameOf.h"
-#include "modules/barrack/panel/BarrackLook.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "modules/team/panel/TeamPanel.h"
 
 #include "framework/module/BasicView.h"
+#include "game/GameOf.h"
 #include "game/manager/access/SoldierAccess.h"
-#include "modules/GameOf.h"
 #include "modules/team/view/TeamView.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "modules/team/panel/TeamReparePanel.h"
 
+#include "component/BarrackLook.h"
 #include "component/ComponentUtils.h"
 #include "component/shop/GoldCheck.h"
 #include "engine/ui/ImageView.h"
@@ -8,12 +9,11 @@
 #include "framework/utils/Printf.h"
 #include "framework/utils/StringUtils.h"
 #include "game/Game.h"
+#include "game/GameOf.h"
 #include "game/const/GlobalConfig.h"
 #include "game/manager/ConfigDataManager.h"
 #include "game/manager/Services.h"
 #include "game/manager/access/SoldierAccess.h"
-#include "modules/GameOf.h"
-#include "modules/barrack/panel/BarrackLook.h"
 #include "modules/team/event/TeamEvent.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include "component/team/UITeamMiPanel.h"
 #include "framework/module/BasicView.h"
 #include "framework/module/UiKit.h"
+#include "game/GameOf.h"
 #include "game/manager/access/DungeonAccess.h"
-#include "modules/GameOf.h"
 #include "modules/team/event/TeamEvent.h"
 
 namespace game {

@@ -1,17 +1,17 @@
 #include "modules/team/panel/TeamSleepPanel.h"
 
+#include "component/BarrackLook.h"
 #include "component/shop/GoldCheck.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "framework/utils/StringUtils.h"
 #include "game/Game.h"
+#include "game/GameOf.h"
 #include "game/const/PlayerPowerDefine.h"
 #include "game/manager/ConfigDataManager.h"
 #include "game/manager/Services.h"
 #include "game/manager/access/SoldierAccess.h"
 #include "game/proxy/RoleProxy.h"
-#include "modules/GameOf.h"
-#include "modules/barrack/panel/BarrackLook.h"
 #include "modules/team/event/TeamEvent.h"
 
 namespace game {

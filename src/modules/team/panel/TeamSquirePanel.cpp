@@ -2,7 +2,7 @@
 
 #include "component/team/UITeamMiPanel.h"
 #include "framework/module/BasicView.h"
-#include "modules/GameOf.h"
+#include "game/GameOf.h"
 #include "modules/team/event/TeamEvent.h"
 
 namespace game {

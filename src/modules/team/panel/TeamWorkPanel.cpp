@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "component/BarrackLook.h"
 #include "component/ComponentUtils.h"
 #include "component/team/CollectedLoad.h"
 #include "component/shop/GoldCheck.h"
@@ -12,12 +13,11 @@
 #include "framework/utils/StringUtils.h"
 #include "framework/utils/TimeUtils.h"
 #include "game/Game.h"
+#include "game/GameOf.h"
 #include "game/const/GlobalConfig.h"
 #include "game/manager/Services.h"
 #include "game/manager/access/SoldierAccess.h"
 #include "game/proxy/SoldierProxy.h"
-#include "modules/GameOf.h"
-#include "modules/barrack/panel/BarrackLook.h"
 #include "modules/team/event/TeamEvent.h"
 #include "modules/team/panel/TeamInfosPanel.h"
 

@@ -13,14 +13,14 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "framework/utils/Printf.h"
+#include "game/GameOf.h"
 #include "game/const/GameConfig.h"
 #include "game/const/PlayerPowerDefine.h"
+#include "game/events/ToolbarEvent.h"
 #include "game/manager/Services.h"
 #include "game/manager/access/DungeonAccess.h"
 #include "game/manager/access/SoldierAccess.h"
 #include "game/proxy/RoleProxy.h"
-#include "modules/GameOf.h"
-#include "modules/toolbar/event/ToolbarEvent.h"
 #include "modules/toolbar/view/ToolbarView.h"
 
 namespace game {

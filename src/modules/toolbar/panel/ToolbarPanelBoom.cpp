@@ -6,11 +6,11 @@
 #include "framework/utils/ColorUtils.h"
 #include "framework/utils/Printf.h"
 #include "framework/utils/TimeUtils.h"
+#include "game/GameOf.h"
 #include "game/const/PlayerPowerDefine.h"
 #include "game/manager/ConfigDataManager.h"
 #include "game/manager/Services.h"
 #include "game/proxy/RoleProxy.h"
-#include "modules/GameOf.h"
 #include "modules/toolbar/panel/ToolbarPanel.h"
 
 namespace game {

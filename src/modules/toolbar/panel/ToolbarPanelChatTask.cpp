@@ -2,16 +2,16 @@
 #include "component/ComponentUtils.h"
 #include "component/UICCBLayer.h"
 #include "component/UiServices.h"
+#include "component/rich/RichTextMgr.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "framework/utils/ColorUtils.h"
 #include "framework/utils/StringUtils.h"
+#include "game/GameOf.h"
 #include "game/manager/ConfigDataManager.h"
 #include "game/manager/Services.h"
 #include "game/manager/access/ChatAccess.h"
 #include "game/manager/access/TaskAccess.h"
-#include "modules/GameOf.h"
-#include "modules/chat/rich/RichTextMgr.h"
 #include "modules/toolbar/panel/ToolbarPanel.h"
 
 namespace game {

@@ -4,6 +4,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "framework/log/Logger.h"
+#include "game/GameOf.h"
 #include "game/const/GameConfig.h"
 #include "game/const/PlayerPowerDefine.h"
 #include "game/manager/HttpRequestManager.h"
@@ -11,7 +12,6 @@
 #include "game/manager/access/ActivityAccess.h"
 #include "game/manager/access/BattleActivityAccess.h"
 #include "game/proxy/RoleProxy.h"
-#include "modules/GameOf.h"
 #include "modules/toolbar/panel/ToolbarPanel.h"
 
 namespace game {

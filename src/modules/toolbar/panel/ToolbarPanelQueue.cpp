@@ -6,12 +6,12 @@
 #include "engine/ui/Text.h"
 #include "framework/utils/NodeUtils.h"
 #include "framework/utils/ServerNumbers.h"
+#include "game/GameOf.h"
 #include "game/const/BuildingTypeConfig.h"
 #include "game/const/PlayerPowerDefine.h"
 #include "game/manager/ConfigDataManager.h"
 #include "game/manager/Services.h"
 #include "game/proxy/BuildingProxy.h"
-#include "modules/GameOf.h"
 #include "modules/toolbar/panel/ToolbarPanel.h"
 
 namespace game {

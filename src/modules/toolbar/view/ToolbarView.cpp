@@ -1,6 +1,6 @@
 #include "modules/toolbar/view/ToolbarView.h"
 
-#include "modules/toolbar/event/ToolbarEvent.h"
+#include "game/events/ToolbarEvent.h"
 #include "modules/toolbar/panel/QueuePanel.h"
 #include "modules/toolbar/panel/ToolbarPanel.h"
 

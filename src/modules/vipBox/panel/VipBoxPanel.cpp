@@ -6,10 +6,10 @@
 #include "engine/ui/ImageView.h"
 #include "framework/utils/ColorUtils.h"
 #include "framework/utils/Printf.h"
+#include "game/GameOf.h"
 #include "game/const/GamePowerConfig.h"
 #include "game/manager/Services.h"
 #include "game/proxy/VIPBoxProxy.h"
-#include "modules/GameOf.h"
 #include "modules/vipBox/view/VipBoxView.h"
 
 namespace game {

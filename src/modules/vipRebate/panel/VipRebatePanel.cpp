@@ -9,12 +9,12 @@
 #include "engine/ui/Text.h"
 #include "framework/utils/ColorUtils.h"
 #include "framework/utils/NodeUtils.h"
+#include "game/GameOf.h"
 #include "game/const/GameConfig.h"
 #include "game/const/ModuleConfig.h"
 #include "game/manager/Services.h"
 #include "game/manager/access/ActivityAccess.h"
 #include "game/proxy/VipRebateProxy.h"
-#include "modules/GameOf.h"
 #include "modules/vipRebate/view/VipRebateView.h"
 
 namespace game {

@@ -16,6 +16,7 @@
 #include "framework/utils/Printf.h"
 #include "framework/utils/StringUtils.h"
 #include "framework/utils/TimeUtils.h"
+#include "game/GameOf.h"
 #include "game/const/GamePowerConfig.h"
 #include "game/const/GlobalConfig.h"
 #include "game/const/PlayerPowerDefine.h"
@@ -23,7 +24,6 @@
 #include "game/manager/Services.h"
 #include "game/proxy/ItemBuffProxy.h"
 #include "game/proxy/RoleProxy.h"
-#include "modules/GameOf.h"
 #include "modules/warehouse/view/WarehouseView.h"
 
 namespace game {

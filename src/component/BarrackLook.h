@@ -1,6 +1,7 @@
 #pragma once
-// Small drawing steps the barracks tabs share: a widget shown or hidden when
-// the layout has it, a label's colour, and the colour of a quality.
+// Small drawing steps the barracks tabs and the troop screens share: a widget
+// shown or hidden when the layout has it, a label's colour, and the colour of
+// a quality.
 #include <cstdint>
 
 #include "engine/scene/Node.h"

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <utility>
 
+#include "component/rich/RichLabel.h"
 #include "engine/core/Value.h"
-#include "modules/chat/rich/RichLabel.h"
 
 namespace chat {
 

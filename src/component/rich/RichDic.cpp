@@ -1,4 +1,4 @@
-#include "modules/chat/rich/RichDic.h"
+#include "component/rich/RichDic.h"
 
 #include <regex>
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "component/rich/RichDic.h"
 #include "engine/core/Value.h"
 #include "engine/draw/DrawNode.h"
 #include "engine/ui/Layout.h"
-#include "modules/chat/rich/RichDic.h"
 
 namespace chat {
 

@@ -1,9 +1,8 @@
 #pragma once
-// The Game behind a screen's state, for the entry screens, which use the
-// services only the Game holds (HTTP, the version file, the SDK, the reload)
-// beyond the framework's interfaces, and behind a store's game, for the
-// stores of this library that open the UI kit's popups. Null when there is
-// no Game.
+// The Game behind a screen's state or a game interface, for the screens and
+// components above the shell that use what only the Game holds beyond the
+// framework's interfaces (HTTP, the version file, the SDK, the reload, the
+// UI services). Null when there is no Game.
 #include "framework/module/GameInterface.h"
 #include "framework/module/GameStateInterface.h"
 #include "game/Game.h"

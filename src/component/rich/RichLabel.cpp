@@ -1,4 +1,4 @@
-#include "modules/chat/rich/RichLabel.h"
+#include "component/rich/RichLabel.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,8 @@
 #pragma once
-// What the toolbar's view tells its module. SHOW_OTHER_EVENT carries an open
-// record {moduleName, extraMsg}; the garrison orders carry {id}. The request
+// What the toolbar's view tells its module, and what the troop components
+// raise on the toolbar's behalf (the garrison orders of the march list).
+// SHOW_OTHER_EVENT carries an open record {moduleName, extraMsg}; the
+// garrison orders carry {id}. The request
 // names without a sender in the HUD (BUY_VIP_INFO_REQ, BEATTACTED_REQ,
 // TEAM_INFO_REQ, HIDE_MAIN_BTN) are kept so other screens can raise them.
 namespace game {

@@ -1,4 +1,4 @@
-#include "modules/chat/rich/RichTextMgr.h"
+#include "component/rich/RichTextMgr.h"
 
 #include <algorithm>
 
