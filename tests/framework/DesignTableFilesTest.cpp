@@ -8,8 +8,11 @@
 #include "GivenRows.h"
 #include "ShippedTables.h"
 #include "engine/core/Log.h"
+#include "engine/io/FileUtils.h"
 #include "game/const/ErrorCodeDefine.h"
+#include "game/const/FirstRechargeRewards.h"
 #include "game/const/GamePowerConfig.h"
+#include "game/manager/AtlasIndex.h"
 #include "game/manager/ErrorCodeText.h"
 #include "support/LogCapture.h"
 
@@ -31,7 +34,24 @@ std::vector<std::string> shippedTableNames() {
 
 class DesignTableFiles : public testing::Test {
 protected:
+    DesignTableFiles() { files.setSearchPaths({GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res"}); }
+
     game::ConfigDataManager config{testsupport::shippedTables()};
+    engine::FileUtils files;
+    game::AtlasIndex atlases{files};
+
+    // An item a table sells or gives: its row names and describes it, and its
+    // icon is drawn, so the shop, the rewards and the bag can show it.
+    void expectShownItem(const Value& typeId, const std::string& where) {
+        const ConfigRow item = config.getConfigById("ItemConfig", typeId);
+        ASSERT_TRUE(item) << where << ": ItemConfig has no row " << typeId.toJson();
+        EXPECT_FALSE(item.getText("name").empty()) << where << ": item " << typeId.toJson() << " has no name";
+        EXPECT_FALSE(item.getText("info").empty())
+            << where << ": item " << typeId.toJson() << " has no description";
+        const std::string icon =
+            config.getConfigByPowerAndID(game::GamePowerConfig::Item, typeId.asInt())["url"].asText();
+        EXPECT_TRUE(atlases.find(icon)) << where << ": item " << typeId.toJson() << " shows the fallback for " << icon;
+    }
 
     // The table a reward triple's type id indexes, for the powers rewards use.
     void expectSubjectRow(const Value& triple, const std::string& where) {
@@ -42,8 +62,12 @@ protected:
             {407, "ResourceConfig"},      {409, "HeroConfig"}};
         auto table = TABLES.find(triple[0].asInt());
         ASSERT_NE(table, TABLES.end()) << where << ": power " << triple[0].asInt();
-        EXPECT_TRUE(config.getConfigById(table->second, triple[1]))
-            << where << ": " << table->second << " has no row " << triple[1].toJson();
+        if (triple[0].asInt() == game::GamePowerConfig::Item) {
+            expectShownItem(triple[1], where);
+        } else {
+            EXPECT_TRUE(config.getConfigById(table->second, triple[1]))
+                << where << ": " << table->second << " has no row " << triple[1].toJson();
+        }
         EXPECT_GT(triple[2].asInt(), 0) << where;
     }
 };
@@ -103,6 +127,35 @@ TEST_F(DesignTableFiles, RewardTriplesNameExistingRows) {
                 .empty())
             << "ChoiceRewardConfig " << choice.key().toJson();
     }
+    // What the two shops sell and a first recharge gives.
+    for (std::string_view table : {"ShopConfig", "FillListConfig"}) {
+        for (ConfigRow goods : config.getConfigData(table))
+            expectSubjectRow(Value::list({game::GamePowerConfig::Item, goods["itemID"], goods["num"]}),
+                             std::string(table) + " " + goods.key().toJson());
+    }
+    for (const game::FirstRechargeReward& reward : game::FIRST_RECHARGE_REWARDS) {
+        if (reward.power == game::GamePowerConfig::Item)
+            expectShownItem(Value(reward.typeId), "the first recharge");
+    }
+}
+
+TEST_F(DesignTableFiles, TheResourceListsSellTheirOwnResourceInTheSizeOfThePrice) {
+    // Lists 1 to 5, and again 6 to 10: tael, iron, stones, wood, food.
+    const int64_t resources[] = {201, 202, 204, 203, 205};
+    const std::map<int64_t, int64_t> amountByPrice = {{5, 1000}, {45, 10000}, {198, 50000}, {998, 300000}};
+    int checked = 0;
+    for (ConfigRow goods : config.getConfigData("FillListConfig")) {
+        const int64_t list = goods.getInt("type");
+        const auto amount = amountByPrice.find(goods.getInt("price"));
+        if (list > 10 || amount == amountByPrice.end()) continue;
+        ++checked;
+        const Value given = Value::list({Value::list(
+            {game::GamePowerConfig::Resource, resources[(list - 1) % 5], amount->second})});
+        EXPECT_EQ(config.getConfigById("ItemConfig", goods["itemID"]).getJson("effect").toJson(),
+                  given.toJson())
+            << "FillListConfig " << goods.key().toJson() << ": item " << goods["itemID"].toJson();
+    }
+    EXPECT_EQ(checked, 40);
 }
 
 TEST_F(DesignTableFiles, GivenRows) {

@@ -109,24 +109,27 @@ TEST_F(ItemProxyTest, CountsAndLocalCorrections) {
 }
 
 TEST_F(ItemProxyTest, TabListsSortBySequenceAndLeaveOutMaterialsAndUnknownItems) {
-    // sequence: 2048 1488, 1034 1300, 3073 1224, 4012 901, 4045 900, 4101 800; 2041 is a material.
+    // sequence: 2048 1488, 3073 1224, 1034 1100, 4012 901, 4045 900, 4101 800; 2041 is a material.
     items.updateItemInfos(
         Value::list({item(4045, 1), item(2041, 9), item(4101, 1), item(3073, 1), item(777777, 1),
                      item(2048, 1), item(1034, 1), item(4012, 1)}));
     const Value all = items.getAllItemList();
-    EXPECT_EQ(typeIds(all), (std::vector<int64_t>{2048, 1034, 3073, 4012, 4045, 4101}));
+    EXPECT_EQ(typeIds(all), (std::vector<int64_t>{2048, 3073, 1034, 4012, 4045, 4101}));
     EXPECT_EQ(all[0]["sequence"], Value(1488));
-    EXPECT_EQ(typeIds(items.getItemByClassify(1)), (std::vector<int64_t>{3073, 4012, 4045}));
+    EXPECT_EQ(typeIds(items.getItemByClassify(1)), (std::vector<int64_t>{3073, 1034, 4012, 4045}));
     EXPECT_EQ(typeIds(items.getItemByClassify(3)), (std::vector<int64_t>{2048}));
     EXPECT_EQ(typeIds(items.getItemByClassify(4)), (std::vector<int64_t>{2041}));
+    const Value resources = items.getItemByClassify(1);
+    EXPECT_EQ(resources[1]["excelInfo"]["name"], Value("1千银币"));
+    EXPECT_EQ(resources[1]["sequence"], Value(1100));
     const Value tab = items.getItemByClassify(2);
-    EXPECT_EQ(typeIds(tab), (std::vector<int64_t>{1034, 4101}));
-    EXPECT_EQ(tab[0]["excelInfo"]["name"], Value("招募令"));
-    EXPECT_EQ(tab[0]["sequence"], Value(1300));
+    EXPECT_EQ(typeIds(tab), (std::vector<int64_t>{4101}));
+    EXPECT_EQ(tab[0]["excelInfo"]["name"], Value("军团贡献令"));
+    EXPECT_EQ(tab[0]["sequence"], Value(800));
 }
 
 TEST_F(ItemProxyTest, TabListsFollowEveryChangeOfTheBagAfterTheyWereBuilt) {
-    // sequence: 2048 1488 (tab 3), 1034 1300 (tab 2), 3073 1224 and 4012 901 (tab 1).
+    // sequence: 2048 1488 (tab 3), 3073 1224 and 4012 901 (tab 1), 4101 800 (tab 2).
     const struct {
         const char* label;
         std::function<void(ItemProxy&)> change;
@@ -135,14 +138,14 @@ TEST_F(ItemProxyTest, TabListsFollowEveryChangeOfTheBagAfterTheyWereBuilt) {
         std::vector<int64_t> nums;  // the whole bag's, in its order
     } cases[] = {
         {"an item list adds", [](ItemProxy& p) { p.updateItemInfos(Value::list({item(2048, 1)})); },
-         {2048, 1034, 3073}, {3073}, {1, 1, 2}},
+         {2048, 3073, 4101}, {3073}, {1, 2, 1}},
         {"an item list removes", [](ItemProxy& p) { p.updateItemInfos(Value::list({item(3073, 0)})); },
-         {1034}, {}, {1}},
+         {4101}, {}, {1}},
         {"an item list updates", [](ItemProxy& p) { p.updateItemInfos(Value::list({item(3073, 7)})); },
-         {1034, 3073}, {3073}, {1, 7}},
+         {3073, 4101}, {3073}, {7, 1}},
         {"a local correction adds", [](ItemProxy& p) { p.setItemNumByType(4012, 3); },
-         {1034, 3073, 4012}, {3073, 4012}, {1, 2, 3}},
-        {"a local correction removes", [](ItemProxy& p) { p.setItemNumByType(1034, 0); },
+         {3073, 4012, 4101}, {3073, 4012}, {2, 3, 1}},
+        {"a local correction removes", [](ItemProxy& p) { p.setItemNumByType(4101, 0); },
          {3073}, {3073}, {2}},
         {"a role data replaces",
          [](ItemProxy& p) {
@@ -153,8 +156,8 @@ TEST_F(ItemProxyTest, TabListsFollowEveryChangeOfTheBagAfterTheyWereBuilt) {
     };
     for (const auto& c : cases) {
         items.resetAttr();
-        items.updateItemInfos(Value::list({item(1034, 1), item(3073, 2)}));
-        ASSERT_EQ(typeIds(items.getAllItemEntries()), (std::vector<int64_t>{1034, 3073})) << c.label;
+        items.updateItemInfos(Value::list({item(4101, 1), item(3073, 2)}));
+        ASSERT_EQ(typeIds(items.getAllItemEntries()), (std::vector<int64_t>{3073, 4101})) << c.label;
         ASSERT_EQ(typeIds(items.getItemByClassify(1)), (std::vector<int64_t>{3073})) << c.label;
         c.change(items);
         const Value whole = items.getAllItemEntries();
@@ -165,8 +168,8 @@ TEST_F(ItemProxyTest, TabListsFollowEveryChangeOfTheBagAfterTheyWereBuilt) {
         EXPECT_EQ(nums, c.nums) << c.label;
     }
     EXPECT_EQ(items.getAllItemEntries().size(), 0u);
-    items.setItemNumByType(1034, 1);
-    EXPECT_EQ(items.getAllItemEntries()[0]["excelInfo"]["name"], Value("招募令"))
+    items.setItemNumByType(4101, 1);
+    EXPECT_EQ(items.getAllItemEntries()[0]["excelInfo"]["name"], Value("军团贡献令"))
         << "a row's record serves again after the bag emptied";
 }
 

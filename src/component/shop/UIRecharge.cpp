@@ -7,7 +7,6 @@
 #include "framework/utils/ColorUtils.h"
 #include "framework/utils/Printf.h"
 #include "game/Game.h"
-#include "game/const/GamePowerConfig.h"
 #include "game/const/ModuleConfig.h"
 #include "game/const/PlayerPowerDefine.h"
 #include "game/const/TextWords.h"
@@ -28,16 +27,6 @@ double textWidth(engine::Widget* widget) {
 }
 
 }  // namespace
-
-const std::array<UIRecharge::Reward, 4>& UIRecharge::firstRechargeRewards() {
-    static constexpr std::array<Reward, 4> REWARDS{{
-        {GamePowerConfig::Item, 2004, 1, true},
-        {GamePowerConfig::Item, 1052, 1, true},
-        {GamePowerConfig::Soldier, 104, 3, true},
-        {GamePowerConfig::Resource, PlayerPowerDefine::POWER_gold, 0, false},
-    }};
-    return REWARDS;
-}
 
 UIRecharge::UIRecharge(Game& game, BasicPanel& host) : Ref("UIRecharge"), _game(game), _host(&host) {
     component::UiServices& services = game.uiServices();

@@ -20,6 +20,7 @@
 #include "component/UISkin.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Value.h"
+#include "game/const/FirstRechargeRewards.h"
 
 namespace framework {
 class BasicPanel;
@@ -45,15 +46,9 @@ public:
     static constexpr double LAST_PIECE_OVERLAP = 12;
     static constexpr const char* RECHARGE_PANEL = "RechargePanel";
 
-    // The four first-recharge rewards, also shown by the recharge screen:
-    // {power, typeid, num, count shown}.
-    struct Reward {
-        int power;
-        int64_t typeId;
-        int64_t num;
-        bool countShown;
-    };
-    static const std::array<Reward, 4>& firstRechargeRewards();
+    // The four first-recharge rewards, also shown by the recharge screen.
+    using Reward = FirstRechargeReward;
+    static const std::array<Reward, 4>& firstRechargeRewards() { return FIRST_RECHARGE_REWARDS; }
 
     UIRecharge(Game& game, framework::BasicPanel& host);
     ~UIRecharge() override;
