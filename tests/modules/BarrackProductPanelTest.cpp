@@ -176,6 +176,7 @@ TEST_F(BarrackProductPanelTest, HoldingsBelowOneUnitPayForNoneAndPartsOfAUnitFor
         start();
         loginWith({buildingRecord(1, 1, 60), buildingRecord(9, 2, 20), buildingRecord(10, 4, 1)},
                   c.holdings, {}, c.soldiers);
+        forgetSent();
         openProduct(drillGround ? 10 : 9, drillGround ? 4 : 2, drillGround ? 102 : 101);
         EXPECT_EQ(dialog().getAffordable(), c.affordable);
         EXPECT_EQ(sureEnabled(), c.affordable > 0);

@@ -322,6 +322,8 @@ void BarrackProductPanel::applyCount(int64_t count) {
 
 void BarrackProductPanel::onSureTouch(const Value& /*touch*/) {
     GC_PANEL_GUARD();
+    // A guided tap reaches a disabled confirm too: what nothing pays for is never ordered.
+    if (!_preset && _minNum == 0) return;
     Game* game = gameOf(getView().getState());
     auto* buildings = proxy<BuildingProxy>();
     if (game) game->audioManager().playEffect(CONFIRM_SOUND);
