@@ -78,6 +78,14 @@ struct ChildProcess {
             waitpid(pid, nullptr, 0);
         }
     }
+    // Kills the child and gives its wait status, -1 when it could not be reaped.
+    int killAndReap() {
+        kill(pid, SIGKILL);
+        int status = 0;
+        const bool reaped = waitpid(pid, &status, 0) == pid;
+        pid = 0;
+        return reaped ? status : -1;
+    }
 };
 
 TEST(KeyValueStoreTest, TextsAndIntegersSurviveReopening) {
@@ -183,11 +191,9 @@ TEST(KeyValueStoreTest, WriterKilledMidRunKeepsEveryFlushedValue) {
         ASSERT_EQ(read(fds[0], &lastFlushed, sizeof lastFlushed),
                   static_cast<ssize_t>(sizeof lastFlushed));
     }
-    kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    guard.pid = 0;
+    const int status = guard.killAndReap();
     close(fds[0]);
+    ASSERT_NE(status, -1);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own: " << status;
 
     KeyValueStore store(path);
@@ -223,11 +229,9 @@ TEST(KeyValueStoreTest, AValueFlushedBeforeAKillIsThereAfterIt) {
     close(fds[1]);
     char done = 0;
     ASSERT_EQ(read(fds[0], &done, 1), 1);
-    kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    guard.pid = 0;
+    const int status = guard.killAndReap();
     close(fds[0]);
+    ASSERT_NE(status, -1);
     ASSERT_TRUE(WIFSIGNALED(status)) << status;
 
     KeyValueStore store(path);
