@@ -7,6 +7,7 @@
 #include "modules/checkTeam/CheckTeamModule.h"
 #include "modules/createRole/CreateRoleModule.h"
 #include "modules/drama/DramaModule.h"
+#include "modules/equip/EquipModule.h"
 #include "modules/especialGoodsUse/EspecialGoodsUseModule.h"
 #include "modules/gain/GainModule.h"
 #include "modules/loader/LoaderModule.h"
@@ -46,6 +47,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["CheckTeamModule"] = factoryOf<CheckTeamModule>();
     setup.modules["CreateRoleModule"] = factoryOf<CreateRoleModule>();
     setup.modules["DramaModule"] = factoryOf<DramaModule>();
+    setup.modules["EquipModule"] = factoryOf<EquipModule>();
     setup.modules["EspecialGoodsUseModule"] = factoryOf<EspecialGoodsUseModule>();
     setup.modules["GainModule"] = factoryOf<GainModule>();
     setup.modules["LoaderModule"] = factoryOf<LoaderModule>();

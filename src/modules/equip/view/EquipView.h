@@ -1,0 +1,47 @@
+#pragma once
+// The generals screen's view: its panels by class name, the positions panel
+// shown at every opening, and the module's updates handed to the panels
+// that are built and shown (a panel not shown redraws itself from the store
+// at its next show). A redraw is the panel's onShowHandler with nothing;
+// the upgrade and storage panels get a successful reply of their own
+// request (130001, 130007) through it as well.
+#include <initializer_list>
+#include <string>
+
+#include "engine/core/Value.h"
+#include "framework/module/BasicPanel.h"
+#include "framework/module/BasicView.h"
+
+namespace game {
+
+class EquipView : public framework::BasicView {
+public:
+    static constexpr const char* ENTRY_PANEL = "EquipHeroChangePanel";
+    static constexpr const char* MAIN_PANEL = "EquipMainPanelNewPanel";
+    static constexpr const char* SELECT_PANEL = "EquipSelectPanel";
+    static constexpr const char* UP_PANEL = "EquipUpNewPanel";
+    static constexpr const char* STORAGE_PANEL = "EquipAddPanel";
+    static constexpr const char* CHANGE_HERO_PANEL = "EquipHeroGenghuanPanel";
+    static constexpr const char* HERO_UP_PANEL = "EquipHeroUpPanel";
+
+    explicit EquipView(const engine::RefPtr<engine::Node>& root) : BasicView(root, "EquipView") {}
+
+    // The panel when it has been built and is shown, else null.
+    framework::BasicPanel* shownPanel(const std::string& panelName);
+
+    void showEntryPanel();
+    void hideModuleHandler();
+
+    void onAllEquipsUpdate();
+    void onAllHeroUpdate();
+    void onUpEquipSuccess(const engine::Value& reply);
+    void onBigHouseSuccess(const engine::Value& reply);
+
+protected:
+    void registerPanels() override;
+
+private:
+    void redrawShown(std::initializer_list<const char*> panelNames);
+};
+
+}  // namespace game
