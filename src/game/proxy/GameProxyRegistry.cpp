@@ -7,6 +7,7 @@
 #include "game/proxy/FriendProxy.h"
 #include "game/proxy/ItemBuffProxy.h"
 #include "game/proxy/ItemProxy.h"
+#include "game/proxy/LotteryProxy.h"
 #include "game/proxy/RedPointProxy.h"
 #include "game/proxy/RoleProxy.h"
 #include "game/proxy/SettingProxy.h"
@@ -41,11 +42,12 @@ void registerGameProxies(framework::ProxyFactories& proxies) {
     proxies["BanditDungeon"] = [] { return engine::make<BanditDungeonProxy>(); };
     proxies["Friend"] = [] { return engine::make<FriendProxy>(); };
     proxies["Equip"] = [] { return engine::make<EquipProxy>(); };
+    proxies["Lottery"] = [] { return engine::make<LotteryProxy>(); };
 }
 
 const std::vector<std::string_view>& proxiesWithoutClass() {
     static const std::vector<std::string_view> keys = {
-        "Chat", "Dungeon", "Rank", "Lottery",
+        "Chat", "Dungeon", "Rank",
         "Parts", "Task", "Legion", "Share",
         "Mail", "Activity", "Consigliere", "DungeonX", "Arena",
         "LimitExp", "EmperorAward", "LegionHelp",

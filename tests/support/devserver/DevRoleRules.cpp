@@ -6,6 +6,7 @@
 #include "support/devserver/DevBanditRules.h"
 #include "support/devserver/DevCity.h"
 #include "support/devserver/DevGenerals.h"
+#include "support/devserver/DevLottery.h"
 #include "support/devserver/DevMapRules.h"
 #include "support/devserver/DevMarches.h"
 #include "support/devserver/DevRole.h"
@@ -115,6 +116,8 @@ Value DevRoleRules::roleData(DevRole& role, double now, int64_t wallSeconds) {
     const DevTroops& troops = role.state<DevTroops>();
     DevVip& vip = role.state<DevVip>();
     vip.dayOf(wallSeconds);
+    DevLottery& lottery = role.state<DevLottery>();
+    lottery.settle(now);
     Value actor = role.actorInfo();
     const auto tile = _services.world.states().get<DevCityTiles>().tileOf(role);
     actor.set("worldTileX", tile.first);
@@ -134,6 +137,7 @@ Value DevRoleRules::roleData(DevRole& role, double now, int64_t wallSeconds) {
          {"vipgoInfoData", vip.vipgoInfoData(role.tables())},
          {"equipinfos", role.state<DevGenerals>().equipinfos()},
          {"generalinfo", role.state<DevGenerals>().generalinfo()},
+         {"equipLotterInfos", lottery.infos(now)},
          {"banditDungeonInfos", _services.world.states().get<DevBanditCamps>().around(tile, now)},
          {"autoUpgradeInfo",
           Value::map({{"type", city.autoType}, {"autoRemainTime", city.autoRemainTime(now)}})}});

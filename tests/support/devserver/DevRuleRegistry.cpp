@@ -10,6 +10,7 @@
 #include "support/devserver/DevEventRules.h"
 #include "support/devserver/DevGeneralRules.h"
 #include "support/devserver/DevItemRules.h"
+#include "support/devserver/DevLotteryRules.h"
 #include "support/devserver/DevMapRules.h"
 #include "support/devserver/DevRole.h"
 #include "support/devserver/DevRoleRules.h"
@@ -41,6 +42,7 @@ DevRuleRegistry::DevRuleRegistry(const DevServices& services) : _services(servic
     add(9, std::make_unique<DevItemRules>(services));
     add(10, std::make_unique<DevShopRules>(services.tables));
     add(13, std::make_unique<DevEquipRules>(services.tables));
+    add(15, std::make_unique<DevLotteryRules>(services.tables));
     add(23, std::make_unique<DevVipRules>(services.tables));
     add(28, std::make_unique<DevCityRules>(services.tables));
     add(29, std::make_unique<DevGeneralRules>(services.tables));
