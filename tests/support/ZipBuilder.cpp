@@ -32,6 +32,10 @@ ZipBuilder& ZipBuilder::link(std::string name, std::string target) {
     return *this;
 }
 
+namespace {
+constexpr time_t FIXED_MTIME = 1577836800;  // 2020-01-01
+}  // namespace
+
 std::string ZipBuilder::bytes() const {
     zip_error_t error;
     zip_error_init(&error);
@@ -55,6 +59,9 @@ std::string ZipBuilder::bytes() const {
             throw std::runtime_error("cannot add " + e.name + ": " + zip_strerror(archive));
         }
         auto at = static_cast<zip_uint64_t>(index);
+        // libzip stamps entries with the current time, so two builds of one
+        // package a second apart would differ in their digest.
+        zip_file_set_mtime(archive, at, FIXED_MTIME, 0);
         if (e.kind == Entry::Kind::StoredFile) {
             zip_set_file_compression(archive, at, ZIP_CM_STORE, 0);
         }
