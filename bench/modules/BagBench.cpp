@@ -18,7 +18,6 @@
 
 #include "HeadlessGame.h"
 #include "engine/ui/ListView.h"
-#include "game/const/ModuleConfig.h"
 #include "game/events/AppEvent.h"
 #include "game/states/GameBaseState.h"
 #include "modules/bag/BagModule.h"
@@ -33,18 +32,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int64_t MATERIALS_TAB = 4;
 constexpr int64_t FIRST_COPY_ID = 900000;
-
-class ScreenState : public game::GameBaseState {
-public:
-    ScreenState() : GameBaseState("ScreenState", "Test") {}
-
-protected:
-    void registerModules() override {
-        GameBaseState::registerModules();
-        for (const auto& entry : game::SceneModuleMap::entries)
-            addModuleConfig(std::string(entry.moduleName), std::string(entry.url), entry.isExtras);
-    }
-};
 
 // The shipped item table grown to `kinds` rows the bag lists, written where
 // the game looks first; the ids of the rows, in the table's order.
@@ -80,12 +67,7 @@ struct BagStage : modulesbench::HeadlessGame {
         const std::vector<int64_t> ids = writeItemTable(tables.path(), kinds);
         files.setSearchPaths(
             {tables.path().string(), GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res"});
-        setup.extraStates["Test"] = [] {
-            return engine::RefPtr<framework::BaseState>(engine::make<ScreenState>());
-        };
-        setup.isOpenTestState = true;
-        makeGame();
-        game->startGame();
+        startInTheScreensState();
         Value items = Value::list();
         for (int64_t id : ids) items.push(Value::map({{"typeid", id}, {"num", 3}}));
         game->netChannel().deliver(

@@ -10,6 +10,8 @@
 #include "engine/io/FileUtils.h"
 #include "game/Game.h"
 #include "game/GameSetup.h"
+#include "game/const/ModuleConfig.h"
+#include "game/states/GameBaseState.h"
 #include "game/manager/Services.h"
 #include "game/proxy/GameProxyRegistry.h"
 #include "modules/GameModuleRegistry.h"
@@ -18,6 +20,19 @@
 #include "support/TempFolder.h"
 
 namespace modulesbench {
+
+// A state that knows the scene's screen modules, for benchmarks of one screen.
+class ScreenState : public game::GameBaseState {
+public:
+    ScreenState() : GameBaseState("ScreenState", "Test") {}
+
+protected:
+    void registerModules() override {
+        GameBaseState::registerModules();
+        for (const auto& entry : game::SceneModuleMap::entries)
+            addModuleConfig(std::string(entry.moduleName), std::string(entry.url), entry.isExtras);
+    }
+};
 
 struct HeadlessGame {
     HeadlessGame() {
@@ -34,6 +49,15 @@ struct HeadlessGame {
         game->finalize();
         game = nullptr;
         engine::Graveyard::sweep();
+    }
+    // Makes and starts the game in the screens' state instead of the login.
+    void startInTheScreensState() {
+        setup.extraStates["Test"] = [] {
+            return engine::RefPtr<framework::BaseState>(engine::make<ScreenState>());
+        };
+        setup.isOpenTestState = true;
+        makeGame();
+        game->startGame();
     }
     void makeGame() {
         services = std::make_unique<game::Services>(

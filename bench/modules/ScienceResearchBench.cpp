@@ -8,10 +8,9 @@
 #include <memory>
 
 #include "HeadlessGame.h"
-#include "game/const/ModuleConfig.h"
 #include "game/events/AppEvent.h"
-#include "game/proxy/BuildingProxy.h"
 #include "game/states/GameBaseState.h"
+#include "game/proxy/BuildingProxy.h"
 #include "modules/scienceMuseum/ScienceMuseumModule.h"
 #include "modules/scienceMuseum/panel/ScienceResearchPanel.h"
 #include "modules/scienceMuseum/view/ScienceMuseumView.h"
@@ -20,27 +19,10 @@ namespace {
 
 using engine::Value;
 
-class ScreenState : public game::GameBaseState {
-public:
-    ScreenState() : GameBaseState("ScreenState", "Test") {}
-
-protected:
-    void registerModules() override {
-        GameBaseState::registerModules();
-        for (const auto& entry : game::SceneModuleMap::entries)
-            addModuleConfig(std::string(entry.moduleName), std::string(entry.url), entry.isExtras);
-    }
-};
-
 // The game in the screens' state with the academy open on its research tab.
 struct AcademyOpen : modulesbench::HeadlessGame {
     AcademyOpen() {
-        setup.extraStates["Test"] = [] {
-            return engine::RefPtr<framework::BaseState>(engine::make<ScreenState>());
-        };
-        setup.isOpenTestState = true;
-        makeGame();
-        game->startGame();
+        startInTheScreensState();
         Value attrs = Value::list();
         for (int id : {77, 118, 201, 203, 204, 518})
             attrs.push(Value::map({{"typeid", id}, {"value", 100}}));
