@@ -49,6 +49,25 @@ protected:
         return l;
     }
 
+    // A listener of a fixed priority that logs "<tag>b" and claims nothing.
+    RefPtr<EventListenerTouchOneByOne> listenFixed(const std::string& tag, int priority) {
+        auto l = EventListenerTouchOneByOne::create();
+        l->onTouchBegan = [this, tag](Touch&) {
+            log += tag + "b ";
+            return false;
+        };
+        touches().addEventListenerWithFixedPriority(l, priority);
+        return l;
+    }
+
+    // The listeners a tap asks, in their order.
+    std::string tapOrder() {
+        log.clear();
+        touches().tap({5, 5});
+        frame();
+        return log;
+    }
+
     std::string log;
 };
 
@@ -190,15 +209,6 @@ TEST_F(TouchDispatcherTest, AThrowingHandlerIsReportedAndTheOthersAndTheFrameGoO
 }
 
 TEST_F(TouchDispatcherTest, RemovingListenersLeavesTheOthersInTheirOrderAndPriority) {
-    auto fixed = [this](const std::string& tag, int priority) {
-        auto l = EventListenerTouchOneByOne::create();
-        l->onTouchBegan = [this, tag](Touch&) {
-            log += tag + "b ";
-            return false;
-        };
-        touches().addEventListenerWithFixedPriority(l, priority);
-        return l;
-    };
     // Nodes 0-11 side by side, the later drawn on top; two listeners each,
     // with the fixed ones added in between.
     std::vector<RefPtr<Node>> nodes;
@@ -206,19 +216,13 @@ TEST_F(TouchDispatcherTest, RemovingListenersLeavesTheOthersInTheirOrderAndPrior
     for (int i = 0; i < 12; ++i) {
         nodes.push_back(addNode(scene.get(), i));
         listeners.push_back(listen(nodes.back().get(), std::to_string(i), false, false));
-        if (i == 2) fixed("F2", 2);
-        if (i == 5) fixed("F1", 1);
+        if (i == 2) listenFixed("F2", 2);
+        if (i == 5) listenFixed("F1", 1);
         listeners.push_back(listen(nodes.back().get(), std::to_string(i) + "'", false, false));
     }
-    auto early = fixed("F-1", -1);
-    fixed("F-2", -2);
-    fixed("F1'", 1);
-    auto tapOrder = [this] {
-        log.clear();
-        touches().tap({5, 5});
-        frame();
-        return log;
-    };
+    auto early = listenFixed("F-1", -1);
+    listenFixed("F-2", -2);
+    listenFixed("F1'", 1);
     ASSERT_EQ(tapOrder(),
               "F-2b F-1b 11b 11'b 10b 10'b 9b 9'b 8b 8'b 7b 7'b 6b 6'b 5b 5'b 4b 4'b 3b 3'b 2b 2'b "
               "1b 1'b 0b 0'b F1b F1'b F2b ");
@@ -247,14 +251,6 @@ TEST_F(TouchDispatcherTest, RemovingListenersLeavesTheOthersInTheirOrderAndPrior
 // nodes added and removed); each tap asks in the order of the tree as it is
 // then, with the fixed priorities around it.
 TEST_F(TouchDispatcherTest, TheOrderFollowsTheTreeAsItChangesBetweenEvents) {
-    auto fixed = [this](const std::string& tag, int priority) {
-        auto l = EventListenerTouchOneByOne::create();
-        l->onTouchBegan = [this, tag](Touch&) {
-            log += tag + "b ";
-            return false;
-        };
-        touches().addEventListenerWithFixedPriority(l, priority);
-    };
     RefPtr<Node> left = addNode(scene.get(), 0);
     RefPtr<Node> right = addNode(scene.get(), 1);
     RefPtr<Node> a = addNode(left.get(), 0);
@@ -267,8 +263,8 @@ TEST_F(TouchDispatcherTest, TheOrderFollowsTheTreeAsItChangesBetweenEvents) {
                              {right.get(), "R"},
                              {left.get(), "L"}})
         listen(node, tag, false, false);
-    fixed("F-", -1);
-    fixed("F+", 1);
+    listenFixed("F-", -1);
+    listenFixed("F+", 1);
     struct Case {
         std::function<void()> change;
         const char* expected;
@@ -292,10 +288,7 @@ TEST_F(TouchDispatcherTest, TheOrderFollowsTheTreeAsItChangesBetweenEvents) {
     };
     for (const auto& step : cases) {
         step.change();
-        log.clear();
-        touches().tap({5, 5});
-        frame();
-        EXPECT_EQ(log, step.expected);
+        EXPECT_EQ(tapOrder(), step.expected);
     }
 }
 
