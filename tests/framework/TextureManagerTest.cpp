@@ -49,7 +49,7 @@ TEST_F(TextureManagerTest, ResolvesPathsThroughTheFolderIndex) {
         {"images/heroPortrait/5.png", true, {1, 1, 389, 571}, false},
         {"images/itemIcon/101.png", true, {1, 325, 80, 80}, false},
         {"images/activityCenter/anything.png", false, {}, true},  // an empty index still is an index
-        {"images/equip/1.png", false, {}, false},                  // no index for the folder
+        {"images/noIndex/1.png", false, {}, false},                // no index for the folder
         {"images", false, {}, false},
     };
     for (const Case& c : cases) {
@@ -109,8 +109,8 @@ TEST_F(TextureManagerTest, NamesThePageFilesOfAPath) {
               textures.getTextureFile("images/heroPortrait/102.png")->rect);
     EXPECT_FALSE(textures.getTextureFile("images/itemIcon/nothing.png"));
     EXPECT_FALSE(textures.getUIPlist("images/itemIcon/nothing.png"));
-    EXPECT_THROW(textures.getTextureFile("images/equip/1.png"), engine::GameError);
-    EXPECT_THROW(textures.getUIPlist("images/equip/1.png"), engine::GameError);
+    EXPECT_THROW(textures.getTextureFile("images/noIndex/1.png"), engine::GameError);
+    EXPECT_THROW(textures.getUIPlist("images/noIndex/1.png"), engine::GameError);
 }
 
 TEST_F(TextureManagerTest, SpritesOfMissingPathsShowTheFallbackAndRememberThePathAskedFor) {
@@ -126,9 +126,9 @@ TEST_F(TextureManagerTest, SpritesOfMissingPathsShowTheFallbackAndRememberThePat
 
     textures.updateSprite(sprite.get(), "images/arenaMail/nothing.png", "images/arenaMail/openMail .png");
     EXPECT_EQ(rectOf(*sprite), (engine::Rect{1, 1, 79, 77}));  // the caller's fallback
-    textures.updateSprite(sprite.get(), "images/equip/1.png");
+    textures.updateSprite(sprite.get(), "images/noIndex/1.png");
     EXPECT_EQ(rectOf(*sprite), (engine::Rect{1, 325, 80, 80}));
-    EXPECT_EQ(log.count(MISSING_LINE), 1u);  // only arenaMail's miss; equip has no index
+    EXPECT_EQ(log.count(MISSING_LINE), 1u);  // only arenaMail's miss; noIndex has no index
 }
 
 TEST_F(TextureManagerTest, ImageWidgetsShowFramesFromTheirPageFrameList) {
