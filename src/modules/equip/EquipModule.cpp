@@ -86,7 +86,7 @@ void EquipModule::onOpenModule(const Value& data) {
 
 void EquipModule::onUpEquipResp(const Value& reply) {
     if (!framework::replySucceeded(reply)) return;
-    getEquipView()->onUpEquipSuccess(reply);
+    getEquipView()->onUpEquipSuccess();
     showSysMessage(getTextWord(UP_EQUIP_SUCCESS_TEXT));
 }
 

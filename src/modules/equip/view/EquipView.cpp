@@ -1,11 +1,19 @@
 #include "modules/equip/view/EquipView.h"
 
 #include "modules/equip/event/EquipEvent.h"
+#include "modules/equip/panel/EquipAddPanel.h"
 #include "modules/equip/panel/EquipPanel.h"
+#include "modules/equip/panel/EquipSelectPanel.h"
+#include "modules/equip/panel/EquipUpNewPanel.h"
 
 namespace game {
 
-void EquipView::registerPanels() { registerPanel<EquipPanel>(); }
+void EquipView::registerPanels() {
+    registerPanel<EquipPanel>();
+    registerPanel<EquipSelectPanel>();
+    registerPanel<EquipUpNewPanel>();
+    registerPanel<EquipAddPanel>();
+}
 
 framework::BasicPanel* EquipView::shownPanel(const std::string& panelName) {
     if (!isPanelRegister(panelName) || !isPanelShown(panelName)) return nullptr;
@@ -28,17 +36,24 @@ void EquipView::redrawShown(std::initializer_list<const char*> panelNames) {
 }
 
 void EquipView::onAllEquipsUpdate() {
-    redrawShown({UP_PANEL, SELECT_PANEL, MAIN_PANEL, ENTRY_PANEL, STORAGE_PANEL});
+    if (auto* up = static_cast<EquipUpNewPanel*>(shownPanel(UP_PANEL))) up->onOpenUpPanel();
+    if (auto* select = static_cast<EquipSelectPanel*>(shownPanel(SELECT_PANEL))) select->wearResp();
+    redrawShown({MAIN_PANEL, ENTRY_PANEL});
+    if (auto* storage = static_cast<EquipAddPanel*>(shownPanel(STORAGE_PANEL))) {
+        storage->updateListData();
+        storage->updateNums();
+    }
 }
 
 void EquipView::onAllHeroUpdate() { redrawShown({CHANGE_HERO_PANEL, HERO_UP_PANEL, ENTRY_PANEL}); }
 
-void EquipView::onUpEquipSuccess(const engine::Value& reply) {
-    if (framework::BasicPanel* panel = shownPanel(UP_PANEL)) panel->onShowHandler(reply);
+void EquipView::onUpEquipSuccess() {
+    if (auto* up = static_cast<EquipUpNewPanel*>(shownPanel(UP_PANEL))) up->playEquipLvUpEffect();
 }
 
 void EquipView::onBigHouseSuccess(const engine::Value& reply) {
-    if (framework::BasicPanel* panel = shownPanel(STORAGE_PANEL)) panel->onShowHandler(reply);
+    if (auto* storage = static_cast<EquipAddPanel*>(shownPanel(STORAGE_PANEL)))
+        storage->updateNums(reply["count"].asInt());
 }
 
 }  // namespace game

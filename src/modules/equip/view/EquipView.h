@@ -2,9 +2,12 @@
 // The generals screen's view: its panels by class name, the positions panel
 // shown at every opening, and the module's updates handed to the panels
 // that are built and shown (a panel not shown redraws itself from the store
-// at its next show). A redraw is the panel's onShowHandler with nothing;
-// the upgrade and storage panels get a successful reply of their own
-// request (130001, 130007) through it as well.
+// at its next show). A redraw is the panel's onShowHandler with nothing,
+// save for the equipment panels: after an equipment change the upgrade
+// panel refreshes its item with the bar's run, the selection moves its top
+// as the last button asked, the storage rebuilds its list, then its counts;
+// a successful upgrade plays the upgrade panel's effect and an expansion's
+// count becomes the storage's capacity.
 #include <initializer_list>
 #include <string>
 
@@ -34,7 +37,7 @@ public:
 
     void onAllEquipsUpdate();
     void onAllHeroUpdate();
-    void onUpEquipSuccess(const engine::Value& reply);
+    void onUpEquipSuccess();
     void onBigHouseSuccess(const engine::Value& reply);
 
 protected:
