@@ -229,31 +229,44 @@ int idleMarchesInTheQueue(ClientRun& run) {
     return idle;
 }
 
-int64_t recruitArchersInTheBarracks(ClientRun& run) {
-    constexpr int BARRACKS = 9, ARCHER = 401, ARCHER_LEVEL = 10;
+game::BarrackView* barracksOf(ClientRun& run) {
+    auto* module = dynamic_cast<game::BarrackModule*>(run.state()->getModule("BarrackModule"));
+    return module ? module->getBarrackView() : nullptr;
+}
+
+game::BarrackView* openTheArchersRecruitDialog(ClientRun& run) {
+    constexpr int BARRACKS = 9, ARCHER_LEVEL = 10;
     testsupport::DevRole* role = run.server.role("dev");
-    if (!role) return 0;
+    if (!role) return nullptr;
     role->state<testsupport::DevCity>().building(BARRACKS, 2)->level = ARCHER_LEVEL;
     run.restart();
     if (!run.pumpUntil([&] {
             return run.sceneEntries == 1 && published(run, "MainScenePanel", "buildingPanel9_2");
         }, 3600))
-        return 0;
+        return nullptr;
     tapBuilding(published(run, "MainScenePanel", "buildingPanel9_2"));
     game::BarrackView* view = nullptr;
     if (!run.pumpUntil([&] {
-            auto* module = dynamic_cast<game::BarrackModule*>(run.state()->getModule("BarrackModule"));
-            view = module ? module->getBarrackView() : nullptr;
+            view = barracksOf(run);
             return view && view->getBarrackPanel()->isVisible() &&
                    view->getBarrackPanel()->getStoredWidget("tabBtn2");
         }))
-        return 0;
+        return nullptr;
     press(dynamic_cast<engine::Widget*>(view->getBarrackPanel()->getStoredWidget("tabBtn2")));
-    if (!run.pumpUntil([&] { return view->getBarrackRecruitPanel()->getStoredWidget("itemPanel4"); })) return 0;
+    if (!run.pumpUntil([&] { return view->getBarrackRecruitPanel()->getStoredWidget("itemPanel4"); }))
+        return nullptr;
     press(dynamic_cast<engine::Widget*>(view->getBarrackRecruitPanel()->getStoredWidget("itemPanel4")));
-    game::BarrackProductPanel& dialog = *view->getBarrackProductPanel();
-    if (!run.pumpUntil([&] { return dialog.isVisible(); })) return 0;
+    if (!run.pumpUntil([&] { return view->getBarrackProductPanel()->isVisible(); })) return nullptr;
     run.stepSeconds(1);  // past the dialog's opening
+    return view;
+}
+
+int64_t recruitArchersInTheBarracks(ClientRun& run) {
+    constexpr int ARCHER = 401;
+    game::BarrackView* view = openTheArchersRecruitDialog(run);
+    if (!view) return 0;
+    testsupport::DevRole* role = run.server.role("dev");
+    game::BarrackProductPanel& dialog = *view->getBarrackProductPanel();
     const int64_t count = dialog.getCount();
     const int64_t before = role->soldier(ARCHER);
     press(dynamic_cast<engine::Widget*>(dialog.getStoredWidget("sureBtn")));

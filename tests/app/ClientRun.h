@@ -39,6 +39,7 @@ class DevRole;
 }
 
 namespace game {
+class BarrackView;
 class ToolbarPanel;
 }
 
@@ -117,10 +118,15 @@ void press(engine::Widget* button);
 // Opens the toolbar's march queue and counts its idle marches; -1 when it
 // does not open.
 int idleMarchesInTheQueue(ClientRun& run);
+// The barracks' screen while it is open, or null.
+game::BarrackView* barracksOf(ClientRun& run);
 // In the named role's city, with its barracks raised to the level archers
-// need (a restart brings it): the barracks recruit as many archers as their
-// dialog offers first and finish the line with gold. The archers recruited,
-// or 0 when a step failed.
+// need (a restart brings it): the city's tap opens the barracks and their
+// recruit tab opens the archers' dialog, past its opening. The barracks'
+// screen, or null when a step failed.
+game::BarrackView* openTheArchersRecruitDialog(ClientRun& run);
+// The same dialog recruits as many archers as it offers first and the line
+// is finished with gold. The archers recruited, or 0 when a step failed.
 int64_t recruitArchersInTheBarracks(ClientRun& run);
 
 }  // namespace entrytest

@@ -12,10 +12,8 @@
 #include "engine/ui/Widget.h"
 #include "game/manager/access/RoleAccess.h"
 #include "game/manager/access/SoldierAccess.h"
-#include "modules/barrack/BarrackModule.h"
 #include "modules/barrack/panel/BarrackPanel.h"
 #include "modules/barrack/panel/BarrackProductPanel.h"
-#include "modules/barrack/panel/BarrackRecruitPanel.h"
 #include "modules/barrack/panel/RecruitingPanel.h"
 #include "modules/barrack/view/BarrackView.h"
 #include "support/devserver/DevCity.h"
@@ -28,11 +26,6 @@ using namespace entrytest;
 constexpr int64_t ARCHER = 401;
 // ArmProductConfig's price of one archer: iron, wood, stone and food.
 const std::map<int, int64_t> ARCHER_COST = {{202, 360}, {203, 360}, {204, 320}, {205, 80}};
-
-game::BarrackView* barracks(ClientRun& run) {
-    auto* module = dynamic_cast<game::BarrackModule*>(run.state()->getModule("BarrackModule"));
-    return module ? module->getBarrackView() : nullptr;
-}
 
 // A finger's short press on the middle of the widget.
 void tapOn(ClientRun& run, engine::Node* node) {
@@ -47,27 +40,11 @@ TEST(EntryToCityTest, ArchersRecruitedInTheBarracks) {
     ASSERT_TRUE(reachTheNamedCity(run));
     testsupport::DevRole* role = run.server.role("dev");
     ASSERT_NE(role, nullptr);
-    // Archers need a barracks of level 10; the next login brings it.
-    role->state<testsupport::DevCity>().building(9, 2)->level = 10;
-    run.restart();
-    ASSERT_TRUE(run.pumpUntil([&] {
-        return run.sceneEntries == 1 && published(run, "MainScenePanel", "buildingPanel9_2");
-    }, 3600));
-
-    tapBuilding(published(run, "MainScenePanel", "buildingPanel9_2"));
-    ASSERT_TRUE(run.pumpUntil([&] {
-        game::BarrackView* view = barracks(run);
-        return view && view->getBarrackPanel()->isVisible() &&
-               view->getBarrackPanel()->getStoredWidget("tabBtn2");
-    })) << "the city's tap opens the barracks";
-    game::BarrackView& view = *barracks(run);
-    press(dynamic_cast<engine::Widget*>(view.getBarrackPanel()->getStoredWidget("tabBtn2")));
-    ASSERT_TRUE(run.pumpUntil([&] { return view.getBarrackRecruitPanel()->getStoredWidget("itemPanel4"); }));
-    press(dynamic_cast<engine::Widget*>(view.getBarrackRecruitPanel()->getStoredWidget("itemPanel4")));
+    game::BarrackView* opened = openTheArchersRecruitDialog(run);
+    ASSERT_NE(opened, nullptr) << "the city's tap opens the barracks and their archers' dialog";
+    game::BarrackView& view = *opened;
     game::BarrackProductPanel& dialog = *view.getBarrackProductPanel();
-    ASSERT_TRUE(run.pumpUntil([&] { return dialog.isVisible(); }));
     // 5000 iron pay for 13 archers of 360; three steps down make ten.
-    run.stepSeconds(1);  // past the dialog's opening
     ASSERT_EQ(dialog.getCount(), 13);
     for (int i = 0; i < 3; ++i) {
         tapOn(run, find(dialog.child("mainPanel/moveBtnContainer"), "minusBtn"));
