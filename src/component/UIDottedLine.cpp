@@ -14,9 +14,9 @@ using engine::Vec2;
 namespace {
 
 constexpr int EMPTY_PLACES = 2;  // at each end of the line
-constexpr double TIME_TEXT_RISE = 34;
-// Above the labels of the tile the attack is aimed at.
-constexpr double ARRIVAL_TEXT_RISE = 80;
+// Above the labels of the tile the time stands on (a city's name bar, a
+// resource point's level), where a march starts, ends or an attack aims.
+constexpr double TIME_TEXT_RISE = 80;
 constexpr int TIME_FONT_SIZE = 18;
 // Far beyond any route on the map; keeps the place arithmetic in range.
 constexpr int MOST_PLACES = 1 << 30;
@@ -85,7 +85,7 @@ UIDottedLine::UIDottedLine(UiServices& services, const Vec2& start, const Vec2& 
     _dirNode->setPosition(start.x, start.y);
     _dirNode->setLocalZOrder(LINE_Z_ORDER);
     if (_direction.mirrored) _dirNode->setDir(-1);
-    addTimeText(*parent, start, TIME_TEXT_RISE);
+    addTimeText(*parent, start);
     if (_targetNode) _targetNode->setPosition(end);
     services.timers.add(1000, engine::Callback::of<&UIDottedLine::update>(this), this);
 }
@@ -139,9 +139,9 @@ void UIDottedLine::setView(const std::optional<engine::Rect>& view) {
     _firstPlace = first;
 }
 
-void UIDottedLine::addTimeText(engine::Node& parent, const Vec2& at, double rise) {
+void UIDottedLine::addTimeText(engine::Node& parent, const Vec2& at) {
     _timeText = engine::Text::create("", {}, TIME_FONT_SIZE);
-    _timeText->setPosition(at + Vec2(0, rise));
+    _timeText->setPosition(at + Vec2(0, TIME_TEXT_RISE));
     parent.addChild(_timeText, LINE_Z_ORDER);
 }
 
@@ -160,7 +160,7 @@ void UIDottedLine::setArrivalTime(int64_t seconds) {
     _alreadyTime = 0;
     _totalTime = std::clamp<int64_t>(seconds, 0, MAX_TOTAL_SECONDS);
     if (!_timeText) {
-        addTimeText(*_parent.get(), _end, ARRIVAL_TEXT_RISE);
+        addTimeText(*_parent.get(), _end);
         _services.timers.add(1000, engine::Callback::of<&UIDottedLine::update>(this), this);
     }
     update();

@@ -2,7 +2,8 @@
 // One march line on the world map's floor: dots every 25 points from the
 // start point to the target point (the first two and the last two places
 // left empty), the target picture at the target, a direction effect chosen
-// by the line's angle, and the march's remaining time on the effect. Once a
+// by the line's angle, and the march's remaining time above the effect,
+// clear of the labels of the tile it stands on. Once a
 // second the effect steps along the line by the march's speed, from the
 // elapsed seconds it was given; it is not stopped at the target, the line
 // lives until its owner finalizes it.
@@ -87,7 +88,7 @@ private:
 
     // The places [first, last] of the line's dots that lie in the view.
     std::pair<int, int> placesIn(const std::optional<engine::Rect>& view) const;
-    void addTimeText(engine::Node& parent, const engine::Vec2& at, double rise);
+    void addTimeText(engine::Node& parent, const engine::Vec2& at);
 
     UiServices& _services;
     engine::WeakRef<engine::Node> _parent;

@@ -81,6 +81,8 @@ public:
 
     // The labels, for the tests and the map's scaling; null when not drawn.
     engine::Text* getResTxt() const { return _resTxt.get(); }
+    engine::Node* getResTxtBg() const { return _resTxtBg.get(); }
+    engine::Node* getBuildTxtBg() const { return _buildTxtBg.get(); }
     engine::Text* getBuildNameTxt() const { return _buildNameTxt.get(); }
     engine::Text* getBuildLevelTxt() const { return _buildLevelTxt.get(); }
     engine::Text* getCountDownTxt() const { return _countDownTxt.get(); }

@@ -14,6 +14,7 @@
 #include "engine/draw/Sprite.h"
 #include "engine/scene/Director.h"
 #include "game/const/TextWords.h"
+#include "support/NodeBounds.h"
 
 namespace modulestest {
 namespace {
@@ -598,6 +599,43 @@ TEST_F(WorldMapTest, MarchesFrameShowsTwoMarchesAndAnAttackWithArrowsAndTimes) {
     EXPECT_EQ(map->getAttackLines().begin()->second->getTimeText()->getString(), "01:33");
     EXPECT_EQ(placeholders(*map), 0u);
     stage.render("WorldMap-marches");
+}
+
+// A march's time stands clear of the labels of the tiles it leaves and
+// reaches: the city's name bar as it sets out, the resource point's level as
+// it arrives.
+TEST_F(WorldMapTest, AMarchsTimeStandsClearOfTheCitysNameBarAndThePointsLevel) {
+    std::vector<std::string> soldierCalls;
+    auto soldiers = engine::make<FakeSoldier>(soldierCalls);
+    panel.proxies["Soldier"] = soldiers.get();
+    soldiers->teams = Value::list({team(1, 1, {100, 100}, {101, 98}, 0, 600),
+                                   team(2, 1, {97, 100}, {99, 101}, 600, 600)});
+    mapAt(100, 100);
+    load(Value::list({city(100, 100, "主公", 32), resource(101, 98, 1, 20, 10),
+                      city(97, 100, "孙权", 18), resource(99, 101, 3, 12, 46)}));
+    stepMs(600);
+    map->updateMarches();
+    const auto& lines = map->getLines();
+    ASSERT_EQ(lines.size(), 2u);
+    struct Case {
+        const char* line;
+        int x, y;
+    };
+    for (const Case& c : {Case{"1100-100-101-98", 100, 100}, Case{"297-100-99-101", 99, 101}}) {
+        SCOPED_TRACE(c.line);
+        engine::Text* time = lines.at(c.line)->getTimeText();
+        ASSERT_FALSE(time->getString().empty());
+        component::UIWorldBuilding* tile = node(c.x, c.y);
+        ASSERT_NE(tile, nullptr);
+        std::vector<engine::Node*> labels{tile->getBuildTxtBg(), tile->getBuildNameTxt(),
+                                          tile->getBuildLevelTxt(), tile->getResTxtBg(),
+                                          tile->getResTxt()};
+        std::erase(labels, nullptr);
+        ASSERT_FALSE(labels.empty());
+        for (engine::Node* label : labels)
+            EXPECT_TRUE(testsupport::apart(testsupport::worldBox(*time), testsupport::worldBox(*label)));
+    }
+    stage.render("WorldMap-march-times");
 }
 
 }  // namespace
