@@ -5,12 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "MapScreenFixture.h"
 #include "engine/scene/Director.h"
 #include "framework/utils/ColorUtils.h"
 #include "framework/utils/NodeUtils.h"
 #include "game/const/PlayerPowerDefine.h"
 #include "modules/map/MapDef.h"
+#include "modules/toolbar/ToolbarModule.h"
+#include "modules/toolbar/panel/ToolbarPanel.h"
+#include "modules/toolbar/view/ToolbarView.h"
+#include "support/NodeBounds.h"
 
 namespace entrytest {
 namespace {
@@ -129,6 +135,52 @@ TEST_F(MapInfoPanelTest, TheArrowShowsOnlyBeyondFiveHundredPointsAndReadsUpright
     step(0.2);
     info().setWayDir(centreAway({800, 10}));
     EXPECT_DOUBLE_EQ(len->getRotation(), 0);
+}
+
+// The HUD's prosperity display stays clear of the keypad, open for either
+// coordinate, and of the arrow towards the city with its distance, wherever
+// round the screen the arrow stands.
+TEST_F(MapInfoPanelTest, TheKeypadAndTheArrowStandClearOfTheHudsProsperity) {
+    open("ToolbarModule");
+    openMap();
+    auto* toolbar = dynamic_cast<game::ToolbarModule*>(state()->getModule("ToolbarModule"));
+    ASSERT_NE(toolbar, nullptr);
+    game::ToolbarPanel& hud = *toolbar->getToolbarView()->getToolbarPanel();
+    ASSERT_TRUE(hud.getChildByName("funcPanel4")->isVisible());
+    step(1);
+    std::vector<engine::Rect> prosperity;
+    for (const char* path : {"funcPanel4/booBgImg", "funcPanel4/curBoom", "funcPanel4/maxBoom"})
+        prosperity.push_back(testsupport::worldBox(*hud.getChildByName(path)));
+    auto clear = [&](engine::Node& node) {
+        const engine::Rect box = testsupport::worldBox(node);
+        for (const engine::Rect& part : prosperity)
+            if (auto apart = testsupport::apart(part, box); !apart) return apart;
+        return ::testing::AssertionSuccess();
+    };
+
+    engine::Node* keypad = info().getChildByName("mainPanel/numBgPanel/numInputPanel");
+    for (const auto& [coordinate, frame] :
+         {std::pair{"mainPanel/xTouchPanel", "x"}, std::pair{"mainPanel/yTouchPanel", "y"}}) {
+        SCOPED_TRACE(coordinate);
+        press(coordinate);
+        ASSERT_TRUE(shown(info(), "mainPanel/numBgPanel"));
+        EXPECT_TRUE(clear(*keypad));
+        stage.render(std::string("MapInfoPanel-keypad-") + frame + "-beside-prosperity");
+        keys("E");
+    }
+
+    engine::Node* arrow = info().getChildByName("mainPanel/dirImg");
+    auto* distance = info().child<engine::Text>("mainPanel/dirImg/lenTxt");
+    for (int degrees = 0; degrees < 360; degrees += 5) {
+        SCOPED_TRACE(degrees);
+        const double radians = degrees * 3.14159265358979323846 / 180;
+        step(0.2);
+        info().setWayDir(centreAway({123456 * std::cos(radians), 123456 * std::sin(radians)}));
+        ASSERT_TRUE(arrow->isVisible());
+        EXPECT_TRUE(clear(*arrow));
+        EXPECT_TRUE(clear(*distance)) << distance->getString();
+        if (degrees == 185) stage.render("MapInfoPanel-arrow-beside-prosperity");
+    }
 }
 
 TEST_F(MapInfoPanelTest, TheCrusadeEnergyBoxFillsToTen) {

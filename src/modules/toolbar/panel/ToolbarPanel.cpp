@@ -198,7 +198,15 @@ void ToolbarPanel::setCurSceneState(const std::string& moduleName, bool showGrou
         show(4, 4, true);
         if (roleValue(P::POWER_level) > HELPER_MAX_LEVEL) show(2, 2, false);
     }
+    // Only the height follows the scene, so a slide for the march queue goes on.
+    if (engine::Node* side = getChildByName("funcPanel4")) side->setPositionY(sidePanelHome().y);
     setSceneName();
+}
+
+engine::Vec2 ToolbarPanel::sidePanelHome() {
+    GC_PANEL_GUARD(_posTable[1]);
+    if (_currOpenModule != ModuleName::MapModule) return _posTable[1];
+    return {_posTable[1].x, MAP_SIDE_PANEL_Y};
 }
 
 void ToolbarPanel::setSceneName() {
@@ -276,7 +284,7 @@ void ToolbarPanel::showFlagQueueBtn() {
         engine::Node* panel = getChildByName(i == 0 ? "funcPanel1" : "funcPanel4");
         if (panel)
             panel->runAction(
-                engine::MoveTo::create(SLIDE_SECONDS, _posTable[static_cast<std::size_t>(i)]));
+                engine::MoveTo::create(SLIDE_SECONDS, i == 0 ? _posTable[0] : sidePanelHome()));
     }
     if (_rightPanelState) onUpBtnTouch();
 }
@@ -385,7 +393,7 @@ void ToolbarPanel::isShowToolBtn(bool hide) {
     }
     if (!side) return;
     side->setVisible(wasShown(side));
-    side->runAction(MoveTo::create(FADE_SECONDS, _posTable[1]));
+    side->runAction(MoveTo::create(FADE_SECONDS, sidePanelHome()));
 }
 
 void ToolbarPanel::setQueueWorkCount() {

@@ -39,6 +39,10 @@ public:
     static constexpr int HELPER_MAX_LEVEL = 20;
     static constexpr const char* SCENE_EFFECT = "rgb-zhujiemiananniu";
     static constexpr engine::Vec2 SCENE_EFFECT_POSITION{60, 60};
+    // On the world map the prosperity display and the task tip stand under
+    // the map's resource bar: the coordinate keypad and the arrow that runs
+    // round the screen towards the city never reach there.
+    static constexpr double MAP_SIDE_PANEL_Y = 800;
     static constexpr double SLIDE_SECONDS = 0.2;
     static constexpr double FADE_SECONDS = 0.3;
     static constexpr double FADE_DELAY_SECONDS = 0.2;
@@ -154,6 +158,8 @@ private:
     bool isNewRole();
     int64_t roleValue(int attributeId);
     bool isUnfolded();
+    // Where "funcPanel4" stands over the scene now under the HUD.
+    engine::Vec2 sidePanelHome();
     void fadeGroup(const std::vector<std::string>& names, bool alongX, bool show);
     void openModule(const std::string& moduleName, const engine::Value& extraMsg = {});
 
