@@ -14,6 +14,12 @@ namespace engine {
 
 namespace {
 
+// The bottom strip of the visible area that a phone screen keeps for its
+// bottom bar and the chat line above it: the statistics stand over it, so
+// they cover none of its captions.
+constexpr double STATS_LINE_RISE = 112;
+constexpr double STATS_LINE_MARGIN = 6;
+
 // Under ShowAll the bars beside the design area stay clear.
 std::optional<PixelRect> designAreaClip(const Director& director) {
     if (director.getResolutionPolicy() != ResolutionPolicy::ShowAll) return std::nullopt;
@@ -48,7 +54,9 @@ RenderHost::RenderHost(Director& director, RenderBackend& backend)
 }
 
 void RenderHost::placeStatsLine() {
-    if (_statsLine) _statsLine->setPosition(_director.getVisibleOrigin() + Vec2(6, 6));
+    if (!_statsLine) return;
+    _statsLine->setPosition(_director.getVisibleOrigin() +
+                            Vec2(STATS_LINE_MARGIN, STATS_LINE_RISE));
 }
 
 RenderHost::~RenderHost() {

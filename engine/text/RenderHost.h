@@ -7,8 +7,9 @@
 // is a pinch of touches 0 and 1, Escape is the back key, closing the window
 // ends the main loop, typed text goes to the text input focus. With a
 // graphics context it also makes the frame-statistics line (off until
-// Renderer::setStatsOverlayVisible). It lives above the renderer, with the
-// text code, because that line is a label.
+// Renderer::setStatsOverlayVisible), at the visible left above the strip a
+// phone screen keeps for its bottom bar and chat line. It lives above the
+// renderer, with the text code, because that line is a label.
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlRenderBackend.h"
 
@@ -24,6 +25,8 @@ public:
     RenderHost& operator=(const RenderHost&) = delete;
 
     Renderer& renderer() { return _renderer; }
+    // Null without a graphics context.
+    Node* statsLine() const { return _statsLine.get(); }
 
 private:
     void onQuit() override;
@@ -38,7 +41,7 @@ private:
     Director& _director;
     [[maybe_unused]] RenderBackend& _backend;
     Renderer _renderer;
-    RefPtr<Node> _statsLine;  // the frame-statistics overlay, at the visible bottom-left
+    RefPtr<Node> _statsLine;  // the frame-statistics overlay
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "ToolbarFixture.h"
 #include "engine/ui/ListView.h"
 #include "modules/toolbar/panel/QueuePanel.h"
+#include "support/NodeBounds.h"
 
 namespace entrytest {
 namespace {
@@ -190,6 +191,34 @@ TEST_F(ToolbarPanelTest, TheMapFrame) {
     EXPECT_EQ(groups(), (std::vector<bool>{false, false, false, true}));
     seconds(1);
     stage.render("ToolbarPanel-map");
+}
+
+// The frame-statistics line, once it reads its figures, covers neither a
+// bottom button's caption nor the chat line, in the city and on the map.
+TEST_F(ToolbarPanelTest, TheStatisticsLineStandsClearOfTheCaptionsAndTheChatLine) {
+    start();
+    attrs({{P::POWER_level, 30}});
+    stage.host->renderer().setStatsOverlayVisible(true);
+    engine::Node* stats = stage.host->statsLine();
+    ASSERT_NE(stats, nullptr);
+    std::vector<std::string> covered{"mainPanel/chatPanel"};
+    for (int i = 1; i <= game::ToolbarPanel::MAX_BTN; ++i)
+        covered.push_back("mainPanel/btnListView/btnItem" + std::to_string(i) + "/btn/nameTxt");
+    for (const auto& [scene, frame] :
+         {std::pair{"MainSceneModule", "city"}, std::pair{"MapModule", "map"}}) {
+        SCOPED_TRACE(scene);
+        open(scene);
+        seconds(1);
+        for (int i = 0; i <= 30; ++i) stage.director.renderFrame();
+        ASSERT_GT(testsupport::worldBox(*stats).size.width, 200) << "the line reads its figures";
+        for (const std::string& path : covered) {
+            SCOPED_TRACE(path);
+            engine::Node* caption = node(path);
+            ASSERT_NE(caption, nullptr);
+            EXPECT_TRUE(testsupport::apart(testsupport::worldBox(*stats), testsupport::worldBox(*caption)));
+        }
+        stage.render(std::string("ToolbarPanel-statistics-") + frame);
+    }
 }
 
 TEST_F(ToolbarPanelTest, TheRoleProxyFindsTheBagButtonUntilThePanelEnds) {
