@@ -13,6 +13,7 @@
 #include "framework/utils/TimeUtils.h"
 #include "game/const/PlayerPowerDefine.h"
 #include "support/LogCapture.h"
+#include "support/NodeBounds.h"
 
 namespace entrytest {
 namespace {
@@ -94,6 +95,33 @@ TEST_F(BarrackProductPanelTest, TheSliderOffersWhatIsPaidForUpToAHundred) {
         EXPECT_TRUE(sureEnabled());
         if (units == 7) stage.render("BarrackProductPanel-count");
     }
+}
+
+// The longest skill line stays inside the head panel, and every need row of
+// a four-resource product stands whole inside the need list, above the
+// count slider.
+TEST_F(BarrackProductPanelTest, TheSkillLineAndEveryNeedRowStandInsideTheirPanels) {
+    start();
+    login({buildingRecord(1, 1, 20), buildingRecord(9, 2, 12)});
+    attrs(plenty());
+    openProduct(9, 2, 101);
+    auto* skill = dialog().child<engine::Text>("mainPanel/Panel_attribute/item30/name");
+    ASSERT_NE(skill, nullptr);
+    skill->setString("步兵光环：全体步兵攻击+5%");
+    engine::Node* head = dialog().getChildByName("mainPanel/headPanel");
+    EXPECT_TRUE(testsupport::inside(testsupport::worldBox(*skill), testsupport::worldBox(*head)));
+    engine::Node* load = dialog().getChildByName("mainPanel/Panel_attribute/item21");
+    EXPECT_TRUE(testsupport::apart(testsupport::worldBox(*skill), testsupport::worldBox(*load)));
+
+    auto* list = dialog().child<engine::ListView>("mainPanel/needListView");
+    engine::Node* slider = dialog().getChildByName("mainPanel/moveBtnContainer");
+    ASSERT_EQ(list->getItems().size(), 4u) << "iron, stones, wood and food";
+    for (const auto& row : list->getItems()) {
+        SCOPED_TRACE(dynamic_cast<engine::Text*>(row->getChildByName("nameTxt"))->getString());
+        EXPECT_TRUE(testsupport::inside(testsupport::worldBox(*row), testsupport::worldBox(*list)));
+        EXPECT_TRUE(testsupport::apart(testsupport::worldBox(*row), testsupport::worldBox(*slider)));
+    }
+    stage.render("BarrackProductPanel-four-needs");
 }
 
 TEST_F(BarrackProductPanelTest, ANeedOfNothingLimitsNothingAndWarnsOnce) {

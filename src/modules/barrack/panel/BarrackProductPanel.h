@@ -28,7 +28,7 @@ namespace game {
 class BarrackProductPanel : public framework::BasicPanel {
 public:
     static constexpr const char* NAME = "BarrackProductPanel";
-    static constexpr int HEIGHT = 760;
+    static constexpr int HEIGHT = 880;
     static constexpr int64_t MAX_PRODUCT_NUM = 100;
     static constexpr int64_t NO_LIMIT = 2000000000;
     static constexpr int BARRACK_TITLE_TEXT = 328;
