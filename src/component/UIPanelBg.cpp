@@ -49,8 +49,10 @@ UIPanelBg::UIPanelBg(UiServices& services, engine::Node* parent, engine::Callbac
     if (auto* base = dynamic_cast<engine::ImageView*>(image("bgImg"))) {
         services.textures.updateImageViewFile(base, std::string(BASE_IMAGE) + game::TextureManager::bg_type);
     }
+    // The black backdrop fills the body under a tab strip; on a taller screen
+    // the strip rises a little, so the backdrop keeps its height and stays under it.
     for (const char* name :
-         {"bgImg", "bgImg2", "bgImg3", "bgImg3_1", "bgImgR", "bgImgR2", "bgImgR3", "bgImg4", "bgImg5"}) {
+         {"bgImg", "bgImg2", "bgImg3", "bgImg3_1", "bgImgR", "bgImgR2", "bgImgR3", "bgImg4"}) {
         if (engine::Widget* w = image(name)) framework::NodeUtils::adaptive(w);
     }
     for (std::size_t i = 0; i < SWITCHABLE.size(); ++i) _bgImgMap[i] = image(SWITCHABLE[i]);
