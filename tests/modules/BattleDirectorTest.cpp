@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -182,6 +183,43 @@ TEST_F(BattleDirectorTest, CampTotalsCountEveryEntryAndAnEmptyCountIsLeftOut) {
     // No round at all: the end comes right after the ready step.
     EXPECT_TRUE(log.has("======战斗结束================"));
     EXPECT_EQ(log.count("stage: round 1"), 0u);
+}
+
+TEST_F(BattleDirectorTest, HealthPastTheMaximaKeepsTheTotalsInsideThemAndAHealedStackItsModels) {
+    using battleCore::BattleRecord;
+    constexpr int64_t most = std::numeric_limits<int64_t>::max();
+    constexpr int64_t least = std::numeric_limits<int64_t>::min();
+    constexpr int64_t huge = int64_t{1} << 62;
+    const struct {
+        const char* name;
+        int64_t first, second;  // the left camp's stacks 11 and 12
+        int64_t delta;          // stack 21's one hit on stack 12
+        bool secondStands;
+    } cases[] = {
+        {"two stacks of 2^62 and a hit of 2^63-1", huge, huge, most, false},
+        {"a stack of 2^63-1 and a heal of 2^63-1", most, 100, -most, true},
+        {"a heal of 2^63", 100, 100, least, true},
+        {"a hit of 2^63-1 on 2^63-1", most, most, most, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeBattle().startBattle(
+            battleReply({puppetEntry(11, c.first, 70, 101), puppetEntry(12, c.second, 70, 101),
+                         puppetEntry(21, 100, 70, 401)},
+                        {round(21, 401, {target(12, 70, {blood(c.delta, c.delta < 0 ? 5 : 1)})})}));
+        EXPECT_GE(field.hp[1], 0);
+        EXPECT_LE(field.hp[1], BattleRecord::MAX_HP);
+        EXPECT_EQ(field.hp[2], 100);
+        ASSERT_TRUE(runToEnd(60 * 60));
+        battleCore::Puppet* healed = battle->puppets().getEntity(12);
+        ASSERT_NE(healed, nullptr);
+        EXPECT_GE(healed->getCurHp(), 0);
+        EXPECT_LE(healed->getCurHp(), BattleRecord::MAX_HP);
+        EXPECT_EQ(healed->getLiveModelNum(), c.secondStands ? healed->getModelNum() : 0);
+        EXPECT_GE(field.hp[1], 0) << "the camp lost no more than its stacks held";
+        battle->finalize();
+        seconds(3);
+    }
 }
 
 TEST_F(BattleDirectorTest, TheStepsBeforeTheFirstRoundTakeTheirTimes) {

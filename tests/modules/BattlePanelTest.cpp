@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "BattleScreenFixture.h"
 #include "component/SpineModel.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -120,6 +122,33 @@ TEST_F(BattlePanelTest, HitsTakeFromTheCampsTotals) {
     EXPECT_DOUBLE_EQ(percent("headPanel/hpBar2"), 12.5);
     EXPECT_EQ(fieldText("headPanel/hpTxt1"), "1450");
     EXPECT_EQ(fieldText("headPanel/roundTxt"), "3");
+}
+
+TEST_F(BattlePanelTest, ACampsTotalStaysBetweenZeroAndTheMaximumWhateverItIsCutBy) {
+    using modulestest::puppetEntry;
+    constexpr int64_t most = std::numeric_limits<int64_t>::max();
+    constexpr int64_t least = std::numeric_limits<int64_t>::min();
+    enterCity();
+    deliverBattle(modulestest::battleReply(
+        {puppetEntry(11, 900, 90, 105), puppetEntry(21, 800, 80, 101)}, {}));
+    ASSERT_TRUE(playToEnd());
+    const struct {
+        int64_t amount;
+        const char* shown;
+        double percent;
+    } cuts[] = {{300, "500", 62.5},
+                {most, "0", 0},
+                {most, "0", 0},
+                {least, "999999999999", 100},
+                {least, "999999999999", 100},
+                {-most, "999999999999", 100},
+                {999999999000, "999", 100}};
+    for (const auto& c : cuts) {
+        SCOPED_TRACE(c.amount);
+        field().cutHpByCamp(c.amount, 2);
+        EXPECT_EQ(fieldText("headPanel/hpTxt2"), c.shown);
+        EXPECT_DOUBLE_EQ(percent("headPanel/hpBar2"), c.percent);
+    }
 }
 
 TEST_F(BattlePanelTest, TheRedBarGlidesToTheNewShareInASecondAndAHalf) {

@@ -2,6 +2,8 @@
 // what a hostile one is cut down to, each fault logged once.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "BattleFixture.h"
 #include "modules/battle/core/BattleRecord.h"
 #include "support/LogCapture.h"
@@ -88,6 +90,43 @@ TEST(BattleRecordTest, ListsAreCutAtTheirCaps) {
         EXPECT_EQ(record.rounds[0].targets[0].bloods.size(), BattleRecord::MAX_BLOODS);
         const bool over = c.rounds > BattleRecord::MAX_ROUNDS;
         EXPECT_EQ(log.count("past"), over ? 3u : 0u);
+    }
+}
+
+TEST(BattleRecordTest, FiguresPastTheirMaximaAreHeldAtThemWithOneLine) {
+    constexpr int64_t most = std::numeric_limits<int64_t>::max();
+    constexpr int64_t least = std::numeric_limits<int64_t>::min();
+    const struct {
+        int64_t hp;
+        int num;
+        int64_t delta;
+        int64_t heldHp;
+        int heldNum;
+        int64_t heldDelta;
+    } cases[] = {
+        {int64_t{1} << 62, 70, 5, BattleRecord::MAX_HP, 70, 5},
+        {most, std::numeric_limits<int>::max(), most, BattleRecord::MAX_HP, BattleRecord::MAX_NUM,
+         BattleRecord::MAX_HP},
+        {BattleRecord::MAX_HP, BattleRecord::MAX_NUM, -most, BattleRecord::MAX_HP,
+         BattleRecord::MAX_NUM, -BattleRecord::MAX_HP},
+        {100, 10, least, 100, 10, -BattleRecord::MAX_HP},
+        {100, 10, BattleRecord::MAX_HP + 1, 100, 10, BattleRecord::MAX_HP},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.hp) + " / " + std::to_string(c.delta));
+        testsupport::LogCapture log;
+        const BattleRecord record = BattleRecord::read(battleReply(
+            {puppetEntry(11, c.hp, c.num, 101), puppetEntry(21, c.hp, c.num, 101)},
+            {round(11, 401, {target(21, c.num, {blood(c.delta), blood(c.delta, 5)})})}));
+        ASSERT_EQ(record.puppets.size(), 2u);
+        EXPECT_EQ(record.puppets[1].hp, c.heldHp);
+        EXPECT_EQ(record.puppets[1].num, c.heldNum);
+        const battleCore::TargetRecord& hit = record.rounds.at(0).targets.at(0);
+        EXPECT_EQ(hit.num, c.heldNum);
+        EXPECT_EQ(hit.bloods.at(0).delta, c.heldDelta);
+        EXPECT_EQ(hit.bloods.at(1).delta, c.heldDelta);
+        EXPECT_EQ(log.at(engine::LogLevel::Error).size(), 1u);
+        EXPECT_EQ(log.count("figure past its maximum held"), 1u);
     }
 }
 

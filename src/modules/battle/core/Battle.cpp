@@ -4,6 +4,7 @@
 
 #include "framework/log/Logger.h"
 #include "framework/utils/NodeUtils.h"
+#include "framework/utils/ServerNumbers.h"
 #include "modules/battle/core/Bullet.h"
 #include "modules/battle/core/Round.h"
 #include "modules/battle/core/const/BattleConstants.h"
@@ -61,8 +62,11 @@ void Battle::prepareView() {
     _stage.onUpdateRound(0);
     int64_t left = 0;
     int64_t right = 0;
-    for (const PuppetRecord& entry : _record.puppets)
-        (BattleCamp::ofSlot(entry.index) == BattleCamp::Left ? left : right) += entry.hp;
+    // A camp is held at what one stack may hold, so its label keeps to twelve digits.
+    for (const PuppetRecord& entry : _record.puppets) {
+        int64_t& camp = BattleCamp::ofSlot(entry.index) == BattleCamp::Left ? left : right;
+        camp = std::min(framework::ServerNumbers::add(camp, entry.hp), BattleRecord::MAX_HP);
+    }
     _stage.setMaxHpByCamp(left, BattleCamp::Left);
     _stage.setMaxHpByCamp(right, BattleCamp::Right);
     if (engine::Node* panel = _stage.getPanelRoot()) {

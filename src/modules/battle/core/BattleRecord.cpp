@@ -48,6 +48,20 @@ T notNegative(T value, const char* field, FaultLog& faults, const std::string& w
     return 0;
 }
 
+// The value held inside [low, high], noting a fault when it was not.
+template <class T>
+T within(T value, T low, T high, FaultLog& faults, const std::string& where) {
+    if (value >= low && value <= high) return value;
+    faults.note("figure past its maximum held", where);
+    return std::clamp(value, low, high);
+}
+
+int count(const engine::Value& record, const char* field, FaultLog& faults,
+          const std::string& where) {
+    return within(notNegative(int32Field(record, field, faults, where), field, faults, where), 0,
+                  BattleRecord::MAX_NUM, faults, where);
+}
+
 // The list's items up to the cap; a value that is no list gives none.
 std::vector<engine::Value> capped(const engine::Value& list, std::size_t cap, const char* name,
                                   FaultLog& faults, const std::string& where) {
@@ -76,8 +90,10 @@ std::vector<PuppetRecord> readPuppets(const engine::Value& list, FaultLog& fault
             faults.note("puppet on an unknown slot left out", where);
             continue;
         }
-        puppet.hp = notNegative(wholeField(attr, "hp", faults, where), "hp", faults, where);
-        puppet.num = notNegative(int32Field(attr, "num", faults, where), "num", faults, where);
+        puppet.hp =
+            within<int64_t>(notNegative(wholeField(attr, "hp", faults, where), "hp", faults, where),
+                            0, BattleRecord::MAX_HP, faults, where);
+        puppet.num = count(attr, "num", faults, where);
         puppet.name = attr["name"].asText();
         puppet.heroId = attr["heroId"].asInt32();
         puppet.modelList = int32Field(attr, "modelList", faults, where);
@@ -94,7 +110,8 @@ std::vector<BloodRecord> readBloods(const engine::Value& list, FaultLog& faults,
     std::vector<BloodRecord> bloods;
     for (const engine::Value& entry : capped(list, BattleRecord::MAX_BLOODS, "bloods", faults, where)) {
         BloodRecord blood;
-        blood.delta = wholeField(entry, "delta", faults, where);
+        blood.delta = within<int64_t>(wholeField(entry, "delta", faults, where),
+                                      -BattleRecord::MAX_HP, BattleRecord::MAX_HP, faults, where);
         blood.state = entry["state"].isInteger() ? entry["state"].asInt32() : HurtType::NormalHurt;
         bloods.push_back(blood);
     }
@@ -115,8 +132,7 @@ std::vector<RoundRecord> readRounds(const engine::Value& list, FaultLog& faults)
             const std::string targetWhere = where + "." + at("targets", t);
             TargetRecord target;
             target.index = int32Field(targets[t], "index", faults, targetWhere);
-            target.num = notNegative(int32Field(targets[t], "num", faults, targetWhere), "num",
-                                     faults, targetWhere);
+            target.num = count(targets[t], "num", faults, targetWhere);
             target.bloods = readBloods(targets[t]["bloods"], faults, targetWhere);
             round.targets.push_back(std::move(target));
         }

@@ -3,7 +3,8 @@
 // into typed records for the replay. The record is the server's and is not
 // trusted: every field is read by kind with a default, an entry that cannot
 // be placed (no `attr`, a slot outside 11-16, 21-26, 19 and 29) is left out,
-// negative counts and health become 0, and lists past their caps are cut.
+// negative counts and health become 0, figures past their maxima are held
+// at them, and lists past their caps are cut.
 // Each fault is logged once per record, with the first place it was found;
 // what is read is always replayable to its end. The whole reply is kept as
 // it came for the result screen.
@@ -52,6 +53,12 @@ public:
     static constexpr std::size_t MAX_BLOODS = 16;
     static constexpr std::size_t MAX_BUFFS = 16;
     static constexpr int DEFAULT_BACKGROUND = 101;
+    // The largest figures a record is read with: a stack's health, and a
+    // hit's size either way (damage or heal), at most MAX_HP; a soldier count
+    // at most MAX_NUM. Both fit the battlefield's labels, and sums of a few
+    // thousand of them stay far inside 64 bits.
+    static constexpr int64_t MAX_HP = 999'999'999'999;
+    static constexpr int MAX_NUM = 99'999'999;
 
     static BattleRecord read(const engine::Value& battleData);
 

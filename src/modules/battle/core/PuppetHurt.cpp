@@ -5,6 +5,7 @@
 
 #include "engine/action/Actions.h"
 #include "framework/log/Logger.h"
+#include "framework/utils/ServerNumbers.h"
 #include "modules/battle/core/Battle.h"
 #include "modules/battle/core/Puppet.h"
 #include "modules/battle/core/blood/effect/BloodEffect.h"
@@ -82,10 +83,14 @@ void Puppet::beHurt(const std::vector<BloodRecord>& bloods, int num, const engin
 }
 
 void Puppet::cutHp(int64_t delta, int num, int state, int steps, const std::vector<int>& timings) {
-    int64_t hp = _curHp - delta;
+    // A hit takes at most what is left, and a heal lifts a stack to the record's maximum at most.
+    int64_t hp = framework::ServerNumbers::sub(_curHp, delta);
     if (hp < 0) {
         delta = _curHp;
         hp = 0;
+    } else if (hp > BattleRecord::MAX_HP) {
+        hp = BattleRecord::MAX_HP;
+        delta = _curHp - hp;
     }
     if (state == HurtType::CritHurt) _battle.playShark();
     _curHp = hp;

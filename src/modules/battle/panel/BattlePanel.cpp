@@ -7,6 +7,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "framework/utils/NodeUtils.h"
+#include "framework/utils/ServerNumbers.h"
 #include "game/GameOf.h"
 #include "game/manager/Services.h"
 #include "game/manager/TextureManager.h"
@@ -133,7 +134,10 @@ void BattlePanel::setMaxHpByCamp(int64_t total, int camp) {
 void BattlePanel::cutHpByCamp(int64_t amount, int camp) {
     GC_PANEL_GUARD();
     if (!isCamp(camp)) return;
-    _camps[camp].cur -= amount;
+    // Heals and hits of a hostile record must not take the total past what its label holds.
+    CampHealth& health = _camps[camp];
+    health.cur = std::clamp<int64_t>(framework::ServerNumbers::sub(health.cur, amount), 0,
+                                     battleCore::BattleRecord::MAX_HP);
     refreshCamp(camp);
 }
 
