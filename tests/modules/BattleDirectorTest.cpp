@@ -222,6 +222,30 @@ TEST_F(BattleDirectorTest, HealthPastTheMaximaKeepsTheTotalsInsideThemAndAHealed
     }
 }
 
+TEST_F(BattleDirectorTest, HitsOfTwoHundredUnknownKindsOnOneStackShareThePlainHitsNumber) {
+    using battleCore::BattleRecord;
+    std::vector<engine::Value> rounds;
+    int state = 8;
+    for (std::size_t r = 0; r < 13; ++r) {
+        std::vector<engine::Value> hits;
+        while (hits.size() < BattleRecord::MAX_BLOODS) hits.push_back(blood(1, state++));
+        rounds.push_back(round(11, 101, {target(21, 70, hits)}));
+    }
+    ASSERT_GE(state - 8, 200);
+    makeBattle().startBattle(
+        battleReply({puppetEntry(11, 100000, 70, 101), puppetEntry(21, 100000, 70, 401)}, rounds));
+    ASSERT_TRUE(runUntil([this] { return log.count("stage: round 1") > 0; }, 60 * 30));
+    battleCore::Puppet* stack = battle->puppets().getEntity(21);
+    ASSERT_NE(stack, nullptr);
+    const std::size_t before = stack->getRootNode()->getChildrenCount();
+    ASSERT_TRUE(runToEnd());
+    seconds(3);
+    EXPECT_EQ(stack->getLiveModelNum(), stack->getModelNum());
+    EXPECT_NE(stack->getHurtNumber(battleCore::HurtType::NormalHurt), nullptr);
+    EXPECT_LE(stack->getRootNode()->getChildrenCount(), before + 1);
+    EXPECT_EQ(log.count("unknown hit kind read as a plain hit"), 1u);
+}
+
 TEST_F(BattleDirectorTest, TheStepsBeforeTheFirstRoundTakeTheirTimes) {
     makeBattle().startBattle(battleReply({puppetEntry(11, 300, 10, 101, {1031})},
                                          {round(11, 0, {})}));

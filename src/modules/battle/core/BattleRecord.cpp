@@ -113,6 +113,11 @@ std::vector<BloodRecord> readBloods(const engine::Value& list, FaultLog& faults,
         blood.delta = within<int64_t>(wholeField(entry, "delta", faults, where),
                                       -BattleRecord::MAX_HP, BattleRecord::MAX_HP, faults, where);
         blood.state = entry["state"].isInteger() ? entry["state"].asInt32() : HurtType::NormalHurt;
+        // A kind without a look of its own is drawn as a plain hit, sharing that hit's number.
+        if (!HurtEffectType::of(blood.state)) {
+            faults.note("unknown hit kind read as a plain hit", where);
+            blood.state = HurtType::NormalHurt;
+        }
         bloods.push_back(blood);
     }
     return bloods;

@@ -18,7 +18,7 @@ namespace battleCore {
 
 struct BloodRecord {
     int64_t delta = 0;  // negative: health gained
-    int state = 1;      // a HurtType; outside 1-7 draws as a plain hit
+    int state = 1;      // a HurtType; one outside 1-7 is read as a plain hit
 };
 
 struct TargetRecord {
