@@ -67,37 +67,12 @@ bool numbersEqual(const Value& a, const Value& b) {
 
 static_assert(sizeof(Value) == 32, "a Value stays four words: lists and maps hold many");
 
-// Scalars sit in the handle's last inline bytes, at offset 8: copied through
-// memcpy, which compiles to one aligned load or store.
-constexpr std::size_t SCALAR_AT = Value::SHORT_TEXT - 8;
-
-template <class T>
-T Value::scalar() const {
-    T v;
-    std::memcpy(&v, _in.bytes + SCALAR_AT, sizeof v);
-    return v;
-}
-
-template <class T>
-void Value::setScalar(Kind kind, T v) {
-    _in.kind = kind;
-    std::memcpy(_in.bytes + SCALAR_AT, &v, sizeof v);
-}
-
 void Value::setText(std::string_view text) {
     _in.kind = Kind::Text;
     _in.shortSize = static_cast<uint8_t>(text.size());
     std::memcpy(_in.bytes, text.data(), text.size());
 }
 
-Value::Value(bool b) { setScalar(Kind::Bool, b); }
-Value::Value(int i) : Value(static_cast<long long>(i)) {}
-Value::Value(long i) : Value(static_cast<long long>(i)) {}
-Value::Value(long long i) { setScalar(Kind::Int, static_cast<int64_t>(i)); }
-Value::Value(unsigned u) : Value(static_cast<unsigned long long>(u)) {}
-Value::Value(unsigned long u) : Value(static_cast<unsigned long long>(u)) {}
-Value::Value(unsigned long long u) { setScalar(Kind::UInt, static_cast<uint64_t>(u)); }
-Value::Value(double d) { setScalar(Kind::Real, d); }
 Value::Value(const char* text) : Value(std::string_view(text ? text : "")) {}
 
 Value::Value(std::string text) {
@@ -158,6 +133,17 @@ Value Value::mapOf(std::vector<Entry> entries) {
     return v;
 }
 
+Value Value::mapOfDistinct(std::vector<Entry> entries, const std::size_t* hashes) {
+    Value v;
+    v._in.kind = Kind::Map;
+    auto storage = std::make_shared<vs::Map>();
+    storage->assignDistinct(std::move(entries), hashes);
+    v._p = std::move(storage);
+    return v;
+}
+
+std::size_t Value::keyHash(std::string_view key) { return vs::hashKey(key); }
+
 Value Value::bytes(const void* data, std::size_t size) {
     return Value(std::string(static_cast<const char*>(data), size));
 }
@@ -185,12 +171,10 @@ const char* Value::kindName(Kind k) {
     return "?";
 }
 
-bool Value::asBool(bool def) const { return _in.kind == Kind::Bool ? scalar<bool>() : def; }
-
-// A number that does not fit the asked type (or a NaN) reads as the default, like a wrong kind.
-int64_t Value::asInt(int64_t def) const {
+// A number of another kind that does not fit the asked type (or a NaN)
+// reads as the default, like a wrong kind.
+int64_t Value::convertedInt(int64_t def) const {
     switch (_in.kind) {
-        case Kind::Int: return scalar<int64_t>();
         case Kind::UInt: {
             const uint64_t u = scalar<uint64_t>();
             return u <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max())
@@ -206,13 +190,12 @@ int64_t Value::asInt(int64_t def) const {
     }
 }
 
-uint64_t Value::asUInt(uint64_t def) const {
+uint64_t Value::convertedUInt(uint64_t def) const {
     switch (_in.kind) {
         case Kind::Int: {
             const int64_t i = scalar<int64_t>();
             return i >= 0 ? static_cast<uint64_t>(i) : def;
         }
-        case Kind::UInt: return scalar<uint64_t>();
         case Kind::Real: {
             const double d = scalar<double>();
             if (!(d > -1.0 && d < 18446744073709551616.0)) return def;
@@ -222,11 +205,10 @@ uint64_t Value::asUInt(uint64_t def) const {
     }
 }
 
-double Value::asReal(double def) const {
+double Value::convertedReal(double def) const {
     switch (_in.kind) {
         case Kind::Int: return static_cast<double>(scalar<int64_t>());
         case Kind::UInt: return static_cast<double>(scalar<uint64_t>());
-        case Kind::Real: return scalar<double>();
         default: return def;
     }
 }
@@ -235,11 +217,7 @@ std::string Value::asText(std::string_view def) const {
     return std::string(_in.kind == Kind::Text ? textRef() : def);
 }
 
-std::string_view Value::textRef() const {
-    if (_in.kind != Kind::Text) return {};
-    if (!_p) return {_in.bytes, _in.shortSize};
-    return textStorage(_p.get()).text;
-}
+std::string_view Value::longTextRef() const { return textStorage(_p.get()).text; }
 
 Callback Value::asFunction() const {
     return _in.kind == Kind::Function ? static_cast<vs::Function&>(*_p).callback : Callback();

@@ -6,6 +6,7 @@
 // field or a wrong kind gives null or the default asked for.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -26,14 +27,15 @@ public:
 
     Value() = default;
     Value(std::nullptr_t) {}
-    Value(bool b);
-    Value(int i);
-    Value(long i);
-    Value(long long i);
-    Value(unsigned u);
-    Value(unsigned long u);
-    Value(unsigned long long u);
-    Value(double d);
+    // Scalars are made inline: decoders make one for every field.
+    Value(bool b) { setScalar(Kind::Bool, b); }
+    Value(int i) : Value(static_cast<long long>(i)) {}
+    Value(long i) : Value(static_cast<long long>(i)) {}
+    Value(long long i) { setScalar(Kind::Int, static_cast<int64_t>(i)); }
+    Value(unsigned u) : Value(static_cast<unsigned long long>(u)) {}
+    Value(unsigned long u) : Value(static_cast<unsigned long long>(u)) {}
+    Value(unsigned long long u) { setScalar(Kind::UInt, static_cast<uint64_t>(u)); }
+    Value(double d) { setScalar(Kind::Real, d); }
     Value(float f) : Value(static_cast<double>(f)) {}
     Value(const char* text);
     Value(std::string text);
@@ -48,6 +50,13 @@ public:
     // The entries in their order, each key hashed once; a key given twice
     // keeps its first place and its last value.
     static Value mapOf(std::vector<Entry> entries);
+    // For a reader that already holds each key once (a decoder that placed
+    // every field once): the entries in their order with each key's hash
+    // (keyHash), one per entry, so the map is built without hashing or
+    // comparing keys again. Keys given twice would both stay: never do so.
+    static Value mapOfDistinct(std::vector<Entry> entries, const std::size_t* hashes);
+    // The hash a map indexes its keys by.
+    static std::size_t keyHash(std::string_view key);
     static Value bytes(const void* data, std::size_t size);
 
     Kind kind() const { return _in.kind; }
@@ -63,15 +72,25 @@ public:
     static const char* kindName(Kind k);
 
     // Scalar reads; numbers convert among themselves, nothing else converts.
-    bool asBool(bool def = false) const;
-    int64_t asInt(int64_t def = 0) const;
-    uint64_t asUInt(uint64_t def = 0) const;
-    double asReal(double def = 0) const;
+    // A number read as its own kind is read inline.
+    bool asBool(bool def = false) const { return _in.kind == Kind::Bool ? scalar<bool>() : def; }
+    int64_t asInt(int64_t def = 0) const {
+        return _in.kind == Kind::Int ? scalar<int64_t>() : convertedInt(def);
+    }
+    uint64_t asUInt(uint64_t def = 0) const {
+        return _in.kind == Kind::UInt ? scalar<uint64_t>() : convertedUInt(def);
+    }
+    double asReal(double def = 0) const {
+        return _in.kind == Kind::Real ? scalar<double>() : convertedReal(def);
+    }
     int asInt32(int def = 0) const { return static_cast<int>(asInt(def)); }
     std::string asText(std::string_view def = {}) const;
     // Empty unless Text. The view is into this handle for a short text, so it
     // lasts as long as the handle, unchanged, does.
-    std::string_view textRef() const;
+    std::string_view textRef() const {
+        if (_in.kind != Kind::Text) return {};
+        return _p ? longTextRef() : std::string_view(_in.bytes, _in.shortSize);
+    }
     Callback asFunction() const;         // empty callback unless Function
     Ref* asObject() const;               // null unless a live Object
 
@@ -130,11 +149,25 @@ public:
     static constexpr std::size_t SHORT_TEXT = 14;
 
 private:
+    // Scalars sit in the handle's last inline bytes, at offset 8: copied
+    // through memcpy, which compiles to one aligned load or store.
+    static constexpr std::size_t SCALAR_AT = SHORT_TEXT - 8;
     template <class T>
-    T scalar() const;
+    T scalar() const {
+        T v;
+        std::memcpy(&v, _in.bytes + SCALAR_AT, sizeof v);
+        return v;
+    }
     template <class T>
-    void setScalar(Kind kind, T v);
+    void setScalar(Kind kind, T v) {
+        _in.kind = kind;
+        std::memcpy(_in.bytes + SCALAR_AT, &v, sizeof v);
+    }
     void setText(std::string_view text);
+    int64_t convertedInt(int64_t def) const;
+    uint64_t convertedUInt(uint64_t def) const;
+    double convertedReal(double def) const;
+    std::string_view longTextRef() const;
 
     // One block, so that copying a handle copies it in two words: the kind,
     // and a short text's bytes or a scalar (in the last eight, which are aligned).

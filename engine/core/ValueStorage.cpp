@@ -1,19 +1,49 @@
 #include "engine/core/ValueStorage.h"
 
+#include <bit>
 #include <cstdint>
-#include <functional>
+#include <cstring>
 
 namespace engine::value_storage {
 
 namespace {
-// FNV-1a: keys are short names, where it is several times quicker than the
-// standard library's hash and spreads them as well.
-std::size_t hashKey(std::string_view key) {
-    std::uint64_t h = 14695981039346656037ull;
-    for (unsigned char c : key) h = (h ^ c) * 1099511628211ull;
-    return static_cast<std::size_t>(h ^ (h >> 32));
+template <class Word>
+Word load(const char* p) {
+    Word w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
 }
 }  // namespace
+
+// Keys are short names. Up to sixteen bytes a key is read in two loads, one
+// from each end (overlapping when shorter), which with its length take in
+// every byte; a longer key folds in eight bytes a step. The words are then
+// mixed by multiplication, and the high half folded into the low bits the
+// slots are taken from. A byte at a time, hashing was most of the work of
+// building a decoded message's map.
+std::size_t hashKey(std::string_view key) {
+    const char* p = key.data();
+    const std::size_t n = key.size();
+    std::uint64_t a = 0, b = 0;
+    if (n > 16) {
+        for (std::size_t i = 0; i + 8 < n; i += 8) {
+            a = (a ^ load<std::uint64_t>(p + i)) * 0x9E3779B97F4A7C15ull;
+        }
+        b = load<std::uint64_t>(p + n - 8);
+    } else if (n >= 8) {
+        a = load<std::uint64_t>(p);
+        b = load<std::uint64_t>(p + n - 8);
+    } else if (n >= 4) {
+        a = load<std::uint32_t>(p);
+        b = load<std::uint32_t>(p + n - 4);
+    } else if (n > 0) {
+        a = static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[n / 2]) << 8 |
+            static_cast<unsigned char>(p[n - 1]) << 16;
+    }
+    std::uint64_t h = (a ^ 0x9E3779B97F4A7C15ull) * 0xBF58476D1CE4E5B9ull;
+    h = (h ^ std::rotl(b, 32) ^ n) * 0x94D049BB133111EBull;
+    return static_cast<std::size_t>(h ^ (h >> 32));
+}
 
 std::ptrdiff_t Map::find(std::string_view key) const {
     if (_slots.empty()) {
@@ -41,14 +71,30 @@ void Map::add(std::string key, Value v) {
     }
 }
 
-void Map::assign(std::vector<Value::Entry> given) {
-    entries = std::move(given);
+void Map::clearSlots() {
     _slots.clear();
     if (entries.size() > INDEX_FROM) {
         std::size_t size = 16;
         while (size < entries.size() * 4) size *= 2;
         _slots.assign(size, 0);
     }
+}
+
+void Map::assignDistinct(std::vector<Value::Entry> given, const std::size_t* hashes) {
+    entries = std::move(given);
+    clearSlots();
+    if (_slots.empty()) return;
+    const std::size_t mask = _slots.size() - 1;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        std::size_t s = hashes[i] & mask;
+        while (_slots[s] != 0) s = (s + 1) & mask;
+        _slots[s] = static_cast<uint32_t>(i + 1);
+    }
+}
+
+void Map::assign(std::vector<Value::Entry> given) {
+    entries = std::move(given);
+    clearSlots();
     const std::size_t mask = _slots.empty() ? 0 : _slots.size() - 1;
     // Entries [0, kept) have distinct keys and, past a few, their slots.
     std::size_t kept = 0;
@@ -90,9 +136,7 @@ void Map::eraseAt(std::size_t position) {
 }
 
 void Map::rebuildIndex() {
-    std::size_t size = 16;
-    while (size < entries.size() * 4) size *= 2;
-    _slots.assign(size, 0);
+    clearSlots();
     for (std::size_t i = 0; i < entries.size(); ++i) indexPosition(i);
 }
 

@@ -19,6 +19,9 @@ struct Value::Storage {
 
 namespace value_storage {
 
+// What a map's index is keyed by (Value::keyHash).
+std::size_t hashKey(std::string_view key);
+
 struct Text : Value::Storage {
     explicit Text(std::string t) : text(std::move(t)) {}
     std::string text;
@@ -38,12 +41,15 @@ struct Map : Value::Storage {
     // Position of the key, or -1.
     std::ptrdiff_t find(std::string_view key) const;
     void add(std::string key, Value v);
-    // Replaces the entries; see Value::mapOf.
+    // Replaces the entries; see Value::mapOf and Value::mapOfDistinct.
     void assign(std::vector<Value::Entry> given);
+    void assignDistinct(std::vector<Value::Entry> given, const std::size_t* hashes);
     void eraseAt(std::size_t position);
 
 private:
     void rebuildIndex();
+    // Empty slots for the entries there are, or none when they are few.
+    void clearSlots();
     void indexPosition(std::size_t position);
 
     std::vector<uint32_t> _slots;  // 0 = empty, else position + 1; size is a power of two
