@@ -98,7 +98,8 @@ void fillWide(T1::Wide& m) {
 // Each iteration times a batch by name, then the same batch through the
 // generated class (fields set once, outside the loop: only serialising and
 // parsing are timed), so drift in the machine tilts neither side.
-// Goal: encode+decode by name within 3x the generated class.
+// Goal: encode + decode by name within 2x the generated class, and encode
+// and decode each within 2.5x.
 void BM_ProtoByNameBesideGenerated(benchmark::State& state) {
     engine::ProtoRegistry registry;
     auto set = engine::FileUtils().readText(GC_BINARY_DIR "/generated-res/proto/TestMessages.pb");
@@ -148,6 +149,7 @@ void BM_ProtoByNameBesideGenerated(benchmark::State& state) {
     state.counters["class_encode_ns"] = classEncode / n * 1e9;
     state.counters["class_decode_ns"] = classDecode / n * 1e9;
     state.counters["encode_ratio"] = byNameEncode / classEncode;
+    state.counters["decode_ratio"] = byNameDecode / classDecode;
     state.counters["encode_decode_ratio"] = (byNameEncode + byNameDecode) / (classEncode + classDecode);
 }
 BENCHMARK(BM_ProtoByNameBesideGenerated);

@@ -1,12 +1,11 @@
 // The descriptors live in libprotobuf's pool; the wire format is written and
-// read straight from a schema derived from them, with libprotobuf's coded
-// stream for input. Going through dynamic messages and reflection instead took
-// four times as long for a typical message, most of it in reflection.
+// read straight from a schema derived from them, by the rules of libprotobuf's
+// parser. Going through dynamic messages and reflection instead took four
+// times as long for a typical message, most of it in reflection.
 #include "engine/proto/ProtoRegistry.h"
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/descriptor.pb.h>
-#include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/stubs/logging.h>
 #include <google/protobuf/wire_format_lite.h>
 
@@ -20,6 +19,8 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <tuple>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -131,13 +132,10 @@ struct WireKey {
 struct MessageSchema;
 struct FieldSchema;
 class WireWriter;
-struct Fault;
-// Writes one value of a field, without its key.
-using ValueWriter = bool (*)(WireWriter& out, const FieldSchema& f, const Value& v, int depth,
-                             Fault& fault);
 struct FieldSchema {
     const Field* descriptor = nullptr;
     std::string name;
+    std::size_t nameHash = 0;  // Value::keyHash of the name, for the maps decoded
     uint32_t number = 0;
     uint32_t index = 0;  // into MessageSchema::fields
     Field::Type type = Field::TYPE_INT32;
@@ -149,7 +147,6 @@ struct FieldSchema {
     WireKey key;        // of one element
     WireKey packedKey;  // of a packed run
     const MessageSchema* message = nullptr;
-    ValueWriter write = nullptr;  // chosen for the field's type when the schema is made
 };
 
 // Whether a number may go in the field: any for an open enum, one of its
@@ -200,10 +197,13 @@ class WireWriter {
 public:
     // Growing fills the new room with zeros, so a type that was once very
     // large starts at a capped size and doubles from there when it needs to.
+    // Each write asks for the widest it may take (a key's five bytes, a
+    // varint's ten) before it knows its length, so a message as long as the
+    // hint would grow at its last field without the slack.
     WireWriter(std::string& out, std::size_t sizeHint) : _out(out) {
-        constexpr std::size_t SMALLEST = 64, LARGEST_START = 64 * 1024;
+        constexpr std::size_t SMALLEST = 64, LARGEST_START = 64 * 1024, SLACK = 16;
         _out.clear();
-        grow(std::clamp(sizeHint, SMALLEST, LARGEST_START));
+        grow(std::clamp(sizeHint + SLACK, SMALLEST, LARGEST_START));
     }
 
     std::size_t size() const { return static_cast<std::size_t>(_p - _out.data()); }
@@ -211,11 +211,11 @@ public:
     // The string holds exactly what was written.
     void finish() { _out.resize(size()); }
 
-    void byte(char c) {
+    [[gnu::always_inline]] void byte(char c) {
         room(1);
         *_p++ = c;
     }
-    void varint(uint64_t v) {
+    [[gnu::always_inline]] void varint(uint64_t v) {
         room(10);
         if (v < 0x80) {  // most keys, lengths and small numbers
             *_p++ = static_cast<char>(v);
@@ -225,20 +225,14 @@ public:
     }
     // All five bytes are copied, which is quicker than copying exactly `size`;
     // those past it are written over next.
-    void key(const WireKey& k) {
+    [[gnu::always_inline]] void key(const WireKey& k) {
         room(sizeof k.bytes);
         std::memcpy(_p, k.bytes, sizeof k.bytes);
         _p += k.size;
     }
-    void fixed32(uint32_t v) {
-        room(4);
-        for (int i = 0; i < 4; ++i) *_p++ = static_cast<char>(v >> (8 * i));
-    }
-    void fixed64(uint64_t v) {
-        room(8);
-        for (int i = 0; i < 8; ++i) *_p++ = static_cast<char>(v >> (8 * i));
-    }
-    void bytes(std::string_view text) {
+    [[gnu::always_inline]] void fixed32(uint32_t v) { little(v); }
+    [[gnu::always_inline]] void fixed64(uint64_t v) { little(v); }
+    [[gnu::always_inline]] void bytes(std::string_view text) {
         room(text.size());
         std::memcpy(_p, text.data(), text.size());
         _p += text.size();
@@ -266,10 +260,21 @@ public:
     }
 
 private:
-    void room(std::size_t n) {
-        if (static_cast<std::size_t>(_end - _p) < n) grow(n);
+    // Through a pointer of its own: a byte stored through the member could be
+    // the member itself, which would then be read again after every byte.
+    template <class T>
+    [[gnu::always_inline]] void little(T v) {
+        room(sizeof v);
+        char* p = _p;
+        for (std::size_t i = 0; i < sizeof v; ++i) p[i] = static_cast<char>(v >> (8 * i));
+        _p = p + sizeof v;
     }
-    void grow(std::size_t n) {
+    [[gnu::always_inline]] void room(std::size_t n) {
+        if (static_cast<std::size_t>(_end - _p) < n) [[unlikely]]
+            grow(n);
+    }
+    // Out of line, so the writes inlined everywhere stay a compare and a store.
+    [[gnu::noinline]] void grow(std::size_t n) {
         const std::size_t used = _p ? size() : 0;
         _out.resize(std::max(used + n, _out.size() * 2));
         _p = _out.data() + used;
@@ -414,11 +419,11 @@ constexpr bool is32Bit(Field::Type t) {
 // One field type's value writer: the kinds callers nearly always give (an
 // integer in range, a bool, a text, a real for a double) go out straight;
 // anything else (a real for an integer, a nested message, a wrong kind) goes
-// through encodeOne, which converts what it may and words the fault. Chosen
-// once per field, so a message is written without dispatching on each
-// field's type and through one call per value.
+// through encodeOne, which converts what it may and words the fault. Made
+// inline in the loops over fields and items, so a plain value costs no call.
 template <Field::Type T>
-bool writeValue(WireWriter& out, const FieldSchema& f, const Value& v, int depth, Fault& fault) {
+[[gnu::always_inline]] inline bool writeValue(WireWriter& out, const FieldSchema& f, const Value& v,
+                                              int depth, Fault& fault) {
     using Kind = Value::Kind;
     if constexpr (isSignedInteger(T)) {
         constexpr int64_t lo = is32Bit(T) ? INT32_MIN : INT64_MIN;
@@ -473,24 +478,29 @@ bool writeValue(WireWriter& out, const FieldSchema& f, const Value& v, int depth
     return encodeOne(out, f, v, depth, fault);
 }
 
-ValueWriter writerFor(const FieldSchema& f) {
-    switch (f.type) {
-        case Field::TYPE_INT32: return &writeValue<Field::TYPE_INT32>;
-        case Field::TYPE_INT64: return &writeValue<Field::TYPE_INT64>;
-        case Field::TYPE_SINT32: return &writeValue<Field::TYPE_SINT32>;
-        case Field::TYPE_SINT64: return &writeValue<Field::TYPE_SINT64>;
-        case Field::TYPE_SFIXED32: return &writeValue<Field::TYPE_SFIXED32>;
-        case Field::TYPE_SFIXED64: return &writeValue<Field::TYPE_SFIXED64>;
-        case Field::TYPE_UINT32: return &writeValue<Field::TYPE_UINT32>;
-        case Field::TYPE_UINT64: return &writeValue<Field::TYPE_UINT64>;
-        case Field::TYPE_FIXED32: return &writeValue<Field::TYPE_FIXED32>;
-        case Field::TYPE_FIXED64: return &writeValue<Field::TYPE_FIXED64>;
-        case Field::TYPE_BOOL: return &writeValue<Field::TYPE_BOOL>;
-        case Field::TYPE_DOUBLE: return &writeValue<Field::TYPE_DOUBLE>;
-        case Field::TYPE_STRING: return &writeValue<Field::TYPE_STRING>;
-        case Field::TYPE_BYTES: return &writeValue<Field::TYPE_BYTES>;
-        case Field::TYPE_ENUM: return &writeValue<Field::TYPE_ENUM>;
-        default: return &encodeOne;
+// Calls `write` with the field type as a constant, so that each type's
+// writer is inlined in the loop that `write` holds; a message, a float or a
+// group takes the general writer.
+template <class Write>
+[[gnu::always_inline]] inline bool withType(Field::Type type, Write&& write) {
+    using C = Field::Type;
+    switch (type) {
+        case C::TYPE_INT32: return write(std::integral_constant<C, C::TYPE_INT32>{});
+        case C::TYPE_INT64: return write(std::integral_constant<C, C::TYPE_INT64>{});
+        case C::TYPE_SINT32: return write(std::integral_constant<C, C::TYPE_SINT32>{});
+        case C::TYPE_SINT64: return write(std::integral_constant<C, C::TYPE_SINT64>{});
+        case C::TYPE_SFIXED32: return write(std::integral_constant<C, C::TYPE_SFIXED32>{});
+        case C::TYPE_SFIXED64: return write(std::integral_constant<C, C::TYPE_SFIXED64>{});
+        case C::TYPE_UINT32: return write(std::integral_constant<C, C::TYPE_UINT32>{});
+        case C::TYPE_UINT64: return write(std::integral_constant<C, C::TYPE_UINT64>{});
+        case C::TYPE_FIXED32: return write(std::integral_constant<C, C::TYPE_FIXED32>{});
+        case C::TYPE_FIXED64: return write(std::integral_constant<C, C::TYPE_FIXED64>{});
+        case C::TYPE_BOOL: return write(std::integral_constant<C, C::TYPE_BOOL>{});
+        case C::TYPE_DOUBLE: return write(std::integral_constant<C, C::TYPE_DOUBLE>{});
+        case C::TYPE_STRING: return write(std::integral_constant<C, C::TYPE_STRING>{});
+        case C::TYPE_BYTES: return write(std::integral_constant<C, C::TYPE_BYTES>{});
+        case C::TYPE_ENUM: return write(std::integral_constant<C, C::TYPE_ENUM>{});
+        default: return write(std::integral_constant<C, C::TYPE_MESSAGE>{});
     }
 }
 
@@ -521,18 +531,29 @@ bool encodeList(WireWriter& out, const FieldSchema& f, const Value& v, int depth
         out.key(f.packedKey);
         from = out.keepLengthByte();
     }
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (!f.packed) out.key(f.key);
-        if (!f.write(out, f, items[i], depth, fault)) return faultAt(f, i, fault);
-    }
+    const bool ok = withType(f.type, [&](auto type) {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (!f.packed) out.key(f.key);
+            if (!writeValue<decltype(type)::value>(out, f, items[i], depth, fault)) {
+                return faultAt(f, i, fault);
+            }
+        }
+        return true;
+    });
+    if (!ok) return false;
     if (f.packed) out.fillLength(from);
     return true;
 }
 
-bool encodeField(WireWriter& out, const FieldSchema& f, const Value& v, int depth, Fault& fault) {
+// Inline in the loop over a message's fields, whose registers it then shares.
+[[gnu::always_inline]] inline bool encodeField(WireWriter& out, const FieldSchema& f,
+                                               const Value& v, int depth, Fault& fault) {
     if (f.repeated) return encodeList(out, f, v, depth, fault);
     out.key(f.key);
-    return f.write(out, f, v, depth, fault) || faultIn(f, fault);
+    const auto write = [&](auto type) __attribute__((always_inline)) {
+        return writeValue<decltype(type)::value>(out, f, v, depth, fault);
+    };
+    return withType(f.type, write) || faultIn(f, fault);
 }
 
 // Whether a map's key is a field's name. Names are short: up to sixteen
@@ -615,7 +636,21 @@ bool encodeMessage(WireWriter& out, const MessageSchema& schema, const Value& fi
     return true;
 }
 
-using Input = pb::io::CodedInputStream;
+// The bytes of one decode, read straight from memory. The rules are
+// libprotobuf's parser's: at most INT_MAX bytes in all, a varint of at most
+// ten bytes (bits past 64 dropped), keys and lengths of at most five, a key
+// cut to its low 32 bits, a length within the bytes left, and as many nested
+// messages and groups as its default recursion limit lets through.
+struct Input {
+    static constexpr int RECURSION_LIMIT = 100;
+
+    const uint8_t* p = nullptr;
+    const uint8_t* end = nullptr;  // of the message being read
+    int depthLeft = RECURSION_LIMIT;
+
+    bool atEnd() const { return p == end; }
+    std::size_t left() const { return static_cast<std::size_t>(end - p); }
+};
 
 // The caps of one decode and the fields it cut, by name.
 struct DecodeCaps {
@@ -635,35 +670,57 @@ struct DecodeCaps {
 
 bool decodeMessage(Input& in, const MessageSchema& schema, Value& out, const DecodeCaps& caps);
 
-// Keys and lengths are read as libprotobuf's parser reads them: at most five
-// bytes, a key cut to its low 32 bits, a length within INT_MAX and within the
-// bytes left.
-bool readShortVarint(Input& in, uint64_t limit, uint32_t& out) {
-    int from = in.CurrentPosition();
-    uint64_t v = 0;
-    if (!in.ReadVarint64(&v) || v > limit || in.CurrentPosition() - from > 5) return false;
-    out = static_cast<uint32_t>(v);
-    return true;
+// A varint of at most `maxBytes` bytes from p; false when it runs past `end` or longer.
+bool rawVarint(const uint8_t*& p, const uint8_t* end, uint64_t& v, int maxBytes = 10) {
+    v = 0;
+    const uint8_t* q = p;
+    for (int i = 0; i < maxBytes && q < end; ++i) {
+        const uint8_t b = *q++;
+        v |= static_cast<uint64_t>(b & 0x7f) << (7 * i);
+        if (b < 0x80) {
+            p = q;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Most varints are one byte: that one is read here, the others out of line.
+[[gnu::always_inline]] inline bool readVarint(Input& in, uint64_t& v, int maxBytes = 10) {
+    if (in.p < in.end && *in.p < 0x80) {
+        v = *in.p++;
+        return true;
+    }
+    return rawVarint(in.p, in.end, v, maxBytes);
 }
 
 bool readKey(Input& in, uint32_t& tag) {
-    // A key of two bytes (fields 16 to 2047) is read straight from the
-    // buffer, as the stream reads one of one byte. A second byte of 0 (a
-    // key padded, perhaps to field 0) takes the general way, which refuses 0.
-    const void* data = nullptr;
-    int size = 0;
-    in.GetDirectBufferPointerInline(&data, &size);
-    const auto* p = static_cast<const uint8_t*>(data);
-    if (size >= 2 && p[0] >= 0x80 && p[1] < 0x80 && p[1] != 0) {
-        tag = (p[0] & 0x7fu) | static_cast<uint32_t>(p[1]) << 7;
-        return in.Skip(2);
-    }
-    return readShortVarint(in, UINT64_MAX, tag) && WireFormatLite::GetTagFieldNumber(tag) != 0;
+    uint64_t v = 0;
+    if (!readVarint(in, v, 5)) return false;
+    tag = static_cast<uint32_t>(v);
+    return WireFormatLite::GetTagFieldNumber(tag) != 0;
 }
 
-// The stream does not enforce a nested limit past the outer one, hence the check.
 bool readLength(Input& in, uint32_t& length) {
-    return readShortVarint(in, INT_MAX, length) && static_cast<int>(length) <= in.BytesUntilLimit();
+    uint64_t v = 0;
+    if (!readVarint(in, v, 5) || v > in.left()) return false;
+    length = static_cast<uint32_t>(v);
+    return true;
+}
+
+bool skip(Input& in, std::size_t n) {
+    if (in.left() < n) return false;
+    in.p += n;
+    return true;
+}
+
+template <class T>
+bool readFixed(Input& in, T& out) {
+    if (in.left() < sizeof out) return false;
+    out = 0;
+    for (std::size_t i = 0; i < sizeof out; ++i) out |= static_cast<T>(in.p[i]) << (8 * i);
+    in.p += sizeof out;
+    return true;
 }
 
 // Skips a field no schema field takes, a group with everything in it.
@@ -671,16 +728,16 @@ bool skipField(Input& in, uint32_t tag) {
     uint64_t ignored = 0;
     uint32_t length = 0;
     switch (WireFormatLite::GetTagWireType(tag)) {
-        case WireFormatLite::WIRETYPE_VARINT: return in.ReadVarint64(&ignored);
-        case WireFormatLite::WIRETYPE_FIXED64: return in.Skip(8);
-        case WireFormatLite::WIRETYPE_FIXED32: return in.Skip(4);
+        case WireFormatLite::WIRETYPE_VARINT: return readVarint(in, ignored);
+        case WireFormatLite::WIRETYPE_FIXED64: return skip(in, 8);
+        case WireFormatLite::WIRETYPE_FIXED32: return skip(in, 4);
         case WireFormatLite::WIRETYPE_LENGTH_DELIMITED:
-            return readLength(in, length) && in.Skip(static_cast<int>(length));
+            return readLength(in, length) && skip(in, length);
         case WireFormatLite::WIRETYPE_START_GROUP: {
-            if (!in.IncrementRecursionDepth()) return false;
+            if (--in.depthLeft < 0) return false;
             uint32_t inner = 0;
             bool ok = false;
-            while (!in.ExpectAtEnd() && readKey(in, inner)) {
+            while (!in.atEnd() && readKey(in, inner)) {
                 if (WireFormatLite::GetTagWireType(inner) == WireFormatLite::WIRETYPE_END_GROUP) {
                     ok = WireFormatLite::GetTagFieldNumber(inner) ==
                          WireFormatLite::GetTagFieldNumber(tag);
@@ -688,94 +745,88 @@ bool skipField(Input& in, uint32_t tag) {
                 }
                 if (!skipField(in, inner)) break;
             }
-            in.DecrementRecursionDepth();
+            ++in.depthLeft;
             return ok;
         }
         default: return false;  // an end of group without its start, or no wire type
     }
 }
 
-// `length` bytes as text, copied once, straight from the buffer.
-bool readText(Input& in, uint32_t length, Value& v) {
-    const void* data = nullptr;
-    int size = 0;
-    if (length == 0 || !in.GetDirectBufferPointer(&data, &size) ||
-        static_cast<uint32_t>(size) < length) {
-        std::string text;
-        if (!in.ReadString(&text, static_cast<int>(length))) return false;
-        v = Value(std::move(text));
-        return true;
-    }
-    v = Value(std::string_view(static_cast<const char*>(data), length));
-    return in.Skip(static_cast<int>(length));
-}
-
 // Reads one value of the field; an enum number outside a closed enum leaves `v` null.
-bool decodeOne(Input& in, const FieldSchema& f, Value& v, const DecodeCaps& caps) {
+// Inline where a message's fields are read one by one; decodeOne elsewhere.
+[[gnu::always_inline]] inline bool readValue(Input& in, const FieldSchema& f, Value& v,
+                                             const DecodeCaps& caps) {
     uint32_t u32 = 0;
     uint64_t u64 = 0;
-    // A scalar is made in `v`'s own place: made in a temporary and moved, its
+    // A value is made in `v`'s own place: made in a temporary and moved, its
     // bytes would be stored in pieces and loaded back whole, which stalls on
     // every field.
-    auto make = [&v](auto scalar) {
+    auto make = [&v](auto scalar) __attribute__((always_inline)) {
         std::destroy_at(&v);
         std::construct_at(&v, scalar);
         return true;
     };
     switch (f.type) {
         case Field::TYPE_INT32:
-            if (!in.ReadVarint32(&u32)) return false;
-            return make(static_cast<int32_t>(u32));
+            if (!readVarint(in, u64)) return false;
+            return make(static_cast<int32_t>(u64));
         case Field::TYPE_INT64:
-            if (!in.ReadVarint64(&u64)) return false;
+            if (!readVarint(in, u64)) return false;
             return make(static_cast<long long>(u64));
         case Field::TYPE_UINT32:
-            if (!in.ReadVarint32(&u32)) return false;
-            return make(u32);
+            if (!readVarint(in, u64)) return false;
+            return make(static_cast<uint32_t>(u64));
         case Field::TYPE_UINT64:
-            if (!in.ReadVarint64(&u64)) return false;
+            if (!readVarint(in, u64)) return false;
             return make(static_cast<unsigned long long>(u64));
         case Field::TYPE_SINT32:
-            if (!in.ReadVarint32(&u32)) return false;
-            return make(WireFormatLite::ZigZagDecode32(u32));
+            if (!readVarint(in, u64)) return false;
+            return make(WireFormatLite::ZigZagDecode32(static_cast<uint32_t>(u64)));
         case Field::TYPE_SINT64:
-            if (!in.ReadVarint64(&u64)) return false;
+            if (!readVarint(in, u64)) return false;
             return make(static_cast<long long>(WireFormatLite::ZigZagDecode64(u64)));
         case Field::TYPE_FIXED32:
-            if (!in.ReadLittleEndian32(&u32)) return false;
+            if (!readFixed(in, u32)) return false;
             return make(u32);
         case Field::TYPE_SFIXED32:
-            if (!in.ReadLittleEndian32(&u32)) return false;
+            if (!readFixed(in, u32)) return false;
             return make(static_cast<int32_t>(u32));
-        case Field::TYPE_FIXED64: return readText(in, 8, v);
+        case Field::TYPE_FIXED64:
+            if (in.left() < 8) return false;
+            in.p += 8;
+            return make(std::string_view(reinterpret_cast<const char*>(in.p - 8), 8));
         case Field::TYPE_SFIXED64:
-            if (!in.ReadLittleEndian64(&u64)) return false;
+            if (!readFixed(in, u64)) return false;
             return make(static_cast<long long>(u64));
         case Field::TYPE_DOUBLE:
-            if (!in.ReadLittleEndian64(&u64)) return false;
+            if (!readFixed(in, u64)) return false;
             return make(std::bit_cast<double>(u64));
         case Field::TYPE_FLOAT:
-            if (!in.ReadLittleEndian32(&u32)) return false;
+            if (!readFixed(in, u32)) return false;
             return make(std::bit_cast<float>(u32));
         case Field::TYPE_BOOL:
-            if (!in.ReadVarint64(&u64)) return false;
+            if (!readVarint(in, u64)) return false;
             return make(u64 != 0);
         case Field::TYPE_ENUM:
-            if (!in.ReadVarint32(&u32)) return false;
-            if (!enumTakes(f, static_cast<int32_t>(u32))) {
+            if (!readVarint(in, u64)) return false;
+            if (!enumTakes(f, static_cast<int32_t>(u64))) {
                 v = Value();
                 return true;
             }
-            return make(static_cast<int32_t>(u32));
+            return make(static_cast<int32_t>(u64));
         case Field::TYPE_STRING:
-        case Field::TYPE_BYTES: return readLength(in, u32) && readText(in, u32, v);
+        case Field::TYPE_BYTES:
+            if (!readLength(in, u32)) return false;
+            in.p += u32;
+            return make(std::string_view(reinterpret_cast<const char*>(in.p - u32), u32));
         case Field::TYPE_MESSAGE: {
             // A message given twice merges into the first, as protobuf's parsers do.
-            if (!readLength(in, u32) || !in.IncrementRecursionDepth()) return false;
-            Input::Limit limit = in.PushLimit(static_cast<int>(u32));
-            bool ok = decodeMessage(in, *f.message, v, caps) && in.ConsumedEntireMessage();
-            in.PopLimit(limit);
-            in.DecrementRecursionDepth();
+            if (!readLength(in, u32) || --in.depthLeft < 0) return false;
+            const uint8_t* const outerEnd = in.end;
+            in.end = in.p + u32;
+            const bool ok = decodeMessage(in, *f.message, v, caps);
+            in.end = outerEnd;
+            ++in.depthLeft;
             return ok;
         }
         case Field::TYPE_GROUP: break;
@@ -783,43 +834,28 @@ bool decodeOne(Input& in, const FieldSchema& f, Value& v, const DecodeCaps& caps
     return false;
 }
 
+bool decodeOne(Input& in, const FieldSchema& f, Value& v, const DecodeCaps& caps) {
+    return readValue(in, f, v, caps);
+}
+
 // How many elements a packed run of `length` bytes holds: fixed-size ones by
 // their size, varints by the bytes that end one (their high bit clear).
-std::size_t packedCount(Input& in, const FieldSchema& f, uint32_t length) {
+std::size_t packedCount(const Input& in, const FieldSchema& f, uint32_t length) {
     switch (f.wire) {
         case WireFormatLite::WIRETYPE_FIXED32: return length / 4;
         case WireFormatLite::WIRETYPE_FIXED64: return length / 8;
         default: break;
     }
-    const void* data = nullptr;
-    int size = 0;
-    if (!in.GetDirectBufferPointer(&data, &size)) return 0;
-    const auto* bytes = static_cast<const uint8_t*>(data);
-    const std::size_t run = std::min<std::size_t>(length, static_cast<std::size_t>(size));
     return static_cast<std::size_t>(
-        std::count_if(bytes, bytes + run, [](uint8_t b) { return b < 0x80; }));
-}
-
-// A varint straight from the buffer; false when it runs past `end` or ten bytes.
-bool rawVarint(const uint8_t*& p, const uint8_t* end, uint64_t& v) {
-    v = 0;
-    for (int shift = 0; shift < 70 && p < end; shift += 7) {
-        const uint8_t b = *p++;
-        v |= static_cast<uint64_t>(b & 0x7f) << shift;
-        if (b < 0x80) return true;
-    }
-    return false;
+        std::count_if(in.p, in.p + length, [](uint8_t b) { return b < 0x80; }));
 }
 
 // How many elements of a field written one by one follow from here, the
 // current one included (protoc's classes write them back to back), so that
 // its list is allocated once; a run cut short only counts less.
-std::size_t runLength(Input& in, uint32_t tag, WireType wire) {
-    const void* data = nullptr;
-    int size = 0;
-    if (!in.GetDirectBufferPointer(&data, &size)) return 1;
-    const auto* p = static_cast<const uint8_t*>(data);
-    const uint8_t* const end = p + size;
+std::size_t runLength(const Input& in, uint32_t tag, WireType wire) {
+    const uint8_t* p = in.p;
+    const uint8_t* const end = in.end;
     std::size_t count = 0;
     for (;;) {
         ++count;
@@ -845,12 +881,14 @@ std::size_t runLength(Input& in, uint32_t tag, WireType wire) {
     }
 }
 
-// The map is built once at the end from its entries in wire order; `out`
-// holds the earlier value when the message came before (merged into).
+// The map is built once at the end from its entries in wire order, each
+// field's entry made once, so with its name's hash from the schema the map
+// needs no hashing or comparing of its own; `out` holds the earlier value
+// when the message came before (merged into).
 bool decodeMessage(Input& in, const MessageSchema& schema, Value& out, const DecodeCaps& caps) {
     std::vector<Value::Entry> entries;
-    // Where each field's entry is, by field index; -1 while absent.
     constexpr std::size_t ON_STACK = 64;
+    // Where each field's entry is, by field index; -1 while absent.
     int32_t stackPositions[ON_STACK];
     std::vector<int32_t> heapPositions;
     int32_t* position = stackPositions;
@@ -859,11 +897,26 @@ bool decodeMessage(Input& in, const MessageSchema& schema, Value& out, const Dec
         position = heapPositions.data();
     }
     std::fill(position, position + schema.fields.size(), -1);
+    // Each entry's key hash, by entry.
+    const std::size_t most = schema.fields.size() + (out.isMap() ? out.size() : 0);
+    std::size_t stackHashes[ON_STACK];
+    std::vector<std::size_t> heapHashes;
+    std::size_t* hashes = stackHashes;
+    if (most > ON_STACK) {
+        heapHashes.resize(most);
+        hashes = heapHashes.data();
+    }
     if (out.isMap()) {
         entries = out.entries();
+        entries.reserve(most);
         for (std::size_t i = 0; i < entries.size(); ++i) {
             auto it = schema.byName.find(entries[i].first);
-            if (it != schema.byName.end()) position[it->second->index] = static_cast<int32_t>(i);
+            if (it == schema.byName.end()) {
+                hashes[i] = Value::keyHash(entries[i].first);
+                continue;
+            }
+            position[it->second->index] = static_cast<int32_t>(i);
+            hashes[i] = it->second->nameHash;
         }
     } else {
         entries.reserve(schema.fields.size());
@@ -872,11 +925,15 @@ bool decodeMessage(Input& in, const MessageSchema& schema, Value& out, const Dec
         int32_t at = position[f.index];
         return at < 0 ? nullptr : &entries[static_cast<std::size_t>(at)].second;
     };
-    auto add = [&](const FieldSchema& f, Value v) -> Value& {
+    // A null entry, made in place, for the field's value to be read into.
+    auto add = [&](const FieldSchema& f) __attribute__((always_inline))->Value& {
         position[f.index] = static_cast<int32_t>(entries.size());
-        return entries.emplace_back(f.name, std::move(v)).second;
+        hashes[entries.size()] = f.nameHash;
+        Value::Entry& entry = entries.emplace_back(
+            std::piecewise_construct, std::forward_as_tuple(f.name), std::forward_as_tuple());
+        return entry.second;
     };
-    while (!in.ExpectAtEnd()) {
+    while (!in.atEnd()) {
         uint32_t tag = 0;
         if (!readKey(in, tag)) return false;
         uint32_t number = WireFormatLite::GetTagFieldNumber(tag);
@@ -900,7 +957,7 @@ bool decodeMessage(Input& in, const MessageSchema& schema, Value& out, const Dec
         }
         if (!f->repeated) {
             // Read straight into its entry, which goes again when nothing came of it.
-            if (!decodeOne(in, *f, add(*f, Value()), caps)) return false;
+            if (!readValue(in, *f, add(*f), caps)) return false;
             if (entries.back().second.isNull()) {
                 entries.pop_back();
                 position[f->index] = -1;
@@ -919,7 +976,7 @@ bool decodeMessage(Input& in, const MessageSchema& schema, Value& out, const Dec
             if (!list) {
                 std::vector<Value> items;
                 items.reserve(std::min(cap, runLength(in, tag, wire)));
-                list = &add(*f, Value::listOf(std::move(items)));
+                list = &(add(*f) = Value::listOf(std::move(items)));
             }
             Value v;
             if (!decodeOne(in, *f, v, caps)) return false;
@@ -930,25 +987,26 @@ bool decodeMessage(Input& in, const MessageSchema& schema, Value& out, const Dec
         // list is allocated once.
         uint32_t length = 0;
         if (!readLength(in, length)) return false;
-        Input::Limit limit = in.PushLimit(static_cast<int>(length));
+        const uint8_t* const outerEnd = in.end;
+        in.end = in.p + length;
         std::vector<Value> items;
         const std::size_t kept = list ? list->size() : 0;
         items.reserve(std::min(cap - std::min(cap, kept), packedCount(in, *f, length)));
-        while (in.BytesUntilLimit() > 0) {
+        while (!in.atEnd()) {
             Value v;
             if (!decodeOne(in, *f, v, caps)) return false;
             if (v.isNull()) continue;
             if (kept + items.size() < cap) items.push_back(std::move(v));
             else caps.noteCut(*f);
         }
-        in.PopLimit(limit);
+        in.end = outerEnd;
         if (!list) {
-            add(*f, Value::listOf(std::move(items)));
+            add(*f) = Value::listOf(std::move(items));
         } else {
             for (Value& v : items) list->push(std::move(v));
         }
     }
-    out = Value::mapOf(std::move(entries));
+    out = Value::mapOfDistinct(std::move(entries), hashes);
     return true;
 }
 
@@ -1010,6 +1068,7 @@ struct ProtoRegistry::Impl {
             FieldSchema& f = schema.fields[static_cast<std::size_t>(i)];
             f.descriptor = fd;
             f.name = fd->name();
+            f.nameHash = Value::keyHash(f.name);
             f.number = static_cast<uint32_t>(fd->number());
             f.type = fd->type();
             f.repeated = fd->is_repeated();
@@ -1031,7 +1090,6 @@ struct ProtoRegistry::Impl {
                   [](const FieldSchema& a, const FieldSchema& b) { return a.number < b.number; });
         for (std::size_t i = 0; i < schema.fields.size(); ++i) {
             schema.fields[i].index = static_cast<uint32_t>(i);
-            schema.fields[i].write = writerFor(schema.fields[i]);
         }
         constexpr uint32_t DENSE_NUMBERS = 256;
         for (FieldSchema& f : schema.fields) {
@@ -1133,7 +1191,9 @@ ProtoDecoded ProtoRegistry::decode(std::string_view fullName, std::string_view b
     Value fields;
     bool ok = false;
     if (bytes.size() <= INT_MAX) {
-        Input in(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int>(bytes.size()));
+        Input in;
+        in.p = reinterpret_cast<const uint8_t*>(bytes.data());
+        in.end = in.p + bytes.size();
         DecodeCaps caps;
         if (!_impl->caps.empty()) {
             auto it = _impl->caps.find(std::string(fullName));
