@@ -3,10 +3,10 @@
 // start point to the target point (the first two and the last two places
 // left empty), the target picture at the target, a direction effect chosen
 // by the line's angle, and the march's remaining time above the effect,
-// clear of the labels of the tile it stands on. Once a
-// second the effect steps along the line by the march's speed, from the
-// elapsed seconds it was given; it is not stopped at the target, the line
-// lives until its owner finalizes it.
+// clear of the labels of the tile it stands on. Once a second the effect
+// steps along the line by the march's speed, from the elapsed seconds it was
+// given; it is not stopped at the target, the line lives until its owner
+// finalizes it.
 //
 // A line whose start is its target is only the target picture; given an
 // arrival time it also counts that down above the picture (an attack on the

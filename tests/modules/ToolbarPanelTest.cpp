@@ -184,6 +184,30 @@ TEST_F(ToolbarPanelTest, TheMarchQueueSlideRestoresTheFoldStateItFound) {
     }
 }
 
+// On the world map the prosperity group stands under the map's bar; the march
+// queue's slide brings it back there, and the city brings back its own place.
+TEST_F(ToolbarPanelTest, TheProsperityGroupKeepsThePlaceOfEachScene) {
+    start();
+    attrs({{P::POWER_level, 30}});
+    open("MainSceneModule");
+    const engine::Vec2 inTheCity = node("funcPanel4")->getPosition();
+    open("MapModule");
+    seconds(1);
+    const engine::Vec2 onTheMap = node("funcPanel4")->getPosition();
+    EXPECT_DOUBLE_EQ(onTheMap.x, inTheCity.x);
+    EXPECT_DOUBLE_EQ(onTheMap.y, game::ToolbarPanel::MAP_SIDE_PANEL_Y);
+    press("mainPanel/queueBtnBg/queueBtn");
+    seconds(1);
+    EXPECT_LT(node("funcPanel4")->getPositionX(), inTheCity.x) << "out of the queue's way";
+    auto* queue = module()->getToolbarView()->getQueuePanel();
+    tap(queue->getChildByName("bgPanel/mainPanel/queueBtnBg/queueBtn"));
+    seconds(1);
+    EXPECT_EQ(node("funcPanel4")->getPosition(), onTheMap);
+    open("MainSceneModule");
+    seconds(1);
+    EXPECT_EQ(node("funcPanel4")->getPosition(), inTheCity);
+}
+
 TEST_F(ToolbarPanelTest, TheMapFrame) {
     start();
     attrs({{P::POWER_level, 30}});
