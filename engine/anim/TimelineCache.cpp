@@ -4,9 +4,9 @@ namespace engine {
 
 TimelineCache* TimelineCache::current() { return ContextMember<TimelineCache>::current(); }
 
-const Value* TimelineCache::find(const std::string& path) const {
-    auto it = _documents.find(path);
-    return it == _documents.end() ? nullptr : &it->second;
+const TimelineDescription* TimelineCache::find(const std::string& path) const {
+    auto it = _descriptions.find(path);
+    return it == _descriptions.end() ? nullptr : &it->second;
 }
 
 }  // namespace engine

@@ -3,8 +3,9 @@
 // docs/timeline-effects.md) through the search path into a node tree under a
 // TimelineEffect root, stores the named nodes in the owner record and starts
 // the main timeline. A file that cannot be read or does not follow the format
-// is rejected: null, with one logged line that says why. Files are parsed
-// once while a TimelineCache is current.
+// is rejected: null, with one logged line that says why. While a
+// TimelineCache is current a file is read and checked once, and later
+// effects are only made from its description.
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,8 @@
 namespace engine {
 
 class FileUtils;
+class TimelineCache;
+struct TimelineDescription;
 
 class TimelineReader {
 public:
@@ -35,11 +38,12 @@ private:
     friend class TimelineNodeBuilder;
     RefPtr<TimelineEffect> readNested(const std::string& path, int nesting);
     RefPtr<TimelineEffect> read(const std::string& path, Value owner, int nesting);
+    // Checks the text and makes the effect; a description that passed is
+    // kept in `keepIn` when given.
     RefPtr<TimelineEffect> build(std::string_view json, Value owner, const std::string& where,
-                                 int nesting);
-    // `doc` is null when the text was not JSON, for the reason given.
-    RefPtr<TimelineEffect> build(const Value& doc, Value owner, const std::string& where,
-                                 int nesting, const std::string& whyNotJson);
+                                 int nesting, TimelineCache* keepIn);
+    RefPtr<TimelineEffect> make(const TimelineDescription& description, Value owner,
+                                const std::string& where, int nesting);
 
     const FileUtils& _files;
 };

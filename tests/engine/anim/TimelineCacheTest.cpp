@@ -76,6 +76,36 @@ TEST_F(TimelineCacheTest, EveryCreationGetsNodesOfItsOwn) {
     EXPECT_EQ(secondDot->getPosition(), Vec2(3, 4));
 }
 
+// Two effects of one kept file, made at different times, each play their
+// tracks on their own nodes; the nested effect is kept as well.
+TEST_F(TimelineCacheTest, EffectsMadeFromAKeptFilePlayOnTheirOwnNodes) {
+    TimelineCache cache;
+    stage.files.setSearchPaths({testsupport::animDataPath()});
+    TimelineReader reader(stage.files);
+    Value firstOwner = Value::map(), secondOwner = Value::map();
+    auto first = reader.readNodeGraphFromFile(TimelineReader::pathOf("test-burst"), firstOwner);
+    ASSERT_TRUE(first);
+    stage.scene->addChild(first);
+    stage.run(2, 0.25);
+    auto second = reader.readNodeGraphFromFile(TimelineReader::pathOf("test-burst"), secondOwner);
+    ASSERT_TRUE(second);
+    stage.scene->addChild(second);
+    EXPECT_EQ(cache.size(), 2u) << "the file and the effect nested in it";
+    stage.run(1, 0.25);
+
+    auto node = [](const Value& owner, const char* name) {
+        return static_cast<Node*>(owner.get(name).asObject());
+    };
+    for (const char* name : {"glow", "flash", "spark"}) {
+        ASSERT_TRUE(node(firstOwner, name) && node(secondOwner, name)) << name;
+        EXPECT_NE(node(firstOwner, name), node(secondOwner, name)) << name;
+    }
+    EXPECT_DOUBLE_EQ(node(firstOwner, "glow")->getPositionX(), 75);
+    EXPECT_DOUBLE_EQ(node(secondOwner, "glow")->getPositionX(), 25);
+    EXPECT_NEAR(node(secondOwner, "glow")->getOpacity(), 64, 1);
+    EXPECT_EQ(second->runningTimeline(), "main");
+}
+
 // Only what parsed is kept; without a cache every creation reads the file.
 TEST_F(TimelineCacheTest, FailuresAndReadsWithoutACacheAreNotKept) {
     {
