@@ -38,7 +38,7 @@ struct ActionManager::Impl {
     std::size_t removedInOrder = 0;  // removed elements still in `order`
 
     Element* find(const Node* target) const {
-        if (!target) return nullptr;
+        if (!target || !target->mayBeRegisteredIn(Ref::ACTIONS)) return nullptr;
         auto it = index.find(target->life().get());
         return it == index.end() || it->second->removed ? nullptr : it->second;
     }
@@ -95,6 +95,7 @@ void ActionManager::addAction(const RefPtr<Action>& action, Node* target, bool p
             }
         }
     }
+    target->noteRegisteredIn(Ref::ACTIONS);
     auto it = m.index.find(target->life().get());
     Element* e;
     // A target removed outside a pass starts afresh at the end of the order,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <utility>
 
 namespace engine {
 
@@ -16,14 +17,27 @@ std::map<std::string, std::size_t, std::less<>>& liveCounts() {
     return counts;
 }
 
-std::vector<const Ref*>& buried() {
-    static std::vector<const Ref*> objects;
+// What waits to be freed, and the buffer the sweep takes it out with. A
+// sweep of many objects buries as many again (children, frames) while it
+// frees, so the two buffers trade places and keep their capacity from round
+// to round and frame to frame: a list grown afresh each time is reallocated
+// over and over, and each large allocation among that many small frees makes
+// the allocator consolidate them all.
+struct Graves {
+    std::vector<const Ref*> buried;
+    std::vector<const Ref*> spare;
+};
+
+Graves& graves() {
+    static Graves g;
     // What is still buried when the process ends (no director swept it) is freed
-    // then; registered after `objects` exists, so it runs before that goes.
+    // then; registered after `g` exists, so it runs before that goes.
     static const bool sweepAtExit = std::atexit([] { Graveyard::sweep(); }) == 0;
     (void)sweepAtExit;
-    return objects;
+    return g;
 }
+
+std::vector<const Ref*>& buried() { return graves().buried; }
 
 }  // namespace
 
@@ -53,16 +67,18 @@ void Graveyard::bury(const Ref* ref) {
 }
 
 void Graveyard::sweep() {
-    auto& objects = buried();
-    while (!objects.empty()) {
-        std::vector<const Ref*> batch;
-        batch.swap(objects);
+    Graves& g = graves();
+    while (!g.buried.empty()) {
+        std::vector<const Ref*> batch = std::exchange(g.buried, std::move(g.spare));
+        g.buried.clear();
         for (const Ref* ref : batch) {
             ref->_buried = false;
             // Retained again after it was buried (re-parented in the same frame): it lives on.
             if (ref->_refs > 0) continue;
             delete ref;
         }
+        batch.clear();
+        g.spare = std::move(batch);
     }
 }
 

@@ -10,6 +10,7 @@
 // Counts are not atomic: references are taken and dropped on the main thread
 // only (a worker hands its result to the MainQueue, not a RefPtr).
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -40,6 +41,14 @@ public:
     // The kind this object is counted under (its class's name).
     const std::string& liveKind() const { return _live->first; }
 
+    // The engine's registries keyed by object (schedules, actions, touch
+    // listeners) note each object they index, for good: pausing, stopping or
+    // freeing one that none of them ever held then looks nothing up, which
+    // is most nodes.
+    enum Registry : std::uint8_t { SCHEDULES = 1, ACTIONS = 2, TOUCH_LISTENERS = 4 };
+    void noteRegisteredIn(Registry r) const { _registries |= r; }
+    bool mayBeRegisteredIn(Registry r) const { return (_registries & r) != 0; }
+
 protected:
     // `kind` names the class for the live-object count ("Node", "Sprite", "BagModule").
     explicit Ref(std::string kind);
@@ -49,6 +58,7 @@ private:
     friend class Graveyard;
     mutable int _refs = 0;
     mutable bool _buried = false;  // waiting in the graveyard
+    mutable std::uint8_t _registries = 0;
     std::shared_ptr<RefLife> _life;
     // The kind's entry in the live-object counts: found once, when the object
     // is made, so that freeing it is a decrement.

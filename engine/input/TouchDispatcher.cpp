@@ -44,6 +44,7 @@ void TouchDispatcher::addEventListenerWithSceneGraphPriority(const RefPtr<EventL
     listener->_node = WeakRef<Node>(node);
     listener->_indexedUnder = node;
     listener->_fixedPriority = 0;
+    node->noteRegisteredIn(Ref::TOUCH_LISTENERS);
     _byNode[node].push_back(listener.get());
     add(listener);
 }
@@ -88,7 +89,8 @@ void TouchDispatcher::removeEventListener(EventListener* listener) {
 }
 
 void TouchDispatcher::removeListenersFor(const Node* node) {
-    auto it = node ? _byNode.find(node) : _byNode.end();
+    const bool indexed = node && node->mayBeRegisteredIn(Ref::TOUCH_LISTENERS);
+    auto it = indexed ? _byNode.find(node) : _byNode.end();
     if (it == _byNode.end()) return;
     const std::vector<EventListener*> listeners = std::move(it->second);
     _byNode.erase(it);

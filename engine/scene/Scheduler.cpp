@@ -60,7 +60,7 @@ struct Scheduler::Impl {
             std::erase(c->second, e);
             if (c->second.empty()) byCallback.erase(c);
         }
-        auto o = byOwner.find(e->ownerKey);
+        auto o = e->ownerKey ? byOwner.find(e->ownerKey) : byOwner.end();
         if (o != byOwner.end()) {
             std::erase(o->second.entries, e);
             if (o->second.entries.empty()) byOwner.erase(o);
@@ -87,9 +87,13 @@ struct Scheduler::Impl {
 
     void add(const EntryPtr& e) {
         byCallback[e->cb].push_back(e);
-        OwnerRecord& rec = byOwner[e->ownerKey];
-        if (rec.paused) e->paused = true;
-        rec.entries.push_back(e);
+        // Entries without an owner are never looked up by owner; listed together
+        // they would make each removal a search through all of them.
+        if (e->ownerKey) {
+            OwnerRecord& rec = byOwner[e->ownerKey];
+            if (rec.paused) e->paused = true;
+            rec.entries.push_back(e);
+        }
         // Outside a pass it goes straight into place: compacting at every add would make
         // scheduling many timers quadratic.
         if (updating) {
@@ -121,6 +125,7 @@ void Scheduler::schedule(const Callback& cb, const Options& opt, const Ref* owne
     }
     Impl& m = *_impl;
     const Ref* who = owner ? owner : cb.owner();
+    if (who) who->noteRegisteredIn(Ref::SCHEDULES);
     auto e = std::make_shared<Entry>();
     e->cb = cb;
     e->owner = who ? who->life() : nullptr;
@@ -152,7 +157,7 @@ void Scheduler::unschedule(const Callback& cb) {
 }
 
 void Scheduler::unscheduleAllFor(const Ref* owner) {
-    if (!owner) return;
+    if (!owner || !owner->mayBeRegisteredIn(Ref::SCHEDULES)) return;
     auto o = _impl->byOwner.find(owner->life().get());
     if (o == _impl->byOwner.end()) return;
     std::vector<EntryPtr> entries = o->second.entries;
@@ -172,7 +177,7 @@ void Scheduler::unscheduleAll() {
 bool Scheduler::isScheduled(const Callback& cb) const { return _impl->byCallback.count(cb) != 0; }
 
 void Scheduler::pauseTarget(const Ref* owner) {
-    if (!owner) return;
+    if (!owner || !owner->mayBeRegisteredIn(Ref::SCHEDULES)) return;
     auto o = _impl->byOwner.find(owner->life().get());
     if (o == _impl->byOwner.end()) return;
     o->second.paused = true;
@@ -180,7 +185,7 @@ void Scheduler::pauseTarget(const Ref* owner) {
 }
 
 void Scheduler::resumeTarget(const Ref* owner) {
-    if (!owner) return;
+    if (!owner || !owner->mayBeRegisteredIn(Ref::SCHEDULES)) return;
     auto o = _impl->byOwner.find(owner->life().get());
     if (o == _impl->byOwner.end()) return;
     o->second.paused = false;
@@ -188,7 +193,7 @@ void Scheduler::resumeTarget(const Ref* owner) {
 }
 
 bool Scheduler::isTargetPaused(const Ref* owner) const {
-    if (!owner) return false;
+    if (!owner || !owner->mayBeRegisteredIn(Ref::SCHEDULES)) return false;
     auto o = _impl->byOwner.find(owner->life().get());
     return o != _impl->byOwner.end() && o->second.paused;
 }
