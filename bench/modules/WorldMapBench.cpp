@@ -17,12 +17,14 @@
 //   BM_WorldMapScroll: 2,000 tiles of scrolling in a straight line, there
 //   and back, a 9 x 9 list at each request; the counters give the most live
 //   tile nodes and records, bounded by the 21 x 21 square kept.
-//   BM_WorldMapMarchLines: 50, 200 or 800 marches' lines made on a floor of
-//   21 x 21 tiles, drawn (the vertex pass) and dropped, each timed. Goals:
-//   making 800 <= 20 ms, dropping 800 <= 5 ms, both linear in the count.
-//   Peer: linear_drop_ms, the same lines' nodes found and erased one by one
-//   in a copy of the floor's child list, as a sibling list searched for
-//   each removal costs.
+//   BM_WorldMapMarchLines: 50, 200 or 800 march lines made on a floor of
+//   21 x 21 tiles as the map makes each (its target picture, the floor's
+//   view, its times), but raw, past the cap on task teams; drawn (the
+//   vertex pass) and dropped, nodes freed, each timed. Goals: making 800
+//   <= 20 ms, dropping 800 <= 5 ms, both linear in the count. Peer:
+//   linear_drop_ms, the same lines' nodes found and erased one by one in a
+//   copy of the floor's child list, as a sibling list searched for each
+//   removal costs.
 //   BM_WorldMapHostileMarchesArrival: a task-team list of 500 marches from
 //   corner to corner of the map and 500 from far outside it taken by the
 //   layer, with the frame after it. Goal: 16 ms. Peer: BM_WorldMapTakeList.
@@ -39,6 +41,7 @@
 
 #include "engine/anim/TimelineCache.h"
 #include "engine/render/Renderer.h"
+#include "modules/map/MapDef.h"
 
 #include "modules/WorldMapFixture.h"
 
@@ -49,6 +52,7 @@ using modulestest::Vec2;
 
 struct WorldStage : modulestest::WorldMapFixture {
     using WorldMapFixture::map;
+    using WorldMapFixture::services;
     using WorldMapFixture::stage;
     void TestBody() override {}
     void open(int x, int y) {
@@ -225,19 +229,26 @@ void BM_WorldMapScroll(benchmark::State& state) {
 }
 BENCHMARK(BM_WorldMapScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// `count` marches from around the city to tiles three to six tiles away, each
-// line a dozen dots or more.
+// The i-th march's route, from around the city to a tile three to six tiles
+// away: each line a dozen dots or more.
+struct Route {
+    int sx, sy, tx, ty;
+};
+Route routeOf(int i) {
+    const int sx = 300 + i % 7 - 3, sy = 300 + i / 7 % 7 - 3;
+    return {sx, sy, sx + 3 + i % 4, sy - 3 - i % 3};
+}
+
 Value marches(int count) {
     Value teams = Value::list();
     for (int i = 0; i < count; ++i) {
-        const int sx = 300 + i % 7 - 3, sy = 300 + i / 7 % 7 - 3;
-        const int tx = sx + 3 + i % 4, ty = sy - 3 - i % 3;
+        const Route r = routeOf(i);
         teams.push(Value::map({{"id", int64_t{i + 1}},
                                {"type", int64_t{1}},
-                               {"x", int64_t{tx}},
-                               {"y", int64_t{ty}},
-                               {"startx", int64_t{sx}},
-                               {"starty", int64_t{sy}},
+                               {"x", int64_t{r.tx}},
+                               {"y", int64_t{r.ty}},
+                               {"startx", int64_t{r.sx}},
+                               {"starty", int64_t{r.sy}},
                                {"alreadyTime", int64_t{10}},
                                {"totalTime", int64_t{600}}}));
     }
@@ -250,18 +261,35 @@ double secondsOf(const std::function<void()>& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
+// The lines of `count` marches' routes, each made as the map makes an attack's.
+std::vector<engine::RefPtr<component::UIDottedLine>> drawLines(WorldStage& world, int count) {
+    std::vector<engine::RefPtr<component::UIDottedLine>> lines;
+    lines.reserve(static_cast<std::size_t>(count));
+    const engine::Rect view = world.map->lineView();
+    for (int i = 0; i < count; ++i) {
+        const Route r = routeOf(i);
+        auto target = world.services.textures.createSprite("images/map/bg_Selected.png");
+        auto line = component::UIDottedLine::create(
+            world.services, game::MapDef::worldTileToScreen(r.sx, r.sy),
+            game::MapDef::worldTileToScreen(r.tx, r.ty), world.map->getFloor(), target, view);
+        line->setMoveData(10, 600);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 void BM_WorldMapMarchLines(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     WorldStage world;
     world.open(300, 300);
     world.takeAll(resourceSquare(300, 300, 10, 12));
-    const Value teams = marches(count);
     engine::Renderer& renderer = world.stage.host->renderer();
     const engine::AffineTransform toWindow = engine::designToWindowTransform(world.stage.director);
     double made = 0, drawn = 0, dropped = 0, linear = 0;
     std::size_t lineNodes = 0;
     for (auto _ : state) {
-        made += secondsOf([&] { world.map->updateTaskInfos(teams); });
+        std::vector<engine::RefPtr<component::UIDottedLine>> lines;
+        made += secondsOf([&] { lines = drawLines(world, count); });
         drawn += secondsOf([&] { renderer.buildVertexList(*world.stage.scene, toWindow); });
         // The nodes the drop takes away, in a copy of the floor's list.
         const auto& children = world.map->getFloor()->getChildren();
@@ -275,7 +303,12 @@ void BM_WorldMapMarchLines(benchmark::State& state) {
             for (engine::Node* n : leaving)
                 siblings.erase(std::find(siblings.begin(), siblings.end(), n));
         });
-        const double drop = secondsOf([&] { world.map->updateTaskInfos(Value::list()); });
+        siblings.clear();
+        const double drop = secondsOf([&] {
+            for (auto& line : lines) line->finalize();
+            lines.clear();
+            engine::Graveyard::sweep();  // the frame's graveyard phase frees what left
+        });
         dropped += drop;
         state.SetIterationTime(drop);
     }

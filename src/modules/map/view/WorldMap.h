@@ -87,6 +87,8 @@ public:
 
     // What is drawn, for the tests and the benchmark.
     WorldMapFloor* getFloor() const { return _floor.get(); }
+    // The floor on screen, where march lines make their dots.
+    engine::Rect lineView() const;
     std::size_t getTileNodeCount() const { return _worldTileNode.size(); }
     std::size_t getTileRecordCount() const { return _oldWorldTileInfoMap.size(); }
     std::size_t getFillerCount() const { return _fillers.size(); }
@@ -141,8 +143,6 @@ private:
                                                            const MapDef::Tile& target,
                                                            const std::string& picture);
     void setTargetNodeScale(const engine::Value& record, engine::Node* target) const;
-    // The floor on screen, where march lines make their dots.
-    engine::Rect lineView() const;
     static bool isRouteOnMap(const engine::Value& record, const char* x, const char* y);
     bool isFar(int64_t x, int64_t y) const;
 
