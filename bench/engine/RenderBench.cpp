@@ -6,6 +6,11 @@
 // of view), text (labels built, changed and drawn) and stencil clips (sprites
 // under a mask beside the same unclipped; the guide overlay's moving hole).
 // Run with SDL_VIDEODRIVER=offscreen (llvmpipe) where there is no display.
+//
+// BM_TreeToVertexList culls every quad against the window. Goal: at or under
+// the pass from before culling. Its peer is this benchmark as built from the
+// commit before culling came (07aadb5^, a Release build of its
+// engine_bench), the two binaries run one after the other, in turns.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 

@@ -33,7 +33,7 @@ constexpr std::size_t NONE = static_cast<std::size_t>(-1);
 // SDL's software renderer draws a two-triangle rectangle whose source is one
 // texel column or row of a larger texture untextured, in the vertex colour
 // (a nine-slice's one-texel centre came out white).
-bool singleTexelSource(const Texture* texture, const RenderVertex (&c)[4]) {
+bool singleTexelSource(const Texture* texture, const RenderVertex* c) {
     if (!texture) return false;
     auto thin = [](float from, float to, int size) {
         return size > 1 && std::abs(to - from) * static_cast<float>(size) < 1.5f;
@@ -65,12 +65,12 @@ int clipSide(const RenderVertex* in, int n, RenderVertex* out, bool onY, float l
 // size, so two pieces meeting at a fractional edge (a nine-slice under a
 // scale that is not whole) left a one-pixel seam between them; on whole
 // pixels the pieces meet exactly.
-void snapUpright(RenderVertex (&c)[4]) {
+void snapUpright(RenderVertex* c) {
     bool upright = c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x;
     if (!upright) return;
-    for (RenderVertex& v : c) {
-        v.x = std::floor(v.x);
-        v.y = std::floor(v.y);
+    for (int i = 0; i < 4; ++i) {
+        c[i].x = std::floor(c[i].x);
+        c[i].y = std::floor(c[i].y);
     }
 }
 
@@ -328,7 +328,17 @@ bool VertexBatcher::addClippedRectangle(Texture* texture, BlendMode blend,
 }
 
 void VertexBatcher::addQuad(Texture* texture, BlendMode blend, const RenderVertex (&corners)[4]) {
-    if (!visible(boundsOf(corners, 4))) return;
+    // The bounds as boundsOf finds them, written out: every quad of the pass asks.
+    auto low = [](float a, float b, float c, float d) {
+        return std::min(std::min(std::min(a, b), c), d);
+    };
+    auto high = [](float a, float b, float c, float d) {
+        return std::max(std::max(std::max(a, b), c), d);
+    };
+    const RenderVertex &c0 = corners[0], &c1 = corners[1], &c2 = corners[2], &c3 = corners[3];
+    if (!visible({low(c0.x, c1.x, c2.x, c3.x), low(c0.y, c1.y, c2.y, c3.y),
+                  high(c0.x, c1.x, c2.x, c3.x), high(c0.y, c1.y, c2.y, c3.y)}))
+        return;
     bool turned = corners[0].v != corners[1].v;
     if (_outline) {
         // Cut where the quad lands unclipped.
@@ -359,11 +369,12 @@ void VertexBatcher::addQuad(Texture* texture, BlendMode blend, const RenderVerte
 void VertexBatcher::appendQuad(Texture* texture, BlendMode blend,
                                const std::shared_ptr<const ClipRegion>& clip,
                                const RenderVertex (&given)[4], bool turned) {
-    RenderVertex corners[4] = {given[0], given[1], given[2], given[3]};
-    if (_snapUpright) snapUpright(corners);
     Batch& batch = batchFor(texture, blend, clip);
     int base = static_cast<int>(_vertices.size() - batch.firstVertex);
-    _vertices.insert(_vertices.end(), corners, corners + 4);
+    _vertices.insert(_vertices.end(), given, given + 4);
+    // Snapped where they landed: copying every quad first costs the pass its share.
+    RenderVertex* corners = &_vertices[_vertices.size() - 4];
+    if (_snapUpright) snapUpright(corners);
     if (!turned && !singleTexelSource(texture, corners)) {
         const int quad[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
         _indices.insert(_indices.end(), quad, quad + 6);
