@@ -152,7 +152,7 @@ void Scheduler::scheduleOnce(const Callback& cb, double delay, const Ref* owner)
 void Scheduler::unschedule(const Callback& cb) {
     auto c = _impl->byCallback.find(cb);
     if (c == _impl->byCallback.end()) return;
-    std::vector<EntryPtr> entries = c->second;
+    std::vector<EntryPtr> entries = std::move(c->second);
     for (auto& e : entries) _impl->remove(e);
 }
 
@@ -160,7 +160,8 @@ void Scheduler::unscheduleAllFor(const Ref* owner) {
     if (!owner || !owner->mayBeRegisteredIn(Ref::SCHEDULES)) return;
     auto o = _impl->byOwner.find(owner->life().get());
     if (o == _impl->byOwner.end()) return;
-    std::vector<EntryPtr> entries = o->second.entries;
+    // Taken, not copied: each removal then finds the list empty and drops it.
+    std::vector<EntryPtr> entries = std::move(o->second.entries);
     for (auto& e : entries) _impl->remove(e);
 }
 
