@@ -88,6 +88,28 @@ TEST(ValueTest, MapOfKeepsTheFirstPlaceAndLastValueOfARepeatedKey) {
     }
 }
 
+TEST(ValueTest, MapOfDistinctFindsEveryKeyByItsGivenHashAndTakesMoreKeys) {
+    // Small maps are searched in place, larger ones through the index the hashes build.
+    for (int size : {3, 40}) {
+        std::vector<Value::Entry> entries;
+        std::vector<std::size_t> hashes;
+        for (int i = 0; i < size; ++i) {
+            entries.emplace_back("field" + std::to_string(i), i);
+            hashes.push_back(Value::keyHash(entries.back().first));
+        }
+        Value m = Value::mapOfDistinct(entries, hashes.data());
+        ASSERT_EQ(m.size(), static_cast<std::size_t>(size)) << size;
+        EXPECT_EQ(m.entries().back().first, "field" + std::to_string(size - 1));
+        for (int i = 0; i < size; ++i) EXPECT_EQ(m["field" + std::to_string(i)], Value(i)) << i;
+        EXPECT_FALSE(m.has("field" + std::to_string(size)));
+        m.set("field0", "again");
+        m.set("extra", true);
+        EXPECT_EQ(m.size(), static_cast<std::size_t>(size) + 1);
+        EXPECT_EQ(m["field0"], Value("again"));
+        EXPECT_TRUE(m["extra"].asBool());
+    }
+}
+
 TEST(ValueTest, CloneKeepsTheShapeOfAValueThatReachesItself) {
     Value loop = Value::list({1});
     loop.push(loop);
