@@ -12,6 +12,20 @@ namespace engine {
 namespace {
 
 std::optional<Image> fromSurface(SDL_Surface* loaded, std::string* why) {
+    // Converted straight into the image's own pixels where SDL can (every
+    // format but a palette's, without a colour key), with no surface between.
+    if (!SDL_ISPIXELFORMAT_INDEXED(loaded->format->format) && !SDL_HasColorKey(loaded)) {
+        Image image(loaded->w, loaded->h);
+        SDL_LockSurface(loaded);
+        const int converted =
+            SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels,
+                              loaded->pitch, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), loaded->w * 4);
+        SDL_UnlockSurface(loaded);
+        if (converted == 0) {
+            SDL_FreeSurface(loaded);
+            return image;
+        }
+    }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) {
