@@ -223,6 +223,11 @@ std::string SkeletonAnimation::slotAttachment(const std::string& slot) const {
     return "";
 }
 
+void SkeletonAnimation::onEnter() {
+    Node::onEnter();
+    _data->decodePicturesAhead(_outline);
+}
+
 void SkeletonAnimation::setOutline(const Color3B& color) {
     if (_outline && _outline->r == color.r && _outline->g == color.g && _outline->b == color.b)
         return;

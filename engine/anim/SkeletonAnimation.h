@@ -54,6 +54,10 @@ public:
     std::string slotAttachment(const std::string& slot) const;
 
     void draw(RenderContext& context, const AffineTransform& toWindow) override;
+    // Entering the running scene has the pictures it draws (its pages, and
+    // their outlined regions in its outline colour) decoded on the texture
+    // thread, for what is drawn some frames later (hidden until then).
+    void onEnter() override;
 
 private:
     explicit SkeletonAnimation(RefPtr<SkeletonData> data);

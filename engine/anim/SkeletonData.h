@@ -2,7 +2,10 @@
 // The parsed, shared part of a skeleton: bones, slots, region attachments on
 // atlas pages and animations. One instance per skeleton file; every
 // SkeletonAnimation made from it only adds its own pose and track.
+#include <cstdint>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -89,9 +92,15 @@ public:
     // The page's texture, loaded on first use through the current graphics
     // caches (the placeholder when it cannot be loaded).
     Texture* pageTexture(int page) const;
+    // Has the pages decoded on the texture thread, and with an outline
+    // colour the outlined regions baked there too, before anything draws
+    // them; once for the pages and once for each colour.
+    void decodePicturesAhead(const std::optional<Color3B>& outline) const;
 
 private:
     mutable std::vector<RefPtr<Texture>> _textures;
+    mutable bool _pagesAhead = false;
+    mutable std::set<std::uint32_t> _outlinesAhead;  // colours as 0xRRGGBB
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 // The game's two shader effects, baked into cached textures instead: a
 // solid outline around the image, and the brightness multiply (each channel
 // becomes factor x channel^2). `None` is the plain look.
+#include <string>
+
 #include "engine/core/Color.h"
 #include "engine/render/SpriteFrame.h"
 
@@ -33,8 +35,16 @@ struct SpriteEffect {
     }
 };
 
-// The frame's image, upright, as its own picture.
+// The frame's image, upright, as its own picture; and the same of a
+// rectangle of a page's pixels (turned clockwise on the page when rotated).
 Image uprightCopy(const SpriteFrame& frame);
+Image uprightCopy(const Image& page, const Rect& rect, bool rotated);
+
+// What bakeEffect caches for a rectangle of a texture: its key, and its
+// picture made from the rectangle's upright copy (any thread).
+std::string bakedKey(const std::string& textureKey, const Rect& rect, bool rotated,
+                     const SpriteEffect& effect);
+Image bakedImage(const Image& upright, const SpriteEffect& effect);
 
 // The frame drawn with the effect: a frame on a baked texture, cached in
 // `cache` under a key made from the source's key when it has one. An

@@ -70,6 +70,15 @@ void Texture::restorePixels(bool keep) const {
     _image.rgba.assign(static_cast<std::size_t>(_image.width) * _image.height * 4, 0);
 }
 
+void Texture::takePixels(Image image) {
+    if (!_released || _composed || isUploaded() || image.width != _image.width ||
+        image.height != _image.height)
+        return;
+    _image = std::move(image);
+    if (_premultiplied) unpremultiply(_image);
+    _released = false;
+}
+
 void Texture::replaceRegion(const Image& part, int x, int y) {
     if (_composed && _released) {
         // The source gives the part from now on: only an upload lacks it.

@@ -58,6 +58,12 @@ public:
     // Lets the pixels go now when they can be read again and nothing has
     // read them back: for a run in which nothing may upload it for a while.
     void letPixelsGo();
+    // Pixels decoded again elsewhere (a texture thread) for a texture that
+    // let its own go and is not uploaded; ignored otherwise, or when their
+    // size is not the texture's.
+    void takePixels(Image image);
+    // Whether a backend holds this texture's upload.
+    bool isUploaded() const { return _id && !_backendLife.expired(); }
     // Gives back the backend's copy and lets the pixels go as above, for a
     // texture nothing draws any more; drawing it again uploads it anew.
     // Render targets keep theirs, as their content lives there only.

@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -49,11 +50,8 @@ Image framedBox() {
 }  // namespace
 
 struct TextureCache::State {
-    struct Job {
-        std::string key;
-        std::string file;
-        TextureOptions options;
-    };
+    // Work for the texture thread; what it gives back runs on the main thread.
+    using Job = std::function<std::function<void()>()>;
     struct Waiting {
         std::vector<Callback> callbacks;
         TextureOptions options;
@@ -69,6 +67,8 @@ struct TextureCache::State {
     PixelFormat defaultFormat = PixelFormat::RGBA8888;
     bool letsPixelsGoAtLoad = false;
     RefPtr<Texture> placeholder;
+    // Shared with the textures' sources, which may outlive the cache.
+    std::shared_ptr<std::size_t> mainThreadDecodes = std::make_shared<std::size_t>(0);
 
     // Worker side.
     std::mutex mutex;
@@ -88,7 +88,8 @@ struct TextureCache::State {
                           const std::string& file = {}) {
         Texture::ImageSource source;
         if (!file.empty())
-            source = [file]() {
+            source = [file, count = mainThreadDecodes]() {
+                ++*count;
                 std::string why;
                 return loadImageFile(file, &why);
             };
@@ -99,6 +100,9 @@ struct TextureCache::State {
         return texture;
     }
 
+    // A decode of `key` has ended: a texture cached meanwhile (loaded now by
+    // a caller that could not wait) is kept, and given its pixels back when
+    // it had let them go before its first upload.
     void finish(const std::string& key, const std::string& file, std::optional<Image> image,
                 const std::string& why) {
         auto it = waiting.find(key);
@@ -106,11 +110,56 @@ struct TextureCache::State {
         Waiting w = std::move(it->second);
         waiting.erase(it);
         RefPtr<Texture> texture;
-        if (image)
+        if (auto cached = textures.find(key); cached != textures.end()) {
+            texture = cached->second;
+            if (image && !w.options.pixelsWhenDrawn && !letsPixelsGoAtLoad)
+                texture->takePixels(std::move(*image));
+        } else if (image) {
             texture = store(key, std::move(*image), w.options, file);
-        else
+        } else {
             report(key, why);
+        }
         for (const Callback& cb : w.callbacks) cb(texture ? Value(texture.get()) : Value());
+    }
+
+    void enqueue(Job job, const std::shared_ptr<State>& self) {
+        {
+            std::lock_guard lock(mutex);
+            jobs.push_back(std::move(job));
+            if (!worker.joinable())
+                worker = std::thread([this, weak = std::weak_ptr<State>(self)] { run(weak); });
+        }
+        wake.notify_one();
+    }
+
+    // Decodes the file of `key` on the worker and finishes it on the main thread.
+    void enqueueDecode(const std::string& key, const std::shared_ptr<State>& self,
+                       Derive derive = {}) {
+        const std::string file = resolver(key);
+        std::weak_ptr<State> weakSelf = self;
+        enqueue(
+            [weakSelf, key, file, derive = std::move(derive)]() -> std::function<void()> {
+                auto why = std::make_shared<std::string>();
+                auto image = std::make_shared<std::optional<Image>>(loadImageFile(file, why.get()));
+                auto derived = std::make_shared<std::vector<std::pair<std::string, Image>>>();
+                if (*image && derive) *derived = derive(**image);
+                return [weakSelf, key, file, image, why, derived] {
+                    auto self = weakSelf.lock();
+                    if (!self) return;
+                    self->finish(key, file, std::move(*image), *why);
+                    self->adoptDerived(key, std::move(*derived));
+                };
+            },
+            self);
+    }
+
+    void adoptDerived(const std::string& key, std::vector<std::pair<std::string, Image>> derived) {
+        if (derived.empty()) return;
+        auto source = textures.find(key);
+        TextureOptions options;
+        if (source != textures.end()) options.sampling = source->second->sampling();
+        for (auto& [name, image] : derived)
+            if (!textures.count(name)) store(name, std::move(image), options);
     }
 
     void run(std::weak_ptr<State> weakSelf) {
@@ -124,14 +173,8 @@ struct TextureCache::State {
                 jobs.pop_front();
                 busy = true;
             }
-            auto why = std::make_shared<std::string>();
-            auto image = std::make_shared<std::optional<Image>>(loadImageFile(job.file, why.get()));
-            mainQueue.post(
-                [weakSelf, key = job.key, file = job.file, image, why] {
-                    if (auto self = weakSelf.lock())
-                        self->finish(key, file, std::move(*image), *why);
-                },
-                "texture-async");
+            std::function<void()> done = job();
+            if (done && weakSelf.lock()) mainQueue.post(std::move(done), "texture-async");
             {
                 std::lock_guard lock(mutex);
                 busy = false;
@@ -164,6 +207,7 @@ RefPtr<Texture> TextureCache::addImage(const std::string& path, const TextureOpt
     if (auto found = getTextureForKey(path)) return found;
     std::string why;
     const std::string file = _state->resolver(path);
+    ++*_state->mainThreadDecodes;
     auto image = loadImageFile(file, &why);
     if (!image) {
         _state->report(path, why);
@@ -175,7 +219,11 @@ RefPtr<Texture> TextureCache::addImage(const std::string& path, const TextureOpt
 void TextureCache::addImageAsync(const std::string& path, Callback done,
                                  const TextureOptions& options) {
     State& s = *_state;
-    if (auto found = getTextureForKey(path)) {
+    auto found = getTextureForKey(path);
+    // A texture that let its pixels go before its first upload has them
+    // decoded again here, unless the caller too only wants the file checked.
+    if (found && (found->holdsPixels() || found->isUploaded() || options.pixelsWhenDrawn ||
+                  s.letsPixelsGoAtLoad)) {
         s.mainQueue.post([done, found] { done(Value(found.get())); }, "texture-async");
         return;
     }
@@ -183,14 +231,21 @@ void TextureCache::addImageAsync(const std::string& path, Callback done,
     it->second.callbacks.push_back(std::move(done));
     if (!fresh) return;
     it->second.options = options;
-    {
-        std::lock_guard lock(s.mutex);
-        s.jobs.push_back({path, s.resolver(path), options});
-        if (!s.worker.joinable())
-            s.worker = std::thread([&s, weak = std::weak_ptr<State>(_state)] { s.run(weak); });
-    }
-    s.wake.notify_one();
+    s.enqueueDecode(path, _state);
 }
+
+void TextureCache::decodeAhead(const std::string& path, Derive derive) {
+    State& s = *_state;
+    auto found = getTextureForKey(path);
+    const bool pixelsNeeded =
+        !found || (!found->holdsPixels() && !found->isUploaded() && !s.letsPixelsGoAtLoad);
+    if (!pixelsNeeded && !derive) return;
+    if (!derive && s.waiting.count(path)) return;
+    if (pixelsNeeded) s.waiting.try_emplace(path);
+    s.enqueueDecode(path, _state, std::move(derive));
+}
+
+std::size_t TextureCache::mainThreadDecodeCount() const { return *_state->mainThreadDecodes; }
 
 RefPtr<Texture> TextureCache::addImage(const std::string& key, Image image,
                                        const TextureOptions& options) {
@@ -201,6 +256,7 @@ RefPtr<Texture> TextureCache::addImageData(const std::string& key, std::string_v
                                            const TextureOptions& options) {
     if (auto found = getTextureForKey(key)) return found;
     std::string why;
+    ++*_state->mainThreadDecodes;
     auto image = decodeImage(bytes, &why);
     if (!image) {
         _state->report(key, why);

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Callback.h"
 #include "engine/core/MainQueue.h"
@@ -32,8 +34,25 @@ public:
     RefPtr<Texture> addImage(const std::string& path, const TextureOptions& options = {});
     // Decodes off the main thread. `done` runs on the main thread with the
     // texture as its argument (an object Value), or null on failure. A path
-    // already cached completes at the next drain too, never inside this call.
+    // already cached completes at the next drain too, never inside this call,
+    // after its pixels are decoded again where it let them go before its
+    // first upload (unless these options too say pixelsWhenDrawn).
     void addImageAsync(const std::string& path, Callback done, const TextureOptions& options = {});
+    // Pictures made from a file: each a key and its image.
+    using Derive = std::function<std::vector<std::pair<std::string, Image>>(const Image& file)>;
+    // Decodes on the texture thread, ahead of a first draw, so that the draw
+    // only uploads: a path not cached is loaded, a cached texture that let
+    // its pixels go before its first upload gets them back, and nothing is
+    // done for one that holds them or is uploaded. `derive` (run on that
+    // thread too) makes pictures from the file's pixels, which are cached
+    // under their keys where those are free, even when the file's own
+    // texture needed nothing. A draw that comes first loads the file itself,
+    // as without this call.
+    void decodeAhead(const std::string& path, Derive derive = {});
+    // How many images were decoded on the main thread since the cache was
+    // made: synchronous loads, and pixels read again from their file.
+    std::size_t mainThreadDecodeCount() const;
+
     // Caches an image made in memory under a key of the caller's choosing.
     RefPtr<Texture> addImage(const std::string& key, Image image,
                              const TextureOptions& options = {});

@@ -23,6 +23,10 @@ void SpinePool::preLoad(const std::string& key) {
     }
 }
 
+void SpinePool::decodePicturesAhead() const {
+    for (const auto& [key, data] : _spineList) data->decodePicturesAhead(std::nullopt);
+}
+
 engine::RefPtr<engine::SkeletonAnimation> SpinePool::getInstance(const std::string& key) {
     preLoad(key);
     auto it = _spineList.find(key);

@@ -42,6 +42,9 @@ public:
 
     // Loads and holds the key's skeleton data when none is held.
     void preLoad(const std::string& key);
+    // Has the pictures of every key's data held here decoded on the texture
+    // thread, for instances about to be made and drawn (a battle's effects).
+    void decodePicturesAhead() const;
     // A new instance sharing the key's data; null when its files cannot be read.
     engine::RefPtr<engine::SkeletonAnimation> getInstance(const std::string& key);
     void push(const std::string& key, engine::SkeletonAnimation* instance);

@@ -11,6 +11,8 @@
 #include <string_view>
 
 #include "BattleFixture.h"
+#include "engine/draw/SpriteEffect.h"
+#include "engine/render/Renderer.h"
 #include "modules/battle/core/Puppet.h"
 #include "modules/battle/core/const/BattleConstants.h"
 
@@ -353,6 +355,55 @@ TEST_F(BattleDirectorTest, TheBattlefieldIsDrawnAtItsEntryAndMidSkill) {
     stage.render("Battle-skill");
     EXPECT_TRUE(field.map->getChildByName("indexPanelC2")->isVisible());
     EXPECT_TRUE(runToEnd());
+}
+
+// While the intro plays, the texture thread decodes the stacks' models with
+// their outlines, the effects the city's loading parsed, the hurt numbers'
+// pictures and the buff icons: from the entry run to the result, with a
+// vertex pass after every frame and the entry drawn, the main thread decodes
+// nothing. (A bullet's picture is read at its first flight; these are in
+// the cache from an earlier battle here.)
+TEST_F(BattleDirectorTest, ThePicturesOfAReplayAreDecodedOnTheTextureThreadWhileItsIntroPlays) {
+    useShippedArt();
+    for (const char* effect : {"dao01_atk", "dao01_hit", "gong01_atk", "gong01_hit", "gong01_area",
+                               "niu01_atk", "niu01_hit", "niu01_area", "xuli_blue", "xuli_gold"})
+        services.spineEffects.preLoad(effect);
+    engine::TextureCache& textures = stage.graphics.textures();
+    for (const char* bullet : {"dao", "default", "huo"})
+        textures.addImage(std::string("bg/bullet/") + bullet + ".png");
+    makeBattle().startBattle(modulestest::twelveStackReply());
+    ASSERT_TRUE(runUntil([this] { return log.count("stage: timeline battlestart") > 0; }, 60 * 5))
+        << "the intro never played";
+    textures.waitForPending();  // the intro's time, in the game
+    frames(1);
+
+    const engine::SpriteEffect outline = engine::SpriteEffect::outline({0, 0, 0});
+    for (const int model : {101, 401, 402, 406, 501}) {
+        const std::string folder = "model/" + std::to_string(model) + "/skeleton.";
+        engine::RefPtr<engine::SkeletonData> data = skeletons.getData(folder + "json", folder + "atlas");
+        ASSERT_TRUE(data) << model;
+        for (const engine::AtlasRegion& region : data->regions)
+            EXPECT_TRUE(textures.getTextureForKey(engine::bakedKey(
+                data->pages[region.page], region.rect, region.rotated, outline)))
+                << model << " has a region not outlined before its first draw";
+    }
+    const std::size_t decodes = textures.mainThreadDecodeCount();
+    engine::Renderer& renderer = stage.host->renderer();
+    const engine::AffineTransform toWindow = engine::designToWindowTransform(stage.director);
+    ASSERT_TRUE(runUntil(
+        [&] {
+            renderer.buildVertexList(*stage.scene, toWindow);
+            return log.count("stage: round 1") > 0;
+        },
+        60 * 30));
+    stage.render("Battle-decoded-ahead");
+    ASSERT_TRUE(runUntil(
+        [&] {
+            renderer.buildVertexList(*stage.scene, toWindow);
+            return battle->isEnded();
+        },
+        60 * 600));
+    EXPECT_EQ(textures.mainThreadDecodeCount(), decodes);
 }
 
 }  // namespace

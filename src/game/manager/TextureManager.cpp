@@ -165,6 +165,11 @@ void TextureManager::onUpdateSoldierImg(engine::ImageView* image, int soldierTyp
     updateImageView(image, "images/barrackIcon/" + std::to_string(soldierType) + ".png");
 }
 
+void TextureManager::decodeAhead(const std::string& path) {
+    if (!_index.hasFolder(path)) return;
+    if (auto entry = _index.find(path)) _graphics.textures().decodeAhead(pageFile(path, *entry));
+}
+
 void TextureManager::loadTextures(const std::vector<std::string>& textures,
                                   const engine::TextureOptions& options,
                                   std::function<void()> allDone) {

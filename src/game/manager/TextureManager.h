@@ -84,6 +84,10 @@ public:
     // Scale 0.8 and "images/barrackIcon/<type>.png"; nothing without a widget.
     void onUpdateSoldierImg(engine::ImageView* image, int soldierType);
 
+    // Has the page of a logical path decoded on the texture thread, ahead of
+    // its first draw; nothing for a path no index holds.
+    void decodeAhead(const std::string& path);
+
     // Loads the textures asynchronously, then adds the frame lists, the n-th
     // 30 x n ms after the last texture reported, then calls `done`.
     void preLoadImage(std::vector<std::string> textures, std::vector<std::string> plists,

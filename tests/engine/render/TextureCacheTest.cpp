@@ -333,6 +333,72 @@ TEST_F(TextureCacheTest, UnloadingUnusedGivesBackOnlyWhatNothingHolds) {
     EXPECT_TRUE(drawsBlue(RefPtr<Texture>(made), "texture-unloaded-made"));
 }
 
+// Ahead of a first draw the texture thread decodes what a screen will draw:
+// a file checked at a preload and let go, a file not loaded yet, and
+// pictures made from a file's pixels; a module's preload asking again for
+// one that let its pixels go gets them decoded there too. The main thread
+// then decodes nothing, and the first draw only uploads.
+TEST_F(TextureCacheTest, DecodesAheadOnTheTextureThreadSoTheFirstDrawOnlyUploads) {
+    for (const char* name : {"checked.png", "preloaded.png", "fresh.png"})
+        testsupport::writePng(testsupport::solidImage(2, 2, {0, 0, 255, 255}), folder.file(name));
+    TextureOptions checkedOnly;
+    checkedOnly.pixelsWhenDrawn = true;
+    int reported = 0;
+    for (const char* name : {"checked.png", "preloaded.png"})
+        cache.addImageAsync(folder.file(name), Callback::lambda([&](const Value&) { ++reported; }),
+                            checkedOnly);
+    RefPtr<Texture> uploaded = cache.addImage(folder.file("red.png"));
+    RecordingBackend earlier;
+    ASSERT_NE(uploaded->bind(earlier), 0u);
+    RefPtr<Texture> taken = cache.addImage("fresh.png#taken", testsupport::solidImage(1, 1, testsupport::WHITE));
+    cache.waitForPending();
+    queue.drain();
+    ASSERT_EQ(reported, 2);
+    RefPtr<Texture> checked = cache.getTextureForKey(folder.file("checked.png"));
+    RefPtr<Texture> preloaded = cache.getTextureForKey(folder.file("preloaded.png"));
+    ASSERT_TRUE(checked && preloaded);
+    ASSERT_FALSE(checked->holdsPixels());
+    const std::size_t decodes = cache.mainThreadDecodeCount();
+
+    cache.decodeAhead(folder.file("checked.png"));
+    cache.decodeAhead(folder.file("red.png"));  // uploaded: nothing to do
+    cache.decodeAhead(folder.file("fresh.png"), [](const Image& file) {
+        std::vector<std::pair<std::string, Image>> made;
+        made.emplace_back("fresh.png#half", Image(file.width / 2, file.height / 2));
+        made.emplace_back("fresh.png#taken", Image(9, 9));
+        return made;
+    });
+    bool preloadDone = false;
+    cache.addImageAsync(folder.file("preloaded.png"), Callback::lambda([&](const Value& v) {
+                            preloadDone = true;
+                            EXPECT_TRUE(static_cast<Texture*>(v.asObject())->holdsPixels());
+                        }));
+    cache.waitForPending();
+    queue.drain();
+    EXPECT_TRUE(preloadDone);
+
+    RefPtr<Texture> fresh = cache.getTextureForKey(folder.file("fresh.png"));
+    ASSERT_TRUE(fresh);
+    for (Texture* t : {checked.get(), preloaded.get(), fresh.get()})
+        EXPECT_TRUE(t->holdsPixels()) << t->key();
+    EXPECT_FALSE(uploaded->holdsPixels());
+    ASSERT_TRUE(cache.getTextureForKey("fresh.png#half"));
+    EXPECT_EQ(cache.getTextureForKey("fresh.png#half")->width(), 1);
+    EXPECT_EQ(cache.getTextureForKey("fresh.png#taken"), taken);  // a key in use keeps its texture
+
+    RecordingBackend backend;
+    for (Texture* t : {checked.get(), preloaded.get(), fresh.get()}) {
+        ASSERT_NE(t->bind(backend), 0u);
+        EXPECT_FALSE(t->holdsPixels()) << t->key();
+    }
+    EXPECT_EQ(cache.mainThreadDecodeCount(), decodes);
+    // Uploaded now, they are decoded ahead no more.
+    cache.decodeAhead(folder.file("checked.png"));
+    cache.waitForPending();
+    queue.drain();
+    EXPECT_FALSE(checked->holdsPixels());
+}
+
 TEST_F(TextureCacheTest, DefaultPixelFormatAppliesToTexturesLoadedAfterwards) {
     cache.setDefaultPixelFormat(PixelFormat::RGBA4444);
     auto texture = cache.addImage(folder.file("red.png"));

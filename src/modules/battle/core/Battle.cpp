@@ -6,7 +6,9 @@
 #include "framework/utils/NodeUtils.h"
 #include "framework/utils/ServerNumbers.h"
 #include "modules/battle/core/Bullet.h"
+#include "modules/battle/core/Puppet.h"
 #include "modules/battle/core/Round.h"
+#include "modules/battle/core/blood/factories/NumFactory.h"
 #include "modules/battle/core/const/BattleConstants.h"
 
 namespace battleCore {
@@ -37,6 +39,7 @@ engine::Callback Battle::step(void (Battle::*method)()) {
 
 void Battle::startBattle(const engine::Value& battleData) {
     _record = BattleRecord::read(battleData);
+    decodePicturesAhead();
     engine::Node* parent = _stage.getPanelParent();
     if (_record.saveTraffic != 1 && parent) {
         auto intro = component::UICCBLayer::create(_services.files, INTRO_EFFECT, parent, {}, {}, true);
@@ -54,6 +57,15 @@ void Battle::startBattle(const engine::Value& battleData) {
         return;
     }
     createNextPuppet();
+}
+
+void Battle::decodePicturesAhead() {
+    _services.spineEffects.decodePicturesAhead();
+    NumFactory::decodePicturesAhead(_services.textures);
+    for (const PuppetRecord& entry : _record.puppets)
+        for (int buff : entry.buffs)
+            if (const int showID = Puppet::buffShowId(_services.configData, buff))
+                _services.textures.decodeAhead(Puppet::buffIconPath(showID));
 }
 
 void Battle::prepareView() {

@@ -70,6 +70,10 @@ public:
     void trackBullet(Bullet* bullet);
 
 private:
+    // The effects, numbers and buff icons the rounds draw decode on the
+    // texture thread while the intro plays, as the stacks' models do when
+    // they are placed, hidden, on the field.
+    void decodePicturesAhead();
     void prepareView();
     void createNextPuppet();
     void playIntro();

@@ -146,12 +146,20 @@ void Puppet::birthMove(const engine::Callback& onArrived) {
         }))));
 }
 
+int Puppet::buffShowId(game::ConfigDataManager& tables, int buff) {
+    const game::ConfigRow row = tables.getConfigById("BuffConfig", buff);
+    return row ? static_cast<int>(row.getInt("showID")) : 0;
+}
+
+std::string Puppet::buffIconPath(int showID) {
+    return "images/buffIcon/" + std::to_string(showID) + ".png";
+}
+
 void Puppet::playBirthBuffEffect() {
     game::ConfigDataManager& tables = _battle.services().configData;
     bool shown = false;
     for (int buff : _birthBuffs) {
-        const game::ConfigRow row = tables.getConfigById("BuffConfig", buff);
-        const int showID = row ? static_cast<int>(row.getInt("showID")) : 0;
+        const int showID = buffShowId(tables, buff);
         if (showID == 0) continue;
         if (!shown) {
             playBuffEffect(showID);
@@ -166,8 +174,8 @@ void Puppet::playBirthBuffEffect() {
 
 void Puppet::playBuffEffect(int showID) {
     if (!_rootNode) return;
-    engine::RefPtr<engine::Sprite> icon = _battle.services().textures.createSprite(
-        "images/buffIcon/" + std::to_string(showID) + ".png");
+    engine::RefPtr<engine::Sprite> icon =
+        _battle.services().textures.createSprite(buffIconPath(showID));
     icon->setPosition(EFFECT_POINT);
     addChild(icon, BUFF_ICON_Z);
     std::uniform_int_distribution<int> delay(0, BUFF_RANDOM_DELAY_MS);

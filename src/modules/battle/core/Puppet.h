@@ -35,6 +35,10 @@
 #include "engine/core/Ref.h"
 #include "modules/battle/core/BattleRecord.h"
 
+namespace game {
+class ConfigDataManager;
+}
+
 namespace battleCore {
 
 class Battle;
@@ -66,6 +70,9 @@ public:
     static inline const engine::Vec2 CENTRE_OFFSET{50, 80};
 
     Puppet(Battle& battle, const PuppetRecord& attr, engine::Node* anchor);
+    // The icon a start-of-battle buff shows (0: none), and its picture.
+    static int buffShowId(game::ConfigDataManager& tables, int buff);
+    static std::string buffIconPath(int showID);
 
     void finalize();
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/text/Graphics.h"
 #include "engine/text/LabelAtlas.h"
 #include "game/manager/TextureManager.h"
 #include "modules/battle/core/const/BattleConstants.h"
@@ -27,13 +28,18 @@ engine::RefPtr<engine::LabelAtlas> label(const char* font, int64_t value, int wi
     return number;
 }
 
+constexpr std::initializer_list<const char*> CRIT_CAPTION = {"bg_eff", "bao_eff", "ji_eff"};
+constexpr std::initializer_list<const char*> REFRAIN_CAPTION = {"bg_eff", "kz_eff"};
+
+std::string captionImage(const char* name) { return std::string("images/battle/") + name + ".png"; }
+
 engine::RefPtr<engine::Node> captioned(game::TextureManager& textures, int hurtType, int64_t value,
                                        const char* font, std::initializer_list<const char*> caption) {
     engine::RefPtr<engine::Node> container = engine::Node::create();
     container->addChild(label(font, value, DIGIT_WIDTH, DIGIT_HEIGHT), 0, hurtType);
     for (const char* name : caption) {
         engine::RefPtr<engine::Sprite> image =
-            textures.createSprite(std::string("images/battle/") + name + ".png");
+            textures.createSprite(captionImage(name));
         image->setName(name);
         container->addChild(image);
     }
@@ -46,13 +52,22 @@ engine::RefPtr<engine::Node> NumFactory::getNumByType(game::TextureManager& text
                                                       int64_t value) {
     switch (hurtType) {
         case HurtType::CritHurt:
-            return captioned(textures, hurtType, value, CRIT_FONT, {"bg_eff", "bao_eff", "ji_eff"});
+            return captioned(textures, hurtType, value, CRIT_FONT, CRIT_CAPTION);
         case HurtType::RefrainHurt:
-            return captioned(textures, hurtType, value, PLAIN_FONT, {"bg_eff", "kz_eff"});
+            return captioned(textures, hurtType, value, PLAIN_FONT, REFRAIN_CAPTION);
         case HurtType::AddHpHurt: return label(HEAL_FONT, value, HEAL_DIGIT_WIDTH, HEAL_DIGIT_HEIGHT);
         case HurtType::DodgeHurt: return textures.createSprite(DODGE_IMAGE);
         default: return label(PLAIN_FONT, value, DIGIT_WIDTH, DIGIT_HEIGHT);
     }
+}
+
+void NumFactory::decodePicturesAhead(game::TextureManager& textures) {
+    if (engine::Graphics* graphics = engine::Graphics::current())
+        for (const char* font : {CRIT_FONT, PLAIN_FONT, HEAL_FONT})
+            graphics->textures().decodeAhead(font);
+    textures.decodeAhead(DODGE_IMAGE);
+    for (const char* name : CRIT_CAPTION) textures.decodeAhead(captionImage(name));
+    for (const char* name : REFRAIN_CAPTION) textures.decodeAhead(captionImage(name));
 }
 
 engine::Node* NumFactory::digitsOf(engine::Node* node, int hurtType) {

@@ -24,6 +24,9 @@ public:
 
     static engine::RefPtr<engine::Node> getNumByType(game::TextureManager& textures, int hurtType,
                                                      int64_t value);
+    // Has every picture these looks draw decoded on the texture thread, for
+    // a replay whose first numbers show after its intro.
+    static void decodePicturesAhead(game::TextureManager& textures);
     // Shows the value on a node getNumByType made for the hurt type.
     static void setValue(engine::Node* node, int hurtType, int64_t value);
     // The digits of such a node; null for a dodge.
