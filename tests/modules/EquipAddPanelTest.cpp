@@ -124,9 +124,10 @@ TEST_F(EquipAddPanelTest, AnExpansionReplyShowsTheNewCapacityUntilTheNextShowRea
 }
 
 TEST_F(EquipAddPanelTest, TheDetailStrengthensAnItemButNotATicket) {
-    openStorage(Value::list({item(1, 11, 0, ATTACK, 1, 3), ticket(2, 71, 1)}));
+    openStorage(Value::list({item(1, 11, 0, ATTACK, 1, 3), ticket(2, 71, 1),
+                             item(3, 55, 0, 6, 5, 12), item(4, 44, 0, 5, 4, 2)}));
     engine::Node* info = storage().getChildByName("infoPanel");
-    press(cell(0, 2));
+    press(cell(1, 2));
     ASSERT_TRUE(info->isVisible());
     EXPECT_EQ(text(info, "nameAndLvLab"), "经验券1");
     EXPECT_EQ(text(info, "valueLab"), "<hidden>");
@@ -136,16 +137,18 @@ TEST_F(EquipAddPanelTest, TheDetailStrengthensAnItemButNotATicket) {
     press(storage().getChildByName("infoPanel/closeBtn"));
     EXPECT_FALSE(info->isVisible());
 
-    press(cell(0, 1));
+    press(cell(1, 1));
     EXPECT_EQ(text(info, "nameAndLvLab"), "铁战刀 Lv.3");
     EXPECT_EQ(text(info, "valueLab"), "+1.2%");
     EXPECT_EQ(text(info, "describleLab"), "每级增加0.1%武将攻击力。");
+    step(3);
+    stage.render("EquipAddPanel-detail");
     press(storage().getChildByName("infoPanel/upBtn"));
     auto& up = panel<game::EquipUpNewPanel>();
     EXPECT_TRUE(up.isVisible());
     EXPECT_FALSE(storage().isVisible());
     EXPECT_FALSE(info->isVisible());
-    EXPECT_EQ(up.getListedItems().size(), 1u) << "upgrading item 1, the ticket to feed";
+    EXPECT_EQ(up.getListedItems().size(), 3u) << "upgrading item 1, the others to feed";
     up.onClosePanelHandler();
     step(0.5);
     EXPECT_TRUE(storage().isVisible()) << "closing the upgrade comes back here";

@@ -118,6 +118,7 @@ void EquipAddPanel::fillCell(engine::Widget* cell, const Value& item) {
     const ConfigRow row = Look::typeRow(tables, item);
     auto& textures = game->uiServices().textures;
     cell->setProperty("data", item);
+    if (auto* back = dynamic_cast<engine::ImageView*>(cell)) textures.updateImageView(back, Look::CELL_NORMAL);
     setText(cell, "describleLab", row.getText("massage"));
     if (auto* frame = child<engine::ImageView>(cell, "equipImg")) {
         textures.updateImageView(frame, Look::framePicture(row.getInt("quality")));

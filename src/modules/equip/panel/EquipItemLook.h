@@ -27,6 +27,9 @@ class ConfigDataManager;
 namespace EquipItemLook {
 
 inline constexpr int CAPTION_TEXT_BASE = 720;
+// A list cell of an item, and the cell chosen.
+inline constexpr const char* CELL_NORMAL = "images/equip/equipNormal.png";
+inline constexpr const char* CELL_PRESSED = "images/equip/equipPress.png";
 
 ConfigRow typeRow(ConfigDataManager& tables, const engine::Value& item);
 ConfigRow levelRow(ConfigDataManager& tables, const engine::Value& item);

@@ -26,8 +26,8 @@ class EquipSelectPanel : public framework::BasicPanel {
 public:
     static constexpr const char* NAME = "EquipSelectPanel";
     static constexpr const char* TITLE_IMAGE = "equiphouse";
-    static constexpr const char* CELL_NORMAL = "images/equip/equipNormal.png";
-    static constexpr const char* CELL_PRESSED = "images/equip/equipPress.png";
+    static constexpr const char* CELL_NORMAL = EquipItemLook::CELL_NORMAL;
+    static constexpr const char* CELL_PRESSED = EquipItemLook::CELL_PRESSED;
     static constexpr int POSITION_TEXT = 741;
     static constexpr int TAKE_OFF = 1, WEAR = 2;
     static constexpr int FIRST_ATTRIBUTE = 12;
