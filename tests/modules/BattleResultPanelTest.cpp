@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 
 #include "BattleScreenFixture.h"
 #include "component/UIMovieClip.h"
+#include "support/LogCapture.h"
 #include "support/NodeBounds.h"
 
 namespace entrytest {
@@ -140,6 +142,57 @@ TEST_F(BattleResultPanelTest, StarsOfOneToThreeLandAndOthersShowNone) {
         EXPECT_EQ(starsShown(), 0) << "none before the wait";
         frames(1.5);
         EXPECT_EQ(starsShown(), c.shown);
+        closeBattle();
+    }
+}
+
+TEST_F(BattleResultPanelTest, FiguresOutsideTheirRangeShowZeroOrTheirMostAndOtherStarsNone) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const int64_t most = std::numeric_limits<int64_t>::max();
+    struct Case {
+        const char* what;
+        int type;
+        Value total, lose, dodge, crit, damage;
+        int star;
+        const char *num, *loseShown, *dodgeShown, *critShown;
+        int stars;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"in range", 1, 1500, 35, 12.5, 100, 0, 3, "1500", "35%", "12.5%", "100%", 3, false},
+        {"not numbers", 1, nan, nan, inf, -inf, 0, 4, "0", "0%", "0%", "0%", 0, true},
+        {"below zero", 1, -5, -0.5, -100, -1e300, 0, -1, "0", "0%", "0%", "0%", 0, true},
+        {"past the labels", 1, most, 250, 100.5, 1e300, 0, 0, "999999999999", "100%", "100%",
+         "100%", 0, true},
+        {"a boss's damage not a number", 7, 0, 0, 0, 0, nan, 4, "0", "", "", "", 0, true},
+        {"a boss's damage past the label", 7, 0, 0, 0, 0, most, 5, "999999999999", "", "", "", 0,
+         true},
+        {"a boss's damage below zero", 7, 0, 0, 0, 0, -5, 2, "0", "", "", "", 2, true},
+        {"a boss's damage in range", 7, 0, 0, 0, 0, 999999999999, 3, "999999999999", "", "", "", 3,
+         false},
+    };
+    enterCity();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Value reply = resultReply(0, c.type, 2, c.star);
+        reply.set("damage", c.damage);
+        Value battle = reply["battle"];
+        battle.set("totalSoldierNum", c.total);
+        battle.set("loseSoldierPercent", c.lose);
+        battle.set("dodgePercent", c.dodge);
+        battle.set("critPercent", c.crit);
+        testsupport::LogCapture log;
+        showResult(reply);
+        frames(1.5);
+        EXPECT_EQ(resultText("numTxt"), c.num);
+        if (c.type != 7) {
+            EXPECT_EQ(resultText("loseTxt"), c.loseShown);
+            EXPECT_EQ(resultText("dodgeTxt"), c.dodgeShown);
+            EXPECT_EQ(resultText("critTxt"), c.critShown);
+        }
+        EXPECT_EQ(starsShown(), c.stars);
+        EXPECT_EQ(log.count("battle result:"), c.logged ? 1u : 0u);
         closeBattle();
     }
 }

@@ -1,11 +1,13 @@
 #include "modules/battle/panel/BattleResultPanel.h"
 
+#include <cmath>
 #include <string>
 
 #include "component/UICCBLayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "framework/log/Logger.h"
 #include "framework/utils/StringUtils.h"
 #include "game/GameOf.h"
 #include "game/const/GameConfig.h"
@@ -29,6 +31,9 @@ constexpr int EFFECT_Z = 100;
 constexpr double WIN_LIGHT_RAISE = 110;
 constexpr int COUNT_STEPS = 10;
 constexpr int64_t COUNT_STEP_MS = 20;
+// The most the figures' labels show: a percentage, and any other figure.
+constexpr double MOST_PERCENT = 100;
+constexpr double MOST_FIGURE = 999'999'999'999;
 
 constexpr const char* ORDINARY_TEXTS[] = {"Label_11", "txt",      "txt_2",   "txt_3",
                                           "loseTxt",  "dodgeTxt", "critTxt", "rewardPanel/tipTxt"};
@@ -62,6 +67,31 @@ engine::RefPtr<engine::ImageView> pictureOf(TextureManager& textures, const std:
 }
 
 std::string starName(int k) { return "starImg" + std::to_string(k); }
+
+// The stars a reward earns: 1 to 3, any other number none.
+int starsOf(const Value& reward) {
+    const int64_t stars = reward["star"].asInt();
+    return stars >= 1 && stars <= BattleResultPanel::STARS ? static_cast<int>(stars) : 0;
+}
+
+// The figures of one result as their labels can show them: one that is not
+// a finite number or is below 0 counts up to 0, one above its label's most
+// to that most. The first figure out of range in a result is logged.
+class ShownFigures {
+public:
+    double of(const Value& value, double most, const char* what) {
+        const double figure = value.asReal();
+        if (std::isfinite(figure) && figure >= 0 && figure <= most) return figure;
+        const double shown = std::isfinite(figure) && figure > 0 ? most : 0;
+        if (!_logged)
+            framework::logger::error("battle result: %s %g shown as %.0f", what, figure, shown);
+        _logged = true;
+        return shown;
+    }
+
+private:
+    bool _logged = false;
+};
 
 void setShown(framework::BasicPanel& panel, std::string_view path, bool shown) {
     if (engine::Node* node = panel.child(path)) node->setVisible(shown);
@@ -137,10 +167,12 @@ void BattleResultPanel::onUpdateBattleResult(const Value& battleData) {
     }
 
     const Value reward = battle["reward"];
-    const int64_t stars = reward["star"].asInt();
+    const int stars = starsOf(reward);
+    ShownFigures figures;
     setText("mainPanel/numTxt", "0");
     if (boss) {
-        countUp(Value::list({Value::list({"numTxt", battleData["damage"].asReal(), ""})}));
+        countUp(Value::list({Value::list(
+            {"numTxt", figures.of(battleData["damage"], MOST_FIGURE, "damage"), ""})}));
         fillRewards(reward["rewardInfo"], false, false);
         // The clips stay from the last result: none shows before its own landing.
         for (auto& clip : _starClips) {
@@ -148,15 +180,20 @@ void BattleResultPanel::onUpdateBattleResult(const Value& battleData) {
         }
         if (rc != 1) {
             makeStarClips();
-            playStars(static_cast<int>(stars), 0);
+            playStars(stars, 0);
         }
     } else {
         for (const char* percent : {"loseTxt", "dodgeTxt", "critTxt"})
             setText(std::string("mainPanel/") + percent, "0%");
-        countUp(Value::list({Value::list({"numTxt", battle["totalSoldierNum"].asReal(), ""}),
-                             Value::list({"loseTxt", battle["loseSoldierPercent"].asReal(), "%"}),
-                             Value::list({"dodgeTxt", battle["dodgePercent"].asReal(), "%"}),
-                             Value::list({"critTxt", battle["critPercent"].asReal(), "%"})}));
+        auto percentage = [&](const char* label, const char* field) {
+            return Value::list({label, figures.of(battle[field], MOST_PERCENT, field), "%"});
+        };
+        countUp(Value::list(
+            {Value::list({"numTxt",
+                          figures.of(battle["totalSoldierNum"], MOST_FIGURE, "totalSoldierNum"),
+                          ""}),
+             percentage("loseTxt", "loseSoldierPercent"), percentage("dodgeTxt", "dodgePercent"),
+             percentage("critTxt", "critPercent")}));
         for (int k = 1; k <= STARS; ++k) setShown(*this, "mainPanel/" + starName(k), false);
         makeStarClips();
         for (auto& clip : _starClips) clip->setVisible(false);
@@ -164,7 +201,7 @@ void BattleResultPanel::onUpdateBattleResult(const Value& battleData) {
         const bool legion = battles && battles->getCurBattleType() == BattleType::legion;
         fillRewards(won || legion ? reward["rewardInfo"] : Value::list(), true,
                     won && type == BattleType::level);
-        playStars(stars >= 1 && stars <= STARS ? static_cast<int>(stars) : 0, STAR_WAIT_MS);
+        playStars(stars, STAR_WAIT_MS);
     }
 
     resetStoredWidget("exitBtn");
