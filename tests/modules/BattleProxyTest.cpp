@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "PlayerDataFixture.h"
+#include "engine/io/FileUtils.h"
+#include "engine/proto/ProtoRegistry.h"
 #include "game/events/AppEvent.h"
+#include "game/net/ProtoFiles.h"
 #include "game/proxy/BattleProxy.h"
+#include "modules/battle/core/BattleRecord.h"
 
 namespace {
 
@@ -206,6 +210,32 @@ TEST_F(BattleProxyTest, LogoutTurnsTheSpeedFlagOnAgainAndForgetsTheBattle) {
     EXPECT_TRUE(battles.isAaccelerate());
     EXPECT_EQ(battles.getCurBattleId(), 0);
     EXPECT_EQ(battles.getCurBattleType(), std::optional<int64_t>(2));
+}
+
+// The reply as the channel decodes it, from the bytes of one with 100,000
+// rounds: the proxy's caps leave the record's 1,000 to open the replay with.
+TEST_F(BattleProxyTest, AHundredThousandRoundReplyReachesTheProxyCutToTheRecordsRounds) {
+    BattleProxy& proxy = freshProxy();
+    engine::FileUtils descriptors;
+    descriptors.setSearchPaths({GC_BINARY_DIR "/generated-res"});
+    game::ProtoFiles protoFiles{descriptors, svc.protoRegistry()};
+    ASSERT_TRUE(protoFiles.registerProto(5));
+    Value rounds = Value::list();
+    for (int i = 0; i < 100'000; ++i) rounds.push(Value::map({{"index", 11}, {"skillId", 401}}));
+    Value sent = reply(0, 9, 1);
+    sent["battle"].set("rounds", rounds);
+    const engine::ProtoEncoded bytes = svc.protoRegistry().encode("M5.M50000.S2C", sent);
+    ASSERT_TRUE(bytes.ok) << bytes.error;
+    const engine::ProtoDecoded decoded = svc.protoRegistry().decode("M5.M50000.S2C", bytes.bytes);
+    ASSERT_TRUE(decoded.ok) << decoded.error;
+    EXPECT_EQ(decoded.cut, std::vector<std::string>{"rounds"});
+    Value opened;
+    const auto open = engine::Callback::lambda([&opened](const Value& record) { opened = record; });
+    centre.addEventListener(Value("module_event"), Value("module_open_event"), open);
+    proxy.syncNetRecv(50000, decoded.value);
+    centre.removeEventListener(Value("module_event"), Value("module_open_event"), open);
+    EXPECT_EQ(opened["extraMsg"]["battleData"]["battle"]["rounds"].size(),
+              battleCore::BattleRecord::MAX_ROUNDS);
 }
 
 }  // namespace

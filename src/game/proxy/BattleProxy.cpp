@@ -8,6 +8,7 @@
 #include "game/const/TextWords.h"
 #include "game/events/AppEvent.h"
 #include "game/manager/Services.h"
+#include "modules/battle/core/BattleRecord.h"
 
 namespace game {
 
@@ -25,6 +26,17 @@ BattleProxy::BattleProxy() : BasicProxy("BattleProxy") {
     proxyName = std::string(NAME);
     GC_NET_HANDLER(50000);
     GC_NET_HANDLER(50001);
+}
+
+void BattleProxy::registerNetEvents() {
+    using battleCore::BattleRecord;
+    if (framework::GameInterface* game = getGame())
+        game->services().protoRegistry().capRepeated("M5.M50000.S2C",
+                                                     {{"puppets", BattleRecord::MAX_PUPPETS},
+                                                      {"rounds", BattleRecord::MAX_ROUNDS},
+                                                      {"targets", BattleRecord::MAX_TARGETS},
+                                                      {"bloods", BattleRecord::MAX_BLOODS},
+                                                      {"buffs", BattleRecord::MAX_BUFFS}});
 }
 
 void BattleProxy::resetAttr() {

@@ -31,6 +31,8 @@ public:
     BattleProxy();
 
     void resetAttr() override;
+    // The reply's lists are decoded no further than the battle record keeps them.
+    void registerNetEvents() override;
 
     // {type, id, infos, ...}: the caller's record, sent with `saveTraffic`.
     void startBattleReq(const engine::Value& request);
