@@ -144,6 +144,7 @@ void BuildingProxy::resetAttr() {
     BasicProxy::resetAttr();
     _eventCenter.reset();
     _buildingInfoMap.clear();
+    _upgrading.clear();
     _roleBuildings.clear();
     _takingRoleData = false;
 }
@@ -270,13 +271,20 @@ Value BuildingProxy::changeBuildingType(int oldType, int index, int newType) {
     Value record = getBuildingInfo(oldType, index);
     if (record.isNull()) return record;
     _buildingInfoMap[oldType].erase(index);
+    _upgrading.erase({oldType, index});
     record.set("buildingType", newType);
-    _buildingInfoMap[newType][index] = record;
+    storeRecord(record);
     return record;
 }
 
 void BuildingProxy::storeRecord(const Value& record) {
-    _buildingInfoMap[record["buildingType"].asInt32()][record["index"].asInt32()] = record;
+    const std::pair<int, int> key{record["buildingType"].asInt32(), record["index"].asInt32()};
+    _buildingInfoMap[key.first][key.second] = record;
+    if (record["levelTime"].asInt() > 0) {
+        _upgrading.insert(key);
+    } else {
+        _upgrading.erase(key);
+    }
 }
 
 void BuildingProxy::updateBuildingInfo(Value record, bool silent,

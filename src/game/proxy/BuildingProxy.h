@@ -37,6 +37,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -254,6 +255,11 @@ private:
     void finishProduction(const engine::Value& data, bool complete);
 
     std::map<int, std::map<int, engine::Value>> _buildingInfoMap;
+    // (type, index) of each record stored with an upgrade running, in the
+    // store's order: the toolbar's recount reads these, not the whole city.
+    // Every upgrade that starts is stored; one ended in place on a shared
+    // record is passed over when read.
+    std::set<std::pair<int, int>> _upgrading;
     std::map<int, std::map<int, engine::Value>> _hideUpdateBuildList;
     int _curBuildingType = 0;
     int _curBuildingIndex = 0;

@@ -108,16 +108,14 @@ Value BuildingProxy::getBuildingUpGradeList() const {
 BuildingProxy::UpgradeSummary BuildingProxy::buildingLvNum() const {
     UpgradeSummary summary;
     int64_t smallest = NO_UPGRADE_TIME;
-    for (const auto& [type, records] : _buildingInfoMap) {
-        for (const auto& [index, record] : records) {
-            const int64_t levelTime = record["levelTime"].asInt();
-            if (levelTime <= 0) continue;
-            ++summary.count;
-            if (levelTime < smallest) {
-                smallest = levelTime;
-                summary.buildingType = type;
-                summary.index = index;
-            }
+    for (const auto& [type, index] : _upgrading) {
+        const int64_t levelTime = getBuildingInfo(type, index)["levelTime"].asInt();
+        if (levelTime <= 0) continue;
+        ++summary.count;
+        if (levelTime < smallest) {
+            smallest = levelTime;
+            summary.buildingType = type;
+            summary.index = index;
         }
     }
     return summary;
