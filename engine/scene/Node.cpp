@@ -23,6 +23,9 @@ Node::~Node() {
     }
     // Quietly, so that a node freed without cleanup leaves nothing behind to
     // be dropped with a log line later.
+    if (!mayBeRegisteredIn(SCHEDULES) && !mayBeRegisteredIn(ACTIONS) &&
+        !mayBeRegisteredIn(TOUCH_LISTENERS))
+        return;
     if (Director* d = Director::current()) {
         d->getScheduler().unscheduleAllFor(this);
         d->getActionManager().removeAllActionsFromTarget(this);
@@ -317,9 +320,10 @@ void Node::onExit() {
 }
 
 void Node::cleanup() {
-    stopAllActions();
-    unscheduleAllCallbacks();
-    if (Director* d = Director::current()) d->getTouchDispatcher().removeListenersFor(this);
+    if (mayBeRegisteredIn(ACTIONS)) stopAllActions();
+    if (mayBeRegisteredIn(SCHEDULES)) unscheduleAllCallbacks();
+    if (Director* d = mayBeRegisteredIn(TOUCH_LISTENERS) ? Director::current() : nullptr)
+        d->getTouchDispatcher().removeListenersFor(this);
     notify("cleanup");
     for (auto& c : childrenSnapshot()) {
         if (c->_parent == this) c->cleanup();
@@ -406,13 +410,15 @@ bool Node::isScheduled(const Callback& cb) const {
 }
 
 void Node::pause() {
-    if (Scheduler* s = scheduler()) s->pauseTarget(this);
-    if (ActionManager* am = actionManager()) am->pauseTarget(this);
+    if (Scheduler* s = mayBeRegisteredIn(SCHEDULES) ? scheduler() : nullptr) s->pauseTarget(this);
+    if (ActionManager* am = mayBeRegisteredIn(ACTIONS) ? actionManager() : nullptr)
+        am->pauseTarget(this);
 }
 
 void Node::resume() {
-    if (Scheduler* s = scheduler()) s->resumeTarget(this);
-    if (ActionManager* am = actionManager()) am->resumeTarget(this);
+    if (Scheduler* s = mayBeRegisteredIn(SCHEDULES) ? scheduler() : nullptr) s->resumeTarget(this);
+    if (ActionManager* am = mayBeRegisteredIn(ACTIONS) ? actionManager() : nullptr)
+        am->resumeTarget(this);
 }
 
 // ---- drawing ----------------------------------------------------------------
