@@ -8,9 +8,11 @@
 #include "modules/createRole/CreateRoleModule.h"
 #include "modules/drama/DramaModule.h"
 #include "modules/equip/EquipModule.h"
+#include "modules/equipImg/EquipImgModule.h"
 #include "modules/especialGoodsUse/EspecialGoodsUseModule.h"
 #include "modules/gain/GainModule.h"
 #include "modules/loader/LoaderModule.h"
+#include "modules/lotteryEquip/LotteryEquipModule.h"
 #include "modules/loader/UIDownloading.h"
 #include "modules/login/LoginModule.h"
 #include "modules/mainScene/MainSceneModule.h"
@@ -47,11 +49,13 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["CheckTeamModule"] = factoryOf<CheckTeamModule>();
     setup.modules["CreateRoleModule"] = factoryOf<CreateRoleModule>();
     setup.modules["DramaModule"] = factoryOf<DramaModule>();
+    setup.modules["EquipImgModule"] = factoryOf<EquipImgModule>();
     setup.modules["EquipModule"] = factoryOf<EquipModule>();
     setup.modules["EspecialGoodsUseModule"] = factoryOf<EspecialGoodsUseModule>();
     setup.modules["GainModule"] = factoryOf<GainModule>();
     setup.modules["LoaderModule"] = factoryOf<LoaderModule>();
     setup.modules["LoginModule"] = factoryOf<LoginModule>();
+    setup.modules["LotteryEquipModule"] = factoryOf<LotteryEquipModule>();
     setup.modules["MainSceneModule"] = factoryOf<MainSceneModule>();
     setup.modules["MapModule"] = factoryOf<MapModule>();
     setup.modules["RechargeModule"] = factoryOf<RechargeModule>();
