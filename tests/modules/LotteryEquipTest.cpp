@@ -245,5 +245,17 @@ TEST_F(LotteryEquipTest, TheDrawViewAndTheLookAtEquipmentButton) {
     EXPECT_TRUE(opened("EquipModule"));
 }
 
+TEST_F(LotteryEquipTest, ClosingTurnsToAFreeKindAndTheGoldFollowsTheRole) {
+    LotteryEquipPanel& lottery = open(restingKinds());
+    tap(lottery.child("topPanel/rightBtn"));  // from kind 1 to kind 3
+    ASSERT_EQ(lottery.getCurrType(), 3);
+    game->netChannel().deliver(
+        2, 20002, Value::map({{"diffs", Value::list({Value::map({{"typeid", P::POWER_gold}, {"value", 2500000}})})}}));
+    step(0.5);
+    EXPECT_EQ(label("downPanel/money"), "2.5M");
+    tap(lottery.getCloseBtn());
+    EXPECT_EQ(lottery.getCurrType(), 1) << "the free kind is in front for the next open";
+}
+
 }  // namespace
 }  // namespace entrytest
