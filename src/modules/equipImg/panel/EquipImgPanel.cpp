@@ -23,6 +23,18 @@ constexpr const char* CAROUSEL = "bottomPanel";
 
 std::string info(const std::string& name) { return std::string(INFO) + "/" + name; }
 
+std::string bonusText(double percent) {
+    // Hundredths of a per cent and soul bonuses of two decimals: four places
+    // hold every sum, and the shortest form drops the zeros after them.
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.4f", percent);
+    std::string text = buffer;
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    if (text == "-0") text = "0";
+    return "+" + text + "%";
+}
+
 }  // namespace
 
 void EquipImgPanel::finalize() {
@@ -59,6 +71,7 @@ void EquipImgPanel::onClosePanelHandler() {
 }
 
 void EquipImgPanel::buildCarousel() {
+    GC_PANEL_GUARD();
     Services* services = getView().services();
     Game* game = gameOf(getView().getState());
     engine::Widget* carousel = child(CAROUSEL);
@@ -88,6 +101,7 @@ void EquipImgPanel::buildCarousel() {
 }
 
 void EquipImgPanel::placeOrder(int index) {
+    GC_PANEL_GUARD();
     const int count = static_cast<int>(_cards.size());
     for (int i = 1; i <= count; ++i) {
         const int z = i < index ? i : i == index ? count + 1 : count - i;
@@ -128,6 +142,7 @@ void EquipImgPanel::onCardTouch(const Value& touch) {
 }
 
 void EquipImgPanel::onSwipe(engine::Widget* sender, engine::TouchEventType type) {
+    GC_PANEL_GUARD();
     if (type == engine::TouchEventType::Began) {
         _touchBeganX = sender->getTouchBeganPosition().x;
         return;
@@ -142,6 +157,7 @@ void EquipImgPanel::onSwipe(engine::Widget* sender, engine::TouchEventType type)
 }
 
 void EquipImgPanel::drawDetails(int index, bool reread) {
+    GC_PANEL_GUARD();
     if (index < 1 || index > static_cast<int>(_cards.size())) return;
     if (index == _drawn && !reread) return;
     engine::Widget* details = child(INFO);
@@ -162,6 +178,7 @@ void EquipImgPanel::drawDetails(int index, bool reread) {
 }
 
 void EquipImgPanel::fillDetails() {
+    GC_PANEL_GUARD();
     Services* services = getView().services();
     Game* game = gameOf(getView().getState());
     if (!services || !game) return;
@@ -205,18 +222,6 @@ void EquipImgPanel::fillDetails() {
         }
         setText(info("DescLab" + id), bonusText(percent));
     }
-}
-
-std::string EquipImgPanel::bonusText(double percent) {
-    // Hundredths of a per cent and soul bonuses of two decimals: four places
-    // hold every sum, and the shortest form drops the zeros after them.
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.4f", percent);
-    std::string text = buffer;
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') text.pop_back();
-    if (text == "-0") text = "0";
-    return "+" + text + "%";
 }
 
 int EquipImgPanel::getCurrentIndex() {

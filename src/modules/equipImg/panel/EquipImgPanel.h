@@ -58,8 +58,6 @@ public:
 
     int getCurrentIndex();
     ItemChild* getCard(int index);
-    // The value a slot shows for a general: the table's pair plus the soul's bonus.
-    static std::string bonusText(double percent);
 
 private:
     void buildCarousel();

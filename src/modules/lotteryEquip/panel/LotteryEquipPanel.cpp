@@ -42,6 +42,18 @@ std::string freeCountPath(int item) { return itemPath(item) + "/Image_23/freeCou
 
 }  // namespace
 
+// The record of a kind in a list of kinds, or null.
+Value kindRecord(const Value& infos, int64_t kind) {
+    for (const Value& info : infos.items()) {
+        if (info["type"].asInt() == kind) return info;
+    }
+    return Value();
+}
+
+namespace {
+
+}  // namespace
+
 void LotteryEquipPanel::finalize() {
     for (auto& effect : _slotEffects) {
         if (effect) effect->finalize();
@@ -110,14 +122,8 @@ void LotteryEquipPanel::onUpdateGold(const std::string& text) {
     setText("downPanel/money", text);
 }
 
-Value LotteryEquipPanel::recordOf(const Value& infos, int64_t kind) const {
-    for (const Value& info : infos.items()) {
-        if (info["type"].asInt() == kind) return info;
-    }
-    return Value();
-}
-
 void LotteryEquipPanel::updateItemInfo() {
+    GC_PANEL_GUARD();
     for (const Value& info : _allInfos.items()) {
         const int64_t type = info["type"].asInt();
         if (type < 1 || type > KINDS) continue;
@@ -151,7 +157,8 @@ void LotteryEquipPanel::updateItemInfo() {
 }
 
 void LotteryEquipPanel::updateBtnInfo() {
-    const Value record = recordOf(_allInfos, _currType);
+    GC_PANEL_GUARD();
+    const Value record = kindRecord(_allInfos, _currType);
     if (record.isNull()) return;
     const int64_t cost = record["cost"].asInt();
     const bool multi = _currType == KINDS;
@@ -214,6 +221,7 @@ void LotteryEquipPanel::onRightBtnTouch() {
 }
 
 void LotteryEquipPanel::onCarouselTouch(engine::Widget* sender, engine::TouchEventType type) {
+    GC_PANEL_GUARD();
     engine::Node* parent = sender->getParent();
     if (!parent) return;
     if (type == engine::TouchEventType::Began) {
@@ -295,7 +303,8 @@ void LotteryEquipPanel::onOnceAgainBtnTouch() {
 }
 
 void LotteryEquipPanel::draw(int64_t type) {
-    if (recordOf(_allInfos, _currType).isNull()) return;
+    GC_PANEL_GUARD();
+    if (kindRecord(_allInfos, _currType).isNull()) return;
     _pendingType = type;
     _pendingPrice = type == MULTI_DRAW ? _tenPrice : _normalPrice;
     if (_pendingPrice <= 0) {

@@ -25,6 +25,9 @@ enum class TouchEventType;
 
 namespace game {
 
+// The record of a kind in a list of kinds, or null.
+engine::Value kindRecord(const engine::Value& infos, int64_t kind);
+
 class LotteryEquipPanel : public framework::BasicPanel {
 public:
     static constexpr const char* NAME = "LotteryEquipPanel";
@@ -87,7 +90,6 @@ public:
 private:
     void updateItemInfo();
     void updateBtnInfo();
-    engine::Value recordOf(const engine::Value& infos, int64_t kind) const;
     void draw(int64_t type);
     void writeItem(int slot, int64_t equipId);
     void updateResultLabels(const engine::Value& infos);

@@ -22,6 +22,7 @@ std::string slotPath(int slot) { return "Image_130/item" + std::to_string(slot);
 }  // namespace
 
 void LotteryEquipPanel::showResultView(bool shown) {
+    GC_PANEL_GUARD();
     framework::setShown(child("topPanel"), !shown);
     framework::setShown(child("downPanel"), !shown);
     framework::setShown(child("Image_130"), shown);
@@ -60,6 +61,7 @@ void LotteryEquipPanel::onExitBtnTouch() {
 }
 
 void LotteryEquipPanel::updateResultLabels(const Value& infos) {
+    GC_PANEL_GUARD();
     const std::string wish = "downPanel9/Label_106", multiPrice = "downPanel9/Label_108",
                       singlePrice = "downPanel9/Label_109";
     if (_currType == KINDS) {
@@ -89,7 +91,7 @@ void LotteryEquipPanel::updateResultLabels(const Value& infos) {
         return;
     }
     framework::setShown(child(multiPrice), false);
-    const Value record = recordOf(infos, _currType);
+    const Value record = kindRecord(infos, _currType);
     if (record.isNull()) {
         framework::setShown(child(wish), false);
         framework::setShown(child(singlePrice), false);
@@ -106,6 +108,7 @@ void LotteryEquipPanel::updateResultLabels(const Value& infos) {
 }
 
 void LotteryEquipPanel::writeItem(int slot, int64_t equipId) {
+    GC_PANEL_GUARD();
     Services* services = getView().services();
     Game* game = gameOf(getView().getState());
     engine::Widget* item = child(slotPath(slot));
