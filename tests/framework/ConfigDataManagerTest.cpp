@@ -258,7 +258,7 @@ TEST_F(ConfigDataManagerShipped, ResolvesEachPowerToItsTableFolderIconAndColour)
         {405, 501, "images/counsellorIcon/501.png", "counsellorIcon", 501, 1},
         {406, 201, "images/barrack2Icon/201.png", "barrack2Icon", 201, 2},
         {407, 206, "images/resourceIcon/206.png", "resourceIcon", 206, 1},
-        {409, 2001, "images/heroIcon/2001.png", "heroIcon", 2001, 1},
+        {409, 22, "images/heroIcon/22.png", "heroIcon", 22, 5},
         {409, 999, "images/itemIcon/101.png", "heroIcon", 0, 1},
         {4060, 1, "images/building2Icon/1.png", "building2Icon", 1, 1},
         {4061, 2, "images/skillIcon/10302.png", "skillIcon", 10302, 1},

@@ -34,9 +34,9 @@ inline game::ConfigTableSource iconTables() {
         {"ResourceConfig",
          R"({"columns": ["ID", "name", "info", "icon", "quality"], "rows": [[206, 206, "银两", "货币", 206, 2]]})"},
         {"HeroConfig",
-         R"({"columns": ["ID", "name", "color", "type"], "rows": [[2001, 2001, "关羽", 5, 0], [110, 110, "经验卡", 3, 1]]})"},
+         R"({"columns": ["ID", "name", "color", "type"], "rows": [[22, 22, "关羽", 5, 0], [110, 110, "经验卡", 3, 1]]})"},
         {"HeroShowConfig",
-         R"({"columns": ["ID", "effectframe", "getinfo"], "rows": [[2001, 2001, "Item_orange", "武圣"]]})"},
+         R"({"columns": ["ID", "effectframe", "getinfo"], "rows": [[22, 22, "Item_orange", "武圣"]]})"},
         {"SkillConfig", R"({"columns": ["ID", "name", "icon"], "rows": [[1, 1, "急行军", 11]]})"},
     };
     return [](std::string_view name) -> std::optional<std::string> {

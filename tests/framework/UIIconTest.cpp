@@ -70,8 +70,8 @@ TEST_F(UIIconTest, ATapOpensThePopupOfThePowerAndThePanelsMark) {
     } cases[] = {
         {403, 3001, true, "ordnance 3001"}, {403, 3001, false, "tip"},
         {404, 302, true, "piece 302"},      {404, 302, false, "tip"},
-        {409, 2001, false, "hero 2001"},    {409, 110, false, "tip"},  // an experience card
-        {409, 2001, true, "tip"},           {406, 101, false, "soldier 101"},
+        {409, 22, false, "hero 22"},        {409, 110, false, "tip"},  // an experience card
+        {409, 22, true, "tip"},             {406, 101, false, "soldier 101"},
         {4062, 101, true, "soldier 101"},   {401, 4045, false, "tip"},
     };
     for (const Case& c : cases) {
@@ -126,7 +126,7 @@ TEST_F(UIIconTest, EveryPowerDrawsItsPictureQualityNameAndDescription) {
         {405, 501, "images/counsellorIcon/501.png", 5, "诸葛亮", "卧龙"},
         {406, 101, "images/barrack2Icon/10105.png", 2, "步兵", "前排"},
         {407, 206, "images/resourceIcon/206.png", 2, "银两", "货币"},
-        {409, 2001, "images/heroIcon/2001.png", 5, "关羽", "武圣"},
+        {409, 22, "images/heroIcon/22.png", 5, "关羽", "武圣"},
         {4060, 77, "images/building2Icon/1.png", 1, "官邸", ""},
         {4061, 1, "images/skillIcon/11.png", 1, "急行军", ""},
         {4062, 101, "images/barrackIcon/10105.png", 2, "步兵", "前排"},
@@ -304,7 +304,7 @@ TEST_F(UIIconTest, NameLabelAndTapWithoutAPanel) {
 TEST_F(UIIconTest, EveryPowerSideBySide) {
     const std::pair<int64_t, int64_t> rewards[] = {
         {401, 4045}, {401, 3073}, {401, 2048}, {402, 1001}, {403, 3001}, {404, 302}, {404, 301},
-        {405, 501},  {406, 101},  {407, 206},  {409, 2001}, {4060, 77},  {4061, 1},  {4062, 101},
+        {405, 501},  {406, 101},  {407, 206},  {409, 22},   {4060, 77},  {4061, 1},  {4062, 101},
         {4063, 12},  {4064, 3},   {666, 5},    {6666, 8},   {12345, 1},
     };
     std::vector<engine::RefPtr<UIIcon>> icons;
