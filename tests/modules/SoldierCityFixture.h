@@ -40,14 +40,15 @@ struct SoldierCityFixture : CityFixture {
         tapped(Value::list({Value(static_cast<const engine::Ref*>(node))}));
         step(0.1);
     }
-    // One formation for archers of the first grade, hit points +40, attack +2.
+    // One formation for archers of the first grade, hit points +40, attack +2,
+    // in front of the shipped formation rows.
     void shipArcherFormation() {
         const auto overlay = temp.path() / "formations";
         std::filesystem::create_directories(overlay / "excelConfig");
         std::ofstream(overlay / "excelConfig" / "FormationLvConfig.json")
             << R"({"columns": ["ID", "FormationID", "lv", "ArmKinds", "ArmGrada", "property"],
                   "rows": [[1, 1, 101, 1, 4, "[1]", "[[1,40],[3,2]]"]]})";
-        files.addSearchPath(overlay.string());
+        files.addSearchPath(overlay.string(), true);
         heroPtr->formations = Value::map({{"101", 1}});
     }
     modulestest::FakeHero* heroPtr = nullptr;

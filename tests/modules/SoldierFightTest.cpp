@@ -16,7 +16,8 @@ namespace SD = game::SoldierDefine;
 class SoldierFightTest : public modulestest::SoldierFixture {
 protected:
     // Two formation rows for archers (type 4): one for the first grade, one
-    // for grades the archers of 401 are not.
+    // for grades the archers of 401 are not; they stand in front of the
+    // shipped formation rows.
     void shipFormations() {
         const auto overlay = temp.path() / "formations";
         std::filesystem::create_directories(overlay / "excelConfig");
@@ -24,7 +25,7 @@ protected:
             << R"({"columns": ["ID", "FormationID", "lv", "ArmKinds", "ArmGrada", "property"],
                   "rows": [[1, 1, 101, 1, 4, "[1]", "[[1,40],[3,2],[6,99]]"],
                            [2, 2, 102, 2, 4, "[2,3]", "[[1,500],[3,500]]"]]})";
-        files.addSearchPath(overlay.string());
+        files.addSearchPath(overlay.string(), true);
     }
     Value computed(int64_t type, int64_t num = 1) {
         const Value record = soldier(type, num);
