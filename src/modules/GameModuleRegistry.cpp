@@ -9,6 +9,7 @@
 #include "modules/drama/DramaModule.h"
 #include "modules/equip/EquipModule.h"
 #include "modules/equipImg/EquipImgModule.h"
+#include "modules/equipSoul/EquipSoulModule.h"
 #include "modules/especialGoodsUse/EspecialGoodsUseModule.h"
 #include "modules/gain/GainModule.h"
 #include "modules/loader/LoaderModule.h"
@@ -51,6 +52,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["DramaModule"] = factoryOf<DramaModule>();
     setup.modules["EquipImgModule"] = factoryOf<EquipImgModule>();
     setup.modules["EquipModule"] = factoryOf<EquipModule>();
+    setup.modules["EquipSoulModule"] = factoryOf<EquipSoulModule>();
     setup.modules["EspecialGoodsUseModule"] = factoryOf<EspecialGoodsUseModule>();
     setup.modules["GainModule"] = factoryOf<GainModule>();
     setup.modules["LoaderModule"] = factoryOf<LoaderModule>();

@@ -53,6 +53,15 @@ void EquipModule::initModule() {
                      engine::Callback::of<&EquipModule::onUpEquipResp>(this));
     addEventListener(Value(EQUIP_MODULE), Value(BIG_HOUSE_CMD),
                      engine::Callback::of<&EquipModule::onBigHouseResp>(this));
+    // The positions' swap shows nothing of its own either, but its answer
+    // frees the cards it locked.
+    addEventListener(Value(EQUIP_MODULE), Value(POS_EXCHANGE_CMD),
+                     engine::Callback::bind(
+                         this, [this] { getEquipView()->onPosExchangeResp(); },
+                         "EquipModule swap reply"));
+    addEventListener(std::string(AppEvent::NET_EVENT), std::string(AppEvent::NET_SUCCESS_RECONNECT),
+                     engine::Callback::bind(
+                         this, [this] { getEquipView()->onReconnect(); }, "EquipModule reconnect"));
     // Wear, take-off and sale show nothing of their own: the change push does.
     for (const int64_t cmd : {WEAR_EQUIP_CMD, PUTOFF_EQUIP_CMD, EQUIP_SALE_CMD}) {
         addEventListener(Value(EQUIP_MODULE), Value(cmd),
@@ -72,6 +81,14 @@ void EquipModule::initModule() {
                           engine::Callback::bind(
                               this, [this] { getEquipView()->onAllHeroUpdate(); },
                               "EquipModule generals"));
+    addProxyEventListener(store, std::string(AppEvent::PROXY_UPDATE_EQUIP_MAINVIEW),
+                          engine::Callback::bind(
+                              this, [this] { getEquipView()->onMainViewUpdate(); },
+                              "EquipModule six values"));
+    addProxyEventListener(store, std::string(AppEvent::PROXY_UPDATE_TOUCH_STATE),
+                          engine::Callback::bind(
+                              this, [this] { getEquipView()->onTouchStateUpdate(); },
+                              "EquipModule swipe"));
     for (const std::string_view roleEvent :
          {AppEvent::PROXY_GET_ROLE_INFO, AppEvent::PROXY_UPDATE_ROLE_INFO}) {
         addProxyEventListener(std::string(GameProxys::Role), std::string(roleEvent),

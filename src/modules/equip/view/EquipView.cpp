@@ -2,6 +2,9 @@
 
 #include "modules/equip/event/EquipEvent.h"
 #include "modules/equip/panel/EquipAddPanel.h"
+#include "modules/equip/panel/EquipHeroChangePanel.h"
+#include "modules/equip/panel/EquipHeroGenghuanPanel.h"
+#include "modules/equip/panel/EquipMainPanelNewPanel.h"
 #include "modules/equip/panel/EquipPanel.h"
 #include "modules/equip/panel/EquipSelectPanel.h"
 #include "modules/equip/panel/EquipUpNewPanel.h"
@@ -10,9 +13,12 @@ namespace game {
 
 void EquipView::registerPanels() {
     registerPanel<EquipPanel>();
+    registerPanel<EquipHeroChangePanel>();
+    registerPanel<EquipMainPanelNewPanel>();
     registerPanel<EquipSelectPanel>();
     registerPanel<EquipUpNewPanel>();
     registerPanel<EquipAddPanel>();
+    registerPanel<EquipHeroGenghuanPanel>();
 }
 
 framework::BasicPanel* EquipView::shownPanel(const std::string& panelName) {
@@ -46,6 +52,26 @@ void EquipView::onAllEquipsUpdate() {
 }
 
 void EquipView::onAllHeroUpdate() { redrawShown({CHANGE_HERO_PANEL, HERO_UP_PANEL, ENTRY_PANEL}); }
+
+void EquipView::onMainViewUpdate() {
+    if (auto* main = static_cast<EquipMainPanelNewPanel*>(shownPanel(MAIN_PANEL)))
+        main->setInfos(engine::Value(main->getCurrentPos()));
+}
+
+void EquipView::onTouchStateUpdate() {
+    if (auto* main = static_cast<EquipMainPanelNewPanel*>(shownPanel(MAIN_PANEL)))
+        main->addEventTochLayer();
+}
+
+void EquipView::onPosExchangeResp() {
+    if (auto* entry = static_cast<EquipHeroChangePanel*>(shownPanel(ENTRY_PANEL)))
+        entry->onPosExchangeResp();
+}
+
+void EquipView::onReconnect() {
+    if (auto* entry = static_cast<EquipHeroChangePanel*>(shownPanel(ENTRY_PANEL)))
+        entry->onReconnect();
+}
 
 void EquipView::onUpEquipSuccess() {
     if (auto* up = static_cast<EquipUpNewPanel*>(shownPanel(UP_PANEL))) up->playEquipLvUpEffect();

@@ -8,6 +8,9 @@
 // as the last button asked, the storage rebuilds its list, then its counts;
 // a successful upgrade plays the upgrade panel's effect and an expansion's
 // count becomes the storage's capacity.
+//
+// The main panel is shown with a position, the change-general and level-up
+// panels with a position.
 #include <initializer_list>
 #include <string>
 
@@ -36,6 +39,10 @@ public:
     void hideModuleHandler();
 
     void onAllEquipsUpdate();
+    void onMainViewUpdate();
+    void onTouchStateUpdate();
+    void onPosExchangeResp();
+    void onReconnect();
     void onAllHeroUpdate();
     void onUpEquipSuccess();
     void onBigHouseSuccess(const engine::Value& reply);
