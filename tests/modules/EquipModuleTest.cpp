@@ -7,6 +7,7 @@
 
 #include "EquipScreenFixture.h"
 #include "modules/equip/event/EquipEvent.h"
+#include "modules/equip/panel/EquipMainPanelNewPanel.h"
 
 namespace entrytest {
 namespace {
@@ -96,6 +97,23 @@ TEST_F(EquipModuleTest, TheJumpsCloseTheScreenAndOpenTheirs) {
         step(0.25);
         EXPECT_EQ(notes, c.notes);
     }
+}
+
+TEST_F(EquipModuleTest, ATaskJumpLandsOnThePositionsAndThePushRedrawsTheShownPosition) {
+    login(10, Value::list(), Value::list({general(1, 2)}));
+    gameServer.answer(13, 130002, Value::map({{"rs", 0}}));
+    openEquip("EquipMainPanel");
+    EXPECT_NE(view().shownPanel(game::EquipView::ENTRY_PANEL), nullptr);
+    EXPECT_EQ(view().shownPanel(game::EquipView::MAIN_PANEL), nullptr) << "the task's panel names none";
+
+    auto& main = panel<game::EquipMainPanelNewPanel>();
+    main.show(Value(2), game::EquipView::ENTRY_PANEL);
+    step(0.1);
+    view().dispatchEvent(EquipEvent::WEAR_EQUIP_REQ, Value::map({{"type", 2}, {"position", 2}}));
+    ASSERT_EQ(sent(130002).size(), 1u);
+    EXPECT_TRUE(main.getSlotItem(12).isNull()) << "the reply alone changes nothing";
+    change(Value::list({item(5, 21, 2, 12)}));
+    EXPECT_EQ(main.getSlotItem(12)["typeid"].asInt(), 21) << "the push redraws the shown position";
 }
 
 }  // namespace

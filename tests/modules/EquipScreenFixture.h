@@ -43,15 +43,20 @@ struct EquipScreenFixture : CityScreenFixture {
                                    {"generalSoul", souls}});
     }
 
-    // Starts the game and logs in at a lord level with the items and generals.
+    // Starts the game and logs in at a lord level with the items and generals
+    // (and bag items: type -> count).
     void login(int64_t level, engine::Value items, engine::Value generals,
-               std::map<int, int64_t> attrs = {}) {
+               std::map<int, int64_t> attrs = {}, const std::map<int, int64_t>& bag = {}) {
         start();
         attrs[110] = level;
+        engine::Value itemList = engine::Value::list();
+        for (const auto& [id, num] : bag)
+            itemList.push(engine::Value::map({{"typeid", int64_t{id}}, {"num", num}}));
         game->netChannel().deliver(
             2, 20000,
             engine::Value::map({{"actorInfo", actorRecord("赵云", attrs)},
                                 {"buildingInfos", buildingList({buildingRecord(1, 1, 5)})},
+                                {"itemList", itemList},
                                 {"equipinfos", items},
                                 {"generalinfo", generals}}));
         step(0.25);
