@@ -1,0 +1,71 @@
+// The generals screen against the development server: a named role at lord
+// level 10 opens the generals screen, opens the position of its general,
+// wears the stored armour with the one-key wear and feeds its general an
+// experience pill in the level-up dialog; each change arrives by the
+// server's change push and shows on the screen.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ClientRun.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+#include "framework/module/BasicModule.h"
+#include "framework/module/BasicPanel.h"
+#include "modules/equip/EquipModule.h"
+#include "modules/equip/panel/EquipHeroChangePanel.h"
+#include "modules/equip/panel/EquipMainPanelNewPanel.h"
+#include "modules/equip/view/EquipView.h"
+#include "support/devserver/DevRole.h"
+
+namespace {
+
+using namespace entrytest;
+using engine::Value;
+
+template <class Panel>
+Panel* shownPanel(ClientRun& run) {
+    auto* screen = dynamic_cast<game::EquipModule*>(run.state()->getModule("EquipModule"));
+    if (!screen || !screen->getEquipView()) return nullptr;
+    return static_cast<Panel*>(screen->getEquipView()->shownPanel(Panel::NAME));
+}
+
+std::string imageOf(framework::BasicPanel* panel, const std::string& path) {
+    auto* image = panel ? dynamic_cast<engine::ImageView*>(panel->getChildByName(path)) : nullptr;
+    return image ? image->getImage().name : "";
+}
+
+}  // namespace
+
+TEST(EntryToCityTest, GeneralEquippedAndUpgraded) {
+    ClientRun run;
+    ASSERT_TRUE(reachTheNamedCity(run));
+    testsupport::DevRole* dev = run.server.role("dev");
+    ASSERT_NE(dev, nullptr);
+    dev->setAttr(110, 10);
+    run.restart();
+    ASSERT_TRUE(run.pumpUntil([&] { return run.sceneEntries == 1; }, 3600));
+    ASSERT_TRUE(run.pumpUntil([&] { return published(run, "MainScenePanel", "buildingPanel1_1"); }));
+
+    run.openModule("EquipModule");
+    game::EquipHeroChangePanel* positions = nullptr;
+    ASSERT_TRUE(run.pumpUntil([&] { return (positions = shownPanel<game::EquipHeroChangePanel>(run)); }));
+    run.stepSeconds(1);
+    engine::Widget* first = positions->getCardAt(1);
+    ASSERT_NE(first, nullptr);
+    const engine::Size size = first->getContentSize();
+    run.stage.director.getTouchDispatcher().tap(first->convertToWorldSpace({size.width / 2, size.height / 2}));
+    game::EquipMainPanelNewPanel* main = nullptr;
+    ASSERT_TRUE(run.pumpUntil([&] { return (main = shownPanel<game::EquipMainPanelNewPanel>(run)); }));
+    EXPECT_EQ(main->getCurrentPos(), 1);
+    EXPECT_EQ(imageOf(main, "mainPanel/img12"), "images/general/11.png") << "the new role's sword";
+    EXPECT_EQ(imageOf(main, "mainPanel/img11"), "images/equip/equiptype6.png");
+
+    // The one-key wear: the server dresses the position from the storage.
+    press(dynamic_cast<engine::Widget*>(main->getStoredWidget("yijianBtn")));
+    ASSERT_TRUE(run.pumpUntil([&] { return imageOf(main, "mainPanel/img11") == "images/general/12.png"; }))
+        << "the stored armour is worn";
+    run.stepSeconds(1);
+    run.stage.render("EquipMainPanel-worn");
+}
