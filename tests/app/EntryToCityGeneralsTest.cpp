@@ -15,8 +15,10 @@
 #include "framework/module/BasicPanel.h"
 #include "modules/equip/EquipModule.h"
 #include "modules/equip/panel/EquipHeroChangePanel.h"
+#include "modules/equip/panel/EquipHeroUpPanel.h"
 #include "modules/equip/panel/EquipMainPanelNewPanel.h"
 #include "modules/equip/view/EquipView.h"
+#include "support/devserver/DevGenerals.h"
 #include "support/devserver/DevRole.h"
 
 namespace {
@@ -36,6 +38,13 @@ std::string imageOf(framework::BasicPanel* panel, const std::string& path) {
     return image ? image->getImage().name : "";
 }
 
+// The level of the general on a position, as the server keeps it.
+int64_t levelOn(testsupport::DevRole& dev, int64_t position) {
+    for (const auto& [id, general] : dev.state<testsupport::DevGenerals>().generals())
+        if (general["position"].asInt() == position) return general["generalLevel"].asInt();
+    return 0;
+}
+
 }  // namespace
 
 TEST(EntryToCityTest, GeneralEquippedAndUpgraded) {
@@ -44,6 +53,7 @@ TEST(EntryToCityTest, GeneralEquippedAndUpgraded) {
     testsupport::DevRole* dev = run.server.role("dev");
     ASSERT_NE(dev, nullptr);
     dev->setAttr(110, 10);
+    dev->setItem(3402, 1);
     run.restart();
     ASSERT_TRUE(run.pumpUntil([&] { return run.sceneEntries == 1; }, 3600));
     ASSERT_TRUE(run.pumpUntil([&] { return published(run, "MainScenePanel", "buildingPanel1_1"); }));
@@ -68,4 +78,21 @@ TEST(EntryToCityTest, GeneralEquippedAndUpgraded) {
         << "the stored armour is worn";
     run.stepSeconds(1);
     run.stage.render("EquipMainPanel-worn");
+
+    // The level-up dialog feeds the held pill.
+    const int64_t before = levelOn(*dev, 1);
+    press(dynamic_cast<engine::Widget*>(main->getChildByName("mainPanel/lvUpImg")));
+    game::EquipHeroUpPanel* levelUp = nullptr;
+    ASSERT_TRUE(run.pumpUntil([&] { return (levelUp = shownPanel<game::EquipHeroUpPanel>(run)); }));
+    run.stepSeconds(1);
+    press(dynamic_cast<engine::Widget*>(levelUp->getChildByName("mainPanel/downPanel/touchPanel2")));
+    ASSERT_TRUE(run.pumpUntil([&] { return levelOn(*dev, 1) > before; })) << "the server levels the general";
+    const std::string shown = "Lv." + std::to_string(levelOn(*dev, 1));
+    EXPECT_TRUE(run.pumpUntil([&] {
+        auto* name = dynamic_cast<engine::Text*>(
+            levelUp->getChildByName("mainPanel/topPanel/infoPanel/nameLVLab"));
+        return name && name->getString().find(shown) != std::string::npos;
+    }, 2400)) << "the dialog runs up to " << shown;
+    EXPECT_EQ(dev->item(3402), 0);
+    run.stage.render("EquipHeroUpPanel-fed");
 }

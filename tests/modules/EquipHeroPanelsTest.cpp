@@ -8,7 +8,9 @@
 #include "component/ComponentUtils.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "modules/equip/panel/EquipHeroUpPanel.h"
 #include "modules/equip/panel/EquipMainPanelNewPanel.h"
+#include "modules/equip/panel/EquipLoadingBar.h"
 
 namespace entrytest {
 namespace {
@@ -51,6 +53,29 @@ struct EquipHeroPanelsTest : EquipScreenFixture {
             return engine::findWidgetByPath(item.get(), "HeroCardImg" + std::to_string(index));
         }
         return nullptr;
+    }
+    game::EquipHeroUpPanel& upPanel() { return panel<game::EquipHeroUpPanel>(); }
+    void openLevelUp(int pos) {
+        openEquip();
+        panel<game::EquipMainPanelNewPanel>().show(Value(pos), "EquipHeroChangePanel");
+        step(0.1);
+        component::ComponentUtils::touch(
+            dynamic_cast<engine::Widget*>(
+                panel<game::EquipMainPanelNewPanel>().getChildByName("mainPanel/lvUpImg")),
+            engine::TouchEventType::Ended);
+        step(0.7);
+    }
+    std::string upText(const std::string& path) {
+        auto* label = dynamic_cast<engine::Text*>(
+            upPanel().getChildByName("mainPanel/topPanel/infoPanel/" + path));
+        return label ? label->getString() : "<none>";
+    }
+    void tapPill(int i) {
+        component::ComponentUtils::touch(
+            dynamic_cast<engine::Widget*>(
+                upPanel().getChildByName("mainPanel/downPanel/touchPanel" + std::to_string(i))),
+            engine::TouchEventType::Ended);
+        step(0.25);
     }
     void tapChange() {
         component::ComponentUtils::touch(
@@ -98,6 +123,48 @@ TEST_F(EquipHeroPanelsTest, TheReserveComesByLevelAndTheChosenGeneralGoesOnThePo
     EXPECT_EQ(after.size(), 3u);
     EXPECT_EQ(std::count(after.begin(), after.end(), "苏定"), 0);
     stage.render("EquipHeroGenghuanPanel-reserve");
+}
+
+TEST_F(EquipHeroPanelsTest, TheLevelUpDialogShowsTheGeneralAndFeedsAHeldPillBelowTheTop) {
+    // Level 1 with nothing spent; one pill 3402 held.
+    login(10, Value::list(), Value::list({general(1, 2, 1)}), {}, {{3402, 1}});
+    gameServer.answer(29, 290003, Value::map({{"rs", 0}}));
+    openLevelUp(2);
+    ASSERT_TRUE(upPanel().isVisible());
+    EXPECT_EQ(upText("nameLVLab"), "程远 Lv.1");
+    EXPECT_EQ(upText("loadingLab"), "0/10");
+    EXPECT_EQ(upText("qianliPanel/qianliLab"), "0");
+    EXPECT_EQ(upText("qianliPanel/qianliInfoLab"), "（下级+1)");
+    EXPECT_EQ(upText("daibingPanel/daibingliangLab"), "101");
+    tapPill(1);
+    EXPECT_EQ(toasts.back(), "当前此经验丹数量不足");
+    tapPill(2);
+    EXPECT_EQ(sent(290003), std::vector<std::string>{R"({"id":1,"useId":3402})"});
+    stage.render("EquipHeroUpPanel-level-1");
+}
+
+TEST_F(EquipHeroPanelsTest, APillOfTwoLevelsStepsThroughBothAndOneToTheTopShowsItAtOnce) {
+    login(10, Value::list(), Value::list({general(1, 2, 3, Value::list(), 20)}), {}, {{3403, 2}});
+    openLevelUp(2);
+    toasts.clear();
+    // The change push: two levels up, 5 experience into level 5.
+    change(Value::list(), Value::list({general(1, 2, 5, Value::list(), 5)}));
+    EXPECT_EQ(upText("nameLVLab"), "程远 Lv.3") << "the run starts from what was shown";
+    step(3);
+    EXPECT_EQ(toasts, (std::vector<std::string>{"武将升级成功!", "武将升级成功!"}));
+    EXPECT_EQ(upText("nameLVLab"), "程远 Lv.5");
+    EXPECT_EQ(upText("loadingLab"), "5/90");
+
+    toasts.clear();
+    change(Value::list(), Value::list({general(1, 2, 79, Value::list(), 0)}));
+    step(3);
+    EXPECT_TRUE(toasts.empty()) << "no run up to the top";
+    EXPECT_EQ(upText("loadingLab"), "已满级");
+    EXPECT_EQ(upText("qianliPanel/qianliInfoLab"), "已满级");
+    tapPill(3);
+    EXPECT_EQ(toasts.back(), "武将已满级!");
+    tapPill(1);
+    EXPECT_EQ(toasts.back(), "当前此经验丹数量不足");
 }
 
 }  // namespace

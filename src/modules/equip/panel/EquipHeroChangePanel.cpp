@@ -12,6 +12,7 @@
 #include "game/proxy/EquipProxy.h"
 #include "modules/equip/EquipPositions.h"
 #include "modules/equip/event/EquipEvent.h"
+#include "modules/equip/panel/EquipItemLook.h"
 #include "modules/equip/panel/HeroChangeUI.h"
 #include "modules/equip/view/EquipView.h"
 
@@ -27,7 +28,8 @@ constexpr std::array<int, 6> SHOWN_ORDER = {12, 11, 4, 5, 6, 7};
 
 constexpr const char* GENERAL_PICTURE = "images/equip/wjsmall.png";
 
-std::string percentText(double fraction) { return framework::plainNumberText(fraction * 100) + "%"; }
+// A position's attribute is a fraction (0.015 is 1.5 %), an item's bonus hundredths of a per cent.
+std::string percentText(double fraction) { return EquipItemLook::percentText(fraction * 10000); }
 
 }  // namespace
 
@@ -105,7 +107,7 @@ void EquipHeroChangePanel::fillCard(Widget* card, int pos) {
                      [](const auto& a, const auto& b) { return a.second > b.second; });
     for (int i = 0; i < 2; ++i) {
         const std::string n = std::to_string(i + 1);
-        setText(card, "infoPanel/infoLab" + n, getTextWord(CAPTION_TEXT + ranked[i].first));
+        setText(card, "infoPanel/infoLab" + n, getTextWord(EquipItemLook::CAPTION_TEXT_BASE + ranked[i].first));
         setText(card, "infoPanel/valueLab" + n, percentText(ranked[i].second));
     }
     const auto [name, generalLevel] = equips->getNameAndLvByPos(pos);

@@ -32,7 +32,6 @@ public:
     static constexpr const char* CARD_BG = "images/equip/kapaiBg.png";
     static constexpr const char* CARD_CHOSEN_BG = "images/equip/kapaiChooseBg.png";
     static constexpr int POSITIONS = 6;
-    static constexpr int CAPTION_TEXT = 720;
 
     EquipHeroChangePanel(framework::BasicView& view, const std::string& name);
 

@@ -17,7 +17,6 @@
 #include "game/GameOf.h"
 #include "game/const/GameConfig.h"
 #include "game/const/ModuleConfig.h"
-#include "game/const/SoliderPowerDefine.h"
 #include "game/manager/ConfigDataManager.h"
 #include "game/proxy/EquipProxy.h"
 #include "modules/equip/EquipPositions.h"
@@ -38,9 +37,9 @@ constexpr const char* OPEN_HERO = "images/equip/heroMa.png";
 constexpr const char* LOCKED_HERO = "images/equip/heroLock.png";
 constexpr const char* SOUL_BUTTON = "images/equip/RoleMid.png";
 constexpr const char* LOCKED_TOAST = "%d号将将领,角色等级%d开放！";
-constexpr double CLIP_ANCHOR_X = 0.06, CLIP_ANCHOR_Y = 0.1;
 
-std::string percentText(double fraction) { return framework::plainNumberText(fraction * 100) + "%"; }
+// A position's attribute is a fraction (0.015 is 1.5 %), an item's bonus hundredths of a per cent.
+std::string percentText(double fraction) { return EquipItemLook::percentText(fraction * 10000); }
 
 std::string slotName(int attribute) { return "mainPanel/img" + std::to_string(attribute); }
 
@@ -60,8 +59,7 @@ engine::RefPtr<engine::Action> fadeAndBack(double out, double back, double scale
 
 void EquipMainPanelNewPanel::finalize() {
     removeEventTochLayer();
-    _slotClips.clear();
-    _detailClip.reset();
+    _effects.finalize();
     BasicPanel::finalize();
 }
 
@@ -182,7 +180,7 @@ void EquipMainPanelNewPanel::drawSlots(int pos) {
         framework::setShown(child(slot, "lvLab"), true);
         framework::setShown(child(slot, "titleLab"), true);
         framework::setShown(child(slot, "redDot"), false);
-        drawItem(slot, child(slot, "frameImg"), item, _slotClips[attribute]);
+        drawItem(slot, child(slot, "frameImg"), item);
     }
 }
 
@@ -196,28 +194,16 @@ void EquipMainPanelNewPanel::drawEmptySlot(int place, int attribute, int pos, in
     setText(slot, "redDot/num", std::to_string(stored));
     picture(slot, "images/equip/equiptype" + std::to_string(place) + ".png");
     picture(child(slot, "frameImg"), EMPTY_FRAME);
-    _slotClips.erase(attribute);
+    _effects.remove(child(slot, "frameImg"));
 }
 
-void EquipMainPanelNewPanel::drawItem(Widget* image, Widget* frame, const Value& item,
-                                      std::unique_ptr<component::UIMovieClip>& clip) {
+void EquipMainPanelNewPanel::drawItem(Widget* image, Widget* frame, const Value& item) {
     Game* game = gameOf(getView().getState());
     if (!game) return;
-    const ConfigRow row =
-        game->services().configData().getInfoFindByOneKey("WarriorsConfig", "ID", item["typeid"]);
-    picture(image, "images/general/" + std::to_string(row.getInt("icon")) + ".png");
-    picture(frame, "images/gui/Frame_character" + std::to_string(row.getInt("quality")) +
-                       "_none.png");
-    const std::string effect = row.getText("effectbigframe");
-    if (effect.empty()) {
-        clip.reset();
-        return;
-    }
-    if (clip && clip->getName() == effect) return;
-    clip = std::make_unique<component::UIMovieClip>(effect);
-    clip->setParent(frame);
-    clip->setAnchorPoint(CLIP_ANCHOR_X, CLIP_ANCHOR_Y);
-    clip->play(true);
+    const ConfigRow row = EquipItemLook::typeRow(game->services().configData(), item);
+    picture(image, EquipItemLook::iconPicture(row));
+    picture(frame, EquipItemLook::framePicture(row.getInt("quality")));
+    _effects.update(frame, row);
 }
 
 void EquipMainPanelNewPanel::step(int delta) {
@@ -291,22 +277,17 @@ void EquipMainPanelNewPanel::showDetail(const Value& item) {
     if (!game) return;
     _detailItem = item;
     ConfigDataManager& tables = game->services().configData();
-    const ConfigRow row = tables.getInfoFindByOneKey("WarriorsConfig", "ID", item["typeid"]);
-    const int attribute = static_cast<int>(item["upproperty"].asInt());
-    const int quality = static_cast<int>(row.getInt("quality"));
+    const ConfigRow row = EquipItemLook::typeRow(tables, item);
     if (auto* name = child<engine::Text>("detailPanel/nameLab")) {
         name->setString(row.getText("name") + " Lv." + framework::plainText(item["level"]));
-        if (auto colour = framework::ColorUtils::getColorByQuality(quality))
+        if (auto colour = framework::ColorUtils::getColorByQuality(static_cast<int>(row.getInt("quality"))))
             name->setTextColor(engine::Color4B(*colour, 255));
     }
-    setText("detailPanel/captionLab", getTextWord(CAPTION_TEXT + attribute));
-    const ConfigRow pro =
-        tables.getInfoFindByTwoKey("WarriorProConfig", "lv", item["level"], "quality", Value(quality));
-    const auto column = SoliderPowerDefine::equipAttribute(attribute);
-    const double value = column ? static_cast<double>(pro.getInt(*column)) / 100 : 0;
-    setText("detailPanel/valueLab", " +" + framework::plainNumberText(value) + "%");
+    setText("detailPanel/captionLab",
+            getTextWord(EquipItemLook::CAPTION_TEXT_BASE + static_cast<int>(item["upproperty"].asInt())));
+    setText("detailPanel/valueLab", " +" + EquipItemLook::percentText(EquipItemLook::bonusOf(tables, item)));
     setText("detailPanel/infoLab", row.getText("info"));
-    drawItem(child("detailPanel/iconImg"), child("detailPanel/iconImg/frameImg"), item, _detailClip);
+    drawItem(child("detailPanel/iconImg"), child("detailPanel/iconImg/frameImg"), item);
     framework::setShown(child("maskPanel"), true);
     framework::setShown(child("detailPanel"), true);
 }

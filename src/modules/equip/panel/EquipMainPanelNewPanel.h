@@ -14,14 +14,13 @@
 // screen lies over this one and armed again when the soul screen closes.
 #include <array>
 #include <map>
-#include <memory>
 
-#include "component/UIMovieClip.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Value.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/ui/ImageView.h"
 #include "framework/module/BasicPanel.h"
+#include "modules/equip/panel/EquipItemLook.h"
 
 namespace game {
 
@@ -33,7 +32,6 @@ public:
     static constexpr std::array<int, 6> SLOT_ATTRIBUTES = {12, 6, 4, 7, 5, 11};
     static constexpr double SWIPE_DISTANCE = 30;
     static constexpr double ARM_DELAY_SECONDS = 0.03;
-    static constexpr int CAPTION_TEXT = 720;
     static constexpr const char* SUIT_NAMES[] = {"龙鳞套", "麒麟套", "凤舞套"};
 
     EquipMainPanelNewPanel(framework::BasicView& view, const std::string& name)
@@ -76,8 +74,7 @@ private:
     void redraw(int pos);
     void drawSlots(int pos);
     void drawEmptySlot(int place, int attribute, int pos, int stored);
-    void drawItem(engine::Widget* slot, engine::Widget* frame, const engine::Value& item,
-                  std::unique_ptr<component::UIMovieClip>& clip);
+    void drawItem(engine::Widget* image, engine::Widget* frame, const engine::Value& item);
     void step(int delta);
     void picture(engine::Node* image, const std::string& path);
     void showDetail(const engine::Value& item);
@@ -87,8 +84,7 @@ private:
     int _currentPos = 1;
     std::map<int, bool> _openPos;
     std::map<int, engine::Value> _slotItems;
-    std::map<int, std::unique_ptr<component::UIMovieClip>> _slotClips;
-    std::unique_ptr<component::UIMovieClip> _detailClip;
+    EquipFrameEffects _effects;
     engine::Value _detailItem;
     engine::RefPtr<engine::EventListenerTouchOneByOne> _swipe;
     double _swipeStartX = 0;

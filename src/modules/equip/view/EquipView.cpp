@@ -4,6 +4,7 @@
 #include "modules/equip/panel/EquipAddPanel.h"
 #include "modules/equip/panel/EquipHeroChangePanel.h"
 #include "modules/equip/panel/EquipHeroGenghuanPanel.h"
+#include "modules/equip/panel/EquipHeroUpPanel.h"
 #include "modules/equip/panel/EquipMainPanelNewPanel.h"
 #include "modules/equip/panel/EquipPanel.h"
 #include "modules/equip/panel/EquipSelectPanel.h"
@@ -19,6 +20,7 @@ void EquipView::registerPanels() {
     registerPanel<EquipUpNewPanel>();
     registerPanel<EquipAddPanel>();
     registerPanel<EquipHeroGenghuanPanel>();
+    registerPanel<EquipHeroUpPanel>();
 }
 
 framework::BasicPanel* EquipView::shownPanel(const std::string& panelName) {
