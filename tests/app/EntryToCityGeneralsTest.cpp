@@ -1,8 +1,9 @@
 // The generals screen against the development server: a named role at lord
 // level 10 opens the generals screen, opens the position of its general,
-// wears the stored armour with the one-key wear and feeds its general an
-// experience pill in the level-up dialog; each change arrives by the
-// server's change push and shows on the screen.
+// wears the stored armour with the one-key wear, upgrades its sword with a
+// stored item and feeds its general an experience pill in the level-up
+// dialog; each change arrives by the server's change push and shows on the
+// screen.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "ClientRun.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "framework/module/BasicModule.h"
 #include "framework/module/BasicPanel.h"
@@ -17,6 +19,7 @@
 #include "modules/equip/panel/EquipHeroChangePanel.h"
 #include "modules/equip/panel/EquipHeroUpPanel.h"
 #include "modules/equip/panel/EquipMainPanelNewPanel.h"
+#include "modules/equip/panel/EquipUpNewPanel.h"
 #include "modules/equip/view/EquipView.h"
 #include "support/devserver/DevGenerals.h"
 #include "support/devserver/DevRole.h"
@@ -78,6 +81,38 @@ TEST(EntryToCityTest, GeneralEquippedAndUpgraded) {
         << "the stored armour is worn";
     run.stepSeconds(1);
     run.stage.render("EquipMainPanel-worn");
+
+    // The worn sword is upgraded with the first item the upgrade panel offers.
+    const Value sword = main->getSlotItem(12);
+    ASSERT_FALSE(sword.isNull());
+    const Value swordBefore = dev->state<testsupport::DevGenerals>().item(sword["id"]);
+    press(dynamic_cast<engine::Widget*>(main->getChildByName("mainPanel/img12")));
+    ASSERT_TRUE(run.pumpUntil([&] { return main->getChildByName("detailPanel")->isVisible(); }));
+    press(dynamic_cast<engine::Widget*>(main->getStoredWidget("upBtn")));
+    game::EquipUpNewPanel* up = nullptr;
+    ASSERT_TRUE(run.pumpUntil([&] { return (up = shownPanel<game::EquipUpNewPanel>(run)); }));
+    run.stepSeconds(1);
+    engine::Widget* feed = nullptr;
+    ASSERT_TRUE(run.pumpUntil([&] {
+        auto* list = dynamic_cast<engine::ListView*>(up->getChildByName("mainPanle/ListView"));
+        engine::Widget* row = list ? list->getItem(0) : nullptr;
+        feed = row ? dynamic_cast<engine::Widget*>(row->getChildByName("roleBgImg1")) : nullptr;
+        return feed != nullptr;
+    }));
+    press(feed);
+    run.stepSeconds(0.5);
+    ASSERT_EQ(up->getUseids().size(), 1u);
+    press(dynamic_cast<engine::Widget*>(up->getChildByName("mainPanle/downPanel/upBtn")));
+    ASSERT_TRUE(run.pumpUntil([&] {
+        const Value now = dev->state<testsupport::DevGenerals>().item(sword["id"]);
+        return now["exp"].asInt() > swordBefore["exp"].asInt() ||
+               now["level"].asInt() > swordBefore["level"].asInt();
+    })) << "the server feeds the item to the sword";
+    EXPECT_TRUE(run.pumpUntil([&] { return up->getUseids().size() == 0; })) << "the panel follows the push";
+    run.stepSeconds(2);
+    run.stage.render("EquipUpNewPanel-fed");
+    up->onClosePanelHandler();
+    ASSERT_TRUE(run.pumpUntil([&] { return shownPanel<game::EquipMainPanelNewPanel>(run) != nullptr; }));
 
     // The level-up dialog feeds the held pill.
     const int64_t before = levelOn(*dev, 1);
