@@ -155,6 +155,9 @@ TEST_F(EquipSoulTest, TheResetAsksOnlyWithLevelsAndAGoldShortfallShowsTheRecharg
         EXPECT_EQ(sent(290005).size(), c.sends ? 1u : 0u);
         if (c.sends) {
             EXPECT_EQ(text(2, "lvLab"), "0") << "the reply resets every soul";
+            const std::map<int, double>* plus = equips().getPlusById(1);
+            ASSERT_TRUE(plus);
+            for (const auto& [attribute, bonus] : *plus) EXPECT_EQ(bonus, 0) << attribute;
         }
         endGame();
         setup.proxies.clear();
