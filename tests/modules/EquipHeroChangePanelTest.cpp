@@ -113,11 +113,12 @@ TEST_F(EquipHeroChangePanelTest, AReleaseUnderTenPointsIsATapAndEveryOtherEnding
                           Case{"from a locked card", 1, {}, 2, false},
                           Case{"9 points", 2, {9, 0}, 0, true}}) {
         SCOPED_TRACE(c.what);
-        const engine::Vec2 home = card(c.from)->getPosition();
-        const engine::Vec2 to = c.onto ? centreOf(card(c.onto)) : centreOf(card(c.from)) + c.offset;
+        engine::Widget* dragged = card(c.from);
+        const engine::Vec2 home = dragged->getPosition();
+        const engine::Vec2 to = c.onto ? centreOf(card(c.onto)) : centreOf(dragged) + c.offset;
         drag(c.from, to);
         EXPECT_EQ(mainShown(), c.opensMain);
-        EXPECT_EQ(card(c.from)->getPosition(), home);
+        EXPECT_EQ(dragged->getPosition(), home);
         EXPECT_TRUE(sent(130006).empty());
     }
 }

@@ -31,6 +31,21 @@ constexpr const char* GENERAL_PICTURE = "images/equip/wjsmall.png";
 // A position's attribute is a fraction (0.015 is 1.5 %), an item's bonus hundredths of a per cent.
 std::string percentText(double fraction) { return EquipItemLook::percentText(fraction * 10000); }
 
+void setCardLook(Game* game, Widget* card, bool chosen, double scale) {
+    if (game)
+        game->uiServices().textures.updateImageView(
+            dynamic_cast<engine::ImageView*>(card),
+            chosen ? EquipHeroChangePanel::CARD_CHOSEN_BG : EquipHeroChangePanel::CARD_BG);
+    card->setScale(scale);
+}
+
+void setIndexImage(Game* game, Widget* card, int pos) {
+    if (game)
+        game->uiServices().textures.updateImageView(
+            framework::BasicPanel::child<engine::ImageView>(card, "infoPanel/indexImg"),
+            "images/equip/num" + std::to_string(pos) + ".png");
+}
+
 }  // namespace
 
 EquipHeroChangePanel::EquipHeroChangePanel(framework::BasicView& view, const std::string& name)
@@ -50,8 +65,8 @@ void EquipHeroChangePanel::initPanel() {
         if (!card) continue;
         _table[pos] = card;
         _cards.push_back(engine::make<HeroChangeUI>(card, *this, pos));
-        setCardLook(card, false, 1);
-        setIndexImage(card, pos);
+        setCardLook(gameOf(getView().getState()), card, false, 1);
+        setIndexImage(gameOf(getView().getState()), card, pos);
         if (Game* game = gameOf(getView().getState()))
             game->uiServices().textures.updateImageView(child<engine::ImageView>(card, "roleImg"),
                                                         GENERAL_PICTURE);
@@ -68,11 +83,13 @@ void EquipHeroChangePanel::onClosePanelHandler() {
     dispatchEvent(EquipEvent::HIDE_SELF_EVENT, Value::map());
 }
 
-Widget* EquipHeroChangePanel::getCardAt(int pos) const {
+Widget* EquipHeroChangePanel::getCardAt(int pos) {
+    GC_PANEL_GUARD(nullptr);
     return pos >= 1 && pos <= POSITIONS ? _table[pos].get() : nullptr;
 }
 
-bool EquipHeroChangePanel::isPosOpen(int pos) const {
+bool EquipHeroChangePanel::isPosOpen(int pos) {
+    GC_PANEL_GUARD(false);
     Game* game = gameOf(getView().getState());
     return game && EquipPositions::isOpen(*game, pos);
 }
@@ -90,6 +107,7 @@ void EquipHeroChangePanel::onShowHandler(const Value& /*data*/) {
 }
 
 void EquipHeroChangePanel::fillCard(Widget* card, int pos) {
+    GC_PANEL_GUARD();
     auto* equips = proxy<EquipProxy>();
     Game* game = gameOf(getView().getState());
     const bool open = isPosOpen(pos);
@@ -115,6 +133,11 @@ void EquipHeroChangePanel::fillCard(Widget* card, int pos) {
     setText(card, "lvNamePanel/lvLab", "Lv." + std::to_string(generalLevel));
 }
 
+bool EquipHeroChangePanel::isTouchLocked() {
+    GC_PANEL_GUARD(true);
+    return _touchLock;
+}
+
 void EquipHeroChangePanel::onEquipTouch() {
     GC_PANEL_GUARD();
     if (framework::BasicPanel* storage = getPanel(EquipView::STORAGE_PANEL))
@@ -136,19 +159,13 @@ void EquipHeroChangePanel::onReconnect() {
     _touchLock = false;
 }
 
-Widget* EquipHeroChangePanel::cardAt(const engine::Vec2& world, const Widget* except) const {
+Widget* EquipHeroChangePanel::cardAt(const engine::Vec2& world, const Widget* except) {
+    GC_PANEL_GUARD(nullptr);
     for (int pos = 1; pos <= POSITIONS; ++pos) {
         Widget* card = getCardAt(pos);
         if (card && card != except && card->hitTest(world)) return card;
     }
     return nullptr;
-}
-
-void EquipHeroChangePanel::setCardLook(Widget* card, bool chosen, double scale) {
-    if (Game* game = gameOf(getView().getState()))
-        game->uiServices().textures.updateImageView(dynamic_cast<engine::ImageView*>(card),
-                                                    chosen ? CARD_CHOSEN_BG : CARD_BG);
-    card->setScale(scale);
 }
 
 void EquipHeroChangePanel::markCards(Widget* dragged, Widget* under) {
@@ -157,25 +174,25 @@ void EquipHeroChangePanel::markCards(Widget* dragged, Widget* under) {
         Widget* card = getCardAt(pos);
         if (!card) continue;
         if (card == under) {
-            setCardLook(card, true, GameConfig::Hero::MinScale);
+            setCardLook(gameOf(getView().getState()), card, true, GameConfig::Hero::MinScale);
         } else if (card == dragged) {
-            setCardLook(card, true, GameConfig::Hero::MaxScale);
+            setCardLook(gameOf(getView().getState()), card, true, GameConfig::Hero::MaxScale);
         } else {
-            setCardLook(card, false, 1);
+            setCardLook(gameOf(getView().getState()), card, false, 1);
         }
     }
 }
 
 void EquipHeroChangePanel::onCardTap(Widget* card) {
     GC_PANEL_GUARD();
-    setCardLook(card, false, 1);
+    setCardLook(gameOf(getView().getState()), card, false, 1);
     if (framework::BasicPanel* main = getPanel(EquipView::MAIN_PANEL))
         main->show(Value(card->getProperty("pos").asInt()), NAME);
 }
 
 void EquipHeroChangePanel::onCardSwap(Widget* card) {
     GC_PANEL_GUARD();
-    setCardLook(card, false, card->getScale());
+    setCardLook(gameOf(getView().getState()), card, false, card->getScale());
     const int pos = static_cast<int>(card->getProperty("pos").asInt());
     if (!_pos1) {
         _pos1 = pos;
@@ -185,14 +202,7 @@ void EquipHeroChangePanel::onCardSwap(Widget* card) {
         dispatchEvent(EquipEvent::POS_EXCHANGE_REQ, Value::map({{"posione", *_pos1}, {"positwo", pos}}));
         _pos1.reset();
     }
-    setIndexImage(card, pos);
-}
-
-void EquipHeroChangePanel::setIndexImage(Widget* card, int pos) {
-    if (Game* game = gameOf(getView().getState()))
-        game->uiServices().textures.updateImageView(
-            child<engine::ImageView>(card, "infoPanel/indexImg"),
-            "images/equip/num" + std::to_string(pos) + ".png");
+    setIndexImage(gameOf(getView().getState()), card, pos);
 }
 
 }  // namespace game

@@ -48,22 +48,20 @@ public:
     void onReconnect();
 
     // For the cards' drags.
-    bool isTouchLocked() const { return _touchLock; }
-    bool isPosOpen(int pos) const;
+    bool isTouchLocked();
+    bool isPosOpen(int pos);
     // The card under the world point other than `except`, or null.
-    engine::Widget* cardAt(const engine::Vec2& world, const engine::Widget* except) const;
+    engine::Widget* cardAt(const engine::Vec2& world, const engine::Widget* except);
     // The dragged card and the one under the finger marked; the others plain.
     void markCards(engine::Widget* dragged, engine::Widget* under);
     void onCardTap(engine::Widget* card);
     void onCardSwap(engine::Widget* card);
 
     // The card that stands at a position's place (1 to 6).
-    engine::Widget* getCardAt(int pos) const;
+    engine::Widget* getCardAt(int pos);
 
 private:
     void fillCard(engine::Widget* card, int pos);
-    void setCardLook(engine::Widget* card, bool chosen, double scale);
-    void setIndexImage(engine::Widget* card, int pos);
 
     std::array<engine::WeakRef<engine::Widget>, POSITIONS + 1> _table;
     std::vector<engine::RefPtr<HeroChangeUI>> _cards;

@@ -50,6 +50,16 @@ void EquipHeroGenghuanPanel::onClosePanelHandler() {
     hide();
 }
 
+int EquipHeroGenghuanPanel::getPos() {
+    GC_PANEL_GUARD(0);
+    return _pos;
+}
+
+Value EquipHeroGenghuanPanel::getChoice() {
+    GC_PANEL_GUARD(Value());
+    return _info;
+}
+
 void EquipHeroGenghuanPanel::renderRow(const Value& args) {
     GC_PANEL_GUARD();
     auto* row = dynamic_cast<Widget*>(args.at(1).asObject());

@@ -37,8 +37,8 @@ public:
     void onCardTouch(const engine::Value& touch);
     void onChangeTouch();
 
-    int getPos() const { return _pos; }
-    const engine::Value& getChoice() const { return _info; }
+    int getPos();
+    engine::Value getChoice();
 
 private:
     int _pos = 1;

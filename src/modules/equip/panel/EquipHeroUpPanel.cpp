@@ -39,7 +39,9 @@ EquipHeroUpPanel::EquipHeroUpPanel(framework::BasicView& view, const std::string
     : BasicPanel(view, name, Value(CONTENT_HEIGHT), nullptr, false, "EquipHeroUpPanel") {}
 
 void EquipHeroUpPanel::finalize() {
-    stopRun();
+    if (Services* services = getView().services(); services && _labelTick)
+        services->timerManager().remove(_labelTick, this);
+    _labelTick = {};
     for (auto& icon : _uiicon) {
         if (icon) icon->finalize();
         icon = nullptr;
@@ -62,7 +64,8 @@ void EquipHeroUpPanel::registerEvents() {
     }
 }
 
-int64_t EquipHeroUpPanel::expNeed(int64_t level) const {
+int64_t EquipHeroUpPanel::expNeed(int64_t level) {
+    GC_PANEL_GUARD(0);
     Game* game = gameOf(getView().getState());
     return game ? game->services()
                       .configData()
@@ -71,7 +74,8 @@ int64_t EquipHeroUpPanel::expNeed(int64_t level) const {
                 : 0;
 }
 
-int64_t EquipHeroUpPanel::potentialPoint(int64_t level) const {
+int64_t EquipHeroUpPanel::potentialPoint(int64_t level) {
+    GC_PANEL_GUARD(0);
     Game* game = gameOf(getView().getState());
     return game ? game->services()
                       .configData()
@@ -80,16 +84,28 @@ int64_t EquipHeroUpPanel::potentialPoint(int64_t level) const {
                 : 0;
 }
 
-bool EquipHeroUpPanel::isHighest(int64_t level) const {
+bool EquipHeroUpPanel::isHighest(int64_t level) {
+    GC_PANEL_GUARD(true);
     Game* game = gameOf(getView().getState());
     return !game || !game->services().configData().getInfoFindByOneKey("GeneralsExpConfig", "level",
                                                                        Value(level + 1));
 }
 
-int64_t EquipHeroUpPanel::freePotential(const Value& record) const {
+int64_t EquipHeroUpPanel::freePotential(const Value& record) {
+    GC_PANEL_GUARD(0);
     int64_t free = potentialPoint(record["generalLevel"].asInt() - 1);
     for (const Value& soul : record["generalSoul"].items()) free -= soul["num"].asInt();
     return free;
+}
+
+int EquipHeroUpPanel::getPos() {
+    GC_PANEL_GUARD(0);
+    return _pos;
+}
+
+Value EquipHeroUpPanel::getOldInfo() {
+    GC_PANEL_GUARD(Value());
+    return _oldInfo;
 }
 
 void EquipHeroUpPanel::onShowHandler(const Value& data) {
@@ -116,6 +132,7 @@ void EquipHeroUpPanel::onShowHandler(const Value& data) {
 }
 
 void EquipHeroUpPanel::updateTops(const Value& record) {
+    GC_PANEL_GUARD();
     Game* game = gameOf(getView().getState());
     if (!game) return;
     const ConfigRow row = game->services().configData().getConfigById("GeneralsConfig",
@@ -142,6 +159,7 @@ void EquipHeroUpPanel::updateTops(const Value& record) {
 }
 
 void EquipHeroUpPanel::showLabels(const Value& record) {
+    GC_PANEL_GUARD();
     Game* game = gameOf(getView().getState());
     if (!game) return;
     const int64_t level = record["generalLevel"].asInt();
@@ -159,6 +177,7 @@ void EquipHeroUpPanel::showLabels(const Value& record) {
 }
 
 void EquipHeroUpPanel::showHighest(const Value& record) {
+    GC_PANEL_GUARD();
     Game* game = gameOf(getView().getState());
     if (!game) return;
     const int64_t level = record["generalLevel"].asInt();
@@ -196,8 +215,9 @@ void EquipHeroUpPanel::updateView() {
     if (!_loadingBar) return;
     _loadingBar->runActions(need > 0 ? 100.0 * record["exp"].asInt() / need : 0, levels,
                             take<&EquipHeroUpPanel::onLevelStep>());
+    _labelTick = take<&EquipHeroUpPanel::onLabelTimer>();
     if (Services* services = getView().services())
-        services->timerManager().add(LABEL_TIMER_MS, take<&EquipHeroUpPanel::onLabelTimer>(), this);
+        services->timerManager().add(LABEL_TIMER_MS, _labelTick, this);
 }
 
 void EquipHeroUpPanel::onLevelStep(const Value& step) {
@@ -218,19 +238,20 @@ void EquipHeroUpPanel::onLabelTimer() {
 
 void EquipHeroUpPanel::onBarEnd() {
     GC_PANEL_GUARD();
-    if (Services* services = getView().services())
-        services->timerManager().remove(take<&EquipHeroUpPanel::onLabelTimer>(), this);
+    if (Services* services = getView().services(); services && _labelTick)
+        services->timerManager().remove(_labelTick, this);
     showLabels(_oldInfo);
 }
 
 void EquipHeroUpPanel::stopRun() {
-    if (Services* services = getView().services())
-        services->timerManager().remove(engine::Callback::of<&EquipHeroUpPanel::onLabelTimer>(this),
-                                        this);
+    GC_PANEL_GUARD();
+    if (Services* services = getView().services(); services && _labelTick)
+        services->timerManager().remove(_labelTick, this);
     if (_loadingBar) _loadingBar->stopAllActions();
 }
 
 void EquipHeroUpPanel::updateNums() {
+    GC_PANEL_GUARD();
     auto* equips = proxy<EquipProxy>();
     Game* game = gameOf(getView().getState());
     if (!equips || !game) return;

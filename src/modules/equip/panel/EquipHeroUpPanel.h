@@ -43,8 +43,8 @@ public:
     void onLabelTimer();
     void onBarEnd();
 
-    int getPos() const { return _pos; }
-    const engine::Value& getOldInfo() const { return _oldInfo; }
+    int getPos();
+    engine::Value getOldInfo();
 
 private:
     void updateTops(const engine::Value& record);
@@ -54,11 +54,12 @@ private:
     void onLevelStep(const engine::Value& step);
     void stopRun();
     // The row of GeneralsExpConfig for a level, or an empty row.
-    int64_t expNeed(int64_t level) const;
-    int64_t potentialPoint(int64_t level) const;
-    bool isHighest(int64_t level) const;
-    int64_t freePotential(const engine::Value& record) const;
+    int64_t expNeed(int64_t level);
+    int64_t potentialPoint(int64_t level);
+    bool isHighest(int64_t level);
+    int64_t freePotential(const engine::Value& record);
 
+    engine::Callback _labelTick;
     int _pos = 1;
     engine::Value _oldInfo;
     engine::Value _lastInfo;

@@ -58,7 +58,11 @@ engine::RefPtr<engine::Action> fadeAndBack(double out, double back, double scale
 }  // namespace
 
 void EquipMainPanelNewPanel::finalize() {
-    removeEventTochLayer();
+    if (_swipe) {
+        if (engine::Director* director = engine::Director::current())
+            director->getTouchDispatcher().removeEventListener(_swipe.get());
+        _swipe = nullptr;
+    }
     _effects.finalize();
     BasicPanel::finalize();
 }
@@ -67,7 +71,9 @@ void EquipMainPanelNewPanel::initPanel() {
     BasicPanel::initPanel();
     storeWidget("yijianBtn", child("mainPanel/yijianBtn"));
     storeWidget("upBtn", child("detailPanel/upBtn"));
-    picture(child("mainPanel/soulBtn"), SOUL_BUTTON);
+    if (Game* game = gameOf(getView().getState()))
+        game->uiServices().textures.updateImageView(child<engine::ImageView>("mainPanel/soulBtn"),
+                                                    SOUL_BUTTON);
     for (int place = 1; place <= POSITIONS; ++place) {
         const int attribute = SLOT_ATTRIBUTES[place - 1];
         _slotItems[attribute] = Value();
@@ -111,7 +117,28 @@ void EquipMainPanelNewPanel::onClosePanelHandler() {
     hide();
 }
 
+int EquipMainPanelNewPanel::getCurrentPos() {
+    GC_PANEL_GUARD(0);
+    return _currentPos;
+}
+
+bool EquipMainPanelNewPanel::isPosOpen(int pos) {
+    GC_PANEL_GUARD(false);
+    return _openPos.count(pos) > 0;
+}
+
+bool EquipMainPanelNewPanel::isSwipeArmed() {
+    GC_PANEL_GUARD(false);
+    return _swipe != nullptr;
+}
+
+Value EquipMainPanelNewPanel::getSlotItem(int attribute) {
+    GC_PANEL_GUARD(Value());
+    return _slotItems[attribute];
+}
+
 void EquipMainPanelNewPanel::markOpenPositions() {
+    GC_PANEL_GUARD();
     Game* game = gameOf(getView().getState());
     if (!game) return;
     for (int pos = 1; pos <= POSITIONS; ++pos) {
@@ -136,12 +163,14 @@ void EquipMainPanelNewPanel::setInfos(const Value& position) {
 }
 
 void EquipMainPanelNewPanel::picture(engine::Node* image, const std::string& path) {
+    GC_PANEL_GUARD();
     Game* game = gameOf(getView().getState());
     if (auto* view = dynamic_cast<engine::ImageView*>(image); view && game)
         game->uiServices().textures.updateImageView(view, path);
 }
 
 void EquipMainPanelNewPanel::redraw(int pos) {
+    GC_PANEL_GUARD();
     auto* equips = proxy<EquipProxy>();
     Game* game = gameOf(getView().getState());
     if (!equips || !game) return;
@@ -163,6 +192,7 @@ void EquipMainPanelNewPanel::redraw(int pos) {
 }
 
 void EquipMainPanelNewPanel::drawSlots(int pos) {
+    GC_PANEL_GUARD();
     auto* equips = proxy<EquipProxy>();
     std::map<int, int> stored;
     for (const Value& item : equips->getEquipAllHome().items())
@@ -185,6 +215,7 @@ void EquipMainPanelNewPanel::drawSlots(int pos) {
 }
 
 void EquipMainPanelNewPanel::drawEmptySlot(int place, int attribute, int pos, int stored) {
+    GC_PANEL_GUARD();
     Widget* slot = child(slotName(attribute));
     if (!slot) return;
     _slotItems[attribute] = Value();
@@ -198,6 +229,7 @@ void EquipMainPanelNewPanel::drawEmptySlot(int place, int attribute, int pos, in
 }
 
 void EquipMainPanelNewPanel::drawItem(Widget* image, Widget* frame, const Value& item) {
+    GC_PANEL_GUARD();
     Game* game = gameOf(getView().getState());
     if (!game) return;
     const ConfigRow row = EquipItemLook::typeRow(game->services().configData(), item);
@@ -207,6 +239,7 @@ void EquipMainPanelNewPanel::drawItem(Widget* image, Widget* frame, const Value&
 }
 
 void EquipMainPanelNewPanel::step(int delta) {
+    GC_PANEL_GUARD();
     _currentPos = (_currentPos - 1 + delta + POSITIONS) % POSITIONS + 1;
     using Equip = GameConfig::Equip;
     for (const int attribute : SLOT_ATTRIBUTES) {
@@ -252,6 +285,7 @@ void EquipMainPanelNewPanel::onYijianTouch() {
 }
 
 void EquipMainPanelNewPanel::openSelect(const Value& item, int attribute) {
+    GC_PANEL_GUARD();
     auto* select = static_cast<EquipSelectPanel*>(getPanel(EquipView::SELECT_PANEL));
     if (!select) return;
     select->show(Value(), NAME);
@@ -273,6 +307,7 @@ void EquipMainPanelNewPanel::onSlotTouch(const Value& touch) {
 }
 
 void EquipMainPanelNewPanel::showDetail(const Value& item) {
+    GC_PANEL_GUARD();
     Game* game = gameOf(getView().getState());
     if (!game) return;
     _detailItem = item;
@@ -293,6 +328,7 @@ void EquipMainPanelNewPanel::showDetail(const Value& item) {
 }
 
 void EquipMainPanelNewPanel::hideDetail() {
+    GC_PANEL_GUARD();
     framework::setShown(child("maskPanel"), false);
     framework::setShown(child("detailPanel"), false);
 }
@@ -392,6 +428,7 @@ void EquipMainPanelNewPanel::addEventTochLayer() {
 }
 
 void EquipMainPanelNewPanel::removeEventTochLayer() {
+    GC_PANEL_GUARD();
     if (!_swipe) return;
     if (engine::Director* director = engine::Director::current())
         director->getTouchDispatcher().removeEventListener(_swipe.get());

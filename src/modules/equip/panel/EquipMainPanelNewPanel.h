@@ -63,11 +63,11 @@ public:
     void onChangeTouch();
     void onSoulTouch();
 
-    int getCurrentPos() const { return _currentPos; }
-    bool isPosOpen(int pos) const { return _openPos.count(pos) > 0; }
-    bool isSwipeArmed() const { return _swipe != nullptr; }
+    int getCurrentPos();
+    bool isPosOpen(int pos);
+    bool isSwipeArmed();
     // The item a slot shows, null when it is empty.
-    const engine::Value& getSlotItem(int attribute) const { return _slotItems.at(attribute); }
+    engine::Value getSlotItem(int attribute);
 
 private:
     void markOpenPositions();

@@ -59,6 +59,7 @@ void EquipSoulPanel::onClosePanelHandler() {
 }
 
 void EquipSoulPanel::picture(engine::Node* image, const std::string& path) {
+    GC_PANEL_GUARD();
     Game* game = gameOf(getView().getState());
     if (auto* view = dynamic_cast<engine::ImageView*>(image); view && game)
         game->uiServices().textures.updateImageView(view, path);
@@ -97,6 +98,7 @@ void EquipSoulPanel::draw() {
 }
 
 std::array<engine::ProgressTimer*, EquipSoulPanel::POINTS> EquipSoulPanel::barsOf(Widget* row) {
+    GC_PANEL_GUARD({});
     std::array<engine::ProgressTimer*, POINTS> bars{};
     Game* game = gameOf(getView().getState());
     for (int i = 1; i <= POINTS; ++i) {
@@ -188,6 +190,7 @@ void EquipSoulPanel::onSoulLevelUp(const Value& num) {
 }
 
 void EquipSoulPanel::applyLevelUp(const Value& num) {
+    GC_PANEL_GUARD();
     if (auto* equips = proxy<EquipProxy>())
         equips->updateData(_tapped.soulId, _generalId, num, _tapped.cost);
     draw();

@@ -51,8 +51,6 @@ public:
     // The reply's `num` of a soul level-up.
     void onSoulLevelUp(const engine::Value& num);
 
-    int64_t getFreePoints() const { return _freePoints; }
-
 private:
     struct Tapped {
         int64_t soulId = 0;
