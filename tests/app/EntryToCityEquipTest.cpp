@@ -1,9 +1,10 @@
 // The generals screen against the development server: a named role at lord
-// level 10 opens the generals screen, opens the position of its general,
-// wears the stored armour with the one-key wear, upgrades its sword with a
-// stored item and feeds its general an experience pill in the level-up
-// dialog; each change arrives by the server's change push and shows on the
-// screen.
+// level 10 opens the equipment lottery from the toolbar and the generals
+// screen from the lottery's look-at-equipment button, opens the position of
+// its general, wears the stored armour with the one-key wear, upgrades its
+// sword with a stored item and feeds its general an experience pill in the
+// level-up dialog; each change arrives by the server's change push and shows
+// on the screen.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,6 +22,8 @@
 #include "modules/equip/panel/EquipMainPanelNewPanel.h"
 #include "modules/equip/panel/EquipUpNewPanel.h"
 #include "modules/equip/view/EquipView.h"
+#include "modules/lotteryEquip/panel/LotteryEquipPanel.h"
+#include "modules/toolbar/panel/ToolbarPanel.h"
 #include "support/devserver/DevGenerals.h"
 #include "support/devserver/DevRole.h"
 
@@ -61,7 +64,23 @@ TEST(EntryToCityTest, GeneralEquippedAndUpgraded) {
     ASSERT_TRUE(run.pumpUntil([&] { return run.sceneEntries == 1; }, 3600));
     ASSERT_TRUE(run.pumpUntil([&] { return published(run, "MainScenePanel", "buildingPanel1_1"); }));
 
-    run.openModule("EquipModule");
+    // The toolbar's lottery button, then the lottery's look-at-equipment button.
+    game::ToolbarPanel* toolbar = nullptr;
+    ASSERT_TRUE(run.pumpUntil([&] {
+        toolbar = toolbarOf(run);
+        return toolbar && toolbar->getChildByName("funcPanel3/lotteryEpBtn/btn");
+    }));
+    press(dynamic_cast<engine::Widget*>(toolbar->getChildByName("funcPanel3/lotteryEpBtn/btn")));
+    game::LotteryEquipPanel* lottery = nullptr;
+    ASSERT_TRUE(run.pumpUntil([&] {
+        framework::BasicModule* module = run.state()->getModule("LotteryEquipModule");
+        lottery = module ? dynamic_cast<game::LotteryEquipPanel*>(
+                               module->getPanel(game::LotteryEquipPanel::NAME))
+                         : nullptr;
+        return lottery && lottery->isVisible();
+    })) << "the lottery opens from lord level 3";
+    run.stepSeconds(1);
+    press(lottery->child("downPanel/lookBtn"));
     game::EquipHeroChangePanel* positions = nullptr;
     ASSERT_TRUE(run.pumpUntil([&] { return (positions = shownPanel<game::EquipHeroChangePanel>(run)); }));
     run.stepSeconds(1);
