@@ -21,6 +21,7 @@
 #include "game/manager/TextureManager.h"
 #include "game/manager/access/SoldierAccess.h"
 #include "game/proxy/BuildingProxy.h"
+#include "game/proxy/ItemProxy.h"
 #include "game/proxy/RoleProxy.h"
 #include "modules/barrack/panel/BarrackProductPanel.h"
 #include "modules/barrack/view/BarrackView.h"
@@ -109,12 +110,7 @@ void BarrackRecruitPanel::onUpdateBuildingInfo() {
                                                   false, true);
         return;
     }
-    Value pairs = Value::list();
-    for (std::size_t i = 0; i < _products.size(); i += 2) {
-        Value pair = Value::list({_products.at(i)});
-        if (i + 1 < _products.size()) pair.push(_products.at(i + 1));
-        pairs.push(pair);
-    }
+    const Value pairs = ItemProxy::sortList(_products);
     component::ComponentUtils::renderListView(game->uiServices(), _soldierList, pairs, Value(),
                                               take<&BarrackRecruitPanel::renderSoldierRow>(),
                                               false, true);

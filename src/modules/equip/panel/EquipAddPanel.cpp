@@ -16,6 +16,7 @@
 #include "game/manager/ConfigDataManager.h"
 #include "game/manager/Services.h"
 #include "game/proxy/EquipProxy.h"
+#include "game/proxy/ItemProxy.h"
 #include "game/proxy/RoleProxy.h"
 #include "modules/equip/event/EquipEvent.h"
 #include "modules/equip/panel/EquipUpNewPanel.h"
@@ -84,12 +85,7 @@ void EquipAddPanel::updateListData() {
     Game* game = gameOf(getView().getState());
     if (!equips || !game || !_listView) return;
     _items = equips->getEquipAllHome();
-    Value rows = Value::list();
-    for (std::size_t i = 0; i < _items.size(); i += 2) {
-        Value row = Value::list({_items.at(i)});
-        if (i + 1 < _items.size()) row.push(_items.at(i + 1));
-        rows.push(row);
-    }
+    const Value rows = ItemProxy::sortList(_items);
     component::ComponentUtils::renderListView(game->uiServices(), _listView, rows, Value(),
                                               take<&EquipAddPanel::renderRow>());
 }

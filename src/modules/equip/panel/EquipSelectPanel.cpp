@@ -19,6 +19,7 @@
 #include "game/manager/ConfigDataManager.h"
 #include "game/manager/Services.h"
 #include "game/proxy/EquipProxy.h"
+#include "game/proxy/ItemProxy.h"
 #include "modules/equip/event/EquipEvent.h"
 
 namespace game {
@@ -188,12 +189,7 @@ void EquipSelectPanel::updateListData(int attribute, int position) {
     Game* game = gameOf(getView().getState());
     if (!equips || !game || !_listView) return;
     _items = equips->getSoldierByAttr(attribute, position);
-    Value rows = Value::list();
-    for (std::size_t i = 0; i < _items.size(); i += 2) {
-        Value row = Value::list({_items.at(i)});
-        if (i + 1 < _items.size()) row.push(_items.at(i + 1));
-        rows.push(row);
-    }
+    const Value rows = ItemProxy::sortList(_items);
     select(nullptr);
     component::ComponentUtils::renderListView(game->uiServices(), _listView, rows, Value(),
                                               take<&EquipSelectPanel::renderRow>());
