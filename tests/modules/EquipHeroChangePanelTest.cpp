@@ -60,6 +60,10 @@ TEST_F(EquipHeroChangePanelTest, CardsShowTheirLockTheirGeneralAndTheStrongestTw
         SCOPED_TRACE(c.pos);
         engine::Node* lock = engine::findWidgetByPath(card(c.pos), "lockPanel");
         EXPECT_EQ(lock && lock->isVisible(), c.locked);
+        for (const char* label : {"infoPanel/infoLab1", "infoPanel/valueLab2"}) {
+            engine::Node* shown = engine::findWidgetByPath(card(c.pos), label);
+            EXPECT_EQ(shown && shown->isVisible(), !c.locked) << label << ": the lock stands alone";
+        }
         EXPECT_EQ(cardText(c.pos, "lockPanel/lockLvLab"), c.lock);
         EXPECT_EQ(cardText(c.pos, "lvNamePanel/nameLab"), c.name);
         EXPECT_EQ(cardText(c.pos, "lvNamePanel/lvLab"), c.level);

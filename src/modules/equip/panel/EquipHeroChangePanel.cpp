@@ -127,6 +127,9 @@ void EquipHeroChangePanel::fillCard(Widget* card, int pos) {
         const std::string n = std::to_string(i + 1);
         setText(card, "infoPanel/infoLab" + n, getTextWord(EquipItemLook::CAPTION_TEXT_BASE + ranked[i].first));
         setText(card, "infoPanel/valueLab" + n, percentText(ranked[i].second));
+        // A closed position shows its lock instead of attributes it cannot have.
+        framework::setShown(child(card, "infoPanel/infoLab" + n), open);
+        framework::setShown(child(card, "infoPanel/valueLab" + n), open);
     }
     const auto [name, generalLevel] = equips->getNameAndLvByPos(pos);
     setText(card, "lvNamePanel/nameLab", name);
