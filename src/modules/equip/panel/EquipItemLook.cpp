@@ -1,5 +1,7 @@
 #include "modules/equip/panel/EquipItemLook.h"
 
+#include "engine/ui/WidgetPath.h"
+#include "framework/utils/NodeUtils.h"
 #include "framework/utils/PlainText.h"
 #include "game/const/SoliderPowerDefine.h"
 #include "game/manager/ConfigDataManager.h"
@@ -37,6 +39,18 @@ std::string framePicture(int64_t quality) {
 
 std::string iconPicture(const ConfigRow& typeRow) {
     return "images/general/" + framework::plainNumberText(typeRow["icon"]) + ".png";
+}
+
+void showRowOfTwo(engine::Widget* row, const engine::Value& items,
+                  const std::function<void(engine::Widget* cell, const engine::Value& item)>& fill) {
+    std::size_t k = 0;
+    for (const char* name : {"item1", "item2"}) {
+        engine::Widget* cell = engine::findWidgetByPath(row, name);
+        const bool has = k < items.size();
+        framework::setShown(cell, has);
+        if (cell && has) fill(cell, items.at(k));
+        ++k;
+    }
 }
 
 }  // namespace EquipItemLook

@@ -10,6 +10,7 @@
 // replaces the one playing, the same name restarts it, none removes it.
 // The animation's node over the frame bears the animation's name.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +20,10 @@
 #include "engine/core/Value.h"
 #include "engine/scene/Node.h"
 #include "game/manager/ConfigTable.h"
+
+namespace engine {
+class Widget;
+}
 
 namespace game {
 
@@ -39,6 +44,10 @@ double bonusOf(ConfigDataManager& tables, const engine::Value& item);
 std::string percentText(double hundredths);
 std::string framePicture(int64_t quality);
 std::string iconPicture(const ConfigRow& typeRow);
+// A list row of two item cells ("item1", "item2") shows one cell per item of
+// its row, each filled by `fill`; a row of one item hides its second cell.
+void showRowOfTwo(engine::Widget* row, const engine::Value& items,
+                  const std::function<void(engine::Widget* cell, const engine::Value& item)>& fill);
 
 }  // namespace EquipItemLook
 

@@ -199,15 +199,9 @@ void EquipSelectPanel::renderRow(const Value& args) {
     GC_PANEL_GUARD();
     auto* row = dynamic_cast<engine::Widget*>(args.at(1).asObject());
     if (!row) return;
-    const Value items = args.at(2);
-    int k = 0;
-    for (const char* name : {"item1", "item2"}) {
-        auto* cell = child(row, name);
-        const bool has = k < static_cast<int>(items.size());
-        framework::setShown(cell, has);
-        if (cell && has) fillCell(cell, items.at(k));
-        ++k;
-    }
+    EquipItemLook::showRowOfTwo(row, args.at(2), [this](engine::Widget* cell, const Value& item) {
+        fillCell(cell, item);
+    });
 }
 
 void EquipSelectPanel::fillCell(engine::Widget* cell, const Value& item) {
