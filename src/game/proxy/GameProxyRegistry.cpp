@@ -3,6 +3,7 @@
 #include "game/proxy/BanditDungeonProxy.h"
 #include "game/proxy/BattleProxy.h"
 #include "game/proxy/BuildingProxy.h"
+#include "game/proxy/ConsigliereProxy.h"
 #include "game/proxy/EquipProxy.h"
 #include "game/proxy/FriendProxy.h"
 #include "game/proxy/ItemBuffProxy.h"
@@ -43,13 +44,14 @@ void registerGameProxies(framework::ProxyFactories& proxies) {
     proxies["Friend"] = [] { return engine::make<FriendProxy>(); };
     proxies["Equip"] = [] { return engine::make<EquipProxy>(); };
     proxies["Lottery"] = [] { return engine::make<LotteryProxy>(); };
+    proxies["Consigliere"] = [] { return engine::make<ConsigliereProxy>(); };
 }
 
 const std::vector<std::string_view>& proxiesWithoutClass() {
     static const std::vector<std::string_view> keys = {
         "Chat", "Dungeon", "Rank",
         "Parts", "Task", "Legion", "Share",
-        "Mail", "Activity", "Consigliere", "DungeonX", "Arena",
+        "Mail", "Activity", "DungeonX", "Arena",
         "LimitExp", "EmperorAward", "LegionHelp",
         "GeneralAndSoldier", "BattleActivity", "TeamDetail",
         "PopularSupport", "Hero",
