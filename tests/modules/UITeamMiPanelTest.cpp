@@ -275,6 +275,9 @@ TEST_F(UITeamMiPanelTest, TheDefenceTeamButtonTakesTeamOneWithItsCounsellor) {
     press(setUp(), "SqureBtn");
     EXPECT_EQ(members(setUp()), "1:401:800 3:403:200 9:501:1")
         << "the counsellor joins the members as post 9";
+    EXPECT_EQ(setUp().getChildByName("movePanel/consuImg/dot")->getProperty("url").asText(),
+              "images/consigliereImg/501.png")
+        << "the seat shows the counsellor's portrait";
     press(setUp(), "protectBtn");
     const auto saved = sent(70001);
     ASSERT_EQ(saved.size(), 1u);

@@ -388,7 +388,7 @@ void TeamSlotBoard::drawSeat() {
     const ConfigRow config = _services.configData.getConfigById("CounsellorConfig", Value(_consuId));
     if (dot)
         _services.textures.updateImageView(
-            dot, "images/consigliereImg/" + config.getText("icon") + ".png");
+            dot, "images/consigliereImg/" + std::to_string(config.getInt("icon")) + ".png");
     if (auto* name = dynamic_cast<engine::Text*>(child(seat, "infoImg/nameLabel")))
         name->setString(config.getText("name"));
     if (plate) plate->setVisible(true);
