@@ -5,6 +5,7 @@
 
 #include "support/devserver/DevBanditRules.h"
 #include "support/devserver/DevCity.h"
+#include "support/devserver/DevCounsellors.h"
 #include "support/devserver/DevGenerals.h"
 #include "support/devserver/DevLottery.h"
 #include "support/devserver/DevMapRules.h"
@@ -138,6 +139,8 @@ Value DevRoleRules::roleData(DevRole& role, double now, int64_t wallSeconds) {
          {"equipinfos", role.state<DevGenerals>().equipinfos()},
          {"generalinfo", role.state<DevGenerals>().generalinfo()},
          {"equipLotterInfos", lottery.infos(now)},
+         {"adviserinfo", role.state<DevCounsellors>().adviserinfo()},
+         {"costInfos", role.state<DevCounsellors>().costInfos()},
          {"banditDungeonInfos", _services.world.states().get<DevBanditCamps>().around(tile, now)},
          {"autoUpgradeInfo",
           Value::map({{"type", city.autoType}, {"autoRemainTime", city.autoRemainTime(now)}})}});

@@ -6,6 +6,7 @@
 #include "support/devserver/DevBattleRules.h"
 #include "support/devserver/DevCityRules.h"
 #include "support/devserver/DevConnectionRules.h"
+#include "support/devserver/DevConsigliereRules.h"
 #include "support/devserver/DevEquipRules.h"
 #include "support/devserver/DevEventRules.h"
 #include "support/devserver/DevGeneralRules.h"
@@ -44,6 +45,7 @@ DevRuleRegistry::DevRuleRegistry(const DevServices& services) : _services(servic
     add(13, std::make_unique<DevEquipRules>(services.tables));
     add(15, std::make_unique<DevLotteryRules>(services.tables));
     add(23, std::make_unique<DevVipRules>(services.tables));
+    add(26, std::make_unique<DevConsigliereRules>(services.tables));
     add(28, std::make_unique<DevCityRules>(services.tables));
     add(29, std::make_unique<DevGeneralRules>(services.tables));
     add(34, std::make_unique<DevBanditRules>(services));
