@@ -187,5 +187,26 @@ TEST_F(BasicPanelTest, FinalizeReleasesTheLayoutAndBackground) {
     EXPECT_FALSE(main.isVisible());
 }
 
+TEST_F(BasicPanelTest, APanelWhoseLayoutDoesNotReadStaysUnshownUntilItReads) {
+    for (const char* name : {"BagItemPanel", "BagPanel", "BagUsePanel"}) {
+        SCOPED_TRACE(name);
+        kit.unreadableLayouts = {name};
+        framework::BasicPanel& p = panel(name);
+        p.show(engine::Value("d"));
+        EXPECT_FALSE(p.isInitUI());
+        EXPECT_FALSE(p.isVisible());
+        EXPECT_EQ(p.getPanelRoot(), nullptr);
+        EXPECT_FALSE(bag.getView()->isPanelShown(name));
+        p.hide();
+        p.finalize();
+
+        kit.unreadableLayouts.clear();
+        p.show(engine::Value("d"));
+        EXPECT_TRUE(p.isInitUI());
+        EXPECT_TRUE(p.isVisible());
+        p.hide();
+    }
+}
+
 }  // namespace
 }  // namespace frameworktest

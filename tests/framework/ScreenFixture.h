@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,9 @@ namespace frameworktest {
 
 class FakeSkin : public framework::PanelSkin {
 public:
-    FakeSkin(const std::string& name, engine::Node* parent) : _root(engine::Node::create()) {
+    FakeSkin(const std::string& name, engine::Node* parent, bool layoutReads = true)
+        : _root(layoutReads ? engine::Node::create() : nullptr) {
+        if (!_root) return;
         _root->setName(name);
         _root->setContentSize({600, 800});
         for (const char* child : {"closeBtn", "listView"}) {
@@ -45,7 +48,9 @@ public:
     }
     void setTouchEnabled(bool on) override { touchEnabled = on; }
     void setEnabled(bool) override {}
-    void finalize() override { _root->removeFromParent(); }
+    void finalize() override {
+        if (_root) _root->removeFromParent();
+    }
 
     bool touchEnabled = true;
 
@@ -94,7 +99,7 @@ public:
     std::unique_ptr<framework::PanelSkin> loadSkin(const std::string& panelName,
                                                    engine::Node* parent) override {
         journal.push_back("loadSkin " + panelName);
-        return std::make_unique<FakeSkin>(panelName, parent);
+        return std::make_unique<FakeSkin>(panelName, parent, !unreadableLayouts.contains(panelName));
     }
     std::unique_ptr<framework::PanelBackground> createPanelBg(
         engine::Node*, const engine::Callback& onClose) override {
@@ -133,6 +138,7 @@ public:
     std::vector<std::string> journal;
     engine::Callback closeButton;  // the last full-screen background's close button
     std::map<std::string, engine::Callback> wired;  // by widget name
+    std::set<std::string> unreadableLayouts;        // panels whose layout reads as nothing
 };
 
 // The tab bar of a main panel, as far as the panel base calls it.

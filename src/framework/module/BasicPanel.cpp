@@ -55,6 +55,12 @@ void BasicPanel::initUI() {
     UiKit& kit = state->getUiKit();
     _skin = kit.loadSkin(_panelName, _parent.get());
     engine::Node* root = _skin->getRootNode();
+    if (!root) {
+        // A missing or broken layout leaves the panel unshown; the next show tries again.
+        logger::error("=======%s的布局没有读出来==============", _panelName);
+        _skin.reset();
+        return;
+    }
     if (_isShowPanelBg) {
         // Above the background, which goes in at z-order 0.
         for (const auto& child : std::vector<engine::RefPtr<engine::Node>>(root->getChildren())) {
