@@ -253,8 +253,8 @@ TEST_F(ConfigDataManagerShipped, ResolvesEachPowerToItsTableFolderIconAndColour)
         {401, 3073, "images/itemIcon/3071.png", "itemIcon", 3071, 3},
         {401, 999999, "images/itemIcon/101.png", "itemIcon", 0, 1},
         {402, 51, "images/generalSmall/51.png", "generalSmall", 51, 5},
-        {403, 3002, "images/partsIcon/3002.png", "partsIcon", 3002, 3},
-        {404, 302, "images/partsIcon/3001.png", "partsIcon", 3001, 2},
+        {403, 4101, "images/partsIcon/51.png", "partsIcon", 51, 5},
+        {404, 235, "images/partsIcon/45.png", "partsIcon", 45, 4},
         {405, 501, "images/counsellorIcon/501.png", "counsellorIcon", 501, 1},
         {406, 201, "images/barrack2Icon/201.png", "barrack2Icon", 201, 2},
         {407, 206, "images/resourceIcon/206.png", "resourceIcon", 206, 1},
@@ -307,7 +307,7 @@ TEST_F(ConfigDataManagerShipped, RewardRecordShowsOnlyTheFirstTripleOfAGroup) {
     EXPECT_EQ(gold["name"], Value("元宝"));
     EXPECT_EQ(gold["num"], Value(5));
     EXPECT_TRUE(config.getRewardConfigById(999).isNull());
-    EXPECT_EQ(config.getRewardConfigByJson("[[404,302,3]]")["color"], Value(2));
+    EXPECT_EQ(config.getRewardConfigByJson("[[404,131,3]]")["color"], Value(3));
     EXPECT_TRUE(config.getRewardConfigByJson("[]").isNull());
 }
 

@@ -9,6 +9,7 @@
 #include "game/proxy/ItemBuffProxy.h"
 #include "game/proxy/ItemProxy.h"
 #include "game/proxy/LotteryProxy.h"
+#include "game/proxy/PartsProxy.h"
 #include "game/proxy/RedPointProxy.h"
 #include "game/proxy/RoleProxy.h"
 #include "game/proxy/SettingProxy.h"
@@ -45,12 +46,13 @@ void registerGameProxies(framework::ProxyFactories& proxies) {
     proxies["Equip"] = [] { return engine::make<EquipProxy>(); };
     proxies["Lottery"] = [] { return engine::make<LotteryProxy>(); };
     proxies["Consigliere"] = [] { return engine::make<ConsigliereProxy>(); };
+    proxies["Parts"] = [] { return engine::make<PartsProxy>(); };
 }
 
 const std::vector<std::string_view>& proxiesWithoutClass() {
     static const std::vector<std::string_view> keys = {
         "Chat", "Dungeon", "Rank",
-        "Parts", "Task", "Legion", "Share",
+        "Task", "Legion", "Share",
         "Mail", "Activity", "DungeonX", "Arena",
         "LimitExp", "EmperorAward", "LegionHelp",
         "GeneralAndSoldier", "BattleActivity", "TeamDetail",
