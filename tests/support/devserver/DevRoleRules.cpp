@@ -7,6 +7,7 @@
 #include "support/devserver/DevCity.h"
 #include "support/devserver/DevCounsellors.h"
 #include "support/devserver/DevGenerals.h"
+#include "support/devserver/DevOrdnance.h"
 #include "support/devserver/DevLottery.h"
 #include "support/devserver/DevMapRules.h"
 #include "support/devserver/DevMarches.h"
@@ -138,6 +139,8 @@ Value DevRoleRules::roleData(DevRole& role, double now, int64_t wallSeconds) {
          {"vipgoInfoData", vip.vipgoInfoData(role.tables())},
          {"equipinfos", role.state<DevGenerals>().equipinfos()},
          {"generalinfo", role.state<DevGenerals>().generalinfo()},
+         {"odInfos", role.state<DevOrdnance>().odInfos()},
+         {"odpInfos", role.state<DevOrdnance>().odpInfos()},
          {"equipLotterInfos", lottery.infos(now)},
          {"adviserinfo", role.state<DevCounsellors>().adviserinfo()},
          {"costInfos", role.state<DevCounsellors>().costInfos()},

@@ -13,6 +13,7 @@
 #include "support/devserver/DevItemRules.h"
 #include "support/devserver/DevLotteryRules.h"
 #include "support/devserver/DevMapRules.h"
+#include "support/devserver/DevOrdnanceRules.h"
 #include "support/devserver/DevRole.h"
 #include "support/devserver/DevRoleRules.h"
 #include "support/devserver/DevShopRules.h"
@@ -43,6 +44,7 @@ DevRuleRegistry::DevRuleRegistry(const DevServices& services) : _services(servic
     add(9, std::make_unique<DevItemRules>(services));
     add(10, std::make_unique<DevShopRules>(services.tables));
     add(13, std::make_unique<DevEquipRules>(services.tables));
+    add(13, std::make_unique<DevOrdnanceRules>(services.tables));
     add(15, std::make_unique<DevLotteryRules>(services.tables));
     add(23, std::make_unique<DevVipRules>(services.tables));
     add(26, std::make_unique<DevConsigliereRules>(services.tables));
