@@ -96,6 +96,24 @@ std::vector<std::pair<std::string, std::string>> picturesNamedInCode() {
     return out;
 }
 
+// The rows of a design table as maps from column to value.
+std::vector<std::map<std::string, engine::Value>> tableRows(const std::string& table) {
+    const engine::Value data = engine::parseJson(readFile(SOURCE + "/res/excelConfig/" + table + ".json"));
+    const engine::Value& columns = data["columns"];
+    std::vector<std::map<std::string, engine::Value>> rows;
+    for (const engine::Value& row : data["rows"].items()) {
+        std::map<std::string, engine::Value>& out = rows.emplace_back();
+        // A row holds its key, then the columns.
+        for (std::size_t c = 0; c < columns.size(); ++c) out[columns[c].asText()] = row[c + 1];
+    }
+    return rows;
+}
+
+std::string paramOf(const art::PictureSource& source, const char* key) {
+    auto found = source.params.find(key);
+    return found == source.params.end() ? std::string() : found->second;
+}
+
 class ArtSourcesTest : public ::testing::Test {
 protected:
     static const art::ArtSources& sources() {
@@ -146,6 +164,20 @@ TEST_F(ArtSourcesTest, EveryNamedPictureHasASourceOrStandsOnTheUndrawnList) {
         }
     }
 
+    // Heroes, strategics and formations find theirs by their ids.
+    for (const auto& [table, folders] :
+         {std::pair<std::string, std::vector<std::string>>{"HeroConfig", {"heroIcon", "heroPortrait", "heroPortraitMini"}},
+          {"StrategicsConfig", {"heroWarcraft"}},
+          {"FormationsConfig", {"heroFormation"}}}) {
+        const auto rows = tableRows(table);
+        ASSERT_FALSE(rows.empty()) << table;
+        for (const auto& row : rows)
+            for (const std::string& folder : folders) {
+                const std::string picture = "images/" + folder + "/" + std::to_string(row.at("ID").asInt()) + ".png";
+                if (!sharing.count(picture)) named.emplace(picture, table);
+            }
+    }
+
     std::string missing;
     for (const auto& [picture, where] : named) {
         if (!art.find(picture) && !art.isUndrawn(picture)) missing += "\n  " + where + ": " + picture;
@@ -165,13 +197,9 @@ TEST_F(ArtSourcesTest, EveryNamedPictureHasASourceOrStandsOnTheUndrawnList) {
 // or weapons is not; a technology that raises a resource carries a badge.
 TEST_F(ArtSourcesTest, EveryTechnologyHasAPictureOfItsOwn) {
     const art::ArtSources& art = sources();
-    auto param = [](const art::PictureSource& source, const char* key) {
-        auto found = source.params.find(key);
-        return found == source.params.end() ? std::string() : found->second;
-    };
     std::set<std::string> resourceGlyphs;
     for (const auto& [picture, source] : art.pictures())
-        if (picture.starts_with("images/resourceIcon/")) resourceGlyphs.insert(param(source, "glyph"));
+        if (picture.starts_with("images/resourceIcon/")) resourceGlyphs.insert(paramOf(source, "glyph"));
     ASSERT_FALSE(resourceGlyphs.empty());
     const engine::Value table = engine::parseJson(readFile(SOURCE + "/res/excelConfig/MuseumConfig.json"));
     const engine::Value& columns = table["columns"];
@@ -188,7 +216,7 @@ TEST_F(ArtSourcesTest, EveryTechnologyHasAPictureOfItsOwn) {
         SCOPED_TRACE(technology + " " + picture);
         const art::PictureSource* source = art.find(picture);
         ASSERT_NE(source, nullptr);
-        const std::pair look{param(*source, "glyph"), param(*source, "badge")};
+        const std::pair look{paramOf(*source, "glyph"), paramOf(*source, "badge")};
         EXPECT_FALSE(resourceGlyphs.count(look.first) && look.second.empty()) << "drawn as a resource";
         const auto [at, fresh] = seen.emplace(look, technology);
         EXPECT_TRUE(fresh) << "drawn as " << at->second;
@@ -198,6 +226,66 @@ TEST_F(ArtSourcesTest, EveryTechnologyHasAPictureOfItsOwn) {
 
 // A button its screen leaves without a title says what it does by its
 // picture: the march queue's speed-up of a march under way.
+// Every hero type, experience cards included, has its icon, its big card and
+// its small bust made in their atlases; the card's frame is the type's
+// quality, and no two heroes are drawn alike.
+TEST_F(ArtSourcesTest, EveryHeroTypeHasItsIconAndPortraits) {
+    std::set<std::string> produced;
+    for (const Produced& p : producedPictures()) produced.insert(p.picture);
+    const auto heroes = tableRows("HeroConfig");
+    ASSERT_FALSE(heroes.empty());
+    std::map<std::string, std::string> looks;  // features -> hero
+    for (const auto& row : heroes) {
+        const std::string id = std::to_string(row.at("ID").asInt());
+        SCOPED_TRACE("hero " + id);
+        for (const char* folder : {"heroIcon", "heroPortrait", "heroPortraitMini"})
+            EXPECT_TRUE(produced.count("images/" + std::string(folder) + "/" + id + ".png")) << folder;
+        const art::PictureSource* icon = sources().find("images/heroIcon/" + id + ".png");
+        const art::PictureSource* card = sources().find("images/heroPortrait/" + id + ".png");
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(paramOf(*icon, "quality"), std::to_string(row.at("color").asInt()));
+        if (!card) continue;  // a card sharing another's picture
+        EXPECT_EQ(paramOf(*card, "quality"), std::to_string(row.at("color").asInt()));
+        if (row.at("type").asInt() == 1) continue;
+        std::string features;
+        for (const char* key : {"robe", "trim", "hat", "beard", "arms", "skin_tone", "hair_tone"})
+            features += paramOf(*card, key) + "/";
+        const auto [at, fresh] = looks.emplace(features, id);
+        EXPECT_TRUE(fresh) << "drawn as hero " << at->second;
+    }
+}
+
+// Each strategics is drawn with a glyph of its own on the quality its id's
+// hundreds name, and each formation with its own troops' shape on a board
+// framed by its tier; both are made in their atlases.
+TEST_F(ArtSourcesTest, EveryStrategicsAndFormationHasAPictureOfItsOwn) {
+    std::set<std::string> produced;
+    for (const Produced& p : producedPictures()) produced.insert(p.picture);
+    struct Case {
+        const char* table;
+        const char* folder;
+        const char* look;   // the parameter that tells two rows apart
+        const char* grade;  // the parameter that carries the id's hundreds
+    };
+    for (const Case& c : {Case{"StrategicsConfig", "heroWarcraft", "glyph", "quality"},
+                          Case{"FormationsConfig", "heroFormation", "shape", "tier"}}) {
+        const auto rows = tableRows(c.table);
+        ASSERT_FALSE(rows.empty()) << c.table;
+        std::map<std::string, std::string> seen;  // look -> row
+        for (const auto& row : rows) {
+            const int64_t id = row.at("ID").asInt();
+            const std::string picture = "images/" + std::string(c.folder) + "/" + std::to_string(id) + ".png";
+            SCOPED_TRACE(picture);
+            EXPECT_TRUE(produced.count(picture));
+            const art::PictureSource* source = sources().find(picture);
+            ASSERT_NE(source, nullptr);
+            EXPECT_EQ(paramOf(*source, c.grade), std::to_string(id / 100));
+            const auto [at, fresh] = seen.emplace(paramOf(*source, c.look), std::to_string(id));
+            EXPECT_TRUE(fresh) << "drawn as " << at->second;
+        }
+    }
+}
+
 TEST_F(ArtSourcesTest, ButtonsShownWithoutATitleCarryAGlyph) {
     for (const char* picture : {"images/toolbar/btn_green_off.png", "images/toolbar/btn_green_on.png"}) {
         SCOPED_TRACE(picture);
