@@ -238,15 +238,16 @@ TEST_F(ArtSourcesTest, EveryHeroTypeHasItsIconAndPortraits) {
     for (const auto& row : heroes) {
         const std::string id = std::to_string(row.at("ID").asInt());
         SCOPED_TRACE("hero " + id);
-        for (const char* folder : {"heroIcon", "heroPortrait", "heroPortraitMini"})
-            EXPECT_TRUE(produced.count("images/" + std::string(folder) + "/" + id + ".png")) << folder;
-        const art::PictureSource* icon = sources().find("images/heroIcon/" + id + ".png");
+        for (const char* folder : {"heroIcon", "heroPortrait", "heroPortraitMini"}) {
+            const std::string picture = "images/" + std::string(folder) + "/" + id + ".png";
+            EXPECT_TRUE(produced.count(picture)) << picture;
+            // A picture sharing another's rectangle has no source of its own.
+            if (const art::PictureSource* source = sources().find(picture)) {
+                EXPECT_EQ(paramOf(*source, "quality"), std::to_string(row.at("color").asInt())) << picture;
+            }
+        }
         const art::PictureSource* card = sources().find("images/heroPortrait/" + id + ".png");
-        ASSERT_NE(icon, nullptr);
-        EXPECT_EQ(paramOf(*icon, "quality"), std::to_string(row.at("color").asInt()));
-        if (!card) continue;  // a card sharing another's picture
-        EXPECT_EQ(paramOf(*card, "quality"), std::to_string(row.at("color").asInt()));
-        if (row.at("type").asInt() == 1) continue;
+        if (!card || row.at("type").asInt() == 1) continue;
         std::string features;
         for (const char* key : {"robe", "trim", "hat", "beard", "arms", "skin_tone", "hair_tone"})
             features += paramOf(*card, key) + "/";
