@@ -6,6 +6,7 @@
 #include "game/proxy/ConsigliereProxy.h"
 #include "game/proxy/EquipProxy.h"
 #include "game/proxy/FriendProxy.h"
+#include "game/proxy/HeroProxy.h"
 #include "game/proxy/ItemBuffProxy.h"
 #include "game/proxy/ItemProxy.h"
 #include "game/proxy/LotteryProxy.h"
@@ -47,6 +48,7 @@ void registerGameProxies(framework::ProxyFactories& proxies) {
     proxies["Lottery"] = [] { return engine::make<LotteryProxy>(); };
     proxies["Consigliere"] = [] { return engine::make<ConsigliereProxy>(); };
     proxies["Parts"] = [] { return engine::make<PartsProxy>(); };
+    proxies["Hero"] = [] { return engine::make<HeroProxy>(); };
 }
 
 const std::vector<std::string_view>& proxiesWithoutClass() {
@@ -56,7 +58,7 @@ const std::vector<std::string_view>& proxiesWithoutClass() {
         "Mail", "Activity", "DungeonX", "Arena",
         "LimitExp", "EmperorAward", "LegionHelp",
         "GeneralAndSoldier", "BattleActivity", "TeamDetail",
-        "PopularSupport", "Hero",
+        "PopularSupport",
     };
     return keys;
 }
