@@ -249,7 +249,7 @@ TEST_F(ArtSourcesTest, EveryHeroTypeHasItsIconAndPortraits) {
         const art::PictureSource* card = sources().find("images/heroPortrait/" + id + ".png");
         if (!card || row.at("type").asInt() == 1) continue;
         std::string features;
-        for (const char* key : {"robe", "trim", "hat", "beard", "arms", "skin_tone", "hair_tone"})
+        for (const char* key : {"robe", "trim", "hat", "beard", "arms", "brow", "skin_tone", "hair_tone"})
             features += paramOf(*card, key) + "/";
         const auto [at, fresh] = looks.emplace(features, id);
         EXPECT_TRUE(fresh) << "drawn as hero " << at->second;
