@@ -54,8 +54,8 @@ Camp campOf(DevTables& tables, const std::vector<DevFighter>& fighters, int slot
     std::set<int> posts;
     for (const DevFighter& f : fighters) {
         const Value kind = tables.byId("ArmKindsConfig", f.typeId);
-        const int64_t hpEach = kind["hpmax"].asInt();
-        if (f.post < FIRST_POST || f.post > LAST_POST || f.num <= 0 || hpEach <= 0) continue;
+        const int64_t hpEach = kind["hpmax"].asInt() + f.hpBonus;
+        if (f.post < FIRST_POST || f.post > LAST_POST || f.num <= 0 || kind["hpmax"].asInt() <= 0) continue;
         // Two stacks on one slot would be one puppet replayed twice.
         if (!posts.insert(f.post).second) continue;
         Stack s{slotBase + f.post,
@@ -63,14 +63,14 @@ Camp campOf(DevTables& tables, const std::vector<DevFighter>& fighters, int slot
                 f.num,
                 hpEach,
                 hpEach * f.num,
-                kind["atk"].asInt(),
-                kind["critRate"].asInt(),
-                kind["dodgeRate"].asInt()};
+                kind["atk"].asInt() + f.atkBonus,
+                kind["critRate"].asInt() + f.critBonus,
+                kind["dodgeRate"].asInt() + f.dodgeBonus};
         puppets.push(Value::map({{"attr", Value::map({{"index", s.slot},
                                                       {"hp", s.hp},
                                                       {"num", s.startNum},
                                                       {"name", kind["name"]},
-                                                      {"heroId", 0},
+                                                      {"heroId", f.heroId},
                                                       {"modelList", kind["model"]},
                                                       {"buffs", Value::list()}})}}));
         camp.stacks.push_back(s);

@@ -1,7 +1,8 @@
 #pragma once
 // The development server's battles: two camps of troop stacks fight by their
 // soldiers' values in ArmKindsConfig (hit points and attack per soldier, the
-// crit and dodge rates in ten-thousandths) and the result is written as the
+// crit and dodge rates in ten-thousandths) with what each stack's side adds
+// to them (DevFighter), and the result is written as the
 // battle record the client replays. The same camps and seed give the same
 // record.
 //
@@ -25,10 +26,18 @@ namespace testsupport {
 
 class DevTables;
 
+// A stack: its soldiers' type and count, and what its side adds to each
+// soldier (the hero on its post, the formations): hit points and attack,
+// crit and dodge rates in ten-thousandths; heroId is that hero's type, 0 none.
 struct DevFighter {
     int post = 0;
     int typeId = 0;
     int64_t num = 0;
+    int64_t hpBonus = 0;
+    int64_t atkBonus = 0;
+    int64_t critBonus = 0;
+    int64_t dodgeBonus = 0;
+    int64_t heroId = 0;
 };
 
 struct DevBattleOutcome {

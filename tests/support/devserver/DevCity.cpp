@@ -107,14 +107,18 @@ void DevCity::levelUp(Building& b) {
     raiseHighestCapacity();
 }
 
-void DevCity::raiseHighestCapacity() {
+int DevCity::openPositions() const {
     int open = 0;
     for (const engine::Value& row : _tables.rows("TroopsStartConfig")) {
         const engine::Value need = DevTables::json(row["buildLv"]);
         if (highestLevel(need[0].asInt32()) >= need[1].asInt()) ++open;
     }
+    return open;
+}
+
+void DevCity::raiseHighestCapacity() {
     const int64_t fight =
-        bestLineUpFight(_tables, _role.soldiers(), _role.attr(COMMAND), open);
+        bestLineUpFight(_tables, _role.soldiers(), _role.attr(COMMAND), openPositions());
     if (fight > _role.attr(HIGHEST_CAPACITY)) _role.setAttr(HIGHEST_CAPACITY, fight);
 }
 

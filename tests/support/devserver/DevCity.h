@@ -57,6 +57,8 @@ public:
     Building* field(int index);
     int64_t commandLevel() const;
     int64_t highestLevel(int type) const;
+    // The troop positions the buildings have opened (TroopsStartConfig): 1 to this.
+    int openPositions() const;
     int busyBuilders() const;
 
     void settle(double now) override;

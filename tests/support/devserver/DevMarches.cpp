@@ -5,6 +5,7 @@
 #include <set>
 
 #include "support/devserver/DevMapRules.h"
+#include "support/devserver/DevHeroes.h"
 #include "support/devserver/DevRole.h"
 #include "support/devserver/DevTables.h"
 #include "support/devserver/DevWorld.h"
@@ -44,7 +45,9 @@ Value DevMarches::send(DevRole& role, const Value& request, bool garrison, doubl
         // One stack a post: a second member there neither marches nor leaves the city.
         if (post < 1 || post > MAX_POST || num <= 0 || !posts.insert(post).second) continue;
         wanted[typeId] += num;
-        team.push_back({post, typeId, num});
+        DevFighter fighter{post, typeId, num};
+        if (const DevHeroes* heroes = role.states().find<DevHeroes>()) heroes->strengthen(fighter);
+        team.push_back(fighter);
     }
     bool enough = !team.empty();
     for (const auto& [typeId, num] : wanted) enough = enough && role.soldier(typeId) >= num;

@@ -52,6 +52,7 @@ public:
 
     DevJournal& journal() { return _journal; }
     DevStates& states() { return _states; }
+    const DevStates& states() const { return _states; }
     template <class State>
     State& state() const {
         return _states.get<State>();

@@ -7,10 +7,11 @@
 #include "support/devserver/DevCity.h"
 #include "support/devserver/DevCounsellors.h"
 #include "support/devserver/DevGenerals.h"
-#include "support/devserver/DevOrdnance.h"
+#include "support/devserver/DevHeroes.h"
 #include "support/devserver/DevLottery.h"
 #include "support/devserver/DevMapRules.h"
 #include "support/devserver/DevMarches.h"
+#include "support/devserver/DevOrdnance.h"
 #include "support/devserver/DevRole.h"
 #include "support/devserver/DevScriptedPlayers.h"
 #include "support/devserver/DevSystemRules.h"
@@ -141,6 +142,8 @@ Value DevRoleRules::roleData(DevRole& role, double now, int64_t wallSeconds) {
          {"generalinfo", role.state<DevGenerals>().generalinfo()},
          {"odInfos", role.state<DevOrdnance>().odInfos()},
          {"odpInfos", role.state<DevOrdnance>().odpInfos()},
+         {"heroInfo", role.state<DevHeroes>().heroInfo()},
+         {"formationInfo", role.state<DevHeroes>().formationInfo()},
          {"equipLotterInfos", lottery.infos(now)},
          {"adviserinfo", role.state<DevCounsellors>().adviserinfo()},
          {"costInfos", role.state<DevCounsellors>().costInfos()},

@@ -10,6 +10,7 @@
 #include "support/devserver/DevEquipRules.h"
 #include "support/devserver/DevEventRules.h"
 #include "support/devserver/DevGeneralRules.h"
+#include "support/devserver/DevHeroRules.h"
 #include "support/devserver/DevItemRules.h"
 #include "support/devserver/DevLotteryRules.h"
 #include "support/devserver/DevMapRules.h"
@@ -50,6 +51,7 @@ DevRuleRegistry::DevRuleRegistry(const DevServices& services) : _services(servic
     add(26, std::make_unique<DevConsigliereRules>(services.tables));
     add(28, std::make_unique<DevCityRules>(services.tables));
     add(29, std::make_unique<DevGeneralRules>(services.tables));
+    add(30, std::make_unique<DevHeroRules>(services.tables));
     add(34, std::make_unique<DevBanditRules>(services));
 }
 

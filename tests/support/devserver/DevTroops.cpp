@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "support/devserver/DevHeroes.h"
 #include "support/devserver/DevRole.h"
 
 namespace testsupport {
@@ -21,7 +22,9 @@ std::vector<DevFighter> DevTroops::fighters(const Value& members, const DevRole&
             !posts.insert(post).second)
             continue;
         committed[typeId] += num;
-        out.push_back({post, typeId, num});
+        DevFighter fighter{post, typeId, num};
+        if (const DevHeroes* heroes = role.states().find<DevHeroes>()) heroes->strengthen(fighter);
+        out.push_back(fighter);
     }
     return out;
 }
