@@ -19,6 +19,7 @@
 #include "game/events/AppEvent.h"
 #include "game/proxy/RedPointProxy.h"
 #include "game/proxy/RoleProxy.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -116,6 +117,20 @@ TEST_F(HeroProxyTest, TheRoleDataFillsTheStoreAndTheHeroListChangesIt) {
     login(Value::list({hero(5, 1)}));
     EXPECT_EQ(ids(store.getAllHeroInfo()), (std::vector<uint32_t>{5}));
     EXPECT_EQ(store.getAllFormation().toJson(), "{}");
+}
+
+TEST_F(HeroProxyTest, TheChangePushRevealsOnlyHeroesNewToTheStore) {
+    login(Value::list({hero(1, 1)}));
+    listenModuleOpens();
+    role.syncNetRecv(20007, Value::map({{"gettype", 59},
+                                        {"heros", Value::list({hero(1, 1, 5), hero(2, 8), hero(3, 101),
+                                                               hero(4, 12)})}}));
+    EXPECT_EQ(store.getInfoById(dbId(1))["heroLv"].asInt(), 5);
+    EXPECT_EQ(ids(store.getAllHeroInfo()).size(), 4u);
+    journal.clear();
+    step(5);
+    EXPECT_EQ(journal, std::vector<std::string>{R"(open:{"moduleName":"HeroGetModule","extraMsg":[8,12]})"})
+        << "neither the held hero nor the card";
 }
 
 TEST_F(HeroProxyTest, SixAttributesFromLevelStarAndCommand) {
@@ -279,7 +294,10 @@ TEST_F(HeroProxyTest, StarCopiesAndCommandBonus) {
     EXPECT_TRUE(store.heroIsMaxLv(dbId(1)));
     EXPECT_TRUE(store.isExpCar(101));
     EXPECT_FALSE(store.isExpCar(1));
+    testsupport::LogCapture log(engine::LogLevel::Error);
     EXPECT_FALSE(store.isExpCar(99999)) << "no row: no card";
+    ASSERT_EQ(log.texts().size(), 1u);
+    EXPECT_NE(log.texts()[0].find("无法读表的数据，id===99999"), std::string::npos);
 }
 
 TEST_F(HeroProxyTest, RepliesToastRaiseAndKeepRecordsTillThePush) {
