@@ -5,6 +5,7 @@
 #include "modules/barrack/BarrackModule.h"
 #include "modules/battle/BattleModule.h"
 #include "modules/checkTeam/CheckTeamModule.h"
+#include "modules/consigliere/ConsigliereModule.h"
 #include "modules/createRole/CreateRoleModule.h"
 #include "modules/drama/DramaModule.h"
 #include "modules/equip/EquipModule.h"
@@ -51,6 +52,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["CreateRoleModule"] = factoryOf<CreateRoleModule>();
     setup.modules["DramaModule"] = factoryOf<DramaModule>();
     setup.modules["EquipImgModule"] = factoryOf<EquipImgModule>();
+    setup.modules["ConsigliereModule"] = factoryOf<ConsigliereModule>();
     setup.modules["EquipModule"] = factoryOf<EquipModule>();
     setup.modules["EquipSoulModule"] = factoryOf<EquipSoulModule>();
     setup.modules["EspecialGoodsUseModule"] = factoryOf<EspecialGoodsUseModule>();

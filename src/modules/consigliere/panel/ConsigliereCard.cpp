@@ -1,0 +1,86 @@
+#include "modules/consigliere/panel/ConsigliereCard.h"
+
+#include "engine/ui/Text.h"
+#include "engine/ui/WidgetPath.h"
+#include "framework/utils/ColorUtils.h"
+#include "game/proxy/ConsigliereProxy.h"
+
+namespace game::consigliere {
+
+using engine::Value;
+
+namespace {
+
+engine::Node* part(engine::Node* from, const std::string& path) {
+    return engine::findWidgetByPath(dynamic_cast<engine::Widget*>(from), path);
+}
+
+void drawCell(engine::Node* label, const Value& cell) {
+    auto* text = dynamic_cast<engine::Text*>(label);
+    if (!text) return;
+    const std::string shown = cell["txt"].asText();
+    text->setVisible(!shown.empty());
+    text->setString(shown);
+    if (cell.has("color"))
+        text->setTextColor(engine::Color4B(framework::ColorUtils::color16ToC3b(cell["color"].asText()), 255));
+    if (cell["font"].asInt() > 0) text->setFontSize(static_cast<int>(cell["font"].asInt()));
+}
+
+}  // namespace
+
+std::string pictureOf(int64_t icon) { return "images/consigliereImg/" + std::to_string(icon) + ".png"; }
+
+Value detailRecord(const ConsigliereProxy& store, int64_t typeId, int64_t num) {
+    const Value row = store.getDataById(typeId);
+    const int64_t skill = row["skillID"].asInt();
+    Value record = Value::map({{"url", pictureOf(row["icon"].asInt())},
+                               {"skId", skill},
+                               {"info", row["propertyinfo"]},
+                               {"starNum", row["quality"].asInt()},
+                               {"iconName", row["name"].asText()},
+                               {"typeId", typeId},
+                               {"num", num}});
+    if (skill != 0) record.set("skillName", store.getSkillData(skill).getText("name"));
+    return record;
+}
+
+void drawStars(engine::Node* holder, int64_t count) {
+    for (int star = 1; star <= STARS; ++star) {
+        if (engine::Node* image = part(holder, "star_" + std::to_string(star))) image->setVisible(star <= count);
+    }
+}
+
+void drawProperties(engine::Node* block, const Value& cells) {
+    for (int row = 1; row <= PROPERTY_ROWS; ++row) {
+        const std::size_t caption = static_cast<std::size_t>(2 * (row - 1));
+        engine::Node* lab = part(block, "lab_" + std::to_string(row));
+        engine::Node* val = part(block, "val_" + std::to_string(row));
+        const bool shown = caption < cells.size();
+        for (engine::Node* label : {lab, val}) {
+            if (label) label->setVisible(shown);
+        }
+        if (!shown) continue;
+        drawCell(lab, cells.at(caption));
+        drawCell(val, cells.at(caption + 1));
+    }
+}
+
+void SkillIcons::draw(component::UiServices& services, engine::Node* container, const engine::Ref* panel,
+                      int64_t skillId, int64_t skillLevel) {
+    if (!container) return;
+    if (skillId == 0) {
+        _icons.erase(container);
+        container->removeAllChildren();
+        return;
+    }
+    const Value record = Value::map(
+        {{"color", 1}, {"typeid", 1}, {"num", skillLevel}, {"panel", Value(panel)}, {"skillID", skillId}});
+    auto found = _icons.find(container);
+    if (found == _icons.end()) {
+        _icons[container] = engine::make<component::UISkillIcon>(services, container, record);
+    } else {
+        found->second->updateData(record);
+    }
+}
+
+}  // namespace game::consigliere

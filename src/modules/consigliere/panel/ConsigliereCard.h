@@ -1,0 +1,49 @@
+#pragma once
+// What the counsellor screen shows of a counsellor type, drawn alike in the
+// list and on the card: the picture, the stars, the property rows and the
+// skill icon, and the card's record of a type.
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "component/UISkillIcon.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Value.h"
+
+namespace engine {
+class Node;
+}
+
+namespace game {
+
+class ConsigliereProxy;
+
+namespace consigliere {
+
+constexpr int STARS = 5;
+constexpr int PROPERTY_ROWS = 5;
+
+std::string pictureOf(int64_t icon);
+// {url, skId, skillName (only with a skill), info, starNum, iconName,
+// typeId, num}: the record the card is shown with and a team is handed.
+engine::Value detailRecord(const ConsigliereProxy& store, int64_t typeId, int64_t num);
+// star_1 ... star_5 of the holder, shown up to the count.
+void drawStars(engine::Node* holder, int64_t count);
+// Cells pair up as caption and value: pair k fills lab_k and val_k of the
+// block, a cell without a text hides its label, rows past the last pair hide.
+void drawProperties(engine::Node* block, const engine::Value& cells);
+
+// The skill icons of the containers a panel draws into: one per container,
+// emptied for a type without a skill.
+class SkillIcons {
+public:
+    void draw(component::UiServices& services, engine::Node* container, const engine::Ref* panel,
+              int64_t skillId, int64_t skillLevel);
+    void clear() { _icons.clear(); }
+
+private:
+    std::map<const engine::Node*, engine::RefPtr<component::UISkillIcon>> _icons;
+};
+
+}  // namespace consigliere
+}  // namespace game

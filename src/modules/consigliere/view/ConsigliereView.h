@@ -1,0 +1,37 @@
+#pragma once
+// The counsellor screen's view: the list panel, shown on every opening, and
+// the counsellor card; the mode the module was opened in (status mode posts
+// a counsellor to a team).
+#include <optional>
+
+#include "framework/module/BasicView.h"
+
+namespace game {
+
+class ConsiglierePanel;
+class ConsigliereInfoPanel;
+
+class ConsigliereView : public framework::BasicView {
+public:
+    explicit ConsigliereView(const engine::RefPtr<engine::Node>& root)
+        : BasicView(root, "ConsigliereView") {}
+
+    void onShowView(const engine::Value& data, std::optional<bool> isInit = std::nullopt,
+                    bool refreshShown = false) override;
+
+    ConsiglierePanel* getListPanel();
+    ConsigliereInfoPanel* getInfoPanel();
+
+    void updateView(const engine::Value& counsellors);
+    void hideModuleHandler();
+    void onShowStatus(bool status) { _status = status; }
+    bool onGetShowStatus() const { return _status; }
+
+protected:
+    void registerPanels() override;
+
+private:
+    bool _status = false;
+};
+
+}  // namespace game
