@@ -1,6 +1,8 @@
 #include "modules/consigliere/ConsigliereModule.h"
 
+#include "framework/module/ReplyCode.h"
 #include "game/events/AppEvent.h"
+#include "modules/consigliere/event/ConsigliereEvent.h"
 #include "modules/consigliere/view/ConsigliereView.h"
 
 namespace game {
@@ -21,8 +23,13 @@ ConsigliereView* ConsigliereModule::getConsigliereView() const {
 void ConsigliereModule::initModule() {
     BasicModule::initModule();
     setView(framework::BasicView::create<ConsigliereView>(engine::RefPtr<engine::Node>(getRootNode())));
-    addProxyEventListener(std::string(GameProxys::Consigliere), std::string(AppEvent::PROXY_GET_CONINFO),
+    getView()->addEventListener(ConsigliereEvent::SHOW_OTHER_VIEW,
+                                engine::Callback::of<&ConsigliereModule::onShowOtherView>(this));
+    const std::string store(GameProxys::Consigliere);
+    addProxyEventListener(store, std::string(AppEvent::PROXY_GET_CONINFO),
                           engine::Callback::of<&ConsigliereModule::onGetInfo>(this));
+    addProxyEventListener(store, std::string(AppEvent::PROXY_RESOLVE),
+                          engine::Callback::of<&ConsigliereModule::onResolveReq>(this));
 }
 
 void ConsigliereModule::onOpenModule(const Value& data) {
@@ -31,5 +38,11 @@ void ConsigliereModule::onOpenModule(const Value& data) {
 }
 
 void ConsigliereModule::onGetInfo(const Value& counsellors) { getConsigliereView()->updateView(counsellors); }
+
+void ConsigliereModule::onShowOtherView(const Value& data) { getConsigliereView()->showOtherView(data); }
+
+void ConsigliereModule::onResolveReq(const Value& reply) {
+    if (framework::replySucceeded(reply)) getConsigliereView()->resolveSuccess();
+}
 
 }  // namespace game

@@ -3,7 +3,8 @@
 // card. Opened from a team's set-up ({UITeamMiPanel} or {UITeamDetailPanel}
 // as extraMsg) it is in status mode, where the card posts the counsellor to
 // the team instead of offering its management. The screen keeps nothing of
-// its own: it redraws on the store's PROXY_GET_CONINFO while shown.
+// its own: it redraws on the store's PROXY_GET_CONINFO while shown, and a
+// resolve's good reply closes the resolve pop-ups.
 #include "framework/module/BasicModule.h"
 
 namespace game {
@@ -20,6 +21,8 @@ public:
     ConsigliereView* getConsigliereView() const;
 
     void onGetInfo(const engine::Value& counsellors);
+    void onShowOtherView(const engine::Value& data);
+    void onResolveReq(const engine::Value& reply);
 };
 
 }  // namespace game

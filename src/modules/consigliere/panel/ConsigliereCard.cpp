@@ -3,6 +3,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetPath.h"
 #include "framework/utils/ColorUtils.h"
+#include "framework/utils/StringUtils.h"
+#include "game/manager/ConfigDataManager.h"
 #include "game/proxy/ConsigliereProxy.h"
 
 namespace game::consigliere {
@@ -42,6 +44,32 @@ Value detailRecord(const ConsigliereProxy& store, int64_t typeId, int64_t num) {
                                {"num", num}});
     if (skill != 0) record.set("skillName", store.getSkillData(skill).getText("name"));
     return record;
+}
+
+Value resolveReturns(const ConsigliereProxy& store, ConfigDataManager& config,
+                     const std::vector<std::pair<int64_t, int64_t>>& copies) {
+    Value entries = Value::list();
+    for (const auto& [typeId, count] : copies) {
+        if (count <= 0) continue;
+        const Value triples = framework::StringUtils::jsonDecode(store.getDataById(typeId)["resolve"].asText());
+        for (const Value& triple : triples.items()) {
+            const int64_t item = triple.at(1).asInt(), num = triple.at(2).asInt() * count;
+            bool merged = false;
+            for (Value entry : entries.items()) {
+                if (entry["id"].asInt() != item) continue;
+                entry.set("num", entry["num"].asInt() + num);
+                merged = true;
+                break;
+            }
+            if (!merged) {
+                entries.push(Value::map({{"id", item},
+                                         {"num", num},
+                                         {"name", config.getConfigById("ItemConfig", Value(item)).getText("name")},
+                                         {"power", triple.at(0).asInt()}}));
+            }
+        }
+    }
+    return entries;
 }
 
 void drawStars(engine::Node* holder, int64_t count) {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "component/UISkillIcon.h"
 #include "engine/core/Ref.h"
@@ -16,6 +18,7 @@ class Node;
 
 namespace game {
 
+class ConfigDataManager;
 class ConsigliereProxy;
 
 namespace consigliere {
@@ -27,6 +30,11 @@ std::string pictureOf(int64_t icon);
 // {url, skId, skillName (only with a skill), info, starNum, iconName,
 // typeId, num}: the record the card is shown with and a team is handed.
 engine::Value detailRecord(const ConsigliereProxy& store, int64_t typeId, int64_t num);
+// What resolving gives for (type, copies): each type's `resolve` triples
+// times its copies (a type without copies gives nothing), merged by item in the order items first appear, as
+// {id, num, name (the ItemConfig name), power}.
+engine::Value resolveReturns(const ConsigliereProxy& store, ConfigDataManager& config,
+                             const std::vector<std::pair<int64_t, int64_t>>& copies);
 // star_1 ... star_5 of the holder, shown up to the count.
 void drawStars(engine::Node* holder, int64_t count);
 // Cells pair up as caption and value: pair k fills lab_k and val_k of the

@@ -6,8 +6,10 @@
 #include "framework/module/BasicView.h"
 #include "game/GameOf.h"
 #include "game/events/AppEvent.h"
+#include "game/manager/Services.h"
 #include "game/manager/TextureManager.h"
 #include "game/proxy/ConsigliereProxy.h"
+#include "modules/consigliere/event/ConsigliereEvent.h"
 #include "modules/consigliere/view/ConsigliereView.h"
 
 namespace game {
@@ -107,7 +109,13 @@ void ConsigliereInfoPanel::resolve() {
         showSysMessage(getTextWord(NONE_FREE_TO_RESOLVE_TEXT));
         return;
     }
-    framework::logger::info("counsellor %d may resolve", _record["typeId"].asInt());
+    auto* store = proxy<ConsigliereProxy>();
+    Services* services = getView().services();
+    if (!store || !services) return;
+    const Value returns =
+        consigliere::resolveReturns(*store, services->configData(), {{_record["typeId"].asInt(), 1}});
+    dispatchEvent(ConsigliereEvent::SHOW_OTHER_VIEW, Value::map({{"type", 1}, {"data", returns}}));
+    hide();
 }
 
 void ConsigliereInfoPanel::onGoBattleHandle() {

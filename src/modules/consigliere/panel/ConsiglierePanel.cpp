@@ -10,6 +10,8 @@
 #include "game/proxy/ConsigliereProxy.h"
 #include "modules/consigliere/event/ConsigliereEvent.h"
 #include "modules/consigliere/panel/ConsigliereInfoPanel.h"
+#include "modules/consigliere/panel/ConsigliereResolvePanel.h"
+#include "modules/consigliere/panel/ConsigliereTipsPanel.h"
 #include "modules/consigliere/view/ConsigliereView.h"
 
 namespace game {
@@ -55,7 +57,7 @@ void ConsiglierePanel::initPanel() {
         if (auto* button = child<engine::Button>(buttonPath(index)))
             button->setTitleText(getTextWord(FIRST_BUTTON_TEXT + index - 1));
     }
-    for (int index = 1; index <= static_cast<int>(std::size(OPENED)); ++index) {
+    for (int index = 1; index <= RESOLVE_BUTTON; ++index) {
         if (auto* button = child<engine::Button>(buttonPath(index))) {
             button->setProperty("button", index);
             addTouchEventListener(button, take<&ConsiglierePanel::bottomBtnCall>());
@@ -92,8 +94,11 @@ void ConsiglierePanel::bottomBtnCall(const Value& touch) {
     auto* sender = dynamic_cast<engine::Node*>(touch["sender"].asObject());
     if (!sender) return;
     const int64_t index = sender->getProperty("button").asInt();
-    if (index >= 1 && index <= static_cast<int64_t>(std::size(OPENED)))
+    if (index == RESOLVE_BUTTON) {
+        getView().getPanel(ConsigliereResolvePanel::NAME)->show();
+    } else if (index >= 1 && index <= static_cast<int64_t>(std::size(OPENED))) {
         dispatchEvent(ConsigliereEvent::SHOW_OTHER_EVENT, Value(OPENED[index - 1]));
+    }
 }
 
 void ConsiglierePanel::selectTab(int tab) {
@@ -164,6 +169,18 @@ void ConsiglierePanel::showIconInfo(const Value& touch) {
     if (!sender || !store) return;
     store->setShowBtn(true);
     static_cast<ConsigliereView&>(getView()).getInfoPanel()->show(sender->getProperty("detail"));
+}
+
+void ConsiglierePanel::showOtherView(const Value& data) {
+    GC_PANEL_GUARD();
+    getView().getPanel(ConsigliereTipsPanel::NAME)->show(data);
+}
+
+void ConsiglierePanel::resolveSuccess() {
+    GC_PANEL_GUARD();
+    showSysMessage(getTextWord(RESOLVED_TEXT));
+    for (const char* panel : {ConsigliereInfoPanel::NAME, ConsigliereResolvePanel::NAME, ConsigliereTipsPanel::NAME})
+        getView().getPanel(panel)->hide();
 }
 
 int ConsiglierePanel::getSelectedTab() {

@@ -4,7 +4,7 @@
 // one row per counsellor with its picture, stars, properties, skill, copies
 // held and posted and, with none free, the in-battle mark. A row opens the
 // counsellor's card with the management buttons; the bottom buttons lead to
-// the gallery and the recruiting. Every show starts on the first tab.
+// the gallery, the recruiting and the resolve by quality. Every show starts on the first tab.
 #include <cstdint>
 
 #include "engine/core/Value.h"
@@ -28,6 +28,8 @@ public:
     static constexpr int BUTTONS = 4;
     static constexpr int HELD_TEXT = 270016;
     static constexpr int POSTED_TEXT = 270017;
+    static constexpr int RESOLVED_TEXT = 270026;
+    static constexpr int RESOLVE_BUTTON = 3;
 
     ConsiglierePanel(framework::BasicView& view, const std::string& name)
         : BasicPanel(view, name, engine::Value(true), nullptr, false, "ConsiglierePanel") {}
@@ -43,6 +45,10 @@ public:
     void bottomBtnCall(const engine::Value& touch);
     void renderItemPanel(const engine::Value& args);
     void showIconInfo(const engine::Value& touch);
+    // The resolve confirmation with {type, data}.
+    void showOtherView(const engine::Value& data);
+    // A resolve went through: its pop-ups and the card close.
+    void resolveSuccess();
     int getSelectedTab();
 
 private:

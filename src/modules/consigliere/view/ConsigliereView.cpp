@@ -3,12 +3,16 @@
 #include "modules/consigliere/event/ConsigliereEvent.h"
 #include "modules/consigliere/panel/ConsigliereInfoPanel.h"
 #include "modules/consigliere/panel/ConsiglierePanel.h"
+#include "modules/consigliere/panel/ConsigliereResolvePanel.h"
+#include "modules/consigliere/panel/ConsigliereTipsPanel.h"
 
 namespace game {
 
 void ConsigliereView::registerPanels() {
     registerPanel<ConsiglierePanel>();
     registerPanel<ConsigliereInfoPanel>();
+    registerPanel<ConsigliereResolvePanel>();
+    registerPanel<ConsigliereTipsPanel>();
 }
 
 ConsiglierePanel* ConsigliereView::getListPanel() {
@@ -25,6 +29,10 @@ void ConsigliereView::onShowView(const engine::Value& data, std::optional<bool> 
 }
 
 void ConsigliereView::updateView(const engine::Value& /*counsellors*/) { getListPanel()->updateView(); }
+
+void ConsigliereView::showOtherView(const engine::Value& data) { getListPanel()->showOtherView(data); }
+
+void ConsigliereView::resolveSuccess() { getListPanel()->resolveSuccess(); }
 
 void ConsigliereView::hideModuleHandler() {
     dispatchEvent(ConsigliereEvent::HIDE_SELF_EVENT, engine::Value::map());
