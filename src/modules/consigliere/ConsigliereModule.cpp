@@ -30,6 +30,8 @@ void ConsigliereModule::initModule() {
                           engine::Callback::of<&ConsigliereModule::onGetInfo>(this));
     addProxyEventListener(store, std::string(AppEvent::PROXY_RESOLVE),
                           engine::Callback::of<&ConsigliereModule::onResolveReq>(this));
+    addProxyEventListener(store, std::string(AppEvent::PROXY_UPGRADE),
+                          engine::Callback::of<&ConsigliereModule::onUpgradeReq>(this));
 }
 
 void ConsigliereModule::onOpenModule(const Value& data) {
@@ -43,6 +45,10 @@ void ConsigliereModule::onShowOtherView(const Value& data) { getConsigliereView(
 
 void ConsigliereModule::onResolveReq(const Value& reply) {
     if (framework::replySucceeded(reply)) getConsigliereView()->resolveSuccess();
+}
+
+void ConsigliereModule::onUpgradeReq(const Value& reply) {
+    if (framework::replySucceeded(reply)) getConsigliereView()->upgradeSuccess();
 }
 
 }  // namespace game

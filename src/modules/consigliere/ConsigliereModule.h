@@ -4,7 +4,7 @@
 // as extraMsg) it is in status mode, where the card posts the counsellor to
 // the team instead of offering its management. The screen keeps nothing of
 // its own: it redraws on the store's PROXY_GET_CONINFO while shown, and a
-// resolve's good reply closes the resolve pop-ups.
+// resolve's or an upgrade's good reply closes their pop-ups.
 #include "framework/module/BasicModule.h"
 
 namespace game {
@@ -23,6 +23,7 @@ public:
     void onGetInfo(const engine::Value& counsellors);
     void onShowOtherView(const engine::Value& data);
     void onResolveReq(const engine::Value& reply);
+    void onUpgradeReq(const engine::Value& reply);
 };
 
 }  // namespace game

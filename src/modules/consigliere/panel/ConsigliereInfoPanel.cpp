@@ -2,7 +2,6 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
-#include "framework/log/Logger.h"
 #include "framework/module/BasicView.h"
 #include "game/GameOf.h"
 #include "game/events/AppEvent.h"
@@ -10,6 +9,7 @@
 #include "game/manager/TextureManager.h"
 #include "game/proxy/ConsigliereProxy.h"
 #include "modules/consigliere/event/ConsigliereEvent.h"
+#include "modules/consigliere/panel/AdvancedPanel.h"
 #include "modules/consigliere/view/ConsigliereView.h"
 
 namespace game {
@@ -99,8 +99,7 @@ void ConsigliereInfoPanel::upgrade() {
         showSysMessage(getTextWord(refusal));
         return;
     }
-    framework::logger::info("counsellor %d may upgrade by step %d", _record["typeId"].asInt(),
-                            row["levelupID"].asInt());
+    getView().getPanel(AdvancedPanel::NAME)->show(store->getLvData(row["levelupID"].asInt()).toValue());
 }
 
 void ConsigliereInfoPanel::resolve() {

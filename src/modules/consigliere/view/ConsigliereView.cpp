@@ -1,18 +1,22 @@
 #include "modules/consigliere/view/ConsigliereView.h"
 
 #include "modules/consigliere/event/ConsigliereEvent.h"
+#include "modules/consigliere/panel/AdvancedPanel.h"
 #include "modules/consigliere/panel/ConsigliereInfoPanel.h"
 #include "modules/consigliere/panel/ConsiglierePanel.h"
 #include "modules/consigliere/panel/ConsigliereResolvePanel.h"
 #include "modules/consigliere/panel/ConsigliereTipsPanel.h"
+#include "modules/consigliere/panel/UpgradeTipsPanel.h"
 
 namespace game {
 
 void ConsigliereView::registerPanels() {
     registerPanel<ConsiglierePanel>();
+    registerPanel<AdvancedPanel>();
     registerPanel<ConsigliereInfoPanel>();
     registerPanel<ConsigliereResolvePanel>();
     registerPanel<ConsigliereTipsPanel>();
+    registerPanel<UpgradeTipsPanel>();
 }
 
 ConsiglierePanel* ConsigliereView::getListPanel() {
@@ -26,6 +30,7 @@ ConsigliereInfoPanel* ConsigliereView::getInfoPanel() {
 void ConsigliereView::onShowView(const engine::Value& data, std::optional<bool> isInit, bool refreshShown) {
     BasicView::onShowView(data, isInit, refreshShown);
     getListPanel()->show();
+    getPanel(AdvancedPanel::NAME)->hide();
 }
 
 void ConsigliereView::updateView(const engine::Value& /*counsellors*/) { getListPanel()->updateView(); }
@@ -33,6 +38,10 @@ void ConsigliereView::updateView(const engine::Value& /*counsellors*/) { getList
 void ConsigliereView::showOtherView(const engine::Value& data) { getListPanel()->showOtherView(data); }
 
 void ConsigliereView::resolveSuccess() { getListPanel()->resolveSuccess(); }
+
+void ConsigliereView::upgradeSuccess() {
+    static_cast<AdvancedPanel*>(getPanel(AdvancedPanel::NAME))->upgradeSuccess();
+}
 
 void ConsigliereView::hideModuleHandler() {
     dispatchEvent(ConsigliereEvent::HIDE_SELF_EVENT, engine::Value::map());

@@ -1,6 +1,6 @@
 #pragma once
 // The counsellor screen's view: the list panel, shown on every opening, the
-// counsellor card and the resolve pop-ups; the mode the module was opened in (status mode posts
+// counsellor card, the upgrade and the resolve pop-ups; the mode the module was opened in (status mode posts
 // a counsellor to a team).
 #include <optional>
 
@@ -25,6 +25,7 @@ public:
     void updateView(const engine::Value& counsellors);
     void showOtherView(const engine::Value& data);
     void resolveSuccess();
+    void upgradeSuccess();
     void hideModuleHandler();
     void onShowStatus(bool status) { _status = status; }
     bool onGetShowStatus() const { return _status; }
