@@ -25,6 +25,11 @@ void ConsigliereModule::initModule() {
     setView(framework::BasicView::create<ConsigliereView>(engine::RefPtr<engine::Node>(getRootNode())));
     getView()->addEventListener(ConsigliereEvent::SHOW_OTHER_VIEW,
                                 engine::Callback::of<&ConsigliereModule::onShowOtherView>(this));
+    getView()->addEventListener(ConsigliereEvent::CHOOSE_OVER_CALL,
+                                engine::Callback::of<&ConsigliereModule::chooseCall>(this));
+    addEventListener(std::string(AppEvent::NET_EVENT), std::string(AppEvent::NET_SUCCESS_RECONNECT),
+                     engine::Callback::bind(
+                         this, [this] { getConsigliereView()->onReconnect(); }, "ConsigliereModule reconnect"));
     const std::string store(GameProxys::Consigliere);
     addProxyEventListener(store, std::string(AppEvent::PROXY_GET_CONINFO),
                           engine::Callback::of<&ConsigliereModule::onGetInfo>(this));
@@ -32,6 +37,10 @@ void ConsigliereModule::initModule() {
                           engine::Callback::of<&ConsigliereModule::onResolveReq>(this));
     addProxyEventListener(store, std::string(AppEvent::PROXY_UPGRADE),
                           engine::Callback::of<&ConsigliereModule::onUpgradeReq>(this));
+    addProxyEventListener(store, std::string(AppEvent::PROXY_ADVANCED),
+                          engine::Callback::of<&ConsigliereModule::onAdvanceReq>(this));
+    addProxyEventListener(store, std::string(AppEvent::PROXY_ONEKEY),
+                          engine::Callback::of<&ConsigliereModule::onOneKeyReq>(this));
 }
 
 void ConsigliereModule::onOpenModule(const Value& data) {
@@ -50,5 +59,13 @@ void ConsigliereModule::onResolveReq(const Value& reply) {
 void ConsigliereModule::onUpgradeReq(const Value& reply) {
     if (framework::replySucceeded(reply)) getConsigliereView()->upgradeSuccess();
 }
+
+void ConsigliereModule::onAdvanceReq(const Value& reply) { getConsigliereView()->advanceSuccess(reply); }
+
+void ConsigliereModule::onOneKeyReq(const Value& reply) {
+    if (framework::replySucceeded(reply)) getConsigliereView()->onOneKeySuc(reply["newids"]);
+}
+
+void ConsigliereModule::chooseCall(const Value& chosen) { getConsigliereView()->updateAdvView(chosen); }
 
 }  // namespace game

@@ -24,6 +24,9 @@ public:
     void onShowOtherView(const engine::Value& data);
     void onResolveReq(const engine::Value& reply);
     void onUpgradeReq(const engine::Value& reply);
+    void onAdvanceReq(const engine::Value& reply);
+    void onOneKeyReq(const engine::Value& reply);
+    void chooseCall(const engine::Value& chosen);
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/proxy/ConsigliereProxy.h"
 #include "modules/consigliere/event/ConsigliereEvent.h"
 #include "modules/consigliere/panel/AdvancedPanel.h"
+#include "modules/consigliere/panel/OneKeyPanel.h"
 #include "modules/consigliere/view/ConsigliereView.h"
 
 namespace game {
@@ -99,6 +100,7 @@ void ConsigliereInfoPanel::upgrade() {
         showSysMessage(getTextWord(refusal));
         return;
     }
+    getView().getPanel(OneKeyPanel::NAME)->hide();
     getView().getPanel(AdvancedPanel::NAME)->show(store->getLvData(row["levelupID"].asInt()).toValue());
 }
 
@@ -114,6 +116,7 @@ void ConsigliereInfoPanel::resolve() {
     const Value returns =
         consigliere::resolveReturns(*store, services->configData(), {{_record["typeId"].asInt(), 1}});
     dispatchEvent(ConsigliereEvent::SHOW_OTHER_VIEW, Value::map({{"type", 1}, {"data", returns}}));
+    getView().getPanel(OneKeyPanel::NAME)->hide();
     hide();
 }
 

@@ -9,6 +9,7 @@
 #include "game/manager/TextureManager.h"
 #include "game/proxy/ConsigliereProxy.h"
 #include "modules/consigliere/event/ConsigliereEvent.h"
+#include "modules/consigliere/panel/AdvancePanel.h"
 #include "modules/consigliere/panel/ConsigliereInfoPanel.h"
 #include "modules/consigliere/panel/ConsigliereResolvePanel.h"
 #include "modules/consigliere/panel/ConsigliereTipsPanel.h"
@@ -57,7 +58,7 @@ void ConsiglierePanel::initPanel() {
         if (auto* button = child<engine::Button>(buttonPath(index)))
             button->setTitleText(getTextWord(FIRST_BUTTON_TEXT + index - 1));
     }
-    for (int index = 1; index <= RESOLVE_BUTTON; ++index) {
+    for (int index = 1; index <= ADVANCE_BUTTON; ++index) {
         if (auto* button = child<engine::Button>(buttonPath(index))) {
             button->setProperty("button", index);
             addTouchEventListener(button, take<&ConsiglierePanel::bottomBtnCall>());
@@ -96,6 +97,8 @@ void ConsiglierePanel::bottomBtnCall(const Value& touch) {
     const int64_t index = sender->getProperty("button").asInt();
     if (index == RESOLVE_BUTTON) {
         getView().getPanel(ConsigliereResolvePanel::NAME)->show();
+    } else if (index == ADVANCE_BUTTON) {
+        getView().getPanel(AdvancePanel::NAME)->show();
     } else if (index >= 1 && index <= static_cast<int64_t>(std::size(OPENED))) {
         dispatchEvent(ConsigliereEvent::SHOW_OTHER_EVENT, Value(OPENED[index - 1]));
     }

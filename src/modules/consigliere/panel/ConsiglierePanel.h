@@ -4,7 +4,7 @@
 // one row per counsellor with its picture, stars, properties, skill, copies
 // held and posted and, with none free, the in-battle mark. A row opens the
 // counsellor's card with the management buttons; the bottom buttons lead to
-// the gallery, the recruiting and the resolve by quality. Every show starts on the first tab.
+// the gallery, the recruiting, the resolve by quality and the advance. Every show starts on the first tab.
 #include <cstdint>
 
 #include "engine/core/Value.h"
@@ -30,6 +30,7 @@ public:
     static constexpr int POSTED_TEXT = 270017;
     static constexpr int RESOLVED_TEXT = 270026;
     static constexpr int RESOLVE_BUTTON = 3;
+    static constexpr int ADVANCE_BUTTON = 4;
 
     ConsiglierePanel(framework::BasicView& view, const std::string& name)
         : BasicPanel(view, name, engine::Value(true), nullptr, false, "ConsiglierePanel") {}

@@ -1,11 +1,14 @@
 #include "modules/consigliere/view/ConsigliereView.h"
 
 #include "modules/consigliere/event/ConsigliereEvent.h"
+#include "modules/consigliere/panel/AdvancePanel.h"
 #include "modules/consigliere/panel/AdvancedPanel.h"
+#include "modules/consigliere/panel/ChoosePanel.h"
 #include "modules/consigliere/panel/ConsigliereInfoPanel.h"
 #include "modules/consigliere/panel/ConsiglierePanel.h"
 #include "modules/consigliere/panel/ConsigliereResolvePanel.h"
 #include "modules/consigliere/panel/ConsigliereTipsPanel.h"
+#include "modules/consigliere/panel/OneKeyPanel.h"
 #include "modules/consigliere/panel/UpgradeTipsPanel.h"
 
 namespace game {
@@ -17,6 +20,9 @@ void ConsigliereView::registerPanels() {
     registerPanel<ConsigliereResolvePanel>();
     registerPanel<ConsigliereTipsPanel>();
     registerPanel<UpgradeTipsPanel>();
+    registerPanel<AdvancePanel>();
+    registerPanel<ChoosePanel>();
+    registerPanel<OneKeyPanel>();
 }
 
 ConsiglierePanel* ConsigliereView::getListPanel() {
@@ -33,7 +39,22 @@ void ConsigliereView::onShowView(const engine::Value& data, std::optional<bool> 
     getPanel(AdvancedPanel::NAME)->hide();
 }
 
-void ConsigliereView::updateView(const engine::Value& /*counsellors*/) { getListPanel()->updateView(); }
+void ConsigliereView::updateView(const engine::Value& /*counsellors*/) {
+    getListPanel()->updateView();
+    advance()->onUpdateView();
+}
+
+AdvancePanel* ConsigliereView::advance() { return static_cast<AdvancePanel*>(getPanel(AdvancePanel::NAME)); }
+
+void ConsigliereView::advanceSuccess(const engine::Value& reply) { advance()->advanceSuccess(reply); }
+
+void ConsigliereView::updateAdvView(const engine::Value& chosen) { advance()->updateView(chosen); }
+
+void ConsigliereView::onOneKeySuc(const engine::Value& newids) {
+    if (advance()->isVisible()) getPanel(OneKeyPanel::NAME)->show(newids);
+}
+
+void ConsigliereView::onReconnect() { advance()->onReconnect(); }
 
 void ConsigliereView::showOtherView(const engine::Value& data) { getListPanel()->showOtherView(data); }
 

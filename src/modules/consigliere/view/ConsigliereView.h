@@ -1,6 +1,6 @@
 #pragma once
 // The counsellor screen's view: the list panel, shown on every opening, the
-// counsellor card, the upgrade and the resolve pop-ups; the mode the module was opened in (status mode posts
+// counsellor card, the upgrade, the advance and the resolve pop-ups; the mode the module was opened in (status mode posts
 // a counsellor to a team).
 #include <optional>
 
@@ -8,6 +8,7 @@
 
 namespace game {
 
+class AdvancePanel;
 class ConsiglierePanel;
 class ConsigliereInfoPanel;
 
@@ -26,6 +27,10 @@ public:
     void showOtherView(const engine::Value& data);
     void resolveSuccess();
     void upgradeSuccess();
+    void advanceSuccess(const engine::Value& reply);
+    void updateAdvView(const engine::Value& chosen);
+    void onOneKeySuc(const engine::Value& newids);
+    void onReconnect();
     void hideModuleHandler();
     void onShowStatus(bool status) { _status = status; }
     bool onGetShowStatus() const { return _status; }
@@ -34,6 +39,8 @@ protected:
     void registerPanels() override;
 
 private:
+    AdvancePanel* advance();
+
     bool _status = false;
 };
 
