@@ -6,6 +6,7 @@
 #include "modules/battle/BattleModule.h"
 #include "modules/checkTeam/CheckTeamModule.h"
 #include "modules/consigliere/ConsigliereModule.h"
+#include "modules/consigliereImg/ConsigliereImgModule.h"
 #include "modules/createRole/CreateRoleModule.h"
 #include "modules/drama/DramaModule.h"
 #include "modules/equip/EquipModule.h"
@@ -53,6 +54,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["DramaModule"] = factoryOf<DramaModule>();
     setup.modules["EquipImgModule"] = factoryOf<EquipImgModule>();
     setup.modules["ConsigliereModule"] = factoryOf<ConsigliereModule>();
+    setup.modules["ConsigliereImgModule"] = factoryOf<ConsigliereImgModule>();
     setup.modules["EquipModule"] = factoryOf<EquipModule>();
     setup.modules["EquipSoulModule"] = factoryOf<EquipSoulModule>();
     setup.modules["EspecialGoodsUseModule"] = factoryOf<EspecialGoodsUseModule>();

@@ -4,7 +4,9 @@
 #include "engine/ui/WidgetPath.h"
 #include "framework/utils/ColorUtils.h"
 #include "framework/utils/StringUtils.h"
+#include "engine/ui/ImageView.h"
 #include "game/manager/ConfigDataManager.h"
+#include "game/manager/TextureManager.h"
 #include "game/proxy/ConsigliereProxy.h"
 
 namespace game::consigliere {
@@ -12,6 +14,8 @@ namespace game::consigliere {
 using engine::Value;
 
 namespace {
+
+constexpr const char* FULL_STAR = "images/gui/Icon_stars.png";
 
 engine::Node* part(engine::Node* from, const std::string& path) {
     return engine::findWidgetByPath(dynamic_cast<engine::Widget*>(from), path);
@@ -72,9 +76,13 @@ Value resolveReturns(const ConsigliereProxy& store, ConfigDataManager& config,
     return entries;
 }
 
-void drawStars(engine::Node* holder, int64_t count) {
+void drawStars(engine::Node* holder, int64_t count, TextureManager* textures) {
     for (int star = 1; star <= STARS; ++star) {
-        if (engine::Node* image = part(holder, "star_" + std::to_string(star))) image->setVisible(star <= count);
+        engine::Node* image = part(holder, "star_" + std::to_string(star));
+        if (!image) continue;
+        if (auto* view = dynamic_cast<engine::ImageView*>(image); view && textures)
+            textures->updateImageView(view, FULL_STAR);
+        image->setVisible(star <= count);
     }
 }
 
@@ -90,6 +98,16 @@ void drawProperties(engine::Node* block, const Value& cells) {
         if (!shown) continue;
         drawCell(lab, cells.at(caption));
         drawCell(val, cells.at(caption + 1));
+    }
+}
+
+void drawPieces(engine::Node* block, const Value& cells, int count) {
+    for (int piece = 1; piece <= count; ++piece) {
+        engine::Node* label = part(block, "lab_" + std::to_string(piece));
+        const std::size_t at = static_cast<std::size_t>(piece - 1);
+        drawCell(label, at < cells.size() ? cells.at(at) : Value::map());
+        // An empty piece still holds its place.
+        if (label) label->setVisible(true);
     }
 }
 

@@ -19,6 +19,7 @@ class Node;
 namespace game {
 
 class ConfigDataManager;
+class TextureManager;
 class ConsigliereProxy;
 
 namespace consigliere {
@@ -35,11 +36,16 @@ engine::Value detailRecord(const ConsigliereProxy& store, int64_t typeId, int64_
 // {id, num, name (the ItemConfig name), power}.
 engine::Value resolveReturns(const ConsigliereProxy& store, ConfigDataManager& config,
                              const std::vector<std::pair<int64_t, int64_t>>& copies);
-// star_1 ... star_5 of the holder, shown up to the count.
-void drawStars(engine::Node* holder, int64_t count);
+// star_1 ... star_5 of the holder, shown up to the count; with the textures
+// their picture is set too, for stars a list's copied rows draw.
+void drawStars(engine::Node* holder, int64_t count, TextureManager* textures = nullptr);
 // Cells pair up as caption and value: pair k fills lab_k and val_k of the
 // block, a cell without a text hides its label, rows past the last pair hide.
 void drawProperties(engine::Node* block, const engine::Value& cells);
+
+// lab_1 ... lab_<count> of the block show the cells one each, with their
+// text, colour and font size; a label past the cells shows nothing.
+void drawPieces(engine::Node* block, const engine::Value& cells, int count);
 
 // The skill icons of the containers a panel draws into: one per container,
 // emptied for a type without a skill.
