@@ -73,7 +73,7 @@ struct AdvancedPanelTest : ActivityScreenFixture {
 TEST_F(AdvancedPanelTest, CountsFromAThousandAreWrittenInThousands) {
     const std::pair<int64_t, const char*> cases[] = {
         {0, "0"}, {250, "250"}, {999, "999"}, {1000, "1K"}, {1500, "1.5K"}, {2000, "2K"}, {4520, "4.52K"}};
-    for (const auto& [count, text] : cases) EXPECT_EQ(AdvancedPanel::getNum(count), text) << count;
+    for (const auto& [count, text] : cases) EXPECT_EQ(game::consigliere::getNum(count), text) << count;
 }
 
 TEST_F(AdvancedPanelTest, AStepsStateDecidesWhetherTheUpgradeIsSentRefusedOrBought) {

@@ -108,7 +108,10 @@ void AdvancePanel::onClosePanelHandler() {
     hide();
 }
 
-engine::Node* AdvancePanel::getSlot(int slot) { return getChildByName(slotPath(slot)); }
+engine::Node* AdvancePanel::getSlot(int slot) {
+    GC_PANEL_GUARD(nullptr);
+    return getChildByName(slotPath(slot));
+}
 
 void AdvancePanel::topBtnCall(const Value& touch) {
     GC_PANEL_GUARD();
@@ -121,7 +124,8 @@ void AdvancePanel::topBtnCall(const Value& touch) {
     autoChoose();
 }
 
-int64_t AdvancePanel::stonesPerAdvance() const {
+int64_t AdvancePanel::stonesPerAdvance() {
+    GC_PANEL_GUARD(0);
     auto* store = proxy<ConsigliereProxy>();
     Services* services = getView().services();
     if (!store || !services) return 0;
@@ -134,6 +138,7 @@ int64_t AdvancePanel::stonesPerAdvance() const {
 }
 
 void AdvancePanel::resetData(int tab) {
+    GC_PANEL_GUARD();
     Game* game = gameOf(getView().getState());
     Services* services = getView().services();
     auto* store = proxy<ConsigliereProxy>();
@@ -160,6 +165,7 @@ void AdvancePanel::resetData(int tab) {
 }
 
 void AdvancePanel::rebuildCandidates() {
+    GC_PANEL_GUARD();
     auto* store = proxy<ConsigliereProxy>();
     if (!store) return;
     _candidates.clear();
@@ -173,11 +179,13 @@ void AdvancePanel::rebuildCandidates() {
 }
 
 void AdvancePanel::sortCandidates() {
+    GC_PANEL_GUARD();
     std::stable_sort(_candidates.begin(), _candidates.end(),
                      [](const Candidate& a, const Candidate& b) { return a.sort > b.sort; });
 }
 
 void AdvancePanel::fillSlot(int slot, int64_t typeId) {
+    GC_PANEL_GUARD();
     Game* game = gameOf(getView().getState());
     auto* store = proxy<ConsigliereProxy>();
     engine::Node* node = getSlot(slot);
@@ -201,6 +209,7 @@ void AdvancePanel::fillSlot(int slot, int64_t typeId) {
 }
 
 void AdvancePanel::clearSlot(int slot) {
+    GC_PANEL_GUARD();
     engine::Node* node = getSlot(slot);
     _slots[slot - 1] = 0;
     if (!node) return;
@@ -210,6 +219,7 @@ void AdvancePanel::clearSlot(int slot) {
 }
 
 void AdvancePanel::clearResultSlot() {
+    GC_PANEL_GUARD();
     Game* game = gameOf(getView().getState());
     engine::Node* node = getSlot(RESULT_SLOT);
     _slots[RESULT_SLOT - 1] = 0;
@@ -316,6 +326,7 @@ void AdvancePanel::updateView(const Value& ticked) {
 }
 
 void AdvancePanel::payStones(int64_t stones, const engine::Callback& then) {
+    GC_PANEL_GUARD();
     auto* items = proxy<ItemProxy>();
     const int64_t missing = stones - (items ? items->getItemNumByType(STONE) : 0);
     if (missing <= 0) {
@@ -350,6 +361,7 @@ void AdvancePanel::sendAdvanceReq() {
 }
 
 void AdvancePanel::send() {
+    GC_PANEL_GUARD();
     auto* store = proxy<ConsigliereProxy>();
     if (!store) return;
     _touchLock = true;
@@ -379,6 +391,7 @@ void AdvancePanel::sendOneKeyAdvReq() {
 }
 
 void AdvancePanel::oneKeySend() {
+    GC_PANEL_GUARD();
     auto* store = proxy<ConsigliereProxy>();
     if (!store) return;
     clearResultSlot();
@@ -415,6 +428,7 @@ void AdvancePanel::advanceSuccess(const Value& reply) {
 }
 
 void AdvancePanel::revealWon(int64_t won) {
+    GC_PANEL_GUARD();
     auto* store = proxy<ConsigliereProxy>();
     if (!store) return;
     fillSlot(RESULT_SLOT, won);

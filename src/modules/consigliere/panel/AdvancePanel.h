@@ -79,10 +79,19 @@ public:
 
     int getTab();
     bool isTouchLocked();
-    const std::vector<Candidate>& getCandidates() const { return _candidates; }
-    const std::vector<int64_t>& getChosen() const { return _chosen; }
+    const std::vector<Candidate>& getCandidates() {
+        GC_PANEL_GUARD(_candidates);
+        return _candidates;
+    }
+    const std::vector<int64_t>& getChosen() {
+        GC_PANEL_GUARD(_chosen);
+        return _chosen;
+    }
     // The type in a slot (1 to 7), 0 for none.
-    int64_t getSlotType(int slot) const { return _slots[slot - 1]; }
+    int64_t getSlotType(int slot) {
+        GC_PANEL_GUARD(0);
+        return _slots[slot - 1];
+    }
     engine::Node* getSlot(int slot);
 
 private:
@@ -92,7 +101,7 @@ private:
     void fillSlot(int slot, int64_t typeId);
     void clearSlot(int slot);
     void clearResultSlot();
-    int64_t stonesPerAdvance() const;
+    int64_t stonesPerAdvance();
     // The stones box when `stones` are short of what is held, else `then` at once.
     void payStones(int64_t stones, const engine::Callback& then);
     void send();

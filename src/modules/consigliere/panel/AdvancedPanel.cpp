@@ -1,7 +1,5 @@
 #include "modules/consigliere/panel/AdvancedPanel.h"
 
-#include <cstdio>
-
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "framework/module/BasicView.h"
@@ -30,16 +28,6 @@ std::string materialPath(int k) { return "materialPanel/item_" + std::to_string(
 }  // namespace
 
 const std::map<int64_t, int64_t> AdvancedPanel::GOLD_EACH = {{4012, 9}, {4013, 28}, {4024, 12}, {4025, 999}};
-
-std::string AdvancedPanel::getNum(int64_t count) {
-    if (count < 1000) return std::to_string(count);
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.3f", static_cast<double>(count) / 1000);
-    std::string text = buffer;
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') text.pop_back();
-    return text + "K";
-}
 
 void AdvancedPanel::finalize() {
     _icons.finalize();
@@ -72,6 +60,7 @@ void AdvancedPanel::onClosePanelHandler() {
 }
 
 void AdvancedPanel::drawColumn(const std::string& column, int64_t typeId) {
+    GC_PANEL_GUARD();
     Game* game = gameOf(getView().getState());
     auto* store = proxy<ConsigliereProxy>();
     if (!game || !store) return;
@@ -87,6 +76,7 @@ void AdvancedPanel::drawColumn(const std::string& column, int64_t typeId) {
 }
 
 void AdvancedPanel::updateNeed(const Value& row) {
+    GC_PANEL_GUARD();
     Game* game = gameOf(getView().getState());
     auto* items = proxy<ItemProxy>();
     auto* store = proxy<ConsigliereProxy>();
@@ -106,8 +96,8 @@ void AdvancedPanel::updateNeed(const Value& row) {
         options.showCount = false;
         _icons.show(game->uiServices(), slot, child(slot, "iconImg"),
                     Value::map({{"power", power}, {"typeid", typeId}, {"num", count}}), options);
-        setText(slot, "needLab", getNum(count) + "/");
-        setText(slot, "haveLab", getNum(held));
+        setText(slot, "needLab", consigliere::getNum(count) + "/");
+        setText(slot, "haveLab", consigliere::getNum(held));
         if (held < count) {
             _shortage.push(Value::map({{"num", count - held}, {"typeid", typeId}, {"power", power}}));
             const auto each = GOLD_EACH.find(typeId);

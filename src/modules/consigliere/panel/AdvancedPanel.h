@@ -39,9 +39,6 @@ public:
     AdvancedPanel(framework::BasicView& view, const std::string& name)
         : BasicPanel(view, name, engine::Value(true), nullptr, false, "AdvancedPanel") {}
 
-    // Counts from 1000 up as thousands with "K": 1500 is "1.5K".
-    static std::string getNum(int64_t count);
-
     void finalize() override;
     void initPanel() override;
     // The level-up row, as a record.

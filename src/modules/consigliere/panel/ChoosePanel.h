@@ -36,7 +36,10 @@ public:
     void renderRow(const engine::Value& args);
     int64_t getMost();
     // Entry number -> type of every entry offered.
-    const std::map<int64_t, int64_t>& getEntries() const { return _entries; }
+    const std::map<int64_t, int64_t>& getEntries() {
+        GC_PANEL_GUARD(_entries);
+        return _entries;
+    }
 
 private:
     engine::ListView* _listView = nullptr;

@@ -1,5 +1,7 @@
 #include "modules/consigliere/panel/ConsigliereCard.h"
 
+#include <cstdio>
+
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetPath.h"
 #include "framework/utils/ColorUtils.h"
@@ -33,6 +35,16 @@ void drawCell(engine::Node* label, const Value& cell) {
 }
 
 }  // namespace
+
+std::string getNum(int64_t count) {
+    if (count < 1000) return std::to_string(count);
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.3f", static_cast<double>(count) / 1000);
+    std::string text = buffer;
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return text + "K";
+}
 
 std::string pictureOf(int64_t icon) { return "images/consigliereImg/" + std::to_string(icon) + ".png"; }
 

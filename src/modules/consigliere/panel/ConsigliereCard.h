@@ -28,6 +28,8 @@ constexpr int STARS = 5;
 constexpr int PROPERTY_ROWS = 5;
 
 std::string pictureOf(int64_t icon);
+// Counts from 1000 up as thousands with "K": 1500 is "1.5K".
+std::string getNum(int64_t count);
 // {url, skId, skillName (only with a skill), info, starNum, iconName,
 // typeId, num}: the record the card is shown with and a team is handed.
 engine::Value detailRecord(const ConsigliereProxy& store, int64_t typeId, int64_t num);

@@ -105,6 +105,7 @@ void ConsiglierePanel::bottomBtnCall(const Value& touch) {
 }
 
 void ConsiglierePanel::selectTab(int tab) {
+    GC_PANEL_GUARD();
     _tab = tab;
     for (int other = 1; other <= TABS; ++other) {
         if (engine::Node* mark = getChildByName(tabPath(other) + "/selImg")) mark->setVisible(other == tab);
@@ -112,6 +113,7 @@ void ConsiglierePanel::selectTab(int tab) {
 }
 
 void ConsiglierePanel::drawBadge() {
+    GC_PANEL_GUARD();
     auto* store = proxy<ConsigliereProxy>();
     const int64_t held = store ? store->getAllNum() : 0;
     if (engine::Node* badge = getChildByName(tabPath(1) + "/countImg")) badge->setVisible(held != 0);
@@ -119,6 +121,7 @@ void ConsiglierePanel::drawBadge() {
 }
 
 void ConsiglierePanel::renderList() {
+    GC_PANEL_GUARD();
     Game* game = gameOf(getView().getState());
     auto* store = proxy<ConsigliereProxy>();
     if (!game || !store || !_listView) return;

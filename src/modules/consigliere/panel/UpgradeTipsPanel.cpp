@@ -63,6 +63,7 @@ void UpgradeTipsPanel::sendlvUp() {
 }
 
 void UpgradeTipsPanel::send() {
+    GC_PANEL_GUARD();
     auto* store = proxy<ConsigliereProxy>();
     auto* upgrade = static_cast<AdvancedPanel*>(getView().getPanel(AdvancedPanel::NAME));
     if (store && upgrade) store->onTriggerNet260002Req(Value::map({{"typeId", upgrade->getUpId()}}));

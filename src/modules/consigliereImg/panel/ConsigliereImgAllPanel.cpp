@@ -87,6 +87,7 @@ void ConsigliereImgAllPanel::registerItemEvents(const Value& args) {
 }
 
 void ConsigliereImgAllPanel::renderOneItem(engine::Widget* card, const Value& row) {
+    GC_PANEL_GUARD();
     Game* game = gameOf(getView().getState());
     engine::Node* holder = child(card, "img_icon");
     if (!game || !holder) return;
@@ -126,6 +127,7 @@ void ConsigliereImgAllPanel::renderOneItem(engine::Widget* card, const Value& ro
 }
 
 void ConsigliereImgAllPanel::colourOf(engine::Widget* card, bool pressed) {
+    GC_PANEL_GUARD();
     engine::Widget* picture = getPicture(card);
     if (!picture) return;
     // The held flag is read at the moment: a later rendering may have changed it.
@@ -134,6 +136,7 @@ void ConsigliereImgAllPanel::colourOf(engine::Widget* card, bool pressed) {
 }
 
 engine::Widget* ConsigliereImgAllPanel::getPicture(engine::Widget* card) {
+    GC_PANEL_GUARD(nullptr);
     engine::Node* holder = card ? child(card, "img_icon") : nullptr;
     return holder ? dynamic_cast<engine::Widget*>(holder->getChildByName(PICTURE)) : nullptr;
 }
