@@ -14,6 +14,7 @@
 #include "modules/equipSoul/EquipSoulModule.h"
 #include "modules/especialGoodsUse/EspecialGoodsUseModule.h"
 #include "modules/gain/GainModule.h"
+#include "modules/heroTrain/HeroTrainModule.h"
 #include "modules/loader/LoaderModule.h"
 #include "modules/lotteryEquip/LotteryEquipModule.h"
 #include "modules/loader/UIDownloading.h"
@@ -59,6 +60,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["EquipSoulModule"] = factoryOf<EquipSoulModule>();
     setup.modules["EspecialGoodsUseModule"] = factoryOf<EspecialGoodsUseModule>();
     setup.modules["GainModule"] = factoryOf<GainModule>();
+    setup.modules["HeroTrainModule"] = factoryOf<HeroTrainModule>();
     setup.modules["LoaderModule"] = factoryOf<LoaderModule>();
     setup.modules["LoginModule"] = factoryOf<LoginModule>();
     setup.modules["LotteryEquipModule"] = factoryOf<LotteryEquipModule>();
