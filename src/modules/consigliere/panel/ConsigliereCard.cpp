@@ -6,6 +6,7 @@
 #include "engine/ui/WidgetPath.h"
 #include "framework/utils/ColorUtils.h"
 #include "framework/utils/StringUtils.h"
+#include "component/UiServices.h"
 #include "engine/ui/ImageView.h"
 #include "game/manager/ConfigDataManager.h"
 #include "game/manager/TextureManager.h"
@@ -18,6 +19,8 @@ using engine::Value;
 namespace {
 
 constexpr const char* FULL_STAR = "images/gui/Icon_stars.png";
+constexpr const char* PICTURE = "picture";
+constexpr const char* SKILL_MARK = "images/consigliere/skill.png";
 
 engine::Node* part(engine::Node* from, const std::string& path) {
     return engine::findWidgetByPath(dynamic_cast<engine::Widget*>(from), path);
@@ -111,6 +114,35 @@ void drawProperties(engine::Node* block, const Value& cells) {
         drawCell(lab, cells.at(caption));
         drawCell(val, cells.at(caption + 1));
     }
+}
+
+engine::ImageView* cardPicture(engine::Widget* card) {
+    engine::Node* holder = part(card, "img_icon");
+    return holder ? dynamic_cast<engine::ImageView*>(holder->getChildByName(PICTURE)) : nullptr;
+}
+
+engine::ImageView* drawCard(component::UiServices& services, engine::Widget* card, const Value& row, double scale) {
+    engine::Node* holder = part(card, "img_icon");
+    if (!card || !holder) return nullptr;
+    card->setVisible(true);
+    if (auto* name = dynamic_cast<engine::Text*>(part(card, "name"))) name->setString(row["name"].asText());
+    engine::ImageView* picture = cardPicture(card);
+    if (!picture) {
+        engine::RefPtr<engine::ImageView> made = engine::ImageView::create();
+        made->setName(PICTURE);
+        made->setScale(scale);
+        holder->addChild(made);
+        picture = made.get();
+    }
+    // Each type shows its own picture: the folder's atlas numbers them by `icon`.
+    services.textures.updateImageView(picture, pictureOf(row["icon"].asInt()));
+    card->setProperty("row", row);
+    drawStars(part(card, "touchPanel"), row["quality"].asInt(), &services.textures);
+    if (auto* skill = dynamic_cast<engine::ImageView*>(part(card, "skillImg"))) {
+        services.textures.updateImageView(skill, SKILL_MARK);
+        skill->setVisible(row["skillID"].asInt() > 0);
+    }
+    return picture;
 }
 
 void drawPieces(engine::Node* block, const Value& cells, int count) {

@@ -13,8 +13,10 @@
 #include "engine/core/Value.h"
 
 namespace engine {
+class ImageView;
 class Node;
-}
+class Widget;
+}  // namespace engine
 
 namespace game {
 
@@ -44,6 +46,15 @@ void drawStars(engine::Node* holder, int64_t count, TextureManager* textures = n
 // Cells pair up as caption and value: pair k fills lab_k and val_k of the
 // block, a cell without a text hides its label, rows past the last pair hide.
 void drawProperties(engine::Node* block, const engine::Value& cells);
+
+// A type's card of the gallery and the recruiting: its `name`, its picture
+// made in the holder `img_icon` at the scale on first use and replaced
+// after, its stars in `touchPanel` and its skill mark `skillImg`. The card
+// carries the row as its "row" property; the picture is returned.
+engine::ImageView* drawCard(component::UiServices& services, engine::Widget* card, const engine::Value& row,
+                            double scale);
+// The picture drawCard made, or null.
+engine::ImageView* cardPicture(engine::Widget* card);
 
 // lab_1 ... lab_<count> of the block show the cells one each, with their
 // text, colour and font size; a label past the cells shows nothing.

@@ -18,8 +18,6 @@ using engine::Value;
 
 namespace {
 
-constexpr const char* PICTURE = "picture";
-constexpr const char* SKILL_MARK = "images/consigliere/skill.png";
 
 std::string tabPath(int tab) { return "panel_top/btn_" + std::to_string(tab - 1); }
 std::string listPath(int tab) { return "ListView_" + std::to_string(tab); }
@@ -89,28 +87,9 @@ void ConsigliereImgAllPanel::registerItemEvents(const Value& args) {
 void ConsigliereImgAllPanel::renderOneItem(engine::Widget* card, const Value& row) {
     GC_PANEL_GUARD();
     Game* game = gameOf(getView().getState());
-    engine::Node* holder = child(card, "img_icon");
-    if (!game || !holder) return;
-    card->setVisible(true);
-    setText(card, "name", row["name"].asText());
-    auto* picture = dynamic_cast<engine::ImageView*>(holder->getChildByName(PICTURE));
-    if (!picture) {
-        engine::RefPtr<engine::ImageView> made = engine::ImageView::create();
-        made->setName(PICTURE);
-        made->setScale(PICTURE_SCALE);
-        holder->addChild(made);
-        picture = made.get();
-    }
-    // Each type shows its own picture: the folder's atlas numbers them by `icon`.
-    game->uiServices().textures.updateImageView(picture, consigliere::pictureOf(row["icon"].asInt()));
-    card->setProperty("row", row);
+    if (!game || !consigliere::drawCard(game->uiServices(), card, row, PICTURE_SCALE)) return;
     colourOf(card, false);
     auto* area = child<engine::Widget>(card, "touchPanel");
-    consigliere::drawStars(area, row["quality"].asInt(), &game->uiServices().textures);
-    if (auto* skill = child<engine::ImageView>(card, "skillImg")) {
-        game->uiServices().textures.updateImageView(skill, SKILL_MARK);
-        skill->setVisible(row["skillID"].asInt() > 0);
-    }
     if (area && !area->getProperty("wired").asBool()) {
         area->setProperty("wired", true);
         area->setProperty("card", Value(static_cast<const engine::Ref*>(card)));
@@ -137,8 +116,7 @@ void ConsigliereImgAllPanel::colourOf(engine::Widget* card, bool pressed) {
 
 engine::Widget* ConsigliereImgAllPanel::getPicture(engine::Widget* card) {
     GC_PANEL_GUARD(nullptr);
-    engine::Node* holder = card ? child(card, "img_icon") : nullptr;
-    return holder ? dynamic_cast<engine::Widget*>(holder->getChildByName(PICTURE)) : nullptr;
+    return consigliere::cardPicture(card);
 }
 
 void ConsigliereImgAllPanel::onCallItemTouch(const Value& touch) {
