@@ -7,6 +7,7 @@
 #include "modules/checkTeam/CheckTeamModule.h"
 #include "modules/consigliere/ConsigliereModule.h"
 #include "modules/consigliereImg/ConsigliereImgModule.h"
+#include "modules/consigliereRecruit/ConsigliereRecruitModule.h"
 #include "modules/createRole/CreateRoleModule.h"
 #include "modules/drama/DramaModule.h"
 #include "modules/equip/EquipModule.h"
@@ -56,6 +57,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["EquipImgModule"] = factoryOf<EquipImgModule>();
     setup.modules["ConsigliereModule"] = factoryOf<ConsigliereModule>();
     setup.modules["ConsigliereImgModule"] = factoryOf<ConsigliereImgModule>();
+    setup.modules["ConsigliereRecruitModule"] = factoryOf<ConsigliereRecruitModule>();
     setup.modules["EquipModule"] = factoryOf<EquipModule>();
     setup.modules["EquipSoulModule"] = factoryOf<EquipSoulModule>();
     setup.modules["EspecialGoodsUseModule"] = factoryOf<EspecialGoodsUseModule>();
