@@ -11,6 +11,7 @@
 #include "engine/ui/WidgetPath.h"
 
 #include "ActivityScreenFixture.h"
+#include "game/manager/ModuleJumpManager.h"
 #include "game/proxy/ConsigliereProxy.h"
 #include "modules/consigliere/panel/ConsigliereInfoPanel.h"
 #include "modules/consigliere/panel/ConsiglierePanel.h"
@@ -177,6 +178,21 @@ TEST_F(ConsigliereModuleTest, InStatusModeTheGoButtonHandsTheCounsellorToTheTeam
     tap(row(0));
     EXPECT_TRUE(cardShows("btn1"));
     EXPECT_FALSE(cardShows("goBtn"));
+}
+
+TEST_F(ConsigliereModuleTest, TheCounsellorsResidenceOpensTheScreen) {
+    addModule("RechargeModule");
+    start();
+    game->netChannel().deliver(
+        2, 20000,
+        Value::map({{"actorInfo", actorRecord("赵云", {{110, 30}})},
+                    {"buildingInfos", buildingList({buildingRecord(1, 1, 24), buildingRecord(15, 8, 1)})},
+                    {"adviserinfo", Value::list({counsellor(101, 1, 1)})}}));
+    step(0.5);
+    game->moduleJumpManager().jump("ConsigliereModule");
+    step(0.5);
+    ASSERT_TRUE(state()->isModuleShow("ConsigliereModule"));
+    EXPECT_EQ(rows(), std::vector<std::string>{"孙乾"});
 }
 
 }  // namespace
