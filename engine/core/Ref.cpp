@@ -39,6 +39,8 @@ Graves& graves() {
 
 std::vector<const Ref*>& buried() { return graves().buried; }
 
+constexpr std::size_t SWEEP_PREFETCH_AHEAD = 8;
+
 }  // namespace
 
 Ref::Ref(std::string kind)
@@ -71,7 +73,11 @@ void Graveyard::sweep() {
     while (!g.buried.empty()) {
         std::vector<const Ref*> batch = std::exchange(g.buried, std::move(g.spare));
         g.buried.clear();
-        for (const Ref* ref : batch) {
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            // Buried objects lie cold, each in a line of its own: asking for the
+            // ones a few places on now overlaps their cache misses with this delete.
+            if (i + SWEEP_PREFETCH_AHEAD < batch.size()) __builtin_prefetch(batch[i + SWEEP_PREFETCH_AHEAD]);
+            const Ref* ref = batch[i];
             ref->_buried = false;
             // Retained again after it was buried (re-parented in the same frame): it lives on.
             if (ref->_refs > 0) continue;

@@ -51,16 +51,19 @@ struct Scheduler::Impl {
     bool updating = false;
     std::size_t removedInOrder = 0;
 
-    void remove(const EntryPtr& e) {
+    // `indexed` says which of the two indexes still list the entry: a caller
+    // that took a whole list out of one spares its look-up per entry.
+    enum Index : unsigned { BY_CALLBACK = 1, BY_OWNER = 2, BOTH = 3 };
+    void remove(const EntryPtr& e, unsigned indexed = BOTH) {
         if (e->removed) return;
         e->removed = true;
         ++removedInOrder;
-        auto c = byCallback.find(e->cb);
+        auto c = indexed & BY_CALLBACK ? byCallback.find(e->cb) : byCallback.end();
         if (c != byCallback.end()) {
             std::erase(c->second, e);
             if (c->second.empty()) byCallback.erase(c);
         }
-        auto o = e->ownerKey ? byOwner.find(e->ownerKey) : byOwner.end();
+        auto o = e->ownerKey && (indexed & BY_OWNER) ? byOwner.find(e->ownerKey) : byOwner.end();
         if (o != byOwner.end()) {
             std::erase(o->second.entries, e);
             if (o->second.entries.empty()) byOwner.erase(o);
@@ -153,16 +156,18 @@ void Scheduler::unschedule(const Callback& cb) {
     auto c = _impl->byCallback.find(cb);
     if (c == _impl->byCallback.end()) return;
     std::vector<EntryPtr> entries = std::move(c->second);
-    for (auto& e : entries) _impl->remove(e);
+    _impl->byCallback.erase(c);
+    for (auto& e : entries) _impl->remove(e, Impl::BY_OWNER);
 }
 
 void Scheduler::unscheduleAllFor(const Ref* owner) {
     if (!owner || !owner->mayBeRegisteredIn(Ref::SCHEDULES)) return;
     auto o = _impl->byOwner.find(owner->life().get());
     if (o == _impl->byOwner.end()) return;
-    // Taken, not copied: each removal then finds the list empty and drops it.
+    // Taken, not copied, with the owner's record dropped at once.
     std::vector<EntryPtr> entries = std::move(o->second.entries);
-    for (auto& e : entries) _impl->remove(e);
+    _impl->byOwner.erase(o);
+    for (auto& e : entries) _impl->remove(e, Impl::BY_CALLBACK);
 }
 
 void Scheduler::unscheduleAll() {

@@ -126,7 +126,7 @@ void UIDottedLine::setView(const std::optional<engine::Rect>& view) {
             kept.push_back(_dots[static_cast<std::size_t>(i - _firstPlace)]);
             continue;
         }
-        auto dot = _services.textures.createSprite(DOT_TEMPLATE);
+        auto dot = makeDot();
         dot->setPosition(_startPos + _unit * (DOT_SPACING * i));
         dot->setRotation(-_degrees);  // the engine turns clockwise
         _parent.get()->addChild(dot, LINE_Z_ORDER);
@@ -137,6 +137,17 @@ void UIDottedLine::setView(const std::optional<engine::Rect>& view) {
             _dots[static_cast<std::size_t>(i - _firstPlace)]->removeFromParentAndCleanup(true);
     _dots = std::move(kept);
     _firstPlace = first;
+}
+
+engine::RefPtr<engine::Sprite> UIDottedLine::makeDot() {
+    // Every dot of a line shows one picture: a frame each would be made and
+    // freed a thousand times over when a map's marches come and go.
+    if (!_dotFrame) {
+        auto model = _services.textures.createSprite(DOT_TEMPLATE);
+        if (model->isPlaceholder()) return model;
+        _dotFrame = model->getSpriteFrame();
+    }
+    return engine::Sprite::createWithSpriteFrame(_dotFrame);
 }
 
 void UIDottedLine::addTimeText(engine::Node& parent, const Vec2& at) {
@@ -184,6 +195,7 @@ void UIDottedLine::finalize() {
     _services.timers.remove(engine::Callback::of<&UIDottedLine::update>(this), this);
     for (auto& dot : _dots) dot->removeFromParentAndCleanup(true);
     _dots.clear();
+    _dotFrame = nullptr;
     _places = 0;  // a later view makes no dots
     if (_targetNode) _targetNode->removeFromParentAndCleanup(true);
     _targetNode = nullptr;

@@ -34,6 +34,7 @@
 #include "component/UiServices.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
+#include "engine/draw/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "framework/utils/ZeroDivisors.h"
@@ -89,11 +90,13 @@ private:
     // The places [first, last] of the line's dots that lie in the view.
     std::pair<int, int> placesIn(const std::optional<engine::Rect>& view) const;
     void addTimeText(engine::Node& parent, const engine::Vec2& at);
+    engine::RefPtr<engine::Sprite> makeDot();
 
     UiServices& _services;
     engine::WeakRef<engine::Node> _parent;
     engine::RefPtr<engine::Node> _targetNode;
     std::vector<engine::RefPtr<engine::Node>> _dots;  // places _firstPlace onwards
+    engine::RefPtr<engine::SpriteFrame> _dotFrame;     // the picture every dot shows
     int _firstPlace = 0;
     int _places = 0;  // dot places along the whole line
     double _degrees = 0;
