@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetPath.h"
@@ -178,6 +181,34 @@ TEST_F(ConsigliereModuleTest, InStatusModeTheGoButtonHandsTheCounsellorToTheTeam
     tap(row(0));
     EXPECT_TRUE(cardShows("btn1"));
     EXPECT_FALSE(cardShows("goBtn"));
+}
+
+TEST_F(ConsigliereModuleTest, TheUpgradeChecksRefuseInTheirOrder) {
+    // Each type fails every check from its own on: the first failing one speaks.
+    const auto overlay = temp.path() / "counsellors";
+    std::filesystem::create_directories(overlay / "excelConfig");
+    std::ofstream(overlay / "excelConfig" / "CounsellorConfig.json")
+        << R"({"columns": ["ID", "name", "quality", "level", "sort", "icon", "skillID", "islevelup", "levelupID"],
+              "rows": [[1, 1, "甲", 3, 1, 1, 101, 0, 0, 999],
+                       [2, 2, "乙", 3, 1, 2, 101, 0, 0, 999],
+                       [3, 3, "丙", 3, 1, 3, 101, 0, 1, 999],
+                       [4, 4, "丁", 4, 1, 4, 101, 0, 1, 999]]})";
+    files.addSearchPath(overlay.string(), true);
+    login(Value::list({counsellor(1, 3, 1, 1), counsellor(2, 3, 1), counsellor(3, 3, 1), counsellor(4, 4, 1)}));
+    open();
+    const int expected[] = {ConsigliereInfoPanel::NONE_FREE_TO_UPGRADE_TEXT, ConsigliereInfoPanel::NOT_UPGRADABLE_TEXT,
+                            ConsigliereInfoPanel::QUALITY_TOO_LOW_TEXT, ConsigliereInfoPanel::LAST_LEVEL_TEXT};
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(i + 1);
+        tap(row(i));
+        step(0.5);
+        toasts.clear();
+        tap(card().getChildByName("Panel_1/btn1"));
+        step(0.5);
+        EXPECT_EQ(toasts, std::vector<std::string>{card().getTextWord(expected[i])});
+        card().hide();
+        step(0.5);
+    }
 }
 
 TEST_F(ConsigliereModuleTest, TheCounsellorsResidenceOpensTheScreen) {
