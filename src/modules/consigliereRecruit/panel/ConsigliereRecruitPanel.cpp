@@ -4,6 +4,7 @@
 
 #include "component/shop/GoldCheck.h"
 #include "engine/action/MoveActions.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "framework/module/BasicView.h"
@@ -32,6 +33,10 @@ constexpr const char* TAEL_ICON = "images/resourceIcon/201.png";
 void ConsigliereRecruitPanel::initPanel() {
     BasicPanel::initPanel();
     setTitle(true, TITLE_IMAGE, true);
+    engine::Director* director = engine::Director::current();
+    if (auto* background = child<engine::Widget>("sceneBg"); background && director) {
+        background->setContentSize({background->getContentSize().width, director->getVisibleSize().height});
+    }
     if (Game* game = gameOf(getView().getState())) {
         // Icons 2 and 4 price type 1 in gold, 1 and 3 type 2 in tael.
         for (int k = 1; k <= 4; ++k) {
