@@ -371,15 +371,18 @@ void UIIcon::createModel(int modelType) {
 
 void UIIcon::onSetOrdnanceData() {
     if (_data.has("parts")) return;
-    const Value row =
-        _services.configData.getConfigById("OrdnanceConfig", _data["typeid"]).toValue();
-    _data.set("parts", Value::map({{"part", row["part"]},
-                                   {"type", row["type"]},
-                                   {"quality", row["quality"]},
-                                   {"strgthlv", 0},
-                                   {"remoulv", 0},
-                                   {"strength", 0},
-                                   {"id", _data["typeid"]}}));
+    _data.set("parts", ordnancePartsOf(_services.configData, _data["typeid"]));
+}
+
+Value UIIcon::ordnancePartsOf(game::ConfigDataManager& tables, const Value& typeId) {
+    const Value row = tables.getConfigById("OrdnanceConfig", typeId).toValue();
+    return Value::map({{"part", row["part"]},
+                       {"type", row["type"]},
+                       {"quality", row["quality"]},
+                       {"strgthlv", 0},
+                       {"remoulv", 0},
+                       {"strength", 0},
+                       {"id", typeId}});
 }
 
 void UIIcon::finalize() {

@@ -23,6 +23,10 @@ namespace framework {
 class BasicPanel;
 }
 
+namespace game {
+class ConfigDataManager;
+}
+
 namespace component {
 
 class SpineModel;
@@ -68,6 +72,9 @@ public:
     void createModel(int modelType);
     // A record of the ordnance table without parts of its own gets them from its row.
     void onSetOrdnanceData();
+    // The parts of an unlevelled part of the OrdnanceConfig row: its slot,
+    // kind and quality, levels and strength 0, the row's id as its id.
+    static engine::Value ordnancePartsOf(game::ConfigDataManager& tables, const engine::Value& typeId);
     SpineModel* getModel() const { return _model.get(); }
     void finalize();
 

@@ -138,7 +138,7 @@ TEST_F(PartsProxyTest, AttributeValuesAndLinesFollowTheRowAndTheLevels) {
         SCOPED_TRACE(c.what);
         const Value attributes = parts_.getDataFromOrdnanceConfig(c.record);
         ASSERT_TRUE(attributes.isMap());
-        const PartsProxy::AttrLines lines = PartsProxy::initAttrData(attributes);
+        const game::OrdnanceAttributes::Lines lines = PartsProxy::initAttrData(attributes);
         EXPECT_EQ(lines.names, c.names);
         EXPECT_EQ(lines.values, c.values);
     }

@@ -6,14 +6,13 @@
 #include "framework/module/GameInterface.h"
 #include "framework/module/ReplyCode.h"
 #include "framework/log/Logger.h"
-#include "framework/utils/PlainText.h"
 #include "framework/utils/StringUtils.h"
 #include "game/const/GlobalConfig.h"
 #include "game/const/OrdnancePieceType.h"
-#include "game/const/SoldierDefine.h"
 #include "game/const/TextWords.h"
 #include "game/events/AppEvent.h"
 #include "game/manager/ConfigDataManager.h"
+#include "game/manager/OrdnanceAttributes.h"
 #include "game/manager/Services.h"
 #include "game/manager/access/SoldierAccess.h"
 #include "game/proxy/RedPointProxy.h"
@@ -24,35 +23,7 @@ using engine::Value;
 
 namespace {
 
-// The attribute column groups and the soldier attributes they add to, in
-// the order life, attack, protection, puncture.
-struct Attribute {
-    const char* group;
-    const char* field;
-    int textId;
-    bool percent;
-    int soldierKey;
-};
-constexpr Attribute ATTRIBUTES[] = {
-    {"hpRate", "life", 8211, true, SoldierDefine::POWER_hpMaxRate},
-    {"atkRate", "attack", 8212, true, SoldierDefine::POWER_atkRate},
-    {"def", "protection", 8213, false, SoldierDefine::POWER_defend},
-    {"wreck", "puncture", 8214, false, SoldierDefine::POWER_wreck},
-};
-
-// Which of the four attributes each slot 1-8 adds.
-constexpr bool SLOT_ADDS[9][4] = {{},
-                                  {true, false, false, false}, {false, true, false, false},
-                                  {false, false, true, false}, {false, false, false, true},
-                                  {true, false, true, false},  {false, true, false, true},
-                                  {true, true, false, false},  {false, false, true, true}};
-
 constexpr int ADD_TEXT[] = {8221, 8222, 8223, 8224, 8225, 8226, 8227, 8228};  // by command - 130102
-
-int64_t groupSum(const ConfigRow& row, const std::string& group, const Value& record) {
-    return row.getInt(group + "Ini") + row.getInt(group + "Str") * record["strgthlv"].asInt() +
-           row.getInt(group + "Rem") * record["remoulv"].asInt();
-}
 
 // A part key of -1, as a number or as the eight bytes of a fixed64.
 bool isMinusOne(const Value& key) {
@@ -400,42 +371,20 @@ int64_t PartsProxy::getPieceNumByID(int64_t typeId) const {
 }
 
 Value PartsProxy::getDataFromOrdnanceConfig(const Value& record) const {
-    const ConfigRow row = tables().getInfoFindByThreeKey("OrdnanceConfig", "part", record["part"], "quality",
-                                                         record["quality"], "type", record["type"]);
-    if (!row) return Value();
-    Value attributes = Value::map({{"name", row["name"]},
-                                   {"isadvance", row["isadvance"]},
-                                   {"advanceitem", row["advanceitem"]}});
-    const int64_t slot = record["part"].asInt();
-    for (int i = 0; i < 4; ++i) {
-        const bool adds = slot >= 1 && slot <= 8 && SLOT_ADDS[slot][i];
-        attributes.set(ATTRIBUTES[i].field,
-                       adds ? static_cast<double>(groupSum(row, ATTRIBUTES[i].group, record)) / 100 : 0.0);
-    }
-    return attributes;
-}
-
-PartsProxy::AttrLines PartsProxy::initAttrData(const Value& attributes) {
-    AttrLines lines;
-    for (const Attribute& attribute : ATTRIBUTES) {
-        const double value = attributes[attribute.field].asReal();
-        if (value <= 0) continue;
-        lines.names.emplace_back(TextWords::getTextWord(attribute.textId).value_or(""));
-        lines.values.push_back(framework::plainNumberText(value) + (attribute.percent ? "%" : ""));
-    }
-    return lines;
+    return OrdnanceAttributes::valuesOf(tables(), record);
 }
 
 Value PartsProxy::getSoldierTypePowerMap(int soldierType) const {
-    int64_t sums[4] = {};
+    using OrdnanceAttributes::ALL;
+    int64_t sums[ALL.size()] = {};
     ConfigDataManager& config = tables();
     for (const Value& part : _ordnanceInfos.items()) {
         if (part["type"].asInt() != soldierType || part["position"].asInt() == 0) continue;
         const ConfigRow row = config.getConfigById("OrdnanceConfig", part["typeid"]);
-        for (int i = 0; i < 4; ++i) sums[i] += groupSum(row, ATTRIBUTES[i].group, part);
+        for (std::size_t i = 0; i < ALL.size(); ++i) sums[i] += OrdnanceAttributes::groupSum(row, ALL[i].group, part);
     }
     Value bonus = Value::map();
-    for (int i = 0; i < 4; ++i) bonus.set(std::to_string(ATTRIBUTES[i].soldierKey), sums[i]);
+    for (std::size_t i = 0; i < ALL.size(); ++i) bonus.set(std::to_string(ALL[i].soldierKey), sums[i]);
     return bonus;
 }
 

@@ -18,6 +18,7 @@
 #include "engine/core/Value.h"
 #include "framework/module/BasicProxy.h"
 #include "game/const/ModuleConfig.h"
+#include "game/manager/OrdnanceAttributes.h"
 #include "game/manager/access/PartsAccess.h"
 
 namespace game {
@@ -35,13 +36,6 @@ public:
     static constexpr std::string_view STREN_FAILED = "parts_event_stren_failed";
     // The ordnance red dot's slot of RedPointProxy.
     static constexpr int RED_POINT_SLOT = 10;
-
-    // A part's attribute lines: names and value texts, in the order life,
-    // attack, protection, puncture, only those above 0.
-    struct AttrLines {
-        std::vector<std::string> names;
-        std::vector<std::string> values;
-    };
 
     PartsProxy();
 
@@ -63,11 +57,11 @@ public:
     engine::Value getOrdnanceInEquipByType(int soldierType) const;
     int64_t getPieceNumByID(int64_t typeId) const override;
 
-    // {life, attack, protection, puncture (percent or points, already / 100),
-    // name, isadvance, advanceitem} of a record with part, quality, type,
-    // strgthlv and remoulv; null when no row has its part, quality and type.
+    // The attribute record and lines of OrdnanceAttributes.
     engine::Value getDataFromOrdnanceConfig(const engine::Value& record) const;
-    static AttrLines initAttrData(const engine::Value& attributes);
+    static OrdnanceAttributes::Lines initAttrData(const engine::Value& attributes) {
+        return OrdnanceAttributes::linesOf(attributes);
+    }
     engine::Value getSoldierTypePowerMap(int soldierType) const override;
 
     // Part order: quality high first, then kind, then slot, then strength high first.

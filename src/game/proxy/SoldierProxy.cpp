@@ -6,6 +6,8 @@
 
 #include "component/GameUiKit.h"
 #include "component/IconPopups.h"
+#include "component/UIWatchOrdnance.h"
+#include "component/UIWatchOrdnancePiece.h"
 #include "component/UiServices.h"
 #include "engine/ui/Widget.h"
 #include "framework/log/Logger.h"
@@ -184,6 +186,8 @@ Value SoldierProxy::onShowEveryPosCount(const Value& members) {
 void SoldierProxy::finalize() {
     if (_soldierInfo) _soldierInfo->finalize();
     _soldierInfo = nullptr;
+    if (_ordnancePopup) _ordnancePopup->finalize();
+    _ordnancePopup = nullptr;
     BasicProxy::finalize();
 }
 
@@ -204,12 +208,20 @@ void SoldierProxy::showHeroInfo(framework::BasicPanel&, int64_t heroId) {
     framework::logger::info("hero card of %d: no hero popup yet", heroId);
 }
 
-void SoldierProxy::watchOrdnance(framework::BasicPanel&, const Value& record) {
-    framework::logger::info("ordnance %s: no ordnance popup yet", record["typeid"].asText());
+void SoldierProxy::watchOrdnance(framework::BasicPanel& host, const Value& record) {
+    if (component::UiServices* services = popupServices(host))
+        _ordnancePopup = engine::make<component::UIWatchOrdnance>(*services, host.getParent(), host, record);
 }
 
-void SoldierProxy::watchOrdnancePiece(framework::BasicPanel&, const Value& record) {
-    framework::logger::info("ordnance piece %s: no ordnance popup yet", record["typeid"].asText());
+void SoldierProxy::watchOrdnancePiece(framework::BasicPanel& host, const Value& record) {
+    if (component::UiServices* services = popupServices(host))
+        _ordnancePopup = engine::make<component::UIWatchOrdnancePiece>(*services, host.getParent(), host, record);
+}
+
+component::UiServices* SoldierProxy::popupServices(framework::BasicPanel& host) const {
+    framework::GameStateInterface* state = host.getView().getState();
+    auto* kit = state ? dynamic_cast<component::GameUiKit*>(&state->getUiKit()) : nullptr;
+    return kit && host.getParent() ? &kit->services() : nullptr;
 }
 
 void SoldierProxy::onBadSolidersListResp(const Value& reply) {

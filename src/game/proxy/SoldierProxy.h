@@ -8,8 +8,9 @@
 // The store is also the game's icon popups (the Game hands it to the icons):
 // a soldier icon's tap anywhere opens the soldier-type popup it keeps, made
 // once on the first host's top UI layer (and again when that layer is gone)
-// with the host's UI services; the hero and ordnance
-// popups are not built yet, and their taps only log.
+// with the host's UI services; an ordnance part's or piece's tap opens its
+// detail pop-up on the host's parent, the latest one kept until the next;
+// the hero popup is not built yet, and its taps only log.
 //
 // Records are shared handles. A merge stores the server's record object as
 // it came; the fight computation writes its fields (powerList, attack, hp and
@@ -39,6 +40,11 @@
 #include "framework/utils/ZeroDivisors.h"
 #include "game/manager/ConfigTable.h"
 #include "game/manager/access/SoldierAccess.h"
+
+namespace component {
+class OrdnancePopup;
+struct UiServices;
+}  // namespace component
 
 namespace game {
 
@@ -164,7 +170,11 @@ private:
     std::map<std::string, engine::Value> _beAttactionData;  // attack keys may be any text
     bool _taskTeamsRefused = false, _attacksRefused = false;  // each warned once
 
+    // The UI services of the host's state; null without them or without a parent for a pop-up.
+    component::UiServices* popupServices(framework::BasicPanel& host) const;
+
     engine::RefPtr<UISoldierInfo> _soldierInfo;  // made on the first showSoldierInfo
+    engine::RefPtr<component::OrdnancePopup> _ordnancePopup;
     // Rates, collection rates and the command limit may be 0.
     mutable framework::ZeroDivisors _zeroDivisors;
 };
