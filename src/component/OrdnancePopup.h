@@ -55,6 +55,8 @@ protected:
     // Shown, but greyed and deaf.
     void setDimmed(const char* path, bool dimmed);
     void setText(const char* path, const std::string& text);
+    // The layout's main panel as the frame holds it.
+    engine::Widget* panel() const { return _panel; }
 
     UiServices& _services;
     framework::BasicPanel& _host;

@@ -131,6 +131,10 @@ public:
     void updatePieceInfos(const Value& list) override { note("updatePieceInfos", list); }
     Value getAllData() const override { return owned; }
     Value getOrdnanceUnEquipInfos() const override { return unworn; }
+    void ordnanceResolveReq(const Value& ids) override { note("ordnanceResolveReq", ids); }
+    void pieceResolveReq(int type, const Value& kinds) override {
+        note("pieceResolveReq", Value::list({type, kinds}));
+    }
     Value getSoldierTypePowerMap(int soldierType) const override {
         return typePowers[std::to_string(soldierType)];
     }

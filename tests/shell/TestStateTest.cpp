@@ -741,7 +741,8 @@ TEST_F(TestStateTest, NearestFilteringGoesToTheWholeAtlasPage) {
 // The routines over screens' layouts, given stand-ins of those layouts: each runs without an
 // error and leaves its mark on the layout.
 TEST_F(TestStateTest, TheLayoutRoutinesRunCleanOverTheirScreensLayouts) {
-    files.addSearchPath(GC_SOURCE_DIR "/tests/data/ui");
+    // In front: a screen that ships its own layout of the name must not stand in for the stand-in.
+    files.addSearchPath(GC_SOURCE_DIR "/tests/data/ui", true);
     game::TestState& state = startIn(true);
     auto at = [&](const char* path) {
         engine::Widget* widget = engine::findWidgetByPath(layoutRoot(state), path);

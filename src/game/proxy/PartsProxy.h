@@ -69,10 +69,10 @@ public:
 
     void pieceCompoundReq(int64_t pieceType);
     // type 1 resolves one piece of each kind, 2 every held piece of them.
-    void pieceResolveReq(int type, const engine::Value& pieceTypes);
+    void pieceResolveReq(int type, const engine::Value& pieceTypes) override;
     void ordnanceEquipedReq(const engine::Value& partId);
     void ordnanceUnwieldReq(const engine::Value& partId);
-    void ordnanceResolveReq(const engine::Value& partIds);
+    void ordnanceResolveReq(const engine::Value& partIds) override;
     void ordnanceStrengthenReq(const engine::Value& partId, int64_t metals);
     // keepLevels: the keep-level box, five remould papers spent.
     void ordnanceRemouldReq(const engine::Value& partId, bool keepLevels);
