@@ -15,6 +15,7 @@
 #include "modules/equipSoul/EquipSoulModule.h"
 #include "modules/especialGoodsUse/EspecialGoodsUseModule.h"
 #include "modules/gain/GainModule.h"
+#include "modules/hero/HeroModule.h"
 #include "modules/heroTrain/HeroTrainModule.h"
 #include "modules/loader/LoaderModule.h"
 #include "modules/lotteryEquip/LotteryEquipModule.h"
@@ -62,6 +63,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["EquipSoulModule"] = factoryOf<EquipSoulModule>();
     setup.modules["EspecialGoodsUseModule"] = factoryOf<EspecialGoodsUseModule>();
     setup.modules["GainModule"] = factoryOf<GainModule>();
+    setup.modules["HeroModule"] = factoryOf<HeroModule>();
     setup.modules["HeroTrainModule"] = factoryOf<HeroTrainModule>();
     setup.modules["LoaderModule"] = factoryOf<LoaderModule>();
     setup.modules["LoginModule"] = factoryOf<LoginModule>();

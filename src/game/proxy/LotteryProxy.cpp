@@ -1,7 +1,10 @@
 #include "game/proxy/LotteryProxy.h"
 
 #include "framework/module/ReplyCode.h"
+#include "game/const/PlayerPowerDefine.h"
+#include "game/const/TextWords.h"
 #include "game/events/AppEvent.h"
+#include "game/manager/access/RoleAccess.h"
 #include "game/proxy/RedPointProxy.h"
 
 namespace game {
@@ -89,6 +92,14 @@ bool LotteryProxy::takeLotteryInfos(const Value& reply) {
     setLotteryInfos(infos.clone());
     sendNotification(AppEvent::PROXY_LOTTERY_INFOS_CHANGE, Value::map());
     return true;
+}
+
+bool LotteryProxy::isUnlockHeroLottery() {
+    const auto* role = proxy<RoleAccess>();
+    if (role && role->getRoleAttrValue(PlayerPowerDefine::POWER_level) >= HERO_LOTTERY_LEVEL)
+        return true;
+    showSysMessage(std::string(TextWords::getTextWord(HERO_LOTTERY_LOCKED_TEXT).value_or("")));
+    return false;
 }
 
 }  // namespace game

@@ -27,6 +27,8 @@ public:
     static constexpr const char* INFOS_KEY = "Lottery_infos";
     static constexpr int64_t KINDS = 3;
     static constexpr int64_t MULTI_DRAW = 4;
+    static constexpr int64_t HERO_LOTTERY_LEVEL = 20;
+    static constexpr int HERO_LOTTERY_LOCKED_TEXT = 1867;
 
     LotteryProxy();
 
@@ -43,6 +45,8 @@ public:
     engine::Value onGetUpdateTimeInfos(std::optional<int64_t> kind = std::nullopt) const;
     static std::string countdownKey(int64_t kind) { return INFOS_KEY + std::to_string(kind); }
     void updateRedPoint();
+    // Whether the player's level opens the hero draws; below it a toast says so.
+    bool isUnlockHeroLottery();
 
     void onTriggerNet150000Req(const engine::Value& ignored = engine::Value());
     // The draw of the record's `type`; without one the request goes out empty.

@@ -9,6 +9,7 @@
 #include "component/UIWatchOrdnance.h"
 #include "component/UIWatchOrdnancePiece.h"
 #include "component/UiServices.h"
+#include "component/hero/UIHeroInfoPanel.h"
 #include "engine/ui/Widget.h"
 #include "framework/log/Logger.h"
 #include "framework/module/BasicPanel.h"
@@ -204,8 +205,10 @@ void SoldierProxy::showSoldierInfo(framework::BasicPanel& host, int64_t typeId) 
     _soldierInfo->updateSoldierInfo(typeId, getSoldier(typeId));
 }
 
-void SoldierProxy::showHeroInfo(framework::BasicPanel&, int64_t heroId) {
-    framework::logger::info("hero card of %d: no hero popup yet", heroId);
+void SoldierProxy::showHeroInfo(framework::BasicPanel& host, int64_t heroId) {
+    framework::GameStateInterface* state = host.getView().getState();
+    auto* kit = state ? dynamic_cast<component::GameUiKit*>(&state->getUiKit()) : nullptr;
+    if (kit) component::UIHeroInfoPanel::create(kit->services(), host, heroId);
 }
 
 void SoldierProxy::watchOrdnance(framework::BasicPanel& host, const Value& record) {
