@@ -9,6 +9,8 @@
 #include "game/proxy/HeroProxy.h"
 #include "game/proxy/ItemBuffProxy.h"
 #include "game/proxy/ItemProxy.h"
+#include "game/proxy/LegionHelpProxy.h"
+#include "game/proxy/LegionProxy.h"
 #include "game/proxy/LotteryProxy.h"
 #include "game/proxy/PartsProxy.h"
 #include "game/proxy/RedPointProxy.h"
@@ -49,14 +51,16 @@ void registerGameProxies(framework::ProxyFactories& proxies) {
     proxies["Consigliere"] = [] { return engine::make<ConsigliereProxy>(); };
     proxies["Parts"] = [] { return engine::make<PartsProxy>(); };
     proxies["Hero"] = [] { return engine::make<HeroProxy>(); };
+    proxies["Legion"] = [] { return engine::make<LegionProxy>(); };
+    proxies["LegionHelp"] = [] { return engine::make<LegionHelpProxy>(); };
 }
 
 const std::vector<std::string_view>& proxiesWithoutClass() {
     static const std::vector<std::string_view> keys = {
         "Chat", "Dungeon", "Rank",
-        "Task", "Legion", "Share",
+        "Task", "Share",
         "Mail", "Activity", "DungeonX", "Arena",
-        "LimitExp", "EmperorAward", "LegionHelp",
+        "LimitExp", "EmperorAward",
         "GeneralAndSoldier", "BattleActivity", "TeamDetail",
         "PopularSupport",
     };
