@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "support/devserver/DevCity.h"
+#include "support/devserver/DevLegions.h"
 #include "support/devserver/DevRole.h"
 #include "support/devserver/DevTables.h"
+#include "support/devserver/DevWorld.h"
 
 namespace testsupport {
 namespace {
@@ -78,6 +80,7 @@ std::optional<Value> DevCityRules::answer(const DevCall& call) {
         case 280008: return cancelOrder(request, role, now);
         case 280009: return speedUpOrder(request, role, now);
         case 280011: return buyBuilder(role, now);
+        case 280017: return askLegionHelp(request, role, now);
         case 280015: {
             return Value::map({{"rs", 0},
                                {"diffs", role.attrList(role.journal().takePolled())},
@@ -181,6 +184,18 @@ Value DevCityRules::confirmUpgrades(const Value& request, DevRole& role, double 
     if (!corrected.empty())
         role.journal().push(28, 280016, Value::map({{"buildingShortInfos", corrected}}));
     return Value::map({{"rs", 0}, {"buildingShortInfos", results}});
+}
+
+Value DevCityRules::askLegionHelp(const Value& request, DevRole& role, double now) {
+    Value reply = place(request);
+    const Building* b = role.state<DevCity>().building(request["buildingType"].asInt32(), request["index"].asInt32());
+    if (!b || b->upgradeEnd == 0 || b->upgradeEnded) {
+        reply.set("rs", -1);
+    } else {
+        auto& legions = _world.states().get<DevLegions>();
+        reply.set("rs", legions.ask(role, b->type, b->index, now) ? 0 : -2);
+    }
+    return reply;
 }
 
 Value DevCityRules::cancelUpgrade(const Value& request, DevRole& role) {

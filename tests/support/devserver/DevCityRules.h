@@ -8,11 +8,14 @@
 // anything of it applies; a refusal changes nothing. Confirmations may come
 // again (the client resends them every 3 s until answered): a repeat never
 // raises a level or ends an order twice; a confirmation with nothing running
-// pushes the level the client should show (280016).
+// pushes the level the client should show (280016). 280017 asks the
+// role's legion (DevLegions) to help with a running upgrade, once per
+// upgrade: -1 nothing upgrades there, -2 no legion or asked already.
 #include <cstdint>
 
 #include "engine/core/Value.h"
 #include "support/devserver/DevModuleRules.h"
+#include "support/devserver/DevRuleRegistry.h"
 
 namespace testsupport {
 
@@ -21,12 +24,13 @@ class DevTables;
 
 class DevCityRules : public DevModuleRules {
 public:
-    explicit DevCityRules(DevTables& tables) : _tables(tables) {}
+    explicit DevCityRules(const DevServices& services)
+        : _tables(services.tables), _world(services.world) {}
 
     // Build and upgrade, production, the builder, the auto-upgrade and the poll.
     std::vector<uint32_t> commands() const override {
         return {280001, 280002, 280003, 280004, 280005, 280006, 280007,
-                280008, 280009, 280011, 280012, 280013, 280014, 280015};
+                280008, 280009, 280011, 280012, 280013, 280014, 280015, 280017};
     }
     std::optional<engine::Value> answer(const DevCall& call) override;
     void newRole(DevRole& role, double now) override;
@@ -44,6 +48,7 @@ private:
     engine::Value cancelOrder(const engine::Value& request, DevRole& role, double now);
     engine::Value speedUpOrder(const engine::Value& request, DevRole& role, double now);
     engine::Value buyBuilder(DevRole& role, double now);
+    engine::Value askLegionHelp(const engine::Value& request, DevRole& role, double now);
     engine::Value autoUpgrade(uint32_t cmdId, const engine::Value& request, DevRole& role,
                               double now);
     // Seconds a speed-up takes off: `useNum` of the item at position useType - 2 of
@@ -52,6 +57,7 @@ private:
                     int64_t& seconds);
 
     DevTables& _tables;
+    DevWorld& _world;
 };
 
 }  // namespace testsupport

@@ -8,6 +8,7 @@
 #include "support/devserver/DevCounsellors.h"
 #include "support/devserver/DevGenerals.h"
 #include "support/devserver/DevHeroes.h"
+#include "support/devserver/DevLegions.h"
 #include "support/devserver/DevLottery.h"
 #include "support/devserver/DevMapRules.h"
 #include "support/devserver/DevMarches.h"
@@ -125,7 +126,7 @@ Value DevRoleRules::roleData(DevRole& role, double now, int64_t wallSeconds) {
     const auto tile = _services.world.states().get<DevCityTiles>().tileOf(role);
     actor.set("worldTileX", tile.first);
     actor.set("worldTileY", tile.second);
-    return Value::map(
+    Value data = Value::map(
         {{"rs", 0},
          {"actorInfo", actor},
          {"cacheInfos", role.state<DevClientCache>().cacheInfos()},
@@ -150,6 +151,8 @@ Value DevRoleRules::roleData(DevRole& role, double now, int64_t wallSeconds) {
          {"banditDungeonInfos", _services.world.states().get<DevBanditCamps>().around(tile, now)},
          {"autoUpgradeInfo",
           Value::map({{"type", city.autoType}, {"autoRemainTime", city.autoRemainTime(now)}})}});
+    if (auto* legions = _services.world.states().find<DevLegions>()) legions->addToRoleData(role, actor, data, now);
+    return data;
 }
 
 Value DevRoleRules::createRole(const Value& fields, DevRole& role) {

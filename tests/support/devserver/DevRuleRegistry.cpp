@@ -12,6 +12,7 @@
 #include "support/devserver/DevGeneralRules.h"
 #include "support/devserver/DevHeroRules.h"
 #include "support/devserver/DevItemRules.h"
+#include "support/devserver/DevLegionRules.h"
 #include "support/devserver/DevLotteryRules.h"
 #include "support/devserver/DevMapRules.h"
 #include "support/devserver/DevOrdnanceRules.h"
@@ -47,9 +48,10 @@ DevRuleRegistry::DevRuleRegistry(const DevServices& services) : _services(servic
     add(13, std::make_unique<DevEquipRules>(services.tables));
     add(13, std::make_unique<DevOrdnanceRules>(services.tables));
     add(15, std::make_unique<DevLotteryRules>(services.tables));
+    add(22, std::make_unique<DevLegionRules>(services));
     add(23, std::make_unique<DevVipRules>(services.tables));
     add(26, std::make_unique<DevConsigliereRules>(services.tables));
-    add(28, std::make_unique<DevCityRules>(services.tables));
+    add(28, std::make_unique<DevCityRules>(services));
     add(29, std::make_unique<DevGeneralRules>(services.tables));
     add(30, std::make_unique<DevHeroRules>(services.tables));
     add(34, std::make_unique<DevBanditRules>(services));

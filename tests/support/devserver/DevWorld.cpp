@@ -20,4 +20,11 @@ DevRole* DevWorld::roleNamed(const std::string& name) const {
     return nullptr;
 }
 
+DevRole* DevWorld::roleById(uint64_t playerId) const {
+    for (const auto& [account, role] : _roles) {
+        if (role->playerId() == playerId) return role.get();
+    }
+    return nullptr;
+}
+
 }  // namespace testsupport

@@ -27,6 +27,8 @@ public:
     bool nameTaken(const std::string& name) const { return roleNamed(name) != nullptr; }
     // The role of that name, or null.
     DevRole* roleNamed(const std::string& name) const;
+    // The role of that player id, or null.
+    DevRole* roleById(uint64_t playerId) const;
 
     DevStates& states() { return _states; }
 

@@ -1,0 +1,158 @@
+// The development server's legions: the scripted legions listed to an
+// account without one, joining at once or by the leader's approval, the
+// membership told as the legion attribute and name, creating for gold,
+// the member actions by job, the edit, contributions up to the day's cap,
+// and a help request answered by a scripted member, shortening the upgrade.
+#include "support/devserver/DevLegionRules.h"
+
+#include <set>
+
+#include "DevServerFixture.h"
+#include "support/devserver/DevLegions.h"
+#include "support/devserver/DevRole.h"
+
+namespace devservertest {
+namespace {
+
+using testsupport::DevLegionRules;
+using testsupport::DevRole;
+using Rules = DevLegionRules;
+
+constexpr int LEGION_ID = 216, GOLD = 206;
+
+struct DevLegionRulesTest : DevServerFixture {
+    LoopbackWebSocketClient& c = loggedIn("k1");
+    DevRole& role = *server.world().role("k1");
+
+    Value legionNamed(const std::string& name) {
+        for (const Value& l : call(c, 22, 220100)["shortInfos"].items())
+            if (l["name"].asText() == name) return l;
+        return Value();
+    }
+    static uint64_t idOf(const Value& bytes) {
+        uint64_t id = 0;
+        const std::string_view raw = bytes.textRef();
+        for (std::size_t i = 0; i < raw.size(); ++i) id |= uint64_t{static_cast<unsigned char>(raw[i])} << (8 * i);
+        return id;
+    }
+    int64_t pushedAttr(int id) const {
+        for (const Value& d : pushed(20002)["diffs"].items())
+            if (d["typeid"].asInt() == id) return d["value"].asInt();
+        return -1;
+    }
+};
+
+TEST_F(DevLegionRulesTest, TheScriptedLegionsTakeAtOnceOrByApproval) {
+    const Value open = legionNamed("西凉铁骑");
+    const Value approval = legionNamed("虎豹骑");
+    ASSERT_FALSE(open.isNull());
+    ASSERT_FALSE(approval.isNull());
+    EXPECT_EQ(call(c, 22, 220101, Value::map({{"id", approval["id"]}}))["detailInfo"]["leaderName"], Value("张辽"));
+    EXPECT_EQ(call(c, 22, 220200)["rs"].asInt(), Rules::NOT_ALLOWED) << "no legion yet";
+
+    const Value applied = call(c, 22, 220102, Value::map({{"id", approval["id"]}, {"type", 1}}));
+    EXPECT_EQ(applied["type"], Value(1));
+    EXPECT_EQ(role.attr(LEGION_ID), 0);
+    EXPECT_EQ(legionNamed("虎豹骑")["applyState"], Value(1));
+    EXPECT_EQ(call(c, 22, 220102, Value::map({{"id", approval["id"]}, {"type", 2}}))["type"], Value(2));
+    EXPECT_EQ(legionNamed("虎豹骑")["applyState"], Value(0));
+
+    const Value joined = call(c, 22, 220102, Value::map({{"id", open["id"]}, {"type", 1}}));
+    EXPECT_EQ(joined["type"], Value(3));
+    EXPECT_EQ(pushedAttr(LEGION_ID), testsupport::DevLegions::attributeOf(idOf(open["id"])));
+    EXPECT_EQ(pushed(20201)["name"], Value("西凉铁骑"));
+    const Value mine = call(c, 22, 220200);
+    EXPECT_EQ(mine["mineInfo"]["mineJob"], Value(5));
+    EXPECT_EQ(mine["mineInfo"]["curNum"], Value(6));
+    std::set<int64_t> jobs;
+    for (const Value& m : mine["memberInfos"].items()) jobs.insert(m["job"].asInt());
+    EXPECT_EQ(jobs, (std::set<int64_t>{1, 2, 5, 6, 7}));
+    EXPECT_EQ(call(c, 2, 20000)["actorInfo"]["legionName"], Value("西凉铁骑")) << "the role data keeps it";
+    EXPECT_EQ(call(c, 22, 220102, Value::map({{"id", approval["id"]}, {"type", 1}}))["rs"].asInt(), Rules::NOT_ALLOWED);
+
+    // A member may not edit, name jobs or remove; leaving tells the role it has none.
+    struct Case { uint32_t cmd; Value fields; } refused[] = {
+        {220210, Value::map({{"notice", "x"}, {"updateList", Value::list({4})}})},
+        {220220, Value::map({{"infos", Value::list({Value::map({{"index", 1}, {"name", "x"}})})}})},
+        {220201, Value::map({{"id", mine["memberInfos"][0]["id"]}, {"type", 1}})},
+    };
+    for (const Case& r : refused) EXPECT_EQ(call(c, 22, r.cmd, r.fields)["rs"].asInt(), Rules::NOT_ALLOWED) << r.cmd;
+    EXPECT_EQ(call(c, 22, 220201, Value::map({{"id", DevRole::idBytes(role.playerId())}, {"type", 3}}))["rs"].asInt(), 0);
+    EXPECT_EQ(pushedAttr(LEGION_ID), 0);
+    EXPECT_EQ(pushed(20201)["name"], Value(""));
+}
+
+TEST_F(DevLegionRulesTest, AnApplicantJoinsWhenTheLeaderAccepts) {
+    LoopbackWebSocketClient& leader = loggedIn("k2");
+    role.setAttr(GOLD, 49);
+    EXPECT_EQ(call(c, 22, 220103, Value::map({{"joinway", 2}, {"way", 1}, {"name", "蜀汉"}}))["rs"].asInt(),
+              Rules::FULL_OR_SHORT);
+    server.world().role("k2")->setAttr(GOLD, 50);
+    const Value made = call(leader, 22, 220103, Value::map({{"joinway", 2}, {"way", 1}, {"name", "蜀汉"}}));
+    ASSERT_EQ(made["rs"].asInt(), 0);
+    EXPECT_EQ(pushedAttr(GOLD), 0);
+    EXPECT_EQ(call(c, 22, 220103, Value::map({{"joinway", 1}, {"way", 1}, {"name", "蜀汉"}}))["rs"].asInt(),
+              Rules::NOT_ALLOWED) << "the name is taken";
+
+    EXPECT_EQ(call(c, 22, 220102, Value::map({{"id", made["legionId"]}, {"type", 1}}))["type"], Value(1));
+    EXPECT_EQ(call(leader, 22, 220205)["num"], Value(1));
+    ASSERT_EQ(call(leader, 22, 220202)["applyInfos"].size(), 1u);
+    const Value accepted =
+        call(leader, 22, 220203, Value::map({{"id", DevRole::idBytes(role.playerId())}, {"type", 1}}));
+    EXPECT_EQ(accepted["memberInfo"]["name"], Value(role.name));
+    EXPECT_EQ(role.attr(LEGION_ID), testsupport::DevLegions::attributeOf(idOf(made["legionId"])));
+    EXPECT_EQ(call(c, 22, 220200)["mineInfo"]["name"], Value("蜀汉"));
+
+    // The leader's edit comes back with its keys; only named jobs are given.
+    const Value edit = call(leader, 22, 220210, Value::map({{"notice", "兴复汉室"}, {"joinCond1", 20},
+                                                            {"updateList", Value::list({2, 4})}}));
+    EXPECT_EQ(edit["notice"], Value("兴复汉室"));
+    EXPECT_EQ(call(c, 22, 220200)["mineInfo"]["joinCond1"], Value(20));
+    const Value giveJob = Value::map({{"type", 1}, {"id", DevRole::idBytes(role.playerId())}, {"job", 1}});
+    EXPECT_EQ(call(leader, 22, 220221, giveJob)["rs"].asInt(), Rules::NOT_ALLOWED);
+    call(leader, 22, 220220, Value::map({{"infos", Value::list({Value::map({{"index", 1}, {"name", "先锋"}})})}}));
+    EXPECT_EQ(call(leader, 22, 220221, giveJob)["job"], Value(1));
+}
+
+TEST_F(DevLegionRulesTest, ContributionsCostByTheTablesUpToTheDaysCap) {
+    call(c, 22, 220102, Value::map({{"id", legionNamed("西凉铁骑")["id"]}, {"type", 1}}));
+    role.setAttr(GOLD, 1000);
+    int64_t paid = 0;
+    for (int n = 1; n <= 30; ++n) {
+        ASSERT_EQ(call(c, 22, 220008, Value::map({{"power", 200}}))["rs"].asInt(), 0) << n;
+        paid += 5 * ((n + 4) / 5);
+    }
+    EXPECT_EQ(role.attr(GOLD), 1000 - paid);
+    EXPECT_EQ(call(c, 22, 220008, Value::map({{"power", 200}}))["rs"].asInt(), Rules::FULL_OR_SHORT);
+    const Value science = call(c, 22, 220009, Value::map({{"techId", 1}, {"power", 200}}));
+    EXPECT_EQ(science["rs"].asInt(), 0) << "the science counts apart";
+    EXPECT_EQ(science["techInfo"]["myContribute"], Value(1 + 5 * 21)) << "30 gold gifts give 105, then 1";
+}
+
+TEST_F(DevLegionRulesTest, AScriptedMemberAnswersAHelpRequestShorteningTheUpgrade) {
+    Value upgrade = Value::map({{"type", 1}, {"buildingShortInfos",
+                                              Value::list({Value::map({{"buildingType", 1}, {"index", 1}})})}});
+    ASSERT_EQ(call(c, 28, 280001, upgrade)["rs"].asInt(), 0);
+    const Value ask = Value::map({{"index", 1}, {"buildingType", 1}});
+    EXPECT_EQ(call(c, 28, 280017, ask)["rs"].asInt(), -2) << "no legion";
+    call(c, 22, 220102, Value::map({{"id", legionNamed("西凉铁骑")["id"]}, {"type", 1}}));
+    EXPECT_EQ(call(c, 28, 280017, ask)["rs"].asInt(), 0);
+    EXPECT_EQ(call(c, 28, 280017, ask)["rs"].asInt(), -2) << "once per upgrade";
+    EXPECT_EQ(call(c, 2, 20000)["helpInfos"].size(), 1u);
+
+    pushes.clear();
+    advance(testsupport::DevLegions::HELP_DELAY);
+    call(c, 22, 220205);
+    Value shortened, helped;
+    for (const Reply& p : pushes) {
+        if (p.cmdId == 280016) shortened = p.fields["buildingShortInfos"][0];
+        if (p.cmdId == 220502) helped = p.fields["infos"][0];
+    }
+    ASSERT_FALSE(shortened.isNull());
+    EXPECT_EQ(shortened["levelTime"], Value(160 - 3 - testsupport::DevLegions::HELP_SECONDS));
+    EXPECT_EQ(helped["helpnum"], Value(1));
+    EXPECT_EQ(call(c, 22, 220500)["infos"].size(), 1u);
+}
+
+}  // namespace
+}  // namespace devservertest

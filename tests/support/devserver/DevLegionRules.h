@@ -1,0 +1,65 @@
+#pragma once
+// The development server's answers to the legion's requests (module 22) of
+// a logged-in role, on the world's DevLegions. Without a legion a role
+// lists (220100), searches (220104, by part of the name), reads (220101),
+// applies to or withdraws from (220102: at once where the legion takes all,
+// else the leader approves) and creates (220103: CREATE_GOLD gold or
+// CREATE_RESOURCES of each resource, a name no legion has) a legion. A
+// member reads its legion (220200), leaves or removes (220201: the leader
+// any member, a deputy members below deputy; the leader hands over but does
+// not leave), handles applications (220202 to 220205, deputies and the
+// leader), and the leader edits the rules and texts (220210, 220211), names
+// the custom jobs (220220) and gives jobs (220221). Contributions to the
+// hall (220008) and the science (220009) cost by the shipped cost tables,
+// up to the day's caps, and raise the legion's build points and level;
+// the shop (220002), welfare (220012, 220013, 220015), intelligence
+// (220300) and help (220500, 220501) answer from the same legion. Joining
+// and leaving set POWER_LegionId (20002) and push the legion's name
+// (20201); costs go out as 20002. Refusals change nothing: -1 a bad
+// request, -2 not allowed, -3 full or short.
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "engine/core/Value.h"
+#include "support/devserver/DevModuleRules.h"
+#include "support/devserver/DevRuleRegistry.h"
+#include "support/devserver/DevStates.h"
+
+namespace testsupport {
+
+class DevLegions;
+
+// What a role gave today, by (target, kind): the hall is 1, the science 2.
+struct DevLegionDay : DevState {
+    std::map<std::pair<int, int64_t>, int64_t> given;
+    int64_t contribute = 0;
+    bool welfareTaken = false;
+};
+
+class DevLegionRules : public DevModuleRules {
+public:
+    static constexpr int BAD_REQUEST = -1, NOT_ALLOWED = -2, FULL_OR_SHORT = -3;
+    static constexpr int64_t CREATE_GOLD = 50, CREATE_RESOURCES = 300000;
+
+    explicit DevLegionRules(const DevServices& services);
+
+    std::vector<uint32_t> commands() const override {
+        return {220000, 220002, 220007, 220008, 220009, 220010, 220012, 220013, 220015,
+                220100, 220101, 220102, 220103, 220104, 220200, 220201, 220202, 220203,
+                220204, 220205, 220210, 220211, 220220, 220221, 220300, 220400, 220500, 220501};
+    }
+    std::optional<engine::Value> answer(const DevCall& call) override;
+    void newRole(DevRole& role, double now) override;
+
+private:
+    engine::Value outsideAnswer(const DevCall& call);
+    engine::Value memberAnswer(const DevCall& call);
+    engine::Value contribute(int target, const engine::Value& request, DevRole& role);
+    engine::Value shortInfo(uint64_t legionId, DevRole& role);
+
+    DevServices _services;
+    DevLegions& _legions;
+};
+
+}  // namespace testsupport
