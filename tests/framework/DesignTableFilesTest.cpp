@@ -87,8 +87,10 @@ TEST_F(DesignTableFiles, EachLoadsWithoutFaultAndIsKeyedByItsIdColumn) {
                 EXPECT_EQ(row.key(), table.cell(row.index(), id)) << row.key().toJson();
             }
             for (std::string_view column : {"reward", "effect", "openneed"}) {
-                // The presentation table's effect column is a plain 0/1 switch.
-                bool flag = name == "ControlshowConfig" && column == "effect";
+                // The presentation table's effect column is a plain 0/1 switch,
+                // a legion mission's reward the activity points it gives.
+                bool flag = (name == "ControlshowConfig" && column == "effect") ||
+                            (name == "LegActMissionConfig" && column == "reward");
                 if (row.has(column) && !flag) {
                     EXPECT_TRUE(row.getJson(column).isList())
                         << column << " of " << row.key().toJson();
