@@ -10,6 +10,7 @@
 
 #include "CityScreenFixture.h"
 #include "component/ComponentUtils.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/ui/Text.h"
 #include "game/proxy/HeroProxy.h"
 #include "modules/heroTrain/HeroTrainModule.h"
@@ -104,6 +105,14 @@ struct HeroTrainFixture : CityScreenFixture {
     void tap(const std::string& path) {
         component::ComponentUtils::touch(widget<Panel>(path), engine::TouchEventType::Ended);
         step(0.1);
+    }
+    // A finger's tap at the widget's centre.
+    void press(engine::Widget* widget) {
+        ASSERT_TRUE(widget);
+        const engine::Size size = widget->getContentSize();
+        const engine::Vec2 centre = widget->convertToWorldSpace({size.width / 2, size.height / 2});
+        stage.director.getTouchDispatcher().drag(centre, centre);
+        step(0.25);
     }
     // Opens a tab of the frame.
     void showTab(const std::string& panelName) {

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "HeroTrainFixture.h"
+#include "component/hero/UIHeroPanel.h"
 #include "engine/ui/LoadingBar.h"
 #include "modules/heroTrain/panel/HeroLvUpPanel.h"
 #include "modules/heroTrain/panel/HeroStarUpPanel.h"
@@ -28,12 +29,17 @@ struct HeroTrainTest : HeroTrainFixture {
             types.push_back(levelUp().getSlot(slot)["heroId"].asInt());
         return types;
     }
-    // The feed the picker hands over, heroDbId -> record.
-    void pick(std::initializer_list<Value> records) {
-        Value chosen = Value::map();
-        for (const Value& record : records) chosen.set(record["heroDbId"].asText(), record);
-        heroes().sendChosenMaterial(chosen);
-        step(0.1);
+    // Ticks the picker's rows of these heroes and confirms.
+    void pick(std::initializer_list<int64_t> dbIds) {
+        component::UIHeroPanel* picker = levelUp().getPicker();
+        ASSERT_TRUE(picker && picker->isShown());
+        for (int64_t dbId : dbIds) {
+            const Value rows = picker->getRows();
+            for (std::size_t row = 0; row < rows.size(); ++row)
+                if (rows[row]["heroDbId"] == idOf(dbId))
+                    press(picker->rowCheckBox(static_cast<int>(row) + 1));
+        }
+        press(dynamic_cast<engine::Widget*>(picker->getBottomPanel()->getChildByName("sureBtn")));
     }
     // The 300001 requests read by the server, decoded.
     std::vector<Value> levelUps() {
@@ -144,8 +150,9 @@ TEST_F(HeroTrainTest, FullSlotsAndAFeedPickedAfterATapFillFromThatSlotOn) {
     login(held);
     openTrain(hero(1, 1));
     tap<HeroLvUpPanel>("slotPanel/slot4");
-    pick({hero(2, 101), hero(3, 2)});
+    pick({2, 3});
     EXPECT_EQ(slots(), (std::vector<int64_t>{0, 0, 0, 101, 2}));
+    EXPECT_FALSE(levelUp().getPicker()->isShown());
     EXPECT_EQ(heroes().getChooseMaxNum(), 3);
 
     // Auto add fills the rest; with all five full it neither adds nor says anything.
@@ -167,6 +174,17 @@ TEST_F(HeroTrainTest, FullSlotsAndAFeedPickedAfterATapFillFromThatSlotOn) {
     closeTrain();
     openTrain(hero(3, 2));
     EXPECT_EQ(levelUp().getChooseCount(), 0);
+
+    // The close button first closes an open picker, then the screen.
+    tap<HeroLvUpPanel>("slotPanel/slot1");
+    ASSERT_TRUE(levelUp().getPicker()->isShown());
+    panel<game::HeroTrainPanel>().onClosePanelHandler();
+    step(0.5);
+    EXPECT_FALSE(levelUp().getPicker()->isShown());
+    EXPECT_TRUE(module()->isVisible());
+    panel<game::HeroTrainPanel>().onClosePanelHandler();
+    step(0.5);
+    EXPECT_FALSE(module()->isVisible());
 }
 
 TEST_F(HeroTrainTest, ThePreviewStopsAtLvmaxAndTrainingClosesThere) {

@@ -8,6 +8,7 @@
 #include "component/UICCBLayer.h"
 #include "component/UiServices.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "framework/module/BasicView.h"
@@ -45,6 +46,8 @@ int slotOf(const Value& touch) {
 }  // namespace
 
 void HeroLvUpPanel::finalize() {
+    if (_picker) _picker->destory();
+    _picker = nullptr;
     if (_queue) _queue->finalize();
     _queue = nullptr;
     _effectEnd = {};
@@ -246,15 +249,33 @@ void HeroLvUpPanel::onCancelChoose(const Value& touch) {
 
 void HeroLvUpPanel::openPicker(const Value& heroes, int64_t remainExp) {
     GC_PANEL_GUARD();
-    (void)heroes;
-    (void)remainExp;
+    Game* game = gameOf(getView().getState());
+    if (!game) return;
+    if (!_picker) {
+        _picker = engine::make<component::UIHeroPanel>(
+            *this, game->uiServices(), heroes, component::UIHeroPanel::Material, Value(remainExp));
+    } else {
+        _picker->updateView(heroes, component::UIHeroPanel::Material, Value(remainExp));
+    }
+    if (Widget* root = _picker->getRootNode()) root->setLocalZOrder(PICKER_Z);
+    if (engine::Node* tabs = getTabsPanel())
+        framework::NodeUtils::adaptiveListView(game->services().timerManager(),
+                                               _picker->getListView(), _picker->getBottomPanel(),
+                                               tabs);
     if (auto* frame = static_cast<HeroTrainPanel*>(getPanel(HeroTrainPanel::NAME)))
         frame->setChoosing(true);
 }
 
 bool HeroLvUpPanel::closePicker() {
     GC_PANEL_GUARD(false);
-    return false;
+    if (!_picker || !_picker->isShown()) return false;
+    _picker->hide();
+    if (auto* frame = static_cast<HeroTrainPanel*>(getPanel(HeroTrainPanel::NAME)))
+        frame->setChoosing(false);
+    if (engine::Node* tabs = getTabsPanel())
+        framework::NodeUtils::delayAdaptiveTopPanelAndListView(child("topPanel"), nullptr,
+                                                               std::nullopt, tabs);
+    return true;
 }
 
 void HeroLvUpPanel::updateLvUpView(const Value& chosen) {
@@ -387,6 +408,11 @@ void HeroLvUpPanel::onConsumeEffectEnd() {
     _busy = false;
     if (!fresh.isNull()) view.saveCurData(fresh);
     if (shown) initMainHeroData();
+}
+
+component::UIHeroPanel* HeroLvUpPanel::getPicker() {
+    GC_PANEL_GUARD(nullptr);
+    return _picker.get();
 }
 
 Value HeroLvUpPanel::getSlot(int slot) {

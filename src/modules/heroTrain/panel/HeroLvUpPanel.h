@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "component/hero/UIHeroPanel.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Value.h"
@@ -63,6 +64,8 @@ public:
     void playEffect(const engine::Value& slot);
     void onConsumeEffectEnd();
 
+    // The feed picker, once opened.
+    component::UIHeroPanel* getPicker();
     // The feed record in slot 1-5, or null.
     engine::Value getSlot(int slot);
     int getChooseCount();
@@ -92,6 +95,7 @@ private:
     bool _busy = false;
     int _consumeCount = 0;
     int _startedSteps = 0;
+    engine::RefPtr<component::UIHeroPanel> _picker;
     engine::RefPtr<framework::FrameQueue> _queue;
     engine::Callback _effectEnd;
 };

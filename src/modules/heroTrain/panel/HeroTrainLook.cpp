@@ -5,10 +5,10 @@
 
 #include "component/ComponentUtils.h"
 #include "component/UiServices.h"
+#include "component/hero/HeroLook.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetPath.h"
-#include "framework/utils/ColorUtils.h"
 #include "framework/utils/NodeUtils.h"
 #include "framework/utils/PlainText.h"
 #include "game/manager/ConfigDataManager.h"
@@ -39,23 +39,13 @@ ConfigRow heroType(component::UiServices& services, const Value& hero) {
     return services.configData.getConfigById("HeroConfig", hero["heroId"]);
 }
 
-engine::Color3B qualityColour(int64_t color) {
-    return framework::ColorUtils::getColorByQuality(static_cast<int>(color))
-        .value_or(framework::ColorUtils::wordWhiteColor);
-}
-
 void drawStars(component::UiServices& services, Widget* head, int64_t stars, int64_t starmax,
                double width) {
-    std::vector<engine::ImageView*> images;
-    std::vector<Widget*> widgets;
-    for (int i = 1; i <= STAR_FRAMES; ++i) {
-        Widget* star = part(head, "starPanel/star" + std::to_string(i));
-        images.push_back(dynamic_cast<engine::ImageView*>(star));
-        widgets.push_back(star);
-    }
-    component::ComponentUtils::renderStar(services, images, static_cast<int>(stars), STAR_LIT,
-                                          STAR_DIM, static_cast<int>(starmax));
-    component::ComponentUtils::adjustStarPos(width, widgets, static_cast<int>(starmax));
+    std::vector<engine::ImageView*> frames;
+    for (int i = 1; i <= component::HeroLook::STAR_FRAMES; ++i)
+        frames.push_back(
+            dynamic_cast<engine::ImageView*>(part(head, "starPanel/star" + std::to_string(i))));
+    component::HeroLook::drawStars(services, frames, stars, starmax, width);
 }
 
 void drawHead(component::UiServices& services, Widget* head, const Value& hero,
@@ -69,7 +59,8 @@ void drawHead(component::UiServices& services, Widget* head, const Value& hero,
     }
     if (auto* name = dynamic_cast<engine::Text*>(part(head, "nameLab"))) {
         name->setString(type.getText("name"));
-        name->setTextColor(engine::Color4B(qualityColour(type.getInt("color")), 255));
+        name->setTextColor(
+            engine::Color4B(component::HeroLook::nameColour(type.getInt("color")), 255));
     }
     drawStars(services, head, hero["heroStar"].asInt(), type.getInt("starmax"), starWidth);
 }
@@ -80,11 +71,6 @@ void showMaxMark(component::UiServices& services, Widget* mark, bool shown) {
         services.textures.updateImageView(image, MAX_MARK);
 }
 
-std::string attrValueText(int index, double value) {
-    if (isPoints(index)) return framework::plainNumberText(std::ceil(value));
-    return framework::plainNumberText(value / 100) + "%";
-}
-
 std::string attrAddText(int index, double add, int rateDecimals) {
     if (isPoints(index)) return "+" + framework::plainNumberText(std::ceil(add));
     const double scale = std::pow(10.0, rateDecimals);
@@ -93,13 +79,13 @@ std::string attrAddText(int index, double add, int rateDecimals) {
 
 void drawAttrLines(component::UiServices& services, Widget* lines, const Value& attrs,
                    const HeroProxy& heroes, int rateDecimals) {
-    for (int i = 1; i <= ATTRIBUTES; ++i) {
+    for (int i = 1; i <= component::HeroLook::ATTRIBUTES; ++i) {
         Widget* line = part(lines, "attr" + std::to_string(i));
         if (!line) continue;
         const Value entry = attrs[static_cast<std::size_t>(i - 1)];
         const double add = entry["add"].asReal();
         setLabel(line, "nameLab", entry["text"].asText());
-        setLabel(line, "valueLab", attrValueText(i, entry["base"].asReal()));
+        setLabel(line, "valueLab", component::HeroLook::attributeText(i, entry["base"].asReal()));
         setLabel(line, "addLab", add == 0 ? "" : attrAddText(i, add, rateDecimals));
         framework::setShown(part(line, "addLab"), add != 0);
         if (auto* icon = dynamic_cast<engine::ImageView*>(part(line, "iconImg")))
