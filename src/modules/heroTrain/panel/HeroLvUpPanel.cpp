@@ -402,7 +402,11 @@ void HeroLvUpPanel::onConsumeEffectEnd() {
         if (Widget* portrait = child(std::string(HEAD) + "/heroImg")) {
             auto effect = component::UICCBLayer::create(game->services().files(), LEVEL_UP_EFFECT,
                                                         portrait, Value(), {}, true);
-            if (effect) effect->setLocalZOrder(EFFECT_Z);
+            if (effect) {
+                effect->setPosition(portrait->getContentSize().width / 2,
+                                    portrait->getContentSize().height / 2);
+                effect->setLocalZOrder(EFFECT_Z);
+            }
         }
     }
     _busy = false;
