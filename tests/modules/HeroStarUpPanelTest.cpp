@@ -36,13 +36,14 @@ TEST_F(HeroStarUpPanelTest, TheCardsFollowTheStarAndItsRows) {
         const char* command1;     // card 1's command; null: hidden
         const char* command2;     // card 2's command, the next star's
         const char* command3;     // card 3's whole command
+        int needs;                // need icons shown
     };
     const Case cases[] = {
-        {"a white hero at star 0", hero(1, 1, 25), {true, true, false}, "白色2阶兵法解锁", nullptr, "+3", ""},
-        {"a green hero at star 0", hero(1, 8, 25), {true, true, false}, "绿色2阶兵法解锁", nullptr, "+6", ""},
-        {"a green hero at star 1", hero(1, 8, 25, 0, 1), {true, true, false}, nullptr, "+6", "+6", ""},
+        {"a white hero at star 0", hero(1, 1, 25), {true, true, false}, "白色2阶兵法解锁", nullptr, "+3", "", 1},
+        {"a green hero at star 0", hero(1, 8, 25), {true, true, false}, "绿色2阶兵法解锁", nullptr, "+6", "", 1},
+        {"a green hero at star 1", hero(1, 8, 25, 0, 1), {true, true, false}, nullptr, "+6", "+6", "", 2},
         {"a green hero at its last star", hero(1, 8, 45, 0, 2), {false, false, true}, nullptr,
-         nullptr, "", "+18"},
+         nullptr, "", "+18", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -64,6 +65,8 @@ TEST_F(HeroStarUpPanelTest, TheCardsFollowTheStarAndItsRows) {
                 EXPECT_EQ(label("topPanel/card1/cmdLab"), c.command1);
             }
             EXPECT_EQ(label("topPanel/card2/cmdLab"), c.command2);
+            for (int i = 1; i <= HeroStarUpPanel::NEEDS; ++i)
+                EXPECT_EQ(visible("downPanel/need" + std::to_string(i)), i <= c.needs) << i;
         }
         endGame();
     }
