@@ -186,6 +186,10 @@ TEST_F(HeroModuleTest, TheButtonsLeaveForTheTrainingTheEncyclopediaTheDetailAndT
     loginWithTwoAndFive();
     tap(main().child("mainPanel/btnPanel/pokedexBtn"));
     EXPECT_EQ(notes.back(), "open HeroPokedexModule");
+    // The encyclopedia covers this screen until it closes.
+    send(game::AppEvent::MODULE_EVENT, game::AppEvent::MODULE_CLOSE_EVENT,
+         Value::map({{"moduleName", "HeroPokedexModule"}}));
+    step(0.5);
     tap(main().child("mainPanel/btnPanel/teamBtn"));
     EXPECT_TRUE(view().shownPanel(game::HeroView::TEAM_PANEL));
     panel<game::HeroTeamPanel>().onClosePanelHandler();
