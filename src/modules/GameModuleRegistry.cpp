@@ -17,6 +17,7 @@
 #include "modules/gain/GainModule.h"
 #include "modules/hero/HeroModule.h"
 #include "modules/heroGet/HeroGetModule.h"
+#include "modules/heroHall/HeroHallModule.h"
 #include "modules/heroPokedex/HeroPokedexModule.h"
 #include "modules/heroTrain/HeroTrainModule.h"
 #include "modules/loader/LoaderModule.h"
@@ -66,6 +67,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["EspecialGoodsUseModule"] = factoryOf<EspecialGoodsUseModule>();
     setup.modules["GainModule"] = factoryOf<GainModule>();
     setup.modules["HeroGetModule"] = factoryOf<HeroGetModule>();
+    setup.modules["HeroHallModule"] = factoryOf<HeroHallModule>();
     setup.modules["HeroModule"] = factoryOf<HeroModule>();
     setup.modules["HeroPokedexModule"] = factoryOf<HeroPokedexModule>();
     setup.modules["HeroTrainModule"] = factoryOf<HeroTrainModule>();

@@ -143,7 +143,7 @@ TEST_F(MainScenePanelTest, TapsOpenTheBuildingsScreenOrSayWhyNot) {
     for (const Case& c :
          {Case{8, "军事大厅尚未开放，敬请期待！", {}}, Case{4, "官邸达到13级后开放", {}},
           Case{5, "军事大厅尚未开放，敬请期待！", {}}, Case{2, nullptr, {"BarrackModule"}},
-          Case{12, nullptr, {"ScienceMuseumModule"}}}) {
+          Case{12, nullptr, {"ScienceMuseumModule"}}, Case{6, nullptr, {"HeroHallModule"}}}) {
         SCOPED_TRACE(c.id);
         opened.clear();
         step(3);  // the last toast has gone

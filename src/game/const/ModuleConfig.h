@@ -240,6 +240,7 @@ struct ModuleName {
     static constexpr std::string_view GeneralAndSoldierModule = "GeneralAndSoldierModule";
     static constexpr std::string_view GuideModule = "GuideModule";
     static constexpr std::string_view HeroGetModule = "HeroGetModule";
+    static constexpr std::string_view HeroHallModule = "HeroHallModule";
     static constexpr std::string_view HeroModule = "HeroModule";
     static constexpr std::string_view HeroPokedexModule = "HeroPokedexModule";
     static constexpr std::string_view HeroTrainModule = "HeroTrainModule";
