@@ -20,6 +20,7 @@
 #include "modules/heroHall/HeroHallModule.h"
 #include "modules/heroPokedex/HeroPokedexModule.h"
 #include "modules/heroTrain/HeroTrainModule.h"
+#include "modules/legionApply/LegionApplyModule.h"
 #include "modules/loader/LoaderModule.h"
 #include "modules/lotteryEquip/LotteryEquipModule.h"
 #include "modules/loader/UIDownloading.h"
@@ -71,6 +72,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["HeroModule"] = factoryOf<HeroModule>();
     setup.modules["HeroPokedexModule"] = factoryOf<HeroPokedexModule>();
     setup.modules["HeroTrainModule"] = factoryOf<HeroTrainModule>();
+    setup.modules["LegionApplyModule"] = factoryOf<LegionApplyModule>();
     setup.modules["LoaderModule"] = factoryOf<LoaderModule>();
     setup.modules["LoginModule"] = factoryOf<LoginModule>();
     setup.modules["LotteryEquipModule"] = factoryOf<LotteryEquipModule>();
