@@ -10,6 +10,7 @@
 #include "engine/draw/ProgressTimer.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/ui/Text.h"
+#include "game/const/PlayerPowerDefine.h"
 
 #include <cmath>
 
@@ -156,6 +157,30 @@ TEST_F(MainScenePanelTest, TapsOpenTheBuildingsScreenOrSayWhyNot) {
     tapBuilding(panel().getBuildingWidget(1));
     EXPECT_EQ(buildings().getCurBuildingInfo()["buildingType"].asInt(), 1)
         << "the command centre becomes the viewed building for its upgrade panel";
+}
+
+TEST_F(MainScenePanelTest, TheLegionHallOpensTheJoinWindowOutsideALegionAndTheBaseInsideOne) {
+    constexpr int LEGION_HALL_SITE = 14;
+    login({buildingRecord(1, 1, 5)});
+    listenOpens();
+    struct Case {
+        int64_t legionId;
+        const char* toast;
+        std::vector<std::string> opens;
+    };
+    for (const Case& c : {Case{0, nullptr, {"LegionApplyModule"}}, Case{-1, nullptr, {"LegionApplyModule"}},
+                          Case{42, "正在前往军团驻地……", {"LegionSceneModule"}}}) {
+        SCOPED_TRACE(c.legionId);
+        opened.clear();
+        step(3);  // the last toast has gone
+        role().setRoleAttrValue(game::PlayerPowerDefine::POWER_level, 12);  // the hall opens at level 12
+        role().setRoleAttrValue(game::PlayerPowerDefine::POWER_LegionId, c.legionId);
+        tapBuilding(panel().getBuildingWidget(LEGION_HALL_SITE));
+        if (c.toast) {
+            EXPECT_TRUE(toastShown(c.toast));
+        }
+        EXPECT_EQ(opened, c.opens);
+    }
 }
 
 TEST_F(MainScenePanelTest, SitesAndTheCommandCentreOpenTheCreateOrUpgradePanel) {
