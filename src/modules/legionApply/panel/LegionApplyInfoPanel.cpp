@@ -49,7 +49,8 @@ void LegionApplyInfoPanel::onShowHandler(const Value& record) {
     setText("rankTxt", std::to_string(record["rank"].asInt()));
 }
 
-std::string LegionApplyInfoPanel::conditionsText(int64_t level, int64_t capacity) const {
+std::string LegionApplyInfoPanel::conditionsText(int64_t level, int64_t capacity) {
+    GC_PANEL_GUARD(std::string());
     const std::string capacityText = StringUtils::formatNumberByK(Value(capacity));
     if (level > 0 && capacity > 0)
         return formatPrintf("%s%d  %s%s", {Value(getTextWord(LEVEL_COND_TEXT)), Value(level),

@@ -40,7 +40,7 @@ public:
     // The legion's detail record.
     void updateData(const engine::Value& detail);
     // The line of a legion's joining conditions.
-    std::string conditionsText(int64_t level, int64_t capacity) const;
+    std::string conditionsText(int64_t level, int64_t capacity);
 
 private:
     void onApplyTap();

@@ -1,5 +1,7 @@
 #include "modules/legionApply/panel/LegionCreatePanel.h"
 
+#include <array>
+
 #include "component/shop/GoldCheck.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/EditBox.h"
@@ -29,21 +31,26 @@ std::unique_ptr<component::UIRadioGroup> radioPair(engine::CheckBox* first, engi
     return std::make_unique<component::UIRadioGroup>(std::vector<engine::CheckBox*>{first, second});
 }
 
+// The panel of each cost with the attribute it is compared with: gold
+// first, then tael, iron, stones, wood and food.
+struct Cost {
+    const char* panel;
+    int attribute;
+    int64_t amount;
+};
+
+constexpr std::array<Cost, 6> COSTS{{
+    {"createPanel/need1Panel/needPanel1/", P::POWER_gold, LegionCreatePanel::GOLD_COST},
+    {"createPanel/need2Panel/needPanel1/", P::POWER_tael, LegionCreatePanel::RESOURCE_COST},
+    {"createPanel/need2Panel/needPanel2/", P::POWER_iron, LegionCreatePanel::RESOURCE_COST},
+    {"createPanel/need2Panel/needPanel3/", P::POWER_stones, LegionCreatePanel::RESOURCE_COST},
+    {"createPanel/need2Panel/needPanel4/", P::POWER_wood, LegionCreatePanel::RESOURCE_COST},
+    {"createPanel/need2Panel/needPanel5/", P::POWER_food, LegionCreatePanel::RESOURCE_COST},
+}};
+
 std::string iconOf(int attribute) { return "images/resourceIcon/" + std::to_string(attribute) + ".png"; }
 
 }  // namespace
-
-const std::array<LegionCreatePanel::Cost, 6>& LegionCreatePanel::costs() {
-    static const std::array<Cost, 6> table{{
-        {"createPanel/need1Panel/needPanel1/", P::POWER_gold, GOLD_COST},
-        {"createPanel/need2Panel/needPanel1/", P::POWER_tael, RESOURCE_COST},
-        {"createPanel/need2Panel/needPanel2/", P::POWER_iron, RESOURCE_COST},
-        {"createPanel/need2Panel/needPanel3/", P::POWER_stones, RESOURCE_COST},
-        {"createPanel/need2Panel/needPanel4/", P::POWER_wood, RESOURCE_COST},
-        {"createPanel/need2Panel/needPanel5/", P::POWER_food, RESOURCE_COST},
-    }};
-    return table;
-}
 
 void LegionCreatePanel::finalize() {
     _nameBox = nullptr;
@@ -67,7 +74,7 @@ void LegionCreatePanel::initPanel() {
                           take<&LegionCreatePanel::onCreateTap>());
     // The icons' atlas is not loaded before this tab: each is shown through the texture store.
     Game* game = gameOf(getView().getState());
-    for (const Cost& cost : costs()) {
+    for (const Cost& cost : COSTS) {
         auto* icon = child<engine::ImageView>(std::string(UP) + cost.panel + "icon");
         if (game && icon) game->uiServices().textures.updateImageView(icon, iconOf(cost.attribute));
     }
@@ -78,7 +85,7 @@ void LegionCreatePanel::onShowHandler(const Value& /*data*/) {
     if (_joinGroup) _joinGroup->setSelectIndex(1);
     if (_payGroup) _payGroup->setSelectIndex(1);
     auto* role = proxy<RoleProxy>();
-    for (const Cost& cost : costs()) {
+    for (const Cost& cost : COSTS) {
         const std::string path = std::string(UP) + cost.panel + "needTxt";
         setText(path, framework::StringUtils::formatNumberByK(Value(cost.amount)));
         const int64_t held = !role                           ? 0

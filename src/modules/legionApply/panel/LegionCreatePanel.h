@@ -3,7 +3,6 @@
 // payment, 50 gold or 300000 of each of the five resources, each cost green
 // when held and red when short as the tab shows. Gold is confirmed and
 // checked before the request; resources go to the server unchecked.
-#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -34,15 +33,6 @@ public:
     void finalize() override;
     void initPanel() override;
     void onShowHandler(const engine::Value& data) override;
-
-    // The label of each cost with the attribute it is compared with: gold
-    // first, then tael, iron, stones, wood and food.
-    struct Cost {
-        const char* panel;
-        int attribute;
-        int64_t amount;
-    };
-    static const std::array<Cost, 6>& costs();
 
 private:
     void onCreateTap();

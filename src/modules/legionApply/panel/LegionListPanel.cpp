@@ -43,6 +43,14 @@ void placeAfter(engine::Node* before, engine::Node* label) {
                         widthOf(label) * label->getAnchorPoint().x + GAP);
 }
 
+// The records with room in a legion open to joining.
+Value getJoinEnableInfos(const Value& list) {
+    std::vector<Value> open;
+    for (const Value& r : list.items())
+        if (r["isCanJoin"].asInt() == 1 && r["curNum"].asInt() < r["maxNum"].asInt()) open.push_back(r);
+    return Value::listOf(std::move(open));
+}
+
 }  // namespace
 
 void LegionListPanel::finalize() {
@@ -82,13 +90,6 @@ void LegionListPanel::updateLegionList(const Value& list) {
 void LegionListPanel::updateLegionList2(const Value& list) {
     GC_PANEL_GUARD();
     renderListView(list.isList() ? list : Value::list());
-}
-
-Value LegionListPanel::getJoinEnableInfos(const Value& list) {
-    std::vector<Value> open;
-    for (const Value& r : list.items())
-        if (r["isCanJoin"].asInt() == 1 && r["curNum"].asInt() < r["maxNum"].asInt()) open.push_back(r);
-    return Value::listOf(std::move(open));
 }
 
 void LegionListPanel::renderListView(const Value& list) {

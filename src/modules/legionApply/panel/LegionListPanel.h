@@ -40,8 +40,6 @@ public:
     // An application's reply: marks that legion of the full list applied
     // (type 1) or not and redraws its row.
     void updateLegionInfo(const engine::Value& legionId, int64_t type);
-    // The records with room in a legion open to joining.
-    static engine::Value getJoinEnableInfos(const engine::Value& list);
 
 private:
     void renderListView(const engine::Value& list);
