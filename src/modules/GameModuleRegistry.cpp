@@ -28,6 +28,7 @@
 #include "modules/mainScene/MainSceneModule.h"
 #include "modules/map/MapModule.h"
 #include "modules/mainScene/view/CityDialogOpeners.h"
+#include "modules/parts/PartsModule.h"
 #include "modules/recharge/RechargeModule.h"
 #include "modules/roleInfo/RoleInfoModule.h"
 #include "modules/scienceMuseum/ScienceMuseumModule.h"
@@ -78,6 +79,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["LotteryEquipModule"] = factoryOf<LotteryEquipModule>();
     setup.modules["MainSceneModule"] = factoryOf<MainSceneModule>();
     setup.modules["MapModule"] = factoryOf<MapModule>();
+    setup.modules["PartsModule"] = factoryOf<PartsModule>();
     setup.modules["RechargeModule"] = factoryOf<RechargeModule>();
     setup.modules["RoleInfoModule"] = factoryOf<RoleInfoModule>();
     setup.modules["ScienceMuseumModule"] = factoryOf<ScienceMuseumModule>();
