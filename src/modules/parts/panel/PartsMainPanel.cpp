@@ -51,11 +51,21 @@ std::string totalPath(int attribute) { return std::string(PAGE) + "/Label_attrAd
 // From a first position to the last and back round.
 int wrapped(int position, int count) { return count == 0 ? 1 : (position - 1 + count) % count + 1; }
 
+void detach(engine::RefPtr<engine::EventListenerTouchOneByOne>& swipe) {
+    if (!swipe) return;
+    if (engine::Director* director = engine::Director::current())
+        director->getTouchDispatcher().removeEventListener(swipe.get());
+    swipe = nullptr;
+}
+
 }  // namespace
 
 void PartsMainPanel::finalize() {
-    removeSwipe();
-    clearSlotIcons();
+    detach(_swipe);
+    for (auto& icon : _slotIcons) {
+        if (icon) icon->finalize();
+        icon = nullptr;
+    }
     BasicPanel::finalize();
 }
 
@@ -113,14 +123,39 @@ void PartsMainPanel::onShowHandler(const Value& /*data*/) {
 
 void PartsMainPanel::onClosePanelHandler() { static_cast<PartsView&>(getView()).hideModuleHandler(); }
 
-const PartsMainPanel::Page* PartsMainPanel::currentPage() const {
+const PartsMainPanel::Page* PartsMainPanel::currentPage() {
+    GC_PANEL_GUARD(nullptr);
     if (_index < 1 || _index > static_cast<int>(_baseConfigData.size())) return nullptr;
     return &_baseConfigData[_index - 1];
 }
 
-Widget* PartsMainPanel::slotButton(int part) const { return child(slotPath(part)); }
+Widget* PartsMainPanel::slotButton(int part) {
+    GC_PANEL_GUARD(nullptr);
+    return child(slotPath(part));
+}
 
-int PartsMainPanel::slotState(int type, int part) const {
+int PartsMainPanel::getIndex() {
+    GC_PANEL_GUARD(0);
+    return _index;
+}
+
+std::vector<PartsMainPanel::Page> PartsMainPanel::getPages() {
+    GC_PANEL_GUARD({});
+    return _baseConfigData;
+}
+
+bool PartsMainPanel::isSwipeAttached() {
+    GC_PANEL_GUARD(false);
+    return _swipe != nullptr;
+}
+
+component::UIIcon* PartsMainPanel::slotIcon(int part) {
+    GC_PANEL_GUARD(nullptr);
+    return part >= 1 && part <= SLOTS ? _slotIcons[part - 1].get() : nullptr;
+}
+
+int PartsMainPanel::slotState(int type, int part) {
+    GC_PANEL_GUARD(EMPTY);
     auto found = _allPartHaveInfo.find(type);
     if (found == _allPartHaveInfo.end() || part < 1 || part > SLOTS) return EMPTY;
     return found->second[part - 1];
@@ -175,6 +210,7 @@ void PartsMainPanel::showMainPanelView(bool animated) {
 }
 
 void PartsMainPanel::clearSlotIcons() {
+    GC_PANEL_GUARD();
     for (auto& icon : _slotIcons) {
         if (icon) icon->finalize();
         icon = nullptr;
@@ -262,7 +298,8 @@ void PartsMainPanel::showEnableEquipPart() {
     }
 }
 
-int PartsMainPanel::markedSlots(int page) const {
+int PartsMainPanel::markedSlots(int page) {
+    GC_PANEL_GUARD(0);
     if (page < 1 || page > static_cast<int>(_baseConfigData.size())) return 0;
     auto found = _allPartHaveInfo.find(_baseConfigData[page - 1].type);
     if (found == _allPartHaveInfo.end()) return 0;
@@ -302,9 +339,15 @@ void PartsMainPanel::onPartClicked(const Value& touch) {
     }
 }
 
-void PartsMainPanel::onMoveLeft() { turnPage(-1); }
+void PartsMainPanel::onMoveLeft() {
+    GC_PANEL_GUARD();
+    turnPage(-1);
+}
 
-void PartsMainPanel::onMoveRight() { turnPage(1); }
+void PartsMainPanel::onMoveRight() {
+    GC_PANEL_GUARD();
+    turnPage(1);
+}
 
 void PartsMainPanel::turnPage(int step) {
     GC_PANEL_GUARD();
@@ -342,26 +385,39 @@ void PartsMainPanel::onWarehouseTouch() {
 }
 
 void PartsMainPanel::openStrengthen(const Value& record, int tab) {
+    GC_PANEL_GUARD();
     dispatchEvent(PartsEvent::SHOW_OTHER_EVENT,
                   Value::map({{"moduleName", STRENGTHEN_MODULE},
                               {"extraMsg", Value::map({{"data", record}, {"index", tab}})}}));
 }
 
-void PartsMainPanel::onStrengthTouchHandler(const Value& record) { openStrengthen(record, 1); }
+void PartsMainPanel::onStrengthTouchHandler(const Value& record) {
+    GC_PANEL_GUARD();
+    openStrengthen(record, 1);
+}
 
-void PartsMainPanel::onReformTouchHandler(const Value& record) { openStrengthen(record, 2); }
+void PartsMainPanel::onReformTouchHandler(const Value& record) {
+    GC_PANEL_GUARD();
+    openStrengthen(record, 2);
+}
 
-void PartsMainPanel::onEvolveTouchHandler(const Value& record) { openStrengthen(record, 3); }
+void PartsMainPanel::onEvolveTouchHandler(const Value& record) {
+    GC_PANEL_GUARD();
+    openStrengthen(record, 3);
+}
 
 void PartsMainPanel::onWearTouchHandler(const Value& record) {
+    GC_PANEL_GUARD();
     if (auto* store = proxy<PartsProxy>()) store->ordnanceUnwieldReq(record["parts"]["id"]);
 }
 
 void PartsMainPanel::onEquipTouchHandler(const Value& record) {
+    GC_PANEL_GUARD();
     if (auto* store = proxy<PartsProxy>()) store->ordnanceEquipedReq(record["parts"]["id"]);
 }
 
 void PartsMainPanel::addSwipe() {
+    GC_PANEL_GUARD();
     if (_swipe) return;
     engine::Director* director = engine::Director::current();
     engine::Node* page = child(PAGE);
@@ -386,10 +442,8 @@ void PartsMainPanel::addSwipe() {
 }
 
 void PartsMainPanel::removeSwipe() {
-    if (!_swipe) return;
-    if (engine::Director* director = engine::Director::current())
-        director->getTouchDispatcher().removeEventListener(_swipe.get());
-    _swipe = nullptr;
+    GC_PANEL_GUARD();
+    detach(_swipe);
 }
 
 }  // namespace game

@@ -74,12 +74,12 @@ public:
     void onWearTouchHandler(const engine::Value& record) override;
     void onEquipTouchHandler(const engine::Value& record) override;
 
-    int getIndex() const { return _index; }
-    const std::vector<Page>& getPages() const { return _baseConfigData; }
+    int getIndex();
+    std::vector<Page> getPages();
     // The state of a soldier kind's slot (1 to 8).
-    int slotState(int type, int part) const;
-    bool isSwipeAttached() const { return _swipe != nullptr; }
-    component::UIIcon* slotIcon(int part) const { return _slotIcons[part - 1].get(); }
+    int slotState(int type, int part);
+    bool isSwipeAttached();
+    component::UIIcon* slotIcon(int part);
 
 private:
     void turnPage(int step);
@@ -88,9 +88,9 @@ private:
     void addSwipe();
     void clearSlotIcons();
     void openStrengthen(const engine::Value& record, int tab);
-    int markedSlots(int page) const;
-    const Page* currentPage() const;
-    engine::Widget* slotButton(int part) const;
+    int markedSlots(int page);
+    const Page* currentPage();
+    engine::Widget* slotButton(int part);
 
     std::vector<Page> _baseConfigData;
     int _index = 1;
