@@ -74,7 +74,7 @@ Value LegionProxy::getResData(const CountMap& counts) const {
         if (n > count->second.maxCount) {
             n = count->second.maxCount;
             framework::logger::info("curCount=%d,maxCount=%d", static_cast<int>(n),
-                                    static_cast<int>(n));
+                                    static_cast<int>(count->second.maxCount));
         }
         auto cost = _totalConf.find({kind, n});
         if (cost != _totalConf.end()) rows.push(cost->second);
