@@ -20,21 +20,11 @@
 
 #include "engine/core/Value.h"
 #include "framework/module/BasicProxy.h"
+#include "game/const/LegionJobConfig.h"
 #include "game/const/ModuleConfig.h"
 #include "game/manager/access/LegionAccess.h"
 
 namespace game {
-
-// The job constants of the legion.
-struct LegionJobConfig {
-    static constexpr int CUSTOM_JOB_1 = 1;
-    static constexpr int CUSTOM_JOB_2 = 2;
-    static constexpr int CUSTOM_JOB_3 = 3;
-    static constexpr int CUSTOM_JOB_4 = 4;
-    static constexpr int NORMAL_JOB = 5;
-    static constexpr int VICE_LEADER_JOB = 6;
-    static constexpr int LEADER_JOB = 7;
-};
 
 class LegionProxy : public framework::BasicProxy, public LegionAccess {
 public:
