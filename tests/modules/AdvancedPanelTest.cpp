@@ -10,7 +10,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 
-#include "ActivityScreenFixture.h"
+#include "ConsigliereScreenFixture.h"
 #include "component/shop/GoldCheck.h"
 #include "component/shop/UIRecharge.h"
 #include "modules/consigliere/ConsigliereModule.h"
@@ -25,7 +25,7 @@ namespace {
 using engine::Value;
 using game::AdvancedPanel;
 
-struct AdvancedPanelTest : ActivityScreenFixture {
+struct AdvancedPanelTest : ConsigliereScreenFixture {
     // Logs in holding one free copy of the type and the items (type -> count), and opens its upgrade.
     void upgradeWith(int64_t typeId, const std::map<int64_t, int64_t>& items, int64_t gold) {
         addModule("RechargeModule");
@@ -46,18 +46,6 @@ struct AdvancedPanelTest : ActivityScreenFixture {
         tap(panel<game::ConsiglierePanel>().child<engine::ListView>("listView")->getItem(0));
         step(0.5);
         press(panel<game::ConsigliereInfoPanel>(), "Panel_1/btn1");
-    }
-    game::ConsigliereView& view() {
-        return *dynamic_cast<game::ConsigliereModule*>(state()->getModule("ConsigliereModule"))
-                    ->getConsigliereView();
-    }
-    template <class Panel>
-    Panel& panel() {
-        return *static_cast<Panel*>(view().getPanel(Panel::NAME));
-    }
-    void press(framework::BasicPanel& on, const std::string& path) {
-        tap(on.getChildByName(path));
-        step(0.5);
     }
     std::string label(const std::string& path) {
         auto* text = panel<AdvancedPanel>().child<engine::Text>(path);

@@ -9,7 +9,7 @@
 
 #include "engine/ui/ListView.h"
 
-#include "ActivityScreenFixture.h"
+#include "ConsigliereScreenFixture.h"
 #include "component/shop/GoldCheck.h"
 #include "component/shop/UIRecharge.h"
 #include "game/proxy/ConsigliereProxy.h"
@@ -30,7 +30,7 @@ Value counsellor(int64_t typeId, int64_t num, int64_t fightnum = 0) {
     return Value::map({{"typeId", typeId}, {"quilty", typeId / 100}, {"num", num}, {"fightnum", fightnum}});
 }
 
-struct ConsigliereAdvanceTest : ActivityScreenFixture {
+struct ConsigliereAdvanceTest : ConsigliereScreenFixture {
     // Logs in with the counsellors, advance stones and gold, and opens the advance.
     AdvancePanel& openWith(const Value& counsellors, int64_t stones = 10, int64_t gold = 100) {
         addModule("RechargeModule");
@@ -45,18 +45,6 @@ struct ConsigliereAdvanceTest : ActivityScreenFixture {
         openModule("ConsigliereModule");
         press(panel<game::ConsiglierePanel>(), "bottomPanel/btn4");
         return panel<AdvancePanel>();
-    }
-    game::ConsigliereView& view() {
-        return *dynamic_cast<game::ConsigliereModule*>(state()->getModule("ConsigliereModule"))
-                    ->getConsigliereView();
-    }
-    template <class Panel>
-    Panel& panel() {
-        return *static_cast<Panel*>(view().getPanel(Panel::NAME));
-    }
-    void press(framework::BasicPanel& on, const std::string& path) {
-        tap(on.getChildByName(path));
-        step(0.5);
     }
     std::vector<int64_t> slots() {
         std::vector<int64_t> types;

@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetPath.h"
 
-#include "ActivityScreenFixture.h"
+#include "ConsigliereScreenFixture.h"
 #include "game/manager/ModuleJumpManager.h"
 #include "game/proxy/ConsigliereProxy.h"
 #include "modules/consigliere/panel/ConsigliereInfoPanel.h"
@@ -31,17 +31,13 @@ Value counsellor(int64_t typeId, int64_t quality, int64_t num, int64_t fightnum 
     return Value::map({{"typeId", typeId}, {"quilty", quality}, {"num", num}, {"fightnum", fightnum}});
 }
 
-struct ConsigliereModuleTest : ActivityScreenFixture {
+struct ConsigliereModuleTest : ConsigliereScreenFixture {
     void login(const Value& counsellors) { loginWith({{110, 30}}, "adviserinfo", counsellors); }
     void open(const Value& extraMsg = Value()) {
         Value record = Value::map({{"moduleName", "ConsigliereModule"}});
         if (!extraMsg.isNull()) record.set("extraMsg", extraMsg);
         send(game::AppEvent::MODULE_EVENT, game::AppEvent::MODULE_OPEN_EVENT, record);
         step(0.5);
-    }
-    game::ConsigliereView& view() {
-        return *dynamic_cast<game::ConsigliereModule*>(state()->getModule("ConsigliereModule"))
-                    ->getConsigliereView();
     }
     ConsiglierePanel& list() { return *view().getListPanel(); }
     ConsigliereInfoPanel& card() { return *view().getInfoPanel(); }

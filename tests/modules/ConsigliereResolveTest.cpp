@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetPath.h"
 
-#include "ActivityScreenFixture.h"
+#include "ConsigliereScreenFixture.h"
 #include "game/proxy/ConsigliereProxy.h"
 #include "modules/consigliere/ConsigliereModule.h"
 #include "modules/consigliere/panel/ConsigliereInfoPanel.h"
@@ -28,25 +28,13 @@ Value counsellor(int64_t typeId, int64_t quality, int64_t num, int64_t fightnum 
     return Value::map({{"typeId", typeId}, {"quilty", quality}, {"num", num}, {"fightnum", fightnum}});
 }
 
-struct ConsigliereResolveTest : ActivityScreenFixture {
+struct ConsigliereResolveTest : ConsigliereScreenFixture {
     void openWith(const Value& counsellors) {
         loginWith({{110, 30}}, "adviserinfo", counsellors);
         openModule("ConsigliereModule");
     }
-    game::ConsigliereView& view() {
-        return *dynamic_cast<game::ConsigliereModule*>(state()->getModule("ConsigliereModule"))
-                    ->getConsigliereView();
-    }
-    template <class Panel>
-    Panel& panel() {
-        return *static_cast<Panel*>(view().getPanel(Panel::NAME));
-    }
     game::ConsigliereProxy& store() {
         return *dynamic_cast<game::ConsigliereProxy*>(state()->getProxy("Consigliere"));
-    }
-    void press(framework::BasicPanel& on, const std::string& path) {
-        tap(on.getChildByName(path));
-        step(0.5);
     }
     void tick(int quality) {
         press(panel<ConsigliereResolvePanel>(), "Panel_1/checkBox" + std::to_string(quality));
