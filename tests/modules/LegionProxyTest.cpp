@@ -114,27 +114,28 @@ TEST_F(LegionProxyTest, ARefusedReplyLeavesTheStoreAsItWas) {
     journal.clear();
     const std::string before = snapshot();
     const Value other = modulestest::playerIdOf(2);
-    struct Case { const char* what; void (game::LegionProxy::*handler)(const Value&); Value reply; } cases[] = {
-        {"my legion", &game::LegionProxy::onTriggerNet220200Resp,
+    using Handler = void (*)(game::LegionProxy&, const Value&);
+    struct Case { const char* what; Handler handler; Value reply; } cases[] = {
+        {"my legion", [](game::LegionProxy& s, const Value& r) { s.onTriggerNet220200Resp(r); },
          Value::map({{"rs", 3}, {"mineInfo", mineInfo(5)}, {"memberInfos", Value::list()}})},
-        {"a removal", &game::LegionProxy::onTriggerNet220201Resp, Value::map({{"rs", 3}, {"type", 1}, {"id", other}})},
-        {"own leave", &game::LegionProxy::onTriggerNet220201Resp, Value::map({{"rs", 3}, {"type", 3}, {"id", selfId}})},
-        {"an acceptance", &game::LegionProxy::onTriggerNet220203Resp,
+        {"a removal", [](game::LegionProxy& s, const Value& r) { s.onTriggerNet220201Resp(r); }, Value::map({{"rs", 3}, {"type", 1}, {"id", other}})},
+        {"own leave", [](game::LegionProxy& s, const Value& r) { s.onTriggerNet220201Resp(r); }, Value::map({{"rs", 3}, {"type", 3}, {"id", selfId}})},
+        {"an acceptance", [](game::LegionProxy& s, const Value& r) { s.onTriggerNet220203Resp(r); },
          Value::map({{"rs", 3}, {"type", 1}, {"memberInfo", modulestest::legionMember(modulestest::playerIdOf(9), "孙权", 5)}})},
-        {"a refusal of an applicant", &game::LegionProxy::onTriggerNet220203Resp,
+        {"a refusal of an applicant", [](game::LegionProxy& s, const Value& r) { s.onTriggerNet220203Resp(r); },
          Value::map({{"rs", 0}, {"type", 2}, {"memberInfo", modulestest::legionMember(modulestest::playerIdOf(9), "孙权", 5)}})},
-        {"the count", &game::LegionProxy::onTriggerNet220205Resp, Value::map({{"rs", 3}, {"num", 9}})},
-        {"a job", &game::LegionProxy::onTriggerNet220221Resp, Value::map({{"rs", 3}, {"type", 1}, {"id", other}, {"job", 1}})},
-        {"job names", &game::LegionProxy::onTriggerNet220220Resp,
+        {"the count", [](game::LegionProxy& s, const Value& r) { s.onTriggerNet220205Resp(r); }, Value::map({{"rs", 3}, {"num", 9}})},
+        {"a job", [](game::LegionProxy& s, const Value& r) { s.onTriggerNet220221Resp(r); }, Value::map({{"rs", 3}, {"type", 1}, {"id", other}, {"job", 1}})},
+        {"job names", [](game::LegionProxy& s, const Value& r) { s.onTriggerNet220220Resp(r); },
          Value::map({{"rs", 3}, {"infos", Value::list({Value::map({{"index", 2}, {"name", "军师"}})})}})},
-        {"a job of a stranger", &game::LegionProxy::onTriggerNet220221Resp,
+        {"a job of a stranger", [](game::LegionProxy& s, const Value& r) { s.onTriggerNet220221Resp(r); },
          Value::map({{"rs", 0}, {"type", 1}, {"id", modulestest::playerIdOf(9)}, {"job", 1}})},
-        {"a hand-over to a stranger", &game::LegionProxy::onTriggerNet220201Resp,
+        {"a hand-over to a stranger", [](game::LegionProxy& s, const Value& r) { s.onTriggerNet220201Resp(r); },
          Value::map({{"rs", 0}, {"type", 2}, {"id", modulestest::playerIdOf(9)}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        (store.*c.handler)(c.reply);
+        c.handler(store, c.reply);
         EXPECT_EQ(snapshot(), before);
         EXPECT_EQ(store.getJobName(2), "");
         EXPECT_TRUE(journal.empty()) << journal.front();
