@@ -303,8 +303,10 @@ TEST_F(NetChannelTest, ABurstOfHeartbeatsBeforeTheLoginReplyDoesNotHoldItBack) {
     }
     EXPECT_EQ(replies, 1);
     EXPECT_TRUE(services->gameConfig().isConnected);
-    // Unfolded, the reply would wait for all of them, ten a frame.
-    EXPECT_LT(beats, BEATS / 10) << "the runs were folded";
+    // Unfolded, the reply would wait for all of them, ten a frame. How many a folded burst
+    // delivers depends on how fast the socket is read (a tenth here, a sixth in the
+    // sanitizer build), so the bound is half.
+    EXPECT_LT(beats, BEATS / 2) << "the runs were folded";
 }
 
 TEST_F(NetChannelTest, OnlyPackageKindOneLogsEveryMessageSentAndDelivered) {
