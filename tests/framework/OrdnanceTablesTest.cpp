@@ -4,6 +4,7 @@
 // the forging prizes to their fixed rewards).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 
 #include "GivenRows.h"
@@ -264,6 +265,14 @@ TEST_F(OrdnanceTablesTest, TheForgingEventShowsTwentyPrizesAndRanksTenPlaces) {
         config, GivenTable{"OrdnanceForgingConfig",
                            {"ID", "price", "tenprice", "rewardgroup", "rankingID", "freetime", "effectgroup"},
                            {{1, 65, 575, 3001, 1, 1, 1}}});
+    // Rows 1 to 20 of the prize pool, each naming its fixed reward 533 to 552.
+    GivenTable pool{"CurrentRewardConfig", {"ID", "item", "ntegral", "rate", "rewardgroup"}, {}, false};
+    for (int64_t id = 1; id <= 20; ++id) {
+        const int64_t band = (id - 1) / 5;
+        pool.rows.push_back({id, "[" + std::to_string(532 + id) + "]", 8 * (band + 1),
+                             std::array<int64_t, 4>{102, 51, 34, 13}[band], 3001});
+    }
+    testsupport::expectGivenRows(config, pool);
     const std::vector<ConfigRow> prizes =
         config.getInfosFilterByOneKey("CurrentRewardConfig", "rewardgroup", Value(3001));
     ASSERT_EQ(prizes.size(), 20u);
@@ -283,6 +292,15 @@ TEST_F(OrdnanceTablesTest, TheForgingEventShowsTwentyPrizesAndRanksTenPlaces) {
     EXPECT_EQ(ranking.getInt("ntegralcondition"), 500);
     EXPECT_EQ(ranking.getInt("levelcondition"), 10);
     EXPECT_EQ(ranking.getInt("number"), 20);
+    testsupport::expectGivenRows(
+        config, GivenTable{"CRankingRewardConfig",
+                           {"ID", "ranking", "rankingii", "rankingreward", "reward"},
+                           {{1, 1, 1, 1, "[[404,301,3],[401,2014,2]]"},
+                            {2, 2, 2, 1, "[[404,301,3],[401,2014,1]]"},
+                            {3, 3, 3, 1, "[[404,301,1],[401,2014,1]]"},
+                            {4, 4, 5, 1, "[[404,301,1],[401,2013,2]]"},
+                            {5, 6, 10, 1, "[[401,4019,5],[401,2013,2]]"}},
+                           false});
     const std::vector<ConfigRow> rewards =
         config.getInfosFilterByOneKey("CRankingRewardConfig", "rankingreward", ranking["rankingreward"]);
     const std::pair<int64_t, int64_t> spans[] = {{1, 1}, {2, 2}, {3, 3}, {4, 5}, {6, 10}};
