@@ -29,6 +29,7 @@
 #include "modules/map/MapModule.h"
 #include "modules/mainScene/view/CityDialogOpeners.h"
 #include "modules/parts/PartsModule.h"
+#include "modules/partsGod/PartsGodModule.h"
 #include "modules/recharge/RechargeModule.h"
 #include "modules/roleInfo/RoleInfoModule.h"
 #include "modules/scienceMuseum/ScienceMuseumModule.h"
@@ -80,6 +81,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["MainSceneModule"] = factoryOf<MainSceneModule>();
     setup.modules["MapModule"] = factoryOf<MapModule>();
     setup.modules["PartsModule"] = factoryOf<PartsModule>();
+    setup.modules["PartsGodModule"] = factoryOf<PartsGodModule>();
     setup.modules["RechargeModule"] = factoryOf<RechargeModule>();
     setup.modules["RoleInfoModule"] = factoryOf<RoleInfoModule>();
     setup.modules["ScienceMuseumModule"] = factoryOf<ScienceMuseumModule>();

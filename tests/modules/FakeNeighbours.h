@@ -282,7 +282,20 @@ public:
     void setTmpToLegionGiftID(bool fromButton) override {
         note("setTmpToLegionGiftID", fromButton);
     }
+    Value getPartsGodInfos() const override { return partsGod; }
+    void onTriggerNet230017Req(const Value& record) override {
+        note("onTriggerNet230017Req", record);
+    }
+    void onTriggerNet230019Req(const Value& record) override {
+        note("onTriggerNet230019Req", record);
+    }
+    Value getRankInfoById(int64_t id) const override {
+        const Value stored = ranks[std::to_string(id)];
+        return stored.isNull() ? Value::map({{"activityRankInfos", Value::list()}}) : stored;
+    }
     Value activities = Value::list();
+    Value partsGod;
+    Value ranks = Value::map();  // activity id (as text) -> ranking
     Value tips;
     Value current;
     int64_t limited = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // What the toolbar's red dots and event buttons, and the limited activities'
-// screens, need of the activities (ActivityProxy).
+// screens, need of the activities (ActivityProxy). Records are the store's
+// own handles: a screen that changes one changes the store's.
 #include <cstdint>
 
 #include "engine/core/Value.h"
@@ -33,6 +34,19 @@ public:
     virtual int64_t getLimitActivityCount() const = 0;
     // The next opening of the activities starts on the pending legion gift.
     virtual void setTmpToLegionGiftID(bool fromButton) = 0;
+
+    // The running forging activity's record {activityId, startTime, endTime,
+    // ordnanceTime while a free forge is left}; null before one arrived.
+    virtual engine::Value getPartsGodInfos() const = 0;
+    // A forge {type: 0 free, 1 one, 10 ten; activityId}; a reply with rs 0
+    // raises PROXY_ACTIVITY_PARTSGOD_GETREWARD with {rewardId, jifen}.
+    virtual void onTriggerNet230017Req(const engine::Value& record) = 0;
+    // An activity's ranking {activityid}; the reply is stored under that id
+    // and raises PROXY_ACTIVITY_PARTSGOD_UPDATERANKDATA.
+    virtual void onTriggerNet230019Req(const engine::Value& record) = 0;
+    // The stored ranking {activityRankInfos, myRankInfo} of an activity;
+    // {activityRankInfos: []} before one is stored.
+    virtual engine::Value getRankInfoById(int64_t activityId) const = 0;
 };
 
 }  // namespace game
