@@ -1,11 +1,14 @@
 // The development server's legions: the scripted legions listed to an
 // account without one, joining at once or by the leader's approval, the
-// membership told as the legion attribute and name, creating for gold,
-// the member actions by job, the edit, contributions up to the day's cap,
-// and a help request answered by a scripted member, shortening the upgrade.
+// membership told as the legion attribute and name, the members placed by
+// capacity and by contribution, creating for gold, the member actions by
+// job, the edit, contributions up to the day's cap, and a help request
+// answered by a scripted member, shortening the upgrade.
 #include "support/devserver/DevLegionRules.h"
 
 #include <set>
+#include <string_view>
+#include <vector>
 
 #include "DevServerFixture.h"
 #include "support/devserver/DevLegions.h"
@@ -18,7 +21,7 @@ using testsupport::DevLegionRules;
 using testsupport::DevRole;
 using Rules = DevLegionRules;
 
-constexpr int LEGION_ID = 216, GOLD = 206;
+constexpr int LEGION_ID = 216, GOLD = 206, HIGHEST_CAPACITY = 30;
 
 struct DevLegionRulesTest : DevServerFixture {
     LoopbackWebSocketClient& c = loggedIn("k1");
@@ -112,6 +115,33 @@ TEST_F(DevLegionRulesTest, AnApplicantJoinsWhenTheLeaderAccepts) {
     EXPECT_EQ(call(leader, 22, 220221, giveJob)["rs"].asInt(), Rules::NOT_ALLOWED);
     call(leader, 22, 220220, Value::map({{"infos", Value::list({Value::map({{"index", 1}, {"name", "先锋"}})})}}));
     EXPECT_EQ(call(leader, 22, 220221, giveJob)["job"], Value(1));
+}
+
+TEST_F(DevLegionRulesTest, MembersArePlacedByCapacityAndByContribution) {
+    role.setAttr(HIGHEST_CAPACITY, 1000000);
+    call(c, 22, 220102, Value::map({{"id", legionNamed("西凉铁骑")["id"]}, {"type", 1}}));
+    role.setAttr(GOLD, 10);
+    ASSERT_EQ(call(c, 22, 220008, Value::map({{"power", 200}}))["rs"].asInt(), 0);
+    const std::vector<Value> members = call(c, 22, 220200)["memberInfos"].items();
+    for (const char* place : {"capityrank", "devoterank"}) {
+        SCOPED_TRACE(place);
+        const char* by = std::string_view(place) == "capityrank" ? "capacity" : "devote";
+        std::set<int64_t> places;
+        for (const Value& m : members) {
+            places.insert(m[place].asInt());
+            if (m["name"] == Value(role.name)) {
+                EXPECT_EQ(m[place], Value(1)) << "the strongest and only giver";
+            }
+            for (const Value& other : members) {
+                if (m[by].asInt() > other[by].asInt()) {
+                    EXPECT_LT(m[place].asInt(), other[place].asInt());
+                }
+            }
+        }
+        EXPECT_EQ(places.size(), members.size()) << "one member a place";
+        EXPECT_EQ(*places.begin(), 1);
+        EXPECT_EQ(*places.rbegin(), static_cast<int64_t>(members.size()));
+    }
 }
 
 TEST_F(DevLegionRulesTest, ContributionsCostByTheTablesUpToTheDaysCap) {

@@ -30,11 +30,26 @@ uint64_t idOf(const Value& bytes) {
 
 Value id(uint64_t value) { return Value(DevRole::idBytes(value)); }
 
-Value memberInfo(const Member& m) {
+// A member's place in the legion by a value, from 1 for the highest; equal
+// values keep the members' order.
+int64_t placeBy(const Legion& l, const Member& m, int64_t Member::*value) {
+    int64_t place = 1;
+    bool earlier = true;
+    for (const Member& other : l.members) {
+        if (&other == &m) {
+            earlier = false;
+            continue;
+        }
+        if (other.*value > m.*value || (earlier && other.*value == m.*value)) ++place;
+    }
+    return place;
+}
+
+Value memberInfo(const Legion& l, const Member& m) {
     return Value::map({{"id", id(m.playerId)}, {"name", m.name}, {"job", m.job}, {"level", m.level},
-                       {"capacity", m.capacity}, {"capityrank", 1}, {"devote", m.devote},
-                       {"devotoWeek", m.devote}, {"devoterank", 1}, {"iconId", m.iconId}, {"pendantId", 1},
-                       {"isOnline", m.online ? 1 : 0}});
+                       {"capacity", m.capacity}, {"capityrank", placeBy(l, m, &Member::capacity)}, {"devote", m.devote},
+                       {"devotoWeek", m.devote}, {"devoterank", placeBy(l, m, &Member::devote)}, {"iconId", m.iconId},
+                       {"pendantId", 1}, {"isOnline", m.online ? 1 : 0}});
 }
 
 // A custom job slot is open from legion level 1, 3, 6 and 9.
@@ -137,7 +152,7 @@ Value DevLegionRules::memberAnswer(const DevCall& call) {
             Value members = Value::list();
             for (const Member& m : l->members) {
                 if (m.job == DevLegions::LEADER) leaderName = m.name;
-                members.push(memberInfo(m));
+                members.push(memberInfo(*l, m));
             }
             Value jobs = Value::list();
             for (int64_t slot = 1; slot <= 4; ++slot) {
@@ -202,7 +217,7 @@ Value DevLegionRules::memberAnswer(const DevCall& call) {
                 return Value::map({{"rs", FULL_OR_SHORT}});
             _legions.join(*l, *joining);
             const Value reply = Value::map({{"rs", 0}, {"type", 1}, {"legionId", id(l->id)},
-                                            {"memberInfo", memberInfo(l->members.back())}});
+                                            {"memberInfo", memberInfo(*l, l->members.back())}});
             joining->journal().push(22, 220203, reply);
             return reply;
         }

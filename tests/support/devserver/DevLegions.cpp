@@ -59,7 +59,7 @@ DevLegions::DevLegions(DevWorld& world, DevTables& tables) : _world(world), _tab
             int64_t level = 10;
             for (const DevScriptedCity& city : SCRIPTED_CITIES)
                 if (city.playerId == m.playerId) level = city.level;
-            l.members.push_back(Member{m.playerId, m.name, m.job, level, 5000 * level, static_cast<int64_t>(1 + m.playerId % 6), m.online,
+            l.members.push_back(Member{m.playerId, m.name, m.job, level, 5000 * level, static_cast<int64_t>(101 + m.playerId % 3), m.online,
                                        0, ""});
         }
     }
