@@ -259,6 +259,8 @@ public:
     Value getChatInfoList() const override { return chats; }
     int64_t getNotRenderWorldChatNum() const override { return unseen; }
     void watchPlayerInfoReq(const Value& record) override { note("watchPlayerInfoReq", record); }
+    void enterPrivate(const Value& card) override { note("enterPrivate", card); }
+    void enterWriteMsg(const Value& record) override { note("enterWriteMsg", record); }
     Value chats = Value::list();
     int64_t unseen = 0;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // What the player data and the toolbar's chat line need of the chat
 // (ChatProxy): a chat push handed on, as the own player's item notices join
-// the world chat; the messages held and the unread world count.
+// the world chat; the messages held and the unread world count; the player
+// cards, the private chat and the mail writer that other screens open.
 #include <cstdint>
 
 #include "engine/core/Value.h"
@@ -23,6 +24,11 @@ public:
     // Asks for a player's card by {playerId} or {name} (M14 C140001); a card
     // with rs 0 comes back as PROXY_GET_CHATPERSON_INFO.
     virtual void watchPlayerInfoReq(const engine::Value& record) = 0;
+    // Opens the private chat with the player of a card record {info, ...}.
+    virtual void enterPrivate(const engine::Value& card) = 0;
+    // With `extraMsg`, closes the chat and opens the module the record names
+    // (the mail writer); without, raises PROXY_SELF_WRITEMAIL with it.
+    virtual void enterWriteMsg(const engine::Value& record) = 0;
 };
 
 }  // namespace game
