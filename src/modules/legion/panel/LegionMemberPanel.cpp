@@ -28,11 +28,12 @@ constexpr std::array<engine::Color3B, LegionMemberPanel::MEDALS> MEDAL_COLOURS =
     ColorUtils::wordAddColor, ColorUtils::wordPurpleColor, ColorUtils::wordBlueColor};
 constexpr double HEAD_SCALE = 0.8;
 
-}  // namespace
-
-std::string LegionMemberPanel::medalImage(int64_t place) {
-    return place >= 1 && place <= MEDALS ? MEDAL_IMAGES[place - 1] : "";
+// The medal of places 1 to 3, "" for the others.
+std::string medalImage(int64_t place) {
+    return place >= 1 && place <= LegionMemberPanel::MEDALS ? MEDAL_IMAGES[place - 1] : "";
 }
+
+}  // namespace
 
 void LegionMemberPanel::finalize() {
     for (auto& [row, head] : _heads) head->finalize();

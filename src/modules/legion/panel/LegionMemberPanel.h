@@ -27,8 +27,6 @@ public:
     void finalize() override;
     void onShowHandler(const engine::Value& data) override;
     void onLegionMemberUpdate();
-    // The medal of places 1 to 3, "" for the others.
-    static std::string medalImage(int64_t place);
 
 private:
     void renderList();
