@@ -37,7 +37,6 @@ namespace {
 
 constexpr const char* PAGE = "Panel_page0";
 constexpr const char* PICTURE = "Panel_page0/Image_soldier";
-constexpr const char* STRENGTHEN_MODULE = "PartsStrengthenModule";
 constexpr const char* WAREHOUSE_MODULE = "PartsWarehouseModule";
 // Life, attack, protection, puncture: the total labels 1 to 4 and their icons.
 constexpr const char* ATTRIBUTE_ICONS[] = {"images/littleIcon/6.png", "images/littleIcon/5.png",
@@ -387,7 +386,7 @@ void PartsMainPanel::onWarehouseTouch() {
 void PartsMainPanel::openStrengthen(const Value& record, int tab) {
     GC_PANEL_GUARD();
     dispatchEvent(PartsEvent::SHOW_OTHER_EVENT,
-                  Value::map({{"moduleName", STRENGTHEN_MODULE},
+                  Value::map({{"moduleName", std::string(ModuleName::PartsStrengthenModule)},
                               {"extraMsg", Value::map({{"data", record}, {"index", tab}})}}));
 }
 
