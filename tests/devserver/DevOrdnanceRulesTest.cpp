@@ -148,6 +148,27 @@ TEST_F(DevOrdnanceRulesTest, AStrengthenCostsItsSilverAndMetalsAndSucceedsAtTheL
     EXPECT_EQ(rs(130107, Value::map({{"id", CAVALRY_1}, {"num", 0}})), DevOrdnanceRules::TOP_LEVEL);
 }
 
+TEST_F(DevOrdnanceRulesTest, AChangedPartIsToldAfterTheSilverAndItemsItCost) {
+    role.setAttr(201, 1'000'000);
+    for (auto [item, count] : {std::pair{4015, 100}, {4016, 100}, {4017, 500}, {4018, 50000}, {4019, 1}})
+        role.setItem(item, count);
+    // Level 0 strengthens for sure.
+    struct Case { uint32_t cmdId; Value request; std::vector<std::string> order; } cases[] = {
+        {130107, Value::map({{"id", CAVALRY_1}, {"num", 1}}), {"attributes", "items", "parts"}},
+        {130108, Value::map({{"id", CAVALRY_1}, {"type", 0}}), {"items", "parts"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.cmdId);
+        ASSERT_EQ(rs(k.cmdId, k.request), 0);
+        std::vector<std::string> order;
+        for (const Reply& r : following()) {
+            if (r.cmdId == 20002) order.push_back("attributes");
+            if (r.cmdId == 20007) order.push_back(r.fields.has("odInfos") ? "parts" : "items");
+        }
+        EXPECT_EQ(order, k.order);
+    }
+}
+
 TEST_F(DevOrdnanceRulesTest, ARemouldLosesUpToThreeStrengthenLevelsUnlessFivePapersKeepThem) {
     const Value remould = Value::map({{"id", CAVALRY_1}, {"type", 0}});
     EXPECT_EQ(rs(130108, remould), DevOrdnanceRules::TOO_FEW) << "no remould items";

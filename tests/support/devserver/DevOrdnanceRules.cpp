@@ -82,6 +82,9 @@ std::optional<Value> DevOrdnanceRules::answer(const DevCall& call) {
         case 130109: rs = evolve(call.fields, role, ordnance); break;
         default: return std::nullopt;
     }
+    // The client redraws a changed part with the amounts it holds by then, so
+    // the silver and items the change cost are told before the part.
+    for (const DevJournal::Push& push : role.journal().take(role)) role.journal().push(push.moduleId, push.cmdId, push.record);
     ordnance.tell(role);
     return Value::map({{"rs", rs}});
 }
