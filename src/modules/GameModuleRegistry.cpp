@@ -30,6 +30,7 @@
 #include "modules/mainScene/view/CityDialogOpeners.h"
 #include "modules/parts/PartsModule.h"
 #include "modules/partsGod/PartsGodModule.h"
+#include "modules/partsStrengthen/PartsStrengthenModule.h"
 #include "modules/recharge/RechargeModule.h"
 #include "modules/roleInfo/RoleInfoModule.h"
 #include "modules/scienceMuseum/ScienceMuseumModule.h"
@@ -82,6 +83,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["MapModule"] = factoryOf<MapModule>();
     setup.modules["PartsModule"] = factoryOf<PartsModule>();
     setup.modules["PartsGodModule"] = factoryOf<PartsGodModule>();
+    setup.modules["PartsStrengthenModule"] = factoryOf<PartsStrengthenModule>();
     setup.modules["RechargeModule"] = factoryOf<RechargeModule>();
     setup.modules["RoleInfoModule"] = factoryOf<RoleInfoModule>();
     setup.modules["ScienceMuseumModule"] = factoryOf<ScienceMuseumModule>();
