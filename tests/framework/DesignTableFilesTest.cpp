@@ -135,6 +135,11 @@ TEST_F(DesignTableFiles, RewardTriplesNameExistingRows) {
             expectSubjectRow(Value::list({game::GamePowerConfig::Item, goods["itemID"], goods["num"]}),
                              std::string(table) + " " + goods.key().toJson());
     }
+    for (std::string_view table : {"LegionFixShopConfig", "LegionRandShopConfig"}) {
+        for (ConfigRow goods : config.getConfigData(table))
+            expectSubjectRow(Value::list({goods["type"], goods["typeID"], goods["num"]}),
+                             std::string(table) + " " + goods.key().toJson());
+    }
     for (const game::FirstRechargeReward& reward : game::FIRST_RECHARGE_REWARDS) {
         if (reward.power == game::GamePowerConfig::Item)
             expectShownItem(Value(reward.typeId), "the first recharge");
