@@ -2,8 +2,9 @@
 // account without one, joining at once or by the leader's approval, the
 // membership told as the legion attribute and name, the members placed by
 // capacity and by contribution, creating for gold, the member actions by
-// job, the edit, contributions up to the day's cap, and a help request
-// answered by a scripted member, shortening the upgrade.
+// job, the edit, contributions up to the day's cap, a help request answered
+// by a scripted member, shortening the upgrade, and a scripted member's
+// request left to the accounts to help.
 #include "support/devserver/DevLegionRules.h"
 
 #include <set>
@@ -181,7 +182,19 @@ TEST_F(DevLegionRulesTest, AScriptedMemberAnswersAHelpRequestShorteningTheUpgrad
     ASSERT_FALSE(shortened.isNull());
     EXPECT_EQ(shortened["levelTime"], Value(160 - 3 - testsupport::DevLegions::HELP_SECONDS));
     EXPECT_EQ(helped["helpnum"], Value(1));
-    EXPECT_EQ(call(c, 22, 220500)["infos"].size(), 1u);
+    EXPECT_EQ(call(c, 22, 220500)["infos"].size(), 2u) << "the player's and the scripted member's";
+}
+
+TEST_F(DevLegionRulesTest, AScriptedMembersRequestWaitsForTheAccountsHelp) {
+    call(c, 22, 220102, Value::map({{"id", legionNamed("西凉铁骑")["id"]}, {"type", 1}}));
+    const Value open = pushed(220502)["infos"];
+    ASSERT_EQ(open.size(), 1u) << "joining tells the legion's open requests";
+    EXPECT_EQ(open[0]["name"], Value("马岱"));
+    EXPECT_EQ(open[0]["helpnum"], Value(0));
+    advance(3 * testsupport::DevLegions::HELP_DELAY);
+    EXPECT_EQ(call(c, 22, 220500)["infos"][0]["helpnum"], Value(0)) << "no scripted member helps it";
+    EXPECT_EQ(call(c, 22, 220501, Value::map({{"ids", Value::list({open[0]["id"]})}}))["rs"].asInt(), 0);
+    EXPECT_EQ(call(c, 22, 220500)["infos"][0]["helpnum"], Value(1));
 }
 
 }  // namespace

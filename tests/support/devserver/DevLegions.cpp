@@ -119,6 +119,26 @@ void DevLegions::tell(DevRole& role, const Legion* legion) {
     role.setAttr(LEGION_ID, legion ? attributeOf(legion->id) : 0);
     role.setAttr(LEGION_LEVEL, legion ? legion->level : 0);
     role.journal().push(2, 20201, Value::map({{"name", legion ? legion->name : std::string()}}));
+    if (legion) pushOpenHelps(role, *legion);
+}
+
+void DevLegions::pushOpenHelps(DevRole& role, const Legion& legion) {
+    Value infos = Value::list();
+    for (Help* h : openHelps(legion.id, _now))
+        if (h->account != role.account()) infos.push(helpRecord(*h, _now));
+    if (!infos.empty()) role.journal().push(22, 220502, Value::map({{"rs", 0}, {"infos", infos}}));
+}
+
+void DevLegions::askScripted(Legion& legion, double now) {
+    for (const Help& h : _helps)
+        if (h.legionId == legion.id && h.account.empty()) return;
+    auto asker = std::find_if(legion.members.begin(), legion.members.end(), [](const Member& m) {
+        return m.account.empty() && m.online && m.job != LEADER;
+    });
+    if (asker == legion.members.end()) return;
+    _helps.push_back(Help{_nextHelp++, legion.id, "", asker->name, 1, 1, 0, now, now});
+    for (const Member& m : legion.members)
+        if (DevRole* role = m.account.empty() ? nullptr : _world.role(m.account)) pushOpenHelps(*role, legion);
 }
 
 DevLegions::Legion& DevLegions::create(const std::string& name, int64_t joinType, DevRole& leader) {
@@ -203,15 +223,19 @@ void DevLegions::help(Help& help, double now) {
 }
 
 void DevLegions::settle(double now) {
-    // A request ends with the upgrade it was asked for.
+    _now = now;
+    // A request ends with the upgrade it was asked for; a scripted member's, in time.
     std::erase_if(_helps, [&](const Help& h) {
+        if (h.account.empty()) return now - h.askedAt >= HELP_OPEN_SECONDS;
         DevRole* asker = _world.role(h.account);
         const DevCity::Building* b = asker ? asker->state<DevCity>().building(h.buildingType, h.index) : nullptr;
         return !b || b->upgradeEnd == 0 || now - h.askedAt >= HELP_OPEN_SECONDS;
     });
+    for (auto& [id, l] : _legions) askScripted(l, now);
     for (Help& h : _helps) {
         Legion* l = legion(h.legionId);
-        if (!l || !DevRole::due(h.nextAnswer, now) || h.helpnum >= helpLimit(*l)) continue;
+        // The scripted members leave each other's requests to the accounts.
+        if (!l || h.account.empty() || !DevRole::due(h.nextAnswer, now) || h.helpnum >= helpLimit(*l)) continue;
         h.nextAnswer = now + HELP_DELAY;
         const bool scriptedOnline = std::any_of(l->members.begin(), l->members.end(),
                                                 [](const Member& m) { return m.account.empty() && m.online; });

@@ -7,6 +7,9 @@
 // world's too: the scripted members answer each a few seconds after it was
 // asked, one help at a time up to the legion level's limit, each help
 // shortening the asker's upgrade by HELP_SECONDS, told as 280016 and 220502.
+// A scripted legion always has one open request of an online scripted
+// member for the accounts to help; a member hears of the legion's open
+// requests as 220502 when it joins and when a scripted member asks.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -97,6 +100,10 @@ public:
 
 private:
     void tell(DevRole& role, const Legion* legion);
+    // A scripted member asks when the legion has no open scripted request.
+    void askScripted(Legion& legion, double now);
+    // The legion's open requests other than the role's own, as 220502.
+    void pushOpenHelps(DevRole& role, const Legion& legion);
 
     DevWorld& _world;
     DevTables& _tables;
@@ -104,6 +111,7 @@ private:
     std::vector<Help> _helps;
     uint64_t _nextLegion = 1;
     int64_t _nextHelp = 1;
+    double _now = 0;  // the last settle's time
 };
 
 }  // namespace testsupport
