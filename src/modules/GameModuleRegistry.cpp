@@ -20,6 +20,7 @@
 #include "modules/heroHall/HeroHallModule.h"
 #include "modules/heroPokedex/HeroPokedexModule.h"
 #include "modules/heroTrain/HeroTrainModule.h"
+#include "modules/legion/LegionModule.h"
 #include "modules/legionApply/LegionApplyModule.h"
 #include "modules/loader/LoaderModule.h"
 #include "modules/lotteryEquip/LotteryEquipModule.h"
@@ -76,6 +77,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["HeroPokedexModule"] = factoryOf<HeroPokedexModule>();
     setup.modules["HeroTrainModule"] = factoryOf<HeroTrainModule>();
     setup.modules["LegionApplyModule"] = factoryOf<LegionApplyModule>();
+    setup.modules["LegionModule"] = factoryOf<LegionModule>();
     setup.modules["LoaderModule"] = factoryOf<LoaderModule>();
     setup.modules["LoginModule"] = factoryOf<LoginModule>();
     setup.modules["LotteryEquipModule"] = factoryOf<LotteryEquipModule>();

@@ -261,6 +261,7 @@ public:
     void watchPlayerInfoReq(const Value& record) override { note("watchPlayerInfoReq", record); }
     void enterPrivate(const Value& card) override { note("enterPrivate", card); }
     void enterWriteMsg(const Value& record) override { note("enterWriteMsg", record); }
+    void enterLegionChat(const Value& open) override { note("enterLegionChat", open); }
     Value chats = Value::list();
     int64_t unseen = 0;
 };

@@ -1,8 +1,9 @@
 #pragma once
-// What the player data and the toolbar's chat line need of the chat
-// (ChatProxy): a chat push handed on, as the own player's item notices join
-// the world chat; the messages held and the unread world count; the player
-// cards, the private chat and the mail writer that other screens open.
+// What the player data, the toolbar's chat line and the legion window need
+// of the chat (ChatProxy): a chat push handed on, as the own player's item
+// notices join the world chat; the messages held and the unread world count;
+// the player cards, the private chat, the legion chat and the mail writer
+// that other screens open.
 #include <cstdint>
 
 #include "engine/core/Value.h"
@@ -29,6 +30,8 @@ public:
     // With `extraMsg`, closes the chat and opens the module the record names
     // (the mail writer); without, raises PROXY_SELF_WRITEMAIL with it.
     virtual void enterWriteMsg(const engine::Value& record) = 0;
+    // An open record {moduleName, extraMsg}: opens the chat on its legion tab.
+    virtual void enterLegionChat(const engine::Value& open) = 0;
 };
 
 }  // namespace game
