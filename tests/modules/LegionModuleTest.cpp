@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/const/PlayerPowerDefine.h"
 #include "game/proxy/LegionProxy.h"
+#include "modules/legion/LegionConditionText.h"
 #include "modules/legion/event/LegionEvent.h"
 #include "modules/legion/panel/LegionInfoPanel.h"
 #include "modules/legion/panel/LegionPanel.h"
@@ -41,7 +42,8 @@ struct LegionModuleTest : ShopFixture {
         // comes: each request is answered by a reply that changes nothing.
         for (int64_t cmd : {220200, 220201, 220104, 220211, 220400}) {
             gameServer.answer(22, cmd, [this](const auto&, const Value&) {
-                return std::vector{gameServer.message(22, LegionModule::RECRUIT_CMD, Value::map({{"rs", 0}}))};
+                return std::vector{
+                    gameServer.message(22, LegionModule::RECRUIT_CMD, Value::map({{"rs", 0}}))};
             });
         }
         addModule("LegionSceneModule");
@@ -238,7 +240,7 @@ TEST_F(LegionModuleTest, TheConditionLineNamesTheLimitsThatAreSet) {
         Value legion = Value::map();
         if (!c.cond1.isNull()) legion.set("joinCond1", c.cond1);
         if (!c.cond2.isNull()) legion.set("joinCond2", c.cond2);
-        EXPECT_EQ(game::LegionInfoPanel::conditionText(legion), c.line) << legion.toJson();
+        EXPECT_EQ(game::legionConditionText(legion), c.line) << legion.toJson();
     }
 }
 
@@ -439,7 +441,8 @@ TEST_F(LegionModuleTest, LeavingAsksFirstAndSendsThePlayersOwnId) {
     const auto requests = sent(LegionModule::MEMBER_OPT_CMD);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_NE(requests[0].find(R"("type":3)"), std::string::npos) << requests[0];
-    EXPECT_NE(requests[0].find(R"("id":)" + memberId(1).toJson()), std::string::npos) << requests[0];
+    EXPECT_NE(requests[0].find(R"("id":)" + memberId(1).toJson()), std::string::npos)
+        << requests[0];
 }
 
 }  // namespace

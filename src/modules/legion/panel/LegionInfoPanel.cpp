@@ -12,10 +12,10 @@
 #include "framework/utils/StringUtils.h"
 #include "game/GameOf.h"
 #include "game/const/LegionJobConfig.h"
-#include "game/const/TextWords.h"
 #include "game/manager/access/ChatAccess.h"
 #include "game/proxy/LegionProxy.h"
 #include "game/proxy/RoleProxy.h"
+#include "modules/legion/LegionConditionText.h"
 #include "modules/legion/event/LegionEvent.h"
 
 namespace game {
@@ -52,8 +52,6 @@ constexpr std::array<Control, 9> CONTROLS{{
     {"Panel_btns2/recruitBtn", true, false, false},
     {"Panel_btns2/mailBtn", true, false, false},
 }};
-
-std::string word(int id) { return std::string(TextWords::getTextWord(id).value_or("")); }
 
 }  // namespace
 
@@ -105,7 +103,7 @@ void LegionInfoPanel::onLegionInfoUpdate() {
     setText("numTxt", std::to_string(_curNum) + "/" + std::to_string(info["maxNum"].asInt()));
     setText("buildTxt", std::to_string(info["buildDegree"].asInt()));
     setText("joinTxt", getTextWord(JOIN_TYPE_TEXT + static_cast<int>(info["joinType"].asInt())));
-    setText("condTxt", conditionText(info));
+    setText("condTxt", legionConditionText(info));
     const std::string notice = info["affiche"].asText();
     setText(NOTICE_LABEL, notice.empty() ? getTextWord(NO_NOTICE_TEXT) : notice);
     framework::logger::info("notice = %s,len = %d", notice, notice.size());
@@ -144,20 +142,6 @@ void LegionInfoPanel::onLegionApprovePointUpdate() {
         (job == LegionJobConfig::LEADER_JOB || job == LegionJobConfig::VICE_LEADER_JOB);
     badge->setVisible(shown);
     if (shown) setText(std::string(BADGE) + "/pointTxt", std::to_string(*count));
-}
-
-std::string LegionInfoPanel::conditionText(const Value& legion) {
-    if (!legion.has("joinCond1") || !legion.has("joinCond2")) return word(NO_COND_TEXT);
-    const int64_t level = legion["joinCond1"].asInt();
-    const Value capacity = legion["joinCond2"];
-    const std::string levelText = formatPrintf(word(LEVEL_COND_TEXT), {Value(level)}).value_or("");
-    const std::string capacityText =
-        formatPrintf(word(CAPACITY_COND_TEXT), {Value(StringUtils::formatNumberByK3(capacity))})
-            .value_or("");
-    if (level != 0 && capacity.asInt() != 0) return levelText + " " + capacityText;
-    if (level != 0) return levelText;
-    if (capacity.asInt() != 0) return capacityText;
-    return word(NO_COND_TEXT);
 }
 
 void LegionInfoPanel::onExitTap() {

@@ -25,9 +25,6 @@ public:
     static constexpr int LEVEL_TEXT = 3200;
     static constexpr int JOIN_TYPE_TEXT = 3110;
     static constexpr int NO_NOTICE_TEXT = 3006;
-    static constexpr int NO_COND_TEXT = 3108;
-    static constexpr int LEVEL_COND_TEXT = 3109;
-    static constexpr int CAPACITY_COND_TEXT = 3110;
     static constexpr int EXIT_QUESTION_TEXT = 3116;
     static constexpr int OK_TEXT = 100;
     static constexpr int CANCEL_TEXT = 101;
@@ -43,9 +40,6 @@ public:
     void initPanel() override;
     void onLegionInfoUpdate();
     void onLegionApprovePointUpdate();
-    // The line of a legion's joining conditions, from its joinCond1 (lowest
-    // commander level) and joinCond2 (lowest highest fighting capacity).
-    static std::string conditionText(const engine::Value& legion);
 
 private:
     void onExitTap();
