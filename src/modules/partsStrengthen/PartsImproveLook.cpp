@@ -75,4 +75,20 @@ void placeIcon(engine::RefPtr<component::UIIcon>& icon, framework::BasicPanel& p
     icon->setPosition(holder->getContentSize().width / 2, holder->getContentSize().height / 2);
 }
 
+engine::RefPtr<component::TipLineLabel> addAttributeLabel(engine::Node* area, double inset) {
+    if (!area) return nullptr;
+    auto lines = component::TipLineLabel::create(FONT_SIZE, 2);
+    lines->setAnchorPoint({0, 1});
+    lines->setPosition(inset, area->getContentSize().height - inset);
+    area->addChild(lines);
+    return lines;
+}
+
+void releaseIcons(std::initializer_list<engine::RefPtr<component::UIIcon>*> icons) {
+    for (auto* icon : icons) {
+        if (*icon) (*icon)->finalize();
+        *icon = nullptr;
+    }
+}
+
 }  // namespace game::PartsImproveLook

@@ -7,9 +7,11 @@
 // held amount red when short and green otherwise); and the icons, made
 // once in their holders and updated in place.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "component/TipLineLabel.h"
 #include "component/UIIcon.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Value.h"
@@ -50,5 +52,12 @@ void showHeldOverNeed(engine::Node* holder, int64_t held, int64_t need, bool pla
 // The icon of `record` centred in `holder`: made on the first call, updated after.
 void placeIcon(engine::RefPtr<component::UIIcon>& icon, framework::BasicPanel& panel, engine::Node* holder,
                const engine::Value& record, bool showCount = false);
+
+// The label the attribute lines are drawn into, at the top left of `area`
+// inside `inset`; null without an area.
+engine::RefPtr<component::TipLineLabel> addAttributeLabel(engine::Node* area, double inset);
+
+// Finalises each icon made and lets it go.
+void releaseIcons(std::initializer_list<engine::RefPtr<component::UIIcon>*> icons);
 
 }  // namespace game::PartsImproveLook

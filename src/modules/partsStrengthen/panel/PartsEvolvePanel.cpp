@@ -30,10 +30,7 @@ std::string needSlot(int slot) { return "mainPanel/Panel_need" + std::to_string(
 }  // namespace
 
 void PartsEvolvePanel::finalize() {
-    for (auto* icon : {&_partIcon, &_targetIcon, &_needIcons[0], &_needIcons[1]}) {
-        if (*icon) (*icon)->finalize();
-        *icon = nullptr;
-    }
+    look::releaseIcons({&_partIcon, &_targetIcon, &_needIcons[0], &_needIcons[1]});
     for (auto& icon : _returnIcons) icon->finalize();
     _returnIcons.clear();
     BasicPanel::finalize();

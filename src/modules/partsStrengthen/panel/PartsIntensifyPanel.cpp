@@ -28,22 +28,14 @@ constexpr const char* METAL_AREA = "mainPanel/Panel_use/Panel_metal";
 }  // namespace
 
 void PartsIntensifyPanel::finalize() {
-    for (auto* icon : {&_partIcon, &_costIcon, &_metalIcon}) {
-        if (*icon) (*icon)->finalize();
-        *icon = nullptr;
-    }
+    look::releaseIcons({&_partIcon, &_costIcon, &_metalIcon});
     _lines = nullptr;
     BasicPanel::finalize();
 }
 
 void PartsIntensifyPanel::initPanel() {
     BasicPanel::initPanel();
-    if (engine::Widget* area = child("mainPanel/Panel_attr")) {
-        _lines = component::TipLineLabel::create(look::FONT_SIZE, 2);
-        _lines->setAnchorPoint({0, 1});
-        _lines->setPosition(LINES_INSET, area->getContentSize().height - LINES_INSET);
-        area->addChild(_lines);
-    }
+    _lines = look::addAttributeLabel(child("mainPanel/Panel_attr"), LINES_INSET);
     setText("mainPanel/Label_maxTip", getTextWord(TOP_TEXT));
 }
 

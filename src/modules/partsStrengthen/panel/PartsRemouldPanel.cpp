@@ -27,22 +27,14 @@ std::string itemSlot(int slot) { return std::string(NEEDS) + "/Panel_item" + std
 }  // namespace
 
 void PartsRemouldPanel::finalize() {
-    for (auto* icon : {&_partIcon, &_needIcons[0], &_needIcons[1], &_needIcons[2], &_needIcons[3], &_needIcons[4]}) {
-        if (*icon) (*icon)->finalize();
-        *icon = nullptr;
-    }
+    look::releaseIcons({&_partIcon, &_needIcons[0], &_needIcons[1], &_needIcons[2], &_needIcons[3], &_needIcons[4]});
     _lines = nullptr;
     BasicPanel::finalize();
 }
 
 void PartsRemouldPanel::initPanel() {
     BasicPanel::initPanel();
-    if (engine::Widget* area = child("mainPanel/Panel_attr")) {
-        _lines = component::TipLineLabel::create(look::FONT_SIZE, 2);
-        _lines->setAnchorPoint({0, 1});
-        _lines->setPosition(LINES_INSET, area->getContentSize().height - LINES_INSET);
-        area->addChild(_lines);
-    }
+    _lines = look::addAttributeLabel(child("mainPanel/Panel_attr"), LINES_INSET);
     setText("mainPanel/Label_maxTip", getTextWord(TOP_TEXT));
 }
 
