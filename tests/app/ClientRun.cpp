@@ -21,6 +21,7 @@
 #include "modules/toolbar/ToolbarModule.h"
 #include "modules/toolbar/panel/ToolbarPanel.h"
 #include "modules/toolbar/view/ToolbarView.h"
+#include "support/TestPaths.h"
 #include "support/devserver/DevCity.h"
 #include "support/devserver/DevRole.h"
 
@@ -52,7 +53,8 @@ ClientRun::~ClientRun() { stop(); }
 void ClientRun::start() {
     boot = std::make_unique<gamemain::GameMain>(
         gamemain::GameMain::Context{stage.director, stage.graphics, audio, host, files, nullptr},
-        setup, build, handler, GC_SOURCE_DIR, GC_BINARY_DIR "/generated-res");
+        setup, build, handler, testsupport::sourceDir(),
+        testsupport::binaryDir() + "/generated-res");
     boot->init();
     hear(AppEvent::SCENE_EVENT, AppEvent::SCENE_ENTER_EVENT, [this] { ++sceneEntries; });
     hear(AppEvent::PROXY_EVENT, AppEvent::PROXY_SYSTEM_HEARTBEAT, [this] { ++heartbeats; });

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "component/team/UITeamMessPanel.h"
+#include "component/team/UITeamMiPanel.h"
 #include "engine/anim/ArmatureDataManager.h"
 #include "engine/anim/SkeletonCache.h"
 #include "engine/audio/AudioEngine.h"
@@ -17,8 +19,6 @@
 #include "game/net/GameTransportRegistry.h"
 #include "game/proxy/GameProxyRegistry.h"
 #include "game/states/test/TestState.h"
-#include "component/team/UITeamMessPanel.h"
-#include "component/team/UITeamMiPanel.h"
 #include "main/GameMain.h"
 #include "main/GlobalErrorHandler.h"
 #include "modules/GameModuleRegistry.h"
@@ -30,6 +30,7 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/RecordingHost.h"
 #include "support/TempFolder.h"
+#include "support/TestPaths.h"
 #include "support/WebSocketTestServer.h"
 
 namespace {
@@ -44,7 +45,7 @@ struct ClientStart {
         setup.transport = "websocket";
         setup.isOpenTestState = testState;
         game::TestState::Options options;
-        options.assetFolder = GC_SOURCE_DIR "/res/dev";
+        options.assetFolder = testsupport::sourceDir() + "/res/dev";
         setup.extraStates[std::string(game::GameStates::Test)] = [options] {
             return engine::RefPtr<framework::BaseState>(engine::make<game::TestState>(options));
         };
@@ -59,7 +60,8 @@ struct ClientStart {
         boot = std::make_unique<gamemain::GameMain>(
             gamemain::GameMain::Context{stage.director, stage.graphics, audio, host, files,
                                         nullptr},
-            setup, build, handler, GC_SOURCE_DIR, GC_BINARY_DIR "/generated-res");
+            setup, build, handler, testsupport::sourceDir(),
+            testsupport::binaryDir() + "/generated-res");
         boot->init();
     }
     ~ClientStart() {

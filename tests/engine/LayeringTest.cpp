@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "support/TestPaths.h"
 
 // Includes point only downwards: engine <- framework <- shell <- modules, and server beside
 // shell on the framework; no component includes a feature module, whichever library builds
@@ -110,7 +111,7 @@ std::vector<Folder> foldersOf(const std::string& cmakeText) {
 
 const std::vector<Folder>& sourceFolders() {
     static const std::vector<Folder> folders = [] {
-        std::ifstream in(std::string(GC_SOURCE_DIR) + "/src/CMakeLists.txt");
+        std::ifstream in(testsupport::sourceDir() + "/src/CMakeLists.txt");
         std::stringstream text;
         text << in.rdbuf();
         return foldersOf(text.str());
@@ -347,7 +348,7 @@ std::vector<std::string> layeringViolations(const std::vector<SourceFile>& files
 
 std::vector<SourceFile> shippedSources() {
     namespace fs = std::filesystem;
-    const fs::path root(GC_SOURCE_DIR);
+    const fs::path root(testsupport::sourceDir());
     std::vector<SourceFile> files;
     for (const char* dir : {"engine", "src"}) {
         for (const auto& entry : fs::recursive_directory_iterator(root / dir)) {

@@ -8,13 +8,14 @@
 #include "engine/io/FileUtils.h"
 #include "support/LogCapture.h"
 #include "support/RecordingHost.h"
+#include "support/TestPaths.h"
 
 namespace {
 
 class AudioManagerTest : public ::testing::Test {
 protected:
     AudioManagerTest() {
-        files.addSearchPath(GC_BINARY_DIR "/generated-res");
+        files.addSearchPath(testsupport::binaryDir() + "/generated-res");
         clock.setWallTime(1'800'000'000);
         config.lastHeartbeatTime = clock.wallSeconds();
     }
@@ -24,7 +25,8 @@ protected:
         return c;
     }
     static std::string music(const std::string& name) {
-        return "playMusic " + std::string(GC_BINARY_DIR) + "/generated-res/sounds/" + name + ".mp3 loop";
+        return "playMusic " + testsupport::binaryDir() + "/generated-res/sounds/" + name +
+               ".mp3 loop";
     }
 
     engine::FileUtils files;
@@ -72,7 +74,7 @@ TEST_F(AudioManagerTest, EffectsPlayOnlyWhileSwitchedOn) {
     EXPECT_TRUE(calls().empty());
     manager.effectEnable(true);
     manager.playButtonEffect();
-    EXPECT_EQ(calls(), (std::vector<std::string>{"playEffect " + std::string(GC_BINARY_DIR) +
+    EXPECT_EQ(calls(), (std::vector<std::string>{"playEffect " + testsupport::binaryDir() +
                                                  "/generated-res/sounds/Button.mp3 once"}));
 }
 

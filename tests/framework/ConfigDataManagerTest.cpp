@@ -11,6 +11,7 @@
 #include "engine/core/ErrorBoundary.h"
 #include "game/manager/ConfigDataManager.h"
 #include "support/LogCapture.h"
+#include "support/TestPaths.h"
 
 using engine::Value;
 using game::ConfigDataManager;
@@ -361,7 +362,7 @@ TEST_F(ConfigDataManagerServices, ReadsTablesThroughTheSearchPathPatchFolderFirs
     std::filesystem::create_directories(temp.path() / "patch/excelConfig");
     std::ofstream(temp.file("patch/excelConfig/ChatFaceConfig.json"))
         << R"({"columns": ["ID", "faceinstead"], "rows": [[1, 1, "#补丁"]]})";
-    files.addSearchPath(std::string(GC_SOURCE_DIR) + "/res");
+    files.addSearchPath(testsupport::sourceDir() + "/res");
     files.addSearchPath(temp.file("patch"), true);
     game::Services& services = makeServices();
     EXPECT_EQ(services.configData().getConfigById("ChatFaceConfig", 1)["faceinstead"],

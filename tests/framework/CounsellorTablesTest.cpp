@@ -10,6 +10,7 @@
 #include "ShippedTables.h"
 #include "engine/io/FileUtils.h"
 #include "game/manager/AtlasIndex.h"
+#include "support/TestPaths.h"
 
 using engine::Value;
 using testsupport::GivenTable;
@@ -81,7 +82,8 @@ TEST_F(CounsellorTablesTest, AdvanceCostsAndTheGivenRowsAreShipped) {
 
 TEST_F(CounsellorTablesTest, TypesFollowTheirQualityAndGradeAndShowTheirPortraits) {
     engine::FileUtils files;
-    files.setSearchPaths({GC_BINARY_DIR "/generated-res", std::string(GC_SOURCE_DIR) + "/res"});
+    files.setSearchPaths(
+        {testsupport::binaryDir() + "/generated-res", testsupport::sourceDir() + "/res"});
     game::AtlasIndex atlases(files);
     int perQuality[6] = {};
     for (game::ConfigRow row : config.getConfigData("CounsellorConfig")) {

@@ -15,6 +15,7 @@
 #include "game/manager/AtlasIndex.h"
 #include "game/manager/ErrorCodeText.h"
 #include "support/LogCapture.h"
+#include "support/TestPaths.h"
 
 using engine::Value;
 using game::ConfigRow;
@@ -25,7 +26,7 @@ namespace {
 std::vector<std::string> shippedTableNames() {
     std::vector<std::string> names;
     for (const auto& entry :
-         std::filesystem::directory_iterator(std::string(GC_SOURCE_DIR) + "/res/excelConfig")) {
+         std::filesystem::directory_iterator(testsupport::sourceDir() + "/res/excelConfig")) {
         if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
     }
     std::sort(names.begin(), names.end());
@@ -34,7 +35,10 @@ std::vector<std::string> shippedTableNames() {
 
 class DesignTableFiles : public testing::Test {
 protected:
-    DesignTableFiles() { files.setSearchPaths({GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res"}); }
+    DesignTableFiles() {
+        files.setSearchPaths(
+            {testsupport::binaryDir() + "/generated-res", testsupport::sourceDir() + "/res"});
+    }
 
     game::ConfigDataManager config{testsupport::shippedTables()};
     engine::FileUtils files;

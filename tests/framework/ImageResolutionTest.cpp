@@ -10,14 +10,15 @@
 #include "engine/io/FileUtils.h"
 #include "game/manager/AtlasIndex.h"
 #include "support/ShippedImageNames.h"
+#include "support/TestPaths.h"
 
 namespace {
 
-const std::string RES = std::string(GC_SOURCE_DIR) + "/res";
+const std::string RES = testsupport::sourceDir() + "/res";
 
 TEST(ImageResolutionTest, EveryImageNamedInLayoutsEffectsAndTablesResolvesWithoutTheFallback) {
     engine::FileUtils files;
-    files.setSearchPaths({GC_BINARY_DIR "/generated-res", RES});
+    files.setSearchPaths({testsupport::binaryDir() + "/generated-res", RES});
     game::AtlasIndex atlases(files);
 
     std::vector<std::string> unreadable;

@@ -3,6 +3,7 @@
 #include "ServicesFixture.h"
 #include "framework/utils/StringUtils.h"
 #include "game/manager/LocalDBManager.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -98,7 +99,8 @@ TEST_F(LocalDBManagerTest, JoiningWithoutSeparatorsLetsScopesCollide) {
 
 TEST_F(LocalDBManagerTest, ProtocolRecordsRoundTripThroughAFile) {
     engine::ProtoRegistry registry;
-    auto descriptors = files.readText(GC_BINARY_DIR "/generated-res/proto/TestMessages.pb");
+    auto descriptors =
+        files.readText(testsupport::binaryDir() + "/generated-res/proto/TestMessages.pb");
     ASSERT_TRUE(descriptors && registry.registerDescriptorSet(*descriptors));
     const std::string path = temp.file("item.bin");
     const Value item = Value::map({{"id", 7}, {"name", "盾"}});

@@ -9,6 +9,7 @@
 #include "ScreenFixture.h"
 #include "TestScreens.h"
 #include "framework/module/BasicPanel.h"
+#include "support/TestPaths.h"
 
 namespace frameworktest {
 namespace {
@@ -322,8 +323,8 @@ std::vector<GuardFinding> unguardedOperations(
 }
 
 std::set<std::string> shippedBaseNames() {
-    return basePanelNames(
-        readFile(std::filesystem::path(GC_SOURCE_DIR) / "src/framework/module/BasicPanel.h"));
+    return basePanelNames(readFile(std::filesystem::path(testsupport::sourceDir()) /
+                                   "src/framework/module/BasicPanel.h"));
 }
 
 TEST_F(PanelGuardTest, ScanFindsAddedOperationsWithoutTheGuard) {
@@ -421,7 +422,7 @@ TEST_F(PanelGuardTest, EveryPanelOperationStartsWithTheGuard) {
     std::vector<std::pair<std::string, std::string>> files;
     for (const char* root : {"src", "tests/framework"}) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(
-                 std::filesystem::path(GC_SOURCE_DIR) / root)) {
+                 std::filesystem::path(testsupport::sourceDir()) / root)) {
             const auto ext = entry.path().extension();
             if (ext == ".h" || ext == ".cpp") {
                 files.emplace_back(entry.path().string(), readFile(entry.path()));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ServicesFixture.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ class ServicesTest : public frameworktest::ServicesFixture {};
 
 TEST_F(ServicesTest, APhoneContextIsBuiltInTheFrameworksOrder) {
     host.setPlatform(engine::Platform::Ios);
-    files.setSearchPaths({std::string(GC_SOURCE_DIR) + "/res"});
+    files.setSearchPaths({testsupport::sourceDir() + "/res"});
     game::Services& s = makeServices();
 
     EXPECT_EQ(s.appFileUtils().getWritablePath(), temp.path().string() + "/");

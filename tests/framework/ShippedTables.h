@@ -5,12 +5,13 @@
 
 #include "engine/io/FileUtils.h"
 #include "game/manager/ConfigDataManager.h"
+#include "support/TestPaths.h"
 
 namespace testsupport {
 
 inline game::ConfigTableSource shippedTables() {
     auto files = std::make_shared<engine::FileUtils>();
-    files->addSearchPath(std::string(GC_SOURCE_DIR) + "/res");
+    files->addSearchPath(testsupport::sourceDir() + "/res");
     return [files](std::string_view name) { return game::tablesOnSearchPath(*files)(name); };
 }
 

@@ -4,13 +4,14 @@
 // plays its "animation" for half a second.
 #include "UiKitFixture.h"
 #include "engine/anim/SkeletonCache.h"
+#include "support/TestPaths.h"
 
 namespace frameworktest {
 
 class SpineFixture : public UiKitFixture {
 protected:
     SpineFixture() {
-        stage.files.setSearchPaths({GC_SOURCE_DIR "/tests/data/anim"});
+        stage.files.setSearchPaths({testsupport::sourceDir() + "/tests/data/anim"});
         stage.director.getRunningScene()->addChild(parent);
     }
 

@@ -5,6 +5,7 @@
 #include "SpineFixture.h"
 #include "component/SpineModelPool.h"
 #include "component/UIIcon.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ namespace {
 class UIIconModelTest : public frameworktest::SpineFixture {};
 
 TEST_F(UIIconModelTest, AnIconsModelGoesWithTheNextPictureAndWithTheIcon) {
-    stage.files.addSearchPath(GC_SOURCE_DIR "/res");
+    stage.files.addSearchPath(testsupport::sourceDir() + "/res");
     auto container = engine::Widget::create();
     parent->addChild(container);
     auto icon = engine::make<component::UIIcon>(

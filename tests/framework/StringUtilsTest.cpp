@@ -9,6 +9,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/proto/ProtoRegistry.h"
 #include "support/LogCapture.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -288,7 +289,8 @@ TEST(StringUtils, WritesAndReadsHexRecordText) {
 namespace {
 
 std::string testDescriptors() {
-    auto bytes = engine::FileUtils().readText(GC_BINARY_DIR "/generated-res/proto/TestMessages.pb");
+    auto bytes = engine::FileUtils().readText(testsupport::binaryDir() +
+                                              "/generated-res/proto/TestMessages.pb");
     return bytes ? *bytes : std::string();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/ErrorBoundary.h"
 #include "engine/scene/Director.h"
 #include "support/LogCapture.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ constexpr const char* MISSING_LINE = "获取的纹理资源不存在url:";
 class TextureManagerTest : public ::testing::Test {
 protected:
     TextureManagerTest() {
-        files.addSearchPath(GC_BINARY_DIR "/generated-res");
+        files.addSearchPath(testsupport::binaryDir() + "/generated-res");
         graphics.setFileUtils(files);
         timers.init();
     }

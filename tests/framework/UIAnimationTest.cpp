@@ -3,6 +3,7 @@
 #include "UiKitFixture.h"
 #include "component/UIAnimation.h"
 #include "engine/anim/ArmatureDataManager.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ using component::UIAnimation;
 class UIAnimationTest : public frameworktest::UiKitFixture {
 protected:
     UIAnimationTest() {
-        stage.files.setSearchPaths({GC_SOURCE_DIR "/tests/data/anim"});
+        stage.files.setSearchPaths({testsupport::sourceDir() + "/tests/data/anim"});
         stage.director.getRunningScene()->addChild(parent);
     }
     engine::RefPtr<UIAnimation> make(bool isLoop) {

@@ -5,6 +5,7 @@
 
 #include "support/AnimStage.h"
 #include "support/LogCapture.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -13,8 +14,8 @@ using component::UICCBLayer;
 class UICCBLayerTest : public ::testing::Test {
 protected:
     UICCBLayerTest() {
-        stage.files.addSearchPath(GC_SOURCE_DIR "/tests/data/ui");
-        stage.files.addSearchPath(GC_SOURCE_DIR "/res");
+        stage.files.addSearchPath(testsupport::sourceDir() + "/tests/data/ui");
+        stage.files.addSearchPath(testsupport::sourceDir() + "/res");
     }
     ~UICCBLayerTest() override { engine::Graveyard::sweep(); }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "UiKitFixture.h"
+#include "support/TestPaths.h"
 
 namespace frameworktest {
 namespace {
@@ -13,7 +14,9 @@ using component::UIParticle;
 class UIParticleTest : public UiKitFixture {
 protected:
     UIParticleTest() {
-        stage.files.setSearchPaths({GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res", GC_SOURCE_DIR "/tests/data/anim"});
+        stage.files.setSearchPaths({testsupport::binaryDir() + "/generated-res",
+                                    testsupport::sourceDir() + "/res",
+                                    testsupport::sourceDir() + "/tests/data/anim"});
     }
 };
 

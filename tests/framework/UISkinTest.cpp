@@ -5,6 +5,7 @@
 
 #include "support/AnimStage.h"
 #include "support/LogCapture.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ using component::UISkin;
 
 class UISkinTest : public ::testing::Test {
 protected:
-    UISkinTest() { stage.files.addSearchPath(GC_SOURCE_DIR "/tests/data/ui"); }
+    UISkinTest() { stage.files.addSearchPath(testsupport::sourceDir() + "/tests/data/ui"); }
     ~UISkinTest() override { engine::Graveyard::sweep(); }
 
     testsupport::AnimStage stage;

@@ -13,6 +13,7 @@
 #include "game/manager/AudioManager.h"
 #include "support/HeadlessRender.h"
 #include "support/LogCapture.h"
+#include "support/TestPaths.h"
 
 namespace frameworktest {
 
@@ -43,8 +44,9 @@ protected:
     // The renderer's director, caches and running scene, over the resource search path.
     struct Stage : testsupport::HeadlessRender {
         Stage() {
-            files.setSearchPaths({GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res",
-                                  GC_SOURCE_DIR "/tests/data/ui"});
+            files.setSearchPaths({testsupport::binaryDir() + "/generated-res",
+                                  testsupport::sourceDir() + "/res",
+                                  testsupport::sourceDir() + "/tests/data/ui"});
             graphics.setFileUtils(files);
         }
         engine::FileUtils files;

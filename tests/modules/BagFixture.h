@@ -21,6 +21,7 @@
 #include "modules/bag/panel/BagResourcePanel.h"
 #include "modules/bag/panel/BagSelectGoods.h"
 #include "modules/bag/view/BagView.h"
+#include "support/TestPaths.h"
 
 namespace entrytest {
 
@@ -54,7 +55,7 @@ struct BagFixture : CityScreenFixture {
     }
     // One of each item the bag lists, by the shipped table.
     static std::map<int, int64_t> everyBagItem() {
-        std::ifstream in(GC_SOURCE_DIR "/res/excelConfig/ItemConfig.json");
+        std::ifstream in(testsupport::sourceDir() + "/res/excelConfig/ItemConfig.json");
         std::stringstream text;
         text << in.rdbuf();
         const engine::Value table = engine::parseJson(text.str());

@@ -21,6 +21,7 @@
 #include "framework/UiKitFixture.h"
 #include "modules/battle/core/Battle.h"
 #include "modules/battle/core/BattleStage.h"
+#include "support/TestPaths.h"
 
 namespace modulestest {
 
@@ -145,8 +146,9 @@ protected:
     static constexpr double FRAME = 1.0 / 60;
 
     BattleFixture() {
-        stage.files.setSearchPaths({GC_SOURCE_DIR "/tests/data/battle", GC_BINARY_DIR "/generated-res",
-                                    GC_SOURCE_DIR "/res"});
+        stage.files.setSearchPaths({testsupport::sourceDir() + "/tests/data/battle",
+                                    testsupport::binaryDir() + "/generated-res",
+                                    testsupport::sourceDir() + "/res"});
     }
     ~BattleFixture() override {
         if (battle) battle->finalize();
@@ -155,7 +157,8 @@ protected:
 
     // The shipped models and effects only, for the frames a person looks at.
     void useShippedArt() {
-        stage.files.setSearchPaths({GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res"});
+        stage.files.setSearchPaths(
+            {testsupport::binaryDir() + "/generated-res", testsupport::sourceDir() + "/res"});
         auto ground = engine::LayerColor::create({118, 140, 86, 255}, 640, 960);
         field.root->addChild(ground, -1);
     }

@@ -14,6 +14,7 @@
 #include "game/net/ProtoFiles.h"
 #include "game/proxy/BattleProxy.h"
 #include "modules/battle/core/BattleRecord.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -217,7 +218,7 @@ TEST_F(BattleProxyTest, LogoutTurnsTheSpeedFlagOnAgainAndForgetsTheBattle) {
 TEST_F(BattleProxyTest, AHundredThousandRoundReplyReachesTheProxyCutToTheRecordsRounds) {
     BattleProxy& proxy = freshProxy();
     engine::FileUtils descriptors;
-    descriptors.setSearchPaths({GC_BINARY_DIR "/generated-res"});
+    descriptors.setSearchPaths({testsupport::binaryDir() + "/generated-res"});
     game::ProtoFiles protoFiles{descriptors, svc.protoRegistry()};
     ASSERT_TRUE(protoFiles.registerProto(5));
     Value rounds = Value::list();

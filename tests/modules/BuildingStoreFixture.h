@@ -12,6 +12,7 @@
 #include "framework/module/BasicProxy.h"
 #include "game/proxy/BuildingProxy.h"
 #include "game/proxy/RoleProxy.h"
+#include "support/TestPaths.h"
 
 namespace entrytest {
 
@@ -46,8 +47,9 @@ public:
 protected:
     // The stand-in screens' layouts live among the tests' own.
     void withTestLayouts() {
-        files.setSearchPaths(
-            {GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res", GC_SOURCE_DIR "/tests/data/ui"});
+        files.setSearchPaths({testsupport::binaryDir() + "/generated-res",
+                              testsupport::sourceDir() + "/res",
+                              testsupport::sourceDir() + "/tests/data/ui"});
     }
     template <class P>
     void addProxy(const char* key) {

@@ -22,6 +22,7 @@
 #include "modules/login/panel/LoginPanel.h"
 #include "modules/login/view/LoginView.h"
 #include "support/TestGameServer.h"
+#include "support/TestPaths.h"
 
 namespace entrytest {
 namespace {
@@ -33,7 +34,7 @@ const char* PATCHED_TABLE = R"({"columns": ["ID", "name", "icon", "color"],
 
 // The shipped login layout with another title on its button.
 std::string patchedLoginLayout() {
-    std::ifstream in(GC_SOURCE_DIR "/res/ui/LoginPanel.ExportJson");
+    std::ifstream in(testsupport::sourceDir() + "/res/ui/LoginPanel.ExportJson");
     std::string layout((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::string from = "\"title\": \"进入游戏\"";
     layout.replace(layout.find(from), from.size(), "\"title\": \"补丁入口\"");
@@ -57,7 +58,8 @@ struct EntryFlowTest : EntryFixture {
         boot = std::make_unique<gamemain::GameMain>(
             gamemain::GameMain::Context{stage.director, stage.graphics, audio, host, files,
                                         nullptr},
-            setup, build, handler, GC_SOURCE_DIR, GC_BINARY_DIR "/generated-res");
+            setup, build, handler, testsupport::sourceDir(),
+            testsupport::binaryDir() + "/generated-res");
         boot->init();
     }
     ~EntryFlowTest() override {

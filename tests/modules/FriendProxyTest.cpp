@@ -10,6 +10,7 @@
 #include "game/const/ClientCacheType.h"
 #include "game/proxy/FriendProxy.h"
 #include "game/proxy/SystemProxy.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ protected:
     FriendProxyTest() {
         std::string why;
         const std::optional<std::string> m3 =
-            files.readText(GC_BINARY_DIR "/generated-res/proto/M3.pb");
+            files.readText(testsupport::binaryDir() + "/generated-res/proto/M3.pb");
         EXPECT_TRUE(m3 && services->protoRegistry().registerDescriptorSet(*m3, &why)) << why;
         for (framework::BasicProxy* p : {static_cast<framework::BasicProxy*>(friends.get()),
                                          static_cast<framework::BasicProxy*>(system.get())}) {

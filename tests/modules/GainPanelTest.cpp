@@ -10,6 +10,7 @@
 
 #include "GainFixture.h"
 #include "support/LogCapture.h"
+#include "support/TestPaths.h"
 
 namespace entrytest {
 namespace {
@@ -73,7 +74,8 @@ TEST_F(GainPanelTest, ARowWithoutAChangeShowsTheValueItselfAndWarnsOnce) {
     std::ofstream(overlay / "excelConfig" / "BuffMessageConfig.json")
         << R"({"columns": ["ID", "type", "power", "value", "change", "icon", "info", "showtype", "sort"],
               "rows": [[1, 1, 11, "[28]", "[20]", 0, 10601, "增加己方部队的伤害%s", 1, 1]]})";
-    files.setSearchPaths({overlay.string(), GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res"});
+    files.setSearchPaths({overlay.string(), testsupport::binaryDir() + "/generated-res",
+                          testsupport::sourceDir() + "/res"});
     enter();
     game->services().logger().setLevel("WARN");  // the test host keeps only errors otherwise
     testsupport::LogCapture log(engine::LogLevel::Warn);

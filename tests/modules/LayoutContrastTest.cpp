@@ -17,12 +17,13 @@
 #include "engine/core/Value.h"
 #include "engine/render/Image.h"
 #include "framework/utils/ColorUtils.h"
+#include "support/TestPaths.h"
 
 namespace {
 
 using engine::Value;
 
-const std::string GENERATED = GC_BINARY_DIR "/generated-res/";
+const std::string GENERATED = testsupport::binaryDir() + "/generated-res/";
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -95,7 +96,8 @@ struct Label {
 // when the layout gives none, as the reader does) and the picture of the
 // nearest widget it sits in that draws one.
 std::optional<Label> labelAt(const std::string& layout, const std::string& path) {
-    Value at = engine::parseJson(readFile(GC_SOURCE_DIR "/res/ui/" + layout + ".ExportJson"))["root"];
+    Value at = engine::parseJson(
+        readFile(testsupport::sourceDir() + "/res/ui/" + layout + ".ExportJson"))["root"];
     std::string under;
     std::stringstream pieces(path);
     std::string piece;

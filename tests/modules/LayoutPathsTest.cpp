@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/Value.h"
+#include "support/TestPaths.h"
 
 using engine::Value;
 
@@ -78,7 +79,7 @@ std::set<std::string> pathsRead(const std::string& source) {
 std::map<std::string, std::set<std::string>> pathsByPanel() {
     static const std::regex member(R"re(\b(\w+Panel)::\w+\()re");
     std::map<std::string, std::set<std::string>> byPanel;
-    const fs::path modules = fs::path(GC_SOURCE_DIR) / "src" / "modules";
+    const fs::path modules = fs::path(testsupport::sourceDir()) / "src" / "modules";
     for (const auto& entry : fs::recursive_directory_iterator(modules)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".cpp" ||
             entry.path().parent_path().filename() != "panel") {
@@ -102,7 +103,7 @@ std::map<std::string, std::set<std::string>> pathsByPanel() {
 std::vector<std::string> derivedPanels(const std::string& base) {
     const std::regex derived(R"re(class\s+(\w+)\s*:\s*public\s+)re" + base + R"re(\b)re");
     std::vector<std::string> found;
-    const fs::path modules = fs::path(GC_SOURCE_DIR) / "src" / "modules";
+    const fs::path modules = fs::path(testsupport::sourceDir()) / "src" / "modules";
     for (const auto& entry : fs::recursive_directory_iterator(modules)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".h" ||
             entry.path().parent_path().filename() != "panel") {
@@ -118,7 +119,7 @@ std::vector<std::string> derivedPanels(const std::string& base) {
 }
 
 TEST(LayoutPathsTest, EveryPathAPanelReadsIsInItsLayout) {
-    const fs::path layouts = fs::path(GC_SOURCE_DIR) / "res" / "ui";
+    const fs::path layouts = fs::path(testsupport::sourceDir()) / "res" / "ui";
     const auto byPanel = pathsByPanel();
     ASSERT_GE(byPanel.size(), 10u);
     std::size_t checked = 0;
@@ -139,7 +140,7 @@ TEST(LayoutPathsTest, EveryPathAPanelReadsIsInItsLayout) {
 
 TEST(LayoutPathsTest, ANodeRenamedInALayoutIsReported) {
     const std::string layout =
-        readFile(fs::path(GC_SOURCE_DIR) / "res" / "ui" / "WarehousePanel.ExportJson");
+        readFile(fs::path(testsupport::sourceDir()) / "res" / "ui" / "WarehousePanel.ExportJson");
     const std::set<std::string> paths = pathsByPanel().at("WarehousePanel");
     ASSERT_TRUE(paths.count("topPanel/infoLab"));
     ASSERT_EQ(missingPaths(layout, paths), std::vector<std::string>{});

@@ -9,6 +9,7 @@
 
 #include "CityFixture.h"
 #include "engine/text/Label.h"
+#include "support/TestPaths.h"
 
 namespace entrytest {
 namespace {
@@ -57,7 +58,8 @@ TEST_F(MainScenePanelAmbienceTest, SoldiersStandByTypeWithBadgesSizedToTheirCoun
         << R"({"columns": ["ID", "name", "icon", "color", "show"],
               "rows": [[101, 101, "步兵", 101, 1, 1], [201, 201, "骑兵", 201, 2, 2],
                        [301, 301, "弓兵", 301, 3, 1], [401, 401, "车兵", 401, 4, 1]]})";
-    files.setSearchPaths({overlay.string(), GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res"});
+    files.setSearchPaths({overlay.string(), testsupport::binaryDir() + "/generated-res",
+                          testsupport::sourceDir() + "/res"});
     soldierCounts = {{101, 5}, {201, 9}, {301, 55}, {401, 123456}};
     login({buildingRecord(1, 1, 1)});
     std::set<std::string> rules;

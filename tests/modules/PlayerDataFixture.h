@@ -15,6 +15,7 @@
 #include "framework/TestListener.h"
 #include "framework/event/MsgCenter.h"
 #include "framework/module/BasicProxy.h"
+#include "support/TestPaths.h"
 
 namespace modulestest {
 
@@ -81,7 +82,7 @@ protected:
 
 private:
     game::Services& withTables() {
-        files.addSearchPath(std::string(GC_SOURCE_DIR) + "/res");
+        files.addSearchPath(testsupport::sourceDir() + "/res");
         return makeServices();
     }
 

@@ -12,6 +12,7 @@
 #include "framework/utils/Printf.h"
 #include "game/const/GlobalConfig.h"
 #include "support/LogCapture.h"
+#include "support/TestPaths.h"
 
 namespace entrytest {
 namespace {
@@ -95,7 +96,8 @@ TEST_F(RoleInfoPanelTest, ALevelRowWithoutExperienceShowsAnEmptyBar) {
     std::ofstream(overlay / "excelConfig" / "CommanderConfig.json")
         << R"({"columns": ["ID", "leve", "exp", "command"],
               "rows": [[1, 1, 1, 80, 5], [2, 2, 2, 0, 6]]})";
-    files.setSearchPaths({overlay.string(), GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res"});
+    files.setSearchPaths({overlay.string(), testsupport::binaryDir() + "/generated-res",
+                          testsupport::sourceDir() + "/res"});
     start();
     for (int64_t level : {1, 2, 3}) {
         attrs({{P::POWER_level, 1}, {P::POWER_exp, 40}});

@@ -21,6 +21,7 @@
 #include "support/LogCapture.h"
 #include "support/RecordingHost.h"
 #include "support/TempFolder.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ class RoleProxyCelebrationTest : public frameworktest::UiKitFixture {
 protected:
     RoleProxyCelebrationTest() {
         stage.director.getRunningScene()->addChild(pop);
-        files.setSearchPaths({GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res"});
+        files.setSearchPaths(
+            {testsupport::binaryDir() + "/generated-res", testsupport::sourceDir() + "/res"});
         files.setWritablePath(temp.path().string());
         gameServices = std::make_unique<game::Services>(stage.director.getClock(),
                                                         stage.director.getScheduler(), host, files);

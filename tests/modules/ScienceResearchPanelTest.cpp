@@ -12,6 +12,7 @@
 #include "framework/utils/Printf.h"
 #include "game/const/PlayerPowerDefine.h"
 #include "support/LogCapture.h"
+#include "support/TestPaths.h"
 
 namespace entrytest {
 namespace {
@@ -93,7 +94,8 @@ TEST_F(ScienceResearchPanelTest, AResearchStepWithoutATimeShowsAnEmptyBarAndWarn
     std::ofstream(overlay / "excelConfig" / "ScienceLvConfig.json")
         << R"({"columns": ["ID", "scienceType", "level", "time", "need", "reqPrestigeLv", "reqSCenterLv"],
               "rows": [[100, 100, 1, 0, 0, "[]", 1, 1]]})";
-    files.setSearchPaths({overlay.string(), GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res"});
+    files.setSearchPaths({overlay.string(), testsupport::binaryDir() + "/generated-res",
+                          testsupport::sourceDir() + "/res"});
     start();
     game->services().logger().setLevel("WARN");  // the test host keeps only errors otherwise
     testsupport::LogCapture log(engine::LogLevel::Warn);
@@ -112,7 +114,8 @@ TEST_F(ScienceResearchPanelTest, AScienceBeyondItsLastRowShowsItsLevelAlone) {
     std::ofstream(overlay / "excelConfig" / "ScienceLvConfig.json")
         << R"({"columns": ["ID", "scienceType", "level", "time", "need", "reqPrestigeLv", "reqSCenterLv"],
               "rows": [[200, 200, 2, 0, 5, "[]", 1, 1]]})";
-    files.setSearchPaths({overlay.string(), GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res"});
+    files.setSearchPaths({overlay.string(), testsupport::binaryDir() + "/generated-res",
+                          testsupport::sourceDir() + "/res"});
     start();
     login({buildingRecord(1, 1, 5), buildingRecord(8, 12, 5)}, {{118, 1}});
     openAcademy("ScienceResearchPanel");

@@ -11,6 +11,7 @@
 #include "game/events/AppEvent.h"
 #include "game/proxy/SystemProxy.h"
 #include "support/LogCapture.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ protected:
     SystemProxyTest() {
         std::string why;
         const std::optional<std::string> m3 =
-            files.readText(GC_BINARY_DIR "/generated-res/proto/M3.pb");
+            files.readText(testsupport::binaryDir() + "/generated-res/proto/M3.pb");
         EXPECT_TRUE(m3 && services->protoRegistry().registerDescriptorSet(*m3, &why)) << why;
         proxy->setMsgCenter(&centre);
         proxy->setGame(&game);

@@ -14,6 +14,7 @@
 #include "engine/ui/ListView.h"
 #include "framework/utils/Printf.h"
 #include "framework/utils/TimeUtils.h"
+#include "support/TestPaths.h"
 
 namespace entrytest {
 namespace {
@@ -283,7 +284,7 @@ TEST_F(UIBuildingTest, APlusOpensThePurchaseOfItsOwnResourceWhateverTheRowOrder)
     // Rows whose resources come in another order than the shipped tables'.
     const auto overlay = temp.path() / "overlay";
     std::filesystem::create_directories(overlay / "excelConfig");
-    std::ifstream shipped(GC_SOURCE_DIR "/res/excelConfig/BuildResourceConfig.json");
+    std::ifstream shipped(testsupport::sourceDir() + "/res/excelConfig/BuildResourceConfig.json");
     std::string table((std::istreambuf_iterator<char>(shipped)), {});
     const auto swap = [&table](const std::string& from, const std::string& to) {
         const auto at = table.find(from);
@@ -294,8 +295,9 @@ TEST_F(UIBuildingTest, APlusOpensThePurchaseOfItsOwnResourceWhateverTheRowOrder)
          R"([101, 101, 1, 1, "官邸", 0, "[[205,20],[201,20],[203,20]]")");
     swap(R"("[[202,80],[204,80],[203,80]]")", R"("[[201,80],[204,80],[202,80]]")");
     std::ofstream(overlay / "excelConfig" / "BuildResourceConfig.json") << table;
-    files.setSearchPaths({overlay.string(), GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res",
-                          GC_SOURCE_DIR "/tests/data/ui"});
+    files.setSearchPaths({overlay.string(), testsupport::binaryDir() + "/generated-res",
+                          testsupport::sourceDir() + "/res",
+                          testsupport::sourceDir() + "/tests/data/ui"});
     start();
     login({buildingRecord(1, 1, 1), buildingRecord(2, 8, 1)});
     game::UIBuilding& centre = showHost(1, 1);

@@ -9,6 +9,7 @@
 #include "ServerFixture.h"
 #include "engine/proto/ProtoRegistry.h"
 #include "server/proxy/ResFunBuildProxy.h"
+#include "support/TestPaths.h"
 
 namespace servertest {
 namespace {
@@ -204,7 +205,7 @@ TEST_F(BuildModuleTest, TheBuildingPushAfterAPassListsWhatFinishedAndWhatDepends
 TEST_F(BuildModuleTest, EveryRecordFitsItsModuleTenOrThreeMessage) {
     engine::ProtoRegistry registry;
     for (const char* file : {"Common", "M3", "M10"}) {
-        std::ifstream in(std::string(GC_BINARY_DIR) + "/generated-res/proto/" + file + ".pb",
+        std::ifstream in(testsupport::binaryDir() + "/generated-res/proto/" + file + ".pb",
                          std::ios::binary);
         std::stringstream bytes;
         bytes << in.rdbuf();

@@ -18,6 +18,7 @@
 #include "server/core/GameServer.h"
 #include "server/proxy/GameProxy.h"
 #include "support/TempFolder.h"
+#include "support/TestPaths.h"
 
 namespace servertest {
 
@@ -101,7 +102,7 @@ protected:
             std::ofstream(tables.file("excelConfig/" + name + ".json")) << text;
         }
         files.addSearchPath(tables.path().string());
-        files.addSearchPath(std::string(GC_SOURCE_DIR) + "/res");
+        files.addSearchPath(testsupport::sourceDir() + "/res");
         makeServices();
         services->timerManager().init();
         services->gameConfig().serverTime = S;

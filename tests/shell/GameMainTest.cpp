@@ -10,6 +10,7 @@
 #include "engine/anim/SkeletonCache.h"
 #include "main/GameMain.h"
 #include "main/GlobalErrorHandler.h"
+#include "support/TestPaths.h"
 
 namespace shelltest {
 namespace {
@@ -72,8 +73,9 @@ TEST_F(GameMainReloadTest, AReloadReadsPatchedDataAnewAndKeepsSearchPathAndVersi
     addModule("LoaderModule");
     const auto start = engine::live::snapshot();
     {
-        gamemain::GameMain boot({stage.director, stage.graphics, audio, host, files, nullptr}, setup, build, handler,
-                                GC_SOURCE_DIR, GC_BINARY_DIR "/generated-res");
+        gamemain::GameMain boot({stage.director, stage.graphics, audio, host, files, nullptr},
+                                setup, build, handler, testsupport::sourceDir(),
+                                testsupport::binaryDir() + "/generated-res");
         boot.init();
         const auto paths = files.searchPaths();
         auto name = [&] {

@@ -7,6 +7,7 @@
 #include "support/HeadlessRender.h"
 #include "support/RecordingHost.h"
 #include "support/TempFolder.h"
+#include "support/TestPaths.h"
 
 namespace shelltest {
 namespace {
@@ -17,12 +18,14 @@ TEST(LayoutTimingScriptTest, ReplacesTheRunningSceneAndPrintsTwoTimes) {
     testsupport::RecordingHost host{engine::Platform::Desktop};
     engine::FileUtils files;
     files.setWritablePath(temp.path().string());
-    files.setSearchPaths({GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res"});
+    files.setSearchPaths(
+        {testsupport::binaryDir() + "/generated-res", testsupport::sourceDir() + "/res"});
     stage.graphics.setFileUtils(files);
     engine::Scene* before = stage.director.getRunningScene();
     ASSERT_NE(before, nullptr);
 
-    game::LayoutTimingScript script(stage.director, host, files, GC_SOURCE_DIR "/res/dev");
+    game::LayoutTimingScript script(stage.director, host, files,
+                                    testsupport::sourceDir() + "/res/dev");
     script.run();
     stage.director.stepFrame(0.016);
     EXPECT_EQ(stage.director.getRunningScene(), script.getScene())

@@ -8,6 +8,7 @@
 #include "BadFrames.h"
 #include "support/LogCapture.h"
 #include "support/TestGameServer.h"
+#include "support/TestPaths.h"
 
 namespace shelltest {
 namespace {
@@ -20,7 +21,7 @@ using testsupport::TestGameServer;
 
 struct NetFrameTest : ::testing::Test {
     NetFrameTest() {
-        files.setSearchPaths({GC_BINARY_DIR "/generated-res"});
+        files.setSearchPaths({testsupport::binaryDir() + "/generated-res"});
         protoFiles.initProtobuf();
     }
     std::deque<NetMessage> parse(const std::string& bytes) {

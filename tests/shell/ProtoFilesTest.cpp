@@ -10,6 +10,7 @@
 #include "ShellFixture.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
+#include "support/TestPaths.h"
 
 namespace shelltest {
 namespace {
@@ -19,7 +20,7 @@ using game::ProtoFiles;
 
 // Files of its own over the generated descriptors, and the shell's stage for a Game.
 struct ProtoFilesTest : ShellFixture {
-    ProtoFilesTest() { descriptors.setSearchPaths({GC_BINARY_DIR "/generated-res"}); }
+    ProtoFilesTest() { descriptors.setSearchPaths({testsupport::binaryDir() + "/generated-res"}); }
 
     engine::FileUtils descriptors;
     engine::ProtoRegistry registry;

@@ -14,6 +14,7 @@
 #include "engine/io/SqliteSyncHook.h"
 #include "support/LogCapture.h"
 #include "support/NeutralSoldierAccess.h"
+#include "support/TestPaths.h"
 
 namespace shelltest {
 namespace {
@@ -181,7 +182,7 @@ TEST_F(SceneStateLoadingTest, UnknownSoldierTypesAreNotPreloadedAndTheCityComesO
 
 TEST_F(SceneStateLoadingTest, ThePoolsKeepWhatWasPreloadedAfterTheSkeletonCacheIsDropped) {
     namespace fs = std::filesystem;
-    const fs::path anim = GC_SOURCE_DIR "/tests/data/anim";
+    const fs::path anim = testsupport::sourceDir() + "/tests/data/anim";
     fs::create_directories(temp.path() / "model");
     fs::create_directories(temp.path() / "effect/spine");
     fs::copy(anim / "model/10105", temp.path() / "model/102");

@@ -10,6 +10,7 @@
 #include "game/GameLayer.h"
 #include "game/const/ModuleConfig.h"
 #include "game/manager/access/RedPointAccess.h"
+#include "support/TestPaths.h"
 
 namespace shelltest {
 namespace {
@@ -371,7 +372,8 @@ TEST_F(SceneStateTest, APurchaseNoticeNamesTheProductInABoxWithOneButton) {
     std::filesystem::create_directories(tables + "/excelConfig");
     std::ofstream(tables + "/excelConfig/ChargeGoodsConfig.json")
         << R"({"columns": ["ID", "code", "giftGold", "limit", "name", "platform", "saleStatus", "type", "unit"], "rows": []})";
-    files.setSearchPaths({tables, GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res"});
+    files.setSearchPaths(
+        {tables, testsupport::binaryDir() + "/generated-res", testsupport::sourceDir() + "/res"});
     enterScene();
     deliver(3, 30102, Value::map({{"amount", 6}}));
     engine::Node* box = nullptr;

@@ -25,6 +25,7 @@
 #include "support/HeadlessRender.h"
 #include "support/RecordingHost.h"
 #include "support/TempFolder.h"
+#include "support/TestPaths.h"
 
 namespace shelltest {
 
@@ -87,7 +88,8 @@ public:
     ShellFixture() {
         stage.director.getClock().setWallTime(PINNED_WALL_TIME);
         files.setWritablePath(temp.path().string());
-        files.setSearchPaths({GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res"});
+        files.setSearchPaths(
+            {testsupport::binaryDir() + "/generated-res", testsupport::sourceDir() + "/res"});
         stage.graphics.setFileUtils(files);
     }
     ~ShellFixture() override {

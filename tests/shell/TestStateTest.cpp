@@ -30,6 +30,7 @@
 #include "game/states/test/EffectSampleLayer.h"
 #include "support/FramePump.h"
 #include "support/LoopbackSocket.h"
+#include "support/TestPaths.h"
 
 namespace shelltest {
 namespace {
@@ -38,7 +39,7 @@ class TestStateTest : public ShellFixture {
 protected:
     static game::TestState::Options devOptions() {
         game::TestState::Options options;
-        options.assetFolder = GC_SOURCE_DIR "/res/dev";
+        options.assetFolder = testsupport::sourceDir() + "/res/dev";
         return options;
     }
     game::TestState& startIn(bool testState, game::TestState::Options options = devOptions()) {
@@ -313,7 +314,7 @@ TEST_F(TestStateTest, TheRecordingPlaysOnlyWhileEffectsAreOn) {
 }
 
 TEST_F(TestStateTest, TheFormationTableIsWrittenWholeToTheOutputFolderOrNotAtAll) {
-    files.addSearchPath(GC_SOURCE_DIR "/tests/data/ui");
+    files.addSearchPath(testsupport::sourceDir() + "/tests/data/ui");
     const std::string out = temp.file("out");
     std::filesystem::create_directories(out);
     game::TestState::Options options = devOptions();
@@ -343,7 +344,7 @@ TEST_F(TestStateTest, TheFormationTableIsWrittenWholeToTheOutputFolderOrNotAtAll
 // short (here the temporary lands on a full device) leaves the earlier table.
 TEST_F(TestStateTest, AFailedFormationTableWriteLeavesTheEarlierTableWhole) {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no full device";
-    files.addSearchPath(GC_SOURCE_DIR "/tests/data/ui");
+    files.addSearchPath(testsupport::sourceDir() + "/tests/data/ui");
     const std::filesystem::path out = temp.path() / "out";
     std::filesystem::create_directories(out);
     std::ofstream(out / "ZhenfaConfig.json") << "earlier";
@@ -406,7 +407,7 @@ TEST_F(TestStateTest, TheConfigProbePrintsTheFirstAndThenEveryRowOfTheSort) {
 // The mining map stands in the layout's panel: a green view of 613 x 570 whose scroll area is
 // the map of 255 tiles of 101 points plus the header on its top edge.
 TEST_F(TestStateTest, TheMiningMapSizesItsScrollAreaAndCountsTouches) {
-    files.addSearchPath(GC_SOURCE_DIR "/tests/data/ui");
+    files.addSearchPath(testsupport::sourceDir() + "/tests/data/ui");
     game::TestState& state = startIn(true);
     ASSERT_TRUE(state.runRoutine("testTouch"));
     engine::Node* panel = state.getGameScene()->getChildByName("root");
@@ -572,7 +573,7 @@ TEST_F(TestStateTest, TheCardFlipsBackAndForthWithoutEnd) {
 
 // The gift panel's list scrolled to its end and back, a frame at a time.
 TEST_F(TestStateTest, TheHandBuiltRecyclingListStaysWithinItsTwentyRows) {
-    files.addSearchPath(GC_SOURCE_DIR "/tests/data/ui");
+    files.addSearchPath(testsupport::sourceDir() + "/tests/data/ui");
     game::TestState& state = startIn(true);
     ASSERT_TRUE(state.runRoutine("testListViewN"));
     auto* list =
@@ -603,7 +604,7 @@ TEST_F(TestStateTest, TheHandBuiltRecyclingListStaysWithinItsTwentyRows) {
 }
 
 TEST_F(TestStateTest, TheTableViewReusesItsTaggedCellsOverTwoHundredFiftyRows) {
-    files.addSearchPath(GC_SOURCE_DIR "/tests/data/ui");
+    files.addSearchPath(testsupport::sourceDir() + "/tests/data/ui");
     game::TestState& state = startIn(true);
     ASSERT_TRUE(state.runRoutine("testTableView"));
     engine::TableView* table = nullptr;
@@ -626,7 +627,7 @@ TEST_F(TestStateTest, TheTableViewReusesItsTaggedCellsOverTwoHundredFiftyRows) {
 }
 
 TEST_F(TestStateTest, TheGroupedListPrintsATitleBeforeEachGroupsTwoRows) {
-    files.addSearchPath(GC_SOURCE_DIR "/tests/data/ui");
+    files.addSearchPath(testsupport::sourceDir() + "/tests/data/ui");
     game::TestState& state = startIn(true);
     const std::size_t before = host.consoleLines().size();
     ASSERT_TRUE(state.runRoutine("testRenderTableListView"));
@@ -642,7 +643,7 @@ TEST_F(TestStateTest, TheGroupedListPrintsATitleBeforeEachGroupsTwoRows) {
 
 TEST_F(TestStateTest, TappingTheThirdRecruitRowScrollsItToTheTop) {
     // Rows of a known height, in place of the shipped layout's.
-    files.addSearchPath(GC_SOURCE_DIR "/tests/data/ui", true);
+    files.addSearchPath(testsupport::sourceDir() + "/tests/data/ui", true);
     game::TestState& state = startIn(true);
     ASSERT_TRUE(state.runRoutine("testTopListView"));
     auto* list =
@@ -742,7 +743,7 @@ TEST_F(TestStateTest, NearestFilteringGoesToTheWholeAtlasPage) {
 // error and leaves its mark on the layout.
 TEST_F(TestStateTest, TheLayoutRoutinesRunCleanOverTheirScreensLayouts) {
     // In front: a screen that ships its own layout of the name must not stand in for the stand-in.
-    files.addSearchPath(GC_SOURCE_DIR "/tests/data/ui", true);
+    files.addSearchPath(testsupport::sourceDir() + "/tests/data/ui", true);
     game::TestState& state = startIn(true);
     auto at = [&](const char* path) {
         engine::Widget* widget = engine::findWidgetByPath(layoutRoot(state), path);

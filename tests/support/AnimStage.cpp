@@ -1,11 +1,12 @@
 #include "support/AnimStage.h"
+#include "support/TestPaths.h"
 
 namespace testsupport {
 
-std::string animDataPath() { return GC_SOURCE_DIR "/tests/data/anim"; }
+std::string animDataPath() { return testsupport::sourceDir() + "/tests/data/anim"; }
 
 AnimStage::AnimStage() {
-    files.setSearchPaths({GC_BINARY_DIR "/generated-res", animDataPath()});
+    files.setSearchPaths({testsupport::binaryDir() + "/generated-res", animDataPath()});
     graphics.setFileUtils(files);
 }
 

@@ -1,4 +1,5 @@
 #include "support/HeadlessRender.h"
+#include "support/TestPaths.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -29,7 +30,7 @@ engine::Image HeadlessRender::render(const std::string& name) {
 }
 
 std::string testFramePath(const std::string& name) {
-    std::filesystem::path folder = std::filesystem::path(GC_BINARY_DIR) / "test-frames";
+    std::filesystem::path folder = std::filesystem::path(testsupport::binaryDir()) / "test-frames";
     std::filesystem::create_directories(folder);
     return (folder / (name + ".png")).string();
 }

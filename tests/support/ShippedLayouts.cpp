@@ -1,4 +1,5 @@
 #include "support/ShippedLayouts.h"
+#include "support/TestPaths.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -9,7 +10,7 @@ namespace testsupport {
 
 namespace {
 
-const std::filesystem::path RES = std::filesystem::path(GC_SOURCE_DIR) / "res";
+const std::filesystem::path RES = std::filesystem::path(testsupport::sourceDir()) / "res";
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
+#include "support/TestPaths.h"
 
 namespace testsupport {
 namespace {
@@ -31,7 +32,7 @@ std::string messageName(const TestGameServer::Message& m, const char* side) {
 
 TestGameServer::TestGameServer(engine::Director& director, std::uint16_t port)
     : _director(director), _server(director, port) {
-    const std::string folder = GC_BINARY_DIR "/generated-res/proto/";
+    const std::string folder = testsupport::binaryDir() + "/generated-res/proto/";
     _registry.registerDescriptorSet(
         engine::FileUtils::readPath(folder + "Common.pb", 4u << 20).value_or(""));
     for (int id = 1; id <= 34; ++id) {

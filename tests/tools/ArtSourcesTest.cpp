@@ -23,13 +23,14 @@
 #include "engine/text/TextRasterizer.h"
 #include "support/HeadlessRender.h"
 #include "support/ShippedImageNames.h"
+#include "support/TestPaths.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string SOURCE = GC_SOURCE_DIR;
-const std::string GENERATED = std::string(GC_BINARY_DIR) + "/generated-res";
+const std::string SOURCE = testsupport::sourceDir();
+const std::string GENERATED = testsupport::binaryDir() + "/generated-res";
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -10,6 +10,7 @@
 #include "AtlasWriter.h"
 #include "engine/core/Plist.h"
 #include "engine/io/FileUtils.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -30,8 +31,8 @@ art::PackedAtlas packText(const std::string& text) {
 class AtlasPackerTest : public ::testing::Test {
 protected:
     static engine::Value index(const std::string& folder) {
-        auto text = engine::FileUtils().readText(std::string(GC_BINARY_DIR) + "/generated-res/" +
-                                                  art::atlasIndexStem(folder) + ".json");
+        auto text = engine::FileUtils().readText(testsupport::binaryDir() + "/generated-res/" +
+                                                 art::atlasIndexStem(folder) + ".json");
         EXPECT_TRUE(text) << folder;
         return text ? engine::parseJson(*text) : engine::Value();
     }
@@ -125,7 +126,8 @@ TEST_F(AtlasPackerTest, EveryFrameLiesOnItsPageAndExistsInItsFrameList) {
             int page = e[0].asInt32();
             EXPECT_LE(e[1].asInt32() + e[3].asInt32(), art::ATLAS_PAGE_SIDE) << key;
             EXPECT_LE(e[2].asInt32() + e[4].asInt32(), art::ATLAS_PAGE_SIDE) << key;
-            std::string stem = std::string(GC_BINARY_DIR) + "/generated-res/" + art::atlasPageStem(folder, page);
+            std::string stem =
+                testsupport::binaryDir() + "/generated-res/" + art::atlasPageStem(folder, page);
             auto plist = engine::FileUtils().readText(stem + ".plist");
             ASSERT_TRUE(plist) << stem;
             EXPECT_TRUE(engine::parsePlist(*plist)["frames"].has(key)) << key;

@@ -9,6 +9,7 @@
 
 #include "engine/io/FileUtils.h"
 #include "support/LogCapture.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -16,7 +17,8 @@ using engine::ProtoRegistry;
 using engine::Value;
 
 std::string testDescriptors() {
-    auto bytes = engine::FileUtils().readText(GC_BINARY_DIR "/generated-res/proto/TestMessages.pb");
+    auto bytes = engine::FileUtils().readText(testsupport::binaryDir() +
+                                              "/generated-res/proto/TestMessages.pb");
     return bytes ? *bytes : std::string();
 }
 

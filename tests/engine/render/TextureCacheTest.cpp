@@ -12,6 +12,7 @@
 #include "support/HeadlessRender.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
+#include "support/TestPaths.h"
 
 namespace engine {
 namespace {
@@ -71,7 +72,7 @@ TEST_F(TextureCacheTest, LoadsOnceAndHandsOutTheCachedTexture) {
 
 TEST_F(TextureCacheTest, LoadsWebpAtlasPages) {
     RefPtr<Texture> page =
-        cache.addImage(GC_SOURCE_DIR "/tests/engine/render/fixtures/red-4x3.webp");
+        cache.addImage(testsupport::sourceDir() + "/tests/engine/render/fixtures/red-4x3.webp");
     ASSERT_TRUE(page);
     EXPECT_EQ(page->width(), 4);
     EXPECT_EQ(page->height(), 3);

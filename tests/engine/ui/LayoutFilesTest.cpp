@@ -10,6 +10,7 @@
 #include "engine/ui/WidgetPath.h"
 
 #include "support/ShippedLayouts.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ class LayoutFilesTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(LayoutFilesTest, LoadsWithAVisibleRootAndAnimatesOnlyItsWidgets) {
     engine::FileUtils files;
-    files.setSearchPaths({std::string(GC_SOURCE_DIR) + "/res"});
+    files.setSearchPaths({testsupport::sourceDir() + "/res"});
     engine::LayoutReader reader(files);
     std::string why;
     auto spec = reader.compiled(GetParam(), &why);

@@ -11,6 +11,7 @@
 #include "engine/ui/WidgetPath.h"
 
 #include "support/HeadlessRender.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TEST(WidgetGalleryRenderTest, EveryWidgetDrawsWhereTheLayoutPutsIt) {
                           testsupport::solidImage(32, 32, a.color));
 
     engine::FileUtils files;
-    files.setSearchPaths({std::string(GC_SOURCE_DIR) + "/res"});
+    files.setSearchPaths({testsupport::sourceDir() + "/res"});
     engine::LayoutReader reader(files);
     RefPtr<engine::Widget> root = reader.widgetFromFile("ui/WidgetGallery.ExportJson");
     ASSERT_TRUE(root);

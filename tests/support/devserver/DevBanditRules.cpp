@@ -6,6 +6,7 @@
 #include <random>
 
 #include "engine/io/FileUtils.h"
+#include "support/TestPaths.h"
 #include "support/devserver/DevMapRules.h"
 #include "support/devserver/DevRole.h"
 #include "support/devserver/DevTables.h"
@@ -139,10 +140,10 @@ DevBanditRules::DevBanditRules(const DevServices& services) : _services(services
         rows.push_back({row["lv"].asInt(), row["ID"].asInt()});
     std::sort(rows.begin(), rows.end());
     for (const auto& [lv, id] : rows) _lowestRows.push_back(id);
-    _rewardGroups = engine::parseJson(engine::FileUtils::readPath(
-                                          GC_SOURCE_DIR "/tests/support/devserver/DevBanditRewards.json",
-                                          1u << 20)
-                                          .value_or(""))["groups"];
+    _rewardGroups = engine::parseJson(
+        engine::FileUtils::readPath(
+            testsupport::sourceDir() + "/tests/support/devserver/DevBanditRewards.json", 1u << 20)
+            .value_or(""))["groups"];
 }
 
 void DevBanditRules::newRole(DevRole& role, double) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Value.h"
 #include "engine/io/FileUtils.h"
+#include "support/TestPaths.h"
 #include "support/devserver/DevRole.h"
 #include "support/devserver/DevTables.h"
 #include "support/devserver/DevTroops.h"
@@ -32,10 +33,10 @@ uint64_t mix(uint64_t seed, int64_t value) {
 }  // namespace
 
 DevBattleRules::DevBattleRules(DevTables& tables) : _tables(tables), _resolver(tables) {
-    const Value data =
-        engine::parseJson(engine::FileUtils::readPath(
-                              GC_SOURCE_DIR "/tests/support/devserver/DevMonsters.json", 1u << 20)
-                              .value_or(""));
+    const Value data = engine::parseJson(
+        engine::FileUtils::readPath(
+            testsupport::sourceDir() + "/tests/support/devserver/DevMonsters.json", 1u << 20)
+            .value_or(""));
     _groups = data["groups"];
     _rewards = data["rewards"];
     _events = loadDevEvents();

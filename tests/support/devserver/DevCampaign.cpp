@@ -3,13 +3,14 @@
 #include <string>
 
 #include "engine/io/FileUtils.h"
+#include "support/TestPaths.h"
 
 namespace testsupport {
 
 std::map<int64_t, DevEvent> loadDevEvents() {
     const engine::Value data = engine::parseJson(
-        engine::FileUtils::readPath(GC_SOURCE_DIR "/tests/support/devserver/DevEvents.json",
-                                    1u << 20)
+        engine::FileUtils::readPath(
+            testsupport::sourceDir() + "/tests/support/devserver/DevEvents.json", 1u << 20)
             .value_or(""));
     std::map<int64_t, DevEvent> events;
     for (const auto& [id, row] : data["events"].entries()) {

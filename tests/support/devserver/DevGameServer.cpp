@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
+#include "support/TestPaths.h"
 #include "support/devserver/DevCodec.h"
 #include "support/devserver/DevRole.h"
 #include "support/devserver/DevVipRules.h"
@@ -80,9 +81,10 @@ std::optional<LoopbackHttpServer::Reply> DevGameServer::adminCentre(
     }
     if (service == "Dev.Recharge") return devRecharge(request.target);
     if (service == "Notice.GetNotice") {
-        const std::string page = engine::FileUtils::readPath(
-                                     GC_SOURCE_DIR "/tests/support/devserver/Notice.html", 1u << 20)
-                                     .value_or("");
+        const std::string page =
+            engine::FileUtils::readPath(
+                testsupport::sourceDir() + "/tests/support/devserver/Notice.html", 1u << 20)
+                .value_or("");
         return LoopbackHttpServer::Reply(200, page, {{"Content-Type", "text/html; charset=utf-8"}});
     }
     return LoopbackHttpServer::Reply(404);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/io/FileUtils.h"
+#include "support/TestPaths.h"
 #include "support/devserver/DevCity.h"
 #include "support/devserver/DevTables.h"
 
@@ -30,7 +31,8 @@ DevRole::DevRole(DevTables& tables, std::string account, int64_t number)
 
 const engine::Value& DevRole::newRoleData() {
     static const engine::Value data = engine::parseJson(
-        engine::FileUtils::readPath(GC_SOURCE_DIR "/tests/support/devserver/NewRole.json", 1u << 20)
+        engine::FileUtils::readPath(
+            testsupport::sourceDir() + "/tests/support/devserver/NewRole.json", 1u << 20)
             .value_or(""));
     return data.freeze();
 }

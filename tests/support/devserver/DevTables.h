@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "engine/core/Value.h"
+#include "support/TestPaths.h"
 
 namespace testsupport {
 
 class DevTables {
 public:
-    explicit DevTables(std::string folder = GC_SOURCE_DIR "/res/excelConfig");
+    explicit DevTables(std::string folder = testsupport::sourceDir() + "/res/excelConfig");
 
     const std::vector<engine::Value>& rows(const std::string& table);
     // The first row whose columns hold these values, or null.
