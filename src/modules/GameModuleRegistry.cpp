@@ -22,6 +22,7 @@
 #include "modules/heroTrain/HeroTrainModule.h"
 #include "modules/legion/LegionModule.h"
 #include "modules/legionApply/LegionApplyModule.h"
+#include "modules/legionScene/LegionSceneModule.h"
 #include "modules/loader/LoaderModule.h"
 #include "modules/lotteryEquip/LotteryEquipModule.h"
 #include "modules/loader/UIDownloading.h"
@@ -78,6 +79,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["HeroTrainModule"] = factoryOf<HeroTrainModule>();
     setup.modules["LegionApplyModule"] = factoryOf<LegionApplyModule>();
     setup.modules["LegionModule"] = factoryOf<LegionModule>();
+    setup.modules["LegionSceneModule"] = factoryOf<LegionSceneModule>();
     setup.modules["LoaderModule"] = factoryOf<LoaderModule>();
     setup.modules["LoginModule"] = factoryOf<LoginModule>();
     setup.modules["LotteryEquipModule"] = factoryOf<LotteryEquipModule>();
