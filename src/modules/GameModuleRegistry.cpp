@@ -22,7 +22,10 @@
 #include "modules/heroTrain/HeroTrainModule.h"
 #include "modules/legion/LegionModule.h"
 #include "modules/legionApply/LegionApplyModule.h"
+#include "modules/legionHall/LegionHallModule.h"
+#include "modules/legionHelp/LegionHelpModule.h"
 #include "modules/legionScene/LegionSceneModule.h"
+#include "modules/legionScienceTech/LegionScienceTechModule.h"
 #include "modules/loader/LoaderModule.h"
 #include "modules/lotteryEquip/LotteryEquipModule.h"
 #include "modules/loader/UIDownloading.h"
@@ -78,8 +81,11 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["HeroPokedexModule"] = factoryOf<HeroPokedexModule>();
     setup.modules["HeroTrainModule"] = factoryOf<HeroTrainModule>();
     setup.modules["LegionApplyModule"] = factoryOf<LegionApplyModule>();
+    setup.modules["LegionHallModule"] = factoryOf<LegionHallModule>();
+    setup.modules["LegionHelpModule"] = factoryOf<LegionHelpModule>();
     setup.modules["LegionModule"] = factoryOf<LegionModule>();
     setup.modules["LegionSceneModule"] = factoryOf<LegionSceneModule>();
+    setup.modules["LegionScienceTechModule"] = factoryOf<LegionScienceTechModule>();
     setup.modules["LoaderModule"] = factoryOf<LoaderModule>();
     setup.modules["LoginModule"] = factoryOf<LoginModule>();
     setup.modules["LotteryEquipModule"] = factoryOf<LotteryEquipModule>();
