@@ -2,9 +2,11 @@
 // account without one, joining at once or by the leader's approval, the
 // membership told as the legion attribute and name, the members placed by
 // capacity and by contribution, creating for gold, the member actions by
-// job, the edit, contributions up to the day's cap, a help request answered
-// by a scripted member, shortening the upgrade, and a scripted member's
-// request left to the accounts to help.
+// job, the edit, contributions up to the day's cap, the leader's level-ups
+// of the legion and the science building, a tech raised by its gifts up to
+// the building's level, a help request answered by a scripted member,
+// shortening the upgrade, and a scripted member's request left to the
+// accounts to help.
 #include "support/devserver/DevLegionRules.h"
 
 #include <set>
@@ -158,6 +160,52 @@ TEST_F(DevLegionRulesTest, ContributionsCostByTheTablesUpToTheDaysCap) {
     const Value science = call(c, 22, 220009, Value::map({{"techId", 1}, {"power", 200}}));
     EXPECT_EQ(science["rs"].asInt(), 0) << "the science counts apart";
     EXPECT_EQ(science["techInfo"]["myContribute"], Value(1 + 5 * 21)) << "30 gold gifts give 105, then 1";
+}
+
+TEST_F(DevLegionRulesTest, TheLeaderRaisesTheLegionAndThenTheScienceOnceTheirPointsSuffice) {
+    role.setAttr(GOLD, 5000);
+    ASSERT_EQ(call(c, 22, 220103, Value::map({{"name", "新军"}, {"way", 1}, {"joinway", 1}}))["rs"].asInt(), 0);
+    const Value raise = Value::map({{"opt", 1}});
+    EXPECT_EQ(call(c, 22, 220007, raise)["rs"].asInt(), Rules::FULL_OR_SHORT) << "no points yet";
+    // Thirty gold gifts bring 105 points, level 1 needs 100.
+    for (int n = 1; n <= 30; ++n) call(c, 22, 220008, Value::map({{"power", 200}}));
+    EXPECT_EQ(call(c, 22, 220007)["armyInfo"]["armyLv"], Value(1)) << "the points alone raise nothing";
+    const Value raised = call(c, 22, 220007, raise);
+    EXPECT_EQ(raised["armyInfo"]["armyLv"], Value(2));
+    EXPECT_EQ(raised["armyInfo"]["allBuild"], Value(5));
+    EXPECT_EQ(raised["armyInfo"]["buildNeed"], Value(150));
+
+    // Tech 2 needs 100 at level 0, so it takes all thirty.
+    for (int n = 1; n <= 30; ++n)
+        ASSERT_EQ(call(c, 22, 220009, Value::map({{"techId", 2}, {"power", 200}}))["rs"].asInt(), 0) << n;
+    const Value science = call(c, 22, 220010, raise);
+    EXPECT_EQ(science["techInfo"]["techLv"], Value(2));
+    EXPECT_EQ(science["techInfo"]["allBuild"], Value(5));
+    EXPECT_EQ(call(c, 22, 220010, raise)["rs"].asInt(), Rules::FULL_OR_SHORT) << "the points are spent";
+    Value levels = Value::map();
+    for (const Value& b : call(c, 22, 220000)["info"].items()) levels.set(std::to_string(b["id"].asInt()), b["level"]);
+    EXPECT_EQ(levels["1"], Value(2));
+    EXPECT_EQ(levels["2"], Value(2));
+}
+
+TEST_F(DevLegionRulesTest, AMemberMayNotRaiseAndATechRisesByItsGiftsUpToTheSciencesLevel) {
+    call(c, 22, 220102, Value::map({{"id", legionNamed("西凉铁骑")["id"]}, {"type", 1}}));
+    role.setAttr(GOLD, 5000);
+    EXPECT_EQ(call(c, 22, 220007, Value::map({{"opt", 1}}))["rs"].asInt(), Rules::NOT_ALLOWED);
+    EXPECT_EQ(call(c, 22, 220010, Value::map({{"opt", 1}}))["rs"].asInt(), Rules::NOT_ALLOWED);
+    struct Case { int64_t techId; int rs; } refused[] = {{99, Rules::BAD_REQUEST}, {12, Rules::NOT_ALLOWED}};
+    for (const Case& r : refused)
+        EXPECT_EQ(call(c, 22, 220009, Value::map({{"techId", r.techId}, {"power", 200}}))["rs"].asInt(), r.rs) << r.techId;
+    // Tech 1 needs 50 at level 0: ten gold gifts give 15, the next 35 more.
+    Value reply;
+    for (int n = 1; n <= 20; ++n) reply = call(c, 22, 220009, Value::map({{"techId", 1}, {"power", 200}}));
+    ASSERT_EQ(reply["rs"].asInt(), 0);
+    EXPECT_EQ(reply["techId"], Value(1));
+    const Value tech = reply["techInfo"]["subTech"][0];
+    EXPECT_EQ(tech["subTechLv"], Value(1));
+    EXPECT_EQ(tech["subTechExp"], Value(0));
+    EXPECT_EQ(call(c, 22, 220009, Value::map({{"techId", 1}, {"power", 200}}))["rs"].asInt(), Rules::NOT_ALLOWED)
+        << "at the science building's level";
 }
 
 TEST_F(DevLegionRulesTest, AScriptedMemberAnswersAHelpRequestShorteningTheUpgrade) {

@@ -17,6 +17,7 @@ using Member = DevLegions::Member;
 constexpr int GOLD = 206, LEVEL = 110, HIGHEST_CAPACITY = 30;
 constexpr int RESOURCES[] = {201, 202, 203, 204, 205};
 constexpr int HALL = 1, SCIENCE = 2;
+constexpr int64_t SCIENCE_BUILDING = 1;
 constexpr int64_t GOLD_KIND = 200, GOLD_CAP = 30, RESOURCE_CAP = 6;
 constexpr std::string_view EDIT_KEYS[] = {"joinType", "joinCond1", "joinCond2", "notice"};
 
@@ -270,11 +271,15 @@ Value DevLegionRules::memberAnswer(const DevCall& call) {
         case 220008:
         case 220009:
         case 220010:
+            if (request["opt"].asInt() == 1) {
+                if (!leader) return Value::map({{"rs", NOT_ALLOWED}});
+                if (!raise(call.cmdId == 220007 ? HALL : SCIENCE, *l)) return Value::map({{"rs", FULL_OR_SHORT}});
+            }
             return contribute(call.cmdId == 220007 || call.cmdId == 220008 ? HALL : SCIENCE, request, role);
         case 220000: {
             Value info = Value::list();
             for (int64_t building = 1; building <= 6; ++building)
-                info.push(Value::map({{"id", building}, {"level", l->level}}));
+                info.push(Value::map({{"id", building}, {"level", building == SCIENCE_BUILDING ? l->scienceLevel : l->level}}));
             return Value::map({{"rs", 0}, {"info", info}});
         }
         case 220002: {
@@ -327,6 +332,16 @@ Value DevLegionRules::memberAnswer(const DevCall& call) {
     }
 }
 
+bool DevLegionRules::raise(int target, Legion& l) {
+    if (target == HALL) return _legions.raiseLevel(l);
+    // The science building rises on its own points, never above the legion.
+    const int64_t need = _legions.buildNeed(l.scienceLevel);
+    if (need <= 0 || l.scienceBuild < need || l.scienceLevel >= l.level) return false;
+    l.scienceBuild -= need;
+    ++l.scienceLevel;
+    return true;
+}
+
 Value DevLegionRules::contribute(int target, const Value& request, DevRole& role) {
     Legion& l = *_legions.legionOf(role.playerId());
     DevLegionDay& day = role.state<DevLegionDay>();
@@ -339,16 +354,29 @@ Value DevLegionRules::contribute(int target, const Value& request, DevRole& role
     auto record = [&] {
         if (target == HALL)
             return Value::map({{"armyInfo", Value::map({{"armyName", l.name}, {"armyLv", l.level},
-                                                        {"buildNeed", _services.tables.byId("LegionConfig", l.level)["reqScore"]},
+                                                        {"buildNeed", _legions.buildNeed(l.level)},
                                                         {"allBuild", l.buildDegree}})}});
-        return Value::map({{"techInfo", Value::map({{"techLv", l.level}, {"allBuild", l.buildDegree},
-                                                    {"myContribute", day.contribute}, {"subTech", Value::list()}})}});
+        Value techs = Value::list();
+        for (const auto& [techId, t] : l.techs)
+            techs.push(Value::map({{"subTechId", techId}, {"subTechLv", t.level}, {"subTechExp", t.experience}}));
+        return Value::map({{"techInfo", Value::map({{"techLv", l.scienceLevel}, {"buildNeed", _legions.buildNeed(l.scienceLevel)},
+                                                    {"allBuild", l.scienceBuild}, {"myContribute", day.contribute},
+                                                    {"subTech", techs}})}});
     };
     const bool gives = request.has("power");
     if (gives) {
         const int64_t kind = request["power"].asInt();
         const bool gold = kind == GOLD_KIND;
         if (!gold && (kind < 201 || kind > 205)) return Value::map({{"rs", BAD_REQUEST}});
+        // A tech takes gifts once unlocked and while below the science building's level.
+        const Value techRow = target == SCIENCE ? _services.tables.byId("LegionScienceConfig", request["techId"].asInt()) : Value();
+        if (target == SCIENCE) {
+            if (techRow.isNull()) return Value::map({{"rs", BAD_REQUEST}});
+            const auto held = l.techs.find(request["techId"].asInt());
+            const int64_t level = held == l.techs.end() ? 0 : held->second.level;
+            if (techRow["seciencelv"].asInt() > l.scienceLevel || level >= l.scienceLevel)
+                return Value::map({{"rs", NOT_ALLOWED}});
+        }
         const int64_t next = day.given[{target, kind}] + 1;
         if (next > (gold ? GOLD_CAP : RESOURCE_CAP)) return Value::map({{"rs", FULL_OR_SHORT}});
         const Value cost = gold ? _services.tables.byId("GoldContibuteConfig", next)
@@ -360,7 +388,19 @@ Value DevLegionRules::contribute(int target, const Value& request, DevRole& role
         day.given[{target, kind}] = next;
         day.contribute += cost["contribute"].asInt();
         _legions.member(l, role.playerId())->devote += cost["contribute"].asInt();
-        _legions.addBuild(l, cost["score"].asInt());
+        if (target == HALL) {
+            l.buildDegree += cost["score"].asInt();
+        } else {
+            l.scienceBuild += cost["score"].asInt();
+            DevLegions::Legion::Tech& t = l.techs[request["techId"].asInt()];
+            t.experience += cost["LegSciexp"].asInt();
+            for (;;) {
+                const int64_t need = _services.tables.find("LegionLevelConfig", {{"type", techRow["type"]}, {"level", t.level}})["reqexp"].asInt();
+                if (need <= 0 || t.experience < need || t.level >= l.scienceLevel) break;
+                t.experience -= need;
+                ++t.level;
+            }
+        }
     }
     Value reply = record();
     reply.set("rs", 0);

@@ -10,8 +10,12 @@
 // not leave), handles applications (220202 to 220205, deputies and the
 // leader), and the leader edits the rules and texts (220210, 220211), names
 // the custom jobs (220220) and gives jobs (220221). Contributions to the
-// hall (220008) and the science (220009) cost by the shipped cost tables,
-// up to the day's caps, and raise the legion's build points and level;
+// hall (220008) and to a tech (220009) cost by the shipped cost tables, up
+// to the day's caps, and give build points: the hall's to the legion, a
+// tech's to the science building, with experience for the tech, which rises
+// up to the science building's level. The leader raises the legion (220007
+// opt 1) and the science building (220010 opt 1, never above the legion)
+// once their points suffice;
 // the shop (220002), welfare (220012, 220013, 220015), intelligence
 // (220300) and help (220500, 220501) answer from the same legion. Joining
 // and leaving set POWER_LegionId (20002) and push the legion's name
@@ -22,13 +26,12 @@
 #include <string>
 
 #include "engine/core/Value.h"
+#include "support/devserver/DevLegions.h"
 #include "support/devserver/DevModuleRules.h"
 #include "support/devserver/DevRuleRegistry.h"
 #include "support/devserver/DevStates.h"
 
 namespace testsupport {
-
-class DevLegions;
 
 // What a role gave today, by (target, kind): the hall is 1, the science 2.
 struct DevLegionDay : DevState {
@@ -56,6 +59,8 @@ private:
     engine::Value outsideAnswer(const DevCall& call);
     engine::Value memberAnswer(const DevCall& call);
     engine::Value contribute(int target, const engine::Value& request, DevRole& role);
+    // The leader's level-up of the hall (the legion) or of the science building.
+    bool raise(int target, DevLegions::Legion& legion);
     engine::Value shortInfo(uint64_t legionId, DevRole& role);
 
     DevServices _services;

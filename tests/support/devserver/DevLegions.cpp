@@ -103,16 +103,18 @@ int64_t DevLegions::helpLimit(const Legion& legion) const {
     return _tables.byId("LegionConfig", legion.level)["helpNum"].asInt();
 }
 
-void DevLegions::addBuild(Legion& legion, int64_t points) {
-    legion.buildDegree += points;
-    for (;;) {
-        const int64_t need = _tables.byId("LegionConfig", legion.level)["reqScore"].asInt();
-        if (need <= 0 || legion.buildDegree < need) return;
-        legion.buildDegree -= need;
-        ++legion.level;
-        for (const Member& m : legion.members)
-            if (DevRole* role = m.account.empty() ? nullptr : _world.role(m.account)) role->setAttr(LEGION_LEVEL, legion.level);
-    }
+int64_t DevLegions::buildNeed(int64_t level) const {
+    return level >= MAX_LEVEL ? 0 : _tables.byId("LegionConfig", level)["reqScore"].asInt();
+}
+
+bool DevLegions::raiseLevel(Legion& legion) {
+    const int64_t need = buildNeed(legion.level);
+    if (need <= 0 || legion.buildDegree < need) return false;
+    legion.buildDegree -= need;
+    ++legion.level;
+    for (const Member& m : legion.members)
+        if (DevRole* role = m.account.empty() ? nullptr : _world.role(m.account)) role->setAttr(LEGION_LEVEL, legion.level);
+    return true;
 }
 
 void DevLegions::tell(DevRole& role, const Legion* legion) {

@@ -31,6 +31,7 @@ public:
     static constexpr int LEADER = 7, DEPUTY = 6, MEMBER = 5;
     static constexpr double HELP_DELAY = 3;
     static constexpr int64_t HELP_SECONDS = 60, HELP_OPEN_SECONDS = 3600;
+    static constexpr int64_t MAX_LEVEL = 30;
 
     struct Member {
         uint64_t playerId = 0;
@@ -54,6 +55,13 @@ public:
         std::array<std::string, 4> jobNames;
         std::vector<Member> members;
         std::vector<uint64_t> applicants;  // players' ids, oldest first
+        // The science building and the techs it has raised, by tech id.
+        int64_t scienceLevel = 1;
+        int64_t scienceBuild = 0;
+        struct Tech {
+            int64_t level = 0, experience = 0;
+        };
+        std::map<int64_t, Tech> techs;
     };
     struct Help {
         int64_t id = 0;
@@ -80,8 +88,11 @@ public:
     void leave(Legion& legion, uint64_t playerId);
     int64_t maxMembers(const Legion& legion) const;
     int64_t helpLimit(const Legion& legion) const;
-    // Adds build points, raising the level by LegionConfig's reqScore.
-    void addBuild(Legion& legion, int64_t points);
+    // The build points the legion's (or the science building's) next level
+    // needs, LegionConfig's reqScore of the level; 0 at the top level.
+    int64_t buildNeed(int64_t level) const;
+    // The leader's level-up once the points suffice: false when they do not.
+    bool raiseLevel(Legion& legion);
 
     // A help request of the role's building; false when it asked already in this upgrade.
     bool ask(DevRole& role, int buildingType, int index, double now);
