@@ -3,6 +3,7 @@
 #include "game/proxy/BanditDungeonProxy.h"
 #include "game/proxy/BattleProxy.h"
 #include "game/proxy/BuildingProxy.h"
+#include "game/proxy/ChatProxy.h"
 #include "game/proxy/ConsigliereProxy.h"
 #include "game/proxy/EquipProxy.h"
 #include "game/proxy/FriendProxy.h"
@@ -53,11 +54,12 @@ void registerGameProxies(framework::ProxyFactories& proxies) {
     proxies["Hero"] = [] { return engine::make<HeroProxy>(); };
     proxies["Legion"] = [] { return engine::make<LegionProxy>(); };
     proxies["LegionHelp"] = [] { return engine::make<LegionHelpProxy>(); };
+    proxies["Chat"] = [] { return engine::make<ChatProxy>(); };
 }
 
 const std::vector<std::string_view>& proxiesWithoutClass() {
     static const std::vector<std::string_view> keys = {
-        "Chat", "Dungeon", "Rank",
+        "Dungeon", "Rank",
         "Task", "Share",
         "Mail", "Activity", "DungeonX", "Arena",
         "LimitExp", "EmperorAward",
