@@ -43,14 +43,12 @@ constexpr std::size_t SWEEP_PREFETCH_AHEAD = 8;
 
 }  // namespace
 
-Ref::Ref(std::string kind)
-    : _life(std::make_shared<RefLife>()), _live(&*liveCounts().try_emplace(std::move(kind)).first) {
-    _life->object = this;
+Ref::Ref(std::string kind) : _live(&*liveCounts().try_emplace(std::move(kind)).first) {
     ++_live->second;
 }
 
 Ref::~Ref() {
-    _life->object = nullptr;
+    if (_life) _life->object = nullptr;
     if (_buried) {  // deleted by its owner while waiting: the graveyard must forget it
         auto& objects = buried();
         std::erase(objects, this);

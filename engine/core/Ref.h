@@ -35,8 +35,13 @@ public:
     void release() const;
     int referenceCount() const { return _refs; }
 
-    // Weak liveness token shared by callbacks and Value objects.
-    const std::shared_ptr<RefLife>& life() const { return _life; }
+    // Weak liveness token shared by callbacks and Value objects. Made when
+    // first asked for: most nodes are never held weakly, and a token each
+    // would cost them an allocation and, when they are freed, a cache miss.
+    const std::shared_ptr<RefLife>& life() const {
+        if (!_life) _life = std::make_shared<RefLife>(RefLife{const_cast<Ref*>(this)});
+        return _life;
+    }
 
     // The kind this object is counted under (its class's name).
     const std::string& liveKind() const { return _live->first; }
@@ -59,7 +64,7 @@ private:
     mutable int _refs = 0;
     mutable bool _buried = false;  // waiting in the graveyard
     mutable std::uint8_t _registries = 0;
-    std::shared_ptr<RefLife> _life;
+    mutable std::shared_ptr<RefLife> _life;
     // The kind's entry in the live-object counts: found once, when the object
     // is made, so that freeing it is a decrement.
     std::pair<const std::string, std::size_t>* _live;

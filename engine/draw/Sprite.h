@@ -58,11 +58,12 @@ protected:
 private:
     void rebake();
 
+    // The references that freeing a sprite lets go of stand together.
     RefPtr<SpriteFrame> _frame;
     RefPtr<SpriteFrame> _baked;  // the frame with its effect, when one is set
+    RefPtr<SpriteProgram> _program;
     int _bakedGrowth = 0;
     SpriteEffect _effect;
-    RefPtr<SpriteProgram> _program;
     std::uint64_t _programVersion = 0;
     bool _placeholder = false;
     bool _flipX = false;

@@ -281,9 +281,13 @@ void Node::removeProperty(std::string_view name) {
 
 // ---- scene events -----------------------------------------------------------
 
+void Node::setSceneEventHandler(Callback handler) {
+    _sceneEventHandler = handler ? std::make_unique<Callback>(std::move(handler)) : nullptr;
+}
+
 void Node::notify(const char* eventName) {
     if (!_sceneEventHandler) return;
-    Callback handler = _sceneEventHandler;  // the handler may replace itself
+    Callback handler = *_sceneEventHandler;  // the handler may replace itself
     guarded("scene event", [&] { handler(Value(eventName)); });
 }
 

@@ -23,6 +23,7 @@
 // parent's children next change.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -178,7 +179,7 @@ public:
     // Stops actions and schedules and removes touch listeners, of this node and its subtree.
     virtual void cleanup();
     // Called with the event name as text; one handler per node (a new one replaces it).
-    void setSceneEventHandler(Callback handler) { _sceneEventHandler = std::move(handler); }
+    void setSceneEventHandler(Callback handler);
 
     // Actions (run by the director's action manager).
     Action* runAction(const RefPtr<Action>& action);
@@ -234,7 +235,12 @@ private:
     void notify(const char* eventName);
     std::vector<RefPtr<Node>> childrenSnapshot() const { return getChildren(); }
 
+    // What adding, removing and freeing a node reads comes first, beside
+    // Ref's counts, so that dropping many cold nodes misses few cache lines;
+    // the geometry that drawing reads follows.
     Node* _parent = nullptr;
+    // Out of line: few nodes have one, and every scene event asks.
+    std::unique_ptr<Callback> _sceneEventHandler;
     // In order up to _ordered (with gaps), then additions waiting to be sorted in.
     mutable std::vector<RefPtr<Node>> _children;
     mutable std::size_t _ordered = 0;
@@ -242,11 +248,12 @@ private:
     // Where this node stands in its parent's _children.
     mutable std::size_t _slot = 0;
     int _localZOrder = 0;
+    bool _running = false;
+    bool _visible = true;
+    Value _properties;
+    std::string _name;
     uint64_t _orderOfArrival = 0;
     uint64_t _nextArrival = 0;
-    bool _running = false;
-
-    std::string _name;
     int _tag = INVALID_TAG;
 
     Vec2 _position;
@@ -258,14 +265,10 @@ private:
     double _cameraX = 1, _cameraY = 1;
     bool _ignoreAnchorForPosition = false;
 
-    bool _visible = true;
     uint8_t _opacity = 255;
     Color3B _color;
     bool _cascadeOpacity = false;
     bool _cascadeColor = false;
-
-    Value _properties;
-    Callback _sceneEventHandler;
 };
 
 }  // namespace engine

@@ -16,7 +16,7 @@ std::vector<engine::Value> trimmed(std::vector<engine::Value> extra) {
 }  // namespace
 
 TimerManager::Key TimerManager::keyOf(const engine::Callback& callback, const engine::Ref* owner) {
-    return Key{callback, owner ? owner->life() : nullptr};
+    return Key{callback.functionKey(), callback.ownerKey(), owner ? owner->life().get() : nullptr};
 }
 
 void TimerManager::init() {
@@ -25,16 +25,12 @@ void TimerManager::init() {
 }
 
 void TimerManager::finalize() {
-    for (auto& [id, entry] : _entries) _scheduler.unschedule(entry.schedule);
+    for (auto& [key, entry] : _entries) _scheduler.unschedule(entry.schedule);
     _entries.clear();
-    _byKey.clear();
 }
 
-void TimerManager::drop(uint64_t id) {
-    auto it = _entries.find(id);
-    if (it == _entries.end()) return;
+void TimerManager::drop(Entries::iterator it) {
     _scheduler.unschedule(it->second.schedule);
-    _byKey.erase(it->second.key);
     _entries.erase(it);
 }
 
@@ -44,20 +40,18 @@ void TimerManager::add(int64_t delayMs, const engine::Callback& callback, const 
     remove(callback, owner);
     if (count == 0) return;
 
-    const uint64_t id = _nextId++;
-    Entry entry;
-    entry.key = keyOf(callback, owner);
+    const Key key = keyOf(callback, owner);
+    Entry& entry = _entries[key];
+    entry.callback = callback;
     entry.owner = owner;
     entry.hasOwner = owner != nullptr;
     entry.extra = trimmed(std::move(extra));
     entry.limit = count < 0 ? -1 : count;
-    entry.schedule = engine::Callback::lambda([this, id] { fire(id); }, "TimerManager");
+    entry.schedule = engine::Callback::lambda([this, key] { fire(key); }, "TimerManager");
 
     engine::Scheduler::Options options;
     options.interval = delayMs > 0 ? static_cast<double>(delayMs) / 1000.0 : 0.0;
     _scheduler.schedule(entry.schedule, options);
-    _byKey.emplace(entry.key, id);
-    _entries.emplace(id, std::move(entry));
 }
 
 void TimerManager::addOnce(int64_t delayMs, const engine::Callback& callback,
@@ -73,28 +67,28 @@ void TimerManager::addOnce(int64_t delayMs, const engine::Callback& callback,
 
 void TimerManager::remove(const engine::Callback& callback, const engine::Ref* owner) {
     if (callback.empty()) return;
-    auto it = _byKey.find(keyOf(callback, owner));
-    if (it != _byKey.end()) drop(it->second);
+    auto it = _entries.find(keyOf(callback, owner));
+    if (it != _entries.end()) drop(it);
 }
 
 bool TimerManager::has(const engine::Callback& callback, const engine::Ref* owner) const {
-    return _byKey.count(keyOf(callback, owner)) > 0;
+    return _entries.count(keyOf(callback, owner)) > 0;
 }
 
-void TimerManager::fire(uint64_t id) {
-    auto it = _entries.find(id);
+void TimerManager::fire(const Key& key) {
+    auto it = _entries.find(key);
     if (it == _entries.end()) return;
     Entry& entry = it->second;
     if (!entry.hasOwner) return;
     if (entry.owner.expired()) {
         engine::logInfo("TimerManager: the owner of a timer is gone; the timer is dropped");
-        drop(id);
+        drop(it);
         return;
     }
-    engine::Callback callback = entry.key.callback;
+    engine::Callback callback = entry.callback;
     engine::Value args = engine::Value::listOf(entry.extra);
     // The last call finds its timer gone already, so it may add the pair afresh.
-    if (entry.limit != -1 && ++entry.fired >= entry.limit) drop(id);
+    if (entry.limit != -1 && ++entry.fired >= entry.limit) drop(it);
     engine::guarded("TimerManager", [&] { callback(args); });
 }
 

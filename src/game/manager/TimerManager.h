@@ -44,21 +44,25 @@ public:
     std::size_t count() const { return _entries.size(); }
 
 private:
+    // A pair as the addresses that tell it apart: its function, its
+    // callback's object and its owner (by their liveness tokens). The entry
+    // holds the callback and the owner's token, so neither address is
+    // reused while it exists, and a look-up copies nothing.
     struct Key {
-        engine::Callback callback;
-        std::shared_ptr<engine::RefLife> owner;  // null: no owner, a key of its own
-        friend bool operator==(const Key& a, const Key& b) {
-            return a.callback == b.callback && a.owner == b.owner;
-        }
+        engine::Callback::FunctionKey function = 0;
+        const void* callbackObject = nullptr;
+        const void* owner = nullptr;  // null: no owner, a key of its own
+        friend bool operator==(const Key&, const Key&) = default;
     };
     struct KeyHash {
         std::size_t operator()(const Key& k) const {
-            return engine::Callback::Hash()(k.callback) ^
-                   (std::hash<const void*>()(k.owner.get()) << 1);
+            const std::hash<const void*> address;
+            return std::hash<engine::Callback::FunctionKey>()(k.function) * 31u ^
+                   address(k.callbackObject) ^ (address(k.owner) << 1);
         }
     };
     struct Entry {
-        Key key;
+        engine::Callback callback;
         engine::Callback schedule;  // the scheduler's handle
         engine::WeakRef<engine::Ref> owner;
         bool hasOwner = false;
@@ -66,16 +70,15 @@ private:
         int fired = 0;
         int limit = -1;
     };
+    using Entries = std::unordered_map<Key, Entry, KeyHash>;
 
     static Key keyOf(const engine::Callback& callback, const engine::Ref* owner);
-    void fire(uint64_t id);
-    void drop(uint64_t id);
+    void fire(const Key& key);
+    void drop(Entries::iterator it);
 
     engine::Scheduler& _scheduler;
     bool _initialized = false;
-    uint64_t _nextId = 1;
-    std::unordered_map<uint64_t, Entry> _entries;
-    std::unordered_map<Key, uint64_t, KeyHash> _byKey;
+    Entries _entries;
 };
 
 }  // namespace game
