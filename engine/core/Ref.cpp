@@ -1,5 +1,7 @@
 #include "engine/core/Ref.h"
 
+#include "engine/core/BlockPool.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <map>
@@ -41,7 +43,32 @@ std::vector<const Ref*>& buried() { return graves().buried; }
 
 constexpr std::size_t SWEEP_PREFETCH_AHEAD = 8;
 
+// Room for the dots of several hundred march lines. Under AddressSanitizer
+// nothing is held, so that a freed object waits in the sanitizer's
+// quarantine and a use of it is still caught.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GC_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(GC_ADDRESS_SANITIZER)
+constexpr std::size_t POOLED_BYTES = 0;
+#else
+constexpr std::size_t POOLED_BYTES = 8 << 20;
+#endif
+
+// Never destroyed: objects still buried when the process ends are freed by
+// an exit handler that may run after a static pool would have gone.
+BlockPool& blocks() {
+    static BlockPool* const pool = new BlockPool(POOLED_BYTES);
+    return *pool;
+}
+
 }  // namespace
+
+void* Ref::operator new(std::size_t size) { return blocks().allocate(size); }
+
+void Ref::operator delete(void* block, std::size_t size) noexcept { blocks().release(block, size); }
 
 Ref::Ref(std::string kind) : _live(&*liveCounts().try_emplace(std::move(kind)).first) {
     ++_live->second;

@@ -30,6 +30,12 @@ public:
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
 
+    // Nodes and sprites are made and freed by the thousand: their memory is
+    // recycled through a BlockPool instead of going back to the system's
+    // allocator at every free.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
+
     void retain() const { ++_refs; }
     // Hands the object to the graveyard when the count reaches zero.
     void release() const;
