@@ -43,9 +43,9 @@ std::vector<const Ref*>& buried() { return graves().buried; }
 
 constexpr std::size_t SWEEP_PREFETCH_AHEAD = 8;
 
-// Room for the dots of several hundred march lines. Under AddressSanitizer
-// nothing is held, so that a freed object waits in the sanitizer's
-// quarantine and a use of it is still caught.
+// Room for the nodes of 800 march lines (their 19,000 dots take 10 MB).
+// Under AddressSanitizer nothing is held, so that a freed object waits in
+// the sanitizer's quarantine and a use of it is still caught.
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define GC_ADDRESS_SANITIZER 1
@@ -54,7 +54,7 @@ constexpr std::size_t SWEEP_PREFETCH_AHEAD = 8;
 #if defined(__SANITIZE_ADDRESS__) || defined(GC_ADDRESS_SANITIZER)
 constexpr std::size_t POOLED_BYTES = 0;
 #else
-constexpr std::size_t POOLED_BYTES = 8 << 20;
+constexpr std::size_t POOLED_BYTES = 16 << 20;
 #endif
 
 // Never destroyed: objects still buried when the process ends are freed by

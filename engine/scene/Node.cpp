@@ -291,10 +291,14 @@ void Node::notify(const char* eventName) {
     guarded("scene event", [&] { handler(Value(eventName)); });
 }
 
+// Most nodes are leaves (a map's dots, a label's letters): they take no
+// snapshot of a child list that is empty.
+
 void Node::onEnter() {
     _running = true;
     resume();
     notify("enter");
+    if (_children.empty()) return;
     for (auto& c : childrenSnapshot()) {
         if (c->_parent == this && !c->_running) c->onEnter();
     }
@@ -302,6 +306,7 @@ void Node::onEnter() {
 
 void Node::onEnterTransitionDidFinish() {
     notify("enterTransitionFinish");
+    if (_children.empty()) return;
     for (auto& c : childrenSnapshot()) {
         if (c->_parent == this && c->_running) c->onEnterTransitionDidFinish();
     }
@@ -309,6 +314,7 @@ void Node::onEnterTransitionDidFinish() {
 
 void Node::onExitTransitionDidStart() {
     notify("exitTransitionStart");
+    if (_children.empty()) return;
     for (auto& c : childrenSnapshot()) {
         if (c->_parent == this && c->_running) c->onExitTransitionDidStart();
     }
@@ -316,8 +322,10 @@ void Node::onExitTransitionDidStart() {
 
 void Node::onExit() {
     notify("exit");
-    for (auto& c : childrenSnapshot()) {
-        if (c->_parent == this && c->_running) c->onExit();
+    if (!_children.empty()) {
+        for (auto& c : childrenSnapshot()) {
+            if (c->_parent == this && c->_running) c->onExit();
+        }
     }
     pause();
     _running = false;
@@ -329,6 +337,7 @@ void Node::cleanup() {
     if (Director* d = mayBeRegisteredIn(TOUCH_LISTENERS) ? Director::current() : nullptr)
         d->getTouchDispatcher().removeListenersFor(this);
     notify("cleanup");
+    if (_children.empty()) return;
     for (auto& c : childrenSnapshot()) {
         if (c->_parent == this) c->cleanup();
     }
