@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BuildFolders.h"
 #include "engine/anim/ArmatureDataManager.h"
 #include "engine/anim/SkeletonCache.h"
 #include "engine/anim/TimelineCache.h"
@@ -196,7 +197,7 @@ int main(int argc, char** argv) {
     setup.transport = settings.transport;
     setup.isOpenTestState = settings.testState;
     const std::string resourceRoot =
-        settings.resources.empty() ? GC_RESOURCE_ROOT : settings.resources;
+        settings.resources.empty() ? gamemain::checkoutResourceRoot() : settings.resources;
     game::TestState::Options testOptions{settings.testRoutines, settings.devSocketHost,
                                          static_cast<std::uint16_t>(settings.devSocketPort),
                                          resourceRoot + "/res/dev", settings.devOut};
@@ -205,8 +206,8 @@ int main(int argc, char** argv) {
     };
 
     if (settings.layoutTiming) {
-        files.setSearchPaths(
-            gamemain::GameMain::searchPaths(host, resourceRoot, GC_GENERATED_RESOURCES));
+        files.setSearchPaths(gamemain::GameMain::searchPaths(host, resourceRoot,
+                                                             gamemain::builtGeneratedResources()));
         game::LayoutTimingScript script(director, host, files, resourceRoot + "/res/dev");
         script.run();
         director.mainLoop(settings.frames);
@@ -219,7 +220,7 @@ int main(int argc, char** argv) {
                                      renderHost.renderer().setStatsOverlayVisible(on || forceStats);
                                  }},
                                 setup, settings.build, errorHandler, resourceRoot,
-                                GC_GENERATED_RESOURCES);
+                                gamemain::builtGeneratedResources());
     gameMain.init();
     const int exitCode =
         settings.untilCity

@@ -29,6 +29,7 @@
 #include "engine/scene/Director.h"
 #include "support/LoopbackSocket.h"
 #include "support/TempFolder.h"
+#include "support/TestPaths.h"
 #include "support/devserver/DevGameServer.h"
 
 extern char** environ;
@@ -75,7 +76,7 @@ ClientRun runClient(const std::vector<std::string>& options) {
     const std::string logFile = folder.file("client.log");
     engine::Director director(engine::Clock::Mode::Real);
     testsupport::DevGameServer server(director);
-    std::vector<std::string> args{GC_BINARY_DIR "/app/gameclient", "--admin-centre",
+    std::vector<std::string> args{testsupport::binaryDir() + "/app/gameclient", "--admin-centre",
                                   server.adminCentre(), "--login", "bench"};
     args.insert(args.end(), options.begin(), options.end());
     std::vector<char*> argv;

@@ -18,6 +18,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Graphics.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ void BM_FrameWith1000ParticlesAnd100Skeletons(benchmark::State& state) {
     auto scene = Scene::create();
     director.runWithScene(scene);
     FileUtils files;
-    files.setSearchPaths({GC_SOURCE_DIR "/tests/data/anim"});
+    files.setSearchPaths({testsupport::sourceDir() + "/tests/data/anim"});
     SkeletonCache skeletons(files);
 
     auto particles = ParticleSystem::createWithTotalParticles(1000);
@@ -70,7 +71,8 @@ void BM_TimelineEffectCachedCreation(benchmark::State& state) {
     Director director;
     Graphics graphics{director.getMainQueue()};
     FileUtils files;
-    files.setSearchPaths({GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res"});
+    files.setSearchPaths(
+        {testsupport::binaryDir() + "/generated-res", testsupport::sourceDir() + "/res"});
     graphics.setFileUtils(files);
     TimelineCache cache;
     TimelineReader reader(files);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/io/KeyValueStore.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -49,7 +50,8 @@ double percentile99(std::vector<double> samples) {
 }
 
 void BM_KeyValueStoreSaveWhileTheDiskIsBusy(benchmark::State& state) {
-    const std::filesystem::path folder = std::filesystem::path(GC_BINARY_DIR) / "bench-store";
+    const std::filesystem::path folder =
+        std::filesystem::path(testsupport::binaryDir()) / "bench-store";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     std::vector<double> disk, memory;

@@ -11,6 +11,7 @@
 #include "engine/core/Value.h"
 #include "engine/io/FileUtils.h"
 #include "engine/proto/ProtoRegistry.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -102,7 +103,8 @@ void fillWide(T1::Wide& m) {
 // and decode each within 2.5x.
 void BM_ProtoByNameBesideGenerated(benchmark::State& state) {
     engine::ProtoRegistry registry;
-    auto set = engine::FileUtils().readText(GC_BINARY_DIR "/generated-res/proto/TestMessages.pb");
+    auto set = engine::FileUtils().readText(testsupport::binaryDir() +
+                                            "/generated-res/proto/TestMessages.pb");
     if (!set || !registry.registerDescriptorSet(*set)) {
         state.SkipWithError("no test descriptors");
         return;

@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetPath.h"
 #include "game/const/GameConfig.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -34,7 +35,10 @@ constexpr double STEP = 40;
 
 // The search path is set before the services below read through it.
 struct SearchPath {
-    SearchPath() { files.setSearchPaths({GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res"}); }
+    SearchPath() {
+        files.setSearchPaths(
+            {testsupport::binaryDir() + "/generated-res", testsupport::sourceDir() + "/res"});
+    }
     engine::FileUtils files;
 };
 

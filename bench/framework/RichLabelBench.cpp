@@ -9,6 +9,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Graphics.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -16,7 +17,8 @@ using engine::Value;
 
 struct Stage {
     Stage() {
-        files.setSearchPaths({GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res"});
+        files.setSearchPaths(
+            {testsupport::binaryDir() + "/generated-res", testsupport::sourceDir() + "/res"});
         graphics.setFileUtils(files);
         for (const char* face : {"ui/images/kit/tab_tip.png", "ui/images/kit/check_cross.png"}) graphics.textures().addImage(face);
     }

@@ -24,6 +24,7 @@
 #include "modules/bag/panel/BagItemListPanel.h"
 #include "modules/bag/panel/BagPanel.h"
 #include "modules/bag/view/BagView.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ constexpr int64_t FIRST_COPY_ID = 900000;
 // The shipped item table grown to `kinds` rows the bag lists, written where
 // the game looks first; the ids of the rows, in the table's order.
 std::vector<int64_t> writeItemTable(const std::filesystem::path& folder, int kinds) {
-    std::ifstream in(GC_SOURCE_DIR "/res/excelConfig/ItemConfig.json");
+    std::ifstream in(testsupport::sourceDir() + "/res/excelConfig/ItemConfig.json");
     std::stringstream text;
     text << in.rdbuf();
     Value table = engine::parseJson(text.str());
@@ -65,8 +66,8 @@ std::vector<int64_t> writeItemTable(const std::filesystem::path& folder, int kin
 struct BagStage : modulesbench::HeadlessGame {
     explicit BagStage(int kinds) {
         const std::vector<int64_t> ids = writeItemTable(tables.path(), kinds);
-        files.setSearchPaths(
-            {tables.path().string(), GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res"});
+        files.setSearchPaths({tables.path().string(), testsupport::binaryDir() + "/generated-res",
+                              testsupport::sourceDir() + "/res"});
         startInTheScreensState();
         Value items = Value::list();
         for (int64_t id : ids) items.push(Value::map({{"typeid", id}, {"num", 3}}));

@@ -11,13 +11,14 @@
 #include "game/Game.h"
 #include "game/GameSetup.h"
 #include "game/const/ModuleConfig.h"
-#include "game/states/GameBaseState.h"
 #include "game/manager/Services.h"
 #include "game/proxy/GameProxyRegistry.h"
+#include "game/states/GameBaseState.h"
 #include "modules/GameModuleRegistry.h"
 #include "support/HeadlessRender.h"
 #include "support/RecordingHost.h"
 #include "support/TempFolder.h"
+#include "support/TestPaths.h"
 
 namespace modulesbench {
 
@@ -37,7 +38,8 @@ protected:
 struct HeadlessGame {
     HeadlessGame() {
         files.setWritablePath(temp.path().string());
-        files.setSearchPaths({GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res"});
+        files.setSearchPaths(
+            {testsupport::binaryDir() + "/generated-res", testsupport::sourceDir() + "/res"});
         stage.graphics.setFileUtils(files);
         game::registerGameProxies(setup.proxies);
         game::registerGameModules(setup);

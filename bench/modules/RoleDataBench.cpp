@@ -24,6 +24,7 @@
 #include "game/proxy/VipProxy.h"
 #include "support/RecordingHost.h"
 #include "support/TempFolder.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -62,7 +63,8 @@ struct Bench {
     Bench() {
         clock.setWallTime(1797763992);
         files.setWritablePath(temp.path().string());
-        files.setSearchPaths({GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res"});
+        files.setSearchPaths(
+            {testsupport::binaryDir() + "/generated-res", testsupport::sourceDir() + "/res"});
         services = std::make_unique<game::Services>(clock, scheduler, host, files);
         services->logger().setLevel("ERROR");
         game = std::make_unique<frameworktest::FakeGame>(*services);
@@ -97,7 +99,8 @@ struct Bench {
 
 void BM_RoleDataDecodedAndApplied(benchmark::State& state) {
     engine::ProtoRegistry registry;
-    auto set = engine::FileUtils().readText(GC_BINARY_DIR "/generated-res/proto/M2.pb");
+    auto set =
+        engine::FileUtils().readText(testsupport::binaryDir() + "/generated-res/proto/M2.pb");
     if (!set || !registry.registerDescriptorSet(*set)) {
         state.SkipWithError("the role module's descriptors do not load");
         return;

@@ -18,6 +18,7 @@
 #include "server/core/GameServer.h"
 #include "support/RecordingHost.h"
 #include "support/TempFolder.h"
+#include "support/TestPaths.h"
 #include "support/devserver/DevTables.h"
 
 namespace {
@@ -125,7 +126,7 @@ void BM_LocalUpgradeAnswer(benchmark::State& state) {
     testsupport::RecordingHost host{engine::Platform::Desktop};
     engine::FileUtils files;
     files.setWritablePath(folder.path().string());
-    files.addSearchPath(std::string(GC_SOURCE_DIR) + "/res");
+    files.addSearchPath(testsupport::sourceDir() + "/res");
     game::Services services(clock, scheduler, host, files);
     services.timerManager().init();
     services.gameConfig().serverTime = static_cast<double>(NOW);

@@ -27,6 +27,7 @@
 #include "support/RecordingHost.h"
 #include "support/TempFolder.h"
 #include "support/TestGameServer.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -38,7 +39,8 @@ using testsupport::TestGameServer;
 struct Bench {
     explicit Bench(bool withTransport) {
         files.setWritablePath(temp.path().string());
-        files.setSearchPaths({GC_BINARY_DIR "/generated-res", GC_SOURCE_DIR "/res"});
+        files.setSearchPaths(
+            {testsupport::binaryDir() + "/generated-res", testsupport::sourceDir() + "/res"});
         services = std::make_unique<game::Services>(director.getClock(), director.getScheduler(),
                                                     host, files);
         services->logger().setLevel("ERROR");

@@ -8,6 +8,7 @@
 
 #include "engine/io/FileUtils.h"
 #include "engine/proto/ProtoRegistry.h"
+#include "support/TestPaths.h"
 #include "support/devserver/DevBattleResolver.h"
 #include "support/devserver/DevTables.h"
 
@@ -40,7 +41,7 @@ void BM_DevBattleRecordEncodedAsTheReply(benchmark::State& state) {
     engine::FileUtils files;
     for (const char* set : {"Common", "M5"}) {
         auto bytes =
-            files.readText(std::string(GC_BINARY_DIR "/generated-res/proto/") + set + ".pb");
+            files.readText(testsupport::binaryDir() + "/generated-res/proto/" + set + ".pb");
         if (!bytes || !registry.registerDescriptorSet(*bytes)) {
             state.SkipWithError("the battle module's descriptors do not load");
             return;

@@ -7,6 +7,7 @@
 
 #include "engine/io/FileUtils.h"
 #include "engine/proto/ProtoRegistry.h"
+#include "support/TestPaths.h"
 #include "support/devserver/DevMapRules.h"
 #include "support/devserver/DevTables.h"
 #include "support/devserver/DevWorld.h"
@@ -45,7 +46,7 @@ void BM_DevWorldWindowEncodedAsTheReply(benchmark::State& state) {
     engine::FileUtils files;
     for (const char* set : {"Common", "M8"}) {
         auto bytes =
-            files.readText(std::string(GC_BINARY_DIR "/generated-res/proto/") + set + ".pb");
+            files.readText(testsupport::binaryDir() + "/generated-res/proto/" + set + ".pb");
         if (!bytes || !registry.registerDescriptorSet(*bytes)) {
             state.SkipWithError("the world map module's descriptors do not load");
             return;
