@@ -36,6 +36,7 @@
 #include "modules/parts/PartsModule.h"
 #include "modules/partsGod/PartsGodModule.h"
 #include "modules/partsStrengthen/PartsStrengthenModule.h"
+#include "modules/partsWarehouse/PartsWarehouseModule.h"
 #include "modules/recharge/RechargeModule.h"
 #include "modules/roleInfo/RoleInfoModule.h"
 #include "modules/scienceMuseum/ScienceMuseumModule.h"
@@ -94,6 +95,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["PartsModule"] = factoryOf<PartsModule>();
     setup.modules["PartsGodModule"] = factoryOf<PartsGodModule>();
     setup.modules["PartsStrengthenModule"] = factoryOf<PartsStrengthenModule>();
+    setup.modules["PartsWarehouseModule"] = factoryOf<PartsWarehouseModule>();
     setup.modules["RechargeModule"] = factoryOf<RechargeModule>();
     setup.modules["RoleInfoModule"] = factoryOf<RoleInfoModule>();
     setup.modules["ScienceMuseumModule"] = factoryOf<ScienceMuseumModule>();

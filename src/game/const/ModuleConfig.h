@@ -267,6 +267,7 @@ struct ModuleName {
     static constexpr std::string_view PartsGodModule = "PartsGodModule";
     static constexpr std::string_view PartsModule = "PartsModule";
     static constexpr std::string_view PartsStrengthenModule = "PartsStrengthenModule";
+    static constexpr std::string_view PartsWarehouseModule = "PartsWarehouseModule";
     static constexpr std::string_view PersonInfoModule = "PersonInfoModule";
     static constexpr std::string_view PopularSupportModule = "PopularSupportModule";
     static constexpr std::string_view PullBarActivityModule = "PullBarActivityModule";

@@ -37,7 +37,6 @@ namespace {
 
 constexpr const char* PAGE = "Panel_page0";
 constexpr const char* PICTURE = "Panel_page0/Image_soldier";
-constexpr const char* WAREHOUSE_MODULE = "PartsWarehouseModule";
 // Life, attack, protection, puncture: the total labels 1 to 4 and their icons.
 constexpr const char* ATTRIBUTE_ICONS[] = {"images/littleIcon/6.png", "images/littleIcon/5.png",
                                            "images/littleIcon/13.png", "images/littleIcon/12.png"};
@@ -380,7 +379,7 @@ void PartsMainPanel::onExploreTouch() {
 void PartsMainPanel::onWarehouseTouch() {
     GC_PANEL_GUARD();
     dispatchEvent(PartsEvent::SHOW_OTHER_EVENT,
-                  Value::map({{"srcModule", "PartsModule"}, {"moduleName", WAREHOUSE_MODULE}}));
+                  Value::map({{"srcModule", "PartsModule"}, {"moduleName", std::string(ModuleName::PartsWarehouseModule)}}));
 }
 
 void PartsMainPanel::openStrengthen(const Value& record, int tab) {
