@@ -284,6 +284,34 @@ TEST_F(UITeamMiPanelTest, TheDefenceTeamButtonTakesTeamOneWithItsCounsellor) {
     EXPECT_NE(saved[0].find("{\"post\":9,\"typeid\":501,\"num\":1}"), std::string::npos) << saved[0];
 }
 
+TEST_F(UITeamMiPanelTest, TheEmptySeatOpensTheCounsellorScreenWhoseChoiceTakesIt) {
+    addModule("ConsigliereModule");
+    openOn();
+    std::vector<std::string> opened;
+    game->getMsgCenter().addEventListener(
+        std::string(game::AppEvent::MODULE_EVENT), std::string(game::AppEvent::MODULE_OPEN_EVENT),
+        engine::Callback::lambda([&opened](const Value& record) { opened.push_back(record.toJson()); }));
+    press(setUp(), "maxFightBtn");
+    step(1);
+    const double bare = setUp().getCurrFight();
+    engine::Widget* seat = setUp().getChildByName("movePanel/consuImg");
+    tap(seat);
+    step(0.25);
+    EXPECT_EQ(opened, std::vector<std::string>{R"({"moduleName":"ConsigliereModule","extraMsg":{"UITeamMiPanel":true}})"});
+
+    // The counsellor screen hands back its choice through the store.
+    counsellors->sendNotification(game::AppEvent::PROXY_CONSUGOREQ, Value::map({{"typeId", 501}, {"num", 0}}));
+    step(0.25);
+    EXPECT_EQ(setUp().getConsuId(), 501);
+    EXPECT_EQ(seat->getChildByName("dot")->getProperty("url").asText(), "images/consigliereImg/501.png");
+    EXPECT_GT(setUp().getCurrFight(), bare) << "the counsellor enters every stack's value";
+    EXPECT_NE(members(setUp()).find("9:501:1"), std::string::npos) << members(setUp());
+    opened.clear();
+    tap(seat);
+    step(0.5);
+    EXPECT_TRUE(opened.empty()) << "a seated counsellor opens no choice";
+}
+
 TEST_F(UITeamMiPanelTest, ADefenceTeamWithNothingLeftAsksToSetOneUp) {
     openOn();
     saveTeamOne(Value::list({member(1, 404, 800)}));

@@ -61,6 +61,11 @@ void TeamSlotBoard::finalize() {
             role->removeEventListener(AppEvent::PROXY_UPDATE_ROLE_INFO, _roleListener);
         _roleListener = engine::Callback();
     }
+    if (_consuListener) {
+        if (auto* counsellors = _host.getProxy(std::string(GameProxys::Consigliere)))
+            counsellors->removeEventListener(AppEvent::PROXY_CONSUGOREQ, _consuListener);
+        _consuListener = engine::Callback();
+    }
     for (Slot& slot : _slots) {
         if (slot.drag) slot.drag->finalize();
         slot = Slot();
@@ -95,6 +100,15 @@ void TeamSlotBoard::buildSlots(const Widgets& widgets, bool fixed, double slotSc
     _fixed = fixed;
     _slotScale = slotScale;
     _soldierScale = soldierScale;
+    if (!fixed && widgets.seat) {
+        widgets.seat->setTouchEnabled(true);
+        wireCallback(widgets.seat, engine::Callback::bind(this, [this] { onSeatTap(); }, "counsellor seat"));
+        if (auto* counsellors = _host.getProxy(std::string(GameProxys::Consigliere)); counsellors && !_consuListener) {
+            _consuListener = engine::Callback::bind(
+                this, [this](const Value& record) { onConsuGoReq(record); }, "counsellor chosen");
+            counsellors->addEventListener(AppEvent::PROXY_CONSUGOREQ, _consuListener);
+        }
+    }
     if (!widgets.board) return;
     component::UISoldilerMainPos holder(_services.layouts);
     Widget* model = holder.getChildByName(component::UISoldilerMainPos::SLOT);
@@ -406,6 +420,20 @@ void TeamSlotBoard::onCheckConsuData(const Value& list) {
             _consuId = member["typeid"].asInt();
         break;
     }
+    drawSeat();
+    recount();
+}
+
+void TeamSlotBoard::onSeatTap() {
+    if (_consuId > 0) return;
+    if (auto* counsellors = _host.getProxy(std::string(GameProxys::Consigliere)))
+        counsellors->sendAppEvent(std::string(AppEvent::MODULE_EVENT), std::string(AppEvent::MODULE_OPEN_EVENT),
+                                  Value::map({{"moduleName", std::string(ModuleName::ConsigliereModule)},
+                                              {"extraMsg", Value::map({{liveKind(), true}})}}));
+}
+
+void TeamSlotBoard::onConsuGoReq(const Value& record) {
+    _consuId = record["typeId"].asInt();
     drawSeat();
     recount();
 }

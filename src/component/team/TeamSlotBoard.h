@@ -15,8 +15,11 @@
 // entry animations run in a wave; the slot map and the totals are right at
 // once. A slot set again before its draw is drawn only as last set.
 //
-// The counsellor's seat is filled only from a given list: no control of the
-// set-up places one, and every team load leaves the seat locked and empty.
+// The counsellor's seat is filled from a given list or by the counsellor
+// screen: a tap on the empty seat opens that screen to choose one (its
+// extraMsg names the component), and the counsellor it hands back
+// (PROXY_CONSUGOREQ) takes the seat and enters the slot values. Every team
+// load leaves the seat locked and empty.
 //
 // A fixed board (the read-only view) has no drag, no tap, no lock and no
 // frame, shows each slot's number and keeps no slot map.
@@ -75,6 +78,8 @@ public:
     // player holds one of that type free; else the seat stays empty.
     void onCheckConsuData(const engine::Value& list);
     void onShowConsuSuoImg(bool shown);
+    // The counsellor screen's choice: a record whose typeId takes the seat.
+    void onConsuGoReq(const engine::Value& record);
     // One member per filled slot, then the counsellor as post 9.
     engine::Value getMemberList() const;
     // The slot widget that now stands for the slot number.
@@ -150,6 +155,7 @@ protected:
 
 private:
     engine::Callback _roleListener;
+    engine::Callback _consuListener;
     struct Slot {
         engine::RefPtr<engine::Widget> widget;
         engine::RefPtr<component::IDrag> drag;
@@ -164,6 +170,7 @@ private:
     void select(engine::Widget* widget);
     void setGlow(bool on);
     void drawSeat();
+    void onSeatTap();
 
     std::array<Slot, SLOT_COUNT> _slots;
     std::map<int, engine::Value> _fightPosMap;
