@@ -123,5 +123,28 @@ TEST_F(DevSoldierRulesTest, ATeamWithANegativeAnUnknownOrADoubledMemberIsRefused
         << "every soldier owned, one stack a slot, an empty stack among them";
 }
 
+// The role holds three copies of counsellor 101: each saved team posting it
+// stands one of them in battle, and the change is pushed.
+TEST_F(DevSoldierRulesTest, TheSavedTeamsCounsellorsAreTheCopiesPosted) {
+    LoopbackWebSocketClient& client = loggedIn("t3");
+    struct Step {
+        int64_t type;
+        Value members;
+        const char* pushed;  // the 20007 adviserInfos, "" for no push
+    } steps[] = {
+        {2, Value::list({member(1, 101, 120), member(9, 101, 1)}), R"([{"typeId":101,"num":3,"fightnum":1,"quilty":1}])"},
+        {1, Value::list({member(2, 401, 80), member(9, 101, 1)}), R"([{"typeId":101,"num":3,"fightnum":2,"quilty":1}])"},
+        {1, Value::list({member(2, 401, 80), member(9, 101, 1)}), ""},
+        {2, Value::list({member(1, 101, 120)}), R"([{"typeId":101,"num":3,"fightnum":1,"quilty":1}])"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.type);
+        ASSERT_EQ(save(client, s.type, s.members)["rs"], Value(0));
+        const Value push = pushed(20007);
+        EXPECT_EQ(push.isNull() ? "" : push["adviserInfos"].toJson(), s.pushed);
+    }
+    EXPECT_EQ(call(client, 2, 20000)["adviserinfo"][0]["fightnum"], Value(1));
+}
+
 }  // namespace
 }  // namespace devservertest

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "support/devserver/DevCounsellors.h"
 #include "support/devserver/DevRole.h"
 #include "support/devserver/DevTables.h"
 #include "support/devserver/DevTroops.h"
@@ -16,6 +17,13 @@ constexpr int GOLD = 206, TAEL = 201;
 constexpr int PAY_GOLD = 1, PAY_TAEL = 2;
 constexpr int DEFAULT_TEAM = 2, FIRST_TEAM = 1, LAST_SAVED_TEAM = 3;
 constexpr int64_t FIRST_SLOT = 1, LAST_SLOT = 6, COUNSELLOR_POST = 9;
+
+// The counsellor type a team posts (its first post-9 member), or 0.
+int64_t counsellorOf(const Value& members) {
+    for (const Value& member : members.items())
+        if (member["post"].asInt() == COUNSELLOR_POST && member["num"].asInt() > 0) return member["typeid"].asInt();
+    return 0;
+}
 
 }  // namespace
 
@@ -80,8 +88,15 @@ Value DevTeamRules::saveTeam(const Value& team, DevRole& role) const {
     for (const auto& [soldierType, num] : named)
         if (num > role.soldier(soldierType)) return Value::map({{"rs", MORE_THAN_OWNED}});
     DevTroops& troops = role.state<DevTroops>();
+    DevCounsellors& counsellors = role.state<DevCounsellors>();
     troops.teams[static_cast<int>(type)] =
         team["members"].isList() ? team["members"] : Value::list();
+    std::map<int64_t, int64_t> posted;  // counsellor type -> the saved teams posting it
+    for (const auto& [saved, members] : troops.teams)
+        if (const int64_t counsellor = counsellorOf(members); counsellor > 0) ++posted[counsellor];
+    for (int64_t typeId : counsellors.types())
+        if (counsellors.fightnum(typeId) != posted[typeId]) counsellors.setFightnum(typeId, posted[typeId]);
+    counsellors.tell(role);
     return Value::map({{"rs", 0}, {"info", troops.teamList()}});
 }
 

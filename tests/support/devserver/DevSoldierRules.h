@@ -15,7 +15,9 @@
 // as they were: BAD_TEAM for another type, a slot outside 1-6 and 9, a slot
 // named twice, a count below 0 or a soldier type ArmKindsConfig lacks;
 // MORE_THAN_OWNED when the slots name more soldiers of a type than the role
-// owns.
+// owns. The saved teams' counsellors (post 9) are the copies of their
+// types posted (fightnum, at most the copies held), pushed as 20007 when
+// they change.
 #include <cstdint>
 
 #include "engine/core/Value.h"
