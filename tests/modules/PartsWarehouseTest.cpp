@@ -173,9 +173,9 @@ TEST_F(PartsWarehouseTest, TheTabsListWhatIsHeldInRowsOfTwo) {
     EXPECT_EQ(cells(panel<game::PWMaterialPanel>(), MATERIAL_CELLS, "countTxt"),
               (std::vector<std::vector<std::string>>{{"*3", "*7"}}));
     engine::Node* material = cell(panel<game::PWMaterialPanel>(), 0, "panelItem01");
-    EXPECT_EQ(material->getChildByName("countTxt")->getPositionX(),
-              material->getChildByName("nameTxt")->getPositionX() +
-                  material->getChildByName("nameTxt")->getContentSize().width)
+    auto* name = dynamic_cast<engine::Text*>(material->getChildByName("nameTxt"));
+    ASSERT_GT(name->getMeasuredSize().width, 0);
+    EXPECT_EQ(material->getChildByName("countTxt")->getPositionX(), name->getPositionX() + name->getMeasuredSize().width)
         << "the count stands right after the name";
     stage.render("PartsWarehousePanel-materials");
 }

@@ -90,7 +90,7 @@ void PWMaterialPanel::setItemView(engine::Widget* cell, const Value& entry) {
     setText(cell, "memoTxt", info["info"].asText());
     if (auto* count = child<engine::Text>(cell, "countTxt")) {
         count->setString("*" + std::to_string(item["num"].asInt()));
-        if (name) count->setPositionX(name->getPositionX() + name->getContentSize().width);
+        if (name) count->setPositionX(name->getPositionX() + name->getMeasuredSize().width);
     }
 }
 
