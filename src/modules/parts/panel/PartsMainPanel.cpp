@@ -379,7 +379,8 @@ void PartsMainPanel::onExploreTouch() {
 void PartsMainPanel::onWarehouseTouch() {
     GC_PANEL_GUARD();
     dispatchEvent(PartsEvent::SHOW_OTHER_EVENT,
-                  Value::map({{"srcModule", "PartsModule"}, {"moduleName", std::string(ModuleName::PartsWarehouseModule)}}));
+                  Value::map({{"srcModule", "PartsModule"},
+                              {"moduleName", std::string(ModuleName::PartsWarehouseModule)}}));
 }
 
 void PartsMainPanel::openStrengthen(const Value& record, int tab) {

@@ -8,6 +8,7 @@
 #include "framework/utils/ColorUtils.h"
 #include "game/GameOf.h"
 #include "game/const/GamePowerConfig.h"
+#include "game/const/ModuleConfig.h"
 #include "game/proxy/ItemProxy.h"
 #include "game/proxy/PartsProxy.h"
 #include "modules/partsWarehouse/event/PartsWarehouseEvent.h"
@@ -21,7 +22,6 @@ using engine::Value;
 namespace {
 
 constexpr const char* CELLS[] = {"Button_cell1", "Button_cell2"};
-constexpr const char* STRENGTHEN_MODULE = "PartsStrengthenModule";
 constexpr int STRENGTHEN_PAGE = 1, REMOULD_PAGE = 2, EVOLVE_PAGE = 3;
 
 }  // namespace
@@ -129,7 +129,7 @@ void PWPartsPanel::onPartTouchHandler(const Value& record) {
 void PWPartsPanel::openStrengthen(const Value& record, int index) {
     GC_PANEL_GUARD();
     dispatchEvent(PartsWarehouseEvent::SHOW_OTHER_EVENT,
-                  Value::map({{"moduleName", STRENGTHEN_MODULE},
+                  Value::map({{"moduleName", std::string(ModuleName::PartsStrengthenModule)},
                               {"extraMsg", Value::map({{"data", record}, {"index", index}})}}));
 }
 
