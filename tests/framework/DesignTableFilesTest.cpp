@@ -92,9 +92,11 @@ TEST_F(DesignTableFiles, EachLoadsWithoutFaultAndIsKeyedByItsIdColumn) {
             }
             for (std::string_view column : {"reward", "effect", "openneed"}) {
                 // The presentation table's effect column is a plain 0/1 switch,
-                // a legion mission's reward the activity points it gives.
+                // a legion mission's reward the activity points it gives and an
+                // exploit quest's the exploit points.
                 bool flag = (name == "ControlshowConfig" && column == "effect") ||
-                            (name == "LegActMissionConfig" && column == "reward");
+                            ((name == "LegActMissionConfig" || name == "ActiveMissionConfig") &&
+                             column == "reward");
                 if (row.has(column) && !flag) {
                     EXPECT_TRUE(row.getJson(column).isList())
                         << column << " of " << row.key().toJson();

@@ -20,6 +20,7 @@
 #include "game/proxy/SkillProxy.h"
 #include "game/proxy/SoldierProxy.h"
 #include "game/proxy/SystemProxy.h"
+#include "game/proxy/TaskProxy.h"
 #include "game/proxy/TechnologyProxy.h"
 #include "game/proxy/VIPBoxProxy.h"
 #include "game/proxy/VipProxy.h"
@@ -55,12 +56,13 @@ void registerGameProxies(framework::ProxyFactories& proxies) {
     proxies["Legion"] = [] { return engine::make<LegionProxy>(); };
     proxies["LegionHelp"] = [] { return engine::make<LegionHelpProxy>(); };
     proxies["Chat"] = [] { return engine::make<ChatProxy>(); };
+    proxies["Task"] = [] { return engine::make<TaskProxy>(); };
 }
 
 const std::vector<std::string_view>& proxiesWithoutClass() {
     static const std::vector<std::string_view> keys = {
         "Dungeon", "Rank",
-        "Task", "Share",
+        "Share",
         "Mail", "Activity", "DungeonX", "Arena",
         "LimitExp", "EmperorAward",
         "GeneralAndSoldier", "BattleActivity", "TeamDetail",
