@@ -48,7 +48,8 @@ TEST_F(DevSoldierRulesTest, ARepairPaysItsPriceAndPushesTheHealedSoldiers) {
     };
     // The healed archers fill their stack of the best line-up: the highest
     // fighting capacity (30) rises with them.
-    const Case cases[] = {{1, R"([{"typeid":30,"value":10780},{"typeid":206,"value":997}])"},
+    // A gold payment also finishes the day's activity quest of one gold payment (25 points).
+    const Case cases[] = {{1, R"([{"typeid":30,"value":10780},{"typeid":206,"value":997},{"typeid":208,"value":25}])"},
                           {2, R"([{"typeid":30,"value":10780},{"typeid":201,"value":4400}])"}};
     int account = 0;
     for (const Case& c : cases) {

@@ -232,6 +232,7 @@ Value DevBanditRules::attack(const Value& request, DevRole& role, double now) {
     DevBattleOutcome outcome = _resolver.resolve(++_lastBattleId, BATTLE_TYPE, attackers, bandits(camp->eventId), seed);
     for (const auto& [typeId, lost] : outcome.lost) role.setSoldier(typeId, role.soldier(typeId) - lost);
     if (outcome.won) {
+        ++role.deeds.banditWins;
         const uint64_t drawSeed = seed + static_cast<uint64_t>(_lastBattleId);
         outcome.battle["reward"].set("rewardInfo", reward(camp->eventId, role, drawSeed));
         camps.rest(*camp, REST_SECONDS, now, role.account());

@@ -100,6 +100,7 @@ DevCity::Building& DevCity::changeType(Building& b, int type) {
 
 void DevCity::levelUp(Building& b) {
     b.level += 1;
+    ++_role.deeds.upgrades;
     b.upgradeEnd = 0;
     b.paid.clear();
     if (b.type == 1) openPlots();
@@ -219,8 +220,10 @@ int64_t DevCity::complete(Building& b, double at) {
     const int id = static_cast<int>(done.typeId);
     if (b.type == 8) {
         _sciences[id] = done.num + 1;
+        ++_role.deeds.researches;
     } else if (b.type == 9 || b.type == 10) {
         _role.setSoldier(id, _role.soldier(id) + done.num);
+        _role.deeds.recruits += done.num;
         _role.journal().made(DevJournal::Ledger::Soldier, id);
     } else if (b.type == 11) {
         _role.setItem(id, _role.item(id) + done.num);

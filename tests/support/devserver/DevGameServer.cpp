@@ -153,10 +153,8 @@ void DevGameServer::answer(std::size_t connection, const Message& m, const Value
     DevRole* player = nullptr;
     if (const std::string* account = _sessions.account(connection)) player = role(*account);
     std::optional<Value> reply;
-    if (DevModuleRules* rules = _rules.find(m.moduleId, m.cmdId)) {
-        reply = rules->answer(
-            {connection, m.cmdId, fields, player, now(), _director.getClock().wallSeconds()});
-    }
+    const DevCall call{connection, m.cmdId, fields, player, now(), _director.getClock().wallSeconds()};
+    if (DevModuleRules* rules = _rules.find(m.moduleId, m.cmdId)) reply = rules->answer(call);
     std::optional<Message> encoded =
         reply ? encodeS2C(_game.registry(), m.moduleId, m.cmdId, *reply) : std::nullopt;
     if (!encoded) {
@@ -170,6 +168,7 @@ void DevGameServer::answer(std::size_t connection, const Message& m, const Value
     }
     out.push_back(std::move(*encoded));
     if (!player) return;
+    _rules.answered(call);
     for (const DevJournal::Push& push : player->journal().take(*player)) {
         if (std::optional<Message> pushed =
                 encodeS2C(_game.registry(), push.moduleId, push.cmdId, push.record))

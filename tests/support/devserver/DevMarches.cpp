@@ -188,6 +188,7 @@ void DevMarches::finish(const March& m, DevRole& role) {
     if (m.resRow && m.collected > 0) {
         const int resource = _tables.byId("ResourcePointConfig", m.resRow)["restype"].asInt32();
         role.setAttr(resource, role.attr(resource) + m.collected);
+        role.deeds.collected += m.collected;
     }
     role.journal().push(8, 80103, Value::map({{"rs", 0}, {"id", m.id}}));
 }

@@ -38,6 +38,10 @@ public:
     virtual std::optional<engine::Value> answer(const DevCall& call) = 0;
     // Adds this feature's state to a role made at its first login.
     virtual void newRole(DevRole& /*role*/, double /*now*/) {}
+    // After every answered request of a logged-in role, whichever file
+    // answered it, before its pushes go: a feature that follows what the
+    // others change (the quests) looks here. The call's role is set.
+    virtual void answered(const DevCall& /*call*/) {}
 };
 
 }  // namespace testsupport

@@ -11,7 +11,8 @@
 namespace testsupport {
 namespace {
 
-constexpr int VIP_LEVEL = 114;
+constexpr int VIP_LEVEL = 114, GOLD = 206;
+constexpr int ITEM = 401, RESOURCE = 407;
 
 engine::Value pair(int64_t id, int64_t value) {
     return engine::Value::map({{"typeid", id}, {"value", value}});
@@ -48,8 +49,25 @@ int64_t DevRole::attr(int id) const {
 
 void DevRole::setAttr(int id, int64_t value) {
     if (attr(id) == value && _attrs.count(id)) return;
+    if (id == GOLD && value < attr(id)) ++deeds.goldSpends;
     _attrs[id] = value;
     _journal.changed(DevJournal::Ledger::Attribute, id);
+}
+
+void DevRole::give(const engine::Value& fixedRewards) {
+    for (const engine::Value& id : fixedRewards.items()) {
+        const engine::Value group = _tables.byId("FixRewardConfig", id.asInt());
+        for (const engine::Value& triple : DevTables::json(group["reward"]).items()) {
+            const int what = triple[1].asInt32();
+            const int64_t num = triple[2].asInt();
+            if (triple[0].asInt() == ITEM) {
+                setItem(what, item(what) + num);
+                _journal.made(DevJournal::Ledger::Item, what);
+            } else if (triple[0].asInt() == RESOURCE) {
+                setAttr(what, attr(what) + num);
+            }
+        }
+    }
 }
 
 int64_t DevRole::item(int id) const {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/core/Value.h"
+#include "support/devserver/DevDeeds.h"
 #include "support/devserver/DevJournal.h"
 #include "support/devserver/DevStates.h"
 
@@ -38,11 +39,15 @@ public:
     DevTables& tables() { return _tables; }
     std::string name;
     bool tutorialRewarded = false;
+    DevDeeds deeds;
 
     int64_t attr(int id) const;
     void setAttr(int id, int64_t value);
     int64_t item(int id) const;
     void setItem(int id, int64_t count);
+    // Gives the fixed-reward groups (FixRewardConfig ids): items as made,
+    // resources and attributes as changed.
+    void give(const engine::Value& fixedRewards);
     int64_t soldier(int id) const;
     // A new count raises the highest fighting capacity with the best line-up (DevCity).
     void setSoldier(int id, int64_t count);

@@ -16,6 +16,7 @@
 #include "support/devserver/DevRole.h"
 #include "support/devserver/DevScriptedPlayers.h"
 #include "support/devserver/DevSystemRules.h"
+#include "support/devserver/DevTasks.h"
 #include "support/devserver/DevTroops.h"
 #include "support/devserver/DevVip.h"
 #include "support/devserver/DevWorld.h"
@@ -152,6 +153,11 @@ Value DevRoleRules::roleData(DevRole& role, double now, int64_t wallSeconds) {
          {"autoUpgradeInfo",
           Value::map({{"type", city.autoType}, {"autoRemainTime", city.autoRemainTime(now)}})}});
     if (auto* legions = _services.world.states().find<DevLegions>()) legions->addToRoleData(role, actor, data, now);
+    if (auto* tasks = role.states().find<DevTasks>()) {
+        // The whole list goes in the role data: what the look changes needs no push.
+        tasks->look(wallSeconds);
+        data.set("taskList", tasks->taskList());
+    }
     return data;
 }
 

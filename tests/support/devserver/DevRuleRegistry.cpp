@@ -21,6 +21,7 @@
 #include "support/devserver/DevShopRules.h"
 #include "support/devserver/DevSoldierRules.h"
 #include "support/devserver/DevSystemRules.h"
+#include "support/devserver/DevTaskRules.h"
 #include "support/devserver/DevVipRules.h"
 #include "support/devserver/DevWorld.h"
 #include "support/devserver/DevWorldRules.h"
@@ -48,6 +49,7 @@ DevRuleRegistry::DevRuleRegistry(const DevServices& services) : _services(servic
     add(13, std::make_unique<DevEquipRules>(services.tables));
     add(13, std::make_unique<DevOrdnanceRules>(services.tables));
     add(15, std::make_unique<DevLotteryRules>(services.tables));
+    add(19, std::make_unique<DevTaskRules>(services.tables));
     add(22, std::make_unique<DevLegionRules>(services));
     add(23, std::make_unique<DevVipRules>(services.tables));
     add(26, std::make_unique<DevConsigliereRules>(services.tables));
@@ -74,6 +76,10 @@ DevModuleRules* DevRuleRegistry::find(uint32_t moduleId, uint32_t cmdId) const {
     if (moduleId > LAST_MODULE) return nullptr;
     const auto it = _byCommand[moduleId].find(cmdId);
     return it == _byCommand[moduleId].end() ? nullptr : it->second;
+}
+
+void DevRuleRegistry::answered(const DevCall& call) const {
+    for (const auto& rules : _files) rules->answered(call);
 }
 
 DevRole& DevRuleRegistry::newRole(const std::string& account, double now) const {

@@ -65,6 +65,8 @@ public:
     DevModuleRules* find(uint32_t moduleId, uint32_t cmdId) const;
     // The account's new role in the world, with every feature's state settled at `now`.
     DevRole& newRole(const std::string& account, double now) const;
+    // Tells every file that a request of the call's role was answered.
+    void answered(const DevCall& call) const;
 
 private:
     DevServices _services;

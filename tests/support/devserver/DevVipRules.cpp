@@ -12,7 +12,6 @@ namespace {
 using engine::Value;
 
 constexpr int GOLD = 206, VIP_EXP = 103, VIP_LEVEL = 114;
-constexpr int ITEM = 401, RESOURCE = 407;
 
 Value refused(int rs) { return Value::map({{"rs", rs}}); }
 
@@ -44,7 +43,7 @@ Value DevVipRules::buyChest(const Value& request, DevRole& role) {
     const int64_t price = row["price"].asInt();
     if (role.attr(GOLD) < price) return refused(GOLD_SHORT);
     role.setAttr(GOLD, role.attr(GOLD) - price);
-    give(DevTables::json(row["reward"]), role);
+    role.give(DevTables::json(row["reward"]));
     const int64_t bought = ++vip.boxTimes[type];
     return Value::map({{"rs", 0},
                        {"vipBoxInfo", Value::map({{"activityId", DevVip::CHEST_ACTIVITY},
@@ -63,31 +62,15 @@ Value DevVipRules::claim(const Value& request, DevRole& role) {
         if (vip.totalGot) return refused(CLAIMED);
         if (vip.total < charge) return refused(SHORT);
         vip.totalGot = true;
-        give(DevTables::json(tier["reward"]), role);
+        role.give(DevTables::json(tier["reward"]));
         return Value::map({{"rs", 0}, {"allnumGet", 1}});
     }
     if (tier["effectgroup"].asInt() != DevVip::REBATE_EFFECT_GROUP) return refused(BAD_REQUEST);
     if (vip.dailyGot[id]) return refused(CLAIMED);
     if (vip.today < charge) return refused(SHORT);
     vip.dailyGot[id] = true;
-    give(DevTables::json(tier["reward"]), role);
+    role.give(DevTables::json(tier["reward"]));
     return Value::map({{"rs", 0}, {"info", Value::map({{"effctid", id}, {"isGet", 1}})}});
-}
-
-void DevVipRules::give(const Value& fixedRewards, DevRole& role) {
-    for (const Value& id : fixedRewards.items()) {
-        const Value group = _tables.byId("FixRewardConfig", id.asInt());
-        for (const Value& triple : DevTables::json(group["reward"]).items()) {
-            const int what = triple[1].asInt32();
-            const int64_t num = triple[2].asInt();
-            if (triple[0].asInt() == ITEM) {
-                role.setItem(what, role.item(what) + num);
-                role.journal().made(DevJournal::Ledger::Item, what);
-            } else if (triple[0].asInt() == RESOURCE) {
-                role.setAttr(what, role.attr(what) + num);
-            }
-        }
-    }
 }
 
 void DevVipRules::recharge(DevTables& tables, DevRole& role, int64_t gold, int64_t wallSeconds) {

@@ -44,7 +44,6 @@ private:
     engine::Value buyChest(const engine::Value& request, DevRole& role);
     engine::Value claim(const engine::Value& request, DevRole& role);
     // Gives the items and resources of a list of FixRewardConfig ids.
-    void give(const engine::Value& fixedRewards, DevRole& role);
 
     DevTables& _tables;
 };
