@@ -44,6 +44,7 @@
 #include "modules/station/StationModule.h"
 #include "modules/team/TeamModule.h"
 #include "modules/toolbar/ToolbarModule.h"
+#include "modules/unlock/UnlockModule.h"
 #include "modules/vipBox/VipBoxModule.h"
 #include "modules/vipRebate/VipRebateModule.h"
 #include "modules/warehouse/WarehouseModule.h"
@@ -77,6 +78,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["EspecialGoodsUseModule"] = factoryOf<EspecialGoodsUseModule>();
     setup.modules["GainModule"] = factoryOf<GainModule>();
     setup.modules["HeroGetModule"] = factoryOf<HeroGetModule>();
+    setup.modules["UnlockModule"] = factoryOf<UnlockModule>();
     setup.modules["HeroHallModule"] = factoryOf<HeroHallModule>();
     setup.modules["HeroModule"] = factoryOf<HeroModule>();
     setup.modules["HeroPokedexModule"] = factoryOf<HeroPokedexModule>();
