@@ -26,6 +26,7 @@
 #include "modules/legionHelp/LegionHelpModule.h"
 #include "modules/legionScene/LegionSceneModule.h"
 #include "modules/legionScienceTech/LegionScienceTechModule.h"
+#include "modules/legionShop/LegionShopModule.h"
 #include "modules/loader/LoaderModule.h"
 #include "modules/lotteryEquip/LotteryEquipModule.h"
 #include "modules/loader/UIDownloading.h"
@@ -89,6 +90,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["LegionModule"] = factoryOf<LegionModule>();
     setup.modules["LegionSceneModule"] = factoryOf<LegionSceneModule>();
     setup.modules["LegionScienceTechModule"] = factoryOf<LegionScienceTechModule>();
+    setup.modules["LegionShopModule"] = factoryOf<LegionShopModule>();
     setup.modules["LoaderModule"] = factoryOf<LoaderModule>();
     setup.modules["LoginModule"] = factoryOf<LoginModule>();
     setup.modules["LotteryEquipModule"] = factoryOf<LotteryEquipModule>();

@@ -1,7 +1,8 @@
 // The legion base against the development server: a named role joins the
 // scripted 西凉铁骑 from the city's legion hall and lands in the legion base;
 // the toolbar's scene switch takes it back to the city and the legion hall
-// there into the base again, whose hall takes a gift of gold.
+// there into the base again, whose hall takes a gift of gold and whose shop
+// sells for the contribution.
 #include <gtest/gtest.h>
 
 #include "ClientRun.h"
@@ -12,6 +13,7 @@
 #include "framework/module/BasicModule.h"
 #include "framework/module/BasicPanel.h"
 #include "modules/legionScene/panel/LegionScenePanel.h"
+#include "support/devserver/DevLegionRules.h"
 #include "support/devserver/DevRole.h"
 
 namespace {
@@ -104,6 +106,31 @@ TEST(EntryToCityTest, LegionBaseVisited) {
     ASSERT_TRUE(run.pumpUntil([&] { return role.attr(GOLD) == 95; })) << "the server took the gift's 5 gold";
     EXPECT_TRUE(run.pumpUntil([&] { return gathered->getString() == std::to_string(std::stoll(before) + 1); }))
         << "the hall shows the legion's new build points";
+
+    // The shop sells the first goods for the contribution the gifts gathered.
+    press(dynamic_cast<engine::Widget*>(gifts->getCloseBtn()));
+    ASSERT_TRUE(run.pumpUntil([&] {
+        return !run.state()->isModuleShow("LegionHallModule") && !find(run.state()->getLayer("uiTopLayer"), "okBtn");
+    })) << "the hall and the gift's question are gone";
+    role.state<testsupport::DevLegionDay>().contribute += 149;  // the gift gave 1
+    const int64_t held = role.item(3092);
+    engine::Node* shop = framework::BasicPanel::child(scene->getBuilding(5), "buildingBtn");
+    ASSERT_NE(shop, nullptr);
+    run.stage.director.getTouchDispatcher().tap(
+        shop->convertToWorldSpace({shop->getContentSize().width / 2, shop->getContentSize().height / 2}));
+    framework::BasicPanel* goods = nullptr;
+    engine::Widget* first = nullptr;
+    ASSERT_TRUE(run.pumpUntil([&] {
+        goods = panelOf(run, "LegionShopModule", "LegionGoodsPanel");
+        first = rowReading(goods, "ListView_1", "todayTxt", "0");
+        auto* button = first ? framework::BasicPanel::child(first, "exchangeBtn") : nullptr;
+        return shown(run, "LegionShopModule", "LegionGoodsPanel") && button && button->isVisible();
+    })) << "the shop offers the first goods for 150";
+    EXPECT_EQ(goods->child<engine::Text>("topPanel/contributeTxt")->getString(), "150");
+    press(framework::BasicPanel::child(first, "exchangeBtn"));
+    ASSERT_TRUE(run.pumpUntil([&] { return role.item(3092) == held + 1; })) << "the server sold it";
+    EXPECT_TRUE(run.pumpUntil([&] { return goods->child<engine::Text>("topPanel/contributeTxt")->getString() == "0"; }))
+        << "the shop shows the contribution left";
 }
 
 }  // namespace

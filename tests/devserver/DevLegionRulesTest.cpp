@@ -4,9 +4,10 @@
 // capacity and by contribution, creating for gold, the member actions by
 // job, the edit, contributions up to the day's cap, the leader's level-ups
 // of the legion and the science building, a tech raised by its gifts up to
-// the building's level, a help request answered by a scripted member,
-// shortening the upgrade, and a scripted member's request left to the
-// accounts to help.
+// the building's level, the shop's exchanges for the contribution within
+// the day's limits and the treasure drawn for the day, a help request
+// answered by a scripted member, shortening the upgrade, and a scripted
+// member's request left to the accounts to help.
 #include "support/devserver/DevLegionRules.h"
 
 #include <set>
@@ -206,6 +207,64 @@ TEST_F(DevLegionRulesTest, AMemberMayNotRaiseAndATechRisesByItsGiftsUpToTheScien
     EXPECT_EQ(tech["subTechExp"], Value(0));
     EXPECT_EQ(call(c, 22, 220009, Value::map({{"techId", 1}, {"power", 200}}))["rs"].asInt(), Rules::NOT_ALLOWED)
         << "at the science building's level";
+}
+
+TEST_F(DevLegionRulesTest, TheShopSellsForTheContributionWithinTheDaysLimitsAndTheTreasureOfTheDay) {
+    call(c, 22, 220102, Value::map({{"id", legionNamed("西凉铁骑")["id"]}, {"type", 1}}));
+    auto offered = [&](const Value& reply) {
+        std::vector<std::pair<int64_t, int64_t>> rows;
+        for (const Value& e : reply["canGet"].items()) rows.emplace_back(e["canGetId"].asInt(), e["num"].asInt());
+        return rows;
+    };
+    auto exchange = [&](int64_t type, int64_t id) {
+        return call(c, 22, 220002, Value::map({{"id", id}, {"opt", 1}, {"type", type}}));
+    };
+    const Value fixed = call(c, 22, 220002, Value::map({{"id", 0}, {"opt", 0}, {"type", 0}}));
+    EXPECT_EQ(fixed["legionlv"], Value(3));
+    EXPECT_EQ(offered(fixed), (std::vector<std::pair<int64_t, int64_t>>{{1, 0}, {2, 0}, {3, 0}, {4, 0}}))
+        << "the rows of legion levels up to 3";
+    EXPECT_EQ(exchange(0, 1)["rs"].asInt(), Rules::FULL_OR_SHORT) << "no contribution yet";
+
+    role.state<testsupport::DevLegionDay>().contribute = 1000;
+    const int64_t held = role.item(3092);
+    Value bought;
+    for (int n = 1; n <= 3; ++n) bought = exchange(0, 1);
+    ASSERT_EQ(bought["rs"].asInt(), 0);
+    EXPECT_EQ(bought["myContribute"], Value(1000 - 3 * 150));
+    EXPECT_EQ(offered(bought)[0], (std::pair<int64_t, int64_t>{1, 3}));
+    EXPECT_EQ(role.item(3092), held + 3);
+    struct Case { int64_t type, id; int rs; } refused[] = {
+        {0, 1, Rules::FULL_OR_SHORT},  // its 3 of the day
+        {0, 5, Rules::NOT_ALLOWED},    // legion level 4
+        {0, 99, Rules::BAD_REQUEST},
+        {2, 1, Rules::BAD_REQUEST},
+    };
+    for (const Case& r : refused) EXPECT_EQ(exchange(r.type, r.id)["rs"].asInt(), r.rs) << r.type << " " << r.id;
+    EXPECT_EQ(role.state<testsupport::DevLegionDay>().contribute, 550) << "refusals cost nothing";
+
+    // The treasure: rows drawn for the day, each within its own limit; a row not drawn is answered 100.
+    const std::vector<std::pair<int64_t, int64_t>> treasure =
+        offered(call(c, 22, 220002, Value::map({{"id", 0}, {"opt", 0}, {"type", 1}})));
+    ASSERT_EQ(treasure.size(), Rules::TREASURE_OFFER);
+    std::set<int64_t> drawn;
+    for (auto [id, num] : treasure) drawn.insert(id);
+    EXPECT_EQ(drawn.size(), Rules::TREASURE_OFFER);
+    int64_t other = 1;
+    while (drawn.count(other)) ++other;
+    EXPECT_EQ(exchange(1, other)["rs"].asInt(), Rules::TREASURE_REDRAWN);
+    testsupport::DevLegions& legions = server.world().states().get<testsupport::DevLegions>();
+    legions.legionOf(role.playerId())->level = 14;
+    role.state<testsupport::DevLegionDay>().contribute = 400;
+    const Value hero = exchange(0, 11);
+    ASSERT_EQ(hero["rs"].asInt(), 0) << "a hero at legion level 14";
+    ASSERT_FALSE(pushed(20007).isNull());
+    EXPECT_EQ(pushed(20007)["heros"][0]["heroId"], Value(105));
+
+    // The local midnight starts the day's counts again (the clock starts at 08:00).
+    director.getClock().jumpWall(16 * 3600);
+    advance(1);
+    EXPECT_EQ(offered(call(c, 22, 220002, Value::map({{"id", 0}, {"opt", 0}, {"type", 0}})))[0],
+              (std::pair<int64_t, int64_t>{1, 0}));
 }
 
 TEST_F(DevLegionRulesTest, AScriptedMemberAnswersAHelpRequestShorteningTheUpgrade) {

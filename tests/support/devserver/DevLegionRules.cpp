@@ -64,7 +64,10 @@ bool slotOpen(const Legion& l, int64_t slot) {
 DevLegionRules::DevLegionRules(const DevServices& services)
     : _services(services), _legions(services.world.states().add<DevLegions>(services.world, services.tables)) {}
 
-void DevLegionRules::newRole(DevRole& role, double /*now*/) { role.states().add<DevLegionDay>(); }
+void DevLegionRules::newRole(DevRole& role, double /*now*/) {
+    role.states().add<DevLegionDay>();
+    role.states().add<DevLegionShopDay>();
+}
 
 std::optional<Value> DevLegionRules::answer(const DevCall& call) {
     if (!call.role) return std::nullopt;
@@ -282,16 +285,7 @@ Value DevLegionRules::memberAnswer(const DevCall& call) {
                 info.push(Value::map({{"id", building}, {"level", building == SCIENCE_BUILDING ? l->scienceLevel : l->level}}));
             return Value::map({{"rs", 0}, {"info", info}});
         }
-        case 220002: {
-            const int64_t type = request["type"].asInt();
-            DevLegionDay& day = role.state<DevLegionDay>();
-            Value canGet = Value::list();
-            const char* table = type == 0 ? "LegionFixShopConfig" : "LegionRandShopConfig";
-            for (const Value& row : _services.tables.rows(table))
-                if (row["legionlv"].asInt() <= l->level) canGet.push(Value::map({{"canGetId", row["ID"]}, {"num", 0}}));
-            return Value::map({{"rs", 0}, {"type", type}, {"legionlv", l->level}, {"myContribute", day.contribute},
-                               {"canGet", canGet}});
-        }
+        case 220002: return shop(call, *l);
         case 220012:
         case 220013: {
             DevLegionDay& day = role.state<DevLegionDay>();

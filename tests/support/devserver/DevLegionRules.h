@@ -16,11 +16,17 @@
 // up to the science building's level. The leader raises the legion (220007
 // opt 1) and the science building (220010 opt 1, never above the legion)
 // once their points suffice;
-// the shop (220002), welfare (220012, 220013, 220015), intelligence
-// (220300) and help (220500, 220501) answer from the same legion. Joining
-// and leaving set POWER_LegionId (20002) and push the legion's name
-// (20201); costs go out as 20002. Refusals change nothing: -1 a bad
-// request, -2 not allowed, -3 full or short.
+// welfare (220012, 220013, 220015), intelligence (220300) and help
+// (220500, 220501) answer from the same legion. The shop (220002) offers
+// the fixed goods the legion's level unlocks and TREASURE_OFFER treasure
+// goods drawn for each legion and local day, each answer naming them with
+// the role's exchanges of today, which the local midnight zeroes; an
+// exchange of an offered row below its daily limit (the treasure's
+// legexchamax) pays its price from the contribution and gives the goods
+// (items and heroes as 20007). Joining and leaving set POWER_LegionId
+// (20002) and push the legion's name (20201); costs go out as 20002.
+// Refusals change nothing: -1 a bad request, -2 not allowed, -3 full or
+// short, 100 a treasure row no longer offered (drawn again).
 #include <cstdint>
 #include <map>
 #include <string>
@@ -40,10 +46,18 @@ struct DevLegionDay : DevState {
     bool welfareTaken = false;
 };
 
+// A role's shop exchanges of its local day, by (shop type, row ID).
+struct DevLegionShopDay : DevState {
+    int64_t day = 0;
+    std::map<std::pair<int64_t, int64_t>, int64_t> exchanged;
+};
+
 class DevLegionRules : public DevModuleRules {
 public:
     static constexpr int BAD_REQUEST = -1, NOT_ALLOWED = -2, FULL_OR_SHORT = -3;
     static constexpr int64_t CREATE_GOLD = 50, CREATE_RESOURCES = 300000;
+    static constexpr int TREASURE_REDRAWN = 100;
+    static constexpr std::size_t TREASURE_OFFER = 6;
 
     explicit DevLegionRules(const DevServices& services);
 
@@ -54,6 +68,8 @@ public:
     }
     std::optional<engine::Value> answer(const DevCall& call) override;
     void newRole(DevRole& role, double now) override;
+    // The IDs of the treasure rows offered to a legion on a local day (yyyymmdd).
+    std::vector<int64_t> treasureOffer(uint64_t legionId, int64_t day);
 
 private:
     engine::Value outsideAnswer(const DevCall& call);
@@ -62,6 +78,7 @@ private:
     // The leader's level-up of the hall (the legion) or of the science building.
     bool raise(int target, DevLegions::Legion& legion);
     engine::Value shortInfo(uint64_t legionId, DevRole& role);
+    engine::Value shop(const DevCall& call, DevLegions::Legion& legion);
 
     DevServices _services;
     DevLegions& _legions;
