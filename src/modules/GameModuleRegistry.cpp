@@ -21,6 +21,7 @@
 #include "modules/heroPokedex/HeroPokedexModule.h"
 #include "modules/heroTrain/HeroTrainModule.h"
 #include "modules/legion/LegionModule.h"
+#include "modules/legionAdvice/LegionAdviceModule.h"
 #include "modules/legionApply/LegionApplyModule.h"
 #include "modules/legionHall/LegionHallModule.h"
 #include "modules/legionHelp/LegionHelpModule.h"
@@ -84,6 +85,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["HeroModule"] = factoryOf<HeroModule>();
     setup.modules["HeroPokedexModule"] = factoryOf<HeroPokedexModule>();
     setup.modules["HeroTrainModule"] = factoryOf<HeroTrainModule>();
+    setup.modules["LegionAdviceModule"] = factoryOf<LegionAdviceModule>();
     setup.modules["LegionApplyModule"] = factoryOf<LegionApplyModule>();
     setup.modules["LegionHallModule"] = factoryOf<LegionHallModule>();
     setup.modules["LegionHelpModule"] = factoryOf<LegionHelpModule>();

@@ -5,9 +5,10 @@
 // job, the edit, contributions up to the day's cap, the leader's level-ups
 // of the legion and the science building, a tech raised by its gifts up to
 // the building's level, the shop's exchanges for the contribution within
-// the day's limits and the treasure drawn for the day, a help request
-// answered by a scripted member, shortening the upgrade, and a scripted
-// member's request left to the accounts to help.
+// the day's limits and the treasure drawn for the day, the members' events
+// in the intelligence, a help request answered by a scripted member,
+// shortening the upgrade, and a scripted member's request left to the
+// accounts to help.
 #include "support/devserver/DevLegionRules.h"
 
 #include <set>
@@ -265,6 +266,33 @@ TEST_F(DevLegionRulesTest, TheShopSellsForTheContributionWithinTheDaysLimitsAndT
     advance(1);
     EXPECT_EQ(offered(call(c, 22, 220002, Value::map({{"id", 0}, {"opt", 0}, {"type", 0}})))[0],
               (std::pair<int64_t, int64_t>{1, 0}));
+}
+
+TEST_F(DevLegionRulesTest, TheIntelligenceTellsTheMembersComingGoingAndJobsAtTheirTimes) {
+    LoopbackWebSocketClient& leader = loggedIn("k2");
+    DevRole& founder = *server.world().role("k2");
+    founder.setAttr(GOLD, 50);
+    const Value made = call(leader, 22, 220103, Value::map({{"joinway", 1}, {"way", 1}, {"name", "蜀汉"}}));
+    ASSERT_EQ(made["rs"].asInt(), 0);
+    EXPECT_EQ(call(leader, 22, 220300)["stinfos"].size(), 0u);
+
+    const Value me = Value(DevRole::idBytes(role.playerId()));
+    call(c, 22, 220102, Value::map({{"id", made["legionId"]}, {"type", 1}}));
+    call(leader, 22, 220220, Value::map({{"infos", Value::list({Value::map({{"index", 1}, {"name", "先锋"}})})}}));
+    ASSERT_EQ(call(leader, 22, 220221, Value::map({{"type", 1}, {"id", me}, {"job", 1}}))["rs"].asInt(), 0);
+    ASSERT_EQ(call(leader, 22, 220201, Value::map({{"id", me}, {"type", 2}}))["rs"].asInt(), 0);
+    ASSERT_EQ(call(c, 22, 220201, Value::map({{"id", DevRole::idBytes(founder.playerId())}, {"type", 1}}))["rs"].asInt(), 0);
+
+    std::vector<std::string> events;
+    for (const Value& r : call(c, 22, 220300)["stinfos"].items()) {
+        events.push_back(std::to_string(r["smalltype"].asInt()) + " " + r["info1"]["name"].asText() + " " +
+                         r["info2"]["name"].asText() + " " + std::to_string(r["job"].asInt()));
+        EXPECT_EQ(r["bigtype"], Value(2));
+        EXPECT_GT(r["time"].asInt(), 1600000000) << "a wall-clock time";
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"3 " + role.name + "  0", "7 " + role.name + "  1",
+                                                "6 " + founder.name + " " + role.name + " 0",
+                                                "5 " + role.name + " " + founder.name + " 0"}));
 }
 
 TEST_F(DevLegionRulesTest, AScriptedMemberAnswersAHelpRequestShorteningTheUpgrade) {

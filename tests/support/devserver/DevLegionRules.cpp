@@ -59,6 +59,22 @@ bool slotOpen(const Legion& l, int64_t slot) {
     return slot >= 1 && slot <= 4 && l.level >= OPEN_LEVEL[slot - 1];
 }
 
+// Kinds of member events in the intelligence.
+enum EventKind : int64_t { JOINED = 3, LEFT = 4, REMOVED = 5, HANDED_OVER = 6, APPOINTED = 7, RAISED = 8 };
+
+// A member event of the legion's intelligence at `time` (the wall clock's
+// seconds); past INTELLIGENCE_KEPT the oldest goes.
+void noteEvent(Legion& l, int64_t time, EventKind kind, const std::string& first, const std::string& second = "",
+               Value details = Value::map()) {
+    details.set("bigtype", 2);
+    details.set("smalltype", static_cast<int64_t>(kind));
+    details.set("time", time);
+    details.set("info1", Value::map({{"name", first}}));
+    details.set("info2", Value::map({{"name", second}}));
+    l.intelligence.push_back(details);
+    if (l.intelligence.size() > DevLegions::INTELLIGENCE_KEPT) l.intelligence.erase(l.intelligence.begin());
+}
+
 }  // namespace
 
 DevLegionRules::DevLegionRules(const DevServices& services)
@@ -136,6 +152,7 @@ Value DevLegionRules::outsideAnswer(const DevCall& call) {
     if (shortInfo(l->id, role)["isCanJoin"].asInt() == 0) return Value::map({{"rs", FULL_OR_SHORT}});
     if (l->joinType == 1) {
         _legions.join(*l, role);
+        noteEvent(*l, call.serverTime, JOINED, role.name);
         return Value::map({{"rs", 0}, {"type", 3}, {"id", id(l->id)}});
     }
     if (!std::count(l->applicants.begin(), l->applicants.end(), role.playerId())) l->applicants.push_back(role.playerId());
@@ -187,6 +204,7 @@ Value DevLegionRules::memberAnswer(const DevCall& call) {
                 if (!leader || target == role.playerId()) return Value::map({{"rs", NOT_ALLOWED}});
                 self.job = other->job;
                 other->job = DevLegions::LEADER;
+                noteEvent(*l, call.serverTime, HANDED_OVER, self.name, other->name);
                 return Value::map({{"rs", 0}, {"type", 2}, {"id", request["id"]}});
             } else {
                 return Value::map({{"rs", BAD_REQUEST}});
@@ -194,6 +212,10 @@ Value DevLegionRules::memberAnswer(const DevCall& call) {
             if (DevRole* removed = other->account.empty() ? nullptr : _services.world.role(other->account);
                 removed && removed != &role)
                 removed->journal().push(22, 220201, Value::map({{"rs", 0}, {"type", type}, {"id", request["id"]}}));
+            if (type == 3)
+                noteEvent(*l, call.serverTime, LEFT, other->name);
+            else
+                noteEvent(*l, call.serverTime, REMOVED, self.name, other->name);
             _legions.leave(*l, target);
             return Value::map({{"rs", 0}, {"type", type}, {"id", request["id"]}});
         }
@@ -220,6 +242,7 @@ Value DevLegionRules::memberAnswer(const DevCall& call) {
             if (static_cast<int64_t>(l->members.size()) >= _legions.maxMembers(*l) || _legions.legionOf(applicant))
                 return Value::map({{"rs", FULL_OR_SHORT}});
             _legions.join(*l, *joining);
+            noteEvent(*l, call.serverTime, JOINED, joining->name);
             const Value reply = Value::map({{"rs", 0}, {"type", 1}, {"legionId", id(l->id)},
                                             {"memberInfo", memberInfo(*l, l->members.back())}});
             joining->journal().push(22, 220203, reply);
@@ -267,6 +290,7 @@ Value DevLegionRules::memberAnswer(const DevCall& call) {
                 const bool named = (job >= 5 && job <= 6) || (job >= 1 && job <= 4 && !l->jobNames[job - 1].empty());
                 if (!leader || target == &self || !named) return Value::map({{"rs", NOT_ALLOWED}});
                 target->job = static_cast<int>(job);
+                noteEvent(*l, call.serverTime, APPOINTED, target->name, "", Value::map({{"job", job}}));
             }
             return Value::map({{"rs", 0}, {"type", type}, {"id", request["id"]}, {"job", target->job}});
         }
@@ -277,6 +301,9 @@ Value DevLegionRules::memberAnswer(const DevCall& call) {
             if (request["opt"].asInt() == 1) {
                 if (!leader) return Value::map({{"rs", NOT_ALLOWED}});
                 if (!raise(call.cmdId == 220007 ? HALL : SCIENCE, *l)) return Value::map({{"rs", FULL_OR_SHORT}});
+                const std::string raised = call.cmdId == 220007 ? "军团等级提升至" + std::to_string(l->level)
+                                                                : "科技馆等级提升至" + std::to_string(l->scienceLevel);
+                noteEvent(*l, call.serverTime, RAISED, "", "", Value::map({{"buildup", raised + "级"}}));
             }
             return contribute(call.cmdId == 220007 || call.cmdId == 220008 ? HALL : SCIENCE, request, role);
         case 220000: {
@@ -306,8 +333,11 @@ Value DevLegionRules::memberAnswer(const DevCall& call) {
         case 220015:
         case 220400:
             return Value::map({{"rs", 0}});
-        case 220300:
-            return Value::map({{"rs", 0}, {"stinfos", Value::list()}});
+        case 220300: {
+            Value records = Value::list();
+            for (const Value& record : l->intelligence) records.push(record);
+            return Value::map({{"rs", 0}, {"stinfos", records}});
+        }
         case 220500: {
             Value infos = Value::list();
             for (DevLegions::Help* h : _legions.openHelps(l->id, call.now)) infos.push(_legions.helpRecord(*h, call.now));

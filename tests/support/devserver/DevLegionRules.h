@@ -16,8 +16,10 @@
 // up to the science building's level. The leader raises the legion (220007
 // opt 1) and the science building (220010 opt 1, never above the legion)
 // once their points suffice;
-// welfare (220012, 220013, 220015), intelligence (220300) and help
-// (220500, 220501) answer from the same legion. The shop (220002) offers
+// welfare (220012, 220013, 220015) and help (220500, 220501) answer from
+// the same legion. The intelligence (220300) is the legion's member events,
+// each at its wall-clock time: joining, leaving, a removal, the leader's
+// hand-over, a job given and the leader's level-ups. The shop (220002) offers
 // the fixed goods the legion's level unlocks and TREASURE_OFFER treasure
 // goods drawn for each legion and local day, each answer naming them with
 // the role's exchanges of today, which the local midnight zeroes; an

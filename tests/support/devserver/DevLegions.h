@@ -32,6 +32,7 @@ public:
     static constexpr double HELP_DELAY = 3;
     static constexpr int64_t HELP_SECONDS = 60, HELP_OPEN_SECONDS = 3600;
     static constexpr int64_t MAX_LEVEL = 30;
+    static constexpr std::size_t INTELLIGENCE_KEPT = 50;
 
     struct Member {
         uint64_t playerId = 0;
@@ -62,6 +63,8 @@ public:
             int64_t level = 0, experience = 0;
         };
         std::map<int64_t, Tech> techs;
+        // The member events of the intelligence (220300), oldest first.
+        std::vector<engine::Value> intelligence;
     };
     struct Help {
         int64_t id = 0;
