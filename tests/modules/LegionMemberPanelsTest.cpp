@@ -1,9 +1,9 @@
 // The legion window's member tab, member card and job panels over the real
-// legion store and an in-process server, with a stand-in chat, on a view of
-// their own opened as the legion window: the members by place with medals,
-// stripes and the own row; the card's controls by the viewer's job and what
-// each sends; the job choice refusing unnamed jobs; the job names sent as
-// changed; the tab and the card following member updates.
+// legion store and an in-process server, with a stand-in chat: the members
+// by place with medals, stripes and the own row; the card's controls by the
+// viewer's job and what each sends; the job choice refusing unnamed jobs; the
+// job names sent as changed; the tab and the card following the store's
+// member updates and the answers the window hands on.
 #include <array>
 
 #include <gtest/gtest.h>
@@ -17,16 +17,19 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
-#include "framework/module/BasicModule.h"
 #include "framework/module/BasicView.h"
 #include "framework/utils/ColorUtils.h"
 #include "framework/utils/Printf.h"
 #include "game/const/PlayerPowerDefine.h"
+#include "game/events/AppEvent.h"
 #include "game/proxy/LegionProxy.h"
+#include "modules/legion/LegionModule.h"
 #include "modules/legion/panel/LegionJobEditPanel.h"
 #include "modules/legion/panel/LegionMemberInfoPanel.h"
 #include "modules/legion/panel/LegionMemberPanel.h"
+#include "modules/legion/panel/LegionPanel.h"
 #include "modules/legion/panel/LegionSetJobPanel.h"
+#include "modules/legion/view/LegionView.h"
 
 namespace entrytest {
 namespace {
@@ -54,37 +57,8 @@ Value memberRecord(const Member& m) {
                        {"pendantId", 1}, {"isOnline", m.online}});
 }
 
-// The member screens on a view of their own, opened as the legion window.
-class MemberScreensView : public framework::BasicView {
-public:
-    explicit MemberScreensView(const engine::RefPtr<engine::Node>& root) : BasicView(root, "MemberScreensView") {}
-
-protected:
-    void registerPanels() override {
-        registerPanel<game::LegionMemberPanel>();
-        registerPanel<game::LegionMemberInfoPanel>();
-        registerPanel<game::LegionSetJobPanel>();
-        registerPanel<game::LegionJobEditPanel>();
-    }
-    void initView() override { getPanel(game::LegionMemberPanel::NAME)->show(); }
-};
-
-class MemberScreensModule : public framework::BasicModule {
-public:
-    explicit MemberScreensModule(const std::string& state) : BasicModule(state, "MemberScreensModule") {
-        uiLayerName = std::string(game::ModuleLayer::UI_3_LAYER);
-    }
-    void initModule() override {
-        BasicModule::initModule();
-        setView(framework::BasicView::create<MemberScreensView>(engine::RefPtr<engine::Node>(getRootNode())));
-    }
-};
-
 struct LegionMemberPanelsTest : ShopFixture {
     LegionMemberPanelsTest() {
-        setup.modules["LegionModule"] = [](const std::string& state) {
-            return engine::RefPtr<framework::BasicModule>(engine::make<MemberScreensModule>(state));
-        };
         setup.proxies["Chat"] = [this] {
             auto proxy = engine::make<modulestest::FakeChat>(calls);
             chatPtr = proxy.get();
@@ -92,27 +66,32 @@ struct LegionMemberPanelsTest : ShopFixture {
         };
     }
     // The player 赵云 (id 1) in a legion of that level at that job, with the
-    // members given besides; the window opens on the member tab.
+    // members given besides; the legion window opens and its member tab is
+    // chosen.
     void enter(int64_t job, std::vector<Member> others = {}, int64_t level = 3,
                std::vector<std::string> jobNames = {"先锋", "", "", ""}) {
+        addModule("LegionSceneModule");
+        addModule("LegionAdviceModule");
         start();
         // The channel pauses after three frames without one back: each request
         // is met by a frame that changes nothing (the recruit answer), and the
         // cases deliver the answers they mean.
-        for (uint32_t cmd : {220201u, 220220u, 220221u}) {
+        for (uint32_t cmd : {220200u, 220201u, 220220u, 220221u}) {
             gameServer.answer(22, cmd, [this](const testsupport::TestGameServer::Message&, const Value&) {
                 return std::vector<testsupport::TestGameServer::Message>{gameServer.message(22, 220400, Value::map())};
             });
         }
-        Value actor = actorRecord("赵云", {{P::POWER_LegionId, 5}, {P::POWER_level, 30}});
+        Value actor = actorRecord("赵云", {{P::POWER_level, 30}});
         actor.set("playerId", SELF);
+        // The window closes on a role update that shows no legion.
+        actor.set("legionId", playerId(5));
         game->netChannel().deliver(2, 20000, Value::map({{"actorInfo", actor}}));
         step(0.5);
         others.insert(others.begin(), Member{1, "赵云", job, 4});
         members = others;
         openModule("LegionModule");
         legionReply(job, level, jobNames);
-        tab().show();
+        window().getLegionPanel()->getTabs()->setTabSelectByName(game::LegionMemberPanel::NAME);
         step(0.5);
         forgetSent();
     }
@@ -132,7 +111,10 @@ struct LegionMemberPanelsTest : ShopFixture {
         game->netChannel().deliver(22, cmd, data);
         step(0.25);
     }
-    framework::BasicView& view() { return *state()->getModule("LegionModule")->getView(); }
+    game::LegionView& window() {
+        return *dynamic_cast<game::LegionModule&>(*state()->getModule("LegionModule")).getLegionView();
+    }
+    framework::BasicView& view() { return window(); }
     template <class Panel>
     Panel& panel() {
         return *static_cast<Panel*>(view().getPanel(Panel::NAME));
@@ -378,6 +360,28 @@ TEST_F(LegionMemberPanelsTest, RemovingHandingOverAndLeavingAreConfirmedFirst) {
     }
 }
 
+TEST_F(LegionMemberPanelsTest, AGoodJobOrMemberAnswerClosesTheCard) {
+    enter(7, LEGION);
+    struct Case {
+        const char* what;
+        int64_t cmd;
+        Value answer;
+        bool closes;
+    } cases[] = {
+        {"a refused appointment", 220221, Value::map({{"rs", 5}, {"type", 1}, {"id", playerId(5)}, {"job", 6}}), false},
+        {"an appointment", 220221, Value::map({{"rs", 0}, {"type", 1}, {"id", playerId(5)}, {"job", 6}}), true},
+        {"a refused hand-over", 220201, Value::map({{"rs", 7}, {"type", 2}, {"id", playerId(5)}}), false},
+        {"a hand-over", 220201, Value::map({{"rs", 0}, {"type", 2}, {"id", playerId(5)}}), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        showCard(5);
+        reply(c.cmd, c.answer);
+        step(0.5);
+        EXPECT_EQ(card().isVisible(), !c.closes);
+    }
+}
+
 TEST_F(LegionMemberPanelsTest, AMemberUpdateRedrawsTheTabFromTheStore) {
     enter(7, LEGION);
     // One legion, answer after answer; the store applies each, then the tab hears of it.
@@ -399,7 +403,6 @@ TEST_F(LegionMemberPanelsTest, AMemberUpdateRedrawsTheTabFromTheStore) {
     for (const Step& st : steps) {
         SCOPED_TRACE(st.what);
         reply(st.cmd, st.answer);
-        tab().onLegionMemberUpdate();
         step(0.5);
         std::vector<std::string> shownRows;
         for (engine::Widget* row : rows()) shownRows.push_back(text(row, "nameTxt") + " " + text(row, "jobTxt"));
@@ -429,9 +432,12 @@ TEST_F(LegionMemberPanelsTest, MailAndChatGoToTheChatByNameAndByCard) {
     EXPECT_EQ(chatCalls(), std::vector<std::string>{"Chat.watchPlayerInfoReq " +
                                                     request(Value::map({{"playerId", playerId(5)}}))});
     calls.clear();
-    // The card the chat answers with opens the private chat.
+    // The card the chat answers with opens the private chat; a refused one
+    // reaches nobody.
     const Value info = Value::map({{"playerId", playerId(5)}, {"name", "马休"}});
-    card().onChatPersonInfoResp(Value::map({{"rs", 0}, {"info", info}}));
+    chatPtr->sendNotification(game::AppEvent::PROXY_GET_CHATPERSON_INFO, Value::map({{"rs", 3}, {"info", info}}));
+    EXPECT_TRUE(chatCalls().empty());
+    chatPtr->sendNotification(game::AppEvent::PROXY_GET_CHATPERSON_INFO, Value::map({{"rs", 0}, {"info", info}}));
     EXPECT_EQ(chatCalls(), std::vector<std::string>{"Chat.enterPrivate " +
                                                     request(Value::map({{"rs", 0},
                                                                         {"info", info},
@@ -570,7 +576,6 @@ TEST_F(LegionMemberPanelsTest, TheCardFollowsItsMembersUpdatesUntilTheMemberIsGo
     // The server tells of 马休 again, now a deputy: the record is replaced.
     Value deputy = memberRecord({5, "马休", 6, 5});
     reply(220203, Value::map({{"rs", 0}, {"type", 1}, {"memberInfo", deputy}}));
-    tab().onLegionMemberUpdate();
     step(0.5);
     EXPECT_EQ(text(card().getPanelRoot(), "jobTxt"), word(3136));
     EXPECT_FALSE(on("kickBtn")) << "the controls are decided again";
@@ -579,7 +584,6 @@ TEST_F(LegionMemberPanelsTest, TheCardFollowsItsMembersUpdatesUntilTheMemberIsGo
     members.pop_back();
     legionReply(6, 3, {"先锋", "", "", ""});
     reply(220203, Value::map({{"rs", 0}, {"type", 1}, {"memberInfo", memberRecord({6, "新人", 5, 6})}}));
-    tab().onLegionMemberUpdate();
     step(0.5);
     std::vector<std::string> names;
     for (engine::Widget* row : rows()) names.push_back(text(row, "nameTxt"));

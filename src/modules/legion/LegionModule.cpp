@@ -15,7 +15,7 @@ using engine::Value;
 
 namespace {
 
-constexpr int64_t REMOVE_TYPE = 2;
+constexpr int64_t HAND_OVER_TYPE = 2;
 constexpr int64_t ACCEPT_TYPE = 1;
 constexpr int64_t REFUSE_TYPE = 2;
 constexpr int64_t GIVE_JOB_TYPE = 1;
@@ -39,10 +39,16 @@ void LegionModule::initModule() {
     getView()->addEventListener(LegionEvent::LEGION_RECRUIT_REQ,
                                 Callback::of<&LegionModule::onRecruitReq>(this));
 
+    addEventListener(Value(LEGION_MODULE), Value(LIST_CMD),
+                     Callback::of<&LegionModule::onListResp>(this));
+    addEventListener(Value(LEGION_MODULE), Value(DETAIL_CMD),
+                     Callback::of<&LegionModule::onDetailResp>(this));
     addEventListener(Value(LEGION_MODULE), Value(SEARCH_CMD),
                      Callback::of<&LegionModule::onSearchResp>(this));
     addEventListener(Value(LEGION_MODULE), Value(MEMBER_OPT_CMD),
                      Callback::of<&LegionModule::onMemberOptResp>(this));
+    addEventListener(Value(LEGION_MODULE), Value(APPLY_LIST_CMD),
+                     Callback::of<&LegionModule::onApplyListResp>(this));
     addEventListener(Value(LEGION_MODULE), Value(APPROVE_OPT_CMD),
                      Callback::of<&LegionModule::onApproveOptResp>(this));
     addEventListener(Value(LEGION_MODULE), Value(CLEAR_APPLY_CMD),
@@ -59,6 +65,8 @@ void LegionModule::initModule() {
     const std::string legion(GameProxys::Legion);
     addProxyEventListener(legion, std::string(AppEvent::PROXY_LEGION_INFO_UPDATE),
                           Callback::of<&LegionModule::onLegionInfoUpdate>(this));
+    addProxyEventListener(legion, std::string(AppEvent::PROXY_LEGION_MEMBER_UPDATE),
+                          Callback::of<&LegionModule::onLegionMemberUpdate>(this));
     addProxyEventListener(legion, std::string(AppEvent::PROXY_LEGION_APPROVE_POINT_UPDATE),
                           Callback::of<&LegionModule::onLegionApprovePointUpdate>(this));
     addProxyEventListener(legion, std::string(AppEvent::PROXY_LEGION_EXIT_INFO),
@@ -66,6 +74,9 @@ void LegionModule::initModule() {
     addProxyEventListener(std::string(GameProxys::Role),
                           std::string(AppEvent::PROXY_UPDATE_ROLE_INFO),
                           Callback::of<&LegionModule::onRoleInfoUpdate>(this));
+    addProxyEventListener(std::string(GameProxys::Chat),
+                          std::string(AppEvent::PROXY_GET_CHATPERSON_INFO),
+                          Callback::of<&LegionModule::onChatPersonInfo>(this));
 }
 
 void LegionModule::onOpenModule(const Value& data) {
@@ -80,18 +91,34 @@ void LegionModule::onSearchReq(const Value& request) {
 
 void LegionModule::onRecruitReq() { sendServerMessage(LEGION_MODULE, RECRUIT_CMD, Value::map()); }
 
+void LegionModule::onListResp(const Value& reply) {
+    if (framework::replySucceeded(reply)) getLegionView()->onLegionAllListResp(reply["shortInfos"]);
+}
+
+void LegionModule::onDetailResp(const Value& reply) {
+    if (framework::replySucceeded(reply)) getLegionView()->updateDetailInfoPanel(reply["detailInfo"]);
+}
+
 void LegionModule::onSearchResp(const Value& reply) {
     if (!framework::replySucceeded(reply)) return;
     if (reply["infos"].size() == 0) {
         showSysMessage(getTextWord(NOT_FOUND_TEXT));
         return;
     }
+    getLegionView()->onSearchLegionInfos(reply["infos"]);
     showSysMessage(getTextWord(FOUND_TEXT));
 }
 
 void LegionModule::onMemberOptResp(const Value& reply) {
     if (!framework::replySucceeded(reply)) return;
-    if (reply["type"].asInt() == REMOVE_TYPE) showSysMessage(getTextWord(REMOVED_TEXT));
+    if (reply["type"].asInt() == HAND_OVER_TYPE) showSysMessage(getTextWord(HANDED_OVER_TEXT));
+    getLegionView()->onMemberOptResp(reply);
+}
+
+// Drawn whatever the answer's result: a refused answer carries no list and
+// empties the rows.
+void LegionModule::onApplyListResp(const Value& reply) {
+    getLegionView()->onUpdateApplyInfos(reply["applyInfos"]);
 }
 
 void LegionModule::onApproveOptResp(const Value& reply) {
@@ -104,6 +131,7 @@ void LegionModule::onApproveOptResp(const Value& reply) {
     } else if (type == REFUSE_TYPE) {
         showSysMessage(getTextWord(HANDLED_TEXT));
     }
+    getLegionView()->onLegionApproveOptResp();
 }
 
 void LegionModule::onClearApplyResp(const Value& reply) {
@@ -131,9 +159,12 @@ void LegionModule::onSetJobResp(const Value& reply) {
         showSysMessage(getTextWord(JOB_GIVEN_TEXT));
     else if (type == TAKE_JOB_TYPE)
         showSysMessage(getTextWord(JOB_TAKEN_TEXT));
+    getLegionView()->onSetJobResp(reply);
 }
 
 void LegionModule::onLegionInfoUpdate() { getLegionView()->onLegionInfoUpdate(); }
+
+void LegionModule::onLegionMemberUpdate() { getLegionView()->onLegionMemberUpdate(); }
 
 void LegionModule::onLegionApprovePointUpdate() { getLegionView()->onLegionApprovePointUpdate(); }
 
@@ -147,6 +178,10 @@ void LegionModule::onRoleInfoUpdate() {
     if (role && role->getRoleAttrValue(PlayerPowerDefine::POWER_LegionId) > 0) return;
     framework::logger::info("···我被踢出军团了 legion");
     onHideSelfHandler();
+}
+
+void LegionModule::onChatPersonInfo(const Value& card) {
+    if (framework::replySucceeded(card)) getLegionView()->onChatPersonInfoResp(card);
 }
 
 }  // namespace game

@@ -17,8 +17,11 @@ class LegionView;
 class LegionModule : public framework::BasicModule {
 public:
     static constexpr int LEGION_MODULE = 22;
+    static constexpr int64_t LIST_CMD = 220100;
+    static constexpr int64_t DETAIL_CMD = 220101;
     static constexpr int64_t SEARCH_CMD = 220104;
     static constexpr int64_t MEMBER_OPT_CMD = 220201;
+    static constexpr int64_t APPLY_LIST_CMD = 220202;
     static constexpr int64_t APPROVE_OPT_CMD = 220203;
     static constexpr int64_t CLEAR_APPLY_CMD = 220204;
     static constexpr int64_t EDIT_CMD = 220210;
@@ -28,7 +31,7 @@ public:
     static constexpr int64_t RECRUIT_CMD = 220400;
     static constexpr int FOUND_TEXT = 3152;
     static constexpr int NOT_FOUND_TEXT = 3153;
-    static constexpr int REMOVED_TEXT = 3017;
+    static constexpr int HANDED_OVER_TEXT = 3017;
     static constexpr int ACCEPTED_TEXT = 3012;
     static constexpr int HANDLED_TEXT = 3010;
     static constexpr int NOTICE_SAVED_TEXT = 3119;
@@ -46,7 +49,10 @@ private:
     void onSearchReq(const engine::Value& request);
     void onRecruitReq();
 
+    void onListResp(const engine::Value& reply);
+    void onDetailResp(const engine::Value& reply);
     void onSearchResp(const engine::Value& reply);
+    void onApplyListResp(const engine::Value& reply);
     void onMemberOptResp(const engine::Value& reply);
     void onApproveOptResp(const engine::Value& reply);
     void onClearApplyResp(const engine::Value& reply);
@@ -56,9 +62,11 @@ private:
     void onSetJobResp(const engine::Value& reply);
 
     void onLegionInfoUpdate();
+    void onLegionMemberUpdate();
     void onLegionApprovePointUpdate();
     void onLegionExit();
     void onRoleInfoUpdate();
+    void onChatPersonInfo(const engine::Value& card);
 };
 
 }  // namespace game

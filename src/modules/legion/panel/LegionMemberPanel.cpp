@@ -1,37 +1,25 @@
 #include "modules/legion/panel/LegionMemberPanel.h"
 
-#include <array>
-
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "framework/module/BasicView.h"
-#include "framework/utils/ColorUtils.h"
 #include "framework/utils/StringUtils.h"
 #include "game/GameOf.h"
 #include "game/manager/TextureManager.h"
 #include "game/proxy/LegionProxy.h"
 #include "game/proxy/RoleProxy.h"
 #include "modules/legion/LegionJobs.h"
+#include "modules/legion/LegionRankMark.h"
 #include "modules/legion/panel/LegionMemberInfoPanel.h"
 
 namespace game {
 
 using engine::Value;
-using framework::ColorUtils;
 
 namespace {
 
-constexpr std::array<const char*, LegionMemberPanel::MEDALS> MEDAL_IMAGES = {
-    "images/common/09.png", "images/common/08.png", "images/common/07.png"};
-constexpr std::array<engine::Color3B, LegionMemberPanel::MEDALS> MEDAL_COLOURS = {
-    ColorUtils::wordAddColor, ColorUtils::wordPurpleColor, ColorUtils::wordBlueColor};
 constexpr double HEAD_SCALE = 0.8;
-
-// The medal of places 1 to 3, "" for the others.
-std::string medalImage(int64_t place) {
-    return place >= 1 && place <= LegionMemberPanel::MEDALS ? MEDAL_IMAGES[place - 1] : "";
-}
 
 }  // namespace
 
@@ -80,17 +68,8 @@ void LegionMemberPanel::renderRow(const Value& args) {
     row->setProperty("record", record);
     if (engine::Node* own = child(row, "mineBg")) own->setVisible(role && role->getPlayerId() == record["id"]);
     if (engine::Node* stripe = child(row, "bgImg")) stripe->setVisible(place % 2 == 1);
-    const std::string medal = medalImage(place);
-    setText(row, "rankTxt", medal.empty() ? std::to_string(place) : "");
-    if (auto* image = child<engine::ImageView>(row, "rankImg")) {
-        image->setVisible(!medal.empty());
-        if (!medal.empty()) game->uiServices().textures.updateImageView(image, medal);
-    }
+    markLegionPlace(game->uiServices(), row, place);
     setText(row, "nameTxt", record["name"].asText());
-    if (auto* name = child<engine::Text>(row, "nameTxt")) {
-        const engine::Color3B colour = medal.empty() ? ColorUtils::wordColorLight02 : MEDAL_COLOURS[place - 1];
-        name->setTextColor({colour.r, colour.g, colour.b, 255});
-    }
     const int64_t job = record["job"].asInt();
     setText(row, "jobTxt", legion->getJobName(job));
     if (auto* badge = child<engine::ImageView>(row, "jobImg"))

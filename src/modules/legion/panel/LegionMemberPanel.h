@@ -19,7 +19,6 @@ public:
     static constexpr const char* NAME = "LegionMemberPanel";
     static constexpr const char* LIST = "memberListView";
     static constexpr int SORT_BY_CAPACITY = 1;
-    static constexpr int MEDALS = 3;
 
     LegionMemberPanel(framework::BasicView& view, const std::string& name)
         : BasicPanel(view, name, engine::Value(), nullptr, false, "LegionMemberPanel") {}
