@@ -78,17 +78,27 @@ protected:
 };
 
 TEST_F(ModuleJumpManagerTest, LegionScreensNeedALegion) {
-    jumps.jump("LegionHallModule", std::string("LegionHallPanel"));
-    EXPECT_TRUE(opened.empty());
-    EXPECT_EQ(state().calls, std::vector<std::string>{"showSysMessage " + text(915)});
+    struct Case {
+        const char* module;
+        const char* panel;
+    } cases[] = {{"LegionHallModule", "LegionHallPanel"}, {"LegionModule", "LegionDevotePanel"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.module);
+        role->attributes[game::PlayerPowerDefine::POWER_LegionId] = 0;
+        opened.clear();
+        state().calls.clear();
+        jumps.jump(c.module, std::string(c.panel));
+        EXPECT_TRUE(opened.empty());
+        EXPECT_EQ(state().calls, std::vector<std::string>{"showSysMessage " + text(915)});
 
-    state().calls.clear();
-    role->attributes[game::PlayerPowerDefine::POWER_LegionId] = 42;
-    jumps.jump("LegionHallModule", std::string("LegionHallPanel"));
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], Value::map({{"moduleName", "LegionHallModule"},
-                                     {"extraMsg", Value::map({{"panelName", "LegionHallPanel"}})}}));
-    EXPECT_EQ(state().calls, std::vector<std::string>{"open LegionHallModule"});
+        state().calls.clear();
+        role->attributes[game::PlayerPowerDefine::POWER_LegionId] = 42;
+        jumps.jump(c.module, std::string(c.panel));
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0], Value::map({{"moduleName", c.module},
+                                         {"extraMsg", Value::map({{"panelName", c.panel}})}}));
+        EXPECT_EQ(state().calls, std::vector<std::string>{"open " + std::string(c.module)});
+    }
 }
 
 TEST_F(ModuleJumpManagerTest, JumpsOpenTheModuleTheBuildingsResolve) {

@@ -82,7 +82,8 @@ struct ModuleLoadMap {
 // The screens a module jump opens only for a member of a legion; the legion
 // list and the application screen stay open to everyone.
 struct LegionModuleList {
-    static constexpr std::array<std::string_view, 8> entries{
+    static constexpr std::array<std::string_view, 9> entries{
+        "LegionModule",
         "LegionSceneModule",    "LegionHallModule",        "LegionScienceTechModule",
         "LegionShopModule",     "LegionWelfareModule",     "LegionAdviceModule",
         "LegionCombatCenterModule", "LegionHelpModule",
