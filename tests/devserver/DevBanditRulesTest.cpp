@@ -10,6 +10,7 @@
 
 #include "DevServerFixture.h"
 #include "support/devserver/DevMapRules.h"
+#include "support/devserver/DevTroops.h"
 #include "support/devserver/DevWorld.h"
 #include "support/devserver/DevWorldMap.h"
 
@@ -242,6 +243,42 @@ TEST_F(DevBanditRulesTest, AWonCampGivesItsRowsRewardGroups) {
             EXPECT_EQ(push.fields["battle"]["reward"]["rewardInfo"].size(), 0u);
         }
     EXPECT_EQ(role.attr(201), silverBefore) << "a defeat gives nothing";
+}
+
+// A camp's fallen all leave the army and its loss type's share of them go
+// to the wounded, as the set-up's loss line says; the attack report in the
+// mailbox lists the same losses and replays the same battle.
+TEST_F(DevBanditRulesTest, ACampsFallenAreWoundedByItsLossTypeAndReported) {
+    LoopbackWebSocketClient& client = loggedIn("c1");
+    testsupport::DevRole& role = *server.world().role("c1");
+    role.setSoldier(101, 40);
+    const int64_t woundedBefore = role.state<testsupport::DevTroops>().wounded[101];
+    const Value camp = camps(client)[0];
+    ASSERT_EQ(attack(client, camp["id"].asInt(), 0)["rs"], Value(0));
+    const int64_t fallen = 40 - role.soldier(101);
+    ASSERT_GT(fallen, 4) << "the fight must cost enough soldiers to split";
+    Value wounded, battle;
+    for (const Reply& push : following()) {
+        if (push.cmdId == 40001)
+            for (const Value& entry : push.fields["soldiers"].items())
+                if (entry["typeid"] == Value(101)) wounded = entry;
+        if (push.cmdId == 50000) battle = push.fields;
+    }
+    ASSERT_TRUE(wounded.isMap()) << "the wounded are pushed";
+    EXPECT_EQ(wounded["num"].asInt() - woundedBefore, fallen * 80 / 100);
+
+    const Value mails = call(client, 16, 160000)["mails"];
+    Value report;
+    for (const Value& mail : mails.items())
+        if (mail["type"] == Value(4)) report = mail;
+    ASSERT_TRUE(report.isMap()) << mails.toJson();
+    EXPECT_EQ(report["mailType"], Value(1));
+    const Value infos = call(client, 16, 160001, Value::map({{"id", report["id"]}}))["info"]["infos"];
+    EXPECT_EQ(infos["lostSerPanel"]["attackItem"]["ftLost"].toJson(),
+              R"([{"typeid":101,"num":)" + std::to_string(fallen) + "}]");
+    EXPECT_EQ(infos["InfoPanel"]["posX"], camp["x"]);
+    EXPECT_EQ(call(client, 16, 160005, Value::map({{"battleId", infos["battleId"]}}))["rs"], Value(0));
+    EXPECT_EQ(pushed(50000), battle) << "the replay is the battle fought";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/proxy/LegionHelpProxy.h"
 #include "game/proxy/LegionProxy.h"
 #include "game/proxy/LotteryProxy.h"
+#include "game/proxy/MailProxy.h"
 #include "game/proxy/PartsProxy.h"
 #include "game/proxy/RedPointProxy.h"
 #include "game/proxy/RoleProxy.h"
@@ -57,13 +58,14 @@ void registerGameProxies(framework::ProxyFactories& proxies) {
     proxies["LegionHelp"] = [] { return engine::make<LegionHelpProxy>(); };
     proxies["Chat"] = [] { return engine::make<ChatProxy>(); };
     proxies["Task"] = [] { return engine::make<TaskProxy>(); };
+    proxies["Mail"] = [] { return engine::make<MailProxy>(); };
 }
 
 const std::vector<std::string_view>& proxiesWithoutClass() {
     static const std::vector<std::string_view> keys = {
         "Dungeon", "Rank",
         "Share",
-        "Mail", "Activity", "DungeonX", "Arena",
+        "Activity", "DungeonX", "Arena",
         "LimitExp", "EmperorAward",
         "GeneralAndSoldier", "BattleActivity", "TeamDetail",
         "PopularSupport",

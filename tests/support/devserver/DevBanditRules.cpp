@@ -7,6 +7,8 @@
 
 #include "engine/io/FileUtils.h"
 #include "support/TestPaths.h"
+#include "support/devserver/DevBattleRules.h"
+#include "support/devserver/DevMailbox.h"
 #include "support/devserver/DevMapRules.h"
 #include "support/devserver/DevRole.h"
 #include "support/devserver/DevTables.h"
@@ -161,7 +163,7 @@ std::optional<Value> DevBanditRules::answer(const DevCall& call) {
     _services.world.states().get<DevBanditCamps>().settle(call.now);
     switch (call.cmdId) {
         case REST_ENDED: return restEnded(call.fields["id"].asInt(), call.now);
-        case ATTACK: return attack(call.fields, *call.role, call.now);
+        case ATTACK: return attack(call.fields, *call.role, call.now, call.serverTime);
         default: return std::nullopt;
     }
 }
@@ -219,7 +221,24 @@ Value DevBanditRules::reward(int64_t eventId, DevRole& role, uint64_t seed) {
     return given;
 }
 
-Value DevBanditRules::attack(const Value& request, DevRole& role, double now) {
+DevFightReport DevBanditRules::report(const DevBanditCamp& camp, const DevBattleOutcome& outcome,
+                                      const DevRole& role) const {
+    const Value row = _services.tables.byId("PanditMonsterConfig", camp.eventId);
+    DevFightReport report;
+    report.aim = row["name"].asText();
+    report.level = row["lv"].asInt();
+    report.posX = camp.tile.first;
+    report.posY = camp.tile.second;
+    report.won = outcome.won;
+    report.battleId = outcome.battle["id"].asInt();
+    report.defentIcon = row["icon"].asInt();
+    report.attacker = {role.name, outcome.lost};
+    report.defender = {report.aim, outcome.defenderLost};
+    report.reward = outcome.battle["reward"]["rewardInfo"];
+    return report;
+}
+
+Value DevBanditRules::attack(const Value& request, DevRole& role, double now, int64_t wallSeconds) {
     auto& camps = _services.world.states().get<DevBanditCamps>();
     DevBanditCamp* camp = camps.find(request["id"].asInt());
     if (!camp) return Value::map({{"rs", UNKNOWN}});
@@ -230,17 +249,19 @@ Value DevBanditRules::attack(const Value& request, DevRole& role, double now) {
     role.setAttr(CRUSADE_ENERGY, role.attr(CRUSADE_ENERGY) - 1);
     const uint64_t seed = static_cast<uint64_t>(role.number()) * 7919 + static_cast<uint64_t>(camp->id);
     DevBattleOutcome outcome = _resolver.resolve(++_lastBattleId, BATTLE_TYPE, attackers, bandits(camp->eventId), seed);
-    for (const auto& [typeId, lost] : outcome.lost) role.setSoldier(typeId, role.soldier(typeId) - lost);
+    outcome.lost = DevBattleRules::takeFallen(_services.tables, LOSS_TYPE, outcome.lost, role);
     if (outcome.won) {
         ++role.deeds.banditWins;
         const uint64_t drawSeed = seed + static_cast<uint64_t>(_lastBattleId);
         outcome.battle["reward"].set("rewardInfo", reward(camp->eventId, role, drawSeed));
         camps.rest(*camp, REST_SECONDS, now, role.account());
     }
-    role.journal().push(5, 50000,
-                        Value::map({{"rc", outcome.won ? 0 : 1},
-                                    {"battle", outcome.battle},
-                                    {"saveTraffic", request["saveTraffic"].asInt()}}));
+    const Value battle = Value::map({{"rc", outcome.won ? 0 : 1},
+                                     {"battle", outcome.battle},
+                                     {"saveTraffic", request["saveTraffic"].asInt()}});
+    role.journal().push(5, 50000, battle);
+    role.state<DevMailbox>().deliverReport(role, report(*camp, outcome, role).infos(wallSeconds),
+                                           wallSeconds, battle);
     return Value::map({{"rs", 0}, {"banditInfo", camps.record(*camp, now)}});
 }
 

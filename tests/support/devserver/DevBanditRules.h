@@ -12,7 +12,9 @@
 // camp's bandits (its row's MonsterGroupConfig group, the soldier types of
 // their MonsterConfig models; for a row without a group, more bandits the
 // higher its level), pushed as 50000 {rc, battle, saveTraffic as sent}, and
-// its losses leave the role; a camp beaten rests REST_SECONDS. The reply is {rs 0, banditInfo} or UNKNOWN,
+// its fallen leave the role and are wounded by FightLostConfig's rates of
+// LOSS_TYPE (DevBattleRules::takeFallen); the role's mailbox gets the attack
+// report, whose replay sends the battle again. A camp beaten rests REST_SECONDS. The reply is {rs 0, banditInfo} or UNKNOWN,
 // RESTING, NO_ENERGY. A won camp gives its row's reward groups, which the
 // client's tables leave to the server (DevBanditRewards.json): the
 // `firstreward` groups at the role's first victory over that row, the
@@ -33,6 +35,7 @@
 
 #include "engine/core/Value.h"
 #include "support/devserver/DevBattleResolver.h"
+#include "support/devserver/DevMailbox.h"
 #include "support/devserver/DevModuleRules.h"
 #include "support/devserver/DevRuleRegistry.h"
 #include "support/devserver/DevStates.h"
@@ -98,6 +101,7 @@ public:
     static constexpr int UNKNOWN = -1, RESTING = -2, NO_ENERGY = -3;
     static constexpr int CRUSADE_ENERGY = 121;
     static constexpr int BATTLE_TYPE = 2;  // fought as an explore battle
+    static constexpr int LOSS_TYPE = 9;    // but its fallen are lost and wounded as a camp's
 
     explicit DevBanditRules(const DevServices& services);
 
@@ -107,7 +111,8 @@ public:
 
 private:
     engine::Value restEnded(int64_t id, double now);
-    engine::Value attack(const engine::Value& request, DevRole& role, double now);
+    engine::Value attack(const engine::Value& request, DevRole& role, double now, int64_t wallSeconds);
+    DevFightReport report(const DevBanditCamp& camp, const DevBattleOutcome& outcome, const DevRole& role) const;
     std::vector<DevFighter> bandits(int64_t eventId);
     // Gives the role a won camp's rewards and lists them as the battle's rewardInfo.
     engine::Value reward(int64_t eventId, DevRole& role, uint64_t seed);

@@ -143,6 +143,8 @@ DevBattleOutcome DevBattleResolver::resolve(int64_t id, int type,
             lostTotal += s.startNum - s.num();
         }
     }
+    for (const Stack& s : camps[1].stacks)
+        if (s.startNum > s.num()) outcome.defenderLost[s.typeId] += s.startNum - s.num();
     const int star = !outcome.won ? 0 : lostTotal == 0 ? 3 : lostTotal * 2 < total ? 2 : 1;
     outcome.battle =
         Value::map({{"id", id},

@@ -44,6 +44,7 @@ struct DevBattleOutcome {
     engine::Value battle;         // the record: puppets, rounds, reward, totals
     bool won = false;             // the attacking camp won
     std::map<int, int64_t> lost;  // the attacking camp's soldiers lost, by type
+    std::map<int, int64_t> defenderLost;  // the defending camp's, by type
 };
 
 class DevBattleResolver {

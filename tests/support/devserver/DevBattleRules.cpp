@@ -83,13 +83,11 @@ Value DevBattleRules::reward(int64_t type, int64_t id, DevRole& role) const {
     return given;
 }
 
-// Of the fallen, `lostRate` percent leave the army, and `repairRate` percent
-// of the fallen go to the wounded list among them; a type without a row
-// loses nobody. Gives the soldiers that left, by type.
-std::map<int, int64_t> DevBattleRules::takeFallen(int64_t type,
+// A type without a row loses nobody.
+std::map<int, int64_t> DevBattleRules::takeFallen(DevTables& tables, int64_t type,
                                                   const std::map<int, int64_t>& fallen,
                                                   DevRole& role) {
-    const Value rates = _tables.find("FightLostConfig", {{"fighttype", type}});
+    const Value rates = tables.find("FightLostConfig", {{"fighttype", type}});
     const int64_t lostRate = rates["lostRate"].asInt();
     const int64_t repairRate = std::min(rates["repairRate"].asInt(), lostRate);
     DevTroops& troops = role.state<DevTroops>();
@@ -139,7 +137,7 @@ DevBattleOutcome DevBattleRules::resolveFight(const Value& request, DevRole& rol
         given = reward(type, id, role);
         if (event(type, id)) role.state<DevCampaign>().won.insert(id);
     }
-    outcome.lost = takeFallen(type, outcome.lost, role);
+    outcome.lost = takeFallen(_tables, type, outcome.lost, role);
     // The lost share is of those that left, not of all that fell.
     int64_t sent = 0, left = 0;
     for (const DevFighter& fighter : attackers) sent += fighter.num;

@@ -42,6 +42,11 @@ public:
     // rewards to the role and lists them as {power, typeid, num} in `given`.
     DevBattleOutcome resolveFight(const engine::Value& request, DevRole& role,
                                   engine::Value& given);
+    // Of the fallen, FightLostConfig's `lostRate` percent for the fight type
+    // leave the role and `repairRate` percent of the fallen go to its
+    // wounded (pushed as 40001); gives those that left, by type.
+    static std::map<int, int64_t> takeFallen(DevTables& tables, int64_t type,
+                                             const std::map<int, int64_t>& fallen, DevRole& role);
     // The authored event of the battle type and id, or null.
     const DevEvent* event(int64_t type, int64_t id) const;
 
@@ -51,8 +56,6 @@ private:
     static std::size_t groupOf(int64_t id);
     std::vector<DevFighter> defenders(int64_t type, int64_t id) const;
     engine::Value reward(int64_t type, int64_t id, DevRole& role) const;
-    std::map<int, int64_t> takeFallen(int64_t type, const std::map<int, int64_t>& fallen,
-                                      DevRole& role);
 
     DevTables& _tables;
     DevBattleResolver _resolver;

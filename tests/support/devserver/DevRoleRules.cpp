@@ -10,6 +10,7 @@
 #include "support/devserver/DevHeroes.h"
 #include "support/devserver/DevLegions.h"
 #include "support/devserver/DevLottery.h"
+#include "support/devserver/DevMailbox.h"
 #include "support/devserver/DevMapRules.h"
 #include "support/devserver/DevMarches.h"
 #include "support/devserver/DevOrdnance.h"
@@ -150,6 +151,7 @@ Value DevRoleRules::roleData(DevRole& role, double now, int64_t wallSeconds) {
          {"adviserinfo", role.state<DevCounsellors>().adviserinfo()},
          {"costInfos", role.state<DevCounsellors>().costInfos()},
          {"banditDungeonInfos", _services.world.states().get<DevBanditCamps>().around(tile, now)},
+         {"mails", role.state<DevMailbox>().summaries()},
          {"autoUpgradeInfo",
           Value::map({{"type", city.autoType}, {"autoRemainTime", city.autoRemainTime(now)}})}});
     if (auto* legions = _services.world.states().find<DevLegions>()) legions->addToRoleData(role, actor, data, now);

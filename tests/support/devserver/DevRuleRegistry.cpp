@@ -14,6 +14,7 @@
 #include "support/devserver/DevItemRules.h"
 #include "support/devserver/DevLegionRules.h"
 #include "support/devserver/DevLotteryRules.h"
+#include "support/devserver/DevMailRules.h"
 #include "support/devserver/DevMapRules.h"
 #include "support/devserver/DevOrdnanceRules.h"
 #include "support/devserver/DevRole.h"
@@ -49,6 +50,7 @@ DevRuleRegistry::DevRuleRegistry(const DevServices& services) : _services(servic
     add(13, std::make_unique<DevEquipRules>(services.tables));
     add(13, std::make_unique<DevOrdnanceRules>(services.tables));
     add(15, std::make_unique<DevLotteryRules>(services.tables));
+    add(16, std::make_unique<DevMailRules>(services));
     add(19, std::make_unique<DevTaskRules>(services.tables));
     add(22, std::make_unique<DevLegionRules>(services));
     add(23, std::make_unique<DevVipRules>(services.tables));
