@@ -22,6 +22,7 @@
 #include "modules/heroTrain/HeroTrainModule.h"
 #include "modules/legion/LegionModule.h"
 #include "modules/legionAdvice/LegionAdviceModule.h"
+#include "modules/mail/MailModule.h"
 #include "modules/legionApply/LegionApplyModule.h"
 #include "modules/legionHall/LegionHallModule.h"
 #include "modules/legionHelp/LegionHelpModule.h"
@@ -93,6 +94,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["LegionSceneModule"] = factoryOf<LegionSceneModule>();
     setup.modules["LegionScienceTechModule"] = factoryOf<LegionScienceTechModule>();
     setup.modules["LegionShopModule"] = factoryOf<LegionShopModule>();
+    setup.modules["MailModule"] = factoryOf<MailModule>();
     setup.modules["LoaderModule"] = factoryOf<LoaderModule>();
     setup.modules["LoginModule"] = factoryOf<LoginModule>();
     setup.modules["LotteryEquipModule"] = factoryOf<LotteryEquipModule>();

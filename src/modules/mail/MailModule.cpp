@@ -1,0 +1,105 @@
+#include "modules/mail/MailModule.h"
+
+#include <string>
+
+#include "framework/module/ReplyCode.h"
+#include "game/events/AppEvent.h"
+#include "game/manager/access/ChatAccess.h"
+#include "game/proxy/LegionProxy.h"
+#include "game/proxy/MailProxy.h"
+#include "game/proxy/RoleProxy.h"
+#include "modules/mail/event/MailEvent.h"
+#include "modules/mail/view/MailView.h"
+
+namespace game {
+
+using engine::Callback;
+using engine::Value;
+
+MailModule::MailModule(const std::string& stateName) : BasicModule(stateName, "MailModule") {
+    moduleLevel = ModuleLevel::FREE_LEVEL;
+    uiLayerName = std::string(ModuleLayer::UI_3_LAYER);
+    showActionType = ModuleShowType::LEFT;
+}
+
+MailView* MailModule::getMailView() const { return static_cast<MailView*>(getView()); }
+
+void MailModule::initModule() {
+    BasicModule::initModule();
+    setView(framework::BasicView::create<MailView>(engine::RefPtr<engine::Node>(getRootNode())));
+    framework::BasicView* view = getView();
+    view->addEventListener(MailEvent::READ_MAIL_REQ, Callback::of<&MailModule::onReadMailReq>(this));
+    view->addEventListener(MailEvent::DELETE_MAIL_REQ, Callback::of<&MailModule::onDeleteMailReq>(this));
+    view->addEventListener(MailEvent::SEND_MAIL_REQ, Callback::of<&MailModule::onSendMailReq>(this));
+    view->addEventListener(MailEvent::PEOPLE_INFO_REQ, Callback::of<&MailModule::onPeopleInfoReq>(this));
+
+    const std::string mail(GameProxys::Mail);
+    addProxyEventListener(mail, std::string(AppEvent::PROXY_MAIL_INFO),
+                          Callback::of<&MailModule::onMailInfo>(this));
+    addProxyEventListener(mail, std::string(AppEvent::PROXY_MAIL_NEWMAIL),
+                          Callback::of<&MailModule::onNewMail>(this));
+    addProxyEventListener(mail, std::string(AppEvent::PROXY_MAIL_CHECKINFO),
+                          Callback::of<&MailModule::onCheckInfo>(this));
+    addProxyEventListener(mail, std::string(AppEvent::PROXY_MAIL_SENDMAIL),
+                          Callback::of<&MailModule::onSendMail>(this));
+    addProxyEventListener(mail, std::string(AppEvent::PROXY_MAIL_REMOVEMAIL),
+                          Callback::of<&MailModule::onRemoveMail>(this));
+}
+
+void MailModule::onOpenModule(const Value& data) {
+    BasicModule::onOpenModule(data);
+    MailView* view = getMailView();
+    if (data.isMap()) view->setExtraAction(data);
+    if (auto* mails = proxy<MailProxy>()) view->onMailInfo(mails->getTb());
+    auto* role = proxy<RoleProxy>();
+    auto* legion = proxy<LegionProxy>();
+    if (role && legion && !role->getLegionName().empty()) legion->onTriggerNet220200Req();
+}
+
+void MailModule::onHideSelfHandler() {
+    BasicModule::onHideSelfHandler();
+    if (auto* mails = proxy<MailProxy>()) mails->onTriggerNet160002Req();
+}
+
+void MailModule::onReadMailReq(const Value& record) {
+    if (auto* mails = proxy<MailProxy>()) mails->onTriggerNet160001Req(record);
+}
+
+void MailModule::onDeleteMailReq(const Value& record) {
+    if (auto* mails = proxy<MailProxy>()) mails->onTriggerNet160004Req(record);
+}
+
+void MailModule::onSendMailReq(const Value& record) {
+    if (auto* mails = proxy<MailProxy>()) mails->onTriggerNet160003Req(record);
+}
+
+void MailModule::onPeopleInfoReq(const Value& record) {
+    if (auto* chat = proxy<ChatAccess>()) chat->watchPlayerInfoReq(Value::map({{"playerId", record["playerId"]}}));
+}
+
+void MailModule::onMailInfo(const Value& counts) { getMailView()->onMailInfo(counts); }
+
+// The count is acted on whatever its result: the list fetched after it is
+// what brings the mailbox up to date.
+void MailModule::onNewMail(const Value& reply) {
+    showSysMessage(getTextWord(NEW_MAIL_TEXT) + std::to_string(reply["num"].asInt()) +
+                   getTextWord(NEW_MAIL_UNIT_TEXT));
+    if (auto* mails = proxy<MailProxy>()) mails->onTriggerNet160000Req();
+}
+
+void MailModule::onCheckInfo(const Value& reply) {
+    if (framework::replySucceeded(reply)) getMailView()->onReadMailResp(reply);
+}
+
+void MailModule::onSendMail(const Value& reply) {
+    if (!framework::replySucceeded(reply)) return;
+    for (const Value& name : reply["notGetNameList"].items())
+        showSysMessage("玩家'" + name.asText() + "'发送失败!");
+    getMailView()->onSendMailResp();
+}
+
+void MailModule::onRemoveMail(const Value& reply) {
+    if (framework::replySucceeded(reply)) getMailView()->onDeleteMailResp();
+}
+
+}  // namespace game

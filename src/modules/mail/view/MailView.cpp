@@ -1,0 +1,106 @@
+#include "modules/mail/view/MailView.h"
+
+#include "game/proxy/MailProxy.h"
+#include "modules/mail/event/MailEvent.h"
+#include "modules/mail/panel/MailActionPanel.h"
+#include "modules/mail/panel/MailDetailPanel.h"
+#include "modules/mail/panel/MailListPanel.h"
+#include "modules/mail/panel/MailMainPanel.h"
+#include "modules/mail/panel/MailReportPanel.h"
+#include "modules/mail/panel/MailSendPanel.h"
+#include "modules/mail/panel/MailSystemPanel.h"
+#include "modules/mail/panel/MailPanel.h"
+
+namespace game {
+
+using engine::Value;
+
+void MailView::registerPanels() {
+    registerPanel<MailPanel>();
+    registerPanel<MailSendPanel>();
+    registerPanel<MailReportPanel>();
+    registerPanel<MailSystemPanel>();
+    registerPanel<MailMainPanel>();
+    registerPanel<MailActionPanel>();
+    registerPanel<MailDetailPanel>();
+}
+
+void MailView::initView() {
+    getMailPanel()->show();
+    getActionPanel()->show();
+}
+
+MailPanel* MailView::getMailPanel() { return static_cast<MailPanel*>(getPanel(MailPanel::NAME)); }
+
+MailActionPanel* MailView::getActionPanel() {
+    return static_cast<MailActionPanel*>(getPanel(MailActionPanel::NAME));
+}
+
+MailDetailPanel* MailView::getDetailPanel() {
+    return static_cast<MailDetailPanel*>(getPanel(MailDetailPanel::NAME));
+}
+
+void MailView::setExtraAction(const Value& data) {
+    const std::string type = data["type"].asText();
+    if (type == "writeMail") {
+        showComposer();
+        getDetailPanel()->onWriteBackHandler(data);
+    } else if (type == "mailInfos") {
+        dispatchEvent(MailEvent::READ_MAIL_REQ, Value::map({{"id", data["mailId"]}}));
+    }
+}
+
+void MailView::onMailInfo(const Value& counts) {
+    if (isPanelShown(MailPanel::NAME)) getMailPanel()->onOpenModule(counts);
+}
+
+void MailView::showDetail(const Value& info) {
+    const int64_t type = info["type"].asInt();
+    if (type == MailProxy::RECEIVED || type == MailProxy::SENT) {
+        MailDetailPanel* reader = getDetailPanel();
+        reader->show();
+        reader->setContentText(info["id"].asInt());
+    }
+}
+
+void MailView::onReadMailResp(const Value& reply) {
+    showDetail(reply["info"]);
+    updateStrip();
+}
+
+void MailView::onSendMailResp() {
+    MailDetailPanel* reader = getDetailPanel();
+    if (isPanelShown(MailDetailPanel::NAME)) reader->onClosePanelHandler();
+    if (isPanelShown(MailPanel::NAME)) getMailPanel()->selectKind(MailProxy::SENT);
+}
+
+void MailView::onDeleteMailResp() {
+    if (isPanelShown(MailDetailPanel::NAME)) getDetailPanel()->hide();
+    updateStrip();
+}
+
+void MailView::updateStrip() {
+    if (!isPanelShown(MailActionPanel::NAME)) return;
+    MailActionPanel* strip = getActionPanel();
+    const int64_t kind = strip->getCurrType();
+    strip->updateCount(kind);
+    if (MailListPanel* list = getMailPanel()->listOfKind(kind)) list->updateListData();
+}
+
+void MailView::showComposer() {
+    getMailPanel()->hideWithTab();
+    getActionPanel()->hide();
+    MailDetailPanel* composer = getDetailPanel();
+    composer->show();
+    composer->setContentText(std::nullopt);
+}
+
+void MailView::showLists() {
+    getMailPanel()->show();
+    getMailPanel()->showCurrentTab();
+    getActionPanel()->show();
+}
+
+void MailView::hideModuleHandler() { dispatchEvent(MailEvent::HIDE_SELF_EVENT, Value::map()); }
+
+}  // namespace game

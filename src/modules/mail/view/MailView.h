@@ -1,0 +1,46 @@
+#pragma once
+// The mail window's view: the tab frame, the four lists, the strip under
+// them and the reader and composer. It handles the open messages, hands
+// the store's events to the panels that show them and opens a mail read
+// (from the cache or the read answer) in the panel of its kind.
+#include "engine/core/Value.h"
+#include "framework/module/BasicView.h"
+
+namespace game {
+
+class MailActionPanel;
+class MailDetailPanel;
+class MailPanel;
+
+class MailView : public framework::BasicView {
+public:
+    explicit MailView(const engine::RefPtr<engine::Node>& root) : BasicView(root, "MailView") {}
+
+    MailPanel* getMailPanel();
+    MailActionPanel* getActionPanel();
+    MailDetailPanel* getDetailPanel();
+
+    // An open message {type "writeMail" | "mailInfos", ...}.
+    void setExtraAction(const engine::Value& data);
+    // The unread counts: the tab choice runs while the frame is shown.
+    void onMailInfo(const engine::Value& counts);
+    // A mail's detail opens in the panel of its kind.
+    void showDetail(const engine::Value& info);
+    void onReadMailResp(const engine::Value& reply);
+    void onSendMailResp();
+    void onDeleteMailResp();
+    // Hides the frame, the shown tab and the strip, and opens the composer.
+    void showComposer();
+    // Shows the frame, the tab it has selected and the strip again.
+    void showLists();
+    void hideModuleHandler();
+
+protected:
+    void registerPanels() override;
+    void initView() override;
+
+private:
+    void updateStrip();
+};
+
+}  // namespace game
