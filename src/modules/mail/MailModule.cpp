@@ -32,6 +32,9 @@ void MailModule::initModule() {
     view->addEventListener(MailEvent::DELETE_MAIL_REQ, Callback::of<&MailModule::onDeleteMailReq>(this));
     view->addEventListener(MailEvent::SEND_MAIL_REQ, Callback::of<&MailModule::onSendMailReq>(this));
     view->addEventListener(MailEvent::PEOPLE_INFO_REQ, Callback::of<&MailModule::onPeopleInfoReq>(this));
+    view->addEventListener(MailEvent::SHOWFT_AGAIN_REQ, Callback::of<&MailModule::onShowFightAgainReq>(this));
+    view->addEventListener(MailEvent::GET_SYSREWARD_REQ, Callback::of<&MailModule::onGetSysRewardReq>(this));
+    view->addEventListener(MailEvent::MAIL_FIGHT_REQ, Callback::of<&MailModule::onMailFightReq>(this));
 
     const std::string mail(GameProxys::Mail);
     addProxyEventListener(mail, std::string(AppEvent::PROXY_MAIL_INFO),
@@ -40,6 +43,8 @@ void MailModule::initModule() {
                           Callback::of<&MailModule::onNewMail>(this));
     addProxyEventListener(mail, std::string(AppEvent::PROXY_MAIL_CHECKINFO),
                           Callback::of<&MailModule::onCheckInfo>(this));
+    addProxyEventListener(mail, std::string(AppEvent::PROXY_MAIL_PICKUP_MAIL),
+                          Callback::of<&MailModule::onPickUpMail>(this));
     addProxyEventListener(mail, std::string(AppEvent::PROXY_MAIL_SENDMAIL),
                           Callback::of<&MailModule::onSendMail>(this));
     addProxyEventListener(mail, std::string(AppEvent::PROXY_MAIL_REMOVEMAIL),
@@ -77,6 +82,18 @@ void MailModule::onPeopleInfoReq(const Value& record) {
     if (auto* chat = proxy<ChatAccess>()) chat->watchPlayerInfoReq(Value::map({{"playerId", record["playerId"]}}));
 }
 
+void MailModule::onShowFightAgainReq(const Value& record) {
+    if (auto* mails = proxy<MailProxy>()) mails->onTriggerNet160005Req(record);
+}
+
+void MailModule::onGetSysRewardReq(const Value& record) {
+    if (auto* mails = proxy<MailProxy>()) mails->onTriggerNet160006Req(record);
+}
+
+void MailModule::onMailFightReq(const Value& record) {
+    sendNotification(AppEvent::MODULE_EVENT, AppEvent::MODULE_OPEN_EVENT, record);
+}
+
 void MailModule::onMailInfo(const Value& counts) { getMailView()->onMailInfo(counts); }
 
 // The count is acted on whatever its result: the list fetched after it is
@@ -89,6 +106,10 @@ void MailModule::onNewMail(const Value& reply) {
 
 void MailModule::onCheckInfo(const Value& reply) {
     if (framework::replySucceeded(reply)) getMailView()->onReadMailResp(reply);
+}
+
+void MailModule::onPickUpMail(const Value& reply) {
+    if (framework::replySucceeded(reply)) getMailView()->onGetSysRewardResp();
 }
 
 void MailModule::onSendMail(const Value& reply) {

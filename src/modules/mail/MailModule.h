@@ -32,10 +32,14 @@ private:
     void onDeleteMailReq(const engine::Value& record);
     void onSendMailReq(const engine::Value& record);
     void onPeopleInfoReq(const engine::Value& record);
+    void onShowFightAgainReq(const engine::Value& record);
+    void onGetSysRewardReq(const engine::Value& record);
+    void onMailFightReq(const engine::Value& record);
 
     void onMailInfo(const engine::Value& counts);
     void onNewMail(const engine::Value& reply);
     void onCheckInfo(const engine::Value& reply);
+    void onPickUpMail(const engine::Value& reply);
     void onSendMail(const engine::Value& reply);
     void onRemoveMail(const engine::Value& reply);
 };

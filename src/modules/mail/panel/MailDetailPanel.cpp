@@ -96,6 +96,12 @@ void MailDetailPanel::onWriteBackHandler(const Value& record) {
     enable(child("addBtn"), !legion);
 }
 
+void MailDetailPanel::onExterWriteMail(const std::string& name) {
+    GC_PANEL_GUARD();
+    setContentText(std::nullopt);
+    if (engine::EditBox* names = _nameBox.get()) names->setText(name);
+}
+
 void MailDetailPanel::onSendMaillHandler() {
     GC_PANEL_GUARD();
     const std::string names = _nameBox.get() ? _nameBox.get()->getText() : "";

@@ -43,6 +43,8 @@ public:
     void setContentText(std::optional<int64_t> id);
     // Compose mode for a record {name, isCloseModule, teamUnion}.
     void onWriteBackHandler(const engine::Value& record);
+    // Compose mode to the name (a report's target).
+    void onExterWriteMail(const std::string& name);
 
     void onSendMaillHandler();
     void onContentEntered();

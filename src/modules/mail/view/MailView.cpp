@@ -10,6 +10,7 @@
 #include "modules/mail/panel/MailSendPanel.h"
 #include "modules/mail/panel/MailSystemPanel.h"
 #include "modules/mail/panel/MailPanel.h"
+#include "modules/mail/panel/MailReportInfoPanel.h"
 
 namespace game {
 
@@ -23,6 +24,7 @@ void MailView::registerPanels() {
     registerPanel<MailMainPanel>();
     registerPanel<MailActionPanel>();
     registerPanel<MailDetailPanel>();
+    registerPanel<MailReportInfoPanel>();
 }
 
 void MailView::initView() {
@@ -40,12 +42,24 @@ MailDetailPanel* MailView::getDetailPanel() {
     return static_cast<MailDetailPanel*>(getPanel(MailDetailPanel::NAME));
 }
 
+MailReportInfoPanel* MailView::getReportInfoPanel() {
+    return static_cast<MailReportInfoPanel*>(getPanel(MailReportInfoPanel::NAME));
+}
+
 void MailView::setExtraAction(const Value& data) {
     const std::string type = data["type"].asText();
     if (type == "writeMail") {
         showComposer();
         getDetailPanel()->onWriteBackHandler(data);
     } else if (type == "mailInfos") {
+        _closeModule = true;
+        if (data["report"].isMap()) {
+            isShow = true;
+            MailReportInfoPanel* viewer = getReportInfoPanel();
+            viewer->show();
+            viewer->updateListData(data["report"], true);
+            return;
+        }
         dispatchEvent(MailEvent::READ_MAIL_REQ, Value::map({{"id", data["mailId"]}}));
     }
 }
@@ -54,17 +68,22 @@ void MailView::onMailInfo(const Value& counts) {
     if (isPanelShown(MailPanel::NAME)) getMailPanel()->onOpenModule(counts);
 }
 
-void MailView::showDetail(const Value& info) {
+void MailView::showDetail(const Value& info, bool closeModule) {
     const int64_t type = info["type"].asInt();
     if (type == MailProxy::RECEIVED || type == MailProxy::SENT) {
         MailDetailPanel* reader = getDetailPanel();
         reader->show();
         reader->setContentText(info["id"].asInt());
+    } else if (type == MailProxy::REPORT || type == MailProxy::SYSTEM) {
+        MailReportInfoPanel* viewer = getReportInfoPanel();
+        viewer->show();
+        viewer->updateListData(info, closeModule);
     }
 }
 
 void MailView::onReadMailResp(const Value& reply) {
-    showDetail(reply["info"]);
+    showDetail(reply["info"], _closeModule);
+    _closeModule = false;
     updateStrip();
 }
 
@@ -76,7 +95,12 @@ void MailView::onSendMailResp() {
 
 void MailView::onDeleteMailResp() {
     if (isPanelShown(MailDetailPanel::NAME)) getDetailPanel()->hide();
+    if (isPanelShown(MailReportInfoPanel::NAME)) getReportInfoPanel()->hide();
     updateStrip();
+}
+
+void MailView::onGetSysRewardResp() {
+    if (isPanelShown(MailReportInfoPanel::NAME)) getReportInfoPanel()->onGetSysRewardResp();
 }
 
 void MailView::updateStrip() {
