@@ -222,9 +222,14 @@ Value DevBanditRules::reward(int64_t eventId, DevRole& role, uint64_t seed) {
 }
 
 DevFightReport DevBanditRules::report(const DevBanditCamp& camp, const DevBattleOutcome& outcome,
-                                      const DevRole& role) const {
+                                      const std::vector<DevFighter>& attackers, const DevRole& role) const {
     const Value row = _services.tables.byId("PanditMonsterConfig", camp.eventId);
     DevFightReport report;
+    for (const DevFighter& f : attackers) {
+        if (!report.posSoldier.empty()) report.posSoldier += " ";
+        report.posSoldier += _services.tables.byId("ArmKindsConfig", f.typeId)["name"].asText() + "×" +
+                             std::to_string(f.num);
+    }
     report.aim = row["name"].asText();
     report.level = row["lv"].asInt();
     report.posX = camp.tile.first;
@@ -260,7 +265,7 @@ Value DevBanditRules::attack(const Value& request, DevRole& role, double now, in
                                      {"battle", outcome.battle},
                                      {"saveTraffic", request["saveTraffic"].asInt()}});
     role.journal().push(5, 50000, battle);
-    role.state<DevMailbox>().deliverReport(role, report(*camp, outcome, role).infos(wallSeconds),
+    role.state<DevMailbox>().deliverReport(role, report(*camp, outcome, attackers, role).infos(wallSeconds),
                                            wallSeconds, battle);
     return Value::map({{"rs", 0}, {"banditInfo", camps.record(*camp, now)}});
 }

@@ -112,7 +112,8 @@ public:
 private:
     engine::Value restEnded(int64_t id, double now);
     engine::Value attack(const engine::Value& request, DevRole& role, double now, int64_t wallSeconds);
-    DevFightReport report(const DevBanditCamp& camp, const DevBattleOutcome& outcome, const DevRole& role) const;
+    DevFightReport report(const DevBanditCamp& camp, const DevBattleOutcome& outcome,
+                          const std::vector<DevFighter>& attackers, const DevRole& role) const;
     std::vector<DevFighter> bandits(int64_t eventId);
     // Gives the role a won camp's rewards and lists them as the battle's rewardInfo.
     engine::Value reward(int64_t eventId, DevRole& role, uint64_t seed);

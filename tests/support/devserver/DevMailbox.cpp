@@ -28,7 +28,7 @@ Value DevFightReport::infos(int64_t time) const {
                                      {"time", time},
                                      {"result", won == (mailType == 1) ? 0 : 1},
                                      {"honner", 0},
-                                     {"posSoldier", ""}});
+                                     {"posSoldier", posSoldier}});
     const bool attacked = mailType == 1;
     const Value cities = Value::map({{"myName", attacked ? attacker.name : defender.name},
                                      {"oName", attacked ? defender.name : attacker.name},

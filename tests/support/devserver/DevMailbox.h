@@ -25,6 +25,7 @@ struct DevFightReport {
     int64_t mailType = 1;  // 1 the role attacked, 2 it defended
     int64_t isPerson = 1;  // 0 a player's city
     std::string aim;
+    std::string posSoldier;  // the troops sent
     int64_t level = 0;
     int64_t posX = -1, posY = -1;
     bool won = false;  // the attacker won

@@ -47,7 +47,9 @@ std::string signedText(int64_t n) { return (n > 0 ? "+" : "") + std::to_string(n
 void MailReportSections::infoPanel(Widget* item, const Value& record, const Value& share) {
     const Value infos = record["infos"];
     const Value header = infos["InfoPanel"];
-    if (!item || !header.isMap()) return;
+    if (!item) return;
+    item->setVisible(header.isMap());
+    if (!header.isMap()) return;
     const bool worldShare = share.isMap() && share["index"].asInt() == WORLD_CHANNEL;
     const int64_t mailType = infos["mailType"].asInt();
     BasicPanel::setText(item, "time", framework::TimeUtils::setTimestampToString(header["time"].asInt()));
@@ -78,7 +80,9 @@ void MailReportSections::infoPanel(Widget* item, const Value& record, const Valu
 
 void MailReportSections::cityPanel(Widget* item, const Value& record) {
     const Value cities = record["infos"]["cityPanel"];
-    if (!item || !cities.isMap()) return;
+    if (!item) return;
+    item->setVisible(cities.isMap());
+    if (!cities.isMap()) return;
     const bool attack = record["infos"]["mailType"].asInt() == ATTACK;
     struct Half {
         const char* name;
@@ -120,7 +124,9 @@ void MailReportSections::cityPanel(Widget* item, const Value& record) {
 
 void MailReportSections::resourcePanel(Widget* item, const Value& record) {
     const Value resources = record["infos"]["resourcePanel"];
-    if (!item || !resources.isMap()) return;
+    if (!item) return;
+    item->setVisible(resources.isMap());
+    if (!resources.isMap()) return;
     const bool gathering = resources["type"].asInt() == 1;
     show(item, "panel1", gathering);
     show(item, "panel2", !gathering);

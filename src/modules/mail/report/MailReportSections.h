@@ -4,7 +4,8 @@
 // places and prosperity, the resources, each side's losses, the rewards, and
 // a system mail's text and attachments. Each renderer fills the widgets of
 // its item from the record; the viewer owns the renderers and reads their
-// results (whether a side lost anything).
+// results (whether a side lost anything). An item whose part the record
+// lacks is hidden.
 //
 // A loss item holds no row for no losses, one row of three slots for one to
 // three and two rows for more; it is laid out with two rows, and each change
