@@ -15,6 +15,7 @@
 #include "game/proxy/LotteryProxy.h"
 #include "game/proxy/MailProxy.h"
 #include "game/proxy/PartsProxy.h"
+#include "game/proxy/RankProxy.h"
 #include "game/proxy/RedPointProxy.h"
 #include "game/proxy/RoleProxy.h"
 #include "game/proxy/SettingProxy.h"
@@ -59,11 +60,12 @@ void registerGameProxies(framework::ProxyFactories& proxies) {
     proxies["Chat"] = [] { return engine::make<ChatProxy>(); };
     proxies["Task"] = [] { return engine::make<TaskProxy>(); };
     proxies["Mail"] = [] { return engine::make<MailProxy>(); };
+    proxies["Rank"] = [] { return engine::make<RankProxy>(); };
 }
 
 const std::vector<std::string_view>& proxiesWithoutClass() {
     static const std::vector<std::string_view> keys = {
-        "Dungeon", "Rank",
+        "Dungeon",
         "Share",
         "Activity", "DungeonX", "Arena",
         "LimitExp", "EmperorAward",

@@ -14,6 +14,7 @@
 #include "support/devserver/DevMapRules.h"
 #include "support/devserver/DevMarches.h"
 #include "support/devserver/DevOrdnance.h"
+#include "support/devserver/DevRankRules.h"
 #include "support/devserver/DevRole.h"
 #include "support/devserver/DevScriptedPlayers.h"
 #include "support/devserver/DevSystemRules.h"
@@ -152,6 +153,7 @@ Value DevRoleRules::roleData(DevRole& role, double now, int64_t wallSeconds) {
          {"costInfos", role.state<DevCounsellors>().costInfos()},
          {"banditDungeonInfos", _services.world.states().get<DevBanditCamps>().around(tile, now)},
          {"mails", role.state<DevMailbox>().summaries()},
+         {"rankinfos", DevRankRules::boards(_services.world, role)},
          {"autoUpgradeInfo",
           Value::map({{"type", city.autoType}, {"autoRemainTime", city.autoRemainTime(now)}})}});
     if (auto* legions = _services.world.states().find<DevLegions>()) legions->addToRoleData(role, actor, data, now);

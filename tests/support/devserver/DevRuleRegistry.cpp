@@ -17,6 +17,7 @@
 #include "support/devserver/DevMailRules.h"
 #include "support/devserver/DevMapRules.h"
 #include "support/devserver/DevOrdnanceRules.h"
+#include "support/devserver/DevRankRules.h"
 #include "support/devserver/DevRole.h"
 #include "support/devserver/DevRoleRules.h"
 #include "support/devserver/DevShopRules.h"
@@ -52,6 +53,7 @@ DevRuleRegistry::DevRuleRegistry(const DevServices& services) : _services(servic
     add(15, std::make_unique<DevLotteryRules>(services.tables));
     add(16, std::make_unique<DevMailRules>(services));
     add(19, std::make_unique<DevTaskRules>(services.tables));
+    add(21, std::make_unique<DevRankRules>(services));
     add(22, std::make_unique<DevLegionRules>(services));
     add(23, std::make_unique<DevVipRules>(services.tables));
     add(26, std::make_unique<DevConsigliereRules>(services.tables));

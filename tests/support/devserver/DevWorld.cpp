@@ -27,4 +27,10 @@ DevRole* DevWorld::roleById(uint64_t playerId) const {
     return nullptr;
 }
 
+std::vector<DevRole*> DevWorld::roles() const {
+    std::vector<DevRole*> all;
+    for (const auto& [account, role] : _roles) all.push_back(role.get());
+    return all;
+}
+
 }  // namespace testsupport

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "support/devserver/DevRole.h"
 #include "support/devserver/DevStates.h"
@@ -29,6 +30,8 @@ public:
     DevRole* roleNamed(const std::string& name) const;
     // The role of that player id, or null.
     DevRole* roleById(uint64_t playerId) const;
+    // Every role, by account.
+    std::vector<DevRole*> roles() const;
 
     DevStates& states() { return _states; }
 
