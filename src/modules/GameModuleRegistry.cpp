@@ -23,6 +23,7 @@
 #include "modules/legion/LegionModule.h"
 #include "modules/legionAdvice/LegionAdviceModule.h"
 #include "modules/mail/MailModule.h"
+#include "modules/rank/RankModule.h"
 #include "modules/legionApply/LegionApplyModule.h"
 #include "modules/legionHall/LegionHallModule.h"
 #include "modules/legionHelp/LegionHelpModule.h"
@@ -95,6 +96,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["LegionScienceTechModule"] = factoryOf<LegionScienceTechModule>();
     setup.modules["LegionShopModule"] = factoryOf<LegionShopModule>();
     setup.modules["MailModule"] = factoryOf<MailModule>();
+    setup.modules["RankModule"] = factoryOf<RankModule>();
     setup.modules["LoaderModule"] = factoryOf<LoaderModule>();
     setup.modules["LoginModule"] = factoryOf<LoginModule>();
     setup.modules["LotteryEquipModule"] = factoryOf<LotteryEquipModule>();
