@@ -1,5 +1,6 @@
 #include "game/proxy/GameProxyRegistry.h"
 
+#include "game/proxy/ArenaProxy.h"
 #include "game/proxy/BanditDungeonProxy.h"
 #include "game/proxy/BattleProxy.h"
 #include "game/proxy/BuildingProxy.h"
@@ -61,13 +62,14 @@ void registerGameProxies(framework::ProxyFactories& proxies) {
     proxies["Task"] = [] { return engine::make<TaskProxy>(); };
     proxies["Mail"] = [] { return engine::make<MailProxy>(); };
     proxies["Rank"] = [] { return engine::make<RankProxy>(); };
+    proxies["Arena"] = [] { return engine::make<ArenaProxy>(); };
 }
 
 const std::vector<std::string_view>& proxiesWithoutClass() {
     static const std::vector<std::string_view> keys = {
         "Dungeon",
         "Share",
-        "Activity", "DungeonX", "Arena",
+        "Activity", "DungeonX",
         "LimitExp", "EmperorAward",
         "GeneralAndSoldier", "BattleActivity", "TeamDetail",
         "PopularSupport",
