@@ -1,6 +1,9 @@
 #include "modules/GameModuleRegistry.h"
 
 #include "component/shop/ShopDialogOpeners.h"
+#include "modules/arena/ArenaModule.h"
+#include "modules/arenaMail/ArenaMailModule.h"
+#include "modules/arenaShop/ArenaShopModule.h"
 #include "modules/bag/BagModule.h"
 #include "modules/barrack/BarrackModule.h"
 #include "modules/battle/BattleModule.h"
@@ -67,6 +70,9 @@ GameSetup::ModuleFactory factoryOf() {
 }  // namespace
 
 void registerGameModules(GameSetup& setup) {
+    setup.modules["ArenaMailModule"] = factoryOf<ArenaMailModule>();
+    setup.modules["ArenaModule"] = factoryOf<ArenaModule>();
+    setup.modules["ArenaShopModule"] = factoryOf<ArenaShopModule>();
     setup.modules["BagModule"] = factoryOf<BagModule>();
     setup.modules["BarrackModule"] = factoryOf<BarrackModule>();
     setup.modules["BattleModule"] = factoryOf<BattleModule>();
