@@ -10,6 +10,7 @@
 #include "engine/core/Value.h"
 #include "engine/io/FileUtils.h"
 #include "support/TestPaths.h"
+#include "support/devserver/DevArena.h"
 #include "support/devserver/DevRole.h"
 #include "support/devserver/DevTables.h"
 #include "support/devserver/DevTroops.h"
@@ -22,6 +23,7 @@ using engine::Value;
 constexpr uint32_t START = 50000, ACKNOWLEDGE = 50001;
 constexpr uint32_t WOUNDED_MODULE = 4, WOUNDED_LIST = 40001;
 constexpr int SAVED_TEAM = 2;
+constexpr int ARENA = 3;
 constexpr int GROUPS_PER_TYPE = 3;
 constexpr int ITEM = 401;
 
@@ -51,7 +53,17 @@ std::vector<uint32_t> DevBattleRules::commands() const { return {START, ACKNOWLE
 
 std::optional<Value> DevBattleRules::answer(const DevCall& call) {
     if (!call.role) return std::nullopt;
-    if (call.cmdId == START) return fight(call.fields, *call.role);
+    if (call.cmdId == START) {
+        // An arena challenge was fought when it was made; its battle is told now.
+        DevArenaDay* arena = call.role->states().find<DevArenaDay>();
+        if (call.fields["type"].asInt() == ARENA && arena && arena->battle) {
+            Value battle = *arena->battle;
+            arena->battle.reset();
+            battle.set("saveTraffic", call.fields["saveTraffic"].asInt());
+            return battle;
+        }
+        return fight(call.fields, *call.role);
+    }
     if (call.cmdId == ACKNOWLEDGE) return Value::map({{"rs", 0}});
     return std::nullopt;
 }

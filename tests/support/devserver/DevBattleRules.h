@@ -13,7 +13,8 @@
 // rewards (20007). The same request on the same soldiers fights the same
 // battle. 50001 {id} answers {rs 0}. An event of DevEvents.json is fought
 // against its own group for its own rewards, and a victory marks it won for
-// the role (DevCampaign), which the sweeps of module 6 ask for.
+// the role (DevCampaign), which the sweeps of module 6 ask for. A battle of
+// type 3 after an arena challenge (200001) is that challenge's battle.
 #include <cstdint>
 #include <map>
 #include <vector>

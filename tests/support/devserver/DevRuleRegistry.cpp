@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "support/devserver/DevArenaRules.h"
 #include "support/devserver/DevBanditRules.h"
 #include "support/devserver/DevBattleRules.h"
 #include "support/devserver/DevCityRules.h"
@@ -53,6 +54,7 @@ DevRuleRegistry::DevRuleRegistry(const DevServices& services) : _services(servic
     add(15, std::make_unique<DevLotteryRules>(services.tables));
     add(16, std::make_unique<DevMailRules>(services));
     add(19, std::make_unique<DevTaskRules>(services.tables));
+    add(20, std::make_unique<DevArenaRules>(services));
     add(21, std::make_unique<DevRankRules>(services));
     add(22, std::make_unique<DevLegionRules>(services));
     add(23, std::make_unique<DevVipRules>(services.tables));
