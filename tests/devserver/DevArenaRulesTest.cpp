@@ -116,6 +116,28 @@ TEST_F(DevArenaRulesTest, AFightLeavesReportsForBothSidesAndTellsTheAttackedRole
     EXPECT_EQ(call(attacker, 20, 200105)["allInfos"].size(), 1u) << "the all-report list stays";
 }
 
+TEST_F(DevArenaRulesTest, ANewDaySettlesTheRankAndGivesBackTheChallenges) {
+    LoopbackWebSocketClient& c = loggedIn("n1");
+    saveArenaTeam(c);
+    call(c, 20, 200000);
+    EXPECT_EQ(call(c, 20, 200005)["rs"], Value(DevArenaRules::NOT_NOW)) << "nothing to claim yet";
+    call(c, 20, 200003);  // six challenges, one bought
+    advance(86400);
+    const Value record = call(c, 20, 200000);
+    EXPECT_EQ(record["lasttimes"], Value(9));
+    EXPECT_EQ(record["lastReward"], Value(1));
+    EXPECT_EQ(record["challengetimes"], Value(5));
+    EXPECT_EQ(record["money"], Value(5)) << "no challenge bought today";
+    // Ranks 4 to 10 give 200 gold, two strategy books and 20 speed-ups.
+    const int64_t gold = server.role("n1")->attr(206);
+    const int64_t books = server.role("n1")->item(4049);
+    EXPECT_EQ(call(c, 20, 200005)["rs"], Value(0));
+    EXPECT_EQ(server.role("n1")->attr(206), gold + 200);
+    EXPECT_EQ(server.role("n1")->item(4049), books + 2);
+    EXPECT_EQ(call(c, 20, 200000)["lastReward"], Value(2));
+    EXPECT_EQ(call(c, 20, 200005)["rs"], Value(DevArenaRules::NOT_NOW));
+}
+
 TEST_F(DevArenaRulesTest, TheShopSellsForArenaPoints) {
     LoopbackWebSocketClient& c = loggedIn("s1");
     EXPECT_EQ(call(c, 20, 200004, Value::map({{"id", 11}}))["rs"], Value(DevArenaRules::SHORT));

@@ -71,6 +71,7 @@ struct DevArenaDay : DevState {
     int64_t lastReward = 0;  // 0 nothing to claim, 1 claimable, 2 claimed
     int64_t lastRank = -1;
     int64_t wins = 0;
+    int64_t day = -1;  // the wall clock's day last seen; -1 before the first request
     std::vector<engine::Value> reports;      // personal, newest first
     std::optional<engine::Value> battle;     // the 50000 answer of the last challenge
 };

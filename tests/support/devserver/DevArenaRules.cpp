@@ -15,7 +15,7 @@ namespace {
 using engine::Value;
 
 constexpr int GOLD = 206, ARENA_POINTS = 108, VIP_LEVEL = 114;
-constexpr int ITEM = 401, HERO = 409;
+constexpr int ITEM = 401, RESOURCE = 407, HERO = 409;
 constexpr int ARENA_BATTLE = 3;
 constexpr int SLICE = 5;
 constexpr int64_t DAY = 86400;
@@ -56,6 +56,7 @@ std::optional<Value> DevArenaRules::answer(const DevCall& call) {
     if (!call.role) return std::nullopt;
     DevRole& role = *call.role;
     DevArenaDay& day = role.state<DevArenaDay>();
+    settleDay(role, call.serverTime);
     switch (call.cmdId) {
         case 200000: return record(role, call);
         case 200001: return challenge(call.fields, role, call);
@@ -213,10 +214,42 @@ Value DevArenaRules::buyCoolDown(DevRole& role, double now) {
     return Value::map({{"rs", 0}});
 }
 
+Value DevArenaRules::rewardRow(int64_t rank) {
+    for (const Value& row : _services.tables.rows("ArenaRewardConfig")) {
+        if (row["rankmin"].asInt() <= rank && rank <= row["ranmax"].asInt()) return row;
+    }
+    return Value();
+}
+
+void DevArenaRules::settleDay(DevRole& role, int64_t serverTime) {
+    DevArenaDay& day = role.state<DevArenaDay>();
+    const int64_t today = serverTime / DAY;
+    if (day.day >= 0 && day.day != today) {
+        const int rank = _arena.rankOf(role.account());
+        day.lastRank = rank > 0 ? rank : -1;
+        day.lastReward = rank > 0 && !rewardRow(rank).isNull() ? 1 : 0;
+        day.challenges = DevArenaDay::CHALLENGES;
+        day.bought = 0;
+    }
+    day.day = today;
+}
+
 Value DevArenaRules::claim(DevRole& role) {
     DevArenaDay& day = role.state<DevArenaDay>();
     if (day.lastReward != 1) return refused(NOT_NOW);
     day.lastReward = 2;
+    for (const Value& group : DevTables::json(rewardRow(day.lastRank)["fixreward"]).items()) {
+        for (const Value& triple : DevTables::json(_services.tables.byId("FixRewardConfig", group.asInt())["reward"]).items()) {
+            const int id = triple[1].asInt32();
+            const int64_t num = triple[2].asInt();
+            if (triple[0].asInt() == ITEM) {
+                role.setItem(id, role.item(id) + num);
+                role.journal().made(DevJournal::Ledger::Item, id);
+            } else if (triple[0].asInt() == RESOURCE) {
+                role.setAttr(id, role.attr(id) + num);
+            }
+        }
+    }
     return Value::map({{"rs", 0}});
 }
 

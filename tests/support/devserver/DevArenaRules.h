@@ -16,7 +16,11 @@
 // 200006 buys off the cool-down at one gold a started minute, 200004 {id}
 // buys ArenaShopConfig goods for arena points, 200100 lists the reports,
 // 200101 {type, id} reads one, 200102 {id} deletes personal reports and
-// 200105 gives the all-report list. Refusals change nothing: -1 a bad
+// 200105 gives the all-report list. The first request of a new day (by the
+// wall clock) settles the day before: the role's rank then becomes its last
+// rank, claimable when ArenaRewardConfig has a range for it, and the
+// challenges are five again, none bought. The claim gives the range's
+// fixed rewards. Refusals change nothing: -1 a bad
 // request, -2 not now (no challenges, cool-down, nothing to claim), -3 short
 // of gold or points.
 #include <cstdint>
@@ -53,6 +57,8 @@ private:
     engine::Value buyChallenge(DevRole& role);
     engine::Value buyCoolDown(DevRole& role, double now);
     engine::Value claim(DevRole& role);
+    void settleDay(DevRole& role, int64_t serverTime);
+    engine::Value rewardRow(int64_t rank);
     engine::Value buyGoods(const engine::Value& request, DevRole& role);
     engine::Value read(const engine::Value& request, DevRole& role);
     engine::Value remove(const engine::Value& request, DevRole& role);
