@@ -37,6 +37,14 @@ TEST_F(WorldTablesTest, TheSilverMinesAndTheFirstCampsAreShippedAsGiven) {
     testsupport::expectGivenRows(config, camps);
 }
 
+TEST_F(WorldTablesTest, EveryCampNamesAnEnemyGroupThatExists) {
+    const auto& camps = config.getConfigData("PanditMonsterConfig");
+    EXPECT_EQ(camps.size(), 20u);
+    for (game::ConfigRow camp : camps)
+        EXPECT_TRUE(config.getConfigById("MonsterGroupConfig", camp["monstergroup"]))
+            << "camp " << camp.getInt("ID");
+}
+
 TEST_F(WorldTablesTest, EveryKindHasTwentyLevelsYieldingAFixedMultipleOfTheSilverMine) {
     const int multiple[] = {1, 2, 3, 3, 4};
     const auto& table = config.getConfigData("ResourcePointConfig");
