@@ -6,6 +6,7 @@
 #include "game/proxy/BuildingProxy.h"
 #include "game/proxy/ChatProxy.h"
 #include "game/proxy/ConsigliereProxy.h"
+#include "game/proxy/DungeonProxy.h"
 #include "game/proxy/EquipProxy.h"
 #include "game/proxy/FriendProxy.h"
 #include "game/proxy/HeroProxy.h"
@@ -24,6 +25,7 @@
 #include "game/proxy/SoldierProxy.h"
 #include "game/proxy/SystemProxy.h"
 #include "game/proxy/TaskProxy.h"
+#include "game/proxy/TeamDetailProxy.h"
 #include "game/proxy/TechnologyProxy.h"
 #include "game/proxy/VIPBoxProxy.h"
 #include "game/proxy/VipProxy.h"
@@ -63,15 +65,16 @@ void registerGameProxies(framework::ProxyFactories& proxies) {
     proxies["Mail"] = [] { return engine::make<MailProxy>(); };
     proxies["Rank"] = [] { return engine::make<RankProxy>(); };
     proxies["Arena"] = [] { return engine::make<ArenaProxy>(); };
+    proxies["Dungeon"] = [] { return engine::make<DungeonProxy>(); };
+    proxies["TeamDetail"] = [] { return engine::make<TeamDetailProxy>(); };
 }
 
 const std::vector<std::string_view>& proxiesWithoutClass() {
     static const std::vector<std::string_view> keys = {
-        "Dungeon",
         "Share",
         "Activity", "DungeonX",
         "LimitExp", "EmperorAward",
-        "GeneralAndSoldier", "BattleActivity", "TeamDetail",
+        "GeneralAndSoldier", "BattleActivity",
         "PopularSupport",
     };
     return keys;

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Value.h"
 #include "game/const/ModuleConfig.h"
 
@@ -28,6 +29,14 @@ class SweepAnswers {
 public:
     virtual ~SweepAnswers() = default;
     virtual void updateData(const engine::Value& reply) = 0;
+};
+
+// A host panel that plays something before its allowed fight starts (the
+// dungeon map's attack effect): it runs `start` when it is ready.
+class FightCallbackHost {
+public:
+    virtual ~FightCallbackHost() = default;
+    virtual void onFightCallback(const engine::Callback& start) = 0;
 };
 
 class TeamDetailAccess {
