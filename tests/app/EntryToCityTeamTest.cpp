@@ -18,7 +18,7 @@
 #include "framework/module/BasicProxy.h"
 #include "game/const/PlayerPowerDefine.h"
 #include "game/events/AppEvent.h"
-#include "game/manager/access/DungeonAccess.h"
+#include "game/proxy/DungeonProxy.h"
 #include "game/manager/access/SoldierAccess.h"
 #include "modules/battle/BattleModule.h"
 #include "modules/battle/panel/BattleResultPanel.h"
@@ -121,23 +121,6 @@ TEST(EntryToCityTest, DefaultTeamSavedAndKept) {
         << "the saved team comes back with the role data";
 }
 
-// The campaign screens are not built yet: this stands for the campaign's
-// store having entered the first dungeon on its first authored event.
-class FirstCampaignEvent : public framework::BasicProxy, public game::DungeonAccess {
-public:
-    static constexpr int64_t EVENT = 101;
-    FirstCampaignEvent() : BasicProxy("FirstCampaignEvent") { proxyName = "Dungeon"; }
-    Value getTimesById(int64_t) const override { return Value(); }
-    void setTimesById(int64_t, int64_t) override {}
-    void onExterInstanceSender(int64_t) override {}
-    CurrType getCurrType() const override { return {1, 1}; }
-    int64_t getCurrCityType() const override { return EVENT; }
-    int64_t getCurrentTimes() const override { return 0; }
-    void setCurrentTimes(int64_t) override {}
-    Value getExploreStatus() const override { return Value(); }
-    void setExploreStatus(const Value&) override {}
-};
-
 // The troop screen opened as a shortcut or an event screen opens it.
 void openTroopsWith(ClientRun& run, const Value& extraMsg) {
     run.boot->game()->getMsgCenter().sendNotification(
@@ -195,10 +178,8 @@ TEST(EntryToCityTest, WoundedRepaired) {
 
 TEST(EntryToCityTest, EventFoughtFromTheTroopScreen) {
     constexpr int64_t COMMAND = 200;
+    constexpr int64_t FIRST_CITY = 1101;
     ClientRun run;
-    run.setup.proxies["Dungeon"] = [] {
-        return engine::RefPtr<framework::BasicProxy>(engine::make<FirstCampaignEvent>());
-    };
     testsupport::DevRole* role = enterTheCityAsANewRole(run);
     ASSERT_NE(role, nullptr);
     // A slot takes as many soldiers as the command allows; the next login brings it.
@@ -206,6 +187,11 @@ TEST(EntryToCityTest, EventFoughtFromTheTroopScreen) {
     run.restart();
     ASSERT_TRUE(run.pumpUntil([&] { return run.sceneEntries == 1 && cityOnScreen(run); }, 3600));
 
+    // As the dungeon map leaves the campaign's store when a city is tapped.
+    auto* dungeons = dynamic_cast<game::DungeonProxy*>(run.boot->game()->getProxy("Dungeon"));
+    ASSERT_NE(dungeons, nullptr);
+    dungeons->setCurrType(101, 1);
+    dungeons->setCurrCityType(FIRST_CITY);
     openTroopsWith(run, Value("fight"));
     framework::BasicPanel* setUpTab = nullptr;
     ASSERT_TRUE(run.pumpUntil([&] {
@@ -233,7 +219,7 @@ TEST(EntryToCityTest, EventFoughtFromTheTroopScreen) {
         },
         7200))
         << "the replay plays to its result";
-    EXPECT_TRUE(role->state<testsupport::DevCampaign>().won.count(FirstCampaignEvent::EVENT))
+    EXPECT_GT(role->state<testsupport::DevCampaign>().stars(FIRST_CITY), 0)
         << "the role's line-up beat the event's group";
 }
 

@@ -144,8 +144,8 @@ TEST_F(DevBanditRulesTest, CampsBeatenAtDifferentTimesMoveEachAtTheEndOfItsOwnRe
     EXPECT_EQ(tile(now(first)["banditInfo"]), tile(firstAfter)) << "a camp moves once a rest";
 }
 
-// The bandits a camp fields are its row's monster group; a row without a
-// group fields more bandits the higher its level.
+// The bandits a camp fields are its row's monster group, the later camps'
+// groups as much as the first ones'.
 TEST_F(DevBanditRulesTest, ACampFightsItsRowsGroup) {
     LoopbackWebSocketClient& client = loggedIn("c1");
     server.world().role("c1")->setSoldier(101, 5000);
@@ -159,7 +159,7 @@ TEST_F(DevBanditRulesTest, ACampFightsItsRowsGroup) {
         int64_t eventId;
         std::vector<std::tuple<int64_t, std::string, int64_t>> defenders;  // slot, kind, soldiers
     };
-    for (const Case& c : {Case{1, {{21, "步兵", 8}, {22, "步兵", 4}}}, Case{8, {{21, "步兵", 22}, {22, "骑兵", 11}}}}) {
+    for (const Case& c : {Case{1, {{21, "步兵", 8}, {22, "步兵", 4}}}, Case{8, {{21, "步兵", 22}, {22, "步兵", 11}}}}) {
         SCOPED_TRACE(c.eventId);
         const int64_t id = campOfRow(c.eventId);
         ASSERT_NE(id, 0);

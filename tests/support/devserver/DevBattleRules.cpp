@@ -26,6 +26,8 @@ constexpr int SAVED_TEAM = 2;
 constexpr int ARENA = 3;
 constexpr int GROUPS_PER_TYPE = 3;
 constexpr int ITEM = 401;
+constexpr int ENERGY = 102;
+constexpr uint32_t CAMPAIGN_MODULE = 6, DUNGEON_RECORD = 60001, LIST_ENTRY = 60006, FIRST_PASS = 60104;
 
 // Mixes the request and the role into one seed, so a repeated request fights alike.
 uint64_t mix(uint64_t seed, int64_t value) {
@@ -41,12 +43,10 @@ DevBattleRules::DevBattleRules(DevTables& tables) : _tables(tables), _resolver(t
             .value_or(""));
     _groups = data["groups"];
     _rewards = data["rewards"];
-    _events = loadDevEvents();
 }
 
-const DevEvent* DevBattleRules::event(int64_t type, int64_t id) const {
-    auto it = _events.find(id);
-    return it != _events.end() && it->second.type == type ? &it->second : nullptr;
+std::optional<DevStage> DevBattleRules::stage(int64_t type, int64_t id) const {
+    return DevCampaign::stage(_tables, type, id);
 }
 
 std::vector<uint32_t> DevBattleRules::commands() const { return {START, ACKNOWLEDGE}; }
@@ -73,7 +73,7 @@ std::size_t DevBattleRules::groupOf(int64_t id) {
 }
 
 std::vector<DevFighter> DevBattleRules::defenders(int64_t type, int64_t id) const {
-    if (const DevEvent* authored = event(type, id)) return authored->group;
+    if (const auto city = stage(type, id)) return DevCampaign::defenders(_tables, city->group);
     std::vector<DevFighter> camp;
     for (const Value& member : _groups[std::to_string(type)][groupOf(id)].items())
         camp.push_back({member[0].asInt32(), member[1].asInt32(), member[2].asInt()});
@@ -82,9 +82,9 @@ std::vector<DevFighter> DevBattleRules::defenders(int64_t type, int64_t id) cons
 
 Value DevBattleRules::reward(int64_t type, int64_t id, DevRole& role) const {
     Value given = Value::list();
-    const DevEvent* authored = event(type, id);
-    const Value rewards =
-        authored ? authored->rewards : _rewards[std::to_string(type)][groupOf(id)];
+    // A city's victory gives its stars; its boxes give the rewards.
+    if (stage(type, id)) return given;
+    const Value rewards = _rewards[std::to_string(type)][groupOf(id)];
     for (const Value& entry : rewards.items()) {
         if (entry[0].asInt() != ITEM) continue;
         const int item = entry[1].asInt32();
@@ -145,18 +145,43 @@ DevBattleOutcome DevBattleRules::resolveFight(const Value& request, DevRole& rol
     DevBattleOutcome outcome = _resolver.resolve(++_lastBattleId, static_cast<int>(type), attackers,
                                                  defenders(type, id), seed);
     given = Value::list();
-    if (outcome.won) {
-        given = reward(type, id, role);
-        if (event(type, id)) role.state<DevCampaign>().won.insert(id);
-    }
-    outcome.lost = takeFallen(_tables, type, outcome.lost, role);
-    // The lost share is of those that left, not of all that fell.
+    if (outcome.won) given = reward(type, id, role);
     int64_t sent = 0, left = 0;
     for (const DevFighter& fighter : attackers) sent += fighter.num;
+    if (const auto city = stage(type, id)) campaignFought(*city, id, outcome, sent, role);
+    outcome.lost = takeFallen(_tables, type, outcome.lost, role);
+    // The lost share is of those that left, not of all that fell.
     for (const auto& [typeId, num] : outcome.lost) left += num;
     outcome.battle.set("loseSoldierPercent",
                        sent > 0 ? std::round(100.0 * static_cast<double>(left) / static_cast<double>(sent)) : 0.0);
     return outcome;
+}
+
+void DevBattleRules::campaignFought(const DevStage& stage, int64_t city,
+                                    const DevBattleOutcome& outcome, int64_t sent, DevRole& role) {
+    DevCampaign& campaign = role.state<DevCampaign>();
+    if (stage.type == DevCampaign::CHAPTER) {
+        role.setAttr(ENERGY, std::max<int64_t>(role.attr(ENERGY) - ENERGY_COST, 0));
+    } else {
+        campaign.setTimes(stage.dungeon, std::max<int64_t>(campaign.timesLeft(stage.dungeon) - 1, 0));
+    }
+    DevCampaign::Won won;
+    if (outcome.won) {
+        int64_t fallen = 0;
+        for (const auto& [typeId, num] : outcome.lost) fallen += num;
+        won = campaign.win(stage, city, DevCampaign::starsFor(sent, fallen));
+    } else {
+        won.changed.push_back(stage.dungeon);
+    }
+    role.journal().push(CAMPAIGN_MODULE, DUNGEON_RECORD, campaign.record(stage.dungeon));
+    for (int64_t dungeon : won.changed) {
+        const bool chapter = stage.type == DevCampaign::CHAPTER;
+        Value entry = Value::map({{"rs", 0}, {"type", stage.type}, {"isPassAll", 0}});
+        entry.set(chapter ? "dungeoInfos" : "dungeoExplore",
+                  chapter ? campaign.chapterEntry(dungeon) : campaign.adventureEntry(dungeon));
+        role.journal().push(CAMPAIGN_MODULE, LIST_ENTRY, entry);
+    }
+    if (won.chapterPassed) role.journal().push(CAMPAIGN_MODULE, FIRST_PASS, Value::map({{"rs", 0}}));
 }
 
 }  // namespace testsupport

@@ -11,12 +11,17 @@
 // battle loses nobody, an explore battle wounds every fallen soldier, a
 // world battle wounds 80 % and loses 20 %. A victory gives the group's
 // rewards (20007). The same request on the same soldiers fights the same
-// battle. 50001 {id} answers {rs 0}. An event of DevEvents.json is fought
-// against its own group for its own rewards, and a victory marks it won for
-// the role (DevCampaign), which the sweeps of module 6 ask for. A battle of
-// type 3 after an arena challenge (200001) is that challenge's battle.
+// battle. 50001 {id} answers {rs 0}. A city of the campaign or of an
+// adventure (DevCampaign, battle types 1 and 2) is fought against the enemy
+// group its table names and costs ENERGY_COST energy (type 1) or one of the
+// adventure's times (type 2); a victory wins stars by the share of the sent
+// soldiers that fell and opens what follows, and the role then hears the
+// dungeon's record (60001), its changed list entries (60006) and, when a
+// chapter was passed the first time, 60104. A battle of type 3 after an
+// arena challenge (200001) is that challenge's battle.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Value.h"
@@ -32,6 +37,7 @@ class DevTables;
 class DevBattleRules : public DevModuleRules {
 public:
     static constexpr int VICTORY = 0, DEFEAT = 1;
+    static constexpr int64_t ENERGY_COST = 6;
 
     explicit DevBattleRules(DevTables& tables);
 
@@ -48,21 +54,22 @@ public:
     // wounded (pushed as 40001); gives those that left, by type.
     static std::map<int, int64_t> takeFallen(DevTables& tables, int64_t type,
                                              const std::map<int, int64_t>& fallen, DevRole& role);
-    // The authored event of the battle type and id, or null.
-    const DevEvent* event(int64_t type, int64_t id) const;
+    // The campaign's city of the battle type and id, or none.
+    std::optional<DevStage> stage(int64_t type, int64_t id) const;
 
 private:
     engine::Value fight(const engine::Value& request, DevRole& role);
     // The group a battle of the type against target `id` fights, and its rewards.
     static std::size_t groupOf(int64_t id);
     std::vector<DevFighter> defenders(int64_t type, int64_t id) const;
+    void campaignFought(const DevStage& stage, int64_t city, const DevBattleOutcome& outcome,
+                        int64_t sent, DevRole& role);
     engine::Value reward(int64_t type, int64_t id, DevRole& role) const;
 
     DevTables& _tables;
     DevBattleResolver _resolver;
     engine::Value _groups;
     engine::Value _rewards;
-    std::map<int64_t, DevEvent> _events;
     int64_t _lastBattleId = 0;
 };
 

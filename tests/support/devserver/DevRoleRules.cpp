@@ -4,6 +4,7 @@
 #include <string>
 
 #include "support/devserver/DevBanditRules.h"
+#include "support/devserver/DevCampaign.h"
 #include "support/devserver/DevCity.h"
 #include "support/devserver/DevCounsellors.h"
 #include "support/devserver/DevGenerals.h"
@@ -123,6 +124,7 @@ Value DevRoleRules::roleData(DevRole& role, double now, int64_t wallSeconds) {
     const DevTroops& troops = role.state<DevTroops>();
     DevVip& vip = role.state<DevVip>();
     vip.dayOf(wallSeconds);
+    role.state<DevCampaign>().dayOf(wallSeconds);
     DevLottery& lottery = role.state<DevLottery>();
     lottery.settle(now);
     Value actor = role.actorInfo();
@@ -154,6 +156,7 @@ Value DevRoleRules::roleData(DevRole& role, double now, int64_t wallSeconds) {
          {"banditDungeonInfos", _services.world.states().get<DevBanditCamps>().around(tile, now)},
          {"mails", role.state<DevMailbox>().summaries()},
          {"rankinfos", DevRankRules::boards(_services.world, role)},
+         {"dungeonInfos", role.state<DevCampaign>().listInfo()},
          {"autoUpgradeInfo",
           Value::map({{"type", city.autoType}, {"autoRemainTime", city.autoRemainTime(now)}})}});
     if (auto* legions = _services.world.states().find<DevLegions>()) legions->addToRoleData(role, actor, data, now);
