@@ -13,6 +13,7 @@
 #include "modules/consigliereRecruit/ConsigliereRecruitModule.h"
 #include "modules/createRole/CreateRoleModule.h"
 #include "modules/drama/DramaModule.h"
+#include "modules/dungeon/DungeonModule.h"
 #include "modules/equip/EquipModule.h"
 #include "modules/equipImg/EquipImgModule.h"
 #include "modules/equipSoul/EquipSoulModule.h"
@@ -79,6 +80,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["CheckTeamModule"] = factoryOf<CheckTeamModule>();
     setup.modules["CreateRoleModule"] = factoryOf<CreateRoleModule>();
     setup.modules["DramaModule"] = factoryOf<DramaModule>();
+    setup.modules["DungeonModule"] = factoryOf<DungeonModule>();
     setup.modules["EquipImgModule"] = factoryOf<EquipImgModule>();
     setup.modules["ConsigliereModule"] = factoryOf<ConsigliereModule>();
     setup.modules["ConsigliereImgModule"] = factoryOf<ConsigliereImgModule>();
