@@ -106,6 +106,10 @@ TEST_F(DungeonModuleTest, RefusedRecordsAndPurchasesChangeNothing) {
     game->netChannel().deliver(6, 60001, Value::map({{"rs", -1}, {"dungeoId", 2}, {"eventInfo", Value::list()}}));
     step(0.1);
     EXPECT_TRUE(map().isFogged(3) && !map().isFogged(2)) << "a refused record is not drawn";
+    game->netChannel().deliver(6, 60001, dungeonRecord(1, {3, 3, 3}));
+    step(0.1);
+    EXPECT_TRUE(map().isFogged(3)) << "another dungeon's record is not drawn";
+    EXPECT_EQ(dungeons().getDungeonById(2)["eventInfo"].size(), 2u) << "nor stored under this one";
 
     struct Case {
         int rs;

@@ -103,6 +103,9 @@ void DungeonModule::onHideSelfHandler() {
 
 void DungeonModule::onGetInfos(const Value& record) {
     if (!framework::replySucceeded(record)) return;
+    // Another dungeon's record (pushed while this one shows) must not be
+    // stored under this one's id nor drawn over its map.
+    if (record.has("dungeoId") && record["dungeoId"].asInt() != _dungeonId) return;
     auto* dungeons = proxy<DungeonProxy>();
     if (!dungeons) return;
     dungeons->updateOnedungeonInfoById(_dungeonId, record);

@@ -4,7 +4,8 @@
 // energy or times left, and the city panel from which a city is fought or
 // swept. It opens on the current choice of the campaign's store, draws the
 // stored record of the dungeon or asks for it (60001), and redraws on every
-// granted record; a record the server refused is never drawn.
+// granted record of the dungeon shown; a record the server refused, or one
+// of another dungeon, is never drawn.
 //
 // A purchase of times changes the count only when the server granted it;
 // its price box is offered for a granted or a too-poor reply (rs 0 or 2).
