@@ -49,6 +49,14 @@ std::optional<DevStage> DevBattleRules::stage(int64_t type, int64_t id) const {
     return DevCampaign::stage(_tables, type, id);
 }
 
+// A city the role has not opened is no campaign fight: such a battle fights
+// the authored groups, as any other target does.
+std::optional<DevStage> DevBattleRules::openStage(int64_t type, int64_t id, const DevRole& role) const {
+    auto city = stage(type, id);
+    if (city && !role.state<DevCampaign>().isOpen(id)) city.reset();
+    return city;
+}
+
 std::vector<uint32_t> DevBattleRules::commands() const { return {START, ACKNOWLEDGE}; }
 
 std::optional<Value> DevBattleRules::answer(const DevCall& call) {
@@ -72,8 +80,8 @@ std::size_t DevBattleRules::groupOf(int64_t id) {
     return static_cast<std::size_t>(((id % GROUPS_PER_TYPE) + GROUPS_PER_TYPE) % GROUPS_PER_TYPE);
 }
 
-std::vector<DevFighter> DevBattleRules::defenders(int64_t type, int64_t id) const {
-    if (const auto city = stage(type, id)) return DevCampaign::defenders(_tables, city->group);
+std::vector<DevFighter> DevBattleRules::defenders(int64_t type, int64_t id, const DevRole& role) const {
+    if (const auto city = openStage(type, id, role)) return DevCampaign::defenders(_tables, city->group);
     std::vector<DevFighter> camp;
     for (const Value& member : _groups[std::to_string(type)][groupOf(id)].items())
         camp.push_back({member[0].asInt32(), member[1].asInt32(), member[2].asInt()});
@@ -83,7 +91,7 @@ std::vector<DevFighter> DevBattleRules::defenders(int64_t type, int64_t id) cons
 Value DevBattleRules::reward(int64_t type, int64_t id, DevRole& role) const {
     Value given = Value::list();
     // A city's victory gives its stars; its boxes give the rewards.
-    if (stage(type, id)) return given;
+    if (openStage(type, id, role)) return given;
     const Value rewards = _rewards[std::to_string(type)][groupOf(id)];
     for (const Value& entry : rewards.items()) {
         if (entry[0].asInt() != ITEM) continue;
@@ -143,12 +151,12 @@ DevBattleOutcome DevBattleRules::resolveFight(const Value& request, DevRole& rol
     const std::vector<DevFighter> attackers = DevTroops::fighters(infos, role);
     for (const DevFighter& f : attackers) seed = mix(mix(mix(seed, f.post), f.typeId), f.num);
     DevBattleOutcome outcome = _resolver.resolve(++_lastBattleId, static_cast<int>(type), attackers,
-                                                 defenders(type, id), seed);
+                                                 defenders(type, id, role), seed);
     given = Value::list();
     if (outcome.won) given = reward(type, id, role);
     int64_t sent = 0, left = 0;
     for (const DevFighter& fighter : attackers) sent += fighter.num;
-    if (const auto city = stage(type, id)) campaignFought(*city, id, outcome, sent, role);
+    if (const auto city = openStage(type, id, role)) campaignFought(*city, id, outcome, sent, role);
     outcome.lost = takeFallen(_tables, type, outcome.lost, role);
     // The lost share is of those that left, not of all that fell.
     for (const auto& [typeId, num] : outcome.lost) left += num;

@@ -12,7 +12,8 @@
 // world battle wounds 80 % and loses 20 %. A victory gives the group's
 // rewards (20007). The same request on the same soldiers fights the same
 // battle. 50001 {id} answers {rs 0}. A city of the campaign or of an
-// adventure (DevCampaign, battle types 1 and 2) is fought against the enemy
+// adventure (DevCampaign, battle types 1 and 2) the role has opened is
+// fought against the enemy
 // group its table names and costs ENERGY_COST energy (type 1) or one of the
 // adventure's times (type 2); a victory wins stars by the share of the sent
 // soldiers that fell and opens what follows, and the role then hears the
@@ -61,7 +62,8 @@ private:
     engine::Value fight(const engine::Value& request, DevRole& role);
     // The group a battle of the type against target `id` fights, and its rewards.
     static std::size_t groupOf(int64_t id);
-    std::vector<DevFighter> defenders(int64_t type, int64_t id) const;
+    std::optional<DevStage> openStage(int64_t type, int64_t id, const DevRole& role) const;
+    std::vector<DevFighter> defenders(int64_t type, int64_t id, const DevRole& role) const;
     void campaignFought(const DevStage& stage, int64_t city, const DevBattleOutcome& outcome,
                         int64_t sent, DevRole& role);
     engine::Value reward(int64_t type, int64_t id, DevRole& role) const;
