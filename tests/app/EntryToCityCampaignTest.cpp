@@ -52,7 +52,9 @@ TEST(EntryToCityTest, FirstCampaignEventWonAndSwept) {
     ASSERT_TRUE(run.pumpUntil([&] {
         module = dynamic_cast<game::DungeonModule*>(run.state()->getModule("DungeonModule"));
         game::DungeonMapPanel* map = module ? module->getDungeonView()->getMapPanel() : nullptr;
-        city = map && map->isVisible() ? dynamic_cast<engine::Widget*>(map->getStoredWidget("city1")) : nullptr;
+        city = map && map->isVisible()
+                   ? dynamic_cast<engine::Widget*>(map->getStoredWidget("city1"))
+                   : nullptr;
         return city && city->isVisible();
     })) << "the map opened on chapter 101 with its first city";
     game::DungeonView& view = *module->getDungeonView();
@@ -60,7 +62,8 @@ TEST(EntryToCityTest, FirstCampaignEventWonAndSwept) {
 
     press(city);
     game::DungeonCityPanel& cityPanel = *view.getCityPanel();
-    ASSERT_TRUE(run.pumpUntil([&] { return cityPanel.isVisible() && cityPanel.getStoredWidget("fightBtn"); }));
+    ASSERT_TRUE(run.pumpUntil(
+        [&] { return cityPanel.isVisible() && cityPanel.getStoredWidget("fightBtn"); }));
     run.stepSeconds(1);
     press(cityPanel.getSetUp()->getMaxFightBtn());
     run.stepSeconds(1);
@@ -72,26 +75,31 @@ TEST(EntryToCityTest, FirstCampaignEventWonAndSwept) {
         return battle && battle->isModuleVisible() && battle->getBattle();
     })) << "60002 said yes, the attack played and the battle opened the replay";
     game::BattleResultPanel& result = *battle->getBattleView()->getBattleResultPanel();
-    ASSERT_TRUE(run.pumpUntil([&] { return result.isVisible(); }, 60 * 120)) << "the replay reached its result";
+    ASSERT_TRUE(run.pumpUntil([&] { return result.isVisible(); }, 60 * 120))
+        << "the replay reached its result";
     run.stepSeconds(2.5, 1.0 / 60);
     EXPECT_TRUE(result.child("mainPanel/vImg")->isVisible()) << "the default team won";
     press(result.child("mainPanel/exitBtn"));
-    ASSERT_TRUE(run.pumpUntil([&] { return !battle->isModuleVisible() && module->isModuleVisible(); }))
-        << "back on the dungeon map";
+    ASSERT_TRUE(run.pumpUntil([&] {
+        return !battle->isModuleVisible() && module->isModuleVisible();
+    })) << "back on the dungeon map";
     run.stepSeconds(2);  // the battle's acknowledgement comes back
-    EXPECT_EQ(role->state<testsupport::DevCampaign>().stars(FIRST_CITY), 3) << "won with three stars";
+    EXPECT_EQ(role->state<testsupport::DevCampaign>().stars(FIRST_CITY), 3)
+        << "won with three stars";
     ASSERT_TRUE(run.pumpUntil([&] {
         return !cityPanel.isVisible() && dungeons->getDungeonById(101)["eventInfo"].size() == 2;
     })) << "the battle's end closed the city panel and the record opened the next city";
 
     press(dynamic_cast<engine::Widget*>(view.getMapPanel()->getStoredWidget("boxBtn1")));
-    ASSERT_TRUE(run.pumpUntil([&] { return view.getRewardPanel()->isVisible(); })) << "the first star box opens";
+    ASSERT_TRUE(run.pumpUntil([&] { return view.getRewardPanel()->isVisible(); }))
+        << "the first star box opens";
     run.stage.render("DungeonRewardPanel-first-box");
     view.getRewardPanel()->hide();
 
     int stars = 0;
     for (int s = 1; s <= 3; ++s) {
-        engine::Node* star = city->getChildByName("xingPanel")->getChildByName("Mxing" + std::to_string(s));
+        engine::Node* star =
+            city->getChildByName("xingPanel")->getChildByName("Mxing" + std::to_string(s));
         stars += star->isVisible() && star->getOpacity() > 0;
     }
     EXPECT_EQ(stars, 3) << "the map shows the won stars";
@@ -102,9 +110,10 @@ TEST(EntryToCityTest, FirstCampaignEventWonAndSwept) {
     ASSERT_TRUE(cityPanel.isVisible()) << "the city panel stays for the sweep";
     press(cityPanel.getSetUp()->getMaxFightBtn());
     run.stepSeconds(1);
-    press(dynamic_cast<engine::Widget*>(cityPanel.getSetUp()->getChildByName("DownPanel/sleepBtn")));
-    ASSERT_TRUE(run.pumpUntil([&] { return role->attr(TAEL) <= tael - testsupport::DevEventRules::SWEEP_TAEL; },
-                              60 * 30))
+    press(
+        dynamic_cast<engine::Widget*>(cityPanel.getSetUp()->getChildByName("DownPanel/sleepBtn")));
+    ASSERT_TRUE(run.pumpUntil(
+        [&] { return role->attr(TAEL) <= tael - testsupport::DevEventRules::SWEEP_TAEL; }, 60 * 30))
         << "the sweep popup swept the city";
     ASSERT_NE(cityPanel.getSetUp()->getSleepPanel(), nullptr);
     run.stepSeconds(1);

@@ -32,11 +32,13 @@ struct DevEventRulesTest : DevServerFixture {
         return call(client, 6, 60002, Value::map({{"battleType", type}, {"evendId", event}}));
     }
     Value fight(LoopbackWebSocketClient& client, int64_t type, int64_t event) {
-        return call(client, 5, 50000,
-                    Value::map({{"type", type}, {"id", event}, {"infos", team()}, {"saveTraffic", 0}}));
+        return call(
+            client, 5, 50000,
+            Value::map({{"type", type}, {"id", event}, {"infos", team()}, {"saveTraffic", 0}}));
     }
     Value sweep(LoopbackWebSocketClient& client, int64_t type, int64_t event) {
-        return call(client, 6, 60005, Value::map({{"type", type}, {"id", event}, {"infos", team()}}));
+        return call(client, 6, 60005,
+                    Value::map({{"type", type}, {"id", event}, {"infos", team()}}));
     }
     Value times(LoopbackWebSocketClient& client, int64_t type) {
         return call(client, 6, 60004, Value::map({{"type", type}, {"dungeoId", 1}}));
@@ -59,10 +61,10 @@ TEST_F(DevEventRulesTest, OnlyAnOpenCityOfItsTypeMayBeFoughtWhileItCanBePaid) {
         int64_t type, event;
         int rs;
     };
-    for (const Case& c : {Case{1, FIRST_CITY, 0}, Case{2, FIRST_STAGE, 0}, Case{2, 5201, 0},
-                          Case{1, SECOND_CITY, DevEventRules::NO_EVENT},
-                          Case{2, FIRST_CITY, DevEventRules::NO_EVENT},
-                          Case{1, 999, DevEventRules::NO_EVENT}}) {
+    for (const Case& c :
+         {Case{1, FIRST_CITY, 0}, Case{2, FIRST_STAGE, 0}, Case{2, 5201, 0},
+          Case{1, SECOND_CITY, DevEventRules::NO_EVENT},
+          Case{2, FIRST_CITY, DevEventRules::NO_EVENT}, Case{1, 999, DevEventRules::NO_EVENT}}) {
         SCOPED_TRACE(c.event);
         EXPECT_EQ(ask(client, c.type, c.event)["rs"], Value(c.rs));
     }
@@ -81,15 +83,19 @@ TEST_F(DevEventRulesTest, AWinGivesStarsOpensTheNextCityAndTellsTheRecordAndTheL
 
     const Value reply = fight(client, 1, FIRST_CITY);
     EXPECT_EQ(reply["rc"], Value(DevBattleRules::VICTORY));
-    EXPECT_EQ(reply["battle"]["puppets"].size(), 4u) << "our two stacks and the city's group of two";
+    EXPECT_EQ(reply["battle"]["puppets"].size(), 4u)
+        << "our two stacks and the city's group of two";
     EXPECT_EQ(role("e2").attr(102), energy - DevBattleRules::ENERGY_COST);
-    EXPECT_EQ(pushed(60001)["eventInfo"].toJson(), R"([{"id":1101,"star":3},{"id":1103,"star":0}])");
-    EXPECT_EQ(pushed(60006).toJson(),
-              R"({"rs":0,"type":1,"isPassAll":0,"dungeoInfos":{"id":101,"star":3,"totalStar":36,"haveBox":0}})");
+    EXPECT_EQ(pushed(60001)["eventInfo"].toJson(),
+              R"([{"id":1101,"star":3},{"id":1103,"star":0}])");
+    EXPECT_EQ(
+        pushed(60006).toJson(),
+        R"({"rs":0,"type":1,"isPassAll":0,"dungeoInfos":{"id":101,"star":3,"totalStar":36,"haveBox":0}})");
     EXPECT_EQ(ask(client, 1, SECOND_CITY)["rs"], Value(0));
 
     const Value adventure = fight(client, 2, FIRST_STAGE);
-    EXPECT_EQ(pushed(60006)["dungeoExplore"]["count"], Value(4)) << "a fight takes one of five times";
+    EXPECT_EQ(pushed(60006)["dungeoExplore"]["count"], Value(4))
+        << "a fight takes one of five times";
     EXPECT_EQ(adventure["rc"], Value(DevBattleRules::VICTORY));
 }
 
@@ -102,7 +108,8 @@ TEST_F(DevEventRulesTest, TheLastCityOfAChapterPassesItAndOpensTheNext) {
     const Value list = call(client, 2, 20000)["dungeonInfos"];
     ASSERT_EQ(list["dungeoInfos"].size(), 2u);
     EXPECT_EQ(list["dungeoExplore"].size(), 3u);
-    EXPECT_EQ(list["dungeoExplore"][2]["count"], Value(-1)) << "the expedition counts its own times";
+    EXPECT_EQ(list["dungeoExplore"][2]["count"], Value(-1))
+        << "the expedition counts its own times";
 }
 
 TEST_F(DevEventRulesTest, AStarBoxOnceItsStarsAreWonGivesItsRewardOnce) {

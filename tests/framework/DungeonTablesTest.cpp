@@ -23,10 +23,10 @@ TEST_F(DungeonTablesTest, ChaptersAndAdventuresAreShippedAsGiven) {
     const char* names[] = {"洛阳", "兖州", "冀州", "幽州", "青州", "徐州", "会稽", "扬州",
                            "豫州", "白帝", "荆州", "庐陵", "南海", "桂阳", "武陵", "南蛮",
                            "巴郡", "益州", "梁州", "汉中", "凉州", "雍州", "并州", "司州"};
-    GivenTable chapters{"ChapterConfig",
-                        {"ID", "sort", "name", "bgicon", "rankneed", "starOne", "starTwo",
-                         "starThree", "starNum"},
-                        {}};
+    GivenTable chapters{
+        "ChapterConfig",
+        {"ID", "sort", "name", "bgicon", "rankneed", "starOne", "starTwo", "starThree", "starNum"},
+        {}};
     for (int c = 101; c <= 124; ++c) {
         const int rank = c <= 108 ? c - 100 : (c - 109) / 2 + 9;
         chapters.rows.push_back({c, c - 100, names[c - 101], 1, rank, 12, 24, 36, 36});
@@ -47,19 +47,20 @@ TEST_F(DungeonTablesTest, ChaptersAndAdventuresAreShippedAsGiven) {
         EXPECT_EQ(row.getJson("rewardId3"), Value::list({c + 46})) << c;
     }
 
-    GivenTable adventures{"AdventureConfig",
-                          {"ID", "type", "name", "info", "level", "time", "icon", "bgicon",
-                           "starOne", "starTwo", "starThree", "rewardId1", "rewardId2",
-                           "rewardId3", "starNum"},
-                          {{1, 1, "匈奴远征", "可获得武将升级材料", 10, 5, 303, 1, 12, 24, 36,
-                            "[171]", "[172]", "[173]", 36},
-                           {2, 2, "鲜卑远征", "可获得军械和改造材料", 21, 5, 304, 1, 12, 24, 36,
-                            "[174,175]", "[176,177]", "[178]", 36},
-                           {4, 4, "西域远征", " ", 30, 5, 320, 1, 0, 0, 0, "[]", "[]", "[]", 0}}};
+    GivenTable adventures{
+        "AdventureConfig",
+        {"ID", "type", "name", "info", "level", "time", "icon", "bgicon", "starOne", "starTwo",
+         "starThree", "rewardId1", "rewardId2", "rewardId3", "starNum"},
+        {{1, 1, "匈奴远征", "可获得武将升级材料", 10, 5, 303, 1, 12, 24, 36, "[171]", "[172]",
+          "[173]", 36},
+         {2, 2, "鲜卑远征", "可获得军械和改造材料", 21, 5, 304, 1, 12, 24, 36, "[174,175]",
+          "[176,177]", "[178]", 36},
+         {4, 4, "西域远征", " ", 30, 5, 320, 1, 0, 0, 0, "[]", "[]", "[]", 0}}};
     testsupport::expectGivenRows(config, adventures);
     EXPECT_FALSE(config.getInfoFindByOneKey("AdventureConfig", "type", Value(3)))
         << "the outer map has no adventure 3";
-    EXPECT_EQ(config.getConfigById("AdventureConfig", Value(2)).getJson("rewardId1").at(0), Value(174))
+    EXPECT_EQ(config.getConfigById("AdventureConfig", Value(2)).getJson("rewardId1").at(0),
+              Value(174))
         << "a box shows the first of its rewards";
 }
 
@@ -70,28 +71,28 @@ TEST_F(DungeonTablesTest, TheAttackEffectOfACityIsTheFirstRowOfItsPlace) {
         int x, y, direction;
     };
     const Row rows[] = {
-        {1, 1, 101, "youshang", 250, -50, -1}, {2, 2, 101, "youshang", -15, -30, 1},
-        {3, 3, 101, "youshang", -60, -40, 1},  {4, 4, 101, "youxia", -25, 175, 1},
-        {5, 5, 101, "youxia", -15, 165, 1},    {6, 6, 101, "youshang", -30, -30, 1},
-        {7, 7, 101, "youshang", 250, -60, -1}, {8, 8, 101, "youshang", -60, -60, 1},
-        {9, 9, 101, "youshang", -60, -60, 1},  {10, 10, 101, "youxia", 0, 150, 1},
+        {1, 1, 101, "youshang", 250, -50, -1},  {2, 2, 101, "youshang", -15, -30, 1},
+        {3, 3, 101, "youshang", -60, -40, 1},   {4, 4, 101, "youxia", -25, 175, 1},
+        {5, 5, 101, "youxia", -15, 165, 1},     {6, 6, 101, "youshang", -30, -30, 1},
+        {7, 7, 101, "youshang", 250, -60, -1},  {8, 8, 101, "youshang", -60, -60, 1},
+        {9, 9, 101, "youshang", -60, -60, 1},   {10, 10, 101, "youxia", 0, 150, 1},
         {11, 11, 101, "youshang", -30, -70, 0}, {12, 12, 101, "youshang", -120, -50, 0},
-        {13, 1, 102, "youxia", 0, 0, 0},       {14, 2, 102, "youshang", 0, 0, 0},
-        {15, 3, 102, "youshang", 0, 0, 0},     {16, 4, 102, "youxia", 0, 0, 0},
-        {17, 5, 102, "youxia", 0, 0, 0},       {18, 6, 102, "youshang", 0, 0, 0},
-        {19, 7, 102, "youxia", 0, 0, 0},       {20, 8, 102, "youshang", 0, 0, 0},
-        {21, 9, 102, "youshang", 0, 0, 0},     {22, 10, 102, "youxia", 0, 0, 0},
-        {23, 11, 102, "youshang", 0, 0, 0},    {24, 12, 102, "youshang", 0, 0, 0}};
+        {13, 1, 102, "youxia", 0, 0, 0},        {14, 2, 102, "youshang", 0, 0, 0},
+        {15, 3, 102, "youshang", 0, 0, 0},      {16, 4, 102, "youxia", 0, 0, 0},
+        {17, 5, 102, "youxia", 0, 0, 0},        {18, 6, 102, "youshang", 0, 0, 0},
+        {19, 7, 102, "youxia", 0, 0, 0},        {20, 8, 102, "youshang", 0, 0, 0},
+        {21, 9, 102, "youshang", 0, 0, 0},      {22, 10, 102, "youxia", 0, 0, 0},
+        {23, 11, 102, "youshang", 0, 0, 0},     {24, 12, 102, "youshang", 0, 0, 0}};
     GivenTable attacks{"DungeonAttackConfig", {"ID", "cityID", "dungeonID", "name"}, {}};
     for (const Row& r : rows)
-        attacks.rows.push_back({r.id, r.city, r.dungeon,
-                                Value::list({std::string("rgb-guanka-") + r.effect, r.x, r.y,
-                                             r.direction})});
+        attacks.rows.push_back(
+            {r.id, r.city, r.dungeon,
+             Value::list({std::string("rgb-guanka-") + r.effect, r.x, r.y, r.direction})});
     testsupport::expectGivenRows(config, attacks);
     for (int city = 1; city <= 12; ++city)
-        EXPECT_EQ(config.getInfoFindByOneKey("DungeonAttackConfig", "cityID", Value(city))
-                      .getInt("ID"),
-                  city)
+        EXPECT_EQ(
+            config.getInfoFindByOneKey("DungeonAttackConfig", "cityID", Value(city)).getInt("ID"),
+            city)
             << "chapter 101's row serves every chapter, city " << city;
 }
 
@@ -109,7 +110,8 @@ TEST_F(DungeonTablesTest, EveryChapterHasTwelveCitiesWithTheirOwnEnemyGroup) {
     EXPECT_EQ(config.getConfigData("EventConfig").size(), 24u * 12u);
     for (int c = 101; c <= 124; ++c) {
         std::set<int64_t> places;
-        for (game::ConfigRow city : config.getInfosFilterByOneKey("EventConfig", "chapter", Value(c))) {
+        for (game::ConfigRow city :
+             config.getInfosFilterByOneKey("EventConfig", "chapter", Value(c))) {
             places.insert(city.getInt("sort"));
             EXPECT_EQ(city.getInt("ID"), 1000 + (c - 100) * 100 + 2 * city.getInt("sort") - 1);
             EXPECT_EQ(city.getInt("monstergroup"), c * 100 + city.getInt("sort"));
@@ -124,8 +126,11 @@ TEST_F(DungeonTablesTest, EveryChapterHasTwelveCitiesWithTheirOwnEnemyGroup) {
         EXPECT_EQ(*places.rbegin(), 12);
     }
     for (int a : {1, 2}) {
-        EXPECT_EQ(config.getInfosFilterByOneKey("AdventureEventConfig", "chapter", Value(a)).size(), 12u);
-        EXPECT_EQ(config.getConfigById("AdventureEventConfig", Value(5000 + a * 100 + 1)).getInt("sort"), 1);
+        EXPECT_EQ(config.getInfosFilterByOneKey("AdventureEventConfig", "chapter", Value(a)).size(),
+                  12u);
+        EXPECT_EQ(
+            config.getConfigById("AdventureEventConfig", Value(5000 + a * 100 + 1)).getInt("sort"),
+            1);
     }
     EXPECT_EQ(config.getConfigById("AdventureEventConfig", Value(5204)).getInt("chapter"), 2);
 }
@@ -140,7 +145,8 @@ TEST_F(DungeonTablesTest, GroupsNameMonstersThatExistAndBoxesRewardsThatExist) {
                         "[1265,82]", "[1025,82]", "[1105,82]"}},
                       false};
     testsupport::expectGivenRows(config, guards);
-    EXPECT_TRUE(config.getConfigById("MonsterGroupConfig", Value(10101)).getJson("position6").empty())
+    EXPECT_TRUE(
+        config.getConfigById("MonsterGroupConfig", Value(10101)).getJson("position6").empty())
         << "the first city's group leaves its last slot empty";
 
     for (const char* cities : {"EventConfig", "AdventureEventConfig"}) {
@@ -163,8 +169,11 @@ TEST_F(DungeonTablesTest, GroupsNameMonstersThatExistAndBoxesRewardsThatExist) {
         int64_t id, color, model;
         const char* name;
     };
-    const Kind kinds[] = {{1001, 1, 101, "步兵"}, {1012, 1, 101, "步兵"}, {1013, 2, 102, "朴刀兵"},
-                          {1024, 2, 102, "朴刀兵"}, {1025, 3, 103, "重刀兵"}};
+    const Kind kinds[] = {{1001, 1, 101, "步兵"},
+                          {1012, 1, 101, "步兵"},
+                          {1013, 2, 102, "朴刀兵"},
+                          {1024, 2, 102, "朴刀兵"},
+                          {1025, 3, 103, "重刀兵"}};
     for (const Kind& k : kinds) {
         game::ConfigRow monster = config.getConfigById("MonsterConfig", Value(k.id));
         EXPECT_EQ(monster.getText("name"), k.name) << k.id;

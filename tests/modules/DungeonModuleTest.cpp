@@ -25,7 +25,8 @@ struct DungeonModuleTest : DungeonScreenFixture {
     int starsShown(int slot) {
         int n = 0;
         for (int s = 1; s <= 3; ++s) {
-            auto* star = framework::BasicPanel::child<engine::Widget>(city(slot), "xingPanel/Mxing" + std::to_string(s));
+            auto* star = framework::BasicPanel::child<engine::Widget>(
+                city(slot), "xingPanel/Mxing" + std::to_string(s));
             n += shown(star) && star->getOpacity() > 0;
         }
         return n;
@@ -59,7 +60,8 @@ TEST_F(DungeonModuleTest, AnOpeningDrawsTheOpenCitiesTheFogTheScrollAndTheCounts
     EXPECT_EQ(starsShown(3), 2);
     EXPECT_EQ(map().getTargetCity(), 1109) << "the open city without stars";
     auto* scroll = map().child<engine::ScrollView>("ScrollView_1");
-    EXPECT_DOUBLE_EQ(scroll->getInnerContainerPosition().x, -(1920.0 - 640.0) * 0.24) << "5 cities scroll to 24 %";
+    EXPECT_DOUBLE_EQ(scroll->getInnerContainerPosition().x, -(1920.0 - 640.0) * 0.24)
+        << "5 cities scroll to 24 %";
     EXPECT_EQ(mapText("TopPanel/title"), "洛阳");
     EXPECT_EQ(mapText("TopPanel/title_name"), "征战");
     EXPECT_EQ(mapText("TopPanel/Totalcount"), "10");
@@ -68,7 +70,8 @@ TEST_F(DungeonModuleTest, AnOpeningDrawsTheOpenCitiesTheFogTheScrollAndTheCounts
     stage.render("DungeonMapPanel-fog");
 
     forgetSent();
-    send(game::AppEvent::MODULE_EVENT, game::AppEvent::MODULE_CLOSE_EVENT, Value::map({{"moduleName", "DungeonModule"}}));
+    send(game::AppEvent::MODULE_EVENT, game::AppEvent::MODULE_CLOSE_EVENT,
+         Value::map({{"moduleName", "DungeonModule"}}));
     step(0.5);
     openDungeon(CHAPTER);
     EXPECT_TRUE(sent(60001).empty()) << "a stored record is drawn without asking";
@@ -103,7 +106,8 @@ TEST_F(DungeonModuleTest, RefusedRecordsAndPurchasesChangeNothing) {
     ASSERT_EQ(mapText("TopPanel/Totalcount"), "0");
     EXPECT_EQ(mapText("TopPanel/title_name"), "远征");
 
-    game->netChannel().deliver(6, 60001, Value::map({{"rs", -1}, {"dungeoId", 2}, {"eventInfo", Value::list()}}));
+    game->netChannel().deliver(
+        6, 60001, Value::map({{"rs", -1}, {"dungeoId", 2}, {"eventInfo", Value::list()}}));
     step(0.1);
     EXPECT_TRUE(map().isFogged(3) && !map().isFogged(2)) << "a refused record is not drawn";
     game->netChannel().deliver(6, 60001, dungeonRecord(1, {3, 3, 3}));
@@ -119,15 +123,19 @@ TEST_F(DungeonModuleTest, RefusedRecordsAndPurchasesChangeNothing) {
     for (const Case& c : {Case{2, 9, "0"}, Case{-4, 7, "0"}, Case{0, 3, "3"}}) {
         SCOPED_TRACE(c.rs);
         game->netChannel().deliver(
-            6, 60004, Value::map({{"rs", c.rs}, {"type", 2}, {"dungeoId", 2}, {"advanceTimes", c.advanceTimes}}));
+            6, 60004,
+            Value::map(
+                {{"rs", c.rs}, {"type", 2}, {"dungeoId", 2}, {"advanceTimes", c.advanceTimes}}));
         step(0.1);
         EXPECT_EQ(mapText("TopPanel/Totalcount"), c.count);
         EXPECT_EQ(std::to_string(dungeons().getCurrentTimes()), c.count);
         EXPECT_EQ(std::to_string(dungeons().getDungeonById(2)["times"].asInt()), c.count);
     }
-    game->netChannel().deliver(6, 60004, Value::map({{"rs", 0}, {"type", 1}, {"dungeoId", 2}, {"money", 20}}));
+    game->netChannel().deliver(
+        6, 60004, Value::map({{"rs", 0}, {"type", 1}, {"dungeoId", 2}, {"money", 20}}));
     step(0.2);
-    EXPECT_EQ(boxText(), "是否花费20元宝购买挑战次数？") << "the price is offered while the city panel is closed";
+    EXPECT_EQ(boxText(), "是否花费20元宝购买挑战次数？")
+        << "the price is offered while the city panel is closed";
 }
 
 TEST_F(DungeonModuleTest, AnAllowedFightPlaysTheAttackBeforeANewCitysBattleOnly) {
@@ -169,7 +177,8 @@ TEST_F(DungeonModuleTest, AFightThatCannotBePaidAsksNothing) {
     EXPECT_TRUE(cityPanel().isVisible());
     stage.render("DungeonCityPanel");
 
-    send(game::AppEvent::MODULE_EVENT, game::AppEvent::MODULE_CLOSE_EVENT, Value::map({{"moduleName", "DungeonModule"}}));
+    send(game::AppEvent::MODULE_EVENT, game::AppEvent::MODULE_CLOSE_EVENT,
+         Value::map({{"moduleName", "DungeonModule"}}));
     step(0.5);
     Value record = dungeonRecord(2, {0});
     record.set("times", 0);
@@ -178,7 +187,8 @@ TEST_F(DungeonModuleTest, AFightThatCannotBePaidAsksNothing) {
     openDungeon(2, 2);
     fightCity(1);
     EXPECT_TRUE(sent(60002).empty());
-    EXPECT_EQ(sent(60004), std::vector<std::string>{R"({"type":1,"dungeoId":2})"}) << "no times: their price is asked";
+    EXPECT_EQ(sent(60004), std::vector<std::string>{R"({"type":1,"dungeoId":2})"})
+        << "no times: their price is asked";
 }
 
 }  // namespace

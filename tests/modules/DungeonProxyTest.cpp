@@ -34,14 +34,17 @@ protected:
         listenModuleOpens();
         auto closes = engine::make<frameworktest::TestListener>("close", journal);
         closes->recordData();
-        centre.addEventListener(Value("module_event"), Value("module_close_event"), closes->callback());
+        centre.addEventListener(Value("module_event"), Value("module_close_event"),
+                                closes->callback());
         _closes = closes;
     }
 
-    void login(std::initializer_list<Value> chapters, std::initializer_list<Value> adventures = {}) {
+    void login(std::initializer_list<Value> chapters,
+               std::initializer_list<Value> adventures = {}) {
         dungeons.syncNetRecv(
-            20000, Value::map({{"dungeonInfos", Value::map({{"dungeoInfos", Value::list(chapters)},
-                                                            {"dungeoExplore", Value::list(adventures)}})}}));
+            20000, Value::map({{"dungeonInfos",
+                                Value::map({{"dungeoInfos", Value::list(chapters)},
+                                            {"dungeoExplore", Value::list(adventures)}})}}));
         journal.clear();
     }
     Value cityRecord(int64_t dungeon, int64_t rs = 0) {
@@ -66,19 +69,26 @@ TEST_F(DungeonProxyTest, ChaptersStayNewestFirstAndAPushStoresANewCopy) {
     login({chapter(101), chapter(102)}, {adventure(1, 3), adventure(2, 5)});
     const Value handedOut = dungeons.getDungeonListInfo();
 
-    dungeons.syncNetRecv(60006, Value::map({{"rs", 0}, {"type", 1}, {"isPassAll", 0}, {"dungeoInfos", chapter(103)}}));
+    dungeons.syncNetRecv(
+        60006,
+        Value::map({{"rs", 0}, {"type", 1}, {"isPassAll", 0}, {"dungeoInfos", chapter(103)}}));
     EXPECT_EQ(ids(dungeons.getDungeonListInfo()["dungeoInfos"]), "103 102 101 ");
-    EXPECT_EQ(ids(handedOut["dungeoInfos"]), "102 101 ") << "a list handed out earlier stays as it was";
+    EXPECT_EQ(ids(handedOut["dungeoInfos"]), "102 101 ")
+        << "a list handed out earlier stays as it was";
     EXPECT_EQ(journal.front(), "proxy_dungeon_list_info_update:{}");
 
-    dungeons.syncNetRecv(60006, Value::map({{"rs", 0}, {"type", 2}, {"dungeoExplore", adventure(1, 4)}}));
-    dungeons.syncNetRecv(60006, Value::map({{"rs", 0}, {"type", 2}, {"dungeoExplore", adventure(4, -1)}}));
+    dungeons.syncNetRecv(60006,
+                         Value::map({{"rs", 0}, {"type", 2}, {"dungeoExplore", adventure(1, 4)}}));
+    dungeons.syncNetRecv(60006,
+                         Value::map({{"rs", 0}, {"type", 2}, {"dungeoExplore", adventure(4, -1)}}));
     EXPECT_EQ(ids(dungeons.getDungeonListInfo()["dungeoExplore"]), "1 2 4 ")
         << "a known adventure is replaced in place, a new one joins the end";
     EXPECT_EQ(dungeons.getTimesById(1), Value(4));
 
-    dungeons.syncNetRecv(60006, Value::map({{"rs", -1}, {"type", 1}, {"dungeoInfos", chapter(104)}}));
-    EXPECT_EQ(ids(dungeons.getDungeonListInfo()["dungeoInfos"]), "103 102 101 ") << "a refusal stores nothing";
+    dungeons.syncNetRecv(60006,
+                         Value::map({{"rs", -1}, {"type", 1}, {"dungeoInfos", chapter(104)}}));
+    EXPECT_EQ(ids(dungeons.getDungeonListInfo()["dungeoInfos"]), "103 102 101 ")
+        << "a refusal stores nothing";
 }
 
 TEST_F(DungeonProxyTest, APushedAdventureUpdatesItsStoredRecordAndTheRedDot) {
@@ -87,17 +97,23 @@ TEST_F(DungeonProxyTest, APushedAdventureUpdatesItsStoredRecordAndTheRedDot) {
     journal.clear();
     for (int64_t rs : {-1, 0}) {
         SCOPED_TRACE(rs);
-        dungeons.syncNetRecv(60006, Value::map({{"rs", rs}, {"type", 2},
-                                                {"dungeoExplore", Value::map({{"id", 1}, {"count", 4 + rs},
-                                                                              {"totalCount", 5}, {"star", 6},
-                                                                              {"totalStar", 36}})}}));
+        dungeons.syncNetRecv(60006,
+                             Value::map({{"rs", rs},
+                                         {"type", 2},
+                                         {"dungeoExplore", Value::map({{"id", 1},
+                                                                       {"count", 4 + rs},
+                                                                       {"totalCount", 5},
+                                                                       {"star", 6},
+                                                                       {"totalStar", 36}})}}));
         const Value record = dungeons.getDungeonById(1);
-        EXPECT_EQ(record["times"], Value(4 + rs)) << "the record follows the push whatever its result";
+        EXPECT_EQ(record["times"], Value(4 + rs))
+            << "the record follows the push whatever its result";
         EXPECT_EQ(record["timesTotal"], Value(5));
         EXPECT_EQ(record["star"], Value(6));
         EXPECT_EQ(record["eventInfo"].size(), 1u) << "the cities stay";
     }
-    EXPECT_EQ(dots.getRedPointInfos()[0].num, 4) << "adventure 1's four times and adventure 2's none";
+    EXPECT_EQ(dots.getRedPointInfos()[0].num, 4)
+        << "adventure 1's four times and adventure 2's none";
 }
 
 TEST_F(DungeonProxyTest, OnlyAGrantedRecordIsStoredAndARefusalKeepsTheGoodOne) {
@@ -116,7 +132,9 @@ TEST_F(DungeonProxyTest, OnlyAGrantedRecordIsStoredAndARefusalKeepsTheGoodOne) {
 }
 
 TEST_F(DungeonProxyTest, TheDailyResetGivesTheAdventuresTheirNewTimes) {
-    dungeons.syncNetRecv(60106, Value::map({{"rs", 0}, {"info", Value::list({Value::map({{"id", 1}, {"times", 5}})})}}));
+    dungeons.syncNetRecv(
+        60106,
+        Value::map({{"rs", 0}, {"info", Value::list({Value::map({{"id", 1}, {"times", 5}})})}}));
     EXPECT_TRUE(journal.empty()) << "before the role data nothing changes";
 
     login({chapter(101)}, {adventure(1, 0), adventure(1, -1), adventure(2, 2)});
@@ -125,15 +143,20 @@ TEST_F(DungeonProxyTest, TheDailyResetGivesTheAdventuresTheirNewTimes) {
     dungeons.resetCountSyncData();
     EXPECT_EQ(game.channel.sent.back().toJson(), R"({"moduleId":6,"cmdId":60106,"obj":{}})");
 
-    dungeons.syncNetRecv(60106, Value::map({{"rs", -1}, {"info", Value::list({Value::map({{"id", 1}, {"times", 5}})})}}));
+    dungeons.syncNetRecv(
+        60106,
+        Value::map({{"rs", -1}, {"info", Value::list({Value::map({{"id", 1}, {"times", 5}})})}}));
     EXPECT_EQ(dungeons.getTimesById(1), Value(0)) << "a refusal changes nothing";
-    dungeons.syncNetRecv(60106, Value::map({{"rs", 0}, {"info", Value::list({Value::map({{"id", 1}, {"times", 5}})})}}));
+    dungeons.syncNetRecv(
+        60106,
+        Value::map({{"rs", 0}, {"info", Value::list({Value::map({{"id", 1}, {"times", 5}})})}}));
     const Value adventures = dungeons.getDungeonListInfo()["dungeoExplore"];
     EXPECT_EQ(adventures[0]["count"], Value(5));
     EXPECT_EQ(adventures[1]["count"], Value(-1)) << "a count of -1 is no count and stays";
     EXPECT_EQ(adventures[2]["count"], Value(2));
     EXPECT_EQ(dungeons.getDungeonById(1)["times"], Value(5));
-    EXPECT_EQ(journal, (std::vector<std::string>{"proxy_dungeon_reset_data:5", "proxy_dungeon_list_info_update:{}",
+    EXPECT_EQ(journal, (std::vector<std::string>{"proxy_dungeon_reset_data:5",
+                                                 "proxy_dungeon_list_info_update:{}",
                                                  "proxy_redpoint_update:{}"}));
 }
 
@@ -144,16 +167,18 @@ TEST_F(DungeonProxyTest, TheMapOpensFromOutsideOnTheNewestChapterOrAnAdventureBy
     EXPECT_EQ(dungeons.getCurrType().type, 0);
 
     dungeons.onExterInstanceSender(0);
-    EXPECT_EQ(journal, (std::vector<std::string>{
-                           "close:{\"moduleName\":\"DungeonModule\"}",
-                           "open:{\"moduleName\":\"DungeonModule\",\"extraMsg\":true,\"isPerLoad\":true}",
-                           "proxy_dungeon_list_info_update:{}"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{
+                  "close:{\"moduleName\":\"DungeonModule\"}",
+                  "open:{\"moduleName\":\"DungeonModule\",\"extraMsg\":true,\"isPerLoad\":true}",
+                  "proxy_dungeon_list_info_update:{}"}));
     EXPECT_EQ(dungeons.getCurrType().type, 1);
     EXPECT_EQ(dungeons.getCurrType().dungeonId, 105);
 
     dungeons.onExterInstanceSender(2);
     EXPECT_EQ(dungeons.getCurrType().type, 2);
-    EXPECT_EQ(dungeons.getCurrType().dungeonId, 1) << "the second entry by position, whatever its id";
+    EXPECT_EQ(dungeons.getCurrType().dungeonId, 1)
+        << "the second entry by position, whatever its id";
 
     journal.clear();
     dungeons.onExterInstanceSender(3);
@@ -187,9 +212,10 @@ TEST_F(DungeonProxyTest, RepliesForTheScreensAreHandedOnUnchanged) {
         int64_t cmd;
         const char* event;
     };
-    for (const Case& c : {Case{60003, "proxy_dungeon_get_boxreward"}, Case{60004, "proxy_dungeon_buy_times"},
-                          Case{60104, "proxy_dungeon_first_pass"}, Case{50001, "proxy_dungeon_fight_over"},
-                          Case{20301, "proxy_dungeon_get_newgift"}}) {
+    for (const Case& c :
+         {Case{60003, "proxy_dungeon_get_boxreward"}, Case{60004, "proxy_dungeon_buy_times"},
+          Case{60104, "proxy_dungeon_first_pass"}, Case{50001, "proxy_dungeon_fight_over"},
+          Case{20301, "proxy_dungeon_get_newgift"}}) {
         SCOPED_TRACE(c.cmd);
         journal.clear();
         dungeons.syncNetRecv(c.cmd, Value::map({{"rs", -2}}));

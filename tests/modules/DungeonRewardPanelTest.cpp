@@ -17,11 +17,15 @@ using engine::Value;
 using game::DungeonMapPanel;
 
 struct DungeonRewardPanelTest : DungeonScreenFixture {
-    engine::Widget* box(int n) { return map().child<engine::Widget>("DownPanel/box" + std::to_string(n)); }
+    engine::Widget* box(int n) {
+        return map().child<engine::Widget>("DownPanel/box" + std::to_string(n));
+    }
     std::vector<int> statuses() {
         return {map().getBox(1).status, map().getBox(2).status, map().getBox(3).status};
     }
-    engine::Button* claimButton() { return rewardPanel().child<engine::Button>("mainPanel/rewardBtn"); }
+    engine::Button* claimButton() {
+        return rewardPanel().child<engine::Button>("mainPanel/rewardBtn");
+    }
 };
 
 TEST_F(DungeonRewardPanelTest, TheServersClaimableListWinsAndAClaimRedrawsFromTheReply) {
@@ -60,7 +64,8 @@ TEST_F(DungeonRewardPanelTest, TheServersClaimableListWinsAndAClaimRedrawsFromTh
     EXPECT_EQ(map().getBox(2).status, DungeonMapPanel::EARNED);
     step(0.3);
     EXPECT_EQ(box(2)->getPositionY(), place) << "back at its place, no longer bouncing";
-    EXPECT_TRUE(dungeons().getDungeonById(101)["boxes"].empty()) << "the stored record keeps the reply's list";
+    EXPECT_TRUE(dungeons().getDungeonById(101)["boxes"].empty())
+        << "the stored record keeps the reply's list";
 }
 
 TEST_F(DungeonRewardPanelTest, ADungeonWithoutThresholdsHidesItsBoxesAndDividesByOne) {

@@ -26,8 +26,9 @@ inline engine::Value dungeonRecord(int64_t dungeon, const std::vector<int64_t>& 
     engine::Value cities = engine::Value::list();
     int64_t won = 0;
     for (std::size_t i = 0; i < stars.size(); ++i) {
-        const int64_t id = dungeon >= 101 ? 1000 + (dungeon - 100) * 100 + 2 * static_cast<int64_t>(i) + 1
-                                          : 5000 + dungeon * 100 + static_cast<int64_t>(i) + 1;
+        const int64_t id = dungeon >= 101
+                               ? 1000 + (dungeon - 100) * 100 + 2 * static_cast<int64_t>(i) + 1
+                               : 5000 + dungeon * 100 + static_cast<int64_t>(i) + 1;
         cities.push(engine::Value::map({{"id", id}, {"star", stars[i]}}));
         won += stars[i];
     }
@@ -50,29 +51,41 @@ struct DungeonScreenFixture : TeamScreenFixture {
         own({{401, 5000}, {402, 5000}});
         step(0.1);
     }
-    game::DungeonProxy& dungeons() { return *dynamic_cast<game::DungeonProxy*>(game->getProxy("Dungeon")); }
+    game::DungeonProxy& dungeons() {
+        return *dynamic_cast<game::DungeonProxy*>(game->getProxy("Dungeon"));
+    }
     void answerRecord(const engine::Value& record) {
-        gameServer.answer(6, 60001, [this, record](const testsupport::TestGameServer::Message&, const engine::Value&) {
-            return std::vector<testsupport::TestGameServer::Message>{gameServer.message(6, 60001, record)};
-        });
+        gameServer.answer(
+            6, 60001,
+            [this, record](const testsupport::TestGameServer::Message&, const engine::Value&) {
+                return std::vector<testsupport::TestGameServer::Message>{
+                    gameServer.message(6, 60001, record)};
+            });
     }
     void answer(uint32_t cmd, const engine::Value& reply) {
-        gameServer.answer(6, cmd, [this, cmd, reply](const testsupport::TestGameServer::Message&, const engine::Value&) {
-            return std::vector<testsupport::TestGameServer::Message>{gameServer.message(6, cmd, reply)};
-        });
+        gameServer.answer(
+            6, cmd,
+            [this, cmd, reply](const testsupport::TestGameServer::Message&, const engine::Value&) {
+                return std::vector<testsupport::TestGameServer::Message>{
+                    gameServer.message(6, cmd, reply)};
+            });
     }
     void openDungeon(int64_t dungeon, int64_t kind = 1) {
         dungeons().setCurrType(dungeon, kind);
         openModule("DungeonModule");
         step(0.5);
     }
-    std::string stored(const std::string& key) { return map().getLocalData(key).value_or("<none>"); }
+    std::string stored(const std::string& key) {
+        return map().getLocalData(key).value_or("<none>");
+    }
     game::DungeonModule* module() {
         return dynamic_cast<game::DungeonModule*>(state()->getModule("DungeonModule"));
     }
     game::DungeonMapPanel& map() { return *module()->getDungeonView()->getMapPanel(); }
     game::DungeonCityPanel& cityPanel() { return *module()->getDungeonView()->getCityPanel(); }
-    game::DungeonRewardPanel& rewardPanel() { return *module()->getDungeonView()->getRewardPanel(); }
+    game::DungeonRewardPanel& rewardPanel() {
+        return *module()->getDungeonView()->getRewardPanel();
+    }
 };
 
 }  // namespace entrytest

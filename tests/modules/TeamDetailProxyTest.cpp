@@ -29,15 +29,18 @@ struct TeamDetailProxyTest : TeamModuleFixture {
         ASSERT_NE(fights, nullptr);
     }
     void answer(uint8_t module, uint32_t cmd, int rs) {
-        gameServer.answer(module, cmd, [this, module, cmd, rs](const testsupport::TestGameServer::Message&,
-                                                                const Value&) {
-            return std::vector<testsupport::TestGameServer::Message>{
-                gameServer.message(module, cmd, Value::map({{"rs", rs}}))};
-        });
+        gameServer.answer(
+            module, cmd,
+            [this, module, cmd, rs](const testsupport::TestGameServer::Message&, const Value&) {
+                return std::vector<testsupport::TestGameServer::Message>{
+                    gameServer.message(module, cmd, Value::map({{"rs", rs}}))};
+            });
     }
     static Value battle() {
-        return Value::map({{"type", 1}, {"id", 1101},
-                           {"infos", Value::list({Value::map({{"post", 1}, {"typeid", 401}, {"num", 10}})})}});
+        return Value::map(
+            {{"type", 1},
+             {"id", 1101},
+             {"infos", Value::list({Value::map({{"post", 1}, {"typeid", 401}, {"num", 10}})})}});
     }
     game::TeamDetailProxy* fights = nullptr;
 };
@@ -51,8 +54,9 @@ TEST_F(TeamDetailProxyTest, AYesStartsTheKeptBattleOnlyForTheShownPanel) {
         int rs;
         bool starts;
     };
-    for (const Case& c : {Case{"refused", true, true, -2, false}, Case{"panel hidden", false, true, 0, false},
-                          Case{"nobody asked", true, false, 0, false}, Case{"allowed", true, true, 0, true}}) {
+    for (const Case& c :
+         {Case{"refused", true, true, -2, false}, Case{"panel hidden", false, true, 0, false},
+          Case{"nobody asked", true, false, 0, false}, Case{"allowed", true, true, 0, true}}) {
         SCOPED_TRACE(c.what);
         if (c.panelShown) {
             setTab().show();
@@ -88,13 +92,19 @@ TEST_F(TeamDetailProxyTest, ASweepFightMergesItsSoldiersBeforeThePopupHearsIt) {
     enter();
     auto* soldiers = dynamic_cast<game::SoldierAccess*>(game->getProxy("Soldier"));
     ASSERT_NE(soldiers, nullptr);
-    fights->onTriggerNet60005Resp(Value::map({{"rs", 0}, {"soldierInfo", Value::list({Value::map({{"typeid", 401}, {"num", 4990}})})}}));
-    EXPECT_EQ(soldiers->getSoldierCountById(401), 4990) << "with no popup only the soldiers are merged";
+    fights->onTriggerNet60005Resp(Value::map(
+        {{"rs", 0}, {"soldierInfo", Value::list({Value::map({{"typeid", 401}, {"num", 4990}})})}}));
+    EXPECT_EQ(soldiers->getSoldierCountById(401), 4990)
+        << "with no popup only the soldiers are merged";
 
     SweepJournal popup;
     fights->setSleepPanel(&popup);
-    fights->onTriggerNet60005Resp(Value::map({{"rs", 0}, {"continue", 4}, {"soldierInfo", Value::list({Value::map({{"typeid", 401}, {"num", 4980}})})}}));
-    fights->onTriggerNet60005Resp(Value::map({{"rs", -3}, {"soldierInfo", Value::list({Value::map({{"typeid", 401}, {"num", 1}})})}}));
+    fights->onTriggerNet60005Resp(
+        Value::map({{"rs", 0},
+                    {"continue", 4},
+                    {"soldierInfo", Value::list({Value::map({{"typeid", 401}, {"num", 4980}})})}}));
+    fights->onTriggerNet60005Resp(Value::map(
+        {{"rs", -3}, {"soldierInfo", Value::list({Value::map({{"typeid", 401}, {"num", 1}})})}}));
     EXPECT_EQ(soldiers->getSoldierCountById(401), 4980) << "a refused fight merges nothing";
     ASSERT_EQ(popup.answers.size(), 2u);
     EXPECT_NE(popup.answers[0].find("\"continue\":4"), std::string::npos);

@@ -55,7 +55,8 @@ void DungeonProxy::resetCountSyncData() { onTriggerNet60106Req(Value::map()); }
 
 void DungeonProxy::setDungeonListInfos(const Value& list) {
     Value stored = list.isMap() ? list.clone() : Value::map();
-    if (stored.has("dungeoInfos")) stored.set("dungeoInfos", sortedNewestFirst(stored["dungeoInfos"]));
+    if (stored.has("dungeoInfos"))
+        stored.set("dungeoInfos", sortedNewestFirst(stored["dungeoInfos"]));
     _list = stored;
     serveOpenRequest();
     sendNotification(AppEvent::PROXY_DUNGEON_LIST_INFO_UPDATE, Value::map());
@@ -129,10 +130,10 @@ void DungeonProxy::serveOpenRequest() {
         for (const Value& entry : chapters.items()) newest = std::max(newest, entry["id"].asInt());
         setCurrType(newest, CHAPTER);
     }
-    sendAppEvent(AppEvent::MODULE_EVENT, AppEvent::MODULE_OPEN_EVENT,
-                 Value::map({{"moduleName", ModuleName::DungeonModule},
-                             {"extraMsg", true},
-                             {"isPerLoad", true}}));
+    sendAppEvent(
+        AppEvent::MODULE_EVENT, AppEvent::MODULE_OPEN_EVENT,
+        Value::map(
+            {{"moduleName", ModuleName::DungeonModule}, {"extraMsg", true}, {"isPerLoad", true}}));
 }
 
 void DungeonProxy::updateRedPoint() {
@@ -156,9 +157,11 @@ void DungeonProxy::onTriggerNet60106Req(const Value& record) {
 }
 
 void DungeonProxy::onTriggerNet60001Resp(const Value& reply) {
-    if (framework::replySucceeded(reply)) updateOnedungeonInfoById(reply["dungeoId"].asInt(), reply);
-    sendNotification(AppEvent::PROXY_DUNGEON_GET_INFOS,
-                     framework::replySucceeded(reply) ? getDungeonById(reply["dungeoId"].asInt()) : reply);
+    if (framework::replySucceeded(reply))
+        updateOnedungeonInfoById(reply["dungeoId"].asInt(), reply);
+    sendNotification(
+        AppEvent::PROXY_DUNGEON_GET_INFOS,
+        framework::replySucceeded(reply) ? getDungeonById(reply["dungeoId"].asInt()) : reply);
 }
 
 void DungeonProxy::onTriggerNet60003Resp(const Value& reply) {
@@ -187,7 +190,8 @@ void DungeonProxy::onTriggerNet60006Resp(const Value& push) {
         Value list = _list.isMap() ? _list.clone() : Value::map();
         list.set("isPassAll", push["isPassAll"]);
         if (push["type"].asInt() == CHAPTER) {
-            if (push["dungeoInfos"].isMap()) applyListEntry(list, "dungeoInfos", push["dungeoInfos"]);
+            if (push["dungeoInfos"].isMap())
+                applyListEntry(list, "dungeoInfos", push["dungeoInfos"]);
         } else if (push["dungeoExplore"].isMap()) {
             applyListEntry(list, "dungeoExplore", push["dungeoExplore"]);
         }

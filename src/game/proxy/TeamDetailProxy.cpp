@@ -40,8 +40,8 @@ void TeamDetailProxy::onTriggerNet60004Req(const Value& record) {
 
 void TeamDetailProxy::buyChallengeTimes(int type) {
     auto* dungeons = proxy<DungeonAccess>();
-    onTriggerNet60004Req(
-        Value::map({{"type", type}, {"dungeoId", dungeons ? dungeons->getCurrType().dungeonId : 0}}));
+    onTriggerNet60004Req(Value::map(
+        {{"type", type}, {"dungeoId", dungeons ? dungeons->getCurrType().dungeonId : 0}}));
 }
 
 void TeamDetailProxy::onTriggerNet60002Resp(const Value& reply) {
@@ -73,7 +73,8 @@ void TeamDetailProxy::startBattle(const Value& request) {
 void TeamDetailProxy::onTriggerNet60005Resp(const Value& reply) {
     const bool granted = framework::replySucceeded(reply);
     if (granted) {
-        if (auto* soldiers = proxy<SoldierAccess>()) soldiers->updateSoldiersList(reply["soldierInfo"]);
+        if (auto* soldiers = proxy<SoldierAccess>())
+            soldiers->updateSoldiersList(reply["soldierInfo"]);
     }
     if (_sleepPanel) _sleepPanel->updateData(granted ? reply : Value());
 }

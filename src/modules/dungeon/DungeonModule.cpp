@@ -24,7 +24,8 @@ constexpr const char* AUTO_BATTLE_OFF = "no";
 
 }  // namespace
 
-DungeonModule::DungeonModule(const std::string& stateName) : BasicModule(stateName, "DungeonModule") {
+DungeonModule::DungeonModule(const std::string& stateName)
+    : BasicModule(stateName, "DungeonModule") {
     moduleLevel = ModuleLevel::FREE_LEVEL;
     uiLayerName = std::string(ModuleLayer::UI_3_LAYER);
     showActionType = ModuleShowType::Animation;
@@ -37,8 +38,10 @@ void DungeonModule::initModule() {
     Services* s = services();
     setLocalData(s ? s->gameConfig().isAutoBattle : "isAutoBattle", Value(AUTO_BATTLE_OFF));
     setView(framework::BasicView::create<DungeonView>(engine::RefPtr<engine::Node>(getRootNode())));
-    getView()->addEventListener(DungeonEvent::BUYTIMES_REQ, engine::Callback::of<&DungeonModule::onBuyTimesReq>(this));
-    getView()->addEventListener(DungeonEvent::GET_REWARD_REQ, engine::Callback::of<&DungeonModule::onGetRewardReq>(this));
+    getView()->addEventListener(DungeonEvent::BUYTIMES_REQ,
+                                engine::Callback::of<&DungeonModule::onBuyTimesReq>(this));
+    getView()->addEventListener(DungeonEvent::GET_REWARD_REQ,
+                                engine::Callback::of<&DungeonModule::onGetRewardReq>(this));
     const std::string dungeon(GameProxys::Dungeon);
     addProxyEventListener(dungeon, std::string(AppEvent::PROXY_DUNGEON_GET_INFOS),
                           engine::Callback::of<&DungeonModule::onGetInfos>(this));
@@ -54,7 +57,8 @@ void DungeonModule::initModule() {
                           engine::Callback::of<&DungeonModule::onFirstPass>(this));
     addProxyEventListener(dungeon, std::string(AppEvent::PROXY_DUNGEON_GET_NEWGIFT),
                           engine::Callback::of<&DungeonModule::onNewGift>(this));
-    addProxyEventListener(std::string(GameProxys::Role), std::string(AppEvent::PROXY_UPDATE_ROLE_INFO),
+    addProxyEventListener(std::string(GameProxys::Role),
+                          std::string(AppEvent::PROXY_UPDATE_ROLE_INFO),
                           engine::Callback::of<&DungeonModule::onRoleInfoUpdate>(this));
 }
 
@@ -71,7 +75,8 @@ void DungeonModule::onOpenModule(const Value& data) {
     if (_row.isNull()) {
         if (Services* s = services()) {
             background = s->configData()
-                             .getConfigById(_kind == CHAPTER ? "ChapterConfig" : "AdventureConfig", Value(_dungeonId))
+                             .getConfigById(_kind == CHAPTER ? "ChapterConfig" : "AdventureConfig",
+                                            Value(_dungeonId))
                              .getInt("bgicon");
         }
     }
@@ -118,7 +123,8 @@ void DungeonModule::onBoxReward(const Value& reply) {
     if (!framework::replySucceeded(reply)) return;
     if (auto* dungeons = proxy<DungeonProxy>()) {
         Value record = dungeons->getDungeonById(_dungeonId);
-        if (!record.isNull()) record.set("boxes", reply["boxes"].isList() ? reply["boxes"] : Value::list());
+        if (!record.isNull())
+            record.set("boxes", reply["boxes"].isList() ? reply["boxes"] : Value::list());
     }
     getDungeonView()->onBoxReward(reply["boxes"]);
 }
@@ -136,16 +142,16 @@ void DungeonModule::onBuyTimes(const Value& reply) {
 
 void DungeonModule::onFirstPass(const Value& reply) {
     if (!framework::replySucceeded(reply)) return;
-    showMessageBox(getTextWord(FIRST_PASS_TEXT), engine::Callback::bind(
-                                                     this,
-                                                     [this] {
-                                                         onHideSelfHandler();
-                                                         sendNotification(
-                                                             Value(AppEvent::MODULE_EVENT),
-                                                             Value(AppEvent::MODULE_OPEN_EVENT),
-                                                             Value::map({{"moduleName", ModuleName::RegionModule}}));
-                                                     },
-                                                     "dungeon first pass"));
+    showMessageBox(getTextWord(FIRST_PASS_TEXT),
+                   engine::Callback::bind(
+                       this,
+                       [this] {
+                           onHideSelfHandler();
+                           sendNotification(Value(AppEvent::MODULE_EVENT),
+                                            Value(AppEvent::MODULE_OPEN_EVENT),
+                                            Value::map({{"moduleName", ModuleName::RegionModule}}));
+                       },
+                       "dungeon first pass"));
 }
 
 void DungeonModule::onNewGift(const Value& reply) {
@@ -158,7 +164,8 @@ void DungeonModule::onBuyTimesReq(const Value& type) {
     sendNotification(Value(AppEvent::MODULE_EVENT), Value(AppEvent::MODULE_CLOSE_EVENT),
                      Value::map({{"moduleName", ModuleName::TeamModule}}));
     if (auto* dungeons = proxy<DungeonProxy>())
-        dungeons->onTriggerNet60004Req(Value::map({{"type", type.asInt()}, {"dungeoId", _dungeonId}}));
+        dungeons->onTriggerNet60004Req(
+            Value::map({{"type", type.asInt()}, {"dungeoId", _dungeonId}}));
 }
 
 void DungeonModule::onGetRewardReq(const Value& record) {

@@ -17,7 +17,9 @@ constexpr int64_t SECONDS_A_DAY = 86400, SERVER_ZONE = 8 * 3600;
 const char* THRESHOLDS[] = {"starOne", "starTwo", "starThree"};
 
 bool isChapter(int64_t dungeon) { return dungeon >= DevCampaign::FIRST_CHAPTER; }
-const char* cityTable(int64_t dungeon) { return isChapter(dungeon) ? "EventConfig" : "AdventureEventConfig"; }
+const char* cityTable(int64_t dungeon) {
+    return isChapter(dungeon) ? "EventConfig" : "AdventureEventConfig";
+}
 
 }  // namespace
 
@@ -27,7 +29,8 @@ std::optional<DevStage> DevCampaign::stage(DevTables& tables, int64_t type, int6
     if (!row.isMap()) return std::nullopt;
     const int64_t dungeon = row["chapter"].asInt();
     if (type == ADVENTURE && dungeon == EXPEDITION) return std::nullopt;
-    return DevStage{static_cast<int>(type), dungeon, row["sort"].asInt(), row["monstergroup"].asInt()};
+    return DevStage{static_cast<int>(type), dungeon, row["sort"].asInt(),
+                    row["monstergroup"].asInt()};
 }
 
 std::vector<DevFighter> DevCampaign::defenders(DevTables& tables, int64_t group) {
@@ -51,10 +54,12 @@ int DevCampaign::starsFor(int64_t sent, int64_t fallen) {
 
 DevCampaign::DevCampaign(DevTables& tables) : _tables(tables) {
     for (const Value& row : tables.rows("EventConfig"))
-        if (row["chapter"].asInt() == FIRST_CHAPTER && row["sort"].asInt() == 1) _stars[row["ID"].asInt()] = 0;
+        if (row["chapter"].asInt() == FIRST_CHAPTER && row["sort"].asInt() == 1)
+            _stars[row["ID"].asInt()] = 0;
     for (int64_t adventure : {1, 2})
         for (const Value& row : tables.rows("AdventureEventConfig"))
-            if (row["chapter"].asInt() == adventure && row["sort"].asInt() == 1) _stars[row["ID"].asInt()] = 0;
+            if (row["chapter"].asInt() == adventure && row["sort"].asInt() == 1)
+                _stars[row["ID"].asInt()] = 0;
 }
 
 int64_t DevCampaign::stars(int64_t city) const {
@@ -75,7 +80,8 @@ std::vector<int64_t> DevCampaign::citiesOf(int64_t dungeon) {
     std::vector<std::pair<int64_t, int64_t>> bySort;
     for (const auto& [city, stars] : _stars) {
         const Value row = _tables.byId(cityTable(dungeon), city);
-        if (row.isMap() && row["chapter"].asInt() == dungeon) bySort.push_back({row["sort"].asInt(), city});
+        if (row.isMap() && row["chapter"].asInt() == dungeon)
+            bySort.push_back({row["sort"].asInt(), city});
     }
     std::sort(bySort.begin(), bySort.end());
     std::vector<int64_t> cities;
@@ -118,7 +124,8 @@ std::vector<int64_t> DevCampaign::claimable(int64_t dungeon) {
     const int64_t won = dungeonStars(dungeon);
     for (int64_t box = 1; box <= 3; ++box) {
         const int64_t threshold = row[THRESHOLDS[box - 1]].asInt();
-        if (threshold > 0 && won >= threshold && !_claimed[dungeon].count(box)) boxes.push_back(box);
+        if (threshold > 0 && won >= threshold && !_claimed[dungeon].count(box))
+            boxes.push_back(box);
     }
     return boxes;
 }
@@ -132,7 +139,8 @@ bool DevCampaign::claim(int64_t dungeon, int64_t box) {
 
 Value DevCampaign::record(int64_t dungeon) {
     Value cities = Value::list();
-    for (int64_t city : citiesOf(dungeon)) cities.push(Value::map({{"id", city}, {"star", stars(city)}}));
+    for (int64_t city : citiesOf(dungeon))
+        cities.push(Value::map({{"id", city}, {"star", stars(city)}}));
     Value boxes = Value::list();
     for (int64_t box : claimable(dungeon)) boxes.push(box);
     Value record = Value::map({{"rs", 0},

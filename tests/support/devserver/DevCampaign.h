@@ -25,10 +25,10 @@ class DevTables;
 
 // A city of a dungeon as the tables give it.
 struct DevStage {
-    int type = 0;          // 1 campaign chapter, 2 adventure
-    int64_t dungeon = 0;   // the chapter or adventure id
-    int64_t sort = 0;      // its place, from 1
-    int64_t group = 0;     // MonsterGroupConfig id
+    int type = 0;         // 1 campaign chapter, 2 adventure
+    int64_t dungeon = 0;  // the chapter or adventure id
+    int64_t sort = 0;     // its place, from 1
+    int64_t group = 0;    // MonsterGroupConfig id
 };
 
 class DevCampaign : public DevState {

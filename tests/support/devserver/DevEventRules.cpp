@@ -20,7 +20,9 @@ const char* REWARDS[] = {"rewardId1", "rewardId2", "rewardId3"};
 
 }  // namespace
 
-void DevEventRules::newRole(DevRole& role, double) { role.states().add<DevCampaign>(role.tables()); }
+void DevEventRules::newRole(DevRole& role, double) {
+    role.states().add<DevCampaign>(role.tables());
+}
 
 std::vector<uint32_t> DevEventRules::commands() const {
     return {RECORD, ASK_FIGHT, BOX, CHALLENGE_TIMES, SWEEP, DAILY_TIMES};
@@ -41,7 +43,8 @@ std::optional<Value> DevEventRules::answer(const DevCall& call) {
 }
 
 int DevEventRules::unpaid(int type, int64_t dungeon, DevRole& role) const {
-    if (type == DevCampaign::CHAPTER) return role.attr(ENERGY) < DevBattleRules::ENERGY_COST ? NO_ENERGY : 0;
+    if (type == DevCampaign::CHAPTER)
+        return role.attr(ENERGY) < DevBattleRules::ENERGY_COST ? NO_ENERGY : 0;
     return role.state<DevCampaign>().timesLeft(dungeon) <= 0 ? NO_TIMES : 0;
 }
 
@@ -66,8 +69,10 @@ Value DevEventRules::claimBox(const Value& request, DevRole& role) const {
     if (box < 1 || box > 3 || !campaign.dungeonOpen(dungeon) || !campaign.claim(dungeon, box))
         return Value::map({{"rs", NO_BOX}});
     DevTables& tables = role.tables();
-    for (const Value& id : DevTables::json(campaign.dungeonRow(dungeon)[REWARDS[box - 1]]).items()) {
-        for (const Value& triple : DevTables::json(tables.byId("FixRewardConfig", id.asInt())["reward"]).items()) {
+    for (const Value& id :
+         DevTables::json(campaign.dungeonRow(dungeon)[REWARDS[box - 1]]).items()) {
+        for (const Value& triple :
+             DevTables::json(tables.byId("FixRewardConfig", id.asInt())["reward"]).items()) {
             const int typeId = triple[1].asInt32();
             if (triple[0].asInt() == ITEM) {
                 role.setItem(typeId, role.item(typeId) + triple[2].asInt());
@@ -86,7 +91,8 @@ Value DevEventRules::buyTimes(const Value& request, DevRole& role) const {
     const int64_t dungeon = request["dungeoId"].asInt();
     const int64_t type = request["type"].asInt();
     if (type == ASK_PRICE)
-        return Value::map({{"rs", 0}, {"type", ASK_PRICE}, {"money", TIMES_PRICE}, {"dungeoId", dungeon}});
+        return Value::map(
+            {{"rs", 0}, {"type", ASK_PRICE}, {"money", TIMES_PRICE}, {"dungeoId", dungeon}});
     if (type != BUY) return Value::map({{"rs", BAD_REQUEST}});
     if (role.attr(GOLD) < TIMES_PRICE) return Value::map({{"rs", CANNOT_PAY}});
     role.setAttr(GOLD, role.attr(GOLD) - TIMES_PRICE);
@@ -104,7 +110,8 @@ Value DevEventRules::sweep(const Value& request, DevRole& role) {
     if (!stage) return Value::map({{"rs", NO_EVENT}});
     DevCampaign& campaign = role.state<DevCampaign>();
     if (campaign.stars(city) < DevCampaign::MAX_STARS) return Value::map({{"rs", NOT_WON}});
-    if (const int refused = unpaid(stage->type, stage->dungeon, role)) return Value::map({{"rs", refused}});
+    if (const int refused = unpaid(stage->type, stage->dungeon, role))
+        return Value::map({{"rs", refused}});
     if (role.attr(TAEL) < SWEEP_TAEL) return Value::map({{"rs", CANNOT_PAY}});
 
     Value rewards;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "component/shop/GoldCheck.h"
 #include "engine/action/Actions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -20,7 +21,6 @@
 #include "game/manager/TextureManager.h"
 #include "game/proxy/DungeonProxy.h"
 #include "game/proxy/RoleProxy.h"
-#include "component/shop/GoldCheck.h"
 #include "modules/dungeon/event/DungeonEvent.h"
 #include "modules/dungeon/panel/DungeonCityPanel.h"
 #include "modules/dungeon/panel/DungeonRewardPanel.h"
@@ -45,7 +45,8 @@ constexpr double BOX_BOUNCE = 10, BOX_BOUNCE_SECONDS = 0.5;
 constexpr int FOG_Z = 100, HERO_Z = 100, ATTACK_Z = 999, KNIFE_Z = 1000;
 constexpr const char* THRESHOLDS[] = {"starOne", "starTwo", "starThree"};
 constexpr const char* REWARDS[] = {"rewardId1", "rewardId2", "rewardId3"};
-constexpr const char* BOX_IMAGES[] = {"", "images/common/Icon_chest3.png", "images/common/Icon_chest1.png",
+constexpr const char* BOX_IMAGES[] = {"", "images/common/Icon_chest3.png",
+                                      "images/common/Icon_chest1.png",
                                       "images/common/Icon_chest2.png"};
 constexpr int BOUNCE_TAG = 7101;
 constexpr const char* OPEN_CITY = "images/dungeon/city_open.png";
@@ -53,8 +54,12 @@ constexpr const char* WON_CITY = "images/dungeon/city_star.png";
 constexpr const char* LOCKED_CITY = "images/dungeon/city_lock.png";
 
 std::string cityName(int slot) { return "city" + std::to_string(slot); }
-const char* cityTable(int64_t kind) { return kind == DungeonProxy::CHAPTER ? "EventConfig" : "AdventureEventConfig"; }
-const char* dungeonTable(int64_t kind) { return kind == DungeonProxy::CHAPTER ? "ChapterConfig" : "AdventureConfig"; }
+const char* cityTable(int64_t kind) {
+    return kind == DungeonProxy::CHAPTER ? "EventConfig" : "AdventureEventConfig";
+}
+const char* dungeonTable(int64_t kind) {
+    return kind == DungeonProxy::CHAPTER ? "ChapterConfig" : "AdventureConfig";
+}
 
 }  // namespace
 
@@ -83,7 +88,8 @@ void DungeonMapPanel::initPanel() {
         Widget* box = child<Widget>("DownPanel/box" + std::to_string(n));
         if (!box) continue;
         _boxPlaces[static_cast<std::size_t>(n - 1)] = box->getPosition();
-        addTouchEventListener(box, engine::Callback::bind(this, [this, n] { onBoxTap(n); }, "dungeon box"));
+        addTouchEventListener(box, engine::Callback::bind(
+                                       this, [this, n] { onBoxTap(n); }, "dungeon box"));
         storeWidget("boxBtn" + std::to_string(n), box);
     }
 }
@@ -162,7 +168,8 @@ void DungeonMapPanel::drawMap(int64_t kind, const Value& record) {
     if (!row) framework::logger::warn("dungeon %d: no design row, drawn without title", _dungeonId);
 
     setText("TopPanel/title", row.getText("name"));
-    setText("TopPanel/title_name", getTextWord(_kind == DungeonProxy::CHAPTER ? CHAPTER_TEXT : ADVENTURE_TEXT));
+    setText("TopPanel/title_name",
+            getTextWord(_kind == DungeonProxy::CHAPTER ? CHAPTER_TEXT : ADVENTURE_TEXT));
     if (Widget* buy = child<Widget>("TopPanel/buyTsBtn")) buy->setVisible(true);
     if (_knife && _knife->getLayer()) _knife->getLayer()->setVisible(false);
 
@@ -170,7 +177,9 @@ void DungeonMapPanel::drawMap(int64_t kind, const Value& record) {
     for (std::size_t i = 0; i < count; ++i) {
         Value entry = cities[i].clone();
         const ConfigRow city = services->configData().getConfigById(cityTable(_kind), entry["id"]);
-        if (!city) framework::logger::warn("dungeon %d: city %d has no design row", _dungeonId, entry["id"].asInt());
+        if (!city)
+            framework::logger::warn("dungeon %d: city %d has no design row", _dungeonId,
+                                    entry["id"].asInt());
         entry.set("_info", city ? city.toValue() : Value::map({{"ID", entry["id"]}}));
         if (city) chapter = city.getInt("chapter");
         const int slot = static_cast<int>(i) + 1;
@@ -178,16 +187,20 @@ void DungeonMapPanel::drawMap(int64_t kind, const Value& record) {
         if (!_animationPending) {
             layOutCity(slot, entry, true);
             if (i + 1 == count)
-                if (auto* scroll = child<engine::ScrollView>("ScrollView_1")) scroll->jumpToPercentHorizontal(_scrollTarget);
+                if (auto* scroll = child<engine::ScrollView>("ScrollView_1"))
+                    scroll->jumpToPercentHorizontal(_scrollTarget);
         } else {
             _heldBack = slot;
         }
     }
-    for (ConfigRow city : services->configData().getInfosFilterByOneKey(cityTable(_kind), "chapter", Value(chapter))) {
+    for (ConfigRow city : services->configData().getInfosFilterByOneKey(cityTable(_kind), "chapter",
+                                                                        Value(chapter))) {
         const int64_t sort = city.getInt("sort");
-        if (chapter == 0 || sort < static_cast<int64_t>(count) + 1 || sort > CITY_SLOTS || !getCityWidget(static_cast<int>(sort)))
+        if (chapter == 0 || sort < static_cast<int64_t>(count) + 1 || sort > CITY_SLOTS ||
+            !getCityWidget(static_cast<int>(sort)))
             continue;
-        Value locked = Value::map({{"id", city.getInt("ID")}, {"star", 0}, {"_info", city.toValue()}});
+        Value locked =
+            Value::map({{"id", city.getInt("ID")}, {"star", 0}, {"_info", city.toValue()}});
         _entries[static_cast<std::size_t>(sort - 1)] = locked;
         layOutCity(static_cast<int>(sort), locked, false);
     }
@@ -197,7 +210,8 @@ void DungeonMapPanel::drawMap(int64_t kind, const Value& record) {
         onEnergyUpdate();
     } else {
         setCount(record["times"].asInt(), record["timesTotal"].asInt());
-        if (auto* dungeons = proxy<DungeonProxy>()) dungeons->setCurrentTimes(record["times"].asInt());
+        if (auto* dungeons = proxy<DungeonProxy>())
+            dungeons->setCurrentTimes(record["times"].asInt());
     }
 }
 
@@ -212,14 +226,16 @@ void DungeonMapPanel::layOutCity(int slot, const Value& entry, bool open) {
     city->setVisible(true);
     setText(city, "name", info["name"].asText());
     for (int s = 1; s <= MAX_STARS; ++s)
-        if (Widget* star = child<Widget>(city, "xingPanel/Mxing" + std::to_string(s))) star->setVisible(s <= stars);
+        if (Widget* star = child<Widget>(city, "xingPanel/Mxing" + std::to_string(s)))
+            star->setVisible(s <= stars);
     auto& fog = _fogs[index];
     if (open) {
         if (fog) fog->finalize();
         fog = nullptr;
     } else if (!fog) {
         if (Services* services = getView().services()) {
-            fog = component::UICCBLayer::create(services->files(), FOG_EFFECT, child<Widget>(city, "effectPanel"));
+            fog = component::UICCBLayer::create(services->files(), FOG_EFFECT,
+                                                child<Widget>(city, "effectPanel"));
             if (fog) {
                 fog->setLocalZOrder(FOG_Z);
                 fog->pause();
@@ -257,7 +273,9 @@ void DungeonMapPanel::layOutCity(int slot, const Value& entry, bool open) {
         }
         if (!_wired[index]) {
             _wired[index] = true;
-            addTouchEventListener(city, engine::Callback::bind(this, [this, slot] { onCallItemTouch(slot); }, "dungeon city"));
+            addTouchEventListener(
+                city, engine::Callback::bind(
+                          this, [this, slot] { onCallItemTouch(slot); }, "dungeon city"));
         }
     }
 
@@ -265,11 +283,14 @@ void DungeonMapPanel::layOutCity(int slot, const Value& entry, bool open) {
     const int64_t icon = info["icon"].asInt();
     Game* game = gameOf(getView().getState());
     if (auto* marker = child<engine::ImageView>(city, "cityImg"); marker && game)
-        game->uiServices().textures.updateImageView(marker, !open ? LOCKED_CITY : stars > 0 ? WON_CITY : OPEN_CITY);
+        game->uiServices().textures.updateImageView(marker, !open       ? LOCKED_CITY
+                                                            : stars > 0 ? WON_CITY
+                                                                        : OPEN_CITY);
     if (mark) {
         mark->setVisible(icon == 1 || icon == 2);
         if (game && (icon == 1 || icon == 2))
-            game->uiServices().textures.updateImageView(mark, "images/guiNew/Icon_dungeon" + std::to_string(icon) + ".png");
+            game->uiServices().textures.updateImageView(
+                mark, "images/guiNew/Icon_dungeon" + std::to_string(icon) + ".png");
     }
     Widget* hero = child<Widget>(city, "heroIcon");
     const int64_t heroId = info["heroshowID"].asInt();
@@ -279,12 +300,15 @@ void DungeonMapPanel::layOutCity(int slot, const Value& entry, bool open) {
         hero->stopAllActions();
         if (shown && game) {
             if (auto* image = child<engine::ImageView>(hero, "icon"))
-                game->uiServices().textures.updateImageView(image, "images/heroIcon/" + std::to_string(heroId) + ".png");
+                game->uiServices().textures.updateImageView(
+                    image, "images/heroIcon/" + std::to_string(heroId) + ".png");
             hero->setLocalZOrder(HERO_Z);
             hero->setScale(0.5);
-            hero->runAction(engine::RepeatForever::create(engine::Sequence::create(
-                engine::MoveBy::create(HERO_BOB_SECONDS, {0, HERO_BOB}), engine::MoveBy::create(HERO_BOB_SECONDS, {0, -HERO_BOB}),
-                engine::MoveBy::create(HERO_BOB_SECONDS, {0, -HERO_BOB}), engine::MoveBy::create(HERO_BOB_SECONDS, {0, HERO_BOB}))));
+            hero->runAction(engine::RepeatForever::create(
+                engine::Sequence::create(engine::MoveBy::create(HERO_BOB_SECONDS, {0, HERO_BOB}),
+                                         engine::MoveBy::create(HERO_BOB_SECONDS, {0, -HERO_BOB}),
+                                         engine::MoveBy::create(HERO_BOB_SECONDS, {0, -HERO_BOB}),
+                                         engine::MoveBy::create(HERO_BOB_SECONDS, {0, HERO_BOB}))));
         }
     }
     city->setTouchEnabled(open);
@@ -302,7 +326,8 @@ void DungeonMapPanel::placeTarget(Widget* city) {
     arrow->setPosition({x, y});
     if (!_knife) {
         if (Services* services = getView().services()) {
-            _knife = component::UICCBLayer::create(services->files(), KNIFE_EFFECT, scroll->getInnerContainer());
+            _knife = component::UICCBLayer::create(services->files(), KNIFE_EFFECT,
+                                                   scroll->getInnerContainer());
             if (_knife) _knife->setLocalZOrder(KNIFE_Z);
         }
     }
@@ -339,8 +364,10 @@ void DungeonMapPanel::playStars(const Value& data) {
         star->runAction(engine::Sequence::create(
             engine::DelayTime::create(delay),
             engine::CallFunc::create(engine::Callback::bind(
-                this, [game] { game->uiServices().audio.playEffect(STAR_SOUND); }, "dungeon star sound")),
-            engine::FadeIn::create(STAR_FADE), engine::ScaleTo::create(STAR_SHRINK, STAR_END_SCALE)));
+                this, [game] { game->uiServices().audio.playEffect(STAR_SOUND); },
+                "dungeon star sound")),
+            engine::FadeIn::create(STAR_FADE),
+            engine::ScaleTo::create(STAR_SHRINK, STAR_END_SCALE)));
     }
     city->runAction(engine::Sequence::create(
         engine::DelayTime::create(last + REVEAL_DELAY),
@@ -375,7 +402,8 @@ void DungeonMapPanel::setBar(int64_t stars, const Value& boxes) {
         if (box.threshold <= 0) continue;
         setText(widget, "count", std::to_string(box.threshold));
         const Value ids = row.getJson(REWARDS[n - 1]);
-        box.reward = services && !ids.empty() ? services->configData().getRewardConfigById(ids[0]) : Value();
+        box.reward =
+            services && !ids.empty() ? services->configData().getRewardConfigById(ids[0]) : Value();
         _largest = std::max(_largest, box.threshold);
     }
     _stars = stars;
@@ -395,7 +423,8 @@ void DungeonMapPanel::setBoxStatuses(const Value& boxes) {
         Box& box = _boxes[static_cast<std::size_t>(n - 1)];
         box.status = status;
         auto* button = child<engine::Button>("DownPanel/box" + std::to_string(n));
-        if (button && game) game->uiServices().textures.updateButtonNormal(button, BOX_IMAGES[status]);
+        if (button && game)
+            game->uiServices().textures.updateButtonNormal(button, BOX_IMAGES[status]);
     };
     for (int n = 1; n <= 3; ++n) {
         Widget* widget = child<Widget>("DownPanel/box" + std::to_string(n));
@@ -420,7 +449,8 @@ void DungeonMapPanel::setBoxStatuses(const Value& boxes) {
     }
     setText("DownPanel/Image_55/Label_50", "/" + std::to_string(_largest));
     if (auto* bar = child<engine::LoadingBar>("DownPanel/ProgressBar"))
-        bar->setPercent(std::min(100.0, 100.0 * static_cast<double>(_stars) / static_cast<double>(_largest)));
+        bar->setPercent(
+            std::min(100.0, 100.0 * static_cast<double>(_stars) / static_cast<double>(_largest)));
 }
 
 void DungeonMapPanel::setCount(int64_t count, int64_t total) {
@@ -462,14 +492,17 @@ void DungeonMapPanel::playFightAnimation(const engine::Callback& start) {
     GC_PANEL_GUARD();
     setMask(true);
     Widget* city = getCityWidget(_tappedSort);
-    const Value entry = _tappedSort >= 1 && _tappedSort <= CITY_SLOTS ? _entries[static_cast<std::size_t>(_tappedSort - 1)] : Value();
+    const Value entry = _tappedSort >= 1 && _tappedSort <= CITY_SLOTS
+                            ? _entries[static_cast<std::size_t>(_tappedSort - 1)]
+                            : Value();
     Services* services = getView().services();
     if (!city || !services || entry["star"].asInt() > 0) {
         setMask(false);
         start();
         return;
     }
-    const ConfigRow attack = services->configData().getInfoFindByOneKey("DungeonAttackConfig", "cityID", Value(_tappedSort));
+    const ConfigRow attack = services->configData().getInfoFindByOneKey(
+        "DungeonAttackConfig", "cityID", Value(_tappedSort));
     const Value look = attack ? attack["name"] : Value();
     const std::string effect = look[0].isText() ? look[0].asText() : DEFAULT_ATTACK;
     auto layer = component::UICCBLayer::create(services->files(), effect, city, Value(), {}, true);
@@ -478,15 +511,14 @@ void DungeonMapPanel::playFightAnimation(const engine::Callback& start) {
         layer->setLocalZOrder(ATTACK_Z);
         layer->setDir(look[3].asReal(1) < 0 ? -1 : 1);
     }
-    city->runAction(engine::Sequence::create(
-        engine::DelayTime::create(ATTACK_SECONDS),
-        engine::CallFunc::create(engine::Callback::bind(
-            this,
-            [this, start] {
-                setMask(false);
-                start();
-            },
-            "dungeon attack done"))));
+    city->runAction(engine::Sequence::create(engine::DelayTime::create(ATTACK_SECONDS),
+                                             engine::CallFunc::create(engine::Callback::bind(
+                                                 this,
+                                                 [this, start] {
+                                                     setMask(false);
+                                                     start();
+                                                 },
+                                                 "dungeon attack done"))));
 }
 
 void DungeonMapPanel::onBuyBtn() {
@@ -520,10 +552,11 @@ void DungeonMapPanel::offerTimes(int64_t price) {
     const Value ask = engine::Callback::bind(
         this,
         [this, price] {
-            showMessageBox(getTextWord(BUY_TEXT) + std::to_string(price) + getTextWord(BUY_TAIL_TEXT),
-                           engine::Callback::bind(
-                               this, [this] { dispatchEvent(DungeonEvent::BUYTIMES_REQ, Value(2)); },
-                               "dungeon buy times"));
+            showMessageBox(
+                getTextWord(BUY_TEXT) + std::to_string(price) + getTextWord(BUY_TAIL_TEXT),
+                engine::Callback::bind(
+                    this, [this] { dispatchEvent(DungeonEvent::BUYTIMES_REQ, Value(2)); },
+                    "dungeon buy times"));
         },
         "dungeon offer times");
     isShowRechargeUI(Value::map({{"money", price}, {"callFunc", ask}}));
@@ -542,7 +575,8 @@ void DungeonMapPanel::onExitBtn() {
         if (city && !isFogged(slot)) city->setVisible(false);
     }
     for (int n = 1; n <= 3; ++n)
-        if (Widget* box = child<Widget>("DownPanel/box" + std::to_string(n))) box->setVisible(false);
+        if (Widget* box = child<Widget>("DownPanel/box" + std::to_string(n)))
+            box->setVisible(false);
     dispatchEvent(DungeonEvent::HIDE_SELF_EVENT);
 }
 

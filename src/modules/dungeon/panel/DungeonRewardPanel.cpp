@@ -47,9 +47,9 @@ void DungeonRewardPanel::onShowHandler(const Value& box) {
         const bool claimable = status == DungeonMapPanel::CLAIMABLE;
         button->setEnabled(claimable);
         button->setBright(claimable);
-        button->setTitleText(getTextWord(claimable ? CLAIM_TEXT
-                                                   : status == DungeonMapPanel::EARNED ? CLAIMED_TEXT
-                                                                                        : NOT_EARNED_TEXT));
+        button->setTitleText(getTextWord(claimable                           ? CLAIM_TEXT
+                                         : status == DungeonMapPanel::EARNED ? CLAIMED_TEXT
+                                                                             : NOT_EARNED_TEXT));
     }
     _claim = Value::map({{"boxNum", box["boxNum"]}, {"dungeoId", box["dungeoId"]}});
 }

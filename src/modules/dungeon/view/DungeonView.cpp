@@ -30,7 +30,9 @@ DungeonRewardPanel* DungeonView::getRewardPanel() {
 
 void DungeonView::setBackground(int64_t number) { getMapPanel()->setBackground(number); }
 
-void DungeonView::drawMap(int64_t kind, const engine::Value& record) { getMapPanel()->drawMap(kind, record); }
+void DungeonView::drawMap(int64_t kind, const engine::Value& record) {
+    getMapPanel()->drawMap(kind, record);
+}
 
 void DungeonView::hideCityPanel() {
     DungeonCityPanel* city = getCityPanel();

@@ -12,7 +12,8 @@ class DungeonRewardPanel;
 
 class DungeonView : public framework::BasicView {
 public:
-    explicit DungeonView(const engine::RefPtr<engine::Node>& root) : BasicView(root, "DungeonView") {}
+    explicit DungeonView(const engine::RefPtr<engine::Node>& root)
+        : BasicView(root, "DungeonView") {}
 
     DungeonMapPanel* getMapPanel();
     DungeonCityPanel* getCityPanel();
