@@ -7,6 +7,7 @@
 #include "modules/bag/BagModule.h"
 #include "modules/barrack/BarrackModule.h"
 #include "modules/battle/BattleModule.h"
+#include "modules/chat/ChatModule.h"
 #include "modules/checkTeam/CheckTeamModule.h"
 #include "modules/consigliere/ConsigliereModule.h"
 #include "modules/consigliereImg/ConsigliereImgModule.h"
@@ -95,6 +96,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["HeroModule"] = factoryOf<HeroModule>();
     setup.modules["HeroPokedexModule"] = factoryOf<HeroPokedexModule>();
     setup.modules["HeroTrainModule"] = factoryOf<HeroTrainModule>();
+    setup.modules["ChatModule"] = factoryOf<ChatModule>();
     setup.modules["LegionAdviceModule"] = factoryOf<LegionAdviceModule>();
     setup.modules["LegionApplyModule"] = factoryOf<LegionApplyModule>();
     setup.modules["LegionHallModule"] = factoryOf<LegionHallModule>();

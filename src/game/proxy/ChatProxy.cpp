@@ -93,17 +93,17 @@ void ChatProxy::onTriggerNet140000Resp(const Value& batch) {
 }
 
 ChatProxy::WorldSend ChatProxy::sendWorldChat(const std::string& context) {
-    const int64_t now = monotonicSeconds();
-    if (_lastWorldSend && now - *_lastWorldSend < WORLD_SEND_GAP) return WorldSend::TooSoon;
-    if (context == _lastWorldText) {
-        _lastWorldSend.reset();
-        return WorldSend::Repeat;
-    }
-    _lastWorldSend = now;
-    _lastWorldText = context;
+    const WorldSend verdict = _worldPacing.check(monotonicSeconds(), context);
+    if (verdict != WorldSend::Sent) return verdict;
     _pendingWorldText = context;
     onTriggerNet140000Req(Value::map({{"type", CHANNEL_WORLD}, {"context", context}, {"contextType", 1}}));
-    return WorldSend::Sent;
+    return verdict;
+}
+
+ChatProxy::WorldSend ChatProxy::sendLegionChat(const std::string& context) {
+    const WorldSend verdict = _legionPacing.check(monotonicSeconds(), context);
+    if (verdict == WorldSend::Sent) onTriggerNet140000Req(Value::map({{"type", CHANNEL_LEGION}, {"context", context}}));
+    return verdict;
 }
 
 std::string ChatProxy::takeRefusedWorldText() { return std::exchange(_refusedWorldText, {}); }

@@ -10,13 +10,13 @@
 // screen can send faster than the server allows; a world line the server
 // refuses is kept for the entry box.
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Value.h"
 #include "framework/module/BasicProxy.h"
+#include "game/proxy/ChatPacing.h"
 #include "game/manager/access/ChatAccess.h"
 
 namespace game {
@@ -29,9 +29,8 @@ public:
     static constexpr int CHANNEL_WORLD = 1;
     static constexpr int CHANNEL_LEGION = 2;
     static constexpr std::size_t MAX_LINES = 20;
-    static constexpr int64_t WORLD_SEND_GAP = 5;
 
-    enum class WorldSend { Sent, TooSoon, Repeat };
+    using WorldSend = ChatPacing::Verdict;
 
     ChatProxy();
 
@@ -46,6 +45,8 @@ public:
     // A world line {context}: refused within 5 s of the last line sent; the
     // same text again is refused too and does not count for the pacing.
     WorldSend sendWorldChat(const std::string& context);
+    // A legion line, paced as the world's on a pacing of its own.
+    WorldSend sendLegionChat(const std::string& context);
     // The text of the world line the server refused last, handed out once.
     std::string takeRefusedWorldText();
 
@@ -104,10 +105,7 @@ private:
     bool _isFromOther = false;
     engine::Value _otherPlayerData;
     int64_t _checkShieldType = 0;
-    // When the last paced world line went out; none before the first and
-    // after a refused repeat.
-    std::optional<int64_t> _lastWorldSend;
-    std::string _lastWorldText;
+    ChatPacing _worldPacing, _legionPacing;
     std::string _pendingWorldText;
     std::string _refusedWorldText;
 };

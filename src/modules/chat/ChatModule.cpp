@@ -1,0 +1,66 @@
+#include "modules/chat/ChatModule.h"
+
+#include "game/events/AppEvent.h"
+#include "game/GameOf.h"
+#include "game/proxy/ChatProxy.h"
+#include "modules/chat/view/ChatView.h"
+
+namespace game {
+
+using engine::Callback;
+using engine::Value;
+
+ChatModule::ChatModule(const std::string& stateName) : BasicModule(stateName, "ChatModule") {
+    moduleLevel = ModuleLevel::FREE_LEVEL;
+    uiLayerName = std::string(ModuleLayer::UI_3_LAYER);
+    showActionType = ModuleShowType::LEFT;
+}
+
+ChatView* ChatModule::getChatView() const { return static_cast<ChatView*>(getView()); }
+
+void ChatModule::initModule() {
+    BasicModule::initModule();
+    // Rows show faces from their first draw: rich text finds pictures by frame name.
+    if (Game* game = gameOf(getGameState())) game->engine().graphics.spriteFrames().addSpriteFramesWithFile(FACE_PLIST);
+    setView(framework::BasicView::create<ChatView>(engine::RefPtr<engine::Node>(getRootNode())));
+    const std::string chat(GameProxys::Chat);
+    addProxyEventListener(chat, std::string(AppEvent::PROXY_GET_CHAT_INFO),
+                          Callback::of<&ChatModule::onChatInfo>(this));
+    addProxyEventListener(chat, std::string(AppEvent::PROXY_CHAT_RESP),
+                          Callback::of<&ChatModule::onPrivateLine>(this));
+    addProxyEventListener(chat, std::string(AppEvent::PROXY_GET_CHATPERSON_INFO),
+                          Callback::of<&ChatModule::onPersonInfo>(this));
+    addProxyEventListener(chat, std::string(AppEvent::PROXY_PRIVATECHAT),
+                          Callback::of<&ChatModule::onPrivateChat>(this));
+}
+
+void ChatModule::onOpenModule(const Value& data) {
+    BasicModule::onOpenModule(data);
+    getChatView()->chooseTab(data);
+    if (_isSend) return;
+    _isSend = true;
+    if (auto* chat = proxy<ChatProxy>()) chat->onTriggerNet140009Req(Value::map());
+}
+
+void ChatModule::onHideSelfHandler() {
+    if (auto* chat = proxy<ChatProxy>()) {
+        const int64_t unread = chat->getNotRenderWorldChatNum() + chat->getNotRenderPrivateChatNum();
+        sendNotification(Value(AppEvent::NET_CHATNOTICE), Value(AppEvent::CHAT_NOSEE_UPDATE), Value(unread));
+    }
+    BasicModule::onHideSelfHandler();
+}
+
+void ChatModule::onShowOtherHandler(const Value& open) {
+    sendNotification(AppEvent::MODULE_EVENT, AppEvent::MODULE_OPEN_EVENT, open);
+}
+
+void ChatModule::onChatInfo(const Value& batch) { getChatView()->onChatInfo(batch); }
+
+void ChatModule::onPrivateLine(const Value& line) { getChatView()->onPrivateLine(line); }
+
+void ChatModule::onPersonInfo(const Value& reply) { getChatView()->onPersonInfo(reply); }
+
+void ChatModule::onPrivateChat(const Value& info) { getChatView()->onPrivateChat(info); }
+
+
+}  // namespace game
