@@ -5,6 +5,7 @@
 #include "support/devserver/DevArenaRules.h"
 #include "support/devserver/DevBanditRules.h"
 #include "support/devserver/DevBattleRules.h"
+#include "support/devserver/DevChatRules.h"
 #include "support/devserver/DevCityRules.h"
 #include "support/devserver/DevConnectionRules.h"
 #include "support/devserver/DevConsigliereRules.h"
@@ -51,6 +52,7 @@ DevRuleRegistry::DevRuleRegistry(const DevServices& services) : _services(servic
     add(10, std::make_unique<DevShopRules>(services.tables));
     add(13, std::make_unique<DevEquipRules>(services.tables));
     add(13, std::make_unique<DevOrdnanceRules>(services.tables));
+    add(14, std::make_unique<DevChatRules>(services));
     add(15, std::make_unique<DevLotteryRules>(services.tables));
     add(16, std::make_unique<DevMailRules>(services));
     add(19, std::make_unique<DevTaskRules>(services.tables));

@@ -1,0 +1,88 @@
+// The development server's chat: a world line heard by every role, a legion
+// line refused without a legion, a private chat found by name and its line
+// reaching the other role, the cards of roles and scripted players, and the
+// block list of each kind.
+#include "support/devserver/DevChatRules.h"
+
+#include "DevServerFixture.h"
+#include "support/devserver/DevRole.h"
+
+namespace devservertest {
+namespace {
+
+using testsupport::DevChatRules;
+using testsupport::DevRole;
+
+struct DevChatRulesTest : DevServerFixture {
+    DevChatRulesTest() {
+        server.world().role("k1")->name = "赵云";
+        server.world().role("k2")->name = "关羽";
+    }
+    // The next push of a command that reaches a client.
+    Value nextPush(LoopbackWebSocketClient& client, uint32_t cmdId) {
+        std::size_t seen = 0;
+        for (int turn = 0; turn < 50; ++turn) {
+            advance(0.1);
+            pump.pumpUntil([&] { return client.messages().size() > seen; }, 5);
+            for (; seen < client.messages().size(); ++seen)
+                for (const Reply& r : decode(client.messages()[seen]))
+                    if (r.cmdId == cmdId) return r.fields;
+        }
+        return Value();
+    }
+    LoopbackWebSocketClient& c1 = loggedIn("k1");
+    LoopbackWebSocketClient& c2 = loggedIn("k2");
+    const Value id2 = Value(DevRole::idBytes(server.world().role("k2")->playerId()));
+};
+
+TEST_F(DevChatRulesTest, AWorldLineIsHeardByEveryRole) {
+    const Value reply = call(c1, 14, 140000, Value::map({{"type", 1}, {"context", "早"}, {"contextType", 1}}));
+    ASSERT_EQ(reply["chats"].size(), 1u);
+    EXPECT_EQ(reply["chats"][0]["name"], Value("赵云"));
+    EXPECT_EQ(reply["chats"][0]["context"], Value("早"));
+    const Value heard = nextPush(c2, 140000);
+    ASSERT_EQ(heard["chats"].size(), 1u);
+    EXPECT_EQ(heard["type"], Value(1));
+    EXPECT_EQ(heard["chats"][0]["context"], Value("早"));
+    EXPECT_EQ(heard["chats"][0]["playerId"], Value(DevRole::idBytes(server.world().role("k1")->playerId())));
+    EXPECT_EQ(call(c1, 14, 140000, Value::map({{"type", 2}, {"context", "集合"}}))["rs"].asInt(),
+              DevChatRules::NOT_ALLOWED)
+        << "no legion";
+}
+
+TEST_F(DevChatRulesTest, APrivateLineReachesThePlayerFoundByName) {
+    struct Case {
+        const char* name;
+        int rs;
+    } cases[] = {{"关羽", 0}, {"马超", 0}, {"无名氏", DevChatRules::NO_PLAYER}, {"赵云", DevChatRules::NOT_ALLOWED}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Value found = call(c1, 14, 140004, Value::map({{"type", 1}, {"name", c.name}}));
+        EXPECT_EQ(found["rs"].asInt(), c.rs);
+        if (c.rs == 0) {
+            EXPECT_EQ(found["info"]["name"], Value(c.name));
+        }
+    }
+    EXPECT_EQ(call(c1, 14, 140002, Value::map({{"context", "明日来战"}, {"playerId", id2}}))["rs"].asInt(), 0);
+    const Value heard = nextPush(c2, 140003);
+    EXPECT_EQ(heard["chatInfo"]["context"], Value("明日来战"));
+    EXPECT_EQ(heard["chatInfo"]["type"], Value(0));
+    EXPECT_EQ(heard["chatInfo"]["name"], Value("赵云"));
+    EXPECT_EQ(call(c1, 14, 140001, Value::map({{"name", "马超"}}))["info"]["name"], Value("马超"));
+}
+
+TEST_F(DevChatRulesTest, EachKindHasItsOwnBlockList) {
+    const Value scripted = Value(DevRole::idBytes(9001));
+    EXPECT_EQ(call(c1, 14, 140005, Value::map({{"type", 1}, {"playerId", scripted}}))["rs"].asInt(), 0);
+    EXPECT_EQ(call(c1, 14, 140005, Value::map({{"type", 1}, {"playerId", scripted}}))["rs"].asInt(), 0)
+        << "blocking again keeps one entry";
+    Value chat = call(c1, 14, 140006, Value::map({{"type", 1}}));
+    ASSERT_EQ(chat["infos"].size(), 1u);
+    EXPECT_EQ(chat["infos"][0]["name"], Value("马超"));
+    EXPECT_EQ(call(c1, 14, 140006, Value::map({{"type", 0}}))["infos"].size(), 0u);
+    call(c1, 14, 140007, Value::map({{"type", 1}, {"playerId", scripted}}));
+    EXPECT_EQ(call(c1, 14, 140006, Value::map({{"type", 1}}))["infos"].size(), 0u);
+}
+
+}  // namespace
+}  // namespace devservertest

@@ -1,0 +1,150 @@
+#include "support/devserver/DevChatRules.h"
+
+#include <algorithm>
+
+#include "support/devserver/DevLegions.h"
+#include "support/devserver/DevRole.h"
+#include "support/devserver/DevScriptedPlayers.h"
+#include "support/devserver/DevWorld.h"
+
+namespace testsupport {
+
+using engine::Value;
+
+namespace {
+
+constexpr int LEVEL = 110, ICON = 112, VIP_LEVEL = 114;
+constexpr int64_t WORLD = 1, LEGION = 2, PRIVATE = 0;
+
+uint64_t idOf(const Value& bytes) {
+    if (!bytes.isText()) return 0;
+    const std::string_view raw = bytes.textRef();
+    uint64_t id = 0;
+    for (std::size_t i = 0; i < raw.size() && i < 8; ++i)
+        id |= uint64_t{static_cast<unsigned char>(raw[i])} << (8 * i);
+    return id;
+}
+
+Value rs(int code) { return Value::map({{"rs", code}}); }
+
+}  // namespace
+
+void DevChatRules::newRole(DevRole& role, double) { role.states().add<DevChatBlocks>(); }
+
+Value DevChatRules::line(DevRole& role, int64_t type, const std::string& context, int64_t time) const {
+    auto* legions = _services.world.states().find<DevLegions>();
+    DevLegions::Legion* legion = legions ? legions->legionOf(role.playerId()) : nullptr;
+    return Value::map({{"playerId", DevRole::idBytes(role.playerId())},
+                       {"name", role.name},
+                       {"type", type},
+                       {"iconId", role.attr(ICON)},
+                       {"context", context},
+                       {"time", time},
+                       {"vipLevel", role.attr(VIP_LEVEL)},
+                       {"playerType", 0},
+                       {"pendantId", 1},
+                       {"legionName", legion ? legion->name : ""},
+                       {"level", role.attr(LEVEL)},
+                       {"extendValue", 0}});
+}
+
+Value DevChatRules::player(const Value& playerId, const std::string& name) const {
+    const uint64_t id = idOf(playerId);
+    if (!id && name.empty()) return Value();
+    DevRole* role = id ? _services.world.roleById(id) : _services.world.roleNamed(name);
+    if (role) {
+        auto* legions = _services.world.states().find<DevLegions>();
+        DevLegions::Legion* legion = legions ? legions->legionOf(role->playerId()) : nullptr;
+        return Value::map({{"playerId", DevRole::idBytes(role->playerId())},
+                           {"name", role->name},
+                           {"iconId", role->attr(ICON)},
+                           {"level", role->attr(LEVEL)},
+                           {"legion", legion ? legion->name : ""}});
+    }
+    for (const DevScriptedPlayer& p : SCRIPTED_PLAYERS) {
+        if (id ? p.playerId != id : name != p.name) continue;
+        return Value::map({{"playerId", DevRole::idBytes(p.playerId)},
+                           {"name", p.name},
+                           {"iconId", p.iconId},
+                           {"level", 10},
+                           {"legion", ""}});
+    }
+    return Value();
+}
+
+Value DevChatRules::channelLine(const DevCall& call) {
+    DevRole& role = *call.role;
+    const int64_t type = call.fields["type"].asInt();
+    const std::string context = call.fields["context"].asText();
+    if (context.empty() || (type != WORLD && type != LEGION)) return rs(NO_PLAYER);
+    const Value batch = Value::map({{"type", type}, {"chats", Value::list({line(role, type, context, call.serverTime)})}});
+    if (type == WORLD) {
+        for (const auto& [account, other] : _services.world.roles())
+            if (other.get() != &role) other->journal().push(14, 140000, batch);
+        return batch;
+    }
+    auto* legions = _services.world.states().find<DevLegions>();
+    DevLegions::Legion* legion = legions ? legions->legionOf(role.playerId()) : nullptr;
+    if (!legion) return rs(NOT_ALLOWED);
+    for (const DevLegions::Member& m : legion->members) {
+        if (m.account.empty() || m.account == role.account()) continue;
+        if (DevRole* member = _services.world.role(m.account)) member->journal().push(14, 140000, batch);
+    }
+    return batch;
+}
+
+std::optional<Value> DevChatRules::answer(const DevCall& call) {
+    if (!call.role) return std::nullopt;
+    DevRole& role = *call.role;
+    const Value& f = call.fields;
+    switch (call.cmdId) {
+    case 140000:
+        return channelLine(call);
+    case 140001: {
+        const Value info = player(f["playerId"], f["name"].asText());
+        if (info.isNull()) return rs(NO_PLAYER);
+        return Value::map({{"rs", 0}, {"info", info}});
+    }
+    case 140002: {
+        const Value info = player(f["playerId"], "");
+        if (info.isNull() || f["context"].asText().empty()) return rs(NO_PLAYER);
+        if (DevRole* target = _services.world.roleById(idOf(f["playerId"])))
+            target->journal().push(
+                14, 140003, Value::map({{"chatInfo", line(role, PRIVATE, f["context"].asText(), call.serverTime)}}));
+        return rs(0);
+    }
+    case 140004: {
+        const Value info = f["type"].asInt() == 1 ? player(Value(), f["name"].asText()) : player(f["playerId"], "");
+        if (info.isNull()) return rs(NO_PLAYER);
+        if (idOf(info["playerId"]) == role.playerId()) return rs(NOT_ALLOWED);
+        return Value::map({{"rs", 0}, {"info", info}});
+    }
+    case 140005: {
+        const Value info = player(f["playerId"], "");
+        if (info.isNull() || idOf(info["playerId"]) == role.playerId()) return rs(NO_PLAYER);
+        std::vector<Value>& list = role.state<DevChatBlocks>().byKind[f["type"].asInt()];
+        const bool held = std::any_of(list.begin(), list.end(),
+                                      [&](const Value& e) { return e["playerId"] == info["playerId"]; });
+        if (!held && list.size() >= BLOCK_CAP) return rs(NOT_ALLOWED);
+        if (!held)
+            list.push_back(
+                Value::map({{"playerId", info["playerId"]}, {"name", info["name"]}, {"iconId", info["iconId"]}}));
+        return rs(0);
+    }
+    case 140006:
+        return Value::map({{"rs", 0},
+                           {"type", f["type"]},
+                           {"infos", Value::listOf(role.state<DevChatBlocks>().byKind[f["type"].asInt()])}});
+    case 140007: {
+        std::vector<Value>& list = role.state<DevChatBlocks>().byKind[f["type"].asInt()];
+        std::erase_if(list, [&](const Value& e) { return e["playerId"] == f["playerId"]; });
+        return rs(0);
+    }
+    case 140009:
+        return Value::map({{"type", 0}});
+    default:
+        return std::nullopt;
+    }
+}
+
+}  // namespace testsupport
