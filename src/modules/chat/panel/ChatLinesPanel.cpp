@@ -16,6 +16,7 @@
 #include "game/proxy/RoleProxy.h"
 #include "modules/chat/ChatCommon.h"
 #include "modules/chat/panel/ChatPanel.h"
+#include "modules/chat/panel/EmotionPanel.h"
 #include "modules/chat/view/ChatView.h"
 
 namespace game {
@@ -26,6 +27,9 @@ namespace {
 
 constexpr const char* LIST = "worldListView";
 constexpr const char* NEW_LINES = "sendPanel/Button_16";
+
+// The picker's number of a tab: world 0, private 1, legion 2.
+int emotionNumber(int tab) { return tab == 3 ? 1 : tab == 2 ? 2 : 0; }
 
 }  // namespace
 
@@ -68,8 +72,11 @@ void ChatLinesPanel::registerEvents() {
         more->setVisible(false);
         addTouchEventListener(more, take<&ChatLinesPanel::onNewLinesTouch>());
     }
-    if (_list)
+    if (auto* faces = child("sendPanel/emotionBtn")) addTouchEventListener(faces, take<&ChatLinesPanel::onEmotionTouch>());
+    if (_list) {
         component::ComponentUtils::isListViewInBottom(_list, take<&ChatLinesPanel::onScrolledToBottom>());
+        addTouchEventListener(_list, take<&ChatLinesPanel::closeEmotion>());
+    }
 }
 
 void ChatLinesPanel::onShowHandler(const Value&) {
@@ -232,6 +239,24 @@ void ChatLinesPanel::selectEmotion(int64_t faceId) {
 void ChatLinesPanel::canTouchEmotion() {
     GC_PANEL_GUARD();
     _isEmotion = false;
+}
+
+void ChatLinesPanel::onEmotionTouch() {
+    GC_PANEL_GUARD();
+    if (_isEmotion) {
+        closeEmotion();
+        return;
+    }
+    if (BasicPanel* picker = getPanel(EmotionPanel::NAME)) {
+        picker->show(Value(emotionNumber(_tab)));
+        _isEmotion = true;
+    }
+}
+
+void ChatLinesPanel::closeEmotion() {
+    GC_PANEL_GUARD();
+    _isEmotion = false;
+    if (BasicPanel* picker = getPanel(EmotionPanel::NAME); picker && picker->isVisible()) picker->hide();
 }
 
 void ChatLinesPanel::startSend() {

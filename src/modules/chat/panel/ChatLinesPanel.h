@@ -54,6 +54,9 @@ public:
     // Appends the face's code to the entry box, the seventh of a message refused.
     void selectEmotion(int64_t faceId);
     void canTouchEmotion();
+    // The emoticon button: opens the picker for this tab, or closes it.
+    void onEmotionTouch();
+    void closeEmotion();
     void onClickActor(const engine::Value& touch);
     void onClickMyActor();
     void onVoiceTouch();

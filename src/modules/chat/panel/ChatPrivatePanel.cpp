@@ -64,6 +64,7 @@ std::string ChatPrivatePanel::getRecipientName() {
 
 void ChatPrivatePanel::onSendTouch() {
     GC_PANEL_GUARD();
+    closeEmotion();
     const std::string text = getInputText();
     if (text.empty()) {
         showSysMessage(EMPTY_TEXT);

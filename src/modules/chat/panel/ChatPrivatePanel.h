@@ -12,7 +12,6 @@ namespace game {
 class ChatPrivatePanel : public ChatLinesPanel {
 public:
     static constexpr const char* NAME = "ChatPrivatePanel";
-    static constexpr int EMOTION_NUMBER = 1;
     static constexpr const char* EMPTY_TEXT = "不可发送空消息！";
     static constexpr const char* NO_PLAYER_TEXT = "找不到对应的玩家";
     static constexpr const char* SELF_TEXT = "不能与自己私聊！";

@@ -33,6 +33,7 @@ void LegionChatPanel::onSendTouch() {
         showSysMessage(getTextWord(NO_LEGION_TEXT));
         return;
     }
+    closeEmotion();
     auto* chat = proxy<ChatProxy>();
     const std::string text = getInputText();
     if (!chat || text.empty()) return;

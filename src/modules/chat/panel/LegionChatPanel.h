@@ -9,7 +9,6 @@ namespace game {
 class LegionChatPanel : public ChatLinesPanel {
 public:
     static constexpr const char* NAME = "LegionChatPanel";
-    static constexpr int EMOTION_NUMBER = 2;
     static constexpr int NO_LEGION_TEXT = 915;
 
     LegionChatPanel(framework::BasicView& view, const std::string& name) : ChatLinesPanel(view, name, 2, true) {}

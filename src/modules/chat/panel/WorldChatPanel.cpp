@@ -36,6 +36,7 @@ void WorldChatPanel::takeRefusedLine() {
 
 void WorldChatPanel::onSendTouch() {
     GC_PANEL_GUARD();
+    closeEmotion();
     auto* chat = proxy<ChatProxy>();
     const std::string text = getInputText();
     if (!chat || text.empty()) return;

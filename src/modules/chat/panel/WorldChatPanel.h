@@ -10,7 +10,6 @@ namespace game {
 class WorldChatPanel : public ChatLinesPanel {
 public:
     static constexpr const char* NAME = "WorldChatPanel";
-    static constexpr int EMOTION_NUMBER = 0;
 
     WorldChatPanel(framework::BasicView& view, const std::string& name) : ChatLinesPanel(view, name, 1, true) {}
 

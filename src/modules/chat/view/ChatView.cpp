@@ -6,6 +6,7 @@
 #include "modules/chat/event/ChatEvent.h"
 #include "modules/chat/panel/ChatPanel.h"
 #include "modules/chat/panel/ChatPrivatePanel.h"
+#include "modules/chat/panel/EmotionPanel.h"
 #include "modules/chat/panel/LegionChatPanel.h"
 #include "modules/chat/panel/WorldChatPanel.h"
 
@@ -15,6 +16,7 @@ using engine::Value;
 
 void ChatView::registerPanels() {
     registerPanel<ChatPanel>();
+    registerPanel<EmotionPanel>();
     registerPanel<WorldChatPanel>();
     registerPanel<ChatPrivatePanel>();
     registerPanel<LegionChatPanel>();
