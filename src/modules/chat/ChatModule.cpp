@@ -1,8 +1,11 @@
 #include "modules/chat/ChatModule.h"
 
 #include "game/events/AppEvent.h"
+#include "framework/module/ReplyCode.h"
 #include "game/GameOf.h"
 #include "game/proxy/ChatProxy.h"
+#include "modules/chat/event/ChatEvent.h"
+#include "modules/chat/panel/ShieldChatPanel.h"
 #include "modules/chat/view/ChatView.h"
 
 namespace game {
@@ -23,6 +26,8 @@ void ChatModule::initModule() {
     // Rows show faces from their first draw: rich text finds pictures by frame name.
     if (Game* game = gameOf(getGameState())) game->engine().graphics.spriteFrames().addSpriteFramesWithFile(FACE_PLIST);
     setView(framework::BasicView::create<ChatView>(engine::RefPtr<engine::Node>(getRootNode())));
+    getView()->addEventListener(ChatEvent::SEND_CHATSHIELD_INFO_REQ,
+                                Callback::of<&ChatModule::onShieldListReq>(this));
     const std::string chat(GameProxys::Chat);
     addProxyEventListener(chat, std::string(AppEvent::PROXY_GET_CHAT_INFO),
                           Callback::of<&ChatModule::onChatInfo>(this));
@@ -32,6 +37,8 @@ void ChatModule::initModule() {
                           Callback::of<&ChatModule::onPersonInfo>(this));
     addProxyEventListener(chat, std::string(AppEvent::PROXY_PRIVATECHAT),
                           Callback::of<&ChatModule::onPrivateChat>(this));
+    addProxyEventListener(chat, std::string(AppEvent::PROXY_SHIELDCHAT_INFO),
+                          Callback::of<&ChatModule::onShieldInfo>(this));
 }
 
 void ChatModule::onOpenModule(const Value& data) {
@@ -61,6 +68,18 @@ void ChatModule::onPrivateLine(const Value& line) { getChatView()->onPrivateLine
 void ChatModule::onPersonInfo(const Value& reply) { getChatView()->onPersonInfo(reply); }
 
 void ChatModule::onPrivateChat(const Value& info) { getChatView()->onPrivateChat(info); }
+
+// The mail screens ask for the mail block list: only the chat's kind is drawn here.
+void ChatModule::onShieldInfo(const Value& list) {
+    if (!framework::replySucceeded(list) || list["type"].asInt() != ShieldChatPanel::CHAT_BLOCK) return;
+    if (auto* panel = dynamic_cast<ShieldChatPanel*>(getChatView()->getPanel(ShieldChatPanel::NAME));
+        panel && panel->isVisible())
+        panel->onShieldChatInfoResp(list);
+}
+
+void ChatModule::onShieldListReq(const Value& kind) {
+    if (auto* chat = proxy<ChatProxy>()) chat->onShieldPlayerListReq(kind.asInt());
+}
 
 
 }  // namespace game

@@ -27,6 +27,8 @@ public:
     void onPrivateLine(const engine::Value& line);
     void onPersonInfo(const engine::Value& reply);
     void onPrivateChat(const engine::Value& info);
+    void onShieldInfo(const engine::Value& list);
+    void onShieldListReq(const engine::Value& kind);
 
     ChatView* getChatView() const;
     bool isSend() const { return _isSend; }

@@ -6,6 +6,7 @@ namespace game {
 struct ChatEvent {
     static constexpr const char* HIDE_SELF_EVENT = "hide_self_event";
     static constexpr const char* SHOW_OTHER_EVENT = "show_other_event";
+    static constexpr const char* SEND_CHATSHIELD_INFO_REQ = "send_chatshield_info_req";
 };
 
 }  // namespace game

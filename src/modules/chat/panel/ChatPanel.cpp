@@ -21,6 +21,12 @@ void ChatPanel::initPanel() {
     const int titles[] = {WORLD_TEXT, LEGION_TEXT, PRIVATE_TEXT};
     for (int i = 0; i < 3; ++i) _tabs->addTabPanel(TABS[i], getTextWord(titles[i]));
     _tabs->setTabSelectByName(TABS[0]);
+    if (auto* blocks = child("stopBg/stopBtn")) addTouchEventListener(blocks, take<&ChatPanel::onShieldTouch>());
+}
+
+void ChatPanel::onShieldTouch() {
+    GC_PANEL_GUARD();
+    if (BasicPanel* blocks = getPanel("ShieldChatPanel")) blocks->show();
 }
 
 void ChatPanel::onClosePanelHandler() { static_cast<ChatView&>(getView()).hideModuleHandler(); }

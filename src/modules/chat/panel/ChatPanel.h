@@ -35,6 +35,8 @@ public:
     void showPanel(const std::string& panelName, const engine::Value& data);
     void updateRedCount(int tab, int64_t count);
     void hideRedPoint(int tab);
+    // The block-list button.
+    void onShieldTouch();
     // A player card answer: the card is the mail and friends screens' popup.
     void onShowInfo(const engine::Value& reply);
     component::UITabControl* getTabs();

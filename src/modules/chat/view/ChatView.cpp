@@ -8,6 +8,7 @@
 #include "modules/chat/panel/ChatPrivatePanel.h"
 #include "modules/chat/panel/EmotionPanel.h"
 #include "modules/chat/panel/LegionChatPanel.h"
+#include "modules/chat/panel/ShieldChatPanel.h"
 #include "modules/chat/panel/WorldChatPanel.h"
 
 namespace game {
@@ -17,6 +18,7 @@ using engine::Value;
 void ChatView::registerPanels() {
     registerPanel<ChatPanel>();
     registerPanel<EmotionPanel>();
+    registerPanel<ShieldChatPanel>();
     registerPanel<WorldChatPanel>();
     registerPanel<ChatPrivatePanel>();
     registerPanel<LegionChatPanel>();
