@@ -25,6 +25,8 @@ void ChatPrivatePanel::initPanel() {
 void ChatPrivatePanel::registerEvents() {
     ChatLinesPanel::registerEvents();
     if (auto* send = child("sendPanel/sendBtn")) addTouchEventListener(send, take<&ChatPrivatePanel::onSendTouch>());
+    if (auto* friends = child("sendPanel/FriendImg"))
+        addTouchEventListener(friends, take<&ChatPrivatePanel::onFriendTouch>());
 }
 
 void ChatPrivatePanel::onShowHandler(const Value& data) {
@@ -37,6 +39,11 @@ void ChatPrivatePanel::onShowHandler(const Value& data) {
 void ChatPrivatePanel::updateChatInfos(const Value& line) {
     GC_PANEL_GUARD();
     if (!isOwn(line)) updateChatLineInfo(line);
+}
+
+void ChatPrivatePanel::onFriendTouch() {
+    GC_PANEL_GUARD();
+    if (BasicPanel* picker = getPanel("ChatFriendPanel")) picker->show();
 }
 
 void ChatPrivatePanel::updatePanel(const Value& record) {

@@ -29,6 +29,8 @@ public:
     // The looked-up player {playerId, ...}: the typed text goes to it.
     void updateData(const engine::Value& info);
     void onSendTouch();
+    // The friend button: the friend picker.
+    void onFriendTouch();
 
     std::string getRecipientName();
     engine::Value getRecipientId();

@@ -4,6 +4,7 @@
 #include "engine/ui/ListView.h"
 #include "game/proxy/ChatProxy.h"
 #include "modules/chat/event/ChatEvent.h"
+#include "modules/chat/panel/ChatFriendPanel.h"
 #include "modules/chat/panel/ChatPanel.h"
 #include "modules/chat/panel/ChatPrivatePanel.h"
 #include "modules/chat/panel/EmotionPanel.h"
@@ -22,6 +23,7 @@ void ChatView::registerPanels() {
     registerPanel<WorldChatPanel>();
     registerPanel<ChatPrivatePanel>();
     registerPanel<LegionChatPanel>();
+    registerPanel<ChatFriendPanel>();
 }
 
 ChatPanel* ChatView::getChatPanel() { return static_cast<ChatPanel*>(getPanel(ChatPanel::NAME)); }
