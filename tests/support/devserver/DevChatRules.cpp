@@ -79,8 +79,8 @@ Value DevChatRules::channelLine(const DevCall& call) {
     if (context.empty() || (type != WORLD && type != LEGION)) return rs(NO_PLAYER);
     const Value batch = Value::map({{"type", type}, {"chats", Value::list({line(role, type, context, call.serverTime)})}});
     if (type == WORLD) {
-        for (const auto& [account, other] : _services.world.roles())
-            if (other.get() != &role) other->journal().push(14, 140000, batch);
+        for (DevRole* other : _services.world.roles())
+            if (other != &role) other->journal().push(14, 140000, batch);
         return batch;
     }
     auto* legions = _services.world.states().find<DevLegions>();

@@ -34,8 +34,6 @@ public:
     std::vector<DevRole*> roles() const;
 
     DevStates& states() { return _states; }
-    // Every role, by account.
-    const std::map<std::string, std::unique_ptr<DevRole>>& roles() const { return _roles; }
 
 private:
     DevTables& _tables;
