@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/render/FrameListFinder.h"
 #include "engine/render/RenderContext.h"
 #include "engine/text/Graphics.h"
 
@@ -34,7 +35,7 @@ RefPtr<Scale9Sprite> Scale9Sprite::createWithSpriteFrame(RefPtr<SpriteFrame> fra
 RefPtr<Scale9Sprite> Scale9Sprite::createWithSpriteFrameName(const std::string& name,
                                                              const Rect& capInsets) {
     Graphics* g = Graphics::current();
-    RefPtr<SpriteFrame> frame = g ? g->spriteFrames().getSpriteFrameByName(name) : nullptr;
+    RefPtr<SpriteFrame> frame = g ? findSpriteFrame(g->spriteFrames(), name) : nullptr;
     if (!frame) logError("sprite frame \"" + name + "\" not found");
     return createWithSpriteFrame(std::move(frame), capInsets);
 }

@@ -1,6 +1,7 @@
 #include "engine/draw/Sprite.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/FrameListFinder.h"
 #include "engine/render/RenderContext.h"
 #include "engine/text/Graphics.h"
 
@@ -93,7 +94,7 @@ void Sprite::setSpriteFrame(RefPtr<SpriteFrame> frame) {
 
 void Sprite::setSpriteFrame(const std::string& name) {
     Graphics* g = Graphics::current();
-    RefPtr<SpriteFrame> frame = g ? g->spriteFrames().getSpriteFrameByName(name) : nullptr;
+    RefPtr<SpriteFrame> frame = g ? findSpriteFrame(g->spriteFrames(), name) : nullptr;
     if (!frame) {
         logError("sprite frame \"" + name + "\" not found");
         usePlaceholder({});

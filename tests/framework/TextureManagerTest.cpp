@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/ErrorBoundary.h"
+#include "engine/render/FrameListFinder.h"
 #include "engine/scene/Director.h"
 #include "support/LogCapture.h"
 #include "support/TestPaths.h"
@@ -146,6 +147,20 @@ TEST_F(TextureManagerTest, ImageWidgetsShowFramesFromTheirPageFrameList) {
 
     auto file = engine::ImageView::create();
     EXPECT_EQ(textures.updateImageViewFile(file.get(), "bg/ui/BattleBgImg.webp"), (engine::Size{960, 480}));
+}
+
+TEST_F(TextureManagerTest, FramesOfAnAtlasNotYetReadAreFoundByName) {
+    // As a layout names them: by atlas key, with no preload of the page's list.
+    engine::SpriteFrameCache& frames = graphics.spriteFrames();
+    ASSERT_FALSE(frames.isSpriteFramesWithFileLoaded("ui/heroPortrait_ui_resouce_big_2.plist"));
+    auto sprite = engine::Sprite::createWithSpriteFrameName("images/heroPortrait/5.png");
+    EXPECT_EQ(rectOf(*sprite), (engine::Rect{1, 1, 389, 571}));
+    EXPECT_FALSE(sprite->isPlaceholder());
+    EXPECT_TRUE(frames.isSpriteFramesWithFileLoaded("ui/heroPortrait_ui_resouce_big_2.plist"));
+
+    for (const char* absent : {"images/itemIcon/nothing.png", "images/noIndex/1.png", "a.png"})
+        EXPECT_FALSE(engine::findSpriteFrame(frames, absent)) << absent;
+    EXPECT_TRUE(log.empty());  // a miss here is the caller's to report
 }
 
 TEST_F(TextureManagerTest, NineSliceSpritesHaveNoFallback) {

@@ -6,6 +6,7 @@
 #include "engine/action/Repeat.h"
 #include "engine/anim/Animation.h"
 #include "engine/draw/Sprite.h"
+#include "engine/render/FrameListFinder.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Graphics.h"
 #include "engine/text/TextRasterizer.h"
@@ -52,7 +53,7 @@ std::vector<engine::RefPtr<engine::SpriteFrame>> animFrames(const std::string& p
     engine::Graphics* g = engine::Graphics::current();
     if (!g) return frames;
     for (int i = 1;; ++i) {
-        auto frame = g->spriteFrames().getSpriteFrameByName(prefix + std::to_string(i) + ".png");
+        auto frame = engine::findSpriteFrame(g->spriteFrames(), prefix + std::to_string(i) + ".png");
         if (!frame) break;
         frames.push_back(frame);
     }
@@ -191,7 +192,7 @@ void RichLabel::setData(const engine::Value& elements, double width, const engin
         if (!img.empty()) {
             if (!g) continue;
             auto texture = g->textures().getTextureForKey(img);
-            auto frame = g->spriteFrames().getSpriteFrameByName(img);
+            auto frame = engine::findSpriteFrame(g->spriteFrames(), img);
             if (!texture && !frame) continue;
             const engine::Size size = texture ? engine::Size{static_cast<double>(texture->width()), static_cast<double>(texture->height())}
                                               : frame->getOriginalSize();
@@ -318,7 +319,7 @@ void RichLabel::layoutLines() {
                 auto* image = static_cast<engine::ImageView*>(takeWidget(dic_img, "img_", Kind::Image));
                 image->stopAllActions();
                 engine::Graphics* g = engine::Graphics::current();
-                const bool frame = g && g->spriteFrames().getSpriteFrameByName(r.str);
+                const bool frame = g && engine::findSpriteFrame(g->spriteFrames(), r.str);
                 image->loadTexture({r.str, frame ? engine::ImageSourceType::Frame : engine::ImageSourceType::File});
                 image->setTouchEnabled(!r.data.isNull());
                 image->setProperty(DATA, r.data);

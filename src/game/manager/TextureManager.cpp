@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/ErrorBoundary.h"
+#include "engine/render/FrameListFinder.h"
 #include "framework/log/Logger.h"
 #include "game/manager/ServiceLife.h"
 
@@ -11,6 +12,10 @@ namespace {
 
 std::string pageFile(const std::string& path, const AtlasEntry& entry) {
     return AtlasIndex::pageStem(AtlasIndex::folderOf(path), entry.page) + TextureManager::file_type;
+}
+
+std::string frameListOf(const std::string& path, const AtlasEntry& entry) {
+    return AtlasIndex::pageStem(AtlasIndex::folderOf(path), entry.page) + ".plist";
 }
 
 std::string pageOf(const std::string& folder) { return AtlasIndex::pageStem(folder, 0); }
@@ -22,9 +27,17 @@ TextureManager::TextureManager(const engine::FileUtils& files, engine::Graphics&
     : _graphics(graphics),
       _timers(timers),
       _index(files),
-      _life(new ServiceLife("TextureManager")) {}
+      _life(new ServiceLife("TextureManager")) {
+    // Layouts name their pictures by atlas key; a picture of an atlas outside
+    // the start-up set reads its page's frame list on first use.
+    engine::setFrameListFinder(_graphics.spriteFrames(), [this](const std::string& frame) {
+        if (frame.rfind("images/", 0) != 0 || !_index.hasFolder(frame)) return std::string();
+        auto entry = _index.find(frame);
+        return entry ? frameListOf(frame, *entry) : std::string();
+    });
+}
 
-TextureManager::~TextureManager() = default;
+TextureManager::~TextureManager() { engine::setFrameListFinder(_graphics.spriteFrames(), nullptr); }
 
 std::optional<TextureManager::UITexture> TextureManager::getUITexture(const std::string& path) {
     if (!_index.hasFolder(path)) return std::nullopt;
@@ -49,7 +62,7 @@ std::optional<std::string> TextureManager::getUIPlist(const std::string& path) {
         throw engine::GameError("no atlas index for the folder of \"" + path + "\"");
     auto entry = _index.find(path);
     if (!entry) return std::nullopt;
-    return AtlasIndex::pageStem(AtlasIndex::folderOf(path), entry->page) + ".plist";
+    return frameListOf(path, *entry);
 }
 
 void TextureManager::showOn(engine::Sprite& sprite, const std::string& path,
@@ -98,8 +111,7 @@ std::pair<std::string, engine::Size> TextureManager::frameFor(const std::string&
             framework::logger::info("获取的纹理资源不存在url:%s", *candidate);
             continue;
         }
-        const std::string plist =
-            AtlasIndex::pageStem(AtlasIndex::folderOf(*candidate), entry->page) + ".plist";
+        const std::string plist = frameListOf(*candidate, *entry);
         if (!_graphics.spriteFrames().isSpriteFramesWithFileLoaded(plist)) {
             _graphics.spriteFrames().addSpriteFramesWithFile(plist);
         }
