@@ -1,5 +1,6 @@
 #include "game/proxy/GameProxyRegistry.h"
 
+#include "game/proxy/ActivityProxy.h"
 #include "game/proxy/ArenaProxy.h"
 #include "game/proxy/BanditDungeonProxy.h"
 #include "game/proxy/BattleProxy.h"
@@ -45,6 +46,7 @@ void registerGameProxies(framework::ProxyFactories& proxies) {
     proxies["Vip"] = [] { return engine::make<VipProxy>(); };
     proxies["VipRebate"] = [] { return engine::make<VipRebateProxy>(); };
     proxies["VIPBox"] = [] { return engine::make<VIPBoxProxy>(); };
+    proxies["Activity"] = [] { return engine::make<ActivityProxy>(); };
     proxies["System"] = [] { return engine::make<SystemProxy>(); };
     proxies["Building"] = [] { return engine::make<BuildingProxy>(); };
     proxies["Technology"] = [] { return engine::make<TechnologyProxy>(); };
@@ -72,7 +74,7 @@ void registerGameProxies(framework::ProxyFactories& proxies) {
 const std::vector<std::string_view>& proxiesWithoutClass() {
     static const std::vector<std::string_view> keys = {
         "Share",
-        "Activity", "DungeonX",
+        "DungeonX",
         "LimitExp", "EmperorAward",
         "GeneralAndSoldier", "BattleActivity",
         "PopularSupport",
