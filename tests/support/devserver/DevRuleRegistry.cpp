@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "support/devserver/DevActivityRules.h"
 #include "support/devserver/DevArenaRules.h"
 #include "support/devserver/DevBanditRules.h"
 #include "support/devserver/DevBattleRules.h"
@@ -12,6 +13,7 @@
 #include "support/devserver/DevEquipRules.h"
 #include "support/devserver/DevEventRules.h"
 #include "support/devserver/DevGeneralRules.h"
+#include "support/devserver/DevGiftCodeRules.h"
 #include "support/devserver/DevHeroRules.h"
 #include "support/devserver/DevItemRules.h"
 #include "support/devserver/DevLegionRules.h"
@@ -60,6 +62,8 @@ DevRuleRegistry::DevRuleRegistry(const DevServices& services) : _services(servic
     add(21, std::make_unique<DevRankRules>(services));
     add(22, std::make_unique<DevLegionRules>(services));
     add(23, std::make_unique<DevVipRules>(services.tables));
+    add(23, std::make_unique<DevActivityRules>(services.tables, services.world));
+    add(24, std::make_unique<DevGiftCodeRules>());
     add(26, std::make_unique<DevConsigliereRules>(services.tables));
     add(28, std::make_unique<DevCityRules>(services));
     add(29, std::make_unique<DevGeneralRules>(services.tables));
