@@ -47,6 +47,7 @@
 #include "modules/partsStrengthen/PartsStrengthenModule.h"
 #include "modules/partsWarehouse/PartsWarehouseModule.h"
 #include "modules/recharge/RechargeModule.h"
+#include "modules/region/RegionModule.h"
 #include "modules/roleInfo/RoleInfoModule.h"
 #include "modules/scienceMuseum/ScienceMuseumModule.h"
 #include "modules/shop/ShopModule.h"
@@ -117,6 +118,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["PartsStrengthenModule"] = factoryOf<PartsStrengthenModule>();
     setup.modules["PartsWarehouseModule"] = factoryOf<PartsWarehouseModule>();
     setup.modules["RechargeModule"] = factoryOf<RechargeModule>();
+    setup.modules["RegionModule"] = factoryOf<RegionModule>();
     setup.modules["RoleInfoModule"] = factoryOf<RoleInfoModule>();
     setup.modules["ScienceMuseumModule"] = factoryOf<ScienceMuseumModule>();
     setup.modules["ShopModule"] = factoryOf<ShopModule>();

@@ -371,6 +371,7 @@ class FakeLimitExp : public FakeNeighbour, public game::LimitExpAccess {
 public:
     explicit FakeLimitExp(std::vector<std::string>& calls) : FakeNeighbour("LimitExp", calls) {}
     Value getExinfos() const override { return record; }
+    void onTriggerNet60100Req(const Value& record) override { note("onTriggerNet60100Req", record); }
     Value record;
 };
 
