@@ -25,6 +25,7 @@
 #include "modules/heroHall/HeroHallModule.h"
 #include "modules/heroPokedex/HeroPokedexModule.h"
 #include "modules/heroTrain/HeroTrainModule.h"
+#include "modules/instance/InstanceModule.h"
 #include "modules/legion/LegionModule.h"
 #include "modules/legionAdvice/LegionAdviceModule.h"
 #include "modules/mail/MailModule.h"
@@ -98,6 +99,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["HeroPokedexModule"] = factoryOf<HeroPokedexModule>();
     setup.modules["HeroTrainModule"] = factoryOf<HeroTrainModule>();
     setup.modules["ChatModule"] = factoryOf<ChatModule>();
+    setup.modules["InstanceModule"] = factoryOf<InstanceModule>();
     setup.modules["LegionAdviceModule"] = factoryOf<LegionAdviceModule>();
     setup.modules["LegionApplyModule"] = factoryOf<LegionApplyModule>();
     setup.modules["LegionHallModule"] = factoryOf<LegionHallModule>();
