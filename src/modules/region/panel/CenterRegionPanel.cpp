@@ -275,4 +275,9 @@ void CenterRegionPanel::onPeopleBtn() {
                   Value::map({{"name", ModuleName::PopularSupportModule}}));
 }
 
+bool CenterRegionPanel::isTapLocked() {
+    GC_PANEL_GUARD(false);
+    return _lock.isLocked();
+}
+
 }  // namespace game

@@ -48,7 +48,7 @@ public:
     bool hasBoxMarker(int64_t chapter);
     bool hasKnifeMarker(int64_t chapter);
     double getScrollPercent();
-    bool isTapLocked() const { return _lock.isLocked(); }
+    bool isTapLocked();
 
 private:
     struct Tile {

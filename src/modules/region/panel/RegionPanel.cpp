@@ -210,4 +210,9 @@ void RegionPanel::onCloseBtn() {
     hide();
 }
 
+bool RegionPanel::isTapLocked() {
+    GC_PANEL_GUARD(false);
+    return _lock.isLocked();
+}
+
 }  // namespace game

@@ -39,7 +39,7 @@ public:
     // For the tests.
     engine::Widget* getArea(int area);
     bool hasBoxMarker(int area);
-    bool isTapLocked() const { return _lock.isLocked(); }
+    bool isTapLocked();
 
 private:
     void setBox(int area, bool shown);
