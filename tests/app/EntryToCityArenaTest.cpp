@@ -2,7 +2,7 @@
 // its line-up tab, fills and saves the arena team, and after the next login
 // the arena tab offers the ladder. It challenges the lowest opponent above
 // it, watches the replay to its result and, back in the arena, finds the
-// fight in its personal reports and opens its detail.
+// fight in its personal reports, opens its detail and replays it again.
 #include <gtest/gtest.h>
 
 #include "ClientRun.h"
@@ -10,6 +10,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "game/proxy/BattleProxy.h"
 #include "modules/arena/ArenaModule.h"
 #include "modules/arena/panel/ArenaPanel.h"
 #include "modules/arena/panel/ArenaSqurePanel.h"
@@ -95,6 +96,9 @@ TEST(EntryToCityTest, ArenaChallengeReplayedAndReported) {
         screen = dynamic_cast<game::BattleModule*>(run.state()->getModule("BattleModule"));
         return screen && screen->isModuleVisible() && screen->getBattle();
     })) << "the challenge's battle opened the replay";
+    auto* battles = dynamic_cast<game::BattleProxy*>(run.boot->game()->getProxy("Battle"));
+    ASSERT_NE(battles, nullptr);
+    const int64_t firstBattle = battles->getCurBattleId();
     game::BattleResultPanel& result = *screen->getBattleView()->getBattleResultPanel();
     ASSERT_TRUE(run.pumpUntil([&] { return result.isVisible(); }, 60 * 120))
         << "the replay reached its result";
@@ -124,6 +128,11 @@ TEST(EntryToCityTest, ArenaChallengeReplayedAndReported) {
     ASSERT_GT(blocks->getItemCount(), 0u);
     EXPECT_TRUE(contains(blocks->getItem(0), "titleTxt", rival)) << "the header names the rival";
     run.stage.render("city-arena-report");
+
+    press(detail->child("downPanel/replayBtn"));
+    ASSERT_TRUE(run.pumpUntil([&] { return screen->isModuleVisible() && screen->getBattle(); }))
+        << "160005 replayed the report's battle";
+    EXPECT_EQ(battles->getCurBattleId(), firstBattle) << "the replay is the challenge's own fight";
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The development server's arena: the ladder slice a role is offered, the
 // challenge with its checks, cool-down and battle, buying challenges and
 // the cool-down, the reports of both sides with the push to an attacked
-// role, and the points shop.
+// role and the replay of their battle, and the points shop.
 #include "support/devserver/DevArenaRules.h"
 
 #include "DevServerFixture.h"
@@ -108,6 +108,11 @@ TEST_F(DevArenaRulesTest, AFightLeavesReportsForBothSidesAndTellsTheAttackedRole
     const Value read = call(attacker, 20, 200101, Value::map({{"type", 1}, {"id", id}}));
     EXPECT_EQ(read["infos"]["protect"]["name"].asText(), server.role("d1")->name);
     EXPECT_GT(read["infos"]["battleId"].asInt(), 0);
+    // The report's replay sends the fight again, whichever side asks.
+    for (LoopbackWebSocketClient* side : {&attacker, &defender}) {
+        ASSERT_EQ(call(*side, 16, 160005, Value::map({{"battleId", read["infos"]["battleId"]}}))["rs"], Value(0));
+        EXPECT_EQ(pushed(50000)["battle"]["id"], read["infos"]["battleId"]);
+    }
     EXPECT_EQ(call(attacker, 20, 200101, Value::map({{"type", 1}, {"id", push["perInfos"]["id"]}}))["rs"],
               Value(DevArenaRules::BAD_REQUEST))
         << "another role's report";

@@ -48,7 +48,6 @@ public:
     void swap(int attacker, int defender);
 
     int64_t nextReportId() { return ++_lastReportId; }
-    int64_t nextBattleId() { return ++_lastBattleId; }
     // Newest first, at most MAX_REPORTS.
     void addReport(std::vector<engine::Value>& list, const engine::Value& summary);
     std::vector<engine::Value>& allReports() { return _allReports; }
@@ -59,7 +58,6 @@ private:
     std::vector<engine::Value> _allReports;
     std::map<int64_t, engine::Value> _details;  // by report id
     int64_t _lastReportId = 0;
-    int64_t _lastBattleId = 0;
 };
 
 struct DevArenaDay : DevState {

@@ -44,6 +44,7 @@ Value lostList(const std::map<int, int64_t>& lost) {
 DevArenaRules::DevArenaRules(const DevServices& services)
     : _services(services),
       _arena(services.world.states().add<DevArena>()),
+      _replays(DevReplays::of(services.world.states())),
       _resolver(services.tables) {}
 
 std::vector<uint32_t> DevArenaRules::commands() const {
@@ -125,7 +126,7 @@ Value DevArenaRules::challenge(const Value& request, DevRole& role, const DevCal
     if (rank < 1 || rank >= own || attackers.empty()) return refused(BAD_REQUEST);
     if (day.challenges <= 0 || DevRole::secondsLeft(day.coolDownEnd, call.now) > 0) return refused(NOT_NOW);
     const int defender = static_cast<int>(rank);
-    const int64_t battleId = _arena.nextBattleId();
+    const int64_t battleId = _replays.nextId();
     DevBattleOutcome outcome = _resolver.resolve(battleId, ARENA_BATTLE, attackers, teamOf(defender),
                                                  static_cast<uint64_t>(battleId) * 7919 + own);
     --day.challenges;
@@ -141,6 +142,7 @@ Value DevArenaRules::challenge(const Value& request, DevRole& role, const DevCal
     outcome.battle["reward"].set("rewardInfo", given);
     // The arena loses nobody: its fallen stand again.
     day.battle = Value::map({{"rc", outcome.won ? VICTORY : DEFEAT}, {"battle", outcome.battle}, {"saveTraffic", 0}});
+    _replays.keep(battleId, *day.battle);
     report({own, defender, outcome.won, battleId, call.serverTime, outcome.lost, outcome.defenderLost, given});
     if (outcome.won) _arena.swap(own, defender);
     return Value::map({{"rs", 0}});

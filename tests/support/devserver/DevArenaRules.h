@@ -8,7 +8,8 @@
 // starts the cool-down of COOL_DOWN seconds and fights the role's arena
 // team (team type 3) against the rival's team through DevBattleResolver;
 // the arena loses no soldiers. The battle answers the arena's battle
-// request (50000 of type 3); a win takes the rival's rank and gives
+// request (50000 of type 3) and is kept in DevReplays for the reports'
+// replay (160005); a win takes the rival's rank and gives
 // WIN_POINTS arena points. Every fight leaves a report for the attacker and
 // one for an attacked role, each pushed to its role as 200104, and one in
 // the all-report list.
@@ -31,6 +32,7 @@
 #include "engine/core/Value.h"
 #include "support/devserver/DevBattleResolver.h"
 #include "support/devserver/DevModuleRules.h"
+#include "support/devserver/DevReplays.h"
 #include "support/devserver/DevRuleRegistry.h"
 
 namespace testsupport {
@@ -75,6 +77,7 @@ private:
 
     DevServices _services;
     DevArena& _arena;
+    DevReplays& _replays;
     DevBattleResolver _resolver;
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "support/devserver/DevMailbox.h"
+#include "support/devserver/DevReplays.h"
 #include "support/devserver/DevRole.h"
 #include "support/devserver/DevScriptedPlayers.h"
 #include "support/devserver/DevWorld.h"
@@ -69,7 +70,9 @@ std::optional<Value> DevMailRules::answer(const DevCall& call) {
             return Value::map({{"rs", 0}, {"idlist", removed}});
         }
         case 160005: {
-            const Value battle = box.battle(call.fields["battleId"].asInt());
+            const int64_t battleId = call.fields["battleId"].asInt();
+            Value battle = box.battle(battleId);
+            if (battle.isNull()) battle = DevReplays::of(_services.world.states()).find(battleId);
             if (battle.isNull()) return refused(UNKNOWN);
             call.role->journal().push(5, 50000, battle);
             return Value::map({{"rs", 0}});

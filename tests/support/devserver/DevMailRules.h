@@ -9,7 +9,8 @@
 // of the world, who receives it, or a scripted player) and lists the others
 // in notGetNameList (the player's own name too); 160004 {idlist} deletes
 // the ids the box holds and answers them; 160005 {battleId} pushes the
-// report's battle again as 50000 (-1 without a record); 160006 {mailId}
+// report's battle again as 50000, from the box or else from DevReplays
+// (-1 without a record); 160006 {mailId}
 // gives a system mail's attachments once (-1 unknown, -2 already taken).
 #include "support/devserver/DevModuleRules.h"
 #include "support/devserver/DevRuleRegistry.h"
