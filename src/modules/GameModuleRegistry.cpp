@@ -36,6 +36,7 @@
 #include "modules/legionScene/LegionSceneModule.h"
 #include "modules/legionScienceTech/LegionScienceTechModule.h"
 #include "modules/legionShop/LegionShopModule.h"
+#include "modules/legionWelfare/LegionWelfareModule.h"
 #include "modules/loader/LoaderModule.h"
 #include "modules/lotteryEquip/LotteryEquipModule.h"
 #include "modules/loader/UIDownloading.h"
@@ -108,6 +109,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["LegionSceneModule"] = factoryOf<LegionSceneModule>();
     setup.modules["LegionScienceTechModule"] = factoryOf<LegionScienceTechModule>();
     setup.modules["LegionShopModule"] = factoryOf<LegionShopModule>();
+    setup.modules["LegionWelfareModule"] = factoryOf<LegionWelfareModule>();
     setup.modules["MailModule"] = factoryOf<MailModule>();
     setup.modules["RankModule"] = factoryOf<RankModule>();
     setup.modules["LoaderModule"] = factoryOf<LoaderModule>();
