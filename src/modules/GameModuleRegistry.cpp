@@ -31,6 +31,7 @@
 #include "modules/mail/MailModule.h"
 #include "modules/rank/RankModule.h"
 #include "modules/legionApply/LegionApplyModule.h"
+#include "modules/legionCombatCenter/LegionCombatCenterModule.h"
 #include "modules/legionHall/LegionHallModule.h"
 #include "modules/legionHelp/LegionHelpModule.h"
 #include "modules/legionScene/LegionSceneModule.h"
@@ -103,6 +104,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["InstanceModule"] = factoryOf<InstanceModule>();
     setup.modules["LegionAdviceModule"] = factoryOf<LegionAdviceModule>();
     setup.modules["LegionApplyModule"] = factoryOf<LegionApplyModule>();
+    setup.modules["LegionCombatCenterModule"] = factoryOf<LegionCombatCenterModule>();
     setup.modules["LegionHallModule"] = factoryOf<LegionHallModule>();
     setup.modules["LegionHelpModule"] = factoryOf<LegionHelpModule>();
     setup.modules["LegionModule"] = factoryOf<LegionModule>();

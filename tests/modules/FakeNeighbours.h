@@ -15,6 +15,7 @@
 #include "game/manager/access/ChatAccess.h"
 #include "game/manager/access/ConsigliereAccess.h"
 #include "game/manager/access/DungeonAccess.h"
+#include "game/manager/access/DungeonXAccess.h"
 #include "game/manager/access/EquipAccess.h"
 #include "game/manager/access/FriendAccess.h"
 #include "game/manager/access/LegionAccess.h"
@@ -393,6 +394,15 @@ public:
     void helpOthersBuildings() override { note("helpOthersBuildings"); }
     std::set<std::pair<int, int>> asked;  // (index, building type) that have asked
     int64_t othersWaiting = 0;
+};
+
+class FakeDungeonX : public FakeNeighbour, public game::DungeonXAccess {
+public:
+    explicit FakeDungeonX(std::vector<std::string>& calls) : FakeNeighbour("DungeonX", calls) {}
+    void onTriggerNet270000Req(const Value& record) override { note("onTriggerNet270000Req", record); }
+    Value getAllDungeonData() const override { return summary; }
+    void setCurChapterID(int64_t id) override { note("setCurChapterID", id); }
+    Value summary;
 };
 
 }  // namespace modulestest
