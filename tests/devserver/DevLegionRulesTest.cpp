@@ -11,6 +11,7 @@
 // accounts to help.
 #include "support/devserver/DevLegionRules.h"
 
+#include <map>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -293,6 +294,72 @@ TEST_F(DevLegionRulesTest, TheIntelligenceTellsTheMembersComingGoingAndJobsAtThe
     EXPECT_EQ(events, (std::vector<std::string>{"3 " + role.name + "  0", "7 " + role.name + "  1",
                                                 "6 " + founder.name + " " + role.name + " 0",
                                                 "5 " + role.name + " " + founder.name + " 0"}));
+}
+
+TEST_F(DevLegionRulesTest, TheWelfareIsClaimedOnceADayWithItsNeedAndTheLeaderRaisesIt) {
+    role.setAttr(GOLD, 5000);
+    ASSERT_EQ(call(c, 22, 220103, Value::map({{"name", "新军"}, {"way", 1}, {"joinway", 1}}))["rs"].asInt(), 0);
+    const Value first = call(c, 22, 220012);
+    EXPECT_EQ(first["panelInfo"]["welfarelv"], Value(1));
+    EXPECT_EQ(first["panelInfo"]["buildNeed"], Value(50));
+    EXPECT_EQ(first["panelInfo"]["canGetId"], Value(1));
+    EXPECT_EQ(first["iscangetWelf"].asInt(), 0);
+    const Value claim = Value::map({{"type", 3}, {"canGetId", 1}});
+    EXPECT_EQ(call(c, 22, 220013, claim)["rs"].asInt(), Rules::FULL_OR_SHORT) << "no contribution yet";
+
+    for (int n = 1; n <= 10; ++n) call(c, 22, 220008, Value::map({{"power", 200}}));
+    EXPECT_EQ(call(c, 22, 220013, Value::map({{"type", 3}, {"canGetId", 2}}))["rs"].asInt(), Rules::BAD_REQUEST);
+    const int64_t tael = role.attr(201), food = role.attr(205);
+    const Value claimed = call(c, 22, 220013, claim);
+    EXPECT_EQ(claimed["rs"].asInt(), 0);
+    EXPECT_EQ(claimed["iscangetWelf"], Value(1));
+    EXPECT_EQ(role.attr(201), tael + 20000);
+    EXPECT_EQ(role.attr(205), food + 20000);
+    EXPECT_EQ(call(c, 22, 220013, claim)["rs"].asInt(), Rules::NOT_ALLOWED) << "once a day";
+
+    const Value up = Value::map({{"type", 2}});
+    EXPECT_EQ(call(c, 22, 220013, up)["rs"].asInt(), Rules::FULL_OR_SHORT) << "short of 50 points";
+    for (int n = 11; n <= 30; ++n) call(c, 22, 220008, Value::map({{"power", 200}}));
+    const Value raised = call(c, 22, 220013, up);
+    EXPECT_EQ(raised["panelInfo"]["welfarelv"], Value(2));
+    EXPECT_EQ(raised["panelInfo"]["allBuild"], Value(105 - 50));
+    EXPECT_EQ(raised["panelInfo"]["buildNeed"], Value(100));
+
+    // Thirty gifts are thirty activity points, which rank the one member; level 1 shares nothing.
+    const Value activity = call(c, 22, 220012);
+    EXPECT_EQ(activity["panelInfo"]["type1"], Value(30));
+    EXPECT_EQ(activity["panelInfo"]["activityValue"], Value(30));
+    EXPECT_EQ(activity["panelInfo"]["activityLv"], Value(1));
+    ASSERT_EQ(activity["menberInfo"].size(), 1u);
+    EXPECT_EQ(activity["menberInfo"].at(0)["activityvalue"], Value(30));
+    EXPECT_EQ(activity["menberInfo"].at(0)["activityrank"], Value(1));
+    EXPECT_EQ(call(c, 22, 220015)["rs"].asInt(), Rules::FULL_OR_SHORT);
+}
+
+TEST_F(DevLegionRulesTest, TheOnlineScriptedMembersGiveToTheHallOnTheServerClock) {
+    call(c, 22, 220102, Value::map({{"id", legionNamed("西凉铁骑")["id"]}, {"type", 1}}));
+    auto devotes = [&] {
+        std::map<std::string, int64_t> byName;
+        const Value legion = call(c, 22, 220200);
+        for (const Value& m : legion["memberInfos"].items()) byName[m["name"].asText()] = m["devote"].asInt();
+        byName["(build)"] = legion["mineInfo"]["buildDegree"].asInt();
+        return byName;
+    };
+    const std::map<std::string, int64_t> before = devotes();
+    advance(testsupport::DevLegions::SCRIPTED_GIFT_SECONDS - 1);
+    EXPECT_EQ(devotes(), before) << "not yet";
+    advance(1);
+    const std::map<std::string, int64_t> after = devotes();
+    int64_t gifts = 0;
+    for (const auto& [name, devote] : after) {
+        if (name == "(build)") continue;
+        const int64_t given = devote - before.at(name);
+        EXPECT_TRUE(given == 0 || given == 1) << name;
+        gifts += given;
+    }
+    EXPECT_GT(gifts, 0) << "some scripted member is online";
+    EXPECT_EQ(after.at(role.name), before.at(role.name)) << "the account gives nothing by itself";
+    EXPECT_EQ(after.at("(build)"), before.at("(build)") + gifts * testsupport::DevLegions::SCRIPTED_GIFT_POINTS);
 }
 
 TEST_F(DevLegionRulesTest, AScriptedMemberAnswersAHelpRequestShorteningTheUpgrade) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "support/devserver/DevLegionWelfare.h"
 #include "support/devserver/DevLegions.h"
 #include "support/devserver/DevRole.h"
 #include "support/devserver/DevTables.h"
@@ -78,11 +79,14 @@ void noteEvent(Legion& l, int64_t time, EventKind kind, const std::string& first
 }  // namespace
 
 DevLegionRules::DevLegionRules(const DevServices& services)
-    : _services(services), _legions(services.world.states().add<DevLegions>(services.world, services.tables)) {}
+    : _services(services),
+      _legions(services.world.states().add<DevLegions>(services.world, services.tables)),
+      _welfare(services.world.states().add<DevLegionWelfare>(services.world, services.tables)) {}
 
 void DevLegionRules::newRole(DevRole& role, double /*now*/) {
     role.states().add<DevLegionDay>();
     role.states().add<DevLegionShopDay>();
+    role.states().add<DevLegionActivityDay>();
 }
 
 std::optional<Value> DevLegionRules::answer(const DevCall& call) {
@@ -314,23 +318,9 @@ Value DevLegionRules::memberAnswer(const DevCall& call) {
         }
         case 220002: return shop(call, *l);
         case 220012:
-        case 220013: {
-            DevLegionDay& day = role.state<DevLegionDay>();
-            if (call.cmdId == 220013 && request["type"].asInt() == 3) {
-                if (day.welfareTaken) return Value::map({{"rs", NOT_ALLOWED}});
-                day.welfareTaken = true;
-            }
-            int64_t reward = 0;
-            for (const Value& row : _services.tables.rows("WelfareRewardConfig"))
-                if (row["welfarelvmin"].asInt() <= l->level && l->level <= row["welfarelvmax"].asInt()) reward = row["ID"].asInt();
-            Value reply = Value::map({{"rs", 0},
-                                      {"panelInfo", Value::map({{"welfarelv", l->level}, {"myContribute", day.contribute},
-                                                                {"canGetId", reward}, {"activityLv", 1}})},
-                                      {"iscangetWelf", day.welfareTaken ? 1 : 0}});
-            if (call.cmdId == 220013) reply.set("type", request["type"]);
-            return reply;
-        }
+        case 220013:
         case 220015:
+            return _welfare.answer(call.cmdId, request, *l, role);
         case 220400:
             return Value::map({{"rs", 0}});
         case 220300: {

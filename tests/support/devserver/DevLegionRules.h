@@ -16,7 +16,7 @@
 // up to the science building's level. The leader raises the legion (220007
 // opt 1) and the science building (220010 opt 1, never above the legion)
 // once their points suffice;
-// welfare (220012, 220013, 220015) and help (220500, 220501) answer from
+// welfare (220012, 220013, 220015: DevLegionWelfare) and help (220500, 220501) answer from
 // the same legion. The intelligence (220300) is the legion's member events,
 // each at its wall-clock time: joining, leaving, a removal, the leader's
 // hand-over, a job given and the leader's level-ups. The shop (220002) offers
@@ -34,6 +34,7 @@
 #include <string>
 
 #include "engine/core/Value.h"
+#include "support/devserver/DevLegionWelfare.h"
 #include "support/devserver/DevLegions.h"
 #include "support/devserver/DevModuleRules.h"
 #include "support/devserver/DevRuleRegistry.h"
@@ -84,6 +85,7 @@ private:
 
     DevServices _services;
     DevLegions& _legions;
+    DevLegionWelfare& _welfare;
 };
 
 }  // namespace testsupport

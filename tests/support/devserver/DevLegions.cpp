@@ -224,6 +224,17 @@ void DevLegions::help(Help& help, double now) {
     asker->journal().push(22, 220502, Value::map({{"rs", 0}, {"infos", Value::list({helpRecord(help, now)})}}));
 }
 
+void DevLegions::giveScripted(Legion& l, double now) {
+    double& next = _nextGift.try_emplace(l.id, now + SCRIPTED_GIFT_SECONDS).first->second;
+    for (; DevRole::due(next, now); next += SCRIPTED_GIFT_SECONDS) {
+        for (Member& m : l.members) {
+            if (!m.account.empty() || !m.online) continue;
+            ++m.devote;
+            l.buildDegree += SCRIPTED_GIFT_POINTS;
+        }
+    }
+}
+
 void DevLegions::settle(double now) {
     _now = now;
     // A request ends with the upgrade it was asked for; a scripted member's, in time.
@@ -233,7 +244,10 @@ void DevLegions::settle(double now) {
         const DevCity::Building* b = asker ? asker->state<DevCity>().building(h.buildingType, h.index) : nullptr;
         return !b || b->upgradeEnd == 0 || now - h.askedAt >= HELP_OPEN_SECONDS;
     });
-    for (auto& [id, l] : _legions) askScripted(l, now);
+    for (auto& [id, l] : _legions) {
+        askScripted(l, now);
+        giveScripted(l, now);
+    }
     for (Help& h : _helps) {
         Legion* l = legion(h.legionId);
         // The scripted members leave each other's requests to the accounts.

@@ -10,6 +10,9 @@
 // A scripted legion always has one open request of an online scripted
 // member for the accounts to help; a member hears of the legion's open
 // requests as 220502 when it joins and when a scripted member asks.
+// Every SCRIPTED_GIFT_SECONDS of the server clock each online scripted
+// member gives the hall one gift: a point of contribution and
+// SCRIPTED_GIFT_POINTS build points for the legion.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -31,6 +34,8 @@ public:
     static constexpr int LEADER = 7, DEPUTY = 6, MEMBER = 5;
     static constexpr double HELP_DELAY = 3;
     static constexpr int64_t HELP_SECONDS = 60, HELP_OPEN_SECONDS = 3600;
+    static constexpr double SCRIPTED_GIFT_SECONDS = 300;
+    static constexpr int64_t SCRIPTED_GIFT_POINTS = 3;
     static constexpr int64_t MAX_LEVEL = 30;
     static constexpr std::size_t INTELLIGENCE_KEPT = 50;
 
@@ -118,6 +123,8 @@ private:
     void askScripted(Legion& legion, double now);
     // The legion's open requests other than the role's own, as 220502.
     void pushOpenHelps(DevRole& role, const Legion& legion);
+    // The online scripted members' gifts that fell due by now.
+    void giveScripted(Legion& legion, double now);
 
     DevWorld& _world;
     DevTables& _tables;
@@ -126,6 +133,7 @@ private:
     uint64_t _nextLegion = 1;
     int64_t _nextHelp = 1;
     double _now = 0;  // the last settle's time
+    std::map<uint64_t, double> _nextGift;  // by legion
 };
 
 }  // namespace testsupport
