@@ -336,6 +336,26 @@ TEST_F(DevLegionRulesTest, TheWelfareIsClaimedOnceADayWithItsNeedAndTheLeaderRai
     EXPECT_EQ(call(c, 22, 220015)["rs"].asInt(), Rules::FULL_OR_SHORT);
 }
 
+TEST_F(DevLegionRulesTest, TheDaysGiftsAndWelfareStartAgainAtLocalMidnightAndTheContributionStays) {
+    role.setAttr(GOLD, 50000);
+    ASSERT_EQ(call(c, 22, 220103, Value::map({{"name", "新军"}, {"way", 1}, {"joinway", 1}}))["rs"].asInt(), 0);
+    const Value gold = Value::map({{"power", 200}});
+    for (int n = 1; n <= 30; ++n) ASSERT_EQ(call(c, 22, 220008, gold)["rs"].asInt(), 0) << n;
+    EXPECT_EQ(call(c, 22, 220008, gold)["rs"].asInt(), Rules::FULL_OR_SHORT) << "the day's 30 gold gifts";
+    const Value claim = Value::map({{"type", 3}, {"canGetId", 1}});
+    ASSERT_EQ(call(c, 22, 220013, claim)["rs"].asInt(), 0);
+    const int64_t contribution = role.state<testsupport::DevLegionDay>().contribute;
+
+    // The clock starts at 08:00: sixteen hours on is the next local day.
+    director.getClock().jumpWall(16 * 3600);
+    advance(1);
+    EXPECT_EQ(call(c, 22, 220012)["panelInfo"]["type1"], Value(0)) << "no gift yet today";
+    EXPECT_EQ(call(c, 22, 220013, claim)["rs"].asInt(), 0) << "today's welfare";
+    EXPECT_EQ(call(c, 22, 220008, gold)["rs"].asInt(), 0) << "the first gold gift of the day";
+    EXPECT_EQ(call(c, 22, 220012)["panelInfo"]["type1"], Value(1));
+    EXPECT_GT(role.state<testsupport::DevLegionDay>().contribute, contribution) << "yesterday's contribution is kept";
+}
+
 TEST_F(DevLegionRulesTest, TheOnlineScriptedMembersGiveToTheHallOnTheServerClock) {
     call(c, 22, 220102, Value::map({{"id", legionNamed("西凉铁骑")["id"]}, {"type", 1}}));
     auto devotes = [&] {

@@ -1,6 +1,7 @@
 #include "support/devserver/DevLegionRules.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "support/devserver/DevLegionWelfare.h"
 #include "support/devserver/DevLegions.h"
@@ -92,8 +93,32 @@ void DevLegionRules::newRole(DevRole& role, double /*now*/) {
 std::optional<Value> DevLegionRules::answer(const DevCall& call) {
     if (!call.role) return std::nullopt;
     call.role->settle(call.now);
+    startDay(call);
     if (call.cmdId >= 220100 && call.cmdId <= 220104) return outsideAnswer(call);
     return memberAnswer(call);
+}
+
+int64_t DevLegionRules::localDay(int64_t wallSeconds) {
+    const auto seconds = static_cast<std::time_t>(wallSeconds);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
+}
+
+void DevLegionRules::startDay(const DevCall& call) {
+    const int64_t today = localDay(call.serverTime);
+    auto start = [today](DevRole& role) {
+        DevLegionDay& day = role.state<DevLegionDay>();
+        if (day.day == today) return;
+        day.day = today;
+        day.given.clear();
+        day.welfareTaken = false;
+        role.state<DevLegionActivityDay>().taken = {};
+    };
+    start(*call.role);
+    if (const Legion* l = _legions.legionOf(call.role->playerId()))
+        for (const Member& m : l->members)
+            if (DevRole* member = m.account.empty() ? nullptr : _services.world.role(m.account)) start(*member);
 }
 
 Value DevLegionRules::shortInfo(uint64_t legionId, DevRole& role) {

@@ -42,8 +42,11 @@
 
 namespace testsupport {
 
-// What a role gave today, by (target, kind): the hall is 1, the science 2.
+// What a role gave today, by (target, kind): the hall is 1, the science 2,
+// and whether it claimed today's welfare; both start again on a new local
+// day (yyyymmdd). The contribution is the shop's currency and carries over.
 struct DevLegionDay : DevState {
+    int64_t day = 0;
     std::map<std::pair<int, int64_t>, int64_t> given;
     int64_t contribute = 0;
     bool welfareTaken = false;
@@ -73,10 +76,15 @@ public:
     void newRole(DevRole& role, double now) override;
     // The IDs of the treasure rows offered to a legion on a local day (yyyymmdd).
     std::vector<int64_t> treasureOffer(uint64_t legionId, int64_t day);
+    // The local day (yyyymmdd) of a wall-clock time.
+    static int64_t localDay(int64_t wallSeconds);
 
 private:
     engine::Value outsideAnswer(const DevCall& call);
     engine::Value memberAnswer(const DevCall& call);
+    // Starts the day's counts again for the caller and the accounts of its
+    // legion, whose gifts of the day the activity adds up.
+    void startDay(const DevCall& call);
     engine::Value contribute(int target, const engine::Value& request, DevRole& role);
     // The leader's level-up of the hall (the legion) or of the science building.
     bool raise(int target, DevLegions::Legion& legion);

@@ -1,7 +1,6 @@
 // The development server's legion shop (220002): what it offers a member,
 // the day's exchanges and an exchange paid with the contribution.
 #include <algorithm>
-#include <ctime>
 #include <numeric>
 
 #include "support/devserver/DevHeroes.h"
@@ -16,13 +15,6 @@ using engine::Value;
 
 constexpr int64_t FIXED = 0, TREASURE = 1;
 constexpr int ITEM = 401, HERO = 409;
-
-int64_t localDay(int64_t wallSeconds) {
-    const auto seconds = static_cast<std::time_t>(wallSeconds);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
-}
 
 const char* tableOf(int64_t type) {
     return type == FIXED ? "LegionFixShopConfig" : "LegionRandShopConfig";

@@ -23,7 +23,7 @@ class DevRole;
 class DevTables;
 class DevWorld;
 
-// What a role took of its legion's activity resources, tael, iron, stone, wood, food.
+// What a role took today of its legion's activity resources, tael, iron, stone, wood, food.
 struct DevLegionActivityDay : DevState {
     std::array<int64_t, 5> taken{};
 };
