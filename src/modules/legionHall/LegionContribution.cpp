@@ -1,9 +1,13 @@
 #include "modules/legionHall/LegionContribution.h"
 
 #include "component/shop/GoldCheck.h"
+#include "engine/ui/Text.h"
 #include "framework/module/BasicPanel.h"
+#include "framework/utils/ColorUtils.h"
 #include "framework/utils/Printf.h"
-#include "game/proxy/LegionProxy.h"
+#include "framework/utils/StringUtils.h"
+#include "game/const/GamePowerConfig.h"
+#include "game/const/PlayerPowerDefine.h"
 
 namespace game::LegionContribution {
 
@@ -36,6 +40,41 @@ void contribute(framework::BasicPanel& panel, const Value& cost, bool enough, co
     const std::string question =
         framework::formatPrintf(panel.getTextWord(GOLD_ASK_TEXT), {price}).value_or(panel.getTextWord(GOLD_ASK_TEXT));
     panel.showMessageBox(question, confirmed);
+}
+
+Value giftRows(const LegionProxy& legion, const LegionProxy::CountMap& counts, bool open) {
+    const std::map<int64_t, int64_t> amounts = legion.getResNumber();
+    Value records = Value::list();
+    for (const Value& cost : legion.getResData(counts).items()) {
+        const int64_t kind = cost["restype"].asInt();
+        const LegionProxy::Count count = counts.at(kind);
+        records.push(Value::map(
+            {{"cost", cost}, {"amount", amounts.at(kind)}, {"open", open && count.curCount <= count.maxCount}}));
+    }
+    return records;
+}
+
+component::UIIcon* drawGiftRow(component::UiServices& ui, component::RowIcons& icons, engine::Widget* row,
+                               const Value& record, const std::string& amountText) {
+    using framework::BasicPanel;
+    using framework::ColorUtils;
+    const Value cost = record["cost"];
+    const int64_t kind = cost["restype"].asInt();
+    const bool enough = record["amount"].asInt() >= cost["reqneed"].asInt();
+    component::UIIconOptions options;
+    options.showCount = false;
+    const int64_t icon = kind == LegionProxy::GOLD_KIND ? PlayerPowerDefine::POWER_gold : kind;
+    component::UIIcon* shown =
+        icons.show(ui, row, BasicPanel::child(row, "iconImg"),
+                   Value::map({{"power", GamePowerConfig::Resource}, {"typeid", icon}, {"num", 0}}), options);
+    BasicPanel::setText(row, "needValue", framework::StringUtils::formatNumberByK3(cost["reqneed"]));
+    BasicPanel::setText(row, "curValue", amountText);
+    if (auto* label = BasicPanel::child<engine::Text>(row, "curValue"))
+        label->setTextColor(engine::Color4B(enough ? ColorUtils::wordGreenColor : ColorUtils::wordRedColor, 255));
+    if (auto* yes = BasicPanel::child(row, "yes")) yes->setVisible(enough);
+    if (auto* no = BasicPanel::child(row, "no")) no->setVisible(!enough);
+    BasicPanel::setText(row, "contribute", "+" + std::to_string(cost["contribute"].asInt()));
+    return shown;
 }
 
 }  // namespace game::LegionContribution

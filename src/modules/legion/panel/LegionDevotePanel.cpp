@@ -1,77 +1,13 @@
 #include "modules/legion/panel/LegionDevotePanel.h"
 
-#include "engine/ui/ListView.h"
-#include "framework/module/BasicView.h"
-#include "game/GameOf.h"
-#include "game/proxy/LegionProxy.h"
-#include "game/proxy/RoleProxy.h"
-#include "modules/legion/LegionRankMark.h"
-#include "modules/legion/panel/LegionMemberInfoPanel.h"
+#include <string>
 
 namespace game {
 
-using engine::Value;
-
-namespace {
-
-constexpr const char* LIST = "devoteListView";
-
-}  // namespace
-
-void LegionDevotePanel::onShowHandler(const Value& /*data*/) {
-    if (Game* game = gameOf(getView().getState())) game->uiServices().utils.jumpToTop(child<engine::ListView>(LIST));
-    renderList();
-}
-
-void LegionDevotePanel::onLegionMemberUpdate() {
+void LegionDevotePanel::renderMember(component::UiServices& /*ui*/, engine::Widget* row, const engine::Value& record) {
     GC_PANEL_GUARD();
-    renderList();
-    auto* card = static_cast<LegionMemberInfoPanel*>(getPanel(LegionMemberInfoPanel::NAME));
-    auto* legion = proxy<LegionProxy>();
-    if (!card || !card->isVisible() || !legion || _touchedId.isNull()) return;
-    const Value member = legion->getMemberInfo(_touchedId);
-    if (!member.isNull()) card->onLegionInfoUpdate(member);
-}
-
-void LegionDevotePanel::renderList() {
-    GC_PANEL_GUARD();
-    auto* legion = proxy<LegionProxy>();
-    Game* game = gameOf(getView().getState());
-    auto* listView = child<engine::ListView>(LIST);
-    if (!legion || !game || !listView) return;
-    const Value members = LegionProxy::getSortedList(legion->getMemberInfoList(), SORT_BY_DEVOTE);
-    component::ComponentUtils::renderListView(game->uiServices(), listView, members, Value(),
-                                              take<&LegionDevotePanel::renderRow>());
-}
-
-void LegionDevotePanel::renderRow(const Value& args) {
-    GC_PANEL_GUARD();
-    auto* row = dynamic_cast<engine::Widget*>(args.at(1).asObject());
-    Game* game = gameOf(getView().getState());
-    auto* legion = proxy<LegionProxy>();
-    if (!row || !game || !legion) return;
-    const Value record = args.at(2);
-    const int64_t place = record["devoterank"].asInt();
-    const auto* role = proxy<RoleProxy>();
-    row->setVisible(true);
-    row->setProperty("record", record);
-    if (engine::Node* own = child(row, "mineBg")) own->setVisible(role && role->getPlayerId() == record["id"]);
-    if (engine::Node* stripe = child(row, "bgImg")) stripe->setVisible(place % 2 == 1);
-    markLegionPlace(game->uiServices(), row, place);
-    setText(row, "nameTxt", record["name"].asText());
-    setText(row, "jobTxt", legion->getJobName(record["job"].asInt()));
     setText(row, "devoteTxt", std::to_string(record["devote"].asInt()));
     setText(row, "weekTxt", std::to_string(record["devotoWeek"].asInt()));
-    addTouchEventListener(row, take<&LegionDevotePanel::onRowTap>());
-}
-
-void LegionDevotePanel::onRowTap(const Value& touch) {
-    GC_PANEL_GUARD();
-    auto* sender = dynamic_cast<engine::Node*>(touch["sender"].asObject());
-    if (!sender) return;
-    const Value record = sender->getProperty("record");
-    _touchedId = record["id"];
-    if (BasicPanel* card = getPanel(LegionMemberInfoPanel::NAME)) card->show(record);
 }
 
 }  // namespace game

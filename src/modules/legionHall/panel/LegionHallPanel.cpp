@@ -10,10 +10,8 @@
 #include "framework/utils/Printf.h"
 #include "framework/utils/StringUtils.h"
 #include "game/GameOf.h"
-#include "game/const/GamePowerConfig.h"
 #include "game/const/GlobalConfig.h"
 #include "game/const/LegionJobConfig.h"
-#include "game/const/PlayerPowerDefine.h"
 #include "game/manager/Services.h"
 #include "game/proxy/LegionProxy.h"
 #include "modules/legionHall/LegionContribution.h"
@@ -99,16 +97,7 @@ void LegionHallPanel::drawHall(const Value& reply) {
     if (auto* up = child("topPanel/upBtn")) up->setVisible(canRaise);
     if (auto* grey = child("topPanel/greyUpBtn")) grey->setVisible(leader && !canRaise);
 
-    const std::map<int64_t, int64_t> amounts = legion->getResNumber();
-    const LegionProxy::CountMap& counts = legion->getHallCurCount();
-    Value records = Value::list();
-    for (const Value& cost : legion->getResData(counts).items()) {
-        const int64_t kind = cost["restype"].asInt();
-        const LegionProxy::Count count = counts.at(kind);
-        records.push(Value::map({{"cost", cost},
-                                 {"amount", amounts.at(kind)},
-                                 {"open", count.curCount <= count.maxCount}}));
-    }
+    const Value records = LegionContribution::giftRows(*legion, legion->getHallCurCount(), true);
     if (_listView)
         component::ComponentUtils::renderListView(game->uiServices(), _listView, records, Value(),
                                                   take<&LegionHallPanel::renderRow>(), false, true);
@@ -121,23 +110,10 @@ void LegionHallPanel::renderRow(const Value& args) {
     if (!row || !game) return;
     const Value record = args.at(2);
     const Value cost = record["cost"];
-    const int64_t kind = cost["restype"].asInt();
-    const int64_t price = cost["reqneed"].asInt();
-    const int64_t amount = record["amount"].asInt();
-    const bool enough = amount >= price;
-
-    component::UIIconOptions options;
-    options.showCount = false;
-    const int64_t icon = kind == LegionProxy::GOLD_KIND ? PlayerPowerDefine::POWER_gold : kind;
-    _icons.show(game->uiServices(), row, child(row, "iconImg"),
-                Value::map({{"power", GamePowerConfig::Resource}, {"typeid", icon}, {"num", 0}}), options);
-    setText(row, "needValue", StringUtils::formatNumberByK3(Value(price)));
-    setText(row, "curValue", StringUtils::formatNumberByK3(Value(amount)));
-    colour(child(row, "curValue"), enough ? ColorUtils::wordGreenColor : ColorUtils::wordRedColor);
-    if (auto* yes = child(row, "yes")) yes->setVisible(enough);
-    if (auto* no = child(row, "no")) no->setVisible(!enough);
+    const bool enough = record["amount"].asInt() >= cost["reqneed"].asInt();
+    LegionContribution::drawGiftRow(game->uiServices(), _icons, row, record,
+                                    StringUtils::formatNumberByK3(record["amount"]));
     setText(row, "buildValue", "+" + std::to_string(cost["score"].asInt()));
-    setText(row, "contribute", "+" + std::to_string(cost["contribute"].asInt()));
 
     const bool open = record["open"].asBool();
     if (auto* grey = child(row, "greyUpBtn")) {

@@ -5,14 +5,11 @@
 #include "component/ComponentUtils.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/LoadingBar.h"
-#include "engine/ui/Text.h"
-#include "framework/utils/ColorUtils.h"
 #include "framework/utils/Printf.h"
 #include "framework/utils/StringUtils.h"
 #include "game/GameOf.h"
 #include "game/const/GamePowerConfig.h"
 #include "game/const/GlobalConfig.h"
-#include "game/const/PlayerPowerDefine.h"
 #include "game/proxy/LegionProxy.h"
 #include "modules/legionHall/LegionContribution.h"
 
@@ -21,7 +18,6 @@ namespace game {
 namespace {
 
 using engine::Value;
-using framework::ColorUtils;
 using framework::StringUtils;
 
 }  // namespace
@@ -67,16 +63,7 @@ void ScienceTechUpgratePanel::onShowHandler(const Value& record) {
     }
     setText("mainPanel/barbg/ProgressBar/barValue", std::to_string(experience) + "/" + std::to_string(need));
 
-    const std::map<int64_t, int64_t> amounts = legion->getResNumber();
-    const LegionProxy::CountMap& counts = legion->getSciCurCount();
-    Value records = Value::list();
-    for (const Value& cost : legion->getResData(counts).items()) {
-        const int64_t kind = cost["restype"].asInt();
-        const LegionProxy::Count count = counts.at(kind);
-        records.push(Value::map({{"cost", cost},
-                                 {"amount", amounts.at(kind)},
-                                 {"open", count.curCount <= count.maxCount && buildingLevel > _techLevel}}));
-    }
+    const Value records = LegionContribution::giftRows(*legion, legion->getSciCurCount(), buildingLevel > _techLevel);
     if (_listView)
         component::ComponentUtils::renderListView(game->uiServices(), _listView, records, Value(),
                                                   take<&ScienceTechUpgratePanel::renderRow>(), false, true);
@@ -89,24 +76,10 @@ void ScienceTechUpgratePanel::renderRow(const Value& args) {
     if (!row || !game) return;
     const Value record = args.at(2);
     const Value cost = record["cost"];
-    const int64_t kind = cost["restype"].asInt();
-    const int64_t amount = record["amount"].asInt();
-    const bool enough = amount >= cost["reqneed"].asInt();
-
-    component::UIIconOptions options;
-    options.showCount = false;
-    const int64_t icon = kind == LegionProxy::GOLD_KIND ? PlayerPowerDefine::POWER_gold : kind;
-    if (component::UIIcon* shown = _icons.show(game->uiServices(), row, child(row, "iconImg"),
-                                    Value::map({{"power", GamePowerConfig::Resource}, {"typeid", icon}, {"num", 0}}),
-                                    options))
+    const bool enough = record["amount"].asInt() >= cost["reqneed"].asInt();
+    if (component::UIIcon* shown = LegionContribution::drawGiftRow(game->uiServices(), _icons, row, record,
+                                                                   StringUtils::formatNumberByK(record["amount"])))
         shown->setScale(GlobalConfig::ResIconScale);
-    setText(row, "needValue", StringUtils::formatNumberByK3(cost["reqneed"]));
-    setText(row, "curValue", StringUtils::formatNumberByK(Value(amount)));
-    if (auto* label = child<engine::Text>(row, "curValue"))
-        label->setTextColor(engine::Color4B(enough ? ColorUtils::wordGreenColor : ColorUtils::wordRedColor, 255));
-    if (auto* yes = child(row, "yes")) yes->setVisible(enough);
-    if (auto* no = child(row, "no")) no->setVisible(!enough);
-    setText(row, "contribute", "+" + std::to_string(cost["contribute"].asInt()));
     if (auto* up = child(row, "upBtn")) {
         const bool open = record["open"].asBool();
         up->setEnabled(open);
