@@ -13,7 +13,9 @@
 #include "game/events/AppEvent.h"
 #include "game/net/ProtoFiles.h"
 #include "game/proxy/BattleProxy.h"
+#include "game/proxy/DungeonXProxy.h"
 #include "modules/battle/core/BattleRecord.h"
+#include "support/LogCapture.h"
 #include "support/TestPaths.h"
 
 namespace {
@@ -66,6 +68,8 @@ protected:
     }
 
     BattleProxy& battles = add(engine::make<BattleProxy>());
+    // The legion fight goes out through the legion dungeon's store.
+    game::DungeonXProxy& legionDungeon = add(engine::make<game::DungeonXProxy>());
 };
 
 TEST_F(BattleProxyTest, StartRequestsCarryTheChoiceNotToWatch) {
@@ -114,8 +118,10 @@ TEST_F(BattleProxyTest, StartRequestsCarryTheChoiceNotToWatch) {
         SCOPED_TRACE(c.name);
         BattleProxy& proxy = freshProxy(c.stored);
         proxy.setIsAutoBattle(c.notWatch);
+        testsupport::LogCapture log;
         proxy.startBattleReq(request(c.type));
         EXPECT_EQ(sentJson(), std::vector<std::string>{c.sent});
+        EXPECT_EQ(log.has("军团副本请求战斗 id=3001"), c.type == 6);
     }
 }
 

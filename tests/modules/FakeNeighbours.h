@@ -400,6 +400,7 @@ class FakeDungeonX : public FakeNeighbour, public game::DungeonXAccess {
 public:
     explicit FakeDungeonX(std::vector<std::string>& calls) : FakeNeighbour("DungeonX", calls) {}
     void onTriggerNet270000Req(const Value& record) override { note("onTriggerNet270000Req", record); }
+    void onTriggerNet270002Req(const Value& record) override { note("onTriggerNet270002Req", record); }
     Value getAllDungeonData() const override { return summary; }
     void setCurChapterID(int64_t id) override { note("setCurChapterID", id); }
     Value summary;

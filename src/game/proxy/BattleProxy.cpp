@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "framework/log/Logger.h"
 #include "framework/module/GameInterface.h"
 #include "game/const/GameConfig.h"
 #include "game/const/TextWords.h"
 #include "game/events/AppEvent.h"
 #include "game/manager/Services.h"
+#include "game/manager/access/DungeonXAccess.h"
 #include "modules/battle/core/BattleRecord.h"
 
 namespace game {
@@ -72,11 +72,10 @@ void BattleProxy::startBattleReq(const Value& request) {
 void BattleProxy::sendLegionFight(const Value& request) {
     const bool notWatch =
         storedYes(std::string(AUTO_BY_TYPE_KEY) + std::to_string(BattleType::legion));
-    framework::logger::info("军团副本请求战斗 id=%d", static_cast<int>(request["id"].asInt()));
-    syncNetReq(AppEvent::NET_M27, AppEvent::NET_M27_C270002,
-               Value::map({{"infos", request["infos"]},
-                           {"id", request["id"]},
-                           {"saveTraffic", notWatch ? 1 : 0}}));
+    if (auto* dungeon = proxy<DungeonXAccess>())
+        dungeon->onTriggerNet270002Req(Value::map({{"infos", request["infos"]},
+                                                   {"id", request["id"]},
+                                                   {"saveTraffic", notWatch ? 1 : 0}}));
 }
 
 void BattleProxy::onTriggerNet50000Resp(const Value& battleData) {

@@ -6,8 +6,8 @@
 //
 // The choice not to watch covers one battle: a stored "yes" for the battle
 // type sets it at each request, and every start reply clears it. A legion
-// fight goes out as the legion-dungeon request; its battle comes back as a
-// start reply like any other. With the world-boss hold armed, a world-boss
+// fight goes out through the legion dungeon's store (DungeonXProxy); its
+// battle comes back as a start reply like any other. With the world-boss hold armed, a world-boss
 // reply is kept until getWorldBossBattle opens it.
 //
 // A reply with a negative `rc` stores and opens nothing (the channel has

@@ -8,6 +8,7 @@
 #include "game/proxy/ChatProxy.h"
 #include "game/proxy/ConsigliereProxy.h"
 #include "game/proxy/DungeonProxy.h"
+#include "game/proxy/DungeonXProxy.h"
 #include "game/proxy/EquipProxy.h"
 #include "game/proxy/FriendProxy.h"
 #include "game/proxy/HeroProxy.h"
@@ -69,12 +70,14 @@ void registerGameProxies(framework::ProxyFactories& proxies) {
     proxies["Arena"] = [] { return engine::make<ArenaProxy>(); };
     proxies["Dungeon"] = [] { return engine::make<DungeonProxy>(); };
     proxies["TeamDetail"] = [] { return engine::make<TeamDetailProxy>(); };
+    proxies["DungeonX"] = [] { return engine::make<DungeonXProxy>(); };
 }
 
 const std::vector<std::string_view>& proxiesWithoutClass() {
     static const std::vector<std::string_view> keys = {
         "Share",
         "DungeonX",
+        "Activity",
         "LimitExp", "EmperorAward",
         "GeneralAndSoldier", "BattleActivity",
         "PopularSupport",
