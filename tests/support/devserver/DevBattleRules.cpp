@@ -23,7 +23,7 @@ using engine::Value;
 constexpr uint32_t START = 50000, ACKNOWLEDGE = 50001;
 constexpr uint32_t WOUNDED_MODULE = 4, WOUNDED_LIST = 40001;
 constexpr int SAVED_TEAM = 2;
-constexpr int ARENA = 3;
+constexpr int ARENA = 3, LEGION = 6;
 constexpr int GROUPS_PER_TYPE = 3;
 constexpr int ITEM = 401;
 constexpr int ENERGY = 102;
@@ -82,6 +82,8 @@ std::size_t DevBattleRules::groupOf(int64_t id) {
 
 std::vector<DevFighter> DevBattleRules::defenders(int64_t type, int64_t id, const DevRole& role) const {
     if (const auto city = openStage(type, id, role)) return DevCampaign::defenders(_tables, city->group);
+    if (const Value event = _tables.byId("LegionEventConfig", id); type == LEGION && !event.isNull())
+        return DevCampaign::defenders(_tables, event["monstergroup"].asInt());
     std::vector<DevFighter> camp;
     for (const Value& member : _groups[std::to_string(type)][groupOf(id)].items())
         camp.push_back({member[0].asInt32(), member[1].asInt32(), member[2].asInt()});

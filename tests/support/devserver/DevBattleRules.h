@@ -19,7 +19,9 @@
 // soldiers that fell and opens what follows, and the role then hears the
 // dungeon's record (60001), its changed list entries (60006) and, when a
 // chapter was passed the first time, 60104. A battle of type 3 after an
-// arena challenge (200001) is that challenge's battle.
+// arena challenge (200001) is that challenge's battle. A battle of type 6
+// (the legion dungeon's, DevLegionDungeonRules) fights the group
+// LegionEventConfig names for the event.
 #include <cstdint>
 #include <map>
 #include <optional>

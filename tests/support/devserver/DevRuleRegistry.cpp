@@ -16,6 +16,7 @@
 #include "support/devserver/DevGiftCodeRules.h"
 #include "support/devserver/DevHeroRules.h"
 #include "support/devserver/DevItemRules.h"
+#include "support/devserver/DevLegionDungeonRules.h"
 #include "support/devserver/DevLegionRules.h"
 #include "support/devserver/DevLotteryRules.h"
 #include "support/devserver/DevMailRules.h"
@@ -65,6 +66,7 @@ DevRuleRegistry::DevRuleRegistry(const DevServices& services) : _services(servic
     add(23, std::make_unique<DevActivityRules>(services.tables, services.world));
     add(24, std::make_unique<DevGiftCodeRules>());
     add(26, std::make_unique<DevConsigliereRules>(services.tables));
+    add(27, std::make_unique<DevLegionDungeonRules>(services, battleRules));
     add(28, std::make_unique<DevCityRules>(services));
     add(29, std::make_unique<DevGeneralRules>(services.tables));
     add(30, std::make_unique<DevHeroRules>(services.tables));
