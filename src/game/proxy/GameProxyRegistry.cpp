@@ -16,6 +16,7 @@
 #include "game/proxy/ItemProxy.h"
 #include "game/proxy/LegionHelpProxy.h"
 #include "game/proxy/LegionProxy.h"
+#include "game/proxy/LimitExpProxy.h"
 #include "game/proxy/LotteryProxy.h"
 #include "game/proxy/MailProxy.h"
 #include "game/proxy/PartsProxy.h"
@@ -71,14 +72,13 @@ void registerGameProxies(framework::ProxyFactories& proxies) {
     proxies["Dungeon"] = [] { return engine::make<DungeonProxy>(); };
     proxies["TeamDetail"] = [] { return engine::make<TeamDetailProxy>(); };
     proxies["DungeonX"] = [] { return engine::make<DungeonXProxy>(); };
+    proxies["LimitExp"] = [] { return engine::make<LimitExpProxy>(); };
 }
 
 const std::vector<std::string_view>& proxiesWithoutClass() {
     static const std::vector<std::string_view> keys = {
         "Share",
-        "DungeonX",
-        "Activity",
-        "LimitExp", "EmperorAward",
+        "EmperorAward",
         "GeneralAndSoldier", "BattleActivity",
         "PopularSupport",
     };
