@@ -1,6 +1,7 @@
 #include "modules/GameModuleRegistry.h"
 
 #include "component/shop/ShopDialogOpeners.h"
+#include "modules/activityCenter/ActivityCenterModule.h"
 #include "modules/arena/ArenaModule.h"
 #include "modules/arenaMail/ArenaMailModule.h"
 #include "modules/arenaShop/ArenaShopModule.h"
@@ -132,6 +133,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["TeamModule"] = factoryOf<TeamModule>();
     setup.modules["ToolbarModule"] = factoryOf<ToolbarModule>();
     setup.modules["VipBoxModule"] = factoryOf<VipBoxModule>();
+    setup.modules["ActivityCenterModule"] = factoryOf<ActivityCenterModule>();
     setup.modules["VipRebateModule"] = factoryOf<VipRebateModule>();
     setup.modules["WarehouseModule"] = factoryOf<WarehouseModule>();
     setup.downloader = [](GameBaseState& state) { return std::make_unique<UIDownloading>(state); };

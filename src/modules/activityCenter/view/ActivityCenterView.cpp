@@ -1,0 +1,40 @@
+#include "modules/activityCenter/view/ActivityCenterView.h"
+
+#include "modules/activityCenter/event/ActivityCenterEvent.h"
+#include "modules/activityCenter/panel/ActivityCenterPanel.h"
+#include "modules/activityCenter/panel/ActivityFirstPanel.h"
+#include "modules/activityCenter/panel/ActivitySecondPanel.h"
+
+namespace game {
+
+void ActivityCenterView::registerPanels() {
+    registerPanel<ActivityCenterPanel>();
+    registerPanel<ActivityFirstPanel>();
+    registerPanel<ActivitySecondPanel>();
+}
+
+void ActivityCenterView::onShowView(const engine::Value& data, std::optional<bool> isInit,
+                                    bool refreshShown) {
+    BasicView::onShowView(data, isInit, refreshShown);
+    getActivityCenterPanel()->show();
+}
+
+ActivityCenterPanel* ActivityCenterView::getActivityCenterPanel() {
+    return static_cast<ActivityCenterPanel*>(getPanel(ActivityCenterPanel::NAME));
+}
+
+ActivityFirstPanel* ActivityCenterView::getActivityFirstPanel() {
+    return static_cast<ActivityFirstPanel*>(getPanel(ActivityFirstPanel::NAME));
+}
+
+// A tab not on screen reads the list afresh when it is shown.
+void ActivityCenterView::updateActCount() {
+    ActivityFirstPanel* first = getActivityFirstPanel();
+    if (first->isVisible()) first->renderList();
+}
+
+void ActivityCenterView::hideModuleHandler() {
+    dispatchEvent(ActivityCenterEvent::HIDE_SELF_EVENT, engine::Value::map());
+}
+
+}  // namespace game
