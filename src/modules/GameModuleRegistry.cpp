@@ -56,6 +56,7 @@
 #include "modules/scienceMuseum/ScienceMuseumModule.h"
 #include "modules/shop/ShopModule.h"
 #include "modules/station/StationModule.h"
+#include "modules/task/TaskModule.h"
 #include "modules/team/TeamModule.h"
 #include "modules/toolbar/ToolbarModule.h"
 #include "modules/unlock/UnlockModule.h"
@@ -130,6 +131,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["ScienceMuseumModule"] = factoryOf<ScienceMuseumModule>();
     setup.modules["ShopModule"] = factoryOf<ShopModule>();
     setup.modules["StationModule"] = factoryOf<StationModule>();
+    setup.modules["TaskModule"] = factoryOf<TaskModule>();
     setup.modules["TeamModule"] = factoryOf<TeamModule>();
     setup.modules["ToolbarModule"] = factoryOf<ToolbarModule>();
     setup.modules["VipBoxModule"] = factoryOf<VipBoxModule>();

@@ -1,0 +1,41 @@
+#include "modules/task/view/TaskView.h"
+
+#include "modules/task/event/TaskEvent.h"
+#include "modules/task/panel/MainTaskPanel.h"
+#include "modules/task/panel/TaskPanel.h"
+#include "modules/task/panel/TaskRewardPanel.h"
+
+namespace game {
+
+void TaskView::registerPanels() {
+    registerPanel<TaskPanel>();
+    registerPanel<MainTaskPanel>();
+    registerPanel<TaskRewardPanel>();
+}
+
+void TaskView::initView() { getTaskPanel()->show(); }
+
+void TaskView::onShowView(const engine::Value& data, std::optional<bool> isInit,
+                          bool /*refreshShown*/) {
+    BasicView::onShowView(data, isInit, true);
+}
+
+TaskPanel* TaskView::getTaskPanel() { return static_cast<TaskPanel*>(getPanel(TaskPanel::NAME)); }
+
+void TaskView::setFirstPanelShow() { getTaskPanel()->setFirstPanelShow(); }
+
+void TaskView::openTipView(const engine::Value& info) {
+    getPanel(TaskRewardPanel::NAME)->show(info);
+}
+
+void TaskView::hideModuleHandler() { dispatchEvent(TaskEvent::HIDE_SELF_EVENT, engine::Value::map()); }
+
+void TaskView::onUpdateTaskInfoResp(const engine::Value& /*data*/) {
+    getTaskPanel()->onUpdateTaskInfoResp();
+    getTaskPanel()->onUpdateCount();
+}
+
+void TaskView::onUpdateCount() { getTaskPanel()->onUpdateCount(); }
+
+
+}  // namespace game
