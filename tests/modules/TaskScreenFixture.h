@@ -33,11 +33,17 @@ struct TaskScreenFixture : ActivityScreenFixture {
     static engine::Value mainQuest(int64_t typeId, int64_t state, int64_t num = 0) {
         return quest(game::TaskProxy::MAIN, typeId, state, num);
     }
-    void login(const engine::Value& taskInfos, int64_t level = 10, std::map<int, int64_t> attrs = {}) {
+    static engine::Value daily(int64_t typeId, int64_t accept, int64_t state, int64_t num = 0) {
+        engine::Value record = quest(game::TaskProxy::DAILY, typeId, state, num);
+        record.set("accept", accept);
+        return record;
+    }
+    void login(const engine::Value& taskInfos, int64_t level = 10, std::map<int, int64_t> attrs = {},
+               int64_t dailyDone = 0) {
         attrs[game::PlayerPowerDefine::POWER_level] = level;
         loginWith(attrs, "taskList",
                   engine::Value::map({{"taskInfos", taskInfos},
-                                      {"dayliynum", 0},
+                                      {"dayliynum", dailyDone},
                                       {"dayActivityId", 1},
                                       {"hasGetMaxId", 0},
                                       {"exploitHasget", engine::Value::list()}}));
@@ -89,6 +95,19 @@ struct TaskScreenFixture : ActivityScreenFixture {
         return framework::formatPrintf(CityScreenFixture::word(id), args).value_or("");
     }
     using CityScreenFixture::word;
+    static bool enabled(engine::Node* from, const std::string& path) {
+        auto* widget = framework::BasicPanel::child(from, path);
+        return widget && widget->isEnabled() && widget->isTouchEnabled();
+    }
+    // The drawn rows of a list panel, filled in full, by the quest's typeId.
+    template <class Panel>
+    std::map<int64_t, engine::Widget*> listRows() {
+        step(1);
+        std::map<int64_t, engine::Widget*> rows;
+        for (const auto& item : panel<Panel>().getListView()->getItems())
+            if (item->isVisible()) rows[item->getProperty("record")["typeId"].asInt()] = item.get();
+        return rows;
+    }
     std::string currentTab() { return frame().getTabs()->getCurPanelName().value_or(""); }
 
     // The drawn rows of the main tab, titles included, in order.

@@ -1,16 +1,22 @@
 #include "modules/task/view/TaskView.h"
 
 #include "modules/task/event/TaskEvent.h"
+#include "modules/task/panel/ActiveTaskPanel.h"
+#include "modules/task/panel/DailyTaskPanel.h"
 #include "modules/task/panel/MainTaskPanel.h"
 #include "modules/task/panel/TaskPanel.h"
 #include "modules/task/panel/TaskRewardPanel.h"
+#include "modules/task/panel/TaskRewardPreviewPanel.h"
 
 namespace game {
 
 void TaskView::registerPanels() {
     registerPanel<TaskPanel>();
     registerPanel<MainTaskPanel>();
+    registerPanel<DailyTaskPanel>();
+    registerPanel<ActiveTaskPanel>();
     registerPanel<TaskRewardPanel>();
+    registerPanel<TaskRewardPreviewPanel>();
 }
 
 void TaskView::initView() { getTaskPanel()->show(); }
@@ -27,6 +33,8 @@ void TaskView::setFirstPanelShow() { getTaskPanel()->setFirstPanelShow(); }
 void TaskView::openTipView(const engine::Value& info) {
     getPanel(TaskRewardPanel::NAME)->show(info);
 }
+
+void TaskView::openTipPreView() { getPanel(TaskRewardPreviewPanel::NAME)->show(); }
 
 void TaskView::hideModuleHandler() { dispatchEvent(TaskEvent::HIDE_SELF_EVENT, engine::Value::map()); }
 

@@ -23,6 +23,7 @@ public:
     void setFirstPanelShow();
     // `info` is a quest record carrying its row as `conf`.
     void openTipView(const engine::Value& info);
+    void openTipPreView();
     void hideModuleHandler();
     void onUpdateTaskInfoResp(const engine::Value& data);
     void onUpdateCount();
