@@ -1,11 +1,15 @@
-// The quest screen's module and frame: the main-line badge, hidden once the
-// last claimable quest is claimed (also when nothing is left), and the
-// store's changes reaching the screen only while it is shown.
+// The quest screen's module and frame: every open on the main tab unless
+// the request names another, the main-line badge, hidden once the last
+// claimable quest is claimed (also when nothing is left), the exploit
+// badge's one-time hint, and the store's changes reaching the screen only
+// while it is shown, redrawing the main tab but not the exploits.
 #include "modules/task/TaskModule.h"
 
 #include <gtest/gtest.h>
 
 #include "TaskScreenFixture.h"
+#include "engine/ui/ListView.h"
+#include "modules/task/panel/TaskExploitPanel.h"
 
 namespace entrytest {
 namespace {
@@ -46,6 +50,43 @@ TEST_F(TaskModuleTest, AChangeWhileHiddenReachesTheScreenOnlyAtItsNextOpen) {
     EXPECT_EQ(badge(game::TaskPanel::MAIN_TAB), "");
     EXPECT_EQ(mainRows().size(), 4u) << "two groups with a quest each";
     EXPECT_NE(mainRow(2), nullptr);
+}
+
+TEST_F(TaskModuleTest, EveryOpenLandsOnTheMainTabUnlessTheRequestNamesAnother) {
+    login(Value::list({mainQuest(1, 0, 0)}));
+    struct Case {
+        std::string panelName, tab;
+    } cases[] = {{"", "MainTaskPanel"},
+                 {"TaskExploitPanel", "TaskExploitPanel"},
+                 {"", "MainTaskPanel"},
+                 {"MainTaskPanel", "MainTaskPanel"},
+                 {"NoSuchPanel", "MainTaskPanel"}};
+    for (const Case& c : cases) {
+        openTasks(c.panelName);
+        EXPECT_EQ(currentTab(), c.tab) << c.panelName;
+        closeTasks();
+    }
+}
+
+TEST_F(TaskModuleTest, TheExploitBadgeHintsOnceAndAQuestUpdateLeavesTheExploitTabAsItWas) {
+    login(Value::list({mainQuest(1, 0, 0)}));
+    openTasks();
+    EXPECT_EQ(badge(game::TaskPanel::EXPLOIT_TAB), "1") << "no box to open, but the tab is new";
+    frame().getTabs()->setTabSelectByName("TaskExploitPanel");
+    step(0.2);
+    EXPECT_EQ(badge(game::TaskPanel::EXPLOIT_TAB), "");
+    closeTasks();
+    openTasks();
+    EXPECT_EQ(badge(game::TaskPanel::EXPLOIT_TAB), "") << "the hint is given once";
+
+    frame().getTabs()->setTabSelectByName("TaskExploitPanel");
+    step(0.2);
+    auto& exploits = panel<game::TaskExploitPanel>();
+    engine::Widget* firstLine = exploits.getGrid()->getItems().front().get();
+    firstLine->setVisible(false);  // a mark only a redraw would clear
+    mainClaimed(Value::list({mainQuest(1, 1, 1)}));
+    EXPECT_EQ(badge(game::TaskPanel::MAIN_TAB), "1");
+    EXPECT_FALSE(firstLine->isVisible()) << "the exploit tab is not drawn again";
 }
 
 }  // namespace

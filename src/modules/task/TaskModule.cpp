@@ -1,6 +1,7 @@
 #include "modules/task/TaskModule.h"
 
 #include "game/events/AppEvent.h"
+#include "game/proxy/TaskProxy.h"
 #include "modules/task/view/TaskView.h"
 
 namespace game {
@@ -21,6 +22,8 @@ void TaskModule::initModule() {
     addProxyEventListener(std::string(GameProxys::Task),
                           std::string(AppEvent::PROXY_TASK_INFO_UPDATE),
                           engine::Callback::of<&TaskModule::onUpdateTaskInfoResp>(this));
+    addEventListener(Value(MODULE), Value(OPEN_BOX),
+                     engine::Callback::of<&TaskModule::onOpenBoxResp>(this));
 }
 
 void TaskModule::onOpenModule(const Value& data) {
@@ -35,6 +38,12 @@ void TaskModule::onShowOtherHandler(const Value& request) {
 
 void TaskModule::onUpdateTaskInfoResp(const Value& data) {
     getTaskView()->onUpdateTaskInfoResp(data);
+}
+
+void TaskModule::onOpenBoxResp(const engine::Value& reply) {
+    if (reply["rs"].asInt() != 0) return;
+    if (auto* tasks = proxy<TaskProxy>()) tasks->addExploitHasget(reply["id"].asInt());
+    getTaskView()->exploitHasget();
 }
 
 }  // namespace game

@@ -1,9 +1,12 @@
 #pragma once
-// The quest screen: the main line in its frame, with the quests' reward
-// tips. Every open lands on the main line and recounts the
-// tab badges; the quest store's change event redraws the tab shown. While
-// the screen is hidden it does not reach it: the next open draws from the
-// store as it stands.
+// The quest screen: the main line and the exploits as the two tabs of one
+// frame, with the daily and daily-activity panels shown only when an open
+// request names them. Every open lands on the main line and recounts the
+// tab badges; the quest store's change event redraws the tab shown, and an
+// exploit box the server opened is recorded in the store before the
+// exploit tab is drawn again. While the screen is hidden neither reaches
+// it: the next open draws from the store as it stands, and a box opened
+// meanwhile is known again from the next role data.
 #include "framework/module/BasicModule.h"
 
 namespace game {
@@ -12,6 +15,9 @@ class TaskView;
 
 class TaskModule : public framework::BasicModule {
 public:
+    static constexpr int MODULE = 19;
+    static constexpr int64_t OPEN_BOX = 190004;
+
     explicit TaskModule(const std::string& stateName);
 
     void initModule() override;
@@ -22,6 +28,7 @@ public:
 
 private:
     void onUpdateTaskInfoResp(const engine::Value& data);
+    void onOpenBoxResp(const engine::Value& reply);
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/proxy/RedPointProxy.h"
 #include "game/proxy/TaskProxy.h"
 #include "modules/task/panel/MainTaskPanel.h"
+#include "modules/task/panel/TaskExploitPanel.h"
 #include "modules/task/view/TaskView.h"
 
 namespace game {
@@ -22,6 +23,7 @@ void TaskPanel::initPanel() {
     if (!game) return;
     _tabs = engine::make<component::UITabControl>(game->uiServices(), *this);
     _tabs->addTabPanel(MainTaskPanel::NAME, getTextWord(MAIN_TAB_TEXT));
+    _tabs->addTabPanel(TaskExploitPanel::NAME, getTextWord(EXPLOIT_TAB_TEXT));
     _tabs->setTabSelectByName(MainTaskPanel::NAME);
     setTitle(true, TITLE_IMAGE, true);
 }

@@ -4,9 +4,11 @@
 #include "modules/task/panel/ActiveTaskPanel.h"
 #include "modules/task/panel/DailyTaskPanel.h"
 #include "modules/task/panel/MainTaskPanel.h"
+#include "modules/task/panel/TaskExploitPanel.h"
 #include "modules/task/panel/TaskPanel.h"
 #include "modules/task/panel/TaskRewardPanel.h"
 #include "modules/task/panel/TaskRewardPreviewPanel.h"
+#include "modules/task/panel/TaskShowInfoPanel.h"
 
 namespace game {
 
@@ -17,6 +19,8 @@ void TaskView::registerPanels() {
     registerPanel<ActiveTaskPanel>();
     registerPanel<TaskRewardPanel>();
     registerPanel<TaskRewardPreviewPanel>();
+    registerPanel<TaskExploitPanel>();
+    registerPanel<TaskShowInfoPanel>();
 }
 
 void TaskView::initView() { getTaskPanel()->show(); }
@@ -45,5 +49,10 @@ void TaskView::onUpdateTaskInfoResp(const engine::Value& /*data*/) {
 
 void TaskView::onUpdateCount() { getTaskPanel()->onUpdateCount(); }
 
+
+void TaskView::exploitHasget() {
+    static_cast<TaskExploitPanel*>(getPanel(TaskExploitPanel::NAME))->refreshPanel();
+    onUpdateCount();
+}
 
 }  // namespace game

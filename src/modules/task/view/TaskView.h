@@ -27,6 +27,8 @@ public:
     void hideModuleHandler();
     void onUpdateTaskInfoResp(const engine::Value& data);
     void onUpdateCount();
+    // After the server opened an exploit box.
+    void exploitHasget();
 
 protected:
     void registerPanels() override;
