@@ -128,5 +128,17 @@ TEST_F(DailyTaskPanelTest, TheButtonsSendTheirOperationsAndPaidOnesCheckTheGoldF
     }
 }
 
+TEST_F(DailyTaskPanelTest, TheServersAnswerRedrawsThePanel) {
+    openDaily(Value::list({daily(131, 0, 0), daily(142, 0, 0)}));
+    tap(framework::BasicPanel::child(listRows<DailyTaskPanel>()[142], "goBtn"));
+    EXPECT_EQ(sent(190002), Strings{R"({"type":1,"typeId":142})"});
+    game->netChannel().deliver(19, 190002, Value::map({{"rs", 0}, {"type", 1}, {"dayliynum", 0},
+                                                       {"taskInfos", Value::list({daily(142, 1, 0)})}}));
+    auto rows = listRows<DailyTaskPanel>();
+    EXPECT_EQ(look(rows[142]), word(1312) + " | - | 5");
+    EXPECT_EQ(look(rows[131]), "- | - | -");
+    EXPECT_TRUE(enabled(bottom(), "chgBtn"));
+}
+
 }  // namespace
 }  // namespace entrytest

@@ -45,6 +45,12 @@ void TaskView::hideModuleHandler() { dispatchEvent(TaskEvent::HIDE_SELF_EVENT, e
 void TaskView::onUpdateTaskInfoResp(const engine::Value& /*data*/) {
     getTaskPanel()->onUpdateTaskInfoResp();
     getTaskPanel()->onUpdateCount();
+    // The daily and activity panels stand over the tabs, where the frame's
+    // redraw does not reach: their own requests' answers would go unseen.
+    for (const char* name : {DailyTaskPanel::NAME, ActiveTaskPanel::NAME}) {
+        framework::BasicPanel* panel = getPanel(name);
+        if (panel && panel->isVisible()) panel->onShowHandler(engine::Value());
+    }
 }
 
 void TaskView::onUpdateCount() { getTaskPanel()->onUpdateCount(); }

@@ -2,8 +2,9 @@
 // The quest screen's view: the frame with its two tabs, the panels no tab
 // lists (the daily and daily-activity quests) and the popups (a quest's
 // reward tip, the activity tiers' preview, an exploit quest's description).
-// It hands the module's updates to the frame and every show of the module
-// draws the shown panels again.
+// It hands the module's updates to the frame, and to the daily or activity
+// panel while one is shown; every show of the module draws the shown
+// panels again.
 #include <optional>
 
 #include "framework/module/BasicView.h"
