@@ -135,4 +135,11 @@ std::string DevRole::idBytes(uint64_t id) {
     return bytes;
 }
 
+uint64_t DevRole::idOfBytes(std::string_view bytes) {
+    uint64_t id = 0;
+    for (std::size_t i = 0; i < bytes.size() && i < 8; ++i)
+        id |= uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
+    return id;
+}
+
 }  // namespace testsupport

@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Value.h"
 #include "support/devserver/DevDeeds.h"
@@ -68,6 +69,8 @@ public:
     uint64_t playerId() const { return (uint64_t{1} << 32) + static_cast<uint64_t>(_number); }
     // A player id as the protocol carries it: its eight little-endian bytes.
     static std::string idBytes(uint64_t id);
+    // The id of those bytes (0 for none).
+    static uint64_t idOfBytes(std::string_view bytes);
     // The login record's role: attributes, name and player id.
     engine::Value actorInfo() const;
     engine::Value itemList(const std::set<int>& ids) const;

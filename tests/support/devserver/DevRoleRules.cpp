@@ -16,6 +16,7 @@
 #include "support/devserver/DevMapRules.h"
 #include "support/devserver/DevMarches.h"
 #include "support/devserver/DevOrdnance.h"
+#include "support/devserver/DevFriendRules.h"
 #include "support/devserver/DevRankRules.h"
 #include "support/devserver/DevRole.h"
 #include "support/devserver/DevScriptedPlayers.h"
@@ -158,6 +159,7 @@ Value DevRoleRules::roleData(DevRole& role, double now, int64_t wallSeconds) {
          {"mails", role.state<DevMailbox>().summaries()},
          {"rankinfos", DevRankRules::boards(_services.world, role)},
          {"dungeonInfos", role.state<DevCampaign>().listInfo()},
+         {"friBleInfos", DevFriendRules::friBleInfos(_services.world, role, wallSeconds)},
          {"autoUpgradeInfo",
           Value::map({{"type", city.autoType}, {"autoRemainTime", city.autoRemainTime(now)}})}});
     if (auto* legions = _services.world.states().find<DevLegions>()) legions->addToRoleData(role, actor, data, now);

@@ -12,6 +12,7 @@
 #include "support/devserver/DevConsigliereRules.h"
 #include "support/devserver/DevEquipRules.h"
 #include "support/devserver/DevEventRules.h"
+#include "support/devserver/DevFriendRules.h"
 #include "support/devserver/DevGeneralRules.h"
 #include "support/devserver/DevGiftCodeRules.h"
 #include "support/devserver/DevHeroRules.h"
@@ -58,6 +59,7 @@ DevRuleRegistry::DevRuleRegistry(const DevServices& services) : _services(servic
     add(14, std::make_unique<DevChatRules>(services));
     add(15, std::make_unique<DevLotteryRules>(services.tables));
     add(16, std::make_unique<DevMailRules>(services));
+    add(17, std::make_unique<DevFriendRules>(services));
     add(19, std::make_unique<DevTaskRules>(services.tables));
     add(20, std::make_unique<DevArenaRules>(services));
     add(21, std::make_unique<DevRankRules>(services));

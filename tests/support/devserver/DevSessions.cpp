@@ -55,7 +55,7 @@ void DevSessions::tick(double now, double wall) {
                  engine::Value::map({{"serverTime", static_cast<int64_t>(std::floor(wall))}}));
             while (DevRole::due(s.nextHeartbeat, now)) s.nextHeartbeat += HEARTBEAT_SECONDS;
         }
-        if (midnight) push(it->first, 3, 30103, engine::Value::map());
+        if (midnight) push(it->first, 3, 30103, engine::Value::map({{"blessStateLog", 4}}));
         ++it;
     }
 }
