@@ -29,6 +29,7 @@
 #include "modules/instance/InstanceModule.h"
 #include "modules/legion/LegionModule.h"
 #include "modules/legionAdvice/LegionAdviceModule.h"
+#include "modules/friend/FriendModule.h"
 #include "modules/mail/MailModule.h"
 #include "modules/rank/RankModule.h"
 #include "modules/legionApply/LegionApplyModule.h"
@@ -115,6 +116,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["LegionShopModule"] = factoryOf<LegionShopModule>();
     setup.modules["LegionWelfareModule"] = factoryOf<LegionWelfareModule>();
     setup.modules["MailModule"] = factoryOf<MailModule>();
+    setup.modules["FriendModule"] = factoryOf<FriendModule>();
     setup.modules["RankModule"] = factoryOf<RankModule>();
     setup.modules["LoaderModule"] = factoryOf<LoaderModule>();
     setup.modules["LoginModule"] = factoryOf<LoginModule>();
