@@ -1,17 +1,23 @@
 // The mailbox against the development server: a bandit camp fought on the
 // world map leaves its attack report in the mailbox, whose losses are the
-// soldiers the army lost and whose replay button replays the battle.
+// soldiers the army lost and whose replay button replays the battle; a
+// bookmark saved from the map's goal panel is listed in the bookmarks tab
+// the information bar opens.
 #include <gtest/gtest.h>
 
 #include "ClientRun.h"
 #include "WorldMapRun.h"
 #include "component/UIWorldBuilding.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "framework/module/BasicPanel.h"
 #include "game/proxy/MailProxy.h"
 #include "modules/battle/BattleModule.h"
 #include "modules/battle/panel/BattleResultPanel.h"
 #include "modules/battle/view/BattleView.h"
+#include "modules/friend/FriendModule.h"
+#include "modules/friend/panel/CollectionPanel.h"
+#include "modules/friend/view/FriendView.h"
 #include "modules/mail/MailModule.h"
 #include "modules/mail/panel/MailListPanel.h"
 #include "modules/mail/panel/MailPanel.h"
@@ -20,6 +26,7 @@
 #include "modules/map/MapModule.h"
 #include "modules/map/panel/BanditPanel.h"
 #include "modules/map/view/MapView.h"
+#include "modules/map/view/WorldMap.h"
 #include "support/devserver/DevRole.h"
 
 namespace {
@@ -95,6 +102,35 @@ TEST(EntryToCityTest, BattleReportInTheMailbox) {
 
     press(viewer.child("downPanel/btnPanel1/againBtn"));
     ASSERT_TRUE(run.pumpUntil([&] { return replaying(run); })) << "the replay button replays the battle";
+}
+
+TEST(EntryToCityTest, BookmarkListed) {
+    ClientRun run;
+    testsupport::DevRole* role = toTheMapAroundTheCity(run);
+    ASSERT_NE(role, nullptr);
+    const Tile farm = farmBeside(run, cityOf(run, *role));
+    component::UIWorldBuilding* node = worldMapLayer(run)->getTileNode(farm.first, farm.second);
+    ASSERT_NE(node, nullptr);
+    tapTile(run, node);
+    framework::BasicPanel* goal = mapModule(run)->getMapView()->getPanel("MapGoalInfoPanel");
+    ASSERT_TRUE(run.pumpUntil([&] { return goal->isVisible(); }));
+    for (const char* button : {"mainPanel/collectBtn", "mainPanel/saveBtn"}) {
+        run.stepSeconds(1);
+        press(goal->child<engine::Widget>(button));
+    }
+    run.stepSeconds(1);
+    press(mapModule(run)->getMapView()->getPanel("MapInfoPanel")->child<engine::Widget>("mainPanel/socialBtn"));
+    framework::BasicPanel* tab = nullptr;
+    ASSERT_TRUE(run.pumpUntil([&] {
+        auto* friends = dynamic_cast<game::FriendModule*>(run.state()->getModule("FriendModule"));
+        tab = friends && friends->isModuleVisible() ? friends->getFriendView()->getPanel(game::CollectionPanel::NAME)
+                                                    : nullptr;
+        return tab && tab->isVisible();
+    })) << "the information bar opens the bookmarks tab";
+    std::vector<std::string> names;
+    for (const auto& row : tab->child<engine::ListView>("collectListView")->getItems())
+        if (row->isVisible()) names.push_back(framework::BasicPanel::child<engine::Text>(row.get(), "nameTxt")->getString());
+    EXPECT_EQ(names, std::vector<std::string>{"农田"});
 }
 
 }  // namespace
