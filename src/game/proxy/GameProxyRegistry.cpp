@@ -3,6 +3,7 @@
 #include "game/proxy/ActivityProxy.h"
 #include "game/proxy/ArenaProxy.h"
 #include "game/proxy/BanditDungeonProxy.h"
+#include "game/proxy/BattleActivityProxy.h"
 #include "game/proxy/BattleProxy.h"
 #include "game/proxy/BuildingProxy.h"
 #include "game/proxy/ChatProxy.h"
@@ -73,13 +74,14 @@ void registerGameProxies(framework::ProxyFactories& proxies) {
     proxies["TeamDetail"] = [] { return engine::make<TeamDetailProxy>(); };
     proxies["DungeonX"] = [] { return engine::make<DungeonXProxy>(); };
     proxies["LimitExp"] = [] { return engine::make<LimitExpProxy>(); };
+    proxies["BattleActivity"] = [] { return engine::make<BattleActivityProxy>(); };
 }
 
 const std::vector<std::string_view>& proxiesWithoutClass() {
     static const std::vector<std::string_view> keys = {
         "Share",
         "EmperorAward",
-        "GeneralAndSoldier", "BattleActivity",
+        "GeneralAndSoldier",
         "PopularSupport",
     };
     return keys;
