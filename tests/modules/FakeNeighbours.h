@@ -315,6 +315,7 @@ public:
     int64_t getActivityCount() const override { return running; }
     int64_t getWarlordsWorldState() const override { return warlords; }
     void onTriggerNet330000Req(int64_t id) override { note("onTriggerNet330000Req", id); }
+    void setCurActivityID(int64_t id) override { note("setCurActivityID", id); }
     int64_t running = 0;
     int64_t warlords = 0;
 };

@@ -40,7 +40,6 @@ public:
     static constexpr int LIST_MODULE = 31;
     static constexpr int BOSS_MODULE = 32;
     static constexpr int MELEE_MODULE = 33;
-    static constexpr int64_t MELEE_ACTIVITY_ID = 2;
     static constexpr std::size_t MAX_MELEE_REPORTS = 20;
     static constexpr const char* timeKey = "BattleActivityTimeKey";
     static constexpr const char* coldDownTimeKey = "coldDownTimeKey";
@@ -67,7 +66,7 @@ public:
     void cancelColdDown(int64_t activityId);
     // List record state 0 when there is one; the list event in every case.
     void updateActivityState(int64_t activityId);
-    void setCurActivityID(int64_t activityId) { _curID = activityId; }
+    void setCurActivityID(int64_t activityId) override { _curID = activityId; }
     int64_t getCurActivityID() const { return _curID; }
     static std::string readKey(int64_t activityId);
     static std::string endKey(int64_t activityId);
