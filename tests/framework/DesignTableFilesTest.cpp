@@ -339,6 +339,18 @@ TEST_F(DesignTableFiles, GivenRows) {
           {10, "骑兵体格", "每级增加骑兵1%生命", 10310},
           {11, "枪兵体格", "每级增加枪兵1%生命", 10311},
           {12, "弓兵体格", "每级增加弓兵1%生命", 10312}}},
+        {"InspireConfig",
+         {"ID", "name", "info", "icon", "goldneed", "maxlv", "startlv", "inspiregroup", "property"},
+         {{1, "急速穿刺", "每级增加己方25点穿刺", 10804, 20, 4, 0, 1, "[8,25]"},
+          {2, "急速暴击", "每级增加己方25%暴击", 10602, 20, 4, 0, 1, "[6,2500]"},
+          {3, "急速伤害", "每级增加己方25%伤害", 10601, 20, 4, 0, 1, "[28,2500]"}}},
+        {"BossMonsterConfig",
+         {"ID", "bossHp", "bossID", "mongroup", "resourceNum"},
+         {{1, int64_t{4672620000}, 1, 5001, 100000000},
+          {19, int64_t{27261000000}, 1, 5019, 1000000000},
+          {20, int64_t{25408200000}, 1, 5020, 1500000000},
+          {40, int64_t{61781160000}, 1, 5040, int64_t{11500000000}}},
+         false},
     };
     for (const testsupport::GivenTable& table : given) testsupport::expectGivenRows(config, table);
 }

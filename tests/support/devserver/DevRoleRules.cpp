@@ -5,6 +5,7 @@
 
 #include "support/devserver/DevActivityRules.h"
 #include "support/devserver/DevBanditRules.h"
+#include "support/devserver/DevBattleActivities.h"
 #include "support/devserver/DevCampaign.h"
 #include "support/devserver/DevCity.h"
 #include "support/devserver/DevCounsellors.h"
@@ -164,6 +165,7 @@ Value DevRoleRules::roleData(DevRole& role, double now, int64_t wallSeconds) {
           Value::map({{"type", city.autoType}, {"autoRemainTime", city.autoRemainTime(now)}})}});
     if (auto* legions = _services.world.states().find<DevLegions>()) legions->addToRoleData(role, actor, data, now);
     DevActivityRules::addToRoleData(_services.world, role, actor, data, wallSeconds);
+    data.set("serverActivityInfo", DevBattleActivities::list(now, true));
     if (auto* tasks = role.states().find<DevTasks>()) {
         // The whole list goes in the role data: what the look changes needs no push.
         tasks->look(wallSeconds);

@@ -5,6 +5,7 @@
 #include "support/devserver/DevActivityRules.h"
 #include "support/devserver/DevArenaRules.h"
 #include "support/devserver/DevBanditRules.h"
+#include "support/devserver/DevBattleActivityRules.h"
 #include "support/devserver/DevBattleRules.h"
 #include "support/devserver/DevChatRules.h"
 #include "support/devserver/DevCityRules.h"
@@ -32,6 +33,7 @@
 #include "support/devserver/DevTaskRules.h"
 #include "support/devserver/DevVipRules.h"
 #include "support/devserver/DevWorld.h"
+#include "support/devserver/DevWorldBossRules.h"
 #include "support/devserver/DevWorldRules.h"
 
 namespace testsupport {
@@ -72,6 +74,8 @@ DevRuleRegistry::DevRuleRegistry(const DevServices& services) : _services(servic
     add(28, std::make_unique<DevCityRules>(services));
     add(29, std::make_unique<DevGeneralRules>(services.tables));
     add(30, std::make_unique<DevHeroRules>(services.tables));
+    add(31, std::make_unique<DevBattleActivityRules>());
+    add(32, std::make_unique<DevWorldBossRules>(services));
     add(34, std::make_unique<DevBanditRules>(services));
 }
 
