@@ -15,7 +15,6 @@
 #include "modules/legionCombatCenter/panel/LegionCapterPanel.h"
 #include "modules/legionCombatCenter/panel/LegionCombatCenterPanel.h"
 #include "modules/legionCombatCenter/view/LegionCombatCenterView.h"
-#include "support/LogCapture.h"
 
 namespace entrytest {
 namespace {
@@ -35,14 +34,13 @@ Value summary(int64_t left, std::vector<Value> chapters) {
 }
 
 struct LegionCombatCenterTest : LegionScreenFixture {
-    void openCentre(bool battleStore = true) {
+    void openCentre() {
         setup.proxies["DungeonX"] = [this] {
             return engine::RefPtr<framework::BasicProxy>(engine::make<modulestest::FakeDungeonX>(calls));
         };
-        if (battleStore)
-            setup.proxies["BattleActivity"] = [this] {
-                return engine::RefPtr<framework::BasicProxy>(engine::make<modulestest::FakeBattleActivity>(calls));
-            };
+        setup.proxies["BattleActivity"] = [this] {
+            return engine::RefPtr<framework::BasicProxy>(engine::make<modulestest::FakeBattleActivity>(calls));
+        };
         enterLegion();
         dungeon().summary = summary(3, {chapter(2, false), chapter(1, true, 4, 2), chapter(3, false), chapter(4, false),
                                         chapter(5, false)});
@@ -206,17 +204,6 @@ TEST_F(LegionCombatCenterTest, TheMeleeRowShowsTheMeleesStateAndAsksForItsStatus
     tap(activity().child("meleePanel/joinBtn"));
     EXPECT_EQ(toasts, Strings{word(280139)});
     EXPECT_EQ(calls.size(), 1u);
-}
-
-TEST_F(LegionCombatCenterTest, WithoutBattleActivitiesTheMeleeButtonSaysSoInTheLog) {
-    openCentre(false);
-    tabs().setTabSelectByName(game::LegionActivityPanel::NAME);
-    step(0.25);
-    EXPECT_EQ(text(activity().getChildByName("meleePanel"), "stateTxt"), word(280137));
-    game->services().logger().setLevel("INFO");  // the test host keeps only errors otherwise
-    testsupport::LogCapture log(engine::LogLevel::Info);
-    tap(activity().child("meleePanel/joinBtn"));
-    EXPECT_EQ(log.count("LegionActivityPanel: no battle activity store asks for the legion melee"), 1u);
 }
 
 }  // namespace

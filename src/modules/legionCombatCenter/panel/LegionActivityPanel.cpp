@@ -1,7 +1,6 @@
 #include "modules/legionCombatCenter/panel/LegionActivityPanel.h"
 
 #include "engine/ui/Text.h"
-#include "framework/log/Logger.h"
 #include "framework/utils/ColorUtils.h"
 #include "game/const/PlayerPowerDefine.h"
 #include "game/manager/access/BattleActivityAccess.h"
@@ -42,12 +41,7 @@ void LegionActivityPanel::onMeleeTouch() {
         showSysMessage(getTextWord(NO_LEGION_TEXT));
         return;
     }
-    auto* battle = proxy<BattleActivityAccess>();
-    if (!battle) {
-        framework::logger::info("LegionActivityPanel: no battle activity store asks for the legion melee");
-        return;
-    }
-    battle->onTriggerNet330000Req(MELEE_ACTIVITY);
+    if (auto* battle = proxy<BattleActivityAccess>()) battle->onTriggerNet330000Req(MELEE_ACTIVITY);
 }
 
 }  // namespace game
