@@ -1,8 +1,8 @@
 #include "support/devserver/DevActivities.h"
 
-#include <ctime>
 #include <vector>
 
+#include "support/devserver/DevLocalDay.h"
 #include "support/devserver/DevRole.h"
 #include "support/devserver/DevTables.h"
 #include "support/devserver/DevVip.h"
@@ -31,13 +31,6 @@ const std::vector<RowDef>& rowDefs() {
         {DevActivities::CHARGE, 500, "累计充值500金币"},
     };
     return defs;
-}
-
-int64_t localDay(int64_t wallSeconds) {
-    const auto seconds = static_cast<std::time_t>(wallSeconds);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
 }
 
 Value rewardTriples(DevTables& tables, int64_t fixedReward) {

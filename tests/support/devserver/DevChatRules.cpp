@@ -16,14 +16,7 @@ namespace {
 constexpr int LEVEL = 110, ICON = 112, VIP_LEVEL = 114;
 constexpr int64_t WORLD = 1, LEGION = 2, PRIVATE = 0;
 
-uint64_t idOf(const Value& bytes) {
-    if (!bytes.isText()) return 0;
-    const std::string_view raw = bytes.textRef();
-    uint64_t id = 0;
-    for (std::size_t i = 0; i < raw.size() && i < 8; ++i)
-        id |= uint64_t{static_cast<unsigned char>(raw[i])} << (8 * i);
-    return id;
-}
+uint64_t idOf(const Value& bytes) { return DevRole::idOfBytes(bytes.textRef()); }
 
 Value rs(int code) { return Value::map({{"rs", code}}); }
 

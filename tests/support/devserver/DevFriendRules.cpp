@@ -1,7 +1,6 @@
 #include "support/devserver/DevFriendRules.h"
 
-#include <ctime>
-
+#include "support/devserver/DevLocalDay.h"
 #include "support/devserver/DevRole.h"
 #include "support/devserver/DevScriptedPlayers.h"
 #include "support/devserver/DevWorld.h"
@@ -13,13 +12,6 @@ using engine::Value;
 namespace {
 
 constexpr int LEVEL = 110;
-
-int64_t localDay(int64_t wallSeconds) {
-    const auto seconds = static_cast<std::time_t>(wallSeconds);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
-}
 
 const DevScriptedPlayer* scriptedPlayer(uint64_t id) {
     for (const DevScriptedPlayer& p : SCRIPTED_PLAYERS)

@@ -5,6 +5,7 @@
 #include "support/devserver/DevBattleRules.h"
 #include "support/devserver/DevLegionRules.h"
 #include "support/devserver/DevLegions.h"
+#include "support/devserver/DevLocalDay.h"
 #include "support/devserver/DevRole.h"
 #include "support/devserver/DevTables.h"
 #include "support/devserver/DevWorld.h"
@@ -115,7 +116,7 @@ std::optional<Value> DevLegionDungeonRules::answer(const DevCall& call) {
     if (!legion) return Value::map({{"rs", NOT_ALLOWED}});
     DevLegionDungeons::Progress& progress = _dungeons.of(legion->id);
     DevLegionDungeonDay& day = call.role->state<DevLegionDungeonDay>();
-    const int64_t today = DevLegionRules::localDay(call.serverTime);
+    const int64_t today = localDay(call.serverTime);
     if (day.day != today) {
         day.day = today;
         day.fought.clear();

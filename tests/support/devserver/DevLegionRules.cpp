@@ -1,10 +1,10 @@
 #include "support/devserver/DevLegionRules.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include "support/devserver/DevLegionWelfare.h"
 #include "support/devserver/DevLegions.h"
+#include "support/devserver/DevLocalDay.h"
 #include "support/devserver/DevRole.h"
 #include "support/devserver/DevTables.h"
 #include "support/devserver/DevWorld.h"
@@ -23,13 +23,7 @@ constexpr int64_t SCIENCE_BUILDING = 1;
 constexpr int64_t GOLD_KIND = 200, GOLD_CAP = 30, RESOURCE_CAP = 6;
 constexpr std::string_view EDIT_KEYS[] = {"joinType", "joinCond1", "joinCond2", "notice"};
 
-uint64_t idOf(const Value& bytes) {
-    const std::string_view raw = bytes.textRef();
-    uint64_t id = 0;
-    for (std::size_t i = 0; i < raw.size() && i < 8; ++i)
-        id |= uint64_t{static_cast<unsigned char>(raw[i])} << (8 * i);
-    return id;
-}
+uint64_t idOf(const Value& bytes) { return DevRole::idOfBytes(bytes.textRef()); }
 
 Value id(uint64_t value) { return Value(DevRole::idBytes(value)); }
 
@@ -96,13 +90,6 @@ std::optional<Value> DevLegionRules::answer(const DevCall& call) {
     startDay(call);
     if (call.cmdId >= 220100 && call.cmdId <= 220104) return outsideAnswer(call);
     return memberAnswer(call);
-}
-
-int64_t DevLegionRules::localDay(int64_t wallSeconds) {
-    const auto seconds = static_cast<std::time_t>(wallSeconds);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
 }
 
 void DevLegionRules::startDay(const DevCall& call) {

@@ -76,8 +76,6 @@ public:
     void newRole(DevRole& role, double now) override;
     // The IDs of the treasure rows offered to a legion on a local day (yyyymmdd).
     std::vector<int64_t> treasureOffer(uint64_t legionId, int64_t day);
-    // The local day (yyyymmdd) of a wall-clock time.
-    static int64_t localDay(int64_t wallSeconds);
 
 private:
     engine::Value outsideAnswer(const DevCall& call);

@@ -5,6 +5,7 @@
 
 #include "support/devserver/DevHeroes.h"
 #include "support/devserver/DevLegionRules.h"
+#include "support/devserver/DevLocalDay.h"
 #include "support/devserver/DevRole.h"
 #include "support/devserver/DevTables.h"
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <ctime>
 #include <map>
 #include <string>
 
 #include "support/devserver/DevCity.h"
 #include "support/devserver/DevHeroes.h"
+#include "support/devserver/DevLocalDay.h"
 #include "support/devserver/DevRole.h"
 #include "support/devserver/DevTables.h"
 
@@ -58,13 +58,6 @@ int jumpBuilding(const std::string& jump) {
     if (at == std::string::npos) return 0;
     const std::string rest = jump.substr(at + 6);
     return rest.empty() || !std::isdigit(static_cast<unsigned char>(rest[0])) ? 0 : std::stoi(rest);
-}
-
-int64_t localDay(int64_t wallSeconds) {
-    const auto seconds = static_cast<std::time_t>(wallSeconds);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
 }
 
 }  // namespace

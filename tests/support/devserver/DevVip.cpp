@@ -1,7 +1,6 @@
 #include "support/devserver/DevVip.h"
 
-#include <ctime>
-
+#include "support/devserver/DevLocalDay.h"
 #include "support/devserver/DevTables.h"
 
 namespace testsupport {
@@ -9,10 +8,7 @@ namespace testsupport {
 using engine::Value;
 
 void DevVip::dayOf(int64_t wallSeconds) {
-    const auto seconds = static_cast<std::time_t>(wallSeconds);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    const int64_t day = (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
+    const int64_t day = localDay(wallSeconds);
     if (_day != 0 && day > _day) {
         boxTimes.clear();
         today = 0;
