@@ -183,6 +183,14 @@ TEST_F(ChatProxyTest, AWorldLineTheServerRefusesIsKeptForTheEntryBox) {
     EXPECT_EQ(contexts(store.getNotRenderWorldChat(true)), std::vector<std::string>{"路过"});
 }
 
+TEST_F(ChatProxyTest, AWorldLineTheServerTookIsNotHandedBackByALaterRefusal) {
+    ASSERT_EQ(store.sendWorldChat("援军"), ChatProxy::WorldSend::Sent);
+    store.onTriggerNet140000Resp(batch(1, {line(selfId, "援军", 30)}));
+    ASSERT_EQ(store.sendLegionChat("集合"), ChatProxy::WorldSend::Sent);
+    store.onTriggerNet140000Resp(Value::map({{"rs", -2}}));
+    EXPECT_EQ(store.takeRefusedWorldText(), "");
+}
+
 TEST_F(ChatProxyTest, APrivateChatOpensFromACardOnlyOnASuccessfulReply) {
     const Value card = Value::map({{"info", Value::map({{"playerId", other}, {"name", "吕布"}})}});
     const Value target = Value::map({{"playerId", other}, {"name", "吕布"}});

@@ -78,6 +78,10 @@ void ChatProxy::onTriggerNet140000Resp(const Value& batch) {
     }
     switch (batch["type"].asInt()) {
     case CHANNEL_WORLD:
+        // The player's own line back means the send went through: a later
+        // refusal (of a legion line, say) must not put it back in the entry box.
+        for (const Value& line : batch["chats"].items())
+            if (isOwn(line)) _pendingWorldText.clear();
         merge(_world, batch["chats"], true);
         break;
     case CHANNEL_LEGION:
