@@ -219,5 +219,24 @@ TEST_F(ArenaMailTest, DeletingAllSendsEveryRowAndEmptiesTheList) {
     EXPECT_EQ(counters("ArenaMailPerPanel"), "0/0");
 }
 
+TEST_F(ArenaMailTest, TheShareButtonOpensTheShareMenuMovedToItsRight) {
+    openReports(Value::list());
+    info().show();
+    info().onUpdateData(detail(3, 1, Value::list(), Value::list()), false);
+    step(0.5);
+    auto* share = info().child<engine::Button>("downPanel/shareBtn");
+    tap(share);
+    step(0.2);
+    engine::Node* layer = state()->getLayer("uiTopLayer");
+    auto* box = dynamic_cast<engine::Widget*>(find(layer, "sharePanel"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->getParent()->isVisible());
+    const double at = share->getParent()->convertToWorldSpace(share->getPosition()).x;
+    const double placed = (at > 320 ? at - box->getContentSize().width : at) - 85;
+    EXPECT_DOUBLE_EQ(box->getPositionX(), placed + game::ArenaMailInfoPanel::SHARE_SHIFT);
+    tap(find(box, "worldBtn"));
+    EXPECT_EQ(sent(250000), std::vector<std::string>{R"({"type":2,"id":3,"shareType":1})"});
+}
+
 }  // namespace
 }  // namespace entrytest

@@ -25,6 +25,7 @@
 #include "game/proxy/RedPointProxy.h"
 #include "game/proxy/RoleProxy.h"
 #include "game/proxy/SettingProxy.h"
+#include "game/proxy/ShareProxy.h"
 #include "game/proxy/SkillProxy.h"
 #include "game/proxy/SoldierProxy.h"
 #include "game/proxy/SystemProxy.h"
@@ -75,11 +76,11 @@ void registerGameProxies(framework::ProxyFactories& proxies) {
     proxies["DungeonX"] = [] { return engine::make<DungeonXProxy>(); };
     proxies["LimitExp"] = [] { return engine::make<LimitExpProxy>(); };
     proxies["BattleActivity"] = [] { return engine::make<BattleActivityProxy>(); };
+    proxies["Share"] = [] { return engine::make<ShareProxy>(); };
 }
 
 const std::vector<std::string_view>& proxiesWithoutClass() {
     static const std::vector<std::string_view> keys = {
-        "Share",
         "EmperorAward",
         "GeneralAndSoldier",
         "PopularSupport",

@@ -190,7 +190,10 @@ void ChatCommon::CommonRender(Widget* row, const Value& line, const ChatRowOwner
     } else {
         elements = component::ComponentUtils::getChatItem(game->uiServices().configData, context);
     }
-    auto [rich, realWidth] = chat::RichTextMgr::getRich(boundElements(elements), width);
+    chat::RichTextMgr::ClickHandler onLink;
+    if (line["isShare"].asBool())
+        onLink = [open = panel.take<&ChatLinesPanel::onClickLink>(), line](const Value&) { open(line); };
+    auto [rich, realWidth] = chat::RichTextMgr::getRich(boundElements(elements), width, {}, onLink);
     const int lines = rich->getLines();
     const double textHeight = rich->getRealHeight();
     double bubbleWidth = 0, bubbleHeight = 0;

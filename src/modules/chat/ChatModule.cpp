@@ -39,6 +39,10 @@ void ChatModule::initModule() {
                           Callback::of<&ChatModule::onPrivateChat>(this));
     addProxyEventListener(chat, std::string(AppEvent::PROXY_SHIELDCHAT_INFO),
                           Callback::of<&ChatModule::onShieldInfo>(this));
+    // The activity store raises the opened packet; proxy events share one
+    // channel, so it is heard through the chat store, which every game has.
+    addProxyEventListener(chat, std::string(AppEvent::PROXY_SHOW_REDPKGVIEW),
+                          Callback::of<&ChatModule::onRedPacket>(this));
 }
 
 void ChatModule::onOpenModule(const Value& data) {
@@ -68,6 +72,8 @@ void ChatModule::onPrivateLine(const Value& line) { getChatView()->onPrivateLine
 void ChatModule::onPersonInfo(const Value& reply) { getChatView()->onPersonInfo(reply); }
 
 void ChatModule::onPrivateChat(const Value& info) { getChatView()->onPrivateChat(info); }
+
+void ChatModule::onRedPacket(const Value& record) { getChatView()->showPkgInfoView(record); }
 
 // The mail screens ask for the mail block list: only the chat's kind is drawn here.
 void ChatModule::onShieldInfo(const Value& list) {

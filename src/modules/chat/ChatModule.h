@@ -3,9 +3,10 @@
 // opens over other screens on the tab the open message names, else on the
 // first channel with unread lines; the store's new lines reach the shown
 // tab or raise the others' badges; the player card answers show here
-// whichever screen asked. Closing tells the toolbar how many world and
-// private lines are still unread (legion lines never count). The player's
-// special type is asked once per module lifetime.
+// whichever screen asked, and an opened red packet shows its card. Closing
+// tells the toolbar how many world and private lines are still unread
+// (legion lines never count). The player's special type is asked once per
+// module lifetime.
 #include "framework/module/BasicModule.h"
 
 namespace game {
@@ -28,6 +29,7 @@ public:
     void onPersonInfo(const engine::Value& reply);
     void onPrivateChat(const engine::Value& info);
     void onShieldInfo(const engine::Value& list);
+    void onRedPacket(const engine::Value& record);
     void onShieldListReq(const engine::Value& kind);
 
     ChatView* getChatView() const;

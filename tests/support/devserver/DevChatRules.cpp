@@ -65,24 +65,31 @@ Value DevChatRules::player(const Value& playerId, const std::string& name) const
     return Value();
 }
 
+bool DevChatRules::hearers(DevRole& role, int64_t type, std::vector<DevRole*>& out) const {
+    if (type == WORLD) {
+        for (DevRole* other : _services.world.roles())
+            if (other != &role) out.push_back(other);
+        return true;
+    }
+    auto* legions = _services.world.states().find<DevLegions>();
+    DevLegions::Legion* legion = legions ? legions->legionOf(role.playerId()) : nullptr;
+    if (!legion) return false;
+    for (const DevLegions::Member& m : legion->members) {
+        if (m.account.empty() || m.account == role.account()) continue;
+        if (DevRole* member = _services.world.role(m.account)) out.push_back(member);
+    }
+    return true;
+}
+
 Value DevChatRules::channelLine(const DevCall& call) {
     DevRole& role = *call.role;
     const int64_t type = call.fields["type"].asInt();
     const std::string context = call.fields["context"].asText();
     if (context.empty() || (type != WORLD && type != LEGION)) return rs(NO_PLAYER);
+    std::vector<DevRole*> others;
+    if (!hearers(role, type, others)) return rs(NOT_ALLOWED);
     const Value batch = Value::map({{"type", type}, {"chats", Value::list({line(role, type, context, call.serverTime)})}});
-    if (type == WORLD) {
-        for (DevRole* other : _services.world.roles())
-            if (other != &role) other->journal().push(14, 140000, batch);
-        return batch;
-    }
-    auto* legions = _services.world.states().find<DevLegions>();
-    DevLegions::Legion* legion = legions ? legions->legionOf(role.playerId()) : nullptr;
-    if (!legion) return rs(NOT_ALLOWED);
-    for (const DevLegions::Member& m : legion->members) {
-        if (m.account.empty() || m.account == role.account()) continue;
-        if (DevRole* member = _services.world.role(m.account)) member->journal().push(14, 140000, batch);
-    }
+    for (DevRole* other : others) other->journal().push(14, 140000, batch);
     return batch;
 }
 

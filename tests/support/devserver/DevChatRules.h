@@ -39,11 +39,16 @@ public:
     std::optional<engine::Value> answer(const DevCall& call) override;
     void newRole(DevRole& role, double now) override;
 
+    // The role's line (M14.ChatInfo) in a channel.
+    engine::Value line(DevRole& role, int64_t type, const std::string& context, int64_t time) const;
+    // The other roles that hear the role's line in the world (1) or legion (2)
+    // channel; false when the role has no legion to speak to.
+    bool hearers(DevRole& role, int64_t type, std::vector<DevRole*>& out) const;
+
 private:
     engine::Value channelLine(const DevCall& call);
     // {playerId, name, iconId, level, legion} of a role or a scripted player, or null.
     engine::Value player(const engine::Value& playerId, const std::string& name) const;
-    engine::Value line(DevRole& role, int64_t type, const std::string& context, int64_t time) const;
 
     DevServices _services;
 };

@@ -26,6 +26,7 @@
 #include "support/devserver/DevOrdnanceRules.h"
 #include "support/devserver/DevRankRules.h"
 #include "support/devserver/DevRole.h"
+#include "support/devserver/DevShareRules.h"
 #include "support/devserver/DevRoleRules.h"
 #include "support/devserver/DevShopRules.h"
 #include "support/devserver/DevSoldierRules.h"
@@ -59,6 +60,7 @@ DevRuleRegistry::DevRuleRegistry(const DevServices& services) : _services(servic
     add(13, std::make_unique<DevEquipRules>(services.tables));
     add(13, std::make_unique<DevOrdnanceRules>(services.tables));
     add(14, std::make_unique<DevChatRules>(services));
+    add(25, std::make_unique<DevShareRules>(services));
     add(15, std::make_unique<DevLotteryRules>(services.tables));
     add(16, std::make_unique<DevMailRules>(services));
     add(17, std::make_unique<DevFriendRules>(services));

@@ -9,6 +9,7 @@
 #include "framework/module/BasicView.h"
 #include "framework/utils/ColorUtils.h"
 #include "game/GameOf.h"
+#include "game/const/ChatShareType.h"
 #include "game/const/ModuleConfig.h"
 #include "game/manager/ConfigDataManager.h"
 #include "game/manager/Services.h"
@@ -221,9 +222,20 @@ void ArenaMailInfoPanel::onReplayBtn() {
 
 void ArenaMailInfoPanel::onShareBtn() {
     GC_PANEL_GUARD();
-    // The share pop-up belongs to the chat screens, which this client lacks yet.
-    framework::logger::info("ArenaMailInfoPanel: share of arena report %lld",
-                            static_cast<long long>(_detail["id"].asInt()));
+    auto* button = child("downPanel/shareBtn");
+    Game* game = gameOf(getView().getState());
+    if (!button || !game) return;
+    if (!_share)
+        _share = engine::make<component::UISharePanel>(game->uiServices(), *game,
+                                                       getLayer(std::string(ModuleLayer::UI_TOP_LAYER)));
+    _share->showPanel(button, Value::map({{"type", ChatShareType::ARENA_TYPE}, {"id", _detail["id"]}}));
+    if (engine::Widget* box = _share->getSharePanel()) box->setPositionX(box->getPositionX() + SHARE_SHIFT);
+}
+
+void ArenaMailInfoPanel::finalize() {
+    if (_share) _share->finalize();
+    _share = nullptr;
+    BasicPanel::finalize();
 }
 
 void ArenaMailInfoPanel::onDeleteBtn() {

@@ -3,7 +3,8 @@
 // attacker's and the defender's blocks (name, VIP, legion, the mark of the
 // side that struck first, the boss area, a note when a side lost nothing),
 // their losses summed by type three to a row, and for a player's own report
-// the rewards. Its bar replays the battle, shares the report and deletes it.
+// the rewards. Its bar replays the battle, shares the report (the share menu
+// beside the button, moved to its right) and deletes it.
 //
 // Shared mode (the detail came from a chat link) disables share and delete,
 // and closing the detail closes the screen. Closing marks the report read in
@@ -12,6 +13,7 @@
 #include <map>
 #include <vector>
 
+#include "component/UISharePanel.h"
 #include "engine/core/Value.h"
 #include "engine/ui/ListView.h"
 #include "framework/module/BasicPanel.h"
@@ -32,7 +34,10 @@ public:
     ArenaMailInfoPanel(framework::BasicView& view, const std::string& name)
         : BasicPanel(view, name, engine::Value(true), nullptr, false, "ArenaMailInfoPanel") {}
 
+    static constexpr double SHARE_SHIFT = 170;  // the share menu's move to the right of its place
+
     void initPanel() override;
+    void finalize() override;
     void registerEvents() override;
     void onClosePanelHandler() override;
 
@@ -52,6 +57,7 @@ private:
     engine::ListView* _listView = nullptr;
     engine::Value _detail;
     bool _shared = false;
+    engine::RefPtr<component::UISharePanel> _share;  // made on the first share
 };
 
 }  // namespace game

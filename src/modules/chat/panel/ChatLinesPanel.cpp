@@ -303,6 +303,12 @@ void ChatLinesPanel::onClickActor(const Value& touch) {
 
 void ChatLinesPanel::onClickMyActor() { GC_PANEL_GUARD(); }
 
+void ChatLinesPanel::onClickLink(const Value& line) {
+    GC_PANEL_GUARD();
+    if (auto* view = dynamic_cast<ChatView*>(&getView()))
+        view->onClickLink(line["shareId"].asInt(), line["shareName"].asText(), line["type"].asInt());
+}
+
 void ChatLinesPanel::drawLines(const Value& lines, bool all) {
     GC_PANEL_GUARD();
     std::size_t drawn = 0;

@@ -59,6 +59,8 @@ public:
     void closeEmotion();
     void onClickActor(const engine::Value& touch);
     void onClickMyActor();
+    // A tapped share link: the view opens what the line points to.
+    void onClickLink(const engine::Value& line);
     void onVoiceTouch();
     void onNewLinesTouch();
     void onScrolledToBottom();

@@ -1,7 +1,15 @@
 #include "modules/chat/view/ChatView.h"
 
+#include <cstdlib>
+
 #include "component/rich/RichLabel.h"
 #include "engine/ui/ListView.h"
+#include "framework/log/Logger.h"
+#include "game/GameOf.h"
+#include "game/const/ChatShareType.h"
+#include "game/const/PlayerPowerDefine.h"
+#include "game/manager/access/RoleAccess.h"
+#include "game/manager/access/ShareAccess.h"
 #include "game/proxy/ChatProxy.h"
 #include "modules/chat/event/ChatEvent.h"
 #include "modules/chat/panel/ChatFriendPanel.h"
@@ -120,5 +128,59 @@ void ChatView::removeAllChatItem(engine::ListView* list) {
 }
 
 void ChatView::hideModuleHandler() { dispatchEvent(ChatEvent::HIDE_SELF_EVENT, Value::map()); }
+
+engine::Node* ChatView::topLayer() const { return getLayer(std::string(ModuleLayer::UI_TOP_LAYER)); }
+
+void ChatView::onClickLink(int64_t kind, const std::string& key, int64_t channel) {
+    auto* shares = proxy<ShareAccess>();
+    const Value payload = shares ? shares->getShareData(channel, kind, key) : Value();
+    if (payload.isNull()) {
+        framework::logger::error("share link %d/%s of channel %d: its payload is gone", kind, key.c_str(), channel);
+        return;
+    }
+    auto open = [this](std::string_view module, const Value& extraMsg) {
+        Value record = Value::map({{"moduleName", std::string(module)}});
+        if (!extraMsg.isNull()) record.set("extraMsg", extraMsg);
+        dispatchEvent(ChatEvent::SHOW_OTHER_EVENT, record);
+    };
+    switch (kind) {
+    case ChatShareType::SOLDIRE_TYPE: {
+        Game* game = gameOf(getState());
+        if (!game) return;
+        if (!_soldierInfo) _soldierInfo = engine::make<UISoldierInfo>(*game, game->uiServices(), topLayer());
+        _soldierInfo->updateSoldierInfo(std::strtoll(key.c_str(), nullptr, 10), payload, true);
+        return;
+    }
+    case ChatShareType::REPORT_TYPE:
+        open(ModuleName::MailModule, Value::map({{"type", "shares"}, {"info", payload}, {"index", channel}}));
+        return;
+    case ChatShareType::ARENA_TYPE:
+        open(ModuleName::ArenaMailModule, Value::map({{"type", "shares"}, {"info", payload}}));
+        return;
+    case ChatShareType::RECRUIT_TYPE: {
+        const auto* role = proxy<RoleAccess>();
+        const bool member = role && role->getRoleAttrValue(PlayerPowerDefine::POWER_LegionId) >= 1;
+        open(member ? ModuleName::LegionModule : ModuleName::LegionApplyModule, Value());
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void ChatView::showPkgInfoView(const Value& record) {
+    Game* game = gameOf(getState());
+    if (!game) return;
+    if (!_retPacket) _retPacket = engine::make<component::UIRetPacket>(game->uiServices(), topLayer());
+    _retPacket->show(record["rbrInfo"], record["name"].asText(), record["showNum"]);
+}
+
+void ChatView::finalize() {
+    if (_retPacket) _retPacket->removeFromParent();
+    _retPacket = nullptr;
+    if (_soldierInfo) _soldierInfo->finalize();
+    _soldierInfo = nullptr;
+    BasicView::finalize();
+}
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "framework/module/GameInterface.h"
 #include "framework/utils/ColorUtils.h"
 #include "framework/utils/PlainText.h"
+#include "game/const/ChatShareType.h"
 #include "game/const/ModuleConfig.h"
 #include "game/const/SoliderPowerDefine.h"
 #include "game/const/TextWords.h"
@@ -117,6 +118,8 @@ UISoldierInfo::~UISoldierInfo() { finalize(); }
 
 void UISoldierInfo::finalize() {
     if (!_skin) return;
+    if (_share) _share->finalize();
+    _share = nullptr;
     if (_frame) _frame->finalize();
     _frame.reset();
     _panel = nullptr;
@@ -136,9 +139,11 @@ void UISoldierInfo::onHideTouch() {
     if (_skin) _skin->setVisible(false);
 }
 
-// The share menu belongs to the chat; until it is built a tap only says so.
 void UISoldierInfo::onWorldShareBtnTouch() {
-    framework::logger::info("soldier share of type %d: no share menu yet", _typeId);
+    engine::Widget* button = getChildByName("worldShareBtn");
+    if (!_skin || !button) return;
+    if (!_share) _share = engine::make<component::UISharePanel>(_services, _game, _skin->root.get());
+    _share->showPanel(button, Value::map({{"type", ChatShareType::SOLDIRE_TYPE}, {"typeId", _typeId}}));
 }
 
 SoldierAccess* UISoldierInfo::soldiers() const {

@@ -9,11 +9,13 @@
 // only tested for presence: without a soldier record (the store has none of
 // the type) and outside a share link, the bonuses leave out the hero
 // formations. A share link hides the share button and the count; the values
-// are always the viewing player's own. finalize() releases it.
+// are always the viewing player's own. The share button opens the share
+// menu, made on its first tap above the popup. finalize() releases both.
 #include <memory>
 #include <string>
 
 #include "component/UISecLvPanelBg.h"
+#include "component/UISharePanel.h"
 #include "component/UISkin.h"
 #include "component/UiServices.h"
 #include "engine/core/Value.h"
@@ -47,6 +49,7 @@ public:
     engine::Widget* getChildByName(const std::string& path) const;
     engine::Widget* getRoot() const { return _skin ? _skin->getRootNode() : nullptr; }
     bool isVisible() const;
+    component::UISharePanel* getSharePanel() const { return _share.get(); }
     int64_t getTypeId() const { return _typeId; }
     void finalize();
 
@@ -60,6 +63,7 @@ private:
     engine::RefPtr<ServiceLife> _life;
     std::unique_ptr<component::UISkin> _skin;
     std::unique_ptr<component::UISecLvPanelBg> _frame;
+    engine::RefPtr<component::UISharePanel> _share;
     engine::Widget* _panel = nullptr;   // the copied main panel, held by the frame
     engine::Widget* _figure = nullptr;  // the figure slot, a copy of the slot layout's "imgPos"
     int64_t _typeId = 0;
