@@ -180,5 +180,22 @@ TEST_F(MailReportTest, AReportHandedOverWholeClosesTheWindowWithTheViewer) {
     EXPECT_FALSE(windowShown());
 }
 
+TEST_F(MailReportTest, TheShareButtonOpensTheShareMenuForTheReport) {
+    startWith(Value::list());
+    openMail();
+    showReport(report(1));
+    tap(viewer().child("downPanel/btnPanel1/shareBtn"));
+    step(0.2);
+    auto* box = dynamic_cast<engine::Widget*>(find(state()->getLayer("uiTopLayer"), "sharePanel"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->getParent()->isVisible());
+    tap(find(box, "legionBtn"));
+    step(0.25);
+    std::vector<std::string> shares;
+    for (const auto& [message, fields] : gameServer.received())
+        if (message.cmdId == 250000) shares.push_back(fields.toJson());
+    EXPECT_EQ(shares, std::vector<std::string>{R"({"type":3,"id":40,"shareType":2})"});
+}
+
 }  // namespace
 }  // namespace entrytest

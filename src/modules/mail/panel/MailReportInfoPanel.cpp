@@ -4,6 +4,7 @@
 #include "engine/ui/ListView.h"
 #include "framework/module/BasicView.h"
 #include "game/GameOf.h"
+#include "game/const/ChatShareType.h"
 #include "game/const/ModuleConfig.h"
 #include "modules/mail/event/MailEvent.h"
 #include "modules/mail/panel/MailDetailPanel.h"
@@ -36,12 +37,15 @@ void MailReportInfoPanel::initPanel() {
     addTouchEventListener(child("downPanel/btnPanel1/writeBtn"), take<&MailReportInfoPanel::onWriteTap>());
     addTouchEventListener(child("downPanel/btnPanel1/attackBtn"), take<&MailReportInfoPanel::onAttackTap>());
     addTouchEventListener(child("downPanel/btnPanel1/againBtn"), take<&MailReportInfoPanel::onReplayTap>());
+    addTouchEventListener(child("downPanel/btnPanel1/shareBtn"), take<&MailReportInfoPanel::onShareTap>());
     addTouchEventListener(child("downPanel/btnPanel2/getExterBtn"), take<&MailReportInfoPanel::onTakeTap>());
     addTouchEventListener(child("downPanel/btnPanel2/exDeleteBtn"),
                           take<&MailReportInfoPanel::onSystemDeleteTap>());
 }
 
 void MailReportInfoPanel::finalize() {
+    if (_share) _share->finalize();
+    _share = nullptr;
     if (_sections) _sections->finalize();
     _sections.reset();
     BasicPanel::finalize();
@@ -195,6 +199,17 @@ void MailReportInfoPanel::onAttackTap() {
 void MailReportInfoPanel::onReplayTap() {
     GC_PANEL_GUARD();
     dispatchEvent(MailEvent::SHOWFT_AGAIN_REQ, Value::map({{"battleId", _data["infos"]["battleId"]}}));
+}
+
+void MailReportInfoPanel::onShareTap() {
+    GC_PANEL_GUARD();
+    engine::Widget* button = child("downPanel/btnPanel1/shareBtn");
+    Game* game = gameOf(getView().getState());
+    if (!button || !game) return;
+    if (!_share)
+        _share = engine::make<component::UISharePanel>(game->uiServices(), *game,
+                                                       getLayer(std::string(ModuleLayer::UI_TOP_LAYER)));
+    _share->showPanel(button, Value::map({{"type", ChatShareType::REPORT_TYPE}, {"id", _data["id"]}}));
 }
 
 void MailReportInfoPanel::onClosePanelHandler() {

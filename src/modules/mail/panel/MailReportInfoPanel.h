@@ -12,6 +12,7 @@
 // closes the window with the viewer.
 #include <memory>
 
+#include "component/UISharePanel.h"
 #include "engine/core/Value.h"
 #include "framework/module/BasicPanel.h"
 #include "modules/mail/report/MailReportSections.h"
@@ -53,12 +54,15 @@ public:
     void onWriteTap();
     void onAttackTap();
     void onReplayTap();
+    // The share menu beside the button, for the world or the legion.
+    void onShareTap();
 
 private:
     std::unique_ptr<MailReportSections> _sections;
     engine::Value _data;
     engine::Value _tmp;
     bool _closeModule = false;
+    engine::RefPtr<component::UISharePanel> _share;  // made on the first share
 };
 
 }  // namespace game
