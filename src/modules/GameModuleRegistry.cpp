@@ -51,6 +51,7 @@
 #include "modules/partsGod/PartsGodModule.h"
 #include "modules/partsStrengthen/PartsStrengthenModule.h"
 #include "modules/partsWarehouse/PartsWarehouseModule.h"
+#include "modules/personInfo/PersonInfoModule.h"
 #include "modules/recharge/RechargeModule.h"
 #include "modules/region/RegionModule.h"
 #include "modules/roleInfo/RoleInfoModule.h"
@@ -127,6 +128,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["PartsGodModule"] = factoryOf<PartsGodModule>();
     setup.modules["PartsStrengthenModule"] = factoryOf<PartsStrengthenModule>();
     setup.modules["PartsWarehouseModule"] = factoryOf<PartsWarehouseModule>();
+    setup.modules["PersonInfoModule"] = factoryOf<PersonInfoModule>();
     setup.modules["RechargeModule"] = factoryOf<RechargeModule>();
     setup.modules["RegionModule"] = factoryOf<RegionModule>();
     setup.modules["RoleInfoModule"] = factoryOf<RoleInfoModule>();

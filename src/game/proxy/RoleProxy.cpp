@@ -65,6 +65,7 @@ void RoleProxy::resetAttr() {
     if (_node) _node->removeFromParent();
     _node = nullptr;
     _attrInfoMap.clear();
+    _prestigeState.reset();
     _openServerData = Value();
     _openServerList = Value::list();
 }

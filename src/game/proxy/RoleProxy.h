@@ -181,7 +181,8 @@ public:
     void onTriggerNet140008Resp(const engine::Value& data);
     void onTriggerNet20015Req(const engine::Value& record);
     void onTriggerNet20016Req(const engine::Value& record);
-    int64_t getPrestigeState() const { return _prestigeState; }
+    // Absent until the login data or a 20010 reply has told it.
+    std::optional<int64_t> getPrestigeState() const { return _prestigeState; }
     void setPrestigeState(int64_t state) { _prestigeState = state; }
     // Read once: the announced rank, then 0.
     int64_t getPreid();
@@ -233,7 +234,7 @@ private:
     std::optional<int64_t> _energyNeedMoney;
     std::optional<int64_t> _crusadeEnergyNeedMoney;
 
-    int64_t _prestigeState = 0;
+    std::optional<int64_t> _prestigeState;
     int64_t _preid = 0;
     engine::Value _openServerData;
     engine::Value _openServerList = engine::Value::list();

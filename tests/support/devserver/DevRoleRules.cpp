@@ -8,6 +8,7 @@
 #include "support/devserver/DevBattleActivities.h"
 #include "support/devserver/DevCampaign.h"
 #include "support/devserver/DevCity.h"
+#include "support/devserver/DevCommanderRules.h"
 #include "support/devserver/DevCounsellors.h"
 #include "support/devserver/DevGenerals.h"
 #include "support/devserver/DevHeroes.h"
@@ -134,6 +135,7 @@ Value DevRoleRules::roleData(DevRole& role, double now, int64_t wallSeconds) {
     const auto tile = _services.world.states().get<DevCityTiles>().tileOf(role);
     actor.set("worldTileX", tile.first);
     actor.set("worldTileY", tile.second);
+    if (auto* commander = role.states().find<DevCommander>()) commander->addToActor(actor, wallSeconds);
     Value data = Value::map(
         {{"rs", 0},
          {"actorInfo", actor},

@@ -9,6 +9,7 @@
 #include "support/devserver/DevBattleRules.h"
 #include "support/devserver/DevChatRules.h"
 #include "support/devserver/DevCityRules.h"
+#include "support/devserver/DevCommanderRules.h"
 #include "support/devserver/DevConnectionRules.h"
 #include "support/devserver/DevConsigliereRules.h"
 #include "support/devserver/DevEquipRules.h"
@@ -44,6 +45,7 @@ namespace testsupport {
 DevRuleRegistry::DevRuleRegistry(const DevServices& services) : _services(services) {
     add(1, std::make_unique<DevConnectionRules>(services, *this));
     add(2, std::make_unique<DevRoleRules>(services));
+    add(2, std::make_unique<DevCommanderRules>(services));
     add(3, std::make_unique<DevSystemRules>());
     add(4, std::make_unique<DevSoldierRules>());
     auto battles = std::make_unique<DevBattleRules>(services.tables);
