@@ -56,6 +56,7 @@
 #include "modules/region/RegionModule.h"
 #include "modules/roleInfo/RoleInfoModule.h"
 #include "modules/scienceMuseum/ScienceMuseumModule.h"
+#include "modules/setting/SettingModule.h"
 #include "modules/shop/ShopModule.h"
 #include "modules/station/StationModule.h"
 #include "modules/task/TaskModule.h"
@@ -133,6 +134,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["RegionModule"] = factoryOf<RegionModule>();
     setup.modules["RoleInfoModule"] = factoryOf<RoleInfoModule>();
     setup.modules["ScienceMuseumModule"] = factoryOf<ScienceMuseumModule>();
+    setup.modules["SettingModule"] = factoryOf<SettingModule>();
     setup.modules["ShopModule"] = factoryOf<ShopModule>();
     setup.modules["StationModule"] = factoryOf<StationModule>();
     setup.modules["TaskModule"] = factoryOf<TaskModule>();

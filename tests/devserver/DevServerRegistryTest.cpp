@@ -83,7 +83,7 @@ TEST_F(DevServerRegistryTest, AModuleHoldsSeveralRulesFilesAndACommandAnsweredTw
     };
     const std::vector<Case> cases = {
         {"a second file of the battles' module", 5, {50099}, nullptr},
-        {"a file of a module without rules", 12, {120001, 120003}, nullptr},
+        {"a file of a module without rules", 31, {310001, 310003}, nullptr},
         {"a file naming a battle command", 5, {50098, 50000},
          "devserver: module 5 command 50000 is answered twice"},
         {"a file naming the second file's command", 5, {50099},
@@ -114,7 +114,7 @@ TEST_F(DevServerRegistryTest, AModuleHoldsSeveralRulesFilesAndACommandAnsweredTw
     EXPECT_EQ(registry.find(5, 50000), battles) << "a refused file leaves the answers as they were";
     EXPECT_EQ(registry.find(5, 50001), battles);
     EXPECT_EQ(registry.find(5, 50098), nullptr) << "a refused file answers none of its commands";
-    EXPECT_EQ(registry.find(12, 120002), nullptr);
+    EXPECT_EQ(registry.find(31, 310002), nullptr);
     EXPECT_EQ(registry.find(33, 330001), nullptr);
 
     testsupport::DevRole& role = registry.newRole("newcomer", 0);

@@ -27,6 +27,13 @@ TEST_F(SkillProxyTest, RowsByIdWithPositionEqualToId) {
     EXPECT_EQ(rows[5]["name"], Value("骑兵强攻"));
 }
 
+TEST_F(SkillProxyTest, TheFirstLevelOfASkillNotHeldYetJoinsTheList) {
+    skills.syncNetRecv(20000, Value::map({{"skillInfos", Value::list({skill(2, 3)})}}));
+    skills.setSelectedSkillID(5);
+    skills.syncNetRecv(120001, Value::map({{"rs", 0}, {"skillInfo", skill(5, 1)}}));
+    EXPECT_EQ(skills.getSkillListData().toJson(), R"([{"skillId":2,"level":3},{"skillId":5,"level":1}])");
+}
+
 TEST_F(SkillProxyTest, ListsUpgradesAndResets) {
     skills.syncNetRecv(20000,
                        Value::map({{"skillInfos", Value::list({skill(1, 0), skill(2, 3)})}}));

@@ -66,9 +66,15 @@ void SkillProxy::onTriggerNet120001Resp(const Value& data) {
     const std::vector<ConfigRow>& rows = getSkillConfData();
     const ConfigRow row = id >= 1 && id <= static_cast<int64_t>(rows.size()) ? rows[id - 1] : ConfigRow();
     _skillUp = {info, row};
+    // A skill at level 0 is not in the list yet: its first level adds it.
+    bool held = false;
     for (std::size_t i = 0; i < _skillInfos.size(); ++i) {
-        if (_skillInfos[i]["skillId"].asInt() == id) _skillInfos.setAt(i, info);
+        if (_skillInfos[i]["skillId"].asInt() == id) {
+            _skillInfos.setAt(i, info);
+            held = true;
+        }
     }
+    if (!held) _skillInfos.push(info);
     raise(120001);
 }
 

@@ -78,6 +78,9 @@ void PersonInfoModule::initModule() {
     addProxyEventListener(std::string(GameProxys::Item),
                           std::string(AppEvent::PROXY_ITEMINFO_UPDATE),
                           Callback::of<&PersonInfoModule::onItemInfoUpdate>(this));
+    addProxyEventListener(std::string(GameProxys::Skill),
+                          std::string(AppEvent::PROXY_SKILL_INFO_UPDATE),
+                          Callback::of<&PersonInfoModule::onSkillInfoUpdate>(this));
     addProxyEventListener(std::string(GameProxys::Legion),
                           std::string(AppEvent::PROXY_LEGION_INFO_UPDATE),
                           Callback::of<&PersonInfoModule::onLegionInfoUpdate>(this));
@@ -163,6 +166,10 @@ void PersonInfoModule::onPrestigeResp(const Value& reply) {
 void PersonInfoModule::onRoleInfoUpdate() { getPersonInfoView()->onUpdateRoleInfo(); }
 
 void PersonInfoModule::onItemInfoUpdate() { getPersonInfoView()->onItemInfoUpdate(); }
+
+void PersonInfoModule::onSkillInfoUpdate(const Value& list) {
+    getPersonInfoView()->onSkillInfoUpdate(list);
+}
 
 void PersonInfoModule::onLegionInfoUpdate() { getPersonInfoView()->onLegionInfoUpdate(); }
 

@@ -38,6 +38,7 @@ public:
 
     void onRoleInfoUpdate();
     void onItemInfoUpdate();
+    void onSkillInfoUpdate(const engine::Value& list);
     void onLegionInfoUpdate();
 };
 

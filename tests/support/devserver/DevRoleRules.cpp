@@ -22,6 +22,7 @@
 #include "support/devserver/DevRankRules.h"
 #include "support/devserver/DevRole.h"
 #include "support/devserver/DevScriptedPlayers.h"
+#include "support/devserver/DevSkillRules.h"
 #include "support/devserver/DevSystemRules.h"
 #include "support/devserver/DevTasks.h"
 #include "support/devserver/DevTroops.h"
@@ -168,6 +169,7 @@ Value DevRoleRules::roleData(DevRole& role, double now, int64_t wallSeconds) {
     if (auto* legions = _services.world.states().find<DevLegions>()) legions->addToRoleData(role, actor, data, now);
     DevActivityRules::addToRoleData(_services.world, role, actor, data, wallSeconds);
     data.set("serverActivityInfo", DevBattleActivities::list(now, true));
+    if (auto* skills = role.states().find<DevSkills>()) data.set("skillInfos", skills->skillInfos());
     if (auto* tasks = role.states().find<DevTasks>()) {
         // The whole list goes in the role data: what the look changes needs no push.
         tasks->look(wallSeconds);

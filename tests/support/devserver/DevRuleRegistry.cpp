@@ -10,6 +10,7 @@
 #include "support/devserver/DevChatRules.h"
 #include "support/devserver/DevCityRules.h"
 #include "support/devserver/DevCommanderRules.h"
+#include "support/devserver/DevSkillRules.h"
 #include "support/devserver/DevConnectionRules.h"
 #include "support/devserver/DevConsigliereRules.h"
 #include "support/devserver/DevEquipRules.h"
@@ -59,6 +60,7 @@ DevRuleRegistry::DevRuleRegistry(const DevServices& services) : _services(servic
     add(8, std::make_unique<DevMapRules>(services, worldRules));
     add(9, std::make_unique<DevItemRules>(services));
     add(10, std::make_unique<DevShopRules>(services.tables));
+    add(12, std::make_unique<DevSkillRules>(services.tables));
     add(13, std::make_unique<DevEquipRules>(services.tables));
     add(13, std::make_unique<DevOrdnanceRules>(services.tables));
     add(14, std::make_unique<DevChatRules>(services));

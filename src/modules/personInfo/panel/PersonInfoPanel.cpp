@@ -2,6 +2,7 @@
 
 #include "game/GameOf.h"
 #include "modules/personInfo/panel/PersonInfoDetailsPanel.h"
+#include "modules/personInfo/panel/PersonInfoSkillPanel.h"
 #include "modules/personInfo/view/PersonInfoView.h"
 
 namespace game {
@@ -18,11 +19,14 @@ void PersonInfoPanel::initPanel() {
     if (Game* game = gameOf(getView().getState())) {
         _tabs = engine::make<component::UITabControl>(game->uiServices(), *this);
         _tabs->addTabPanel(PersonInfoDetailsPanel::NAME, getTextWord(DETAILS_TAB_TEXT));
+        _tabs->addTabPanel(PersonInfoSkillPanel::NAME, getTextWord(SKILL_TAB_TEXT));
         _tabs->setTabSelectByName(PersonInfoDetailsPanel::NAME);
     }
 }
 
 void PersonInfoPanel::onClosePanelHandler() {
+    auto* skills = static_cast<PersonInfoSkillPanel*>(getPanel(PersonInfoSkillPanel::NAME));
+    if (skills && skills->isVisible()) skills->onHide();
     static_cast<PersonInfoView&>(getView()).hideModuleHandler();
 }
 

@@ -4,6 +4,7 @@
 #include "modules/personInfo/panel/PersonInfoDetailsPanel.h"
 #include "modules/personInfo/panel/PersonInfoMRRewardPanel.h"
 #include "modules/personInfo/panel/PersonInfoPanel.h"
+#include "modules/personInfo/panel/PersonInfoSkillPanel.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ using engine::Value;
 void PersonInfoView::registerPanels() {
     registerPanel<PersonInfoPanel>();
     registerPanel<PersonInfoDetailsPanel>();
+    registerPanel<PersonInfoSkillPanel>();
     registerPanel<PersonInfoMRRewardPanel>();
 }
 
@@ -71,10 +73,26 @@ void PersonInfoView::setFirstPanelShow() { getPersonInfoPanel()->selectDetailsTa
 
 void PersonInfoView::onUpdateRoleInfo() {
     if (auto* details = builtPanel<PersonInfoDetailsPanel>()) details->onUpdateDetailsInfo();
+    if (auto* skills = builtPanel<PersonInfoSkillPanel>()) skills->onUpdateSkillInfo();
 }
 
 void PersonInfoView::onItemInfoUpdate() {
-    if (auto* details = builtPanel<PersonInfoDetailsPanel>()) details->onUpdateCMDBook();
+    if (auto* skills = builtPanel<PersonInfoSkillPanel>()) {
+        skills->onUpdateSkillInfo();
+    } else if (auto* details = builtPanel<PersonInfoDetailsPanel>()) {
+        details->onUpdateCMDBook();
+    }
+}
+
+void PersonInfoView::onSkillInfoUpdate(const Value& list) {
+    auto* skills = builtPanel<PersonInfoSkillPanel>();
+    if (!skills) return;
+    switch (list[0].asInt()) {
+        case 120000: skills->onSkillListResp(list); break;
+        case 120001: skills->onSkillUpResp(list); break;
+        case 120002: skills->onSkillResetResp(list); break;
+        default: break;
+    }
 }
 
 void PersonInfoView::onLegionInfoUpdate() {

@@ -36,6 +36,8 @@ public:
     // Refreshes from the module.
     void onUpdateRoleInfo();
     void onItemInfoUpdate();
+    // The skill store's event: its first element is the command that caused it.
+    void onSkillInfoUpdate(const engine::Value& list);
     void onLegionInfoUpdate();
     void onDetailsMRResp();
     void onDetailsCommandResp();
