@@ -169,12 +169,12 @@ Value DevRoleRules::roleData(DevRole& role, double now, int64_t wallSeconds) {
     if (auto* legions = _services.world.states().find<DevLegions>()) legions->addToRoleData(role, actor, data, now);
     DevActivityRules::addToRoleData(_services.world, role, actor, data, wallSeconds);
     data.set("serverActivityInfo", DevBattleActivities::list(now, true));
-    if (auto* skills = role.states().find<DevSkills>()) data.set("skillInfos", skills->skillInfos());
     if (auto* tasks = role.states().find<DevTasks>()) {
         // The whole list goes in the role data: what the look changes needs no push.
         tasks->look(wallSeconds);
         data.set("taskList", tasks->taskList());
     }
+    if (auto* skills = role.states().find<DevSkills>()) data.set("skillInfos", skills->skillInfos());
     return data;
 }
 
