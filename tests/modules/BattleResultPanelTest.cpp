@@ -254,7 +254,7 @@ TEST_F(BattleResultPanelTest, AShortcutClosesTheScreenAndJumpsByName) {
     std::size_t acknowledged = 0;
     for (const Case& c :
          {Case{0, "HeroModule", "HeroPanel"}, Case{1, "ScienceMuseumModule", "ScienceResearchPanel"},
-          Case{2, "BarrackModule", "BarrackRecruitPanel"}, Case{3, "PersonInfoModule", nullptr},
+          Case{2, "BarrackModule", "BarrackRecruitPanel"}, Case{3, "PersonInfoModule", "PersonInfoDetailsPanel"},
           Case{4, "TeamModule", "TeamReparePanel"}}) {
         SCOPED_TRACE(c.target);
         showResult(resultReply(1, 1));

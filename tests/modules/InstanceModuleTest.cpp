@@ -169,10 +169,12 @@ TEST_F(InstanceModuleTest, AChapterRowChecksTheRankAndReturnsToTheCampaignTab) {
     tap(rows(work().getList())[1]);
     step(0.5);
     EXPECT_EQ(boxText(), "军衔达到里长才能进入该章节，是否前往提升军衔？");
-    const std::size_t before = logFileText().size();
     tapBox("okBtn");
     step(0.5);
-    EXPECT_NE(logFileText().find("PersonInfoModule--模块不存在---", before), std::string::npos);
+    EXPECT_TRUE(state()->isModuleShow("PersonInfoModule")) << "the box opens the commander screen";
+    send(game::AppEvent::MODULE_EVENT, game::AppEvent::MODULE_CLOSE_EVENT,
+         engine::Value::map({{"moduleName", "PersonInfoModule"}}));
+    step(0.5);
 
     tap(rows(work().getList())[2]);
     step(0.5);

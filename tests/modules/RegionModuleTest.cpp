@@ -136,11 +136,12 @@ TEST_F(RegionModuleTest, AChapterTapChecksTheRankAndLocksTheMapForASecond) {
     tapAndWait(chapters().getTile(102));
     EXPECT_EQ(boxText(), "军衔达到孝廉才能进入该章节，是否前往提升军衔？");
     EXPECT_FALSE(shownModule("DungeonModule"));
-    const std::size_t before = logFileText().size();
     tapBox("okBtn");
     step(0.5);
-    EXPECT_NE(logFileText().find("PersonInfoModule--模块不存在---", before), std::string::npos)
-        << "the box opens the commander screen";
+    EXPECT_TRUE(state()->isModuleShow("PersonInfoModule")) << "the box opens the commander screen";
+    send(game::AppEvent::MODULE_EVENT, game::AppEvent::MODULE_CLOSE_EVENT,
+         engine::Value::map({{"moduleName", "PersonInfoModule"}}));
+    step(0.5);
 
     attrs({{P::POWER_militaryRank, 2}});
     forgetSent();
