@@ -1,8 +1,8 @@
 #include "support/devserver/DevCommanderRules.h"
 
 #include <cmath>
-#include <ctime>
 
+#include "support/devserver/DevLocalDay.h"
 #include "support/devserver/DevRole.h"
 #include "support/devserver/DevTables.h"
 
@@ -23,19 +23,12 @@ Value rs(int64_t code) { return Value::map({{"rs", code}}); }
 
 }  // namespace
 
-int64_t DevCommanderRules::dayOf(int64_t wallSeconds) {
-    const auto seconds = static_cast<std::time_t>(wallSeconds);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
-}
-
 int64_t DevCommander::prestigeState(int64_t wallSeconds) const {
-    return boughtDay == DevCommanderRules::dayOf(wallSeconds) ? 1 : 0;
+    return boughtDay == localDay(wallSeconds) ? 1 : 0;
 }
 
 int64_t DevCommander::energyPrice(int64_t wallSeconds) {
-    const int64_t day = DevCommanderRules::dayOf(wallSeconds);
+    const int64_t day = localDay(wallSeconds);
     if (day != energyDay) {
         energyDay = day;
         energyBought = 0;
@@ -149,7 +142,7 @@ Value DevCommanderRules::bestowPrestige(const Value& fields, DevRole& role, int6
     const int64_t amount = price[1].asInt();
     if (role.attr(resource) < amount) return rs(resource == TAEL ? -3 : -4);
     role.setAttr(resource, role.attr(resource) - amount);
-    commander.boughtDay = dayOf(wallSeconds);
+    commander.boughtDay = localDay(wallSeconds);
     // The level follows the total: a level starts at 50 n (n + 1) points.
     const int64_t prestige = role.attr(PRESTIGE) + row["prestige"].asInt();
     role.setAttr(PRESTIGE, prestige);

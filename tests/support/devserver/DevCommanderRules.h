@@ -51,9 +51,6 @@ public:
     std::optional<engine::Value> answer(const DevCall& call) override;
     void newRole(DevRole& role, double now) override;
 
-    // The local day of wallSeconds as yyyymmdd.
-    static int64_t dayOf(int64_t wallSeconds);
-
 private:
     engine::Value raiseRank(DevRole& role);
     engine::Value refillBoom(DevRole& role);
