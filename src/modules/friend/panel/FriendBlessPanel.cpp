@@ -5,8 +5,8 @@
 #include "framework/module/BasicView.h"
 #include "framework/utils/NodeUtils.h"
 #include "game/GameOf.h"
-#include "game/manager/access/ChatAccess.h"
 #include "game/proxy/FriendProxy.h"
+#include "modules/friend/panel/FriendRowHeads.h"
 
 namespace game {
 
@@ -14,8 +14,7 @@ using engine::Value;
 using framework::NodeUtils;
 
 void FriendBlessPanel::finalize() {
-    for (auto& [row, head] : _heads) head->finalize();
-    _heads.clear();
+    _heads.finalize();
     BasicPanel::finalize();
 }
 
@@ -54,35 +53,12 @@ void FriendBlessPanel::renderRow(const Value& args) {
         collect->setProperty("playerId", info["playerId"]);
         addTouchEventListener(collect, take<&FriendBlessPanel::onCollectTap>());
     }
-    const Value head = Value::map({{"icon", info["iconId"]},
-                                   {"pendant", info["pendantId"]},
-                                   {"preName1", "headIcon"},
-                                   {"preName2", "headPendant"},
-                                   {"isCreatButton", true}});
-    if (engine::Node* holder = child(row, "headImg")) {
-        auto found = _heads.find(row);
-        if (found == _heads.end()) {
-            found = _heads.emplace(row, engine::make<component::UIHeadImg>(game->uiServices(), holder, head, this)).first;
-            found->second->setScale(HEAD_SCALE);
-        } else {
-            found->second->updateData(head);
-        }
-        if (engine::Button* button = found->second->getButton()) {
-            button->setProperty("playerId", info["playerId"]);
-            addTouchEventListener(button, take<&FriendBlessPanel::onRowTap>());
-        }
-    }
-    row->setProperty("playerId", info["playerId"]);
-    row->setTouchEnabled(true);
-    addTouchEventListener(row, take<&FriendBlessPanel::onRowTap>());
+    _heads.show(*this, game->uiServices(), row, info, take<&FriendBlessPanel::onRowTap>());
 }
 
 void FriendBlessPanel::onRowTap(const Value& touch) {
     GC_PANEL_GUARD();
-    auto* sender = dynamic_cast<engine::Node*>(touch["sender"].asObject());
-    if (!sender) return;
-    if (auto* chat = proxy<ChatAccess>())
-        chat->watchPlayerInfoReq(Value::map({{"playerId", sender->getProperty("playerId")}}));
+    FriendRowHeads::askForCard(*this, touch);
 }
 
 void FriendBlessPanel::onCollectTap(const Value& touch) {

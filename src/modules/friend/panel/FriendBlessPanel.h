@@ -4,13 +4,11 @@
 // and the collect-all button, bright while a blessing waits. A tap on a row
 // or its head asks for the sender's card. Each show and each store update
 // draws the list from the top.
-#include <map>
 #include <string>
 
-#include "component/UIHeadImg.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Value.h"
 #include "framework/module/BasicPanel.h"
+#include "modules/friend/panel/FriendRowHeads.h"
 
 namespace engine {
 class ListView;
@@ -22,7 +20,6 @@ class FriendBlessPanel : public framework::BasicPanel {
 public:
     static constexpr const char* NAME = "FriendBlessPanel";
     static constexpr int COLLECT_TEXT = 1111, COLLECTED_TEXT = 1112;
-    static constexpr double HEAD_SCALE = 0.9;
 
     FriendBlessPanel(framework::BasicView& view, const std::string& name)
         : BasicPanel(view, name, engine::Value(), nullptr, false, "FriendBlessPanel") {}
@@ -39,7 +36,7 @@ public:
 
 private:
     engine::ListView* _listView = nullptr;
-    std::map<const engine::Widget*, engine::RefPtr<component::UIHeadImg>> _heads;
+    FriendRowHeads _heads;
 };
 
 }  // namespace game

@@ -5,8 +5,8 @@
 #include "framework/module/BasicView.h"
 #include "framework/utils/NodeUtils.h"
 #include "game/GameOf.h"
-#include "game/manager/access/ChatAccess.h"
 #include "game/proxy/FriendProxy.h"
+#include "modules/friend/panel/FriendRowHeads.h"
 #include "modules/friend/event/FriendEvent.h"
 
 namespace game {
@@ -15,8 +15,7 @@ using engine::Value;
 using framework::NodeUtils;
 
 void FriendListPanel::finalize() {
-    for (auto& [row, head] : _heads) head->finalize();
-    _heads.clear();
+    _heads.finalize();
     _searchBox = nullptr;
     BasicPanel::finalize();
 }
@@ -97,35 +96,12 @@ void FriendListPanel::renderRow(const Value& args) {
         bless->setProperty("playerId", info["playerId"]);
         addTouchEventListener(bless, take<&FriendListPanel::onBlessTap>());
     }
-    const Value head = Value::map({{"icon", info["iconId"]},
-                                   {"pendant", info["pendantId"]},
-                                   {"preName1", "headIcon"},
-                                   {"preName2", "headPendant"},
-                                   {"isCreatButton", true}});
-    if (engine::Node* holder = child(row, "headImg")) {
-        auto found = _heads.find(row);
-        if (found == _heads.end()) {
-            found = _heads.emplace(row, engine::make<component::UIHeadImg>(game->uiServices(), holder, head, this)).first;
-            found->second->setScale(HEAD_SCALE);
-        } else {
-            found->second->updateData(head);
-        }
-        if (engine::Button* button = found->second->getButton()) {
-            button->setProperty("playerId", info["playerId"]);
-            addTouchEventListener(button, take<&FriendListPanel::onRowTap>());
-        }
-    }
-    row->setProperty("playerId", info["playerId"]);
-    row->setTouchEnabled(true);
-    addTouchEventListener(row, take<&FriendListPanel::onRowTap>());
+    _heads.show(*this, game->uiServices(), row, info, take<&FriendListPanel::onRowTap>());
 }
 
 void FriendListPanel::onRowTap(const Value& touch) {
     GC_PANEL_GUARD();
-    auto* sender = dynamic_cast<engine::Node*>(touch["sender"].asObject());
-    if (!sender) return;
-    if (auto* chat = proxy<ChatAccess>())
-        chat->watchPlayerInfoReq(Value::map({{"playerId", sender->getProperty("playerId")}}));
+    FriendRowHeads::askForCard(*this, touch);
 }
 
 void FriendListPanel::onAddTap(const Value& touch) {

@@ -7,14 +7,13 @@
 // top; a hide ends the search. A store update of one record (an add) shows
 // that record alone, an empty one every friend, the search mode kept; the
 // bless-all button is bright while a row shown can be blessed.
-#include <map>
 #include <string>
 
-#include "component/UIHeadImg.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Value.h"
 #include "engine/ui/EditBox.h"
 #include "framework/module/BasicPanel.h"
+#include "modules/friend/panel/FriendRowHeads.h"
 
 namespace engine {
 class ListView;
@@ -27,7 +26,6 @@ public:
     static constexpr const char* NAME = "FriendListPanel";
     static constexpr int SEARCH_LENGTH = 10;
     static constexpr int SEARCH_PLACEHOLDER_TEXT = 1104, ADD_TEXT = 1105, BLESS_TEXT = 1107, BLESSED_TEXT = 1108;
-    static constexpr double HEAD_SCALE = 0.9;
 
     FriendListPanel(framework::BasicView& view, const std::string& name)
         : BasicPanel(view, name, engine::Value(), nullptr, false, "FriendListPanel") {}
@@ -59,7 +57,7 @@ private:
     bool _searching = false;
     engine::ListView* _listView = nullptr;
     engine::RefPtr<engine::EditBox> _searchBox;
-    std::map<const engine::Widget*, engine::RefPtr<component::UIHeadImg>> _heads;
+    FriendRowHeads _heads;
 };
 
 }  // namespace game
