@@ -270,6 +270,23 @@ void ChatLinesPanel::takeMyType() {
     if (auto* chat = proxy<ChatProxy>()) _myType = chat->getMyType();
 }
 
+bool ChatLinesPanel::endSend(ChatProxy::WorldSend verdict) {
+    GC_PANEL_GUARD(false);
+    switch (verdict) {
+    case ChatProxy::WorldSend::TooSoon:
+        showSysMessage(getTextWord(TOO_SOON_TEXT));
+        return false;
+    case ChatProxy::WorldSend::Repeat:
+        showSysMessage(REPEAT_TEXT);
+        return false;
+    case ChatProxy::WorldSend::Sent:
+        break;
+    }
+    setInputText("");
+    takeMyType();
+    return true;
+}
+
 Value ChatLinesPanel::ownLine(const std::string& context, int64_t type, bool withLevel) {
     GC_PANEL_GUARD(Value());
     Value line = Value::map({{"context", context}, {"type", type}, {"name", _roleName}, {"playerId", _playerId},

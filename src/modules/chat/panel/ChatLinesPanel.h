@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/EditBox.h"
 #include "framework/module/BasicPanel.h"
+#include "game/proxy/ChatProxy.h"
 
 namespace engine {
 class ListView;
@@ -81,6 +82,9 @@ protected:
     // The common part of a send: the emoticon count starts again.
     void startSend();
     void takeMyType();
+    // Tells the player the store's verdict on a channel line; once the line
+    // is out, empties the entry box and takes the emoticon type. True then.
+    bool endSend(ChatProxy::WorldSend verdict);
     // The player's own lines are drawn when they are sent, not again.
     bool isOwn(const engine::Value& line);
     void hideOwnBadgeLater();

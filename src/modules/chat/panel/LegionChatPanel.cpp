@@ -38,18 +38,7 @@ void LegionChatPanel::onSendTouch() {
     const std::string text = getInputText();
     if (!chat || text.empty()) return;
     startSend();
-    switch (chat->sendLegionChat(text)) {
-    case ChatProxy::WorldSend::TooSoon:
-        showSysMessage(getTextWord(TOO_SOON_TEXT));
-        return;
-    case ChatProxy::WorldSend::Repeat:
-        showSysMessage(REPEAT_TEXT);
-        return;
-    case ChatProxy::WorldSend::Sent:
-        break;
-    }
-    setInputText("");
-    takeMyType();
+    if (!endSend(chat->sendLegionChat(text))) return;
     updateChatLineInfo(ownLine(text, ChatProxy::CHANNEL_LEGION, false));
 }
 

@@ -41,18 +41,7 @@ void WorldChatPanel::onSendTouch() {
     const std::string text = getInputText();
     if (!chat || text.empty()) return;
     startSend();
-    switch (chat->sendWorldChat(text)) {
-    case ChatProxy::WorldSend::TooSoon:
-        showSysMessage(getTextWord(TOO_SOON_TEXT));
-        return;
-    case ChatProxy::WorldSend::Repeat:
-        showSysMessage(REPEAT_TEXT);
-        return;
-    case ChatProxy::WorldSend::Sent:
-        break;
-    }
-    setInputText("");
-    takeMyType();
+    if (!endSend(chat->sendWorldChat(text))) return;
     Value line = ownLine(text, ChatProxy::CHANNEL_WORLD, true);
     line.set("contextType", 1);
     updateChatLineInfo(line);
