@@ -66,6 +66,7 @@
 #include "modules/vipBox/VipBoxModule.h"
 #include "modules/vipRebate/VipRebateModule.h"
 #include "modules/warehouse/WarehouseModule.h"
+#include "modules/worldBoss/WorldBossModule.h"
 
 namespace game {
 
@@ -144,6 +145,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["ActivityCenterModule"] = factoryOf<ActivityCenterModule>();
     setup.modules["VipRebateModule"] = factoryOf<VipRebateModule>();
     setup.modules["WarehouseModule"] = factoryOf<WarehouseModule>();
+    setup.modules["WorldBossModule"] = factoryOf<WorldBossModule>();
     setup.downloader = [](GameBaseState& state) { return std::make_unique<UIDownloading>(state); };
     fillCityDialogs(setup.cityDialogs);
     fillShopDialogs(setup.cityDialogs);

@@ -200,6 +200,32 @@ TEST_F(BattleProxyTest, TheWorldBossHoldKeepsOnlyAWorldBossBattle) {
     EXPECT_EQ(journal.back(), opened(0, 6, 7)) << "nothing held still disarms";
 }
 
+TEST_F(BattleProxyTest, ADroppedWorldBossBattleNeverOpensLater) {
+    struct Case {
+        const char* what;
+        bool arrivedBeforeTheDrop;
+    };
+    for (const Case& c : {Case{"held when dropped", true}, Case{"still on its way", false}}) {
+        SCOPED_TRACE(c.what);
+        journal.clear();
+        battles.startWorldBossAttack();
+        if (c.arrivedBeforeTheDrop) battles.syncNetRecv(50000, reply(0, 1, 7));
+        battles.dropWorldBossBattle();
+        if (!c.arrivedBeforeTheDrop) battles.syncNetRecv(50000, reply(0, 1, 7));
+        battles.getWorldBossBattle();
+        EXPECT_TRUE(journal.empty());
+        battles.syncNetRecv(50000, reply(0, 2, 7));
+        EXPECT_EQ(journal, std::vector<std::string>{opened(0, 2, 7)}) << "the hold is disarmed";
+    }
+    journal.clear();
+    battles.startWorldBossAttack();
+    battles.dropWorldBossBattle();
+    battles.startWorldBossAttack();
+    battles.syncNetRecv(50000, reply(0, 3, 7));
+    battles.getWorldBossBattle();
+    EXPECT_EQ(journal, std::vector<std::string>{opened(0, 3, 7)}) << "a new attack keeps its own battle";
+}
+
 TEST_F(BattleProxyTest, TheAcknowledgementNamesTheBattleAndItsReplyEndsIt) {
     battles.syncNetRecv(50000, reply(0, 42, 1));
     battles.onTriggerNet50001Req(Value::map({{"id", battles.getCurBattleId()}}));

@@ -88,6 +88,10 @@ void BattleProxy::onTriggerNet50000Resp(const Value& battleData) {
     }
     _curBattleId = battle["id"].asInt();
     _curBattleType = battle["type"].asInt();
+    if (_curBattleType == BattleType::world_boss && _dropWorldBossBattle) {
+        _dropWorldBossBattle = false;
+        return;
+    }
     if (_curBattleType == BattleType::world_boss && _hasWorldBossBattle) {
         _worldBattleData = battleData;
         return;
@@ -97,6 +101,12 @@ void BattleProxy::onTriggerNet50000Resp(const Value& battleData) {
 
 void BattleProxy::getWorldBossBattle() {
     if (!_worldBattleData.isNull()) openBattle(_worldBattleData);
+    _worldBattleData = Value();
+    _hasWorldBossBattle = false;
+}
+
+void BattleProxy::dropWorldBossBattle() {
+    _dropWorldBossBattle = _hasWorldBossBattle && _worldBattleData.isNull();
     _worldBattleData = Value();
     _hasWorldBossBattle = false;
 }

@@ -8,7 +8,10 @@
 // type sets it at each request, and every start reply clears it. A legion
 // fight goes out through the legion dungeon's store (DungeonXProxy); its
 // battle comes back as a start reply like any other. With the world-boss hold armed, a world-boss
-// reply is kept until getWorldBossBattle opens it.
+// reply is kept until getWorldBossBattle opens it. dropWorldBossBattle is
+// for a boss screen closed before its strike ended: the held reply goes, and
+// one still on its way is dropped when it comes, so that a replay never
+// opens over whatever screen the player went on to.
 //
 // A reply with a negative `rc` stores and opens nothing (the channel has
 // shown its text); one whose `battle` is missing or not a record shows the
@@ -40,8 +43,12 @@ public:
     void onTriggerNet50001Req(const engine::Value& record);
     void onTriggerNet50001Resp(const engine::Value& data);
 
-    void startWorldBossAttack() { _hasWorldBossBattle = true; }
+    void startWorldBossAttack() {
+        _hasWorldBossBattle = true;
+        _dropWorldBossBattle = false;
+    }
     void getWorldBossBattle();
+    void dropWorldBossBattle();
 
     void setIsAutoBattle(bool notWatch) { _notWatchBattleState = notWatch; }
     int64_t getCurBattleId() const { return _curBattleId; }
@@ -59,6 +66,7 @@ private:
     bool _notWatchBattleState = false;
     bool _isAaccelerate = true;
     bool _hasWorldBossBattle = false;
+    bool _dropWorldBossBattle = false;
     engine::Value _worldBattleData;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // The development server's answers to the system's requests (module 3):
-// the client cache. A role's cache keeps, per entry type, the last entry
+// the client cache and the scene report (30105: the server keeps no trace of
+// it that a client could see). A role's cache keeps, per entry type, the last entry
 // {msgType, msg} it uploaded (30101), its bytes opaque, and every role data
 // hands the entries back in type order; an upload without a type is taken
 // and kept nowhere.
@@ -25,8 +26,9 @@ struct DevClientCache : DevState {
 
 class DevSystemRules : public DevModuleRules {
 public:
-    std::vector<uint32_t> commands() const override { return {30101}; }
+    std::vector<uint32_t> commands() const override { return {30101, 30105}; }
     std::optional<engine::Value> answer(const DevCall& call) override {
+        if (call.cmdId == 30105) return engine::Value::map({{"rs", 0}});
         const engine::Value& entry = call.fields["cacheInfo"];
         if (call.role && entry.has("msgType")) {
             call.role->state<DevClientCache>().entries[entry["msgType"].asInt()] =
