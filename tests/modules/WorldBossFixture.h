@@ -62,7 +62,7 @@ struct WorldBossFixture : ShopFixture {
             {{"activityId", 1}, {"state", 2}, {"readTime", 0}, {"endTime", 1800}, {"coldDownTime", 0},
              {"inSpireinfos", engine::Value::list()},
              {"members", engine::Value::list({engine::Value::map({{"post", 1}, {"typeid", 101}, {"num", 10}})})},
-             {"myDamage", 12345}, {"autoFight", 0}, {"monsterId", 1}, {"bossIcon", 405}, {"name", "蛮王"},
+             {"myDamage", 12345}, {"autoFight", 0}, {"monsterId", 1}, {"bossIcon", 901}, {"name", "蛮王"},
              {"killerName", engine::Value::list()}, {"totalHp", TOTAL_HP}, {"nowHp", TOTAL_HP},
              {"teamIcon", 101}, {"endActivityTime", 3600}});
         for (const auto& [key, value] : with.entries()) r.set(key, value);

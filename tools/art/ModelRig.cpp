@@ -107,6 +107,7 @@ private:
 
 double gradeScale(const std::string& rig, int grade) {
     if (rig == "niu") return 1.2;
+    if (rig == "boss") return 2.6;
     return grade >= 8 ? 1.4 : grade == 7 ? 1.25 : grade == 6 ? 1.15 : 1;
 }
 
@@ -145,7 +146,7 @@ void rider(Rig& rig, const std::string& line, int grade, const char* seat, bool 
     rig.slot("legF", "legF", "leg", 0, -7.7);
     rig.slot("head", "head", "head", 0, 6);
     if (line == "dao") rig.slot("shield", "guard", "shield", -1, 0);
-    if (line == "dao" || line == "qi") rig.held("hand", 96, 12, 40);
+    if (line == "dao" || line == "qi" || line == "boss") rig.held("hand", 96, 12, 40);
     if (line == "qiang") rig.held("hand", 96, 12, 6);
     if (archer) rig.held("hand", 80, 6, 0);
     rig.slot("armF", "armF", "arm", 0, -6);
@@ -159,7 +160,7 @@ void rider(Rig& rig, const std::string& line, int grade, const char* seat, bool 
         rig.translate("run", "hip", {{0, 0, 0}, {0.125, 0, 1.5}, {0.25, 0, 0}, {0.375, 0, 1.5}, {0.5, 0, 0}});
     }
     rig.rotate("run", "armB", {{0, -20}, {0.25, 20}, {0.5, -20}});
-    if (line == "dao" || line == "qi") {
+    if (line == "dao" || line == "qi" || line == "boss") {
         rig.rotate("run", "armF", {{0, 15}, {0.25, -15}, {0.5, 15}});
         rig.rotate("attack", "armF", {{0, 0}, {0.2, -150}, {0.3, 60}, {0.6, 0}});
         rig.rotate("attack", "torso", {{0, 0}, {0.2, -5}, {0.3, 8}, {0.6, 0}});
@@ -250,7 +251,8 @@ bool writeText(const std::filesystem::path& path, const std::string& text, std::
 }  // namespace
 
 bool isRig(const std::string& rig) {
-    return rig == "dao" || rig == "qi" || rig == "qiang" || rig == "gong" || rig == "niu" || rig == "burst";
+    return rig == "dao" || rig == "qi" || rig == "qiang" || rig == "gong" || rig == "niu" || rig == "boss" ||
+           rig == "burst";
 }
 
 std::string rigSkeletonJson(const std::string& rig, int grade) {

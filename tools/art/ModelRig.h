@@ -9,7 +9,8 @@
 
 namespace art {
 
-// "dao", "qi", "qiang", "gong", "niu" (battle models, grade 1-9) or "burst" (an effect).
+// "dao", "qi", "qiang", "gong", "niu" (battle models, grade 1-9), "boss" (the world boss, a
+// brute with a club at more than twice a soldier's size) or "burst" (an effect).
 bool isRig(const std::string& rig);
 std::string rigSkeletonJson(const std::string& rig, int grade);
 std::string rigAtlasJson(const std::string& rig);

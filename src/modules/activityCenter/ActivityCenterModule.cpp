@@ -26,6 +26,9 @@ void ActivityCenterModule::initModule() {
                           engine::Callback::of<&ActivityCenterModule::onNewActivities>(this));
     addProxyEventListener(std::string(GameProxys::Activity), std::string(AppEvent::PROXY_REMOVE_ACT),
                           engine::Callback::of<&ActivityCenterModule::onRemovedActivities>(this));
+    addProxyEventListener(std::string(GameProxys::BattleActivity),
+                          std::string(AppEvent::PROXY_BATTLEACTIVITY_UPDATE_LISTVIEW),
+                          engine::Callback::of<&ActivityCenterModule::onBattleActivities>(this));
 }
 
 // The record goes on whole: the activity's screen reads its extra message.
@@ -34,6 +37,8 @@ void ActivityCenterModule::onShowOtherHandler(const Value& record) {
 }
 
 void ActivityCenterModule::onNewActivities() { getActivityCenterView()->updateActCount(); }
+
+void ActivityCenterModule::onBattleActivities() { getActivityCenterView()->newBattleActivity(); }
 
 void ActivityCenterModule::onRemovedActivities(const Value& ids) {
     getActivityCenterView()->updateActCount();

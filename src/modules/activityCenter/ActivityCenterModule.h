@@ -21,6 +21,7 @@ public:
 
 private:
     void onNewActivities();
+    void onBattleActivities();
     void onRemovedActivities(const engine::Value& ids);
 };
 

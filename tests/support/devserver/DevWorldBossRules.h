@@ -45,7 +45,7 @@ public:
     static constexpr int64_t MIN_LEVEL = 30;
     static constexpr double COOL_DOWN = 60;
     static constexpr int BOSS_TEAM = 4, BOSS_BATTLE = 7;
-    static constexpr int64_t BOSS_ICON = 405, BOSS_SOLDIER = 101, BOSS_STACK = 200000;
+    static constexpr int64_t BOSS_ICON = 901, BOSS_SOLDIER = 101, BOSS_STACK = 200000;
     static constexpr int64_t DAMAGE_INSPIRE = 3;
 
     explicit DevWorldBossRules(const DevServices& services);

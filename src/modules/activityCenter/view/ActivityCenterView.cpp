@@ -27,10 +27,19 @@ ActivityFirstPanel* ActivityCenterView::getActivityFirstPanel() {
     return static_cast<ActivityFirstPanel*>(getPanel(ActivityFirstPanel::NAME));
 }
 
+ActivitySecondPanel* ActivityCenterView::getActivitySecondPanel() {
+    return static_cast<ActivitySecondPanel*>(getPanel(ActivitySecondPanel::NAME));
+}
+
 // A tab not on screen reads the list afresh when it is shown.
 void ActivityCenterView::updateActCount() {
     ActivityFirstPanel* first = getActivityFirstPanel();
     if (first->isVisible()) first->renderList();
+}
+
+void ActivityCenterView::newBattleActivity() {
+    ActivitySecondPanel* second = getActivitySecondPanel();
+    if (second->isVisible()) second->newBattleActivity();
 }
 
 void ActivityCenterView::hideModuleHandler() {

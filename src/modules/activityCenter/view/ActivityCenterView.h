@@ -1,7 +1,7 @@
 #pragma once
 // The activity centre's view: the frame with its two tabs, shown on every
-// show of the module on the limited activities; the store's changes redraw
-// the limited tab while it is the one on screen.
+// show of the module on the limited activities; the stores' changes redraw
+// the tab they concern while it is the one on screen.
 #include <optional>
 
 #include "framework/module/BasicView.h"
@@ -10,6 +10,7 @@ namespace game {
 
 class ActivityCenterPanel;
 class ActivityFirstPanel;
+class ActivitySecondPanel;
 
 class ActivityCenterView : public framework::BasicView {
 public:
@@ -20,8 +21,10 @@ public:
                     bool refreshShown = false) override;
     ActivityCenterPanel* getActivityCenterPanel();
     ActivityFirstPanel* getActivityFirstPanel();
+    ActivitySecondPanel* getActivitySecondPanel();
 
     void updateActCount();
+    void newBattleActivity();
     void hideModuleHandler();
 
 protected:

@@ -101,7 +101,7 @@ void WorldBossPanel::initPanel() {
         std::array<engine::Widget*, WorldBossStage::SLOTS>{child("middlePanel/Panel_1"), child("middlePanel/Panel_2"),
                                                            child("middlePanel/Panel_3"), child("middlePanel/Panel_My")},
         boss);
-    _stage->setOnOwnStrikeEnd(Callback::of<&WorldBossPanel::onOwnStrikeEnd>(this));
+    _stage->setOnOwnStrikeEnd(Callback::bind(this, [this] { onOwnStrikeEnd(); }, "WorldBossPanel.ownStrikeEnd"));
     if (boss) {
         boss->setVisible(false);
         boss->setPosition({BOSS_X, BOSS_Y});
@@ -140,6 +140,21 @@ void WorldBossPanel::onShowHandler(const Value& /*data*/) {
     if (store) store->onTriggerNet320000Req(Value::map({{"activityId", activityId()}}));
     if (auto* cool = child("bottomPanel/coolLab")) cool->setVisible(false);
     if (store) store->onTriggerNet320007Req(Value::map({{"type", SHOWN}}));
+}
+
+bool WorldBossPanel::isInit() {
+    GC_PANEL_GUARD(false);
+    return _init;
+}
+
+int64_t WorldBossPanel::getBattleState() {
+    GC_PANEL_GUARD(0);
+    return _battleState;
+}
+
+WorldBossStage* WorldBossPanel::getStage() {
+    GC_PANEL_GUARD(nullptr);
+    return _stage.get();
 }
 
 int64_t WorldBossPanel::activityId() {

@@ -93,11 +93,9 @@ public:
     void createAction(const engine::Value& entry, bool showDamage, bool own);
     void showDamgeText(const engine::Value& damage);
 
-    bool isInit() const { return _init; }
-    int64_t getBattleState() const { return _battleState; }
-    WorldBossStage* getStage() const { return _stage.get(); }
-    component::SpineModel* bossModel() const { return _bossModel.get(); }
-    const engine::Value& getActivityData() const { return _activityData; }
+    bool isInit();
+    int64_t getBattleState();
+    WorldBossStage* getStage();
 
 private:
     int64_t activityId();
