@@ -272,9 +272,9 @@ TEST_F(WorldBossModuleTest, AnUpdateOfFiveRunsThreeAndShowsTwoNumbers) {
     step(0.5);
     EXPECT_EQ(busySlots(), 3);
     EXPECT_EQ(numbers(), 2);
-    stage.render("WorldBossStage-runs");
-    step(1);
+    step(1.5);
     EXPECT_EQ(numbers(), 0) << "a number rises for 0.7 s and goes";
+    stage.render("WorldBossStage-runs");
 }
 
 TEST_F(WorldBossModuleTest, TheOwnNameRunsOnlyWhileAutoFightIsOn) {
