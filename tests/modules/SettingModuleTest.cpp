@@ -9,6 +9,7 @@
 
 #include "ShopFixture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "modules/setting/panel/GameSettingPanel.h"
 #include "modules/setting/panel/HeadSettingPanel.h"
 #include "modules/setting/panel/SettingPanel.h"
@@ -36,6 +37,16 @@ struct SettingModuleTest : ShopFixture {
     game::GameSettingPanel& switches() {
         tap(panel(game::SettingPanel::NAME)->child("mainPanel/gameBtn"));
         return *static_cast<game::GameSettingPanel*>(panel(game::GameSettingPanel::NAME));
+    }
+    // The frame images drawn under a node, nearest first.
+    static std::vector<std::string> imagesUnder(const engine::Node* node) {
+        std::vector<std::string> names;
+        for (const auto& c : node->getChildren()) {
+            if (!c) continue;
+            if (auto* image = dynamic_cast<const engine::ImageView*>(c.get())) names.push_back(image->getImage().name);
+            for (std::string& name : imagesUnder(c.get())) names.push_back(std::move(name));
+        }
+        return names;
     }
     engine::Widget* rowWidget(game::GameSettingPanel& p, int id, const char* path) {
         return framework::BasicPanel::child<engine::Widget>(p.getRow(id), path);
@@ -87,6 +98,10 @@ TEST_F(SettingModuleTest, TheHeadPanelMarksThePlayersHeadAndSendsTheChoice) {
         ASSERT_TRUE(heads.isVisible());
         EXPECT_EQ(heads.getSelected(), c.marked);
         EXPECT_TRUE(framework::BasicPanel::child(heads.getHeadRow(c.marked), "Image_22")->isVisible());
+        const std::vector<std::string> drawn =
+            imagesUnder(framework::BasicPanel::child(heads.getHeadRow(c.marked), "Image_29"));
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), "images/gui/Bg_circletool.png"), drawn.end())
+            << "the settings screen's own head frame";
         tap(heads.child("downPanel/sureBtn"));
         EXPECT_EQ(sent(20012), std::vector<std::string>{c.sent});
         endGame();

@@ -74,7 +74,7 @@ void HeadSettingPanel::fillList(const char* path, int64_t type) {
             _heads[id] = engine::make<component::UIHeadImg>(
                 game->uiServices(), holder,
                 Value::map({{"icon", id}, {"preName1", "headIcon"}, {"isCreatPendant", false},
-                            {"isCreatButton", false}, {"playerSetting", true}}));
+                            {"isCreatButton", false}, {"isSettingPanel", true}}));
         }
         if (auto* mark = child<engine::Widget>(row.get(), "Image_22")) mark->setVisible(id == _selected);
         row->setTouchEnabled(true);
