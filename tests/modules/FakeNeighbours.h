@@ -222,6 +222,13 @@ public:
     Value getBlessInfos() const override { return blessings; }
     int64_t getState(const Value& blessing) const override { return blessing["state"].asInt(); }
     Value getFriendInfos() const override { return friends; }
+    bool isFriend(const Value& playerId) const override {
+        for (const Value& f : friends.items())
+            if (f["playerId"] == playerId) return true;
+        return false;
+    }
+    void addFriendReq(const Value& playerId) override { note("addFriendReq", playerId); }
+    void removeFriendReq(const Value& playerId) override { note("removeFriendReq", playerId); }
     Value getWorldCollectionsByIsPerson(int64_t isPerson) const override {
         Value kept = Value::list();
         for (const Value& b : bookmarks.items())
@@ -260,6 +267,9 @@ public:
     Value getChatInfoList() const override { return chats; }
     int64_t getNotRenderWorldChatNum() const override { return unseen; }
     void watchPlayerInfoReq(const Value& record) override { note("watchPlayerInfoReq", record); }
+    void onShieldPlayerReq(int64_t kind, const Value& playerId) override {
+        note("onShieldPlayerReq", Value::map({{"type", kind}, {"playerId", playerId}}));
+    }
     void enterPrivate(const Value& card) override { note("enterPrivate", card); }
     void enterWriteMsg(const Value& record) override { note("enterWriteMsg", record); }
     void enterLegionChat(const Value& open) override { note("enterLegionChat", open); }

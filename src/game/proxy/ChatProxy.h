@@ -58,7 +58,7 @@ public:
     void onTriggerNet140006Req(const engine::Value& record);
     void onTriggerNet140007Req(const engine::Value& record) { syncNetReq(MODULE, 140007, record); }
     void onTriggerNet140009Req(const engine::Value& record) { syncNetReq(MODULE, 140009, record); }
-    void onShieldPlayerReq(int64_t kind, const engine::Value& playerId);
+    void onShieldPlayerReq(int64_t kind, const engine::Value& playerId) override;
     void onShieldPlayerListReq(int64_t kind);
 
     // Opens a private chat with the player of a card {info, ...}.

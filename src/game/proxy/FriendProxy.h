@@ -44,8 +44,8 @@ public:
     void resetAttr() override;
     void resetCountSyncData() override;
 
-    void addFriendReq(const engine::Value& playerId);
-    void removeFriendReq(const engine::Value& playerId);
+    void addFriendReq(const engine::Value& playerId) override;
+    void removeFriendReq(const engine::Value& playerId) override;
     void blessFriendReq(const engine::Value& playerIds);
     void getBlessReq(const engine::Value& playerIds);
 
@@ -60,7 +60,7 @@ public:
 
     engine::Value getFriendInfos() const override;
     int64_t getFriendNum() const { return static_cast<int64_t>(_friends.size()); }
-    bool isFriend(const engine::Value& playerId) const;
+    bool isFriend(const engine::Value& playerId) const override;
     // The friend's record, or null.
     engine::Value getFriendInfo(const engine::Value& playerId) const;
     // The ids of the friends not blessed today.

@@ -2,6 +2,7 @@
 
 #include "game/events/AppEvent.h"
 #include "modules/friend/event/FriendEvent.h"
+#include "modules/friend/panel/FriendPanel.h"
 #include "modules/friend/view/FriendView.h"
 
 namespace game {
@@ -28,6 +29,8 @@ void FriendModule::initModule() {
                           Callback::of<&FriendModule::onFriendSearch>(this));
     addProxyEventListener(friends, std::string(AppEvent::PROXY_FRIEND_BLESS_UPDATE),
                           Callback::of<&FriendModule::onBlessUpdate>(this));
+    addProxyEventListener(std::string(GameProxys::Chat), std::string(AppEvent::PROXY_GET_CHATPERSON_INFO),
+                          Callback::of<&FriendModule::onWatchPlayerInfo>(this));
 }
 
 void FriendModule::onOpenModule(const Value& data) {
@@ -56,5 +59,9 @@ void FriendModule::onFriendInfoUpdate(const Value& records) { getFriendView()->o
 void FriendModule::onFriendSearch(const Value& info) { getFriendView()->onFriendSearch(info); }
 
 void FriendModule::onBlessUpdate() { getFriendView()->onBlessUpdate(); }
+
+void FriendModule::onWatchPlayerInfo(const Value& reply) {
+    if (reply["rs"].asInt() == 0) getFriendView()->getFriendPanel()->onWatchPlayerInfo(reply);
+}
 
 }  // namespace game

@@ -32,6 +32,8 @@ private:
     void onFriendInfoUpdate(const engine::Value& records);
     void onFriendSearch(const engine::Value& info);
     void onBlessUpdate();
+    // A player card answer, whichever screen asked.
+    void onWatchPlayerInfo(const engine::Value& reply);
 };
 
 }  // namespace game

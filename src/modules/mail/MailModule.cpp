@@ -49,6 +49,11 @@ void MailModule::initModule() {
                           Callback::of<&MailModule::onSendMail>(this));
     addProxyEventListener(mail, std::string(AppEvent::PROXY_MAIL_REMOVEMAIL),
                           Callback::of<&MailModule::onRemoveMail>(this));
+    const std::string chat(GameProxys::Chat);
+    addProxyEventListener(chat, std::string(AppEvent::PROXY_GET_CHATPERSON_INFO),
+                          Callback::of<&MailModule::onPlayerInfo>(this));
+    addProxyEventListener(chat, std::string(AppEvent::PROXY_SELF_WRITEMAIL),
+                          Callback::of<&MailModule::onSelfWriteMail>(this));
 }
 
 void MailModule::onOpenModule(const Value& data) {
@@ -95,6 +100,12 @@ void MailModule::onMailFightReq(const Value& record) {
 }
 
 void MailModule::onMailInfo(const Value& counts) { getMailView()->onMailInfo(counts); }
+
+void MailModule::onPlayerInfo(const Value& reply) {
+    if (reply["rs"].asInt() == 0) getMailView()->onContactResp(reply);
+}
+
+void MailModule::onSelfWriteMail(const Value& record) { getMailView()->setExtraAction(record); }
 
 // The count is acted on whatever its result: the list fetched after it is
 // what brings the mailbox up to date.

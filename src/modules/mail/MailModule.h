@@ -8,7 +8,9 @@
 //
 // The module sends the panels' requests through the mailbox store and the
 // player-card request through the chat store, and hands the store's events
-// to the view while the window is shown.
+// to the view while the window is shown: a card answer shows on the reader's
+// card while the reader is shown, and the card's write button opens the
+// composer here.
 #include "framework/module/BasicModule.h"
 
 namespace game {
@@ -42,6 +44,9 @@ private:
     void onPickUpMail(const engine::Value& reply);
     void onSendMail(const engine::Value& reply);
     void onRemoveMail(const engine::Value& reply);
+    void onPlayerInfo(const engine::Value& reply);
+    // The card opened in this window writes here: {name, type "writeMail"}.
+    void onSelfWriteMail(const engine::Value& record);
 };
 
 }  // namespace game

@@ -69,6 +69,8 @@ void MapModule::initModule() {
     addProxyEventListener(std::string(GameProxys::BanditDungeon),
                           std::string(AppEvent::PROXY_BANDIT_DUNGEON_UPDATE),
                           Callback::of<&MapModule::onBanditDungeonUpdate>(this));
+    addProxyEventListener(std::string(GameProxys::Chat), std::string(AppEvent::PROXY_GET_CHATPERSON_INFO),
+                          Callback::of<&MapModule::onWatchPlayerInfo>(this));
     for (std::string_view event : {AppEvent::TASK_TEAM_INFO_UPDATE, AppEvent::PROXY_TEAM_BEATTACTION})
         addProxyEventListener(std::string(GameProxys::Soldier), std::string(event),
                               Callback::of<&MapModule::onTaskTeamUpdate>(this));
@@ -183,6 +185,14 @@ void MapModule::askWorldChanged() {
 
 void MapModule::onWatchWorldTile(const Value& tile) {
     getMapView()->centreOn(tile);
+}
+
+void MapModule::onWatchPlayerInfo(const Value& reply) {
+    if (reply["rs"].asInt() != 0) return;
+    // The friends, ranking and chat windows show the card over the map themselves.
+    for (std::string_view owner : {ModuleName::FriendModule, ModuleName::RankModule, ModuleName::ChatModule})
+        if (isModuleShow(std::string(owner))) return;
+    getMapView()->onWatchPlayerInfo(reply);
 }
 
 void MapModule::onTaskTeamUpdate() { getMapView()->updateTeamInfos(); }

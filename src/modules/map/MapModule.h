@@ -15,7 +15,8 @@
 // role bar again. Any screen centres the map with WATCH_WORLD_TILE {tileX,
 // tileY}; a city moved by an item moves the mini map's mark and the map; a
 // change of the bandit camps redraws the last tile list (and a fought camp
-// closes the camp panel).
+// closes the camp panel). A player card answer shows on the map's own card
+// while none of the friends, ranking and chat windows is shown.
 #include <optional>
 
 #include "engine/core/Value.h"
@@ -55,6 +56,9 @@ public:
     void onBuildingMove(const engine::Value& tile);
     void onBanditDungeonUpdate(const engine::Value& data);
     void onWatchWorldTile(const engine::Value& tile);
+    // A player card: shown for the last tapped city unless a window that
+    // shows cards itself is open.
+    void onWatchPlayerInfo(const engine::Value& reply);
     void onTaskTeamUpdate();
 
 private:

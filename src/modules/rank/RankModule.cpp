@@ -1,6 +1,7 @@
 #include "modules/rank/RankModule.h"
 
 #include "game/events/AppEvent.h"
+#include "modules/rank/panel/RankPanel.h"
 #include "modules/rank/view/RankView.h"
 
 namespace game {
@@ -18,6 +19,8 @@ void RankModule::initModule() {
     setView(framework::BasicView::create<RankView>(engine::RefPtr<engine::Node>(getRootNode())));
     addProxyEventListener(std::string(GameProxys::Rank), std::string(AppEvent::PROXY_RANK_INFO_UPDATE),
                           engine::Callback::of<&RankModule::onRankInfoUpdate>(this));
+    addProxyEventListener(std::string(GameProxys::Chat), std::string(AppEvent::PROXY_GET_CHATPERSON_INFO),
+                          engine::Callback::of<&RankModule::onWatchPlayerInfo>(this));
 }
 
 void RankModule::onOpenModule(const engine::Value& data) {
@@ -26,5 +29,9 @@ void RankModule::onOpenModule(const engine::Value& data) {
 }
 
 void RankModule::onRankInfoUpdate() { getRankView()->onRankInfoUpdate(); }
+
+void RankModule::onWatchPlayerInfo(const engine::Value& reply) {
+    if (reply["rs"].asInt() == 0) getRankView()->getRankPanel()->onWatchPlayerInfo(reply);
+}
 
 }  // namespace game

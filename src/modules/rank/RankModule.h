@@ -3,7 +3,7 @@
 // ranked rows of the board shown. It opens over other screens and slides in
 // from the left; every showing, the first included, runs the panel's show
 // step once more after the panel has shown, and the store's answer redraws
-// the board shown.
+// the board shown. A player card answer shows on the window's card.
 #include "framework/module/BasicModule.h"
 
 namespace game {
@@ -20,6 +20,7 @@ public:
 
 private:
     void onRankInfoUpdate();
+    void onWatchPlayerInfo(const engine::Value& reply);
 };
 
 }  // namespace game

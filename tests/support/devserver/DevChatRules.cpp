@@ -13,7 +13,8 @@ using engine::Value;
 
 namespace {
 
-constexpr int LEVEL = 110, ICON = 112, VIP_LEVEL = 114;
+constexpr int CAPACITY = 30, BOOM = 107, LEVEL = 110, ICON = 112, MILITARY_RANK = 113, VIP_LEVEL = 114,
+              BOOM_UP_LIMIT = 116;
 constexpr int64_t WORLD = 1, LEGION = 2, PRIVATE = 0;
 
 uint64_t idOf(const Value& bytes) { return DevRole::idOfBytes(bytes.textRef()); }
@@ -51,17 +52,38 @@ Value DevChatRules::player(const Value& playerId, const std::string& name) const
         return Value::map({{"playerId", DevRole::idBytes(role->playerId())},
                            {"name", role->name},
                            {"iconId", role->attr(ICON)},
+                           {"pendantId", 0},
                            {"level", role->attr(LEVEL)},
-                           {"legion", legion ? legion->name : ""}});
+                           {"capacity", role->attr(CAPACITY)},
+                           {"legion", legion ? legion->name : ""},
+                           {"militaryRank", role->attr(MILITARY_RANK)},
+                           {"boom", role->attr(BOOM)},
+                           {"boomUpLimit", role->attr(BOOM_UP_LIMIT)},
+                           {"cityIcon", role->attr(LEVEL) / 10 + 1}});
     }
-    for (const DevScriptedPlayer& p : SCRIPTED_PLAYERS) {
-        if (id ? p.playerId != id : name != p.name) continue;
-        return Value::map({{"playerId", DevRole::idBytes(p.playerId)},
-                           {"name", p.name},
-                           {"iconId", p.iconId},
-                           {"level", 10},
-                           {"legion", ""}});
-    }
+    // A scripted player's card: its city's level and legion when it has a
+    // city, and figures that grow with the level.
+    auto scripted = [](uint64_t playerId, const char* playerName, int64_t iconId) {
+        int64_t level = 10;
+        std::string legion;
+        for (const DevScriptedCity& c : SCRIPTED_CITIES)
+            if (c.playerId == playerId) level = c.level, legion = c.legion;
+        return Value::map({{"playerId", DevRole::idBytes(playerId)},
+                           {"name", playerName},
+                           {"iconId", iconId},
+                           {"pendantId", 0},
+                           {"level", level},
+                           {"capacity", level * 1500},
+                           {"legion", legion},
+                           {"militaryRank", std::min<int64_t>(level / 5 + 1, 17)},
+                           {"boom", level * 80},
+                           {"boomUpLimit", level * 100},
+                           {"cityIcon", level / 10 + 1}});
+    };
+    for (const DevScriptedPlayer& p : SCRIPTED_PLAYERS)
+        if (id ? p.playerId == id : name == p.name) return scripted(p.playerId, p.name, p.iconId);
+    for (const DevScriptedCity& c : SCRIPTED_CITIES)
+        if (id ? c.playerId == id : name == c.name) return scripted(c.playerId, c.name, 1);
     return Value();
 }
 

@@ -2,8 +2,8 @@
 // What the player data, the toolbar's chat line and the legion window need
 // of the chat (ChatProxy): a chat push handed on, as the own player's item
 // notices join the world chat; the messages held and the unread world count;
-// the player cards, the private chat, the legion chat and the mail writer
-// that other screens open.
+// the player cards, the blocks, the private chat, the legion chat and the
+// mail writer that other screens open.
 #include <cstdint>
 
 #include "engine/core/Value.h"
@@ -25,6 +25,8 @@ public:
     // Asks for a player's card by {playerId} or {name} (M14 C140001); a card
     // with rs 0 comes back as PROXY_GET_CHATPERSON_INFO.
     virtual void watchPlayerInfoReq(const engine::Value& record) = 0;
+    // Blocks the player's mail (kind 0) or chat lines (kind 1).
+    virtual void onShieldPlayerReq(int64_t kind, const engine::Value& playerId) = 0;
     // Opens the private chat with the player of a card record {info, ...}.
     virtual void enterPrivate(const engine::Value& card) = 0;
     // With `extraMsg`, closes the chat and opens the module the record names

@@ -1,7 +1,7 @@
 #pragma once
 // What the toolbar's red dot, the special items' target choice, the world
-// map's goal panel and the client cache need of the friends and bookmarks
-// (FriendProxy).
+// map's goal panel, the player card and the client cache need of the friends
+// and bookmarks (FriendProxy).
 #include <cstdint>
 
 #include "engine/core/Value.h"
@@ -19,6 +19,9 @@ public:
     virtual int64_t getState(const engine::Value& blessing) const = 0;
     // The friend records, the proxy's own: {playerId, name, iconId, pendantId}.
     virtual engine::Value getFriendInfos() const = 0;
+    virtual bool isFriend(const engine::Value& playerId) const = 0;
+    virtual void addFriendReq(const engine::Value& playerId) = 0;
+    virtual void removeFriendReq(const engine::Value& playerId) = 0;
     // The world-map bookmarks of that kind (0 a player's city, 1 a resource
     // point), the proxy's own: {name, iconId, pendantId}.
     virtual engine::Value getWorldCollectionsByIsPerson(int64_t isPerson) const = 0;

@@ -8,7 +8,6 @@
 #include "component/shop/GoldCheck.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "framework/log/Logger.h"
 #include "framework/module/BasicView.h"
 #include "framework/utils/ColorUtils.h"
 #include "framework/utils/StringUtils.h"
@@ -58,6 +57,12 @@ bool isOwnEntry(const framework::BasicPanel& panel, const Value& entry) {
 }
 
 }  // namespace
+
+void ArenaPanel::finalize() {
+    if (_watchPlayInfoPanel) _watchPlayInfoPanel->finalize();
+    _watchPlayInfoPanel = nullptr;
+    BasicPanel::finalize();
+}
 
 void ArenaPanel::initPanel() {
     BasicPanel::initPanel();
@@ -253,8 +258,10 @@ void ArenaPanel::onHelpBtnHandle() {
 
 void ArenaPanel::showPlayerInfo(const Value& card) {
     GC_PANEL_GUARD();
-    // The player card popup belongs to the social screens, which this client lacks yet.
-    framework::logger::info("ArenaPanel: player card of %s", card["info"]["name"].asText());
+    Game* game = gameOf(getView().getState());
+    if (!game) return;
+    component::UIWatchPlayerInfo::ensure(_watchPlayInfoPanel, game->uiServices(), getParent(), *this, false, false)
+        .showAllInfo(card);
 }
 
 void ArenaPanel::onHisBtn() {

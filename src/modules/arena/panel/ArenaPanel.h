@@ -13,6 +13,7 @@
 // is negative (no real player).
 #include <cstdint>
 
+#include "component/UIWatchPlayerInfo.h"
 #include "engine/core/Value.h"
 #include "engine/ui/Widget.h"
 #include "framework/module/BasicPanel.h"
@@ -34,6 +35,7 @@ public:
         : BasicPanel(view, name, engine::Value(), nullptr, false, "ArenaPanel") {}
 
     void initPanel() override;
+    void finalize() override;
     void registerEvents() override;
     void onShowHandler(const engine::Value& data) override;
     void update(int ms) override;
@@ -48,6 +50,10 @@ public:
     void onCountTime();
     void onHelpBtnHandle();
     void showPlayerInfo(const engine::Value& card);
+    component::UIWatchPlayerInfo* getWatchPlayInfoPanel() {
+        GC_PANEL_GUARD(nullptr);
+        return _watchPlayInfoPanel.get();
+    }
 
 private:
     void onRowTouch(const engine::Value& touch);
@@ -65,6 +71,7 @@ private:
     engine::Widget* _selected = nullptr;
     int64_t _coolDown = 0;
     int64_t _coolDownPrice = 0;
+    engine::RefPtr<component::UIWatchPlayerInfo> _watchPlayInfoPanel;
 };
 
 }  // namespace game

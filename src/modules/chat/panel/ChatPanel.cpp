@@ -1,6 +1,5 @@
 #include "modules/chat/panel/ChatPanel.h"
 
-#include "framework/log/Logger.h"
 #include "framework/module/BasicView.h"
 #include "game/GameOf.h"
 #include "modules/chat/view/ChatView.h"
@@ -8,6 +7,8 @@
 namespace game {
 
 void ChatPanel::finalize() {
+    if (_watchPlayInfoPanel) _watchPlayInfoPanel->finalize();
+    _watchPlayInfoPanel = nullptr;
     _tabs = nullptr;
     BasicPanel::finalize();
 }
@@ -51,7 +52,12 @@ void ChatPanel::hideRedPoint(int tab) {
 
 void ChatPanel::onShowInfo(const engine::Value& reply) {
     GC_PANEL_GUARD();
-    framework::logger::info("ChatPanel: player card of %s", reply["info"]["name"].asText());
+    Game* game = gameOf(getView().getState());
+    if (!game) return;
+    component::UIWatchPlayerInfo& card = component::UIWatchPlayerInfo::ensure(
+        _watchPlayInfoPanel, game->uiServices(), getView().getParent(), *this, true, std::nullopt);
+    card.setMialShield();
+    card.showAllInfo(reply);
 }
 
 component::UITabControl* ChatPanel::getTabs() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "component/UITabControl.h"
+#include "component/UIWatchPlayerInfo.h"
 #include "engine/core/Ref.h"
 #include "framework/module/BasicPanel.h"
 
@@ -37,12 +38,14 @@ public:
     void hideRedPoint(int tab);
     // The block-list button.
     void onShieldTouch();
-    // A player card answer: the card is the mail and friends screens' popup.
+    // A player card answer, on the window's card: blocking from it blocks
+    // chat lines and writing opens the mail window.
     void onShowInfo(const engine::Value& reply);
     component::UITabControl* getTabs();
 
 private:
     engine::RefPtr<component::UITabControl> _tabs;
+    engine::RefPtr<component::UIWatchPlayerInfo> _watchPlayInfoPanel;
 };
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
-#include "framework/log/Logger.h"
 #include "framework/module/BasicView.h"
 #include "framework/utils/Printf.h"
 #include "framework/utils/StringUtils.h"
@@ -41,6 +40,8 @@ constexpr int64_t BOOKMARKED_CITY = 0;
 void EspecialSelectPanel::finalize() {
     for (auto& [row, head] : _heads) head->finalize();
     _heads.clear();
+    if (_watchPlayInfoPanel) _watchPlayInfoPanel->finalize();
+    _watchPlayInfoPanel = nullptr;
     BasicPanel::finalize();
 }
 
@@ -204,9 +205,11 @@ void EspecialSelectPanel::onHeadTouch(const Value& touch) {
 
 void EspecialSelectPanel::onPlayerInfoResp(const Value& card) {
     GC_PANEL_GUARD();
-    // The card popup of the social screens is not part of this client yet.
-    framework::logger::info("EspecialSelectPanel: player card of %s",
-                            card["info"]["name"].asText());
+    Game* game = gameOf(getView().getState());
+    if (!game) return;
+    component::UIWatchPlayerInfo::ensure(_watchPlayInfoPanel, game->uiServices(), getView().getParent(), *this,
+                                         false, true)
+        .showAllInfo(card);
 }
 
 Value EspecialSelectPanel::getRecords(int group) {

@@ -12,6 +12,7 @@
 #include <map>
 
 #include "component/UIHeadImg.h"
+#include "component/UIWatchPlayerInfo.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Value.h"
 #include "engine/ui/Widget.h"
@@ -43,6 +44,10 @@ public:
     void renderRow(const engine::Value& args);
     // A player card (the 140001 reply) while the choice is shown.
     void onPlayerInfoResp(const engine::Value& card);
+    component::UIWatchPlayerInfo* getWatchPlayInfoPanel() {
+        GC_PANEL_GUARD(nullptr);
+        return _watchPlayInfoPanel.get();
+    }
 
     // The records of a group as last read; the chosen one, or null.
     engine::Value getRecords(int group);
@@ -58,6 +63,7 @@ private:
     engine::Value _lastData;
     int _shownGroup = LEGION;
     std::map<const engine::Widget*, engine::RefPtr<component::UIHeadImg>> _heads;
+    engine::RefPtr<component::UIWatchPlayerInfo> _watchPlayInfoPanel;
 };
 
 }  // namespace game

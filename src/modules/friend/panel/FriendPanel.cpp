@@ -11,6 +11,8 @@
 namespace game {
 
 void FriendPanel::finalize() {
+    if (_watchPlayInfoPanel) _watchPlayInfoPanel->finalize();
+    _watchPlayInfoPanel = nullptr;
     _tabs = nullptr;
     BasicPanel::finalize();
 }
@@ -34,6 +36,14 @@ void FriendPanel::updateBlessBadge() {
     if (!_tabs || !friends) return;
     const auto waiting = static_cast<int>(friends->getCanGetBlessPlayerIdList().size());
     _tabs->setItemCount(BLESS_TAB, waiting > 0, waiting);
+}
+
+void FriendPanel::onWatchPlayerInfo(const engine::Value& reply) {
+    GC_PANEL_GUARD();
+    Game* game = gameOf(getView().getState());
+    if (!game) return;
+    component::UIWatchPlayerInfo::ensure(_watchPlayInfoPanel, game->uiServices(), getParent(), *this, false, false)
+        .showAllInfo(reply);
 }
 
 void FriendPanel::selectPanel(const std::string& panelName) {

@@ -2,10 +2,12 @@
 // The friends window's frame: the full background titled "friend", its
 // close button (which closes the window) and the tab strip of the friends,
 // the blessings received and the world-map bookmarks, in that order. The blessings tab carries the
-// number of blessings waiting, hidden at none.
+// number of blessings waiting, hidden at none. The frame owns the player card
+// that every card answer fills while the window is shown.
 #include <string>
 
 #include "component/UITabControl.h"
+#include "component/UIWatchPlayerInfo.h"
 #include "engine/core/Ref.h"
 #include "framework/module/BasicPanel.h"
 
@@ -26,6 +28,11 @@ public:
     void onClosePanelHandler() override;
 
     void updateBlessBadge();
+    void onWatchPlayerInfo(const engine::Value& reply);
+    component::UIWatchPlayerInfo* getWatchPlayInfoPanel() {
+        GC_PANEL_GUARD(nullptr);
+        return _watchPlayInfoPanel.get();
+    }
     // Selects the tab of that panel; a panel with no tab changes nothing.
     void selectPanel(const std::string& panelName);
     bool hasSelection() {
@@ -39,6 +46,7 @@ public:
 
 private:
     engine::RefPtr<component::UITabControl> _tabs;
+    engine::RefPtr<component::UIWatchPlayerInfo> _watchPlayInfoPanel;
 };
 
 }  // namespace game

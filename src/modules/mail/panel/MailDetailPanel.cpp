@@ -26,6 +26,12 @@ void enable(engine::Widget* widget, bool on) {
 
 }  // namespace
 
+void MailDetailPanel::finalize() {
+    if (_watchPlayInfoPanel) _watchPlayInfoPanel->finalize();
+    _watchPlayInfoPanel = nullptr;
+    BasicPanel::finalize();
+}
+
 void MailDetailPanel::initPanel() {
     BasicPanel::initPanel();
     setTitle(true, TITLE_IMAGE, true);
@@ -156,6 +162,16 @@ void MailDetailPanel::onDeleteTap() {
 void MailDetailPanel::onContactTap() {
     GC_PANEL_GUARD();
     if (!_contactId.isNull()) dispatchEvent(MailEvent::PEOPLE_INFO_REQ, Value::map({{"playerId", _contactId}}));
+}
+
+void MailDetailPanel::onContactResp(const Value& reply) {
+    GC_PANEL_GUARD();
+    Game* game = gameOf(getView().getState());
+    if (!game) return;
+    component::UIWatchPlayerInfo& card = component::UIWatchPlayerInfo::ensure(
+        _watchPlayInfoPanel, game->uiServices(), getParent(), *this, false, std::nullopt);
+    card.setMialShield(true);
+    card.showAllInfo(reply);
 }
 
 void MailDetailPanel::onReplyTap() {

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "component/UIWatchPlayerInfo.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Value.h"
 #include "engine/ui/EditBox.h"
@@ -37,6 +38,7 @@ public:
         : BasicPanel(view, name, engine::Value(true), nullptr, false, "MailDetailPanel") {}
 
     void initPanel() override;
+    void finalize() override;
     void onClosePanelHandler() override;
 
     // Compose mode without an id, read mode for the cached mail of an id.
@@ -52,6 +54,13 @@ public:
     void onDeleteTap();
     void onContactTap();
     void onReplyTap();
+    // The other party's card, opened from mail: its block blocks mail and
+    // its write button writes in this window.
+    void onContactResp(const engine::Value& reply);
+    component::UIWatchPlayerInfo* getWatchPlayInfoPanel() {
+        GC_PANEL_GUARD(nullptr);
+        return _watchPlayInfoPanel.get();
+    }
 
     engine::EditBox* getNameBox() {
         GC_PANEL_GUARD(nullptr);
@@ -76,6 +85,7 @@ private:
     int64_t _mailId = 0;
     std::string _replyName;
     engine::Value _contactId;
+    engine::RefPtr<component::UIWatchPlayerInfo> _watchPlayInfoPanel;
 };
 
 }  // namespace game

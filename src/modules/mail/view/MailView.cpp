@@ -68,6 +68,10 @@ void MailView::onMailInfo(const Value& counts) {
     if (isPanelShown(MailPanel::NAME)) getMailPanel()->onOpenModule(counts);
 }
 
+void MailView::onContactResp(const Value& reply) {
+    if (isPanelShown(MailDetailPanel::NAME)) getDetailPanel()->onContactResp(reply);
+}
+
 void MailView::showDetail(const Value& info, bool closeModule) {
     const int64_t type = info["type"].asInt();
     if (type == MailProxy::RECEIVED || type == MailProxy::SENT) {

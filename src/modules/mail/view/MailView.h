@@ -27,6 +27,8 @@ public:
     void setExtraAction(const engine::Value& data);
     // The unread counts: the tab choice runs while the frame is shown.
     void onMailInfo(const engine::Value& counts);
+    // A player card answer, shown by the reader only while it is shown.
+    void onContactResp(const engine::Value& reply);
     // A mail's detail opens in the panel of its kind.
     void showDetail(const engine::Value& info, bool closeModule = false);
     void onReadMailResp(const engine::Value& reply);

@@ -47,6 +47,8 @@ void MapPanel::initPanel() {
 }
 
 void MapPanel::finalize() {
+    if (_watchPlayInfoPanel) _watchPlayInfoPanel->finalize();
+    _watchPlayInfoPanel = nullptr;
     static_cast<MapView&>(getView()).setWorldMap(nullptr);
     if (_worldMap) _worldMap->finalize();
     BasicPanel::finalize();
@@ -94,12 +96,19 @@ void MapPanel::updateMarches() {
 void MapPanel::onWatchPlayerInfoTouch(const Value& tile) {
     GC_PANEL_GUARD();
     _curWatchWorldTileInfo = tile;
-    if (auto* chat = proxy<ChatAccess>()) {
+    if (auto* chat = proxy<ChatAccess>())
         chat->watchPlayerInfoReq(Value::map({{"playerId", tile["buildingInfo"]["playerId"]}}));
-        return;
-    }
-    framework::logger::info("no player card for the city at %d,%d: the card is not built",
-                            tile["x"].asInt(), tile["y"].asInt());
+}
+
+void MapPanel::onWatchPlayerInfo(const Value& reply) {
+    GC_PANEL_GUARD();
+    Game* game = gameOf(getView().getState());
+    if (!game) return;
+    Value card = reply.clone();
+    card.set("tileInfo", _curWatchWorldTileInfo);
+    component::UIWatchPlayerInfo::ensure(_watchPlayInfoPanel, game->uiServices(),
+                                         getLayer(std::string(ModuleLayer::UI_2_LAYER)), *this, false, std::nullopt)
+        .showAllInfo(card);
 }
 
 void MapPanel::onWatchResourceTouch(const Value& tile) {
@@ -200,6 +209,11 @@ bool MapPanel::hasCrusadeEnergy() {
     if (!role || role->getRoleAttrValue(PlayerPowerDefine::POWER_crusadeEnergy) > 0) return true;
     role->getBuyCrusadeEnergyBox(infoBar());
     return false;
+}
+
+void MapPanel::onShowOtherModule(const Value& record) {
+    GC_PANEL_GUARD();
+    openModule(record);
 }
 
 void MapPanel::openModule(const Value& record) {

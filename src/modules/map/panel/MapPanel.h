@@ -1,6 +1,7 @@
 #pragma once
 // The world map screen's main panel: it owns the map layer and decides what
-// a tap on a tile leads to. A city asks for its owner's card; a resource
+// a tap on a tile leads to. A city asks for its owner's card, shown on the
+// second UI layer with that city's tile; a resource
 // point opens the goal panel; empty ground asks whether to move the city
 // there; a bandit camp opens the camp panel. The card's and the goal panel's
 // buttons come back here: attacking a city checks protection, then crusade
@@ -17,6 +18,8 @@
 #include <optional>
 #include <string>
 
+#include "component/UIWatchPlayerInfo.h"
+#include "component/WatchPlayerInfoHost.h"
 #include "engine/core/Value.h"
 #include "framework/module/BasicPanel.h"
 #include "game/const/GlobalConfig.h"
@@ -28,7 +31,10 @@ namespace game {
 
 class MapInfoBar;
 
-class MapPanel : public framework::BasicPanel, public WorldMapOwner, public MapTileActions {
+class MapPanel : public framework::BasicPanel,
+                 public WorldMapOwner,
+                 public MapTileActions,
+                 public component::WatchPlayerInfoHost {
 public:
     static constexpr const char* NAME = "MapPanel";
     static constexpr const char* GOAL_PANEL = "MapGoalInfoPanel";
@@ -65,11 +71,16 @@ public:
     void onWatchPlayerInfoTouch(const engine::Value& tile) override;
     void onWatchResourceTouch(const engine::Value& tile) override;
     void onEmptyTileTouch(const engine::Value& tile) override;
-    void onPlayerCollectTouch(const engine::Value& tile);
-    void onAttackPlayerTouch(const engine::Value& tile);
-    void onGoStationTouch(const engine::Value& tile);
+    // A card answer, shown for the last tapped city.
+    void onWatchPlayerInfo(const engine::Value& reply);
+    void onPlayerCollectTouch(const engine::Value& tile) override;
+    void onAttackPlayerTouch(const engine::Value& tile) override;
+    void onGoStationTouch(const engine::Value& tile) override;
     void onAttckResourceTouch(const engine::Value& tile) override;
     void onSpyPriceTouch(const engine::Value& tile) override;
+    void onShowOtherModule(const engine::Value& record) override;
+    // The player card, once a card has been shown.
+    component::UIWatchPlayerInfo* getWatchPlayInfoPanel() const { return _watchPlayInfoPanel.get(); }
     void onBanditDungeonBattleTouch(const engine::Value& camp) override;
 
     // The goal panel's icon scale of a tile record.
@@ -105,6 +116,7 @@ private:
 
     engine::RefPtr<WorldMap> _worldMap;
     engine::Value _curWatchWorldTileInfo;
+    engine::RefPtr<component::UIWatchPlayerInfo> _watchPlayInfoPanel;
 };
 
 }  // namespace game

@@ -57,6 +57,8 @@ void MapView::onGetWorldTileInfosResp(const engine::Value& worldTileInfos) {
 
 void MapView::updateTeamInfos() { getMapPanel()->updateMarches(); }
 
+void MapView::onWatchPlayerInfo(const engine::Value& reply) { getMapPanel()->onWatchPlayerInfo(reply); }
+
 void MapView::updateTileInfos(const engine::Value& worldTileInfos) {
     static_cast<MapSearchPanel*>(getPanel(MapSearchPanel::NAME))->updateTileInfos(worldTileInfos);
 }

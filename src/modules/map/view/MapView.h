@@ -35,6 +35,7 @@ public:
     void updateTeamInfos();
     void updateTileInfos(const engine::Value& worldTileInfos);
     void onRoleInfoUpdateResp();
+    void onWatchPlayerInfo(const engine::Value& reply);
     void setSelfPosition(int64_t x, int64_t y);
     // A camp fought ("battle") closes the camp panel; the map redraws its last list.
     void onUpdateBanditDungeon(const engine::Value& data);

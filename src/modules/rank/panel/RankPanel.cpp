@@ -47,6 +47,12 @@ engine::Color4B opaque(const engine::Color3B& c) { return engine::Color4B(c, 255
 
 }  // namespace
 
+void RankPanel::finalize() {
+    if (_watchPlayInfoPanel) _watchPlayInfoPanel->finalize();
+    _watchPlayInfoPanel = nullptr;
+    BasicPanel::finalize();
+}
+
 void RankPanel::initPanel() {
     BasicPanel::initPanel();
     setTitle(true, TITLE_IMAGE, true);
@@ -173,6 +179,14 @@ void RankPanel::onRowTouch(const Value& touch) {
     const Value id = row->getProperty("playerId");
     if (framework::StringUtils::isFixed64Minus(id.asText())) return;
     if (auto* chat = proxy<ChatAccess>()) chat->watchPlayerInfoReq(Value::map({{"playerId", id}}));
+}
+
+void RankPanel::onWatchPlayerInfo(const Value& reply) {
+    GC_PANEL_GUARD();
+    Game* game = gameOf(getView().getState());
+    if (!game) return;
+    component::UIWatchPlayerInfo::ensure(_watchPlayInfoPanel, game->uiServices(), getParent(), *this, false, true)
+        .showAllInfo(reply);
 }
 
 void RankPanel::onTypeTap(const Value& touch) {

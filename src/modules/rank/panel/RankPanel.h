@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "component/UIWatchPlayerInfo.h"
 #include "engine/core/Value.h"
 #include "framework/module/BasicPanel.h"
 
@@ -32,6 +33,7 @@ public:
         : BasicPanel(view, name, engine::Value(true), nullptr, false, "RankPanel") {}
 
     void initPanel() override;
+    void finalize() override;
     void onShowHandler(const engine::Value& data) override;
     void onClosePanelHandler() override;
 
@@ -43,6 +45,12 @@ public:
     void renderRow(const engine::Value& args);
     void onRowPress(const engine::Value& touch);
     void onRowTouch(const engine::Value& touch);
+    // A card answer, on the card of the leaderboards' button set.
+    void onWatchPlayerInfo(const engine::Value& reply);
+    component::UIWatchPlayerInfo* getWatchPlayInfoPanel() {
+        GC_PANEL_GUARD(nullptr);
+        return _watchPlayInfoPanel.get();
+    }
     int64_t getShownType() {
         GC_PANEL_GUARD(_type);
         return _type;
@@ -55,6 +63,7 @@ private:
     // The rows of the latest draw: a draw's timers replace those of the one
     // before, so the last draw's rows are the ones drawn.
     engine::Value _captured = engine::Value::list();
+    engine::RefPtr<component::UIWatchPlayerInfo> _watchPlayInfoPanel;
 };
 
 }  // namespace game
