@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "component/UIWatchPlayerInfo.h"
+
 #include "CityScreenFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
@@ -180,6 +182,22 @@ TEST_F(FriendModuleTest, AnOpeningNamingAPanelLandsOnItsTabAndTheNextOpeningOnTh
     openModule("FriendModule");
     EXPECT_EQ(currentTab(), LIST);
     EXPECT_EQ(rows(LIST, "friendListView").size(), 1u);
+}
+
+TEST_F(FriendModuleTest, ACardAnswerShowsOnTheWindowsCardWithoutBlocking) {
+    startWith(Value::list({friendOf(1, "关羽", 0)}), Value::list());
+    openModule("FriendModule");
+    tap(view().getPanel(LIST)->child<engine::ListView>("friendListView")->getItems().at(0).get());
+    step(0.25);
+    ASSERT_EQ(sent(140001).size(), 1u);
+    game->netChannel().deliver(
+        14, 140001, Value::map({{"rs", 0}, {"info", Value::map({{"playerId", friendOf(1, "关羽", 0)["playerId"]}, {"name", "关羽"}})}}));
+    step(0.25);
+    component::UIWatchPlayerInfo* card = view().getFriendPanel()->getWatchPlayInfoPanel();
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_EQ(dynamic_cast<engine::Button*>(card->getChildByName("friendBtn"))->getTitleText(), "删除好友");
+    EXPECT_FALSE(card->getChildByName("shieldBtn")->isVisible());
 }
 
 }  // namespace

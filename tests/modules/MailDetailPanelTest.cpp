@@ -175,5 +175,47 @@ TEST_F(MailDetailPanelTest, AComposerOpenedToWriteClosesTheWindowAndOneFromTheSt
     EXPECT_FALSE(shown("Label_8_1"));
 }
 
+TEST_F(MailDetailPanelTest, TheContactsCardBlocksMailAndWritesInThisWindow) {
+    startWith(Value::list({mailRecord(1, 3, 0, 100)}));
+    openMail();
+    Value info = mailRecord(1, 3, 0, 100);
+    info.set("senderType", 1);
+    info.set("playerId", id(4));
+    read(info);
+    tap(detail().child("contactBtn"));
+    step(0.25);
+    ASSERT_EQ(sent(140001).size(), 1u);
+    const Value card = Value::map({{"rs", 0}, {"info", Value::map({{"playerId", id(4)}, {"name", "马超"}})}});
+    struct Case {
+        const char* tapped;
+        std::string sentBlock;
+        bool composer;
+    } cases[] = {
+        {"shieldBtn", R"({"type":0,"playerId":"\u0004\u0000\u0000\u0000\u0000\u0000\u0000\u0000"})", false},
+        {"writeBtn", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tapped);
+        read(info);
+        deliver(14, 140001, card);
+        component::UIWatchPlayerInfo* shown = detail().getWatchPlayInfoPanel();
+        ASSERT_NE(shown, nullptr);
+        ASSERT_TRUE(shown->isVisible());
+        const std::size_t blocks = sent(140005).size();
+        tap(shown->getChildByName(c.tapped));
+        step(0.5);
+        EXPECT_FALSE(shown->isVisible());
+        if (!c.sentBlock.empty()) {
+            ASSERT_EQ(sent(140005).size(), blocks + 1);
+            EXPECT_EQ(sent(140005).back(), c.sentBlock);
+        }
+        if (c.composer) {
+            EXPECT_TRUE(state()->getModule("MailModule")->isVisible()) << "writing stays in the mail window";
+            EXPECT_EQ(detail().getNameBox()->getText(), "马超");
+            EXPECT_TRUE(detail().child("sendBtn")->isVisible());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace entrytest

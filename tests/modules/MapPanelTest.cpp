@@ -1,13 +1,14 @@
 // The map panel's tile actions on the real map screen: the attack checks in
 // their order, the troop screen's target record, the move question and its
-// request, the garrison and spy requests, the icon scale of the goal panel
-// and the bookmarks saved from it.
+// request, the garrison and spy requests, the icon scale of the goal panel,
+// the bookmarks saved from it and the card of a city's owner.
 #include "modules/map/panel/MapPanel.h"
 
 #include <gtest/gtest.h>
 
 #include "MapModuleFixture.h"
 #include "game/const/PlayerPowerDefine.h"
+#include "engine/ui/Text.h"
 #include "game/manager/access/FriendAccess.h"
 
 namespace entrytest {
@@ -136,6 +137,34 @@ TEST_F(MapPanelTest, GarrisonAndSpyGoOutForTheTile) {
     step(0.3);
     EXPECT_EQ(notesOf("open"),
               Strings{R"({"moduleName":"StationModule","extraMsg":{"tileX":40,"tileY":60}})"});
+}
+
+TEST_F(MapPanelTest, ACityTapShowsItsOwnersCardForThatTileUnlessACardWindowIsOpen) {
+    login(100, 100);
+    openMap();
+    std::size_t seen = 0;
+    sentSince(140001, seen);
+    const Value city = cityOnWire(110, 102, "张辽", 12, "虎豹骑");
+    panel().onWatchPlayerInfoTouch(city);
+    step(0.25);
+    EXPECT_EQ(sentSince(140001, seen).size(), 1u);
+    const Value card = Value::map(
+        {{"rs", 0}, {"info", Value::map({{"playerId", city["buildingInfo"]["playerId"]}, {"name", "张辽"}})}});
+    game->netChannel().deliver(14, 140001, card);
+    step(0.25);
+    component::UIWatchPlayerInfo* shown = panel().getWatchPlayInfoPanel();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_TRUE(shown->isFromWorldMap());
+    EXPECT_EQ(dynamic_cast<engine::Text*>(shown->getChildByName("posTxt"))->getString(), "(110/102)");
+    EXPECT_TRUE(shown->getChildByName("attackBtn")->isVisible());
+    shown->hide();
+
+    send(game::AppEvent::MODULE_EVENT, game::AppEvent::MODULE_OPEN_EVENT, Value::map({{"moduleName", "FriendModule"}}));
+    step(0.5);
+    game->netChannel().deliver(14, 140001, card);
+    step(0.25);
+    EXPECT_FALSE(shown->isVisible()) << "the friends window shows the card itself";
 }
 
 TEST_F(MapPanelTest, AHiddenPanelActsOnNothing) {

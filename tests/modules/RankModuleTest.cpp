@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "component/UIWatchPlayerInfo.h"
+
 #include "CityScreenFixture.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -105,6 +107,19 @@ TEST_F(RankModuleTest, ATabDrawsItsBoardAndTheAnswerRedrawsTheBoardShown) {
     EXPECT_EQ(panel().getShownType(), 4);
     tap(rows()[1]);
     EXPECT_EQ(sent(140001).size(), 1u) << "a player's card is asked for";
+}
+
+TEST_F(RankModuleTest, ACardAnswerShowsOnTheLeaderboardsCardWithTheRankingRow) {
+    startWith(Value::list());
+    openModule("RankModule");
+    game->netChannel().deliver(
+        14, 140001, Value::map({{"rs", 0}, {"info", Value::map({{"playerId", std::string(8, '\x05')}, {"name", "马超"}})}}));
+    step(0.25);
+    component::UIWatchPlayerInfo* card = panel().getWatchPlayInfoPanel();
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_TRUE(card->getChildByName("rankPanel")->isVisible());
+    EXPECT_FALSE(card->getChildByName("friendBtn")->isVisible());
 }
 
 }  // namespace
