@@ -80,7 +80,10 @@ public:
     void onSpyPriceTouch(const engine::Value& tile) override;
     void onShowOtherModule(const engine::Value& record) override;
     // The player card, once a card has been shown.
-    component::UIWatchPlayerInfo* getWatchPlayInfoPanel() const { return _watchPlayInfoPanel.get(); }
+    component::UIWatchPlayerInfo* getWatchPlayInfoPanel() {
+        GC_PANEL_GUARD(nullptr);
+        return _watchPlayInfoPanel.get();
+    }
     void onBanditDungeonBattleTouch(const engine::Value& camp) override;
 
     // The goal panel's icon scale of a tile record.
