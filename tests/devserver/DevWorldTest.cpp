@@ -58,6 +58,16 @@ struct DevWorldTest : DevServerFixture {
         pushes.clear();
         return out;
     }
+    // How often a command reached the client since its `since`-th message,
+    // after one more request of its own: a push can come on its own frame
+    // before that request, or ride on its reply.
+    std::size_t toldSince(LoopbackWebSocketClient& c, std::size_t since, uint32_t cmdId) {
+        call(c, 8, 80012, Value::map({{"x", 0}, {"y", 0}}));
+        std::size_t told = 0;
+        for (std::size_t m = since; m < c.messages().size(); ++m)
+            for (const Reply& r : decode(c.messages()[m])) told += r.cmdId == cmdId;
+        return told;
+    }
     static Value team(int64_t num) {
         return Value::list({Value::map({{"post", 1}, {"typeid", 101}, {"num", num}})});
     }
@@ -207,7 +217,7 @@ TEST_F(DevWorldTest, ACityMovesOnlyToAFreeTileAndWhoLooksThereHearsIt) {
     LoopbackWebSocketClient& watcher = loggedIn("w5");
     const Tile from = cityOf("w4");
     call(watcher, 8, 80000, Value::map({{"x", from.first}, {"y", from.second}}));
-    pushes.clear();
+    const std::size_t watcherSeen = watcher.messages().size();
     const Tile farm = farmBeside(from);
     EXPECT_EQ(call(mover, 8, 80005, Value::map({{"x", farm.first}, {"y", farm.second}}))["rs"],
               Value(testsupport::DevWorldRules::NOT_FREE));
@@ -225,7 +235,7 @@ TEST_F(DevWorldTest, ACityMovesOnlyToAFreeTileAndWhoLooksThereHearsIt) {
     EXPECT_EQ(server.role("w4")->attr(GOLD), 1000 - testsupport::DevWorldRules::MOVE_GOLD);
     EXPECT_EQ(cityOf("w4"), to);
     EXPECT_EQ(tileRecord(mover, from, from)["tileType"], Value(DevWorldMap::EMPTY));
-    EXPECT_EQ(heard(watcher, 80016).size(), 1u) << "the watcher's window held the old tile";
+    EXPECT_EQ(toldSince(watcher, watcherSeen, 80016), 1u) << "the watcher's window held the old tile";
 }
 
 // Who hears a city leave its tile: every role whose last window's centre
@@ -249,14 +259,9 @@ TEST_F(DevWorldTest, ACityLeavingItsTileIsHeardUpToFiveTilesAway) {
     Tile to{400, 400};
     while (!map().isFree(to.first, to.second)) ++to.first;
     ASSERT_EQ(call(mover, 8, 80005, Value::map({{"x", to.first}, {"y", to.second}}))["rs"], Value(0));
-    // Each watcher's next request carries what it heard, if it was not pushed before.
-    for (LoopbackWebSocketClient* w : watchers) call(*w, 8, 80012, Value::map({{"x", 0}, {"y", 0}}));
     for (std::size_t i = 0; i < watchers.size(); ++i) {
         SCOPED_TRACE(std::to_string(cases[i].dx) + "," + std::to_string(cases[i].dy));
-        std::size_t told = 0;
-        for (std::size_t m = seen[i]; m < watchers[i]->messages().size(); ++m)
-            for (const Reply& r : decode(watchers[i]->messages()[m])) told += r.cmdId == 80016;
-        EXPECT_EQ(told, cases[i].heard);
+        EXPECT_EQ(toldSince(*watchers[i], seen[i], 80016), cases[i].heard);
     }
 }
 
