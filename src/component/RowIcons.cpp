@@ -1,5 +1,7 @@
 #include "component/RowIcons.h"
 
+#include "engine/scene/Node.h"
+
 namespace component {
 
 UIIcon* RowIcons::show(UiServices& services, const engine::Node* row, engine::Node* holder,
@@ -12,6 +14,21 @@ UIIcon* RowIcons::show(UiServices& services, const engine::Node* row, engine::No
     if (!holder) return nullptr;
     return _icons.emplace(row, engine::make<UIIcon>(services, holder, record, options))
         .first->second.get();
+}
+
+UIIcon* RowIcons::showCentred(UiServices& services, const engine::Node* row, engine::Node* holder,
+                              const engine::Value& record, const UIIconOptions& options) {
+    UIIcon* icon = show(services, row, holder, record, options);
+    if (icon && holder) {
+        const engine::Size size = holder->getContentSize();
+        icon->setPosition(size.width / 2, size.height / 2);
+    }
+    return icon;
+}
+
+UIIcon* RowIcons::of(const engine::Node* row) const {
+    auto icon = _icons.find(row);
+    return icon == _icons.end() ? nullptr : icon->second.get();
 }
 
 void RowIcons::finalize() {

@@ -20,6 +20,11 @@ public:
     // The row's icon, showing `record`; null without a holder.
     UIIcon* show(UiServices& services, const engine::Node* row, engine::Node* holder,
                  const engine::Value& record, const UIIconOptions& options = {});
+    // The same, the icon standing at its holder's centre.
+    UIIcon* showCentred(UiServices& services, const engine::Node* row, engine::Node* holder,
+                        const engine::Value& record, const UIIconOptions& options = {});
+    // The icon a row shows, or null before the row's first drawing.
+    UIIcon* of(const engine::Node* row) const;
     // Finalizes every icon and forgets the rows.
     void finalize();
 

@@ -57,8 +57,7 @@ void UIResourceBuy::finalize() {
     if (!_skin) return;
     // Its own cleanup below calls back here: the skin is gone by then.
     const std::unique_ptr<component::UISkin> skin = std::move(_skin);
-    for (auto& [row, icon] : _icons) icon->finalize();
-    _icons.clear();
+    _icons.finalize();
     if (_frame) _frame->finalize();
     _frame.reset();
     skin->finalize();
@@ -74,8 +73,7 @@ engine::Widget* UIResourceBuy::getRow(std::size_t position) const {
 }
 
 component::UIIcon* UIResourceBuy::getIcon(std::size_t position) const {
-    auto found = _icons.find(getRow(position));
-    return found == _icons.end() ? nullptr : found->second.get();
+    return _icons.of(getRow(position));
 }
 
 void UIResourceBuy::hide() {
@@ -121,20 +119,7 @@ void UIResourceBuy::renderRow(const Value& args) {
     const int64_t owned = entry["num"].asInt();
     const Value record = Value::map(
         {{"power", GamePowerConfig::Item}, {"typeid", fill["itemID"]}, {"num", owned}});
-    auto found = _icons.find(row);
-    component::UIIcon* icon = nullptr;
-    if (found == _icons.end()) {
-        engine::Widget* holder = BasicPanel::child(row, "icon");
-        if (holder) {
-            auto made = engine::make<component::UIIcon>(services, holder, record);
-            icon = made.get();
-            _icons[row] = made;
-        }
-    } else {
-        icon = found->second.get();
-        icon->updateData(record);
-    }
-    if (icon) icon->setNumColor(owned == 0 ? NONE_OWNED : OWNED);
+    if (component::UIIcon* icon = _icons.show(services, row, BasicPanel::child(row, "icon"), record)) icon->setNumColor(owned == 0 ? NONE_OWNED : OWNED);
     if (engine::Widget* badge = BasicPanel::child(row, "Image_36")) badge->setVisible(owned == 0);
     const ConfigRow item = services.configData.getConfigById("ItemConfig", fill["itemID"]);
     BasicPanel::setText(row, "nameTxt", item.getText("name"));

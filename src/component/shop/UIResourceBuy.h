@@ -13,10 +13,10 @@
 // owner may keep it by a weak reference; finalize() releases it. The owner
 // is weakly held: calls after the owner is gone do nothing.
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <vector>
 
+#include "component/RowIcons.h"
 #include "component/SelfHold.h"
 #include "component/UIIcon.h"
 #include "component/UISecLvPanelBg.h"
@@ -75,7 +75,7 @@ private:
     engine::Callback _onItemReq;
     std::unique_ptr<component::UISkin> _skin;
     std::unique_ptr<component::UISecLvPanelBg> _frame;
-    std::map<const engine::Widget*, engine::RefPtr<component::UIIcon>> _icons;
+    component::RowIcons _icons;
     std::vector<engine::WeakRef<engine::Widget>> _rows;
     engine::Value _entries = engine::Value::list();
     bool _rendered = false;

@@ -33,8 +33,7 @@ void setBuyState(engine::Button* buy, int64_t points) {
 }  // namespace
 
 void ArenaShopGoodsPanel::finalize() {
-    for (auto& [row, icon] : _icons) icon->finalize();
-    _icons.clear();
+    _icons.finalize();
     BasicPanel::finalize();
 }
 
@@ -80,17 +79,9 @@ void ArenaShopGoodsPanel::renderItemPanel(const Value& args) {
     setText(row, "num", std::to_string(record["scoreprice"].asInt()));
     setText(row, "info1", goods["info"].asText());
     const Value icon = Value::map({{"power", record["type"]}, {"typeid", record["typeID"]}, {"num", 0}});
-    auto found = _icons.find(row);
-    if (found != _icons.end()) {
-        found->second->updateData(icon);
-    } else if (engine::Widget* holder = child(row, "iconImg")) {
-        component::UIIconOptions options;
-        options.panel = this;
-        auto made = engine::make<component::UIIcon>(game->uiServices(), holder, icon, options);
-        const engine::Size size = holder->getContentSize();
-        made->setPosition(size.width / 2, size.height / 2);
-        _icons[row] = made;
-    }
+    component::UIIconOptions options;
+    options.panel = this;
+    _icons.showCentred(game->uiServices(), row, child(row, "iconImg"), icon, options);
     if (auto* buy = child<engine::Button>(row, "getBtn")) {
         buy->setProperty("record", record);
         setBuyState(buy, _points);

@@ -9,10 +9,8 @@
 // for the tab's next show. The tabs other than the first also read the points on their
 // first show, since none reached them before.
 #include <cstdint>
-#include <map>
 
-#include "component/UIIcon.h"
-#include "engine/core/Ref.h"
+#include "component/RowIcons.h"
 #include "engine/core/Value.h"
 #include "engine/ui/ListView.h"
 #include "framework/module/BasicPanel.h"
@@ -42,7 +40,7 @@ private:
     int64_t _points = 0;  // as last read; rows drawn later take it
     engine::ListView* _listView = nullptr;
     engine::Value _records = engine::Value::list();
-    std::map<const engine::Widget*, engine::RefPtr<component::UIIcon>> _icons;
+    component::RowIcons _icons;
 };
 
 }  // namespace game

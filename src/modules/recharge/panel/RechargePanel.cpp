@@ -56,8 +56,7 @@ bool onIos(framework::BasicPanel& panel) {
 }  // namespace
 
 void RechargePanel::finalize() {
-    for (auto& [row, icon] : _icons) icon->finalize();
-    _icons.clear();
+    _icons.finalize();
     BasicPanel::finalize();
 }
 
@@ -221,19 +220,10 @@ component::UIIcon* RechargePanel::iconIn(engine::Widget* row, const std::string&
     GC_PANEL_GUARD(nullptr);
     Game* game = gameOf(getView().getState());
     if (!game || !row) return nullptr;
-    auto found = _icons.find(row);
-    if (found != _icons.end()) {
-        found->second->updateData(record);
-        return found->second.get();
-    }
-    engine::Widget* place = child(row, holder);
-    if (!place) return nullptr;
     component::UIIconOptions options;
     options.showCount = record["countShown"].asBool(false);
     options.panel = this;
-    auto made = engine::make<component::UIIcon>(game->uiServices(), place, record, options);
-    _icons[row] = made;
-    return made.get();
+    return _icons.show(game->uiServices(), row, child(row, holder), record, options);
 }
 
 void RechargePanel::renderReward(const Value& args) {

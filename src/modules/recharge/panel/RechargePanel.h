@@ -9,9 +9,9 @@
 // platform's payment. Nothing here changes gold: a credited payment comes
 // back as the server's pushes, and the next show reads them.
 #include <cstdint>
-#include <map>
 #include <vector>
 
+#include "component/RowIcons.h"
 #include "component/UIIcon.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Value.h"
@@ -67,7 +67,7 @@ private:
     int64_t _topLevel = 0;
     engine::Value _offers = engine::Value::list();
     bool _firstRecharge = false;
-    std::map<const engine::Widget*, engine::RefPtr<component::UIIcon>> _icons;
+    component::RowIcons _icons;
 };
 
 }  // namespace game

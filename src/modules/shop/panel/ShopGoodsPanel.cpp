@@ -14,8 +14,7 @@ namespace game {
 using engine::Value;
 
 void ShopGoodsPanel::finalize() {
-    for (auto& [row, icon] : _icons) icon->finalize();
-    _icons.clear();
+    _icons.finalize();
     BasicPanel::finalize();
 }
 
@@ -47,9 +46,9 @@ Value ShopGoodsPanel::getRecords() {
 
 engine::Widget* ShopGoodsPanel::getRow(std::size_t position) {
     GC_PANEL_GUARD(nullptr);
-    for (const auto& [row, icon] : _icons) {
-        if (row->getProperty("position").asInt(-1) == static_cast<int64_t>(position))
-            return const_cast<engine::Widget*>(row);
+    if (!_listView) return nullptr;
+    for (const auto& row : _listView->getItems()) {
+        if (row->getProperty("position").asInt(-1) == static_cast<int64_t>(position)) return row.get();
     }
     return nullptr;
 }
@@ -65,17 +64,9 @@ void ShopGoodsPanel::renderItemPanel(const Value& args) {
     const Value item = record["itemData"];
     const Value icon =
         Value::map({{"power", record["power"]}, {"typeid", shop["itemID"]}, {"num", shop["num"]}});
-    auto found = _icons.find(row);
-    if (found != _icons.end()) {
-        found->second->updateData(icon);
-    } else if (engine::Widget* holder = child(row, "Image_icon")) {
-        component::UIIconOptions options;
-        options.panel = this;
-        auto made = engine::make<component::UIIcon>(game->uiServices(), holder, icon, options);
-        const engine::Size size = holder->getContentSize();
-        made->setPosition(size.width / 2, size.height / 2);
-        _icons[row] = made;
-    }
+    component::UIIconOptions options;
+    options.panel = this;
+    _icons.showCentred(game->uiServices(), row, child(row, "Image_icon"), icon, options);
     auto* name = child<engine::Text>(row, "Label_name");
     if (name) name->setString(item["name"].asText());
     ShopGoods::setLabelColor(name, item["color"].asInt());

@@ -6,10 +6,8 @@
 // description and gold price, and a buy button that opens the buy dialog
 // with the row's record. Every show jumps the list back to its top.
 #include <cstdint>
-#include <map>
 
-#include "component/UIIcon.h"
-#include "engine/core/Ref.h"
+#include "component/RowIcons.h"
 #include "engine/core/Value.h"
 #include "engine/ui/ListView.h"
 #include "framework/module/BasicPanel.h"
@@ -40,7 +38,7 @@ private:
     const int64_t _type;
     engine::ListView* _listView = nullptr;
     engine::Value _records = engine::Value::list();
-    std::map<const engine::Widget*, engine::RefPtr<component::UIIcon>> _icons;
+    component::RowIcons _icons;
 };
 
 }  // namespace game
