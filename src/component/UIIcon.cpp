@@ -24,6 +24,8 @@ namespace {
 
 constexpr const char* NONE_IMAGE = "images/gui/none.png";
 constexpr const char* FRAME_IMAGE = "images/gui/Frame_prop_1.png";
+// The remould level's right edge and middle, from the icon's centre: inside the frame's corner.
+constexpr double REMOULD_RIGHT = 35, REMOULD_MIDDLE = 26;
 
 engine::Color4B qualityColor(int quality) {
     const engine::Color3B c =
@@ -305,11 +307,14 @@ void UIIcon::renderPicture(const Look& look) {
 void UIIcon::renderOrdnanceLevels() {
     const Value parts = _data["parts"];
     if (!_strengthLab) {
+        // The root's children stand about its centre: the strengthen level
+        // on the frame's lower edge, the remould level in its top-right corner.
         _strengthLab = engine::Text::create();
         _strengthLab->setPosition(20, -25);
         _root->addChild(_strengthLab, 100);
         _remouldLab = engine::Text::create();
-        _remouldLab->setPosition(_root->getContentSize().width - 20, 25);
+        _remouldLab->setAnchorPoint({1, 0.5});
+        _remouldLab->setPosition(REMOULD_RIGHT, REMOULD_MIDDLE);
         _root->addChild(_remouldLab, 100);
     }
     _strengthLab->setString("Lv." + numberText(parts["strgthlv"]));

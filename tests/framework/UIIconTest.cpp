@@ -341,4 +341,26 @@ TEST_F(UIIconTest, AnOrdnanceRecordWithoutPartsGetsThemFromItsRow) {
     EXPECT_EQ(own["parts"].toJson(), R"({"strgthlv":5})");
 }
 
+// A held part shows "Lv." and its strengthen level on the frame's lower edge
+// and the bare remould level in its top-right corner, neither over the other.
+TEST_F(UIIconTest, APartsLevelsStandOnTheLowerEdgeAndInTheTopRightCorner) {
+    Value record = reward(403, 3001, 1);
+    record.set("parts", Value::map({{"strgthlv", 7}, {"remoulv", 3}}));
+    UIIconOptions options;
+    options.showCount = false;
+    auto shown = icon(record, options);
+    engine::Text* strength = nullptr;
+    engine::Text* remould = nullptr;
+    for (const auto& child : shown->getRoot()->getChildren()) {
+        auto* text = dynamic_cast<engine::Text*>(child.get());
+        if (text && text->getString() == "Lv.7") strength = text;
+        if (text && text->getString() == "3") remould = text;
+    }
+    ASSERT_TRUE(strength && remould);
+    EXPECT_LT(strength->getPositionY(), 0);
+    EXPECT_GT(remould->getPositionY(), 0);
+    EXPECT_GT(remould->getPositionX() - remould->getMeasuredSize().width, 0) << "clear of the icon's left half";
+    EXPECT_LE(remould->getPositionX(), 40) << "inside the frame";
+}
+
 }  // namespace
