@@ -11,6 +11,7 @@
 #include "engine/io/FileUtils.h"
 #include "support/TestPaths.h"
 #include "support/devserver/DevArena.h"
+#include "support/devserver/DevExpedition.h"
 #include "support/devserver/DevRole.h"
 #include "support/devserver/DevTables.h"
 #include "support/devserver/DevTroops.h"
@@ -84,6 +85,9 @@ std::vector<DevFighter> DevBattleRules::defenders(int64_t type, int64_t id, cons
     if (const auto city = openStage(type, id, role)) return DevCampaign::defenders(_tables, city->group);
     if (const Value event = _tables.byId("LegionEventConfig", id); type == LEGION && !event.isNull())
         return DevCampaign::defenders(_tables, event["monstergroup"].asInt());
+    if (const DevExpedition* expedition = role.states().find<DevExpedition>();
+        type == DevCampaign::ADVENTURE && expedition && expedition->isStage(id))
+        return DevCampaign::defenders(_tables, _tables.byId("AdventureEventConfig", id)["monstergroup"].asInt());
     std::vector<DevFighter> camp;
     for (const Value& member : _groups[std::to_string(type)][groupOf(id)].items())
         camp.push_back({member[0].asInt32(), member[1].asInt32(), member[2].asInt()});
@@ -135,9 +139,13 @@ Value DevBattleRules::fight(const Value& request, DevRole& role) {
     Value given;
     DevBattleOutcome outcome = resolveFight(request, role, given);
     if (outcome.won) outcome.battle["reward"].set("rewardInfo", given);
-    return Value::map({{"rc", outcome.won ? VICTORY : DEFEAT},
-                       {"battle", outcome.battle},
-                       {"saveTraffic", request["saveTraffic"].asInt()}});
+    Value push = Value::map({{"rc", outcome.won ? VICTORY : DEFEAT},
+                             {"battle", outcome.battle},
+                             {"saveTraffic", request["saveTraffic"].asInt()}});
+    if (DevExpedition* expedition = role.states().find<DevExpedition>();
+        request["type"].asInt() == DevCampaign::ADVENTURE && expedition)
+        expedition->fought(request["id"].asInt(), outcome.won, push);
+    return push;
 }
 
 DevBattleOutcome DevBattleRules::resolveFight(const Value& request, DevRole& role, Value& given) {

@@ -21,7 +21,9 @@
 // chapter was passed the first time, 60104. A battle of type 3 after an
 // arena challenge (200001) is that challenge's battle. A battle of type 6
 // (the legion dungeon's, DevLegionDungeonRules) fights the group
-// LegionEventConfig names for the event.
+// LegionEventConfig names for the event. A type-2 battle at a stage of the
+// limited expedition fights the stage's group and tells the role's
+// DevExpedition its outcome.
 #include <cstdint>
 #include <map>
 #include <optional>

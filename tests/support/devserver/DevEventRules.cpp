@@ -2,6 +2,8 @@
 
 #include "support/devserver/DevBattleRules.h"
 #include "support/devserver/DevCampaign.h"
+#include "support/devserver/DevExpedition.h"
+#include "support/devserver/DevLocalDay.h"
 #include "support/devserver/DevRole.h"
 #include "support/devserver/DevTables.h"
 
@@ -31,6 +33,7 @@ std::vector<uint32_t> DevEventRules::commands() const {
 std::optional<Value> DevEventRules::answer(const DevCall& call) {
     if (!call.role) return std::nullopt;
     call.role->state<DevCampaign>().dayOf(call.serverTime);
+    if (auto* expedition = call.role->states().find<DevExpedition>()) expedition->dayOf(localDay(call.serverTime));
     switch (call.cmdId) {
         case RECORD: return record(call.fields, *call.role);
         case ASK_FIGHT: return ask(call.fields, *call.role);
@@ -57,6 +60,9 @@ Value DevEventRules::record(const Value& request, DevRole& role) const {
 
 Value DevEventRules::ask(const Value& request, DevRole& role) const {
     const int64_t city = request["evendId"].asInt();
+    if (const DevExpedition* expedition = role.states().find<DevExpedition>();
+        request["battleType"].asInt() == DevCampaign::ADVENTURE && expedition && expedition->isStage(city))
+        return Value::map({{"rs", expedition->mayFight(city)}});
     const auto stage = _battles.stage(request["battleType"].asInt(), city);
     if (!stage || !role.state<DevCampaign>().isOpen(city)) return Value::map({{"rs", NO_EVENT}});
     return Value::map({{"rs", unpaid(stage->type, stage->dungeon, role)}});

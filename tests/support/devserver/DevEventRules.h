@@ -6,7 +6,8 @@
 //   (claimable now), and for an adventure times and timesTotal}.
 // - 60002 {battleType, evendId}: {rs 0} for an open city of that type while
 //   the fight can be paid (energy for a chapter, a time for an adventure);
-//   the fight itself then comes as a battle (50000, DevBattleRules).
+//   the fight itself then comes as a battle (50000, DevBattleRules). A stage
+//   of the limited expedition is asked of the role's DevExpedition.
 // - 60003 {boxNum, dungeoId}: claims a star box whose stars are reached,
 //   gives its fixed rewards (items as 20007, resources as 20002) and answers
 //   the boxes still claimable.

@@ -22,6 +22,7 @@
 #include "support/devserver/DevItemRules.h"
 #include "support/devserver/DevLegionDungeonRules.h"
 #include "support/devserver/DevLegionRules.h"
+#include "support/devserver/DevLimitExpRules.h"
 #include "support/devserver/DevLotteryRules.h"
 #include "support/devserver/DevMailRules.h"
 #include "support/devserver/DevMapRules.h"
@@ -53,6 +54,7 @@ DevRuleRegistry::DevRuleRegistry(const DevServices& services) : _services(servic
     DevBattleRules& battleRules = *battles;
     add(5, std::move(battles));
     add(6, std::make_unique<DevEventRules>(battleRules));
+    add(6, std::make_unique<DevLimitExpRules>(services));
     add(7, std::make_unique<DevTeamRules>(services.tables));
     auto world = std::make_unique<DevWorldRules>(services);
     DevWorldRules& worldRules = *world;
