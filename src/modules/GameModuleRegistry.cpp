@@ -16,6 +16,7 @@
 #include "modules/createRole/CreateRoleModule.h"
 #include "modules/drama/DramaModule.h"
 #include "modules/dungeon/DungeonModule.h"
+#include "modules/dungeonX/DungeonXModule.h"
 #include "modules/equip/EquipModule.h"
 #include "modules/equipImg/EquipImgModule.h"
 #include "modules/equipSoul/EquipSoulModule.h"
@@ -41,6 +42,7 @@
 #include "modules/legionShop/LegionShopModule.h"
 #include "modules/legionWelfare/LegionWelfareModule.h"
 #include "modules/loader/LoaderModule.h"
+#include "modules/limitExp/LimitExpModule.h"
 #include "modules/lotteryEquip/LotteryEquipModule.h"
 #include "modules/loader/UIDownloading.h"
 #include "modules/login/LoginModule.h"
@@ -92,6 +94,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["CreateRoleModule"] = factoryOf<CreateRoleModule>();
     setup.modules["DramaModule"] = factoryOf<DramaModule>();
     setup.modules["DungeonModule"] = factoryOf<DungeonModule>();
+    setup.modules["DungeonXModule"] = factoryOf<DungeonXModule>();
     setup.modules["EquipImgModule"] = factoryOf<EquipImgModule>();
     setup.modules["ConsigliereModule"] = factoryOf<ConsigliereModule>();
     setup.modules["ConsigliereImgModule"] = factoryOf<ConsigliereImgModule>();
@@ -122,6 +125,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["FriendModule"] = factoryOf<FriendModule>();
     setup.modules["RankModule"] = factoryOf<RankModule>();
     setup.modules["LoaderModule"] = factoryOf<LoaderModule>();
+    setup.modules["LimitExpModule"] = factoryOf<LimitExpModule>();
     setup.modules["LoginModule"] = factoryOf<LoginModule>();
     setup.modules["LotteryEquipModule"] = factoryOf<LotteryEquipModule>();
     setup.modules["MainSceneModule"] = factoryOf<MainSceneModule>();
