@@ -61,6 +61,7 @@ TEST_F(DevLegionDungeonRulesTest, AMemberFightsTheOpenEventOnceADayAndOpensItsBo
     ASSERT_EQ(fight(2, army(1))["rs"].asInt(), Rules::NOT_ALLOWED) << "locked";
     ASSERT_EQ(fight(1, army(1))["rs"].asInt(), 0);
     EXPECT_EQ(pushed(50000)["rc"], Value(1));
+    EXPECT_FALSE(pushed(50000)["battle"]["reward"]["rewardInfo"].empty()) << "a lost challenge pays too";
     const int64_t left = progressOf(pushed(270004), 1);
     EXPECT_GT(left, 0);
     EXPECT_LE(left, DevLegionDungeons::OPEN);
@@ -74,6 +75,7 @@ TEST_F(DevLegionDungeonRulesTest, AMemberFightsTheOpenEventOnceADayAndOpensItsBo
     const int64_t build = legions.legionOf(role.playerId())->buildDegree;
     ASSERT_EQ(fight(1, army(3000))["rs"].asInt(), 0);
     EXPECT_EQ(pushed(50000)["rc"], Value(0));
+    EXPECT_FALSE(pushed(50000)["battle"]["reward"]["rewardInfo"].empty());
     EXPECT_EQ(pushed(270004)["maxPassId"], Value(1));
     EXPECT_EQ(progressOf(pushed(270004), 1), 0);
     EXPECT_EQ(progressOf(pushed(270004), 2), DevLegionDungeons::OPEN);

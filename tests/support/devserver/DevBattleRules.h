@@ -61,6 +61,10 @@ public:
                                              const std::map<int, int64_t>& fallen, DevRole& role);
     // The campaign's city of the battle type and id, or none.
     std::optional<DevStage> stage(int64_t type, int64_t id) const;
+    // What a victory of that type against `id` gives: added to the role and
+    // listed as {power, typeid, num}; nothing for a campaign city, whose
+    // stars are its prize.
+    engine::Value reward(int64_t type, int64_t id, DevRole& role) const;
 
 private:
     engine::Value fight(const engine::Value& request, DevRole& role);
@@ -70,7 +74,6 @@ private:
     std::vector<DevFighter> defenders(int64_t type, int64_t id, const DevRole& role) const;
     void campaignFought(const DevStage& stage, int64_t city, const DevBattleOutcome& outcome,
                         int64_t sent, DevRole& role);
-    engine::Value reward(int64_t type, int64_t id, DevRole& role) const;
 
     DevTables& _tables;
     DevBattleResolver _resolver;

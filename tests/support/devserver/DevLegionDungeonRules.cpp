@@ -150,6 +150,9 @@ Value DevLegionDungeonRules::fight(const DevCall& call, DevLegionDungeons::Progr
     Value given;
     const Value request = Value::map({{"type", LEGION_BATTLE}, {"id", id}, {"infos", call.fields["infos"]}});
     DevBattleOutcome outcome = _battles.resolveFight(request, role, given);
+    // Every challenge pays its rewards, a lost one too; the result lists them.
+    if (!outcome.won) given = _battles.reward(LEGION_BATTLE, id, role);
+    outcome.battle["reward"].set("rewardInfo", given);
     day.fought.insert(id);
     // The group's fallen share comes off what is left; a victory ends the event.
     int64_t group = 0, fallen = 0;

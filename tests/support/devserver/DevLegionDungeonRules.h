@@ -15,7 +15,8 @@
 // against the event's group with FightLostConfig's type-6 rates: the
 // group's fallen share comes off the event's progress, and the role's
 // victory passes it, giving the role the event's box and the legion
-// KILL_BUILD build points. The battle follows as 50000 and the changed
+// KILL_BUILD build points. Every fight, won or lost, gives the role the
+// battles' rewards of type 6, listed in the battle's `reward`. The battle follows as 50000 and the changed
 // events as 270004. 270003 opens a box of the role, paying the row's price
 // from the contribution and giving BOX_TAEL tael a place. Refusals change
 // nothing: -1 a bad request, -2 not allowed, -3 short.
