@@ -83,7 +83,10 @@ void TouchDispatcher::release(EventListener& listener) {
 }
 
 void TouchDispatcher::removeEventListener(EventListener* listener) {
-    if (!listener || !listener->_registered) return;
+    // Another director's listener is not ours to release.
+    if (!listener || !listener->_registered || listener->_slot >= _listeners.size() ||
+        _listeners[listener->_slot].get() != listener)
+        return;
     release(*listener);
     compactWhenSparse();
 }

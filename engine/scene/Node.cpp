@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/NodeDirector.h"
 
 namespace engine {
 
@@ -29,8 +30,8 @@ Node::~Node() {
     if (Director* d = Director::current()) {
         d->getScheduler().unscheduleAllFor(this);
         d->getActionManager().removeAllActionsFromTarget(this);
-        d->getTouchDispatcher().removeListenersFor(this);
     }
+    removeTouchListenersEverywhere(this);
 }
 
 std::string Node::getDescription() const {
@@ -334,8 +335,7 @@ void Node::onExit() {
 void Node::cleanup() {
     if (mayBeRegisteredIn(ACTIONS)) stopAllActions();
     if (mayBeRegisteredIn(SCHEDULES)) unscheduleAllCallbacks();
-    if (Director* d = mayBeRegisteredIn(TOUCH_LISTENERS) ? Director::current() : nullptr)
-        d->getTouchDispatcher().removeListenersFor(this);
+    if (mayBeRegisteredIn(TOUCH_LISTENERS)) removeTouchListenersEverywhere(this);
     notify("cleanup");
     if (_children.empty()) return;
     for (auto& c : childrenSnapshot()) {

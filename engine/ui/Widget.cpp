@@ -2,6 +2,7 @@
 
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/NodeDirector.h"
 #include "engine/ui/Layout.h"
 
 namespace engine {
@@ -141,7 +142,7 @@ void Widget::onExit() {
 }
 
 void Widget::listenForTouches() {
-    Director* director = Director::current();
+    Director* director = directorOf(*this);
     if (!director) return;
     if (!_listener) {
         _listener = EventListenerTouchOneByOne::create();
@@ -155,8 +156,7 @@ void Widget::listenForTouches() {
 }
 
 void Widget::stopListening() {
-    Director* director = Director::current();
-    if (director && _listener) director->getTouchDispatcher().removeEventListener(_listener.get());
+    removeTouchListenerEverywhere(_listener.get());
 }
 
 bool Widget::onTouchBegan(Touch& touch) {

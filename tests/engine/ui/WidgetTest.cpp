@@ -126,6 +126,39 @@ TEST_F(WidgetTest, ASwallowingWidgetHidesTheTouchFromWidgetsBelow) {
     }
 }
 
+TEST_F(WidgetTest, AWidgetHearsTheTapsOfTheDirectorRunningItsScene) {
+    // Two clients in one process: each has its director, and the newer one is current.
+    testsupport::SceneStage newer;
+    std::vector<std::string> older, newest;
+    addWidget(scene.get(), {0, 0}, older);
+    addWidget(newer.scene.get(), {0, 0}, newest);
+    tap({50, 25});
+    EXPECT_EQ(older, (std::vector<std::string>{"began", "ended"}));
+    EXPECT_TRUE(newest.empty());
+    newer.tap({50, 25});
+    EXPECT_EQ(newest, (std::vector<std::string>{"began", "ended"}));
+}
+
+TEST_F(WidgetTest, AWidgetLeavingOneDirectorsSceneLeavesTheOtherDirectorsWidgetListening) {
+    const std::vector<std::string> heard{"began", "ended"};
+    for (bool olderLeaves : {true, false}) {
+        std::vector<std::string> older, newest;
+        RefPtr<Widget> early = addWidget(scene.get(), {0, 0}, older);
+        testsupport::SceneStage newer;
+        RefPtr<Widget> late = addWidget(newer.scene.get(), {0, 0}, newest);
+        testsupport::SceneStage& leavingStage = olderLeaves ? *this : newer;
+        testsupport::SceneStage& stayingStage = olderLeaves ? newer : *this;
+        (olderLeaves ? early : late)->removeFromParent();
+        EXPECT_EQ(leavingStage.director.getTouchDispatcher().listenerCount(), 0u) << olderLeaves;
+        stayingStage.tap({50, 25});
+        EXPECT_EQ(olderLeaves ? newest : older, heard) << olderLeaves;
+        (olderLeaves ? scene : newer.scene)->addChild(olderLeaves ? early : late);
+        leavingStage.tap({50, 25});
+        EXPECT_EQ(olderLeaves ? older : newest, heard) << "it comes back, " << olderLeaves;
+        early->removeFromParent();
+    }
+}
+
 TEST_F(WidgetTest, AClippingLayoutHidesTouchesOutsideIt) {
     RefPtr<Layout> clip = Layout::create();
     clip->setContentSize({60, 60});
