@@ -34,7 +34,19 @@ namespace {
 std::string text(std::string_view s) { return std::string(s); }
 }  // namespace
 
-ClientRun::ClientRun(int width, int height) : stage(width, height) {
+ClientRun::ClientRun(int width, int height) : ClientRun(width, height, nullptr, "dev") {}
+
+ClientRun::ClientRun(ClientRun& first, std::string account)
+    : ClientRun(640, 960, &first, std::move(account)) {}
+
+ClientRun::ClientRun(int width, int height, ClientRun* first, std::string account)
+    : stage(width, height),
+      ownServer(first ? nullptr : std::make_unique<testsupport::DevGameServer>(stage.director)),
+      server(first ? first->server : *ownServer) {
+    if (first) {
+        _peer = first;
+        first->_peer = this;
+    }
     files.setWritablePath(temp.path().string());
     stage.graphics.setFileUtils(files);
     game::registerGameProxies(setup.proxies);
@@ -42,13 +54,22 @@ ClientRun::ClientRun(int width, int height) : stage(width, height) {
     game::registerGameTransports(setup.transports);
     setup.transport = "websocket";
     build.admincenter_api_url = server.adminCentre();
-    build.login = "dev";
-    build.randomSeed = 7;
+    build.login = std::move(account);
+    // Another seed, so that the second role is not given the first one's name.
+    build.randomSeed = first ? 8 : 7;
     pump.addWaitSet([this](std::vector<pollfd>& fds) { server.appendWaitSet(fds); });
     start();
 }
 
-ClientRun::~ClientRun() { stop(); }
+ClientRun::~ClientRun() {
+    stop();
+    if (_peer) _peer->_peer = nullptr;
+}
+
+void ClientRun::stepBoth(double dt) {
+    stage.director.stepFrame(dt);
+    if (_peer) _peer->stage.director.stepFrame(dt);
+}
 
 void ClientRun::start() {
     boot = std::make_unique<gamemain::GameMain>(
@@ -88,7 +109,7 @@ bool ClientRun::pumpUntil(const std::function<bool()>& done, int frames) {
 }
 
 void ClientRun::stepSeconds(double seconds, double frame) {
-    for (double done = 0; done < seconds; done += frame) stage.director.stepFrame(frame);
+    for (double done = 0; done < seconds; done += frame) stepBoth(frame);
 }
 
 void ClientRun::openModule(const std::string& moduleName) {
@@ -119,7 +140,7 @@ testsupport::DevRole* createTheRole(ClientRun& run) {
     EXPECT_TRUE(run.pumpUntil([&] { return run.sceneEntries == 1; }, 3600))
         << "the city is entered";
     EXPECT_TRUE(run.config().isNewPlayer) << "the login answered 5";
-    testsupport::DevRole* role = run.server.role("dev");
+    testsupport::DevRole* role = run.server.role(run.build.login);
     EXPECT_NE(role, nullptr);
     if (!role) return nullptr;
 
@@ -238,7 +259,7 @@ game::BarrackView* barracksOf(ClientRun& run) {
 
 game::BarrackView* openTheArchersRecruitDialog(ClientRun& run) {
     constexpr int BARRACKS = 9, ARCHER_LEVEL = 10;
-    testsupport::DevRole* role = run.server.role("dev");
+    testsupport::DevRole* role = run.server.role(run.build.login);
     if (!role) return nullptr;
     role->state<testsupport::DevCity>().building(BARRACKS, 2)->level = ARCHER_LEVEL;
     run.restart();
@@ -267,7 +288,7 @@ int64_t recruitArchersInTheBarracks(ClientRun& run) {
     constexpr int ARCHER = 401;
     game::BarrackView* view = openTheArchersRecruitDialog(run);
     if (!view) return 0;
-    testsupport::DevRole* role = run.server.role("dev");
+    testsupport::DevRole* role = run.server.role(run.build.login);
     game::BarrackProductPanel& dialog = *view->getBarrackProductPanel();
     const int64_t count = dialog.getCount();
     const int64_t before = role->soldier(ARCHER);
@@ -283,7 +304,7 @@ int64_t recruitArchersInTheBarracks(ClientRun& run) {
 
 bool reachTheNamedCity(ClientRun& run) {
     if (!run.pumpUntil([&] { return run.sceneEntries == 1; }, 3600)) return false;
-    testsupport::DevRole* role = run.server.role("dev");
+    testsupport::DevRole* role = run.server.role(run.build.login);
     if (!role) return false;
     engine::Widget* create = nullptr;
     const bool asked = run.pumpUntil([&] {

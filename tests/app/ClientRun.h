@@ -45,9 +45,15 @@ class ToolbarPanel;
 
 namespace entrytest {
 
+// A second run may join the first run's server as another account: the two
+// clients are then pumped together (either run's frames step both directors
+// on one shared time), and the first run must outlive the second.
 struct ClientRun {
     explicit ClientRun(int width = 640, int height = 960);
+    ClientRun(ClientRun& first, std::string account);
     ~ClientRun();
+    ClientRun(const ClientRun&) = delete;
+    ClientRun& operator=(const ClientRun&) = delete;
 
     void start();
     void stop();
@@ -72,13 +78,20 @@ struct ClientRun {
     engine::SkeletonCache skeletons{files};
     engine::ArmatureDataManager armatures{files, stage.director.getMainQueue()};
     gamemain::GlobalErrorHandler handler{host};
-    testsupport::DevGameServer server{stage.director};
+    std::unique_ptr<testsupport::DevGameServer> ownServer;  // null in a run that joined another
+    testsupport::DevGameServer& server;
     game::GameSetup setup;
     game::GameBuildSettings build;
-    testsupport::FramePump pump{[this](double dt) { stage.director.stepFrame(dt); }};
+    testsupport::FramePump pump{[this](double dt) { stepBoth(dt); }};
     std::unique_ptr<gamemain::GameMain> boot;
     int sceneEntries = 0;
     int heartbeats = 0;
+
+private:
+    ClientRun(int width, int height, ClientRun* first, std::string account);
+    void stepBoth(double dt);
+    // The other run on the same server, while both live.
+    ClientRun* _peer = nullptr;
 };
 
 // The first node under `root` named `name`, depth first.
