@@ -1,11 +1,13 @@
 // Chat rows as ChatCommon draws them into the world tab's list: the side, the
 // name line by channel and sender, the time, the bubble's size by content
-// (plain text, emoticons, share links, red packets) and the row's growth, and
-// hostile server text drawn bounded.
+// (plain text, emoticons, share links, red packets) and the row's growth, the
+// packet a red packet's tap opens, and hostile server text drawn bounded.
 #include "modules/chat/ChatCommon.h"
 
 #include "ChatFixture.h"
+#include "component/UIRetPacket.h"
 #include "component/rich/RichLabel.h"
+#include "component/rich/RichTextMgr.h"
 #include "engine/ui/ImageView.h"
 
 namespace entrytest {
@@ -128,6 +130,56 @@ TEST_F(ChatCommonTest, TheBubbleFitsItsContentAndTheRowGrowsDownwards) {
     ASSERT_GT(rich(row)->getLines(), 1);
     EXPECT_DOUBLE_EQ(ChatCommon::getChild(row, "Image_7")->getContentSize().height, rich(row)->getRealHeight() + 20);
     EXPECT_DOUBLE_EQ(ChatCommon::getChild(row, "Image_7")->getContentSize().width, ChatCommon::TEXT_WIDTH + 25);
+}
+
+TEST_F(ChatCommonTest, ARedPacketTapNamesTheSenderAndThePacket) {
+    struct Case {
+        const char* what;
+        const char* context;
+        int tapped;  // the element tapped, -1 the bubble
+        std::string sender;
+        Value id;
+    } cases[] = {
+        {"the bubble: the first element's data", "{{txt='马超',data=77},{txt='发了一个红包'}}", -1, "马超", Value(77)},
+        {"the bubble: else the second's, as digits", "{{txt='张飞'},{txt='的红包',data='88'}}", -1, "张飞", Value(88)},
+        {"a touchable element: its own data", "{{txt='关羽',data=5},{txt='点击领取',data=6}}", 1, "关羽", Value(6)},
+        {"no number: nothing to open", "{{txt='貂蝉',data='abc'}}", -1, "貂蝉", Value()},
+        {"no sender text", "{{data=9},{txt='红包'}}", -1, "", Value(9)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Value elements = chat::RichTextMgr::getNoticeParams(c.context);
+        const Value tapped = c.tapped >= 0 ? elements[c.tapped]["data"] : Value();
+        const Value opening = ChatCommon::redPacketOpening(elements, c.tapped >= 0 ? &tapped : nullptr);
+        EXPECT_EQ(opening["sender"].asText(), c.sender);
+        EXPECT_EQ(opening["Id"], c.id);
+    }
+}
+
+TEST_F(ChatCommonTest, TappingARedPacketOpensItAndShowsTheResultCard) {
+    using Message = testsupport::TestGameServer::Message;
+    gameServer.answer(23, 230018, [this](const Message&, const Value&) {
+        const Value takers = Value::list({Value::map({{"name", "赵云"}, {"num", 12}})});
+        return std::vector{gameServer.message(
+            23, 230018, Value::map({{"rs", 0}, {"rbrInfo", takers}, {"getMoney", 12}, {"bagid", 1}}))};
+    });
+    std::string sender;
+    game->getProxy("Activity")->addEventListener(
+        game::AppEvent::PROXY_SHOW_REDPKGVIEW,
+        engine::Callback::lambda([&sender](const Value& record) { sender = record["name"].asText(); }));
+    Value nothing = line(other, "{{txt='貂蝉',data='abc'}}", 10);
+    nothing.set("extendValue", 1);
+    tap(ChatCommon::getChild(draw(nothing), "Image_7"));
+    EXPECT_TRUE(sent(230018).empty()) << "a packet without a number is not asked for";
+
+    Value packet = line(other, "{{txt='马超',data=77},{txt='发了一个红包'}}", 11);
+    packet.set("extendValue", 1);
+    tap(ChatCommon::getChild(draw(packet), "Image_7"));
+    EXPECT_EQ(sent(230018), std::vector<std::string>{R"({"Id":77})"});
+    step(0.5);
+    ASSERT_NE(chatView().getRetPacket(), nullptr);
+    EXPECT_TRUE(chatView().getRetPacket()->isVisible());
+    EXPECT_EQ(sender, "马超") << "the card names the packet's sender";
 }
 
 TEST_F(ChatCommonTest, HostileServerTextDrawsBounded) {

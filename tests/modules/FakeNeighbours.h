@@ -303,6 +303,10 @@ public:
     void onTriggerNet230019Req(const Value& record) override {
         note("onTriggerNet230019Req", record);
     }
+    void setChatName(const std::string& name) override { note("setChatName", Value(name)); }
+    void onTriggerNet230018Req(const Value& record) override {
+        note("onTriggerNet230018Req", record);
+    }
     Value getRankInfoById(int64_t id) const override {
         const Value stored = ranks[std::to_string(id)];
         return stored.isNull() ? Value::map({{"activityRankInfos", Value::list()}}) : stored;

@@ -105,7 +105,7 @@ public:
     void onTriggerNet230006Req(const engine::Value& record) { syncNetReq(MODULE, 230006, record); }
     void onTriggerNet230013Req(const engine::Value& record);
     void onTriggerNet230016Req(const engine::Value& record) { syncNetReq(MODULE, 230016, record); }
-    void onTriggerNet230018Req(const engine::Value& record) { syncNetReq(MODULE, 230018, record); }
+    void onTriggerNet230018Req(const engine::Value& record) override { syncNetReq(MODULE, 230018, record); }
     void onTriggerNet230022Req(const engine::Value& record) { syncNetReq(MODULE, 230022, record); }
     void onTriggerNet240000Req(const engine::Value& record) { syncNetReq(24, 240000, record); }
     void onTriggerNet140001Req(const engine::Value& record) { syncNetReq(14, 140001, record); }
@@ -141,7 +141,7 @@ public:
     int64_t getLabaNum() const { return _labaNum; }
     // The slot machine of an activity's effectId; null before its first answer.
     engine::Value getLabaInfo(int64_t id) const;
-    void setChatName(const std::string& name) { _chatName = name; }
+    void setChatName(const std::string& name) override { _chatName = name; }
     const engine::Value& getRedPkgInfo() const { return _redPkgInfo; }
 
 private:

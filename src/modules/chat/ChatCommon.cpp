@@ -1,6 +1,7 @@
 #include "modules/chat/ChatCommon.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "component/ComponentUtils.h"
 #include "component/UIHeadImg.h"
@@ -74,7 +75,26 @@ void placeInRow(Widget* row, std::initializer_list<const char*> names, double x,
     }
 }
 
+// Packet ids come as numbers or as their digits.
+Value numberOf(const Value& data) {
+    if (data.isInteger()) return Value(data.asInt());
+    if (!data.isText()) return Value();
+    const std::string_view digits = data.textRef();
+    int64_t n = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    return error == std::errc() && end == digits.data() + digits.size() && !digits.empty() ? Value(n) : Value();
+}
+
 }  // namespace
+
+Value ChatCommon::redPacketOpening(const Value& elements, const Value* tapped) {
+    const Value first = elements.size() > 0 ? elements[0] : Value();
+    Value data;
+    if (tapped) data = *tapped;
+    else data = first.has("data") ? first["data"] : elements.size() > 1 ? elements[1]["data"] : Value();
+    return Value::map({{"sender", first["txt"].isText() ? first["txt"].asText() : std::string()},
+                       {"Id", numberOf(data)}});
+}
 
 bool ChatCommon::isSystemSender(const Value& playerId) {
     return allBytes(playerId, 0) || allBytes(playerId, 255);
@@ -190,10 +210,15 @@ void ChatCommon::CommonRender(Widget* row, const Value& line, const ChatRowOwner
     } else {
         elements = component::ComponentUtils::getChatItem(game->uiServices().configData, context);
     }
+    const Value drawn = boundElements(elements);
     chat::RichTextMgr::ClickHandler onLink;
     if (line["isShare"].asBool())
         onLink = [open = panel.take<&ChatLinesPanel::onClickLink>(), line](const Value&) { open(line); };
-    auto [rich, realWidth] = chat::RichTextMgr::getRich(boundElements(elements), width, {}, onLink);
+    else if (redPacket)
+        onLink = [open = panel.take<&ChatLinesPanel::openRedPacket>(), drawn](const Value& data) {
+            open(redPacketOpening(drawn, &data));
+        };
+    auto [rich, realWidth] = chat::RichTextMgr::getRich(drawn, width, {}, onLink);
     const int lines = rich->getLines();
     const double textHeight = rich->getRealHeight();
     double bubbleWidth = 0, bubbleHeight = 0;
@@ -203,6 +228,8 @@ void ChatCommon::CommonRender(Widget* row, const Value& line, const ChatRowOwner
     } else if (redPacket) {
         game->uiServices().textures.updateImageView(bubble, own ? OWN_RED_PACKET : RED_PACKET);
         bubble->setTouchEnabled(true);
+        bubble->setProperty("redPacket", redPacketOpening(drawn, nullptr));
+        panel.addTouchEventListener(bubble, panel.take<&ChatLinesPanel::onRedPacketTouch>());
         bubbleWidth = RED_PACKET_WIDTH;
         bubbleHeight = RED_PACKET_HEIGHT;
     } else {

@@ -54,6 +54,11 @@ public:
     static engine::Value boundElements(const engine::Value& elements);
     // All eight bytes 0 (a system line) or all 255 (a game-master notice).
     static bool isSystemSender(const engine::Value& playerId);
+    // What a tap opens of a red packet's elements: {sender: the first
+    // element's txt or "", Id: the tapped element's data as a number, or for
+    // the bubble (null `tapped`) the first element's data, else the second's};
+    // Id is null when that data is no number.
+    static engine::Value redPacketOpening(const engine::Value& elements, const engine::Value* tapped);
 };
 
 }  // namespace game

@@ -1,8 +1,10 @@
 #pragma once
-// What the toolbar's red dots and event buttons, and the limited activities'
-// screens, need of the activities (ActivityProxy). Records are the store's
-// own handles: a screen that changes one changes the store's.
+// What the toolbar's red dots and event buttons, the limited activities'
+// screens and the chat's red packets need of the activities (ActivityProxy).
+// Records are the store's own handles: a screen that changes one changes the
+// store's.
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Value.h"
 #include "game/const/ModuleConfig.h"
@@ -47,6 +49,12 @@ public:
     // The stored ranking {activityRankInfos, myRankInfo} of an activity;
     // {activityRankInfos: []} before one is stored.
     virtual engine::Value getRankInfoById(int64_t activityId) const = 0;
+
+    // A red packet tapped in chat: the sender's name the result card shows,
+    // then the opening {Id}; a reply with rs 0 raises PROXY_SHOW_REDPKGVIEW
+    // with {rbrInfo, name: that sender, showNum}.
+    virtual void setChatName(const std::string& name) = 0;
+    virtual void onTriggerNet230018Req(const engine::Value& record) = 0;
 };
 
 }  // namespace game

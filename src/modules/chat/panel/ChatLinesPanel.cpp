@@ -11,6 +11,7 @@
 #include "framework/module/BasicView.h"
 #include "game/GameOf.h"
 #include "game/const/PlayerPowerDefine.h"
+#include "game/manager/access/ActivityAccess.h"
 #include "game/manager/ConfigDataManager.h"
 #include "game/proxy/ChatProxy.h"
 #include "game/proxy/RoleProxy.h"
@@ -324,6 +325,20 @@ void ChatLinesPanel::onClickLink(const Value& line) {
     GC_PANEL_GUARD();
     if (auto* view = dynamic_cast<ChatView*>(&getView()))
         view->onClickLink(line["shareId"].asInt(), line["shareName"].asText(), line["type"].asInt());
+}
+
+void ChatLinesPanel::onRedPacketTouch(const Value& touch) {
+    GC_PANEL_GUARD();
+    if (auto* bubble = dynamic_cast<engine::Node*>(touch["sender"].asObject()))
+        openRedPacket(bubble->getProperty("redPacket"));
+}
+
+void ChatLinesPanel::openRedPacket(const Value& opening) {
+    GC_PANEL_GUARD();
+    auto* activities = proxy<ActivityAccess>();
+    if (!activities || opening["Id"].isNull()) return;
+    activities->setChatName(opening["sender"].asText());
+    activities->onTriggerNet230018Req(Value::map({{"Id", opening["Id"]}}));
 }
 
 void ChatLinesPanel::drawLines(const Value& lines, bool all) {

@@ -62,6 +62,10 @@ public:
     void onClickMyActor();
     // A tapped share link: the view opens what the line points to.
     void onClickLink(const engine::Value& line);
+    // A tapped red-packet bubble, and the opening it or one of its elements
+    // asks for {sender, Id}: the activities open the packet on the server.
+    void onRedPacketTouch(const engine::Value& touch);
+    void openRedPacket(const engine::Value& opening);
     void onVoiceTouch();
     void onNewLinesTouch();
     void onScrolledToBottom();
