@@ -173,11 +173,29 @@ TEST_F(MailReportTest, ASystemMailsAttachmentsAreTakenOnceAndTheReportReplaysIts
 
 TEST_F(MailReportTest, AReportHandedOverWholeClosesTheWindowWithTheViewer) {
     startWith(Value::list());
-    openMail(Value::map({{"type", "mailInfos"}, {"mailId", 40}, {"report", report(3)}}));
-    ASSERT_TRUE(view().isPanelShown(game::MailReportInfoPanel::NAME));
-    viewer().onClosePanelHandler();
-    step(0.5);
-    EXPECT_FALSE(windowShown());
+    struct Case {
+        const char* what;
+        Value open;
+        bool deletable, attack;  // the world channel's share offers only the replay
+    };
+    const std::vector<Case> cases{
+        {"the world map's spy report", Value::map({{"type", "mailInfos"}, {"mailId", 40}, {"report", report(3)}}),
+         true, true},
+        {"a report shared in the world channel", Value::map({{"type", "shares"}, {"info", report(1)}, {"index", 1}}),
+         false, false},
+        {"a report shared in the legion channel", Value::map({{"type", "shares"}, {"info", report(1)}, {"index", 2}}),
+         false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        openMail(c.open);
+        ASSERT_TRUE(view().isPanelShown(game::MailReportInfoPanel::NAME));
+        EXPECT_EQ(on("deleteBtn"), c.deletable);
+        EXPECT_EQ(on("attackBtn"), c.attack);
+        viewer().onClosePanelHandler();
+        step(0.5);
+        EXPECT_FALSE(windowShown());
+    }
 }
 
 TEST_F(MailReportTest, TheShareButtonOpensTheShareMenuForTheReport) {

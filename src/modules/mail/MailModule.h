@@ -2,9 +2,10 @@
 // The mail window: the received, sent, report and system tabs over the
 // mailbox store, the strip of actions under them, the reader and composer.
 // It opens over other screens and slides in from the left; every opening
-// handles its open message ("writeMail", "mailInfos"), selects the first tab
-// with unread mail and, for a player in a legion, asks for the legion so the
-// members are current. Closing asks the server how many mails are new.
+// handles its open message ("writeMail", "mailInfos", "shares"), selects the
+// first tab with unread mail and, for a player in a legion, asks for the
+// legion so the members are current. Closing asks the server how many mails
+// are new.
 //
 // The module sends the panels' requests through the mailbox store and the
 // player-card request through the chat store, and hands the store's events

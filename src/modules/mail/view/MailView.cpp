@@ -61,6 +61,13 @@ void MailView::setExtraAction(const Value& data) {
             return;
         }
         dispatchEvent(MailEvent::READ_MAIL_REQ, Value::map({{"id", data["mailId"]}}));
+    } else if (type == "shares") {
+        // A report shared in chat: the channel it came from decides its buttons.
+        _closeModule = true;
+        isShow = true;
+        MailReportInfoPanel* viewer = getReportInfoPanel();
+        viewer->show();
+        viewer->updateListData(data["info"], true, Value::map({{"index", data["index"]}}));
     }
 }
 

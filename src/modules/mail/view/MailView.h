@@ -23,7 +23,7 @@ public:
     MailDetailPanel* getDetailPanel();
     MailReportInfoPanel* getReportInfoPanel();
 
-    // An open message {type "writeMail" | "mailInfos", ...}.
+    // An open message {type "writeMail" | "mailInfos" | "shares", ...}.
     void setExtraAction(const engine::Value& data);
     // The unread counts: the tab choice runs while the frame is shown.
     void onMailInfo(const engine::Value& counts);
