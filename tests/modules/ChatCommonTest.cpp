@@ -4,6 +4,9 @@
 // packet a red packet's tap opens, and hostile server text drawn bounded.
 #include "modules/chat/ChatCommon.h"
 
+#include <algorithm>
+#include <array>
+
 #include "ChatFixture.h"
 #include "component/UIRetPacket.h"
 #include "component/rich/RichLabel.h"
@@ -130,6 +133,43 @@ TEST_F(ChatCommonTest, TheBubbleFitsItsContentAndTheRowGrowsDownwards) {
     ASSERT_GT(rich(row)->getLines(), 1);
     EXPECT_DOUBLE_EQ(ChatCommon::getChild(row, "Image_7")->getContentSize().height, rich(row)->getRealHeight() + 20);
     EXPECT_DOUBLE_EQ(ChatCommon::getChild(row, "Image_7")->getContentSize().width, ChatCommon::TEXT_WIDTH + 25);
+}
+
+TEST_F(ChatCommonTest, TheContentStaysInsideItsBubble) {
+    // The box a node covers on the screen: left, bottom, right, top.
+    auto box = [](engine::Node* node) {
+        const engine::Vec2 low = node->convertToWorldSpace({0, 0});
+        const engine::Size size = node->getContentSize();
+        const engine::Vec2 high = node->convertToWorldSpace({size.width, size.height});
+        return std::array<double, 4>{low.x, low.y, high.x, high.y};
+    };
+    struct Case {
+        const char* what;
+        bool own;
+        const char* context;
+    } cases[] = {
+        {"the player's plain line", true, "我来也"},
+        {"the player's line ending in a face", true, "我来也#笑"},
+        {"another's faces around text", false, "#笑欢迎#哭"},
+        {"another's faces only", false, "#笑#哭#亲"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Widget* row = draw(line(c.own ? self : other, c.context, 10));
+        ASSERT_NE(rich(row), nullptr);
+        // What the label draws: its texts and pictures.
+        std::array<double, 4> content{1e9, 1e9, -1e9, -1e9};
+        for (const auto& piece : rich(row)->getChildren()) {
+            if (!dynamic_cast<engine::Widget*>(piece.get()) || !piece->isVisible()) continue;
+            const auto b = box(piece.get());
+            content = {std::min(content[0], b[0]), std::min(content[1], b[1]), std::max(content[2], b[2]),
+                       std::max(content[3], b[3])};
+        }
+        const auto bubble = box(ChatCommon::getChild(row, c.own ? "Image_8" : "Image_7"));
+        EXPECT_GE(content[0], bubble[0]);
+        EXPECT_LE(content[2], bubble[2]);
+        EXPECT_GT(content[2] - content[0], 0);
+    }
 }
 
 TEST_F(ChatCommonTest, ARedPacketTapNamesTheSenderAndThePacket) {

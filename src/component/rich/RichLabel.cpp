@@ -324,8 +324,10 @@ void RichLabel::layoutLines() {
                 image->setTouchEnabled(!r.data.isNull());
                 image->setProperty(DATA, r.data);
                 image->setPosition(at);
+                // Sized from the measured picture: off the screen the view has not taken its image's size yet.
+                image->setContentSize({r.width, r.height});
                 addChild(engine::RefPtr<engine::Node>(image));
-                lineW += image->getContentSize().width;
+                lineW += r.width;
             } else if (r.kind == Kind::Anim) {
                 auto* sprite = static_cast<engine::Sprite*>(takeWidget(dic_sprite, "sprite_", Kind::Anim));
                 sprite->stopAllActions();
