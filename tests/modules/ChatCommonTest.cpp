@@ -1,7 +1,8 @@
 // Chat rows as ChatCommon draws them into the world tab's list: the side, the
 // name line by channel and sender, the time, the bubble's size by content
 // (plain text, emoticons, share links, red packets) and the row's growth, the
-// packet a red packet's tap opens, and hostile server text drawn bounded.
+// packet a red packet's tap opens, and hostile server text drawn bounded or,
+// when it cannot be read, as the plain text it is.
 #include "modules/chat/ChatCommon.h"
 
 #include <algorithm>
@@ -220,6 +221,35 @@ TEST_F(ChatCommonTest, TappingARedPacketOpensItAndShowsTheResultCard) {
     ASSERT_NE(chatView().getRetPacket(), nullptr);
     EXPECT_TRUE(chatView().getRetPacket()->isVisible());
     EXPECT_EQ(sender, "马超") << "the card names the packet's sender";
+}
+
+TEST_F(ChatCommonTest, ANoticeTheReaderCannotTakeDrawsAsItsPlainText) {
+    // The texts the label draws, in order.
+    auto drawnText = [](chat::RichLabel* label) {
+        std::string text;
+        for (const auto& piece : label->getChildren())
+            if (auto* t = dynamic_cast<engine::Text*>(piece.get()); t && t->isVisible()) text += t->getString();
+        return text;
+    };
+    struct Case {
+        const char* what;
+        std::string context;
+        bool share;  // else a red packet
+        std::string drawn;
+    };
+    const std::vector<Case> cases{
+        {"a system share link", "{{txt='[步兵]分享',color='#00FF00'}}", true, "[步兵]分享"},
+        {"a system share link that breaks off", "{{txt='[步兵", true, "{{txt='[步兵"},
+        {"a red packet that breaks off", "{{txt='马超的红包'", false, "{{txt='马超的红包'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Value chat = line(c.share ? Value(nobody) : other, c.context, 10);
+        chat.set(c.share ? "isShare" : "extendValue", c.share ? Value(true) : Value(1));
+        engine::Widget* row = draw(chat);
+        ASSERT_NE(rich(row), nullptr);
+        EXPECT_EQ(drawnText(rich(row)), c.drawn);
+    }
 }
 
 TEST_F(ChatCommonTest, HostileServerTextDrawsBounded) {

@@ -85,6 +85,13 @@ Value numberOf(const Value& data) {
     return error == std::errc() && end == digits.data() + digits.size() && !digits.empty() ? Value(n) : Value();
 }
 
+// The elements of a notice text; one the reader cannot take draws as the
+// plain text it is rather than as nothing.
+Value noticeOrPlain(const std::string& context) {
+    Value elements = chat::RichTextMgr::getNoticeParams(context);
+    return elements.empty() && !context.empty() ? Value::list({Value::map({{"txt", context}})}) : elements;
+}
+
 }  // namespace
 
 Value ChatCommon::redPacketOpening(const Value& elements, const Value* tapped) {
@@ -199,13 +206,13 @@ void ChatCommon::CommonRender(Widget* row, const Value& line, const ChatRowOwner
     double width = TEXT_WIDTH;
     if (line["isShare"].asBool()) {
         elements = playerId == Value(std::string(8, '\0'))
-                       ? chat::RichTextMgr::getNoticeParams(context)
+                       ? noticeOrPlain(context)
                        : Value::list({Value::map({{"txt", context},
                                                   {"color", std::string(framework::ColorUtils::wordGreenColor16)},
                                                   {"data", Value::map({{"shareId", line["shareId"]},
                                                                        {"shareName", line["shareName"]}})}})});
     } else if (redPacket) {
-        elements = chat::RichTextMgr::getNoticeParams(context);
+        elements = noticeOrPlain(context);
         width = RED_PACKET_WIDTH;
     } else {
         elements = component::ComponentUtils::getChatItem(game->uiServices().configData, context);
