@@ -1,10 +1,11 @@
 // The development server's chat: a world line heard by every role, a legion
 // line refused without a legion, a private chat found by name and its line
-// reaching the other role, the cards of roles and scripted players, and the
-// block list of each kind.
+// reaching the other role, the cards of roles and scripted players, the
+// scripted legion members' talk, and the block list of each kind.
 #include "support/devserver/DevChatRules.h"
 
 #include "DevServerFixture.h"
+#include "support/devserver/DevLegions.h"
 #include "support/devserver/DevRole.h"
 
 namespace devservertest {
@@ -69,6 +70,35 @@ TEST_F(DevChatRulesTest, APrivateLineReachesThePlayerFoundByName) {
     EXPECT_EQ(heard["chatInfo"]["type"], Value(0));
     EXPECT_EQ(heard["chatInfo"]["name"], Value("赵云"));
     EXPECT_EQ(call(c1, 14, 140001, Value::map({{"name", "马超"}}))["info"]["name"], Value("马超"));
+}
+
+TEST_F(DevChatRulesTest, TheScriptedMembersOfALegionTalkNowAndThen) {
+    auto& legions = server.world().states().get<testsupport::DevLegions>();
+    testsupport::DevLegions::Legion& legion = *legions.legionNamed("西凉铁骑");
+    legions.join(legion, *server.world().role("k1"));
+    // The legion lines k1 has heard so far.
+    auto heard = [&] {
+        std::vector<Value> lines;
+        for (const std::string& bytes : c1.messages())
+            for (const Reply& r : decode(bytes))
+                if (r.cmdId == 140000 && r.fields["type"] == Value(2)) lines.push_back(r.fields["chats"][0]);
+        return lines;
+    };
+    call(c1, 14, 140009, Value::map());
+    advance(DevChatRules::TALK_SECONDS - 1);
+    call(c1, 14, 140009, Value::map());
+    EXPECT_TRUE(heard().empty()) << "not yet";
+    advance(2);
+    call(c1, 14, 140009, Value::map());
+    ASSERT_EQ(heard().size(), 1u);
+    const Value line = heard()[0];
+    EXPECT_EQ(line["context"], Value(DevChatRules::TALK_LINES[0]));
+    EXPECT_EQ(line["legionName"], Value("西凉铁骑"));
+    const testsupport::DevLegions::Member* talker = legions.member(legion, DevRole::idOfBytes(line["playerId"].textRef()));
+    ASSERT_NE(talker, nullptr) << "a member of the legion";
+    EXPECT_TRUE(talker->account.empty()) << "a scripted one";
+    call(c1, 14, 140009, Value::map());
+    EXPECT_EQ(heard().size(), 1u) << "once in a while only";
 }
 
 TEST_F(DevChatRulesTest, EachKindHasItsOwnBlockList) {

@@ -42,6 +42,38 @@ Value DevChatRules::line(DevRole& role, int64_t type, const std::string& context
                        {"extendValue", 0}});
 }
 
+void DevChatRules::answered(const DevCall& call) {
+    auto* legions = _services.world.states().find<DevLegions>();
+    DevLegions::Legion* legion = legions ? legions->legionOf(call.role->playerId()) : nullptr;
+    if (!legion) return;
+    auto [next, first] = _nextTalk.try_emplace(legion->id, call.now + TALK_SECONDS);
+    if (first || !DevRole::due(next->second, call.now)) return;
+    std::vector<const DevLegions::Member*> talkers;
+    for (const DevLegions::Member& m : legion->members)
+        if (m.account.empty() && m.online) talkers.push_back(&m);
+    if (talkers.empty()) return;
+    next->second = call.now + TALK_SECONDS;
+    const DevLegions::Member& talker = *talkers[_talked % talkers.size()];
+    const std::string context = TALK_LINES[_talked % std::size(TALK_LINES)];
+    ++_talked;
+    const Value said = Value::map({{"playerId", DevRole::idBytes(talker.playerId)},
+                                   {"name", talker.name},
+                                   {"type", LEGION},
+                                   {"iconId", talker.iconId},
+                                   {"context", context},
+                                   {"time", call.serverTime},
+                                   {"vipLevel", 0},
+                                   {"playerType", 0},
+                                   {"pendantId", 1},
+                                   {"legionName", legion->name},
+                                   {"level", talker.level},
+                                   {"extendValue", 0}});
+    const Value batch = Value::map({{"type", LEGION}, {"chats", Value::list({said})}});
+    for (const DevLegions::Member& m : legion->members)
+        if (DevRole* member = m.account.empty() ? nullptr : _services.world.role(m.account))
+            member->journal().push(14, 140000, batch);
+}
+
 Value DevChatRules::player(const Value& playerId, const std::string& name) const {
     const uint64_t id = idOf(playerId);
     if (!id && name.empty()) return Value();
