@@ -5,10 +5,14 @@
 // system allocator, whose free of a cold block reads its neighbours to merge
 // them: a third of dropping a map's march lines went there.
 //
-// Sizes are rounded up to GRAIN bytes; a block of more than LARGEST bytes,
-// and one that would take the bytes held past the pool's cap, goes straight
-// back to the system allocator. The pool frees what it holds when it goes.
-// Not thread-safe: main thread only, like Ref's counts.
+// New blocks are cut one after another from a region of the pool's cap,
+// reserved at once and asked of the system in huge pages: objects made
+// together lie together, with no allocator's header between them, and a
+// walk over thousands of them misses the address cache a few times instead
+// of once a page. Sizes are rounded up to GRAIN bytes; a block of more than
+// LARGEST bytes, and any once the region is used up, comes from the system
+// allocator and goes straight back to it. Not thread-safe: main thread only,
+// like Ref's counts.
 #include <array>
 #include <cstddef>
 
@@ -19,7 +23,8 @@ public:
     static constexpr std::size_t GRAIN = 16;
     static constexpr std::size_t LARGEST = 1024;
 
-    explicit BlockPool(std::size_t capBytes) : _cap(capBytes) {}
+    // A cap of 0 reserves no region: every block is the system allocator's.
+    explicit BlockPool(std::size_t capBytes);
     ~BlockPool();
     BlockPool(const BlockPool&) = delete;
     BlockPool& operator=(const BlockPool&) = delete;
@@ -37,10 +42,14 @@ private:
     };
     // A block holds at least the free list's link.
     static std::size_t classOf(std::size_t size) { return size == 0 ? 1 : (size + GRAIN - 1) / GRAIN; }
+    bool inRegion(const void* block) const { return block >= _begin && block < _end; }
 
     std::array<FreeBlock*, LARGEST / GRAIN + 1> _lists{};
-    std::size_t _cap;
     std::size_t _held = 0;
+    // The region: cut up to _next.
+    char* _begin = nullptr;
+    char* _next = nullptr;
+    char* _end = nullptr;
 };
 
 }  // namespace engine

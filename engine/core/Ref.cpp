@@ -43,9 +43,9 @@ std::vector<const Ref*>& buried() { return graves().buried; }
 
 constexpr std::size_t SWEEP_PREFETCH_AHEAD = 8;
 
-// Room for the nodes of 800 march lines (their 19,000 dots take 10 MB).
-// Under AddressSanitizer nothing is held, so that a freed object waits in
-// the sanitizer's quarantine and a use of it is still caught.
+// Room for the nodes of 800 march lines (their 19,000 dots take 7 MB) beside
+// a screen's own. Under AddressSanitizer nothing is pooled, so that a freed
+// object waits in the sanitizer's quarantine and a use of it is still caught.
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define GC_ADDRESS_SANITIZER 1
