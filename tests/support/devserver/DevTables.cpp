@@ -46,6 +46,21 @@ engine::Value DevTables::find(const std::string& table,
     return found;
 }
 
+engine::Value DevTables::byId(std::string_view table, int64_t id) {
+    auto index = _ids.find(table);
+    if (index == _ids.end()) {
+        index = _ids.emplace(std::string(table), std::unordered_map<int64_t, engine::Value>()).first;
+        for (const engine::Value& row : rows(index->first)) {
+            // Only a number equal to an integer equals an integer id; the first row of an id wins.
+            const engine::Value cell = row["ID"];
+            if (cell.isInteger() && cell == engine::Value(cell.asInt()))
+                index->second.try_emplace(cell.asInt(), row);
+        }
+    }
+    auto found = index->second.find(id);
+    return found == index->second.end() ? engine::Value() : found->second;
+}
+
 engine::Value DevTables::level(int type, int64_t lv) {
     return find(type <= 7 ? "BuildResourceConfig" : "BuildFunctionConfig",
                 {{"type", type}, {"lv", lv}});

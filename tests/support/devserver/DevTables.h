@@ -3,10 +3,13 @@
 // files under res/excelConfig with the engine's JSON reader (not the
 // client's table code, so a fault there does not hide behind the server).
 // Rows are records of column -> cell in file order; a table without a file
-// has no rows. Lookups by column values are memoised: the tables never change
-// while the server runs.
+// has no rows. Lookups by column values are memoised, and a table's rows by
+// id are indexed at its first such look-up: the tables never change while
+// the server runs.
 #include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -23,7 +26,8 @@ public:
     // The first row whose columns hold these values, or null.
     engine::Value find(const std::string& table,
                        const std::vector<std::pair<std::string, engine::Value>>& where);
-    engine::Value byId(const std::string& table, int64_t id) { return find(table, {{"ID", id}}); }
+    // find(table, {{"ID", id}}), through the table's index.
+    engine::Value byId(std::string_view table, int64_t id);
     // The level row of a building type: BuildResourceConfig for 1 to 7, else BuildFunctionConfig.
     engine::Value level(int type, int64_t lv);
     // A JSON text cell ("[[202,20]]") decoded; an empty list for anything else.
@@ -33,6 +37,7 @@ private:
     std::string _folder;
     std::map<std::string, std::vector<engine::Value>> _tables;
     std::map<std::string, engine::Value> _found;
+    std::map<std::string, std::unordered_map<int64_t, engine::Value>, std::less<>> _ids;
 };
 
 }  // namespace testsupport
