@@ -94,6 +94,8 @@ void DevHeroes::settle(double /*now*/) {
     const DevCity* city = _role.states().find<DevCity>();
     if (!city) return;
     const int64_t barracks = city->highestLevel(BARRACKS);
+    if (barracks == _settledBarracks) return;
+    _settledBarracks = barracks;
     Value unlocked = Value::list();
     for (const Value& row : _tables.rows("FormationsConfig")) {
         const int64_t id = row["ID"].asInt();

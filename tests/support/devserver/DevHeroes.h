@@ -64,6 +64,9 @@ private:
     DevTables& _tables;
     std::map<std::string, engine::Value> _heroes;
     std::map<int64_t, int64_t> _formations;
+    // The barracks level the formations were last unlocked for: they only grow, so the
+    // same level again unlocks nothing.
+    int64_t _settledBarracks = -1;
     uint64_t _nextId = 1;
     std::map<std::string, engine::Value> _changed;  // a removed hero's record has heroId 0
 };

@@ -72,7 +72,10 @@ DevTasks::DevTasks(DevRole& role, DevTables& tables) : _role(role), _tables(tabl
     }
 }
 
-Value DevTasks::row(const Quest& q) const { return _tables.byId(tableName(q.table), q.typeId); }
+Value DevTasks::row(const Quest& q) const {
+    if (q.design.isNull()) q.design = _tables.byId(tableName(q.table), q.typeId);
+    return q.design;
+}
 
 int64_t DevTasks::target(const Quest& q) const { return row(q)["finishcond2"].asInt(); }
 

@@ -32,6 +32,8 @@ public:
         int accept = 0;
         int finishTimes = 0;
         int64_t from = 0;  // the measure when the count began
+        // Its design row, kept from the first look-up: every request counts every quest.
+        mutable engine::Value design = engine::Value();
     };
 
     DevTasks(DevRole& role, DevTables& tables);
