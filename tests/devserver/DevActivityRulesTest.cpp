@@ -2,13 +2,16 @@
 // the role data, claims of reached rows for their rewards, closings of
 // activities with nothing left, today's online time counted from a role's
 // requests, the spending ranking over the world's roles, the progress push,
-// the local day that counts a login day, and the gift code once per role.
+// the local day that counts a login day, the gift code once per role, and
+// the timed events: the turntable's draws, the emperor award's tiers and the
+// limited recruit's draws and training.
 #include "support/devserver/DevActivityRules.h"
 
 #include "DevServerFixture.h"
 #include "support/devserver/DevActivities.h"
 #include "support/devserver/DevGiftCodeRules.h"
 #include "support/devserver/DevRole.h"
+#include "support/devserver/DevTimedEvents.h"
 #include "support/devserver/DevVip.h"
 
 namespace devservertest {
@@ -17,6 +20,7 @@ namespace {
 using testsupport::DevActivities;
 using testsupport::DevActivityRules;
 using testsupport::DevGiftCodeRules;
+using testsupport::DevTimedEvents;
 
 constexpr int GOLD = 206, SPENT = 215;
 
@@ -49,7 +53,7 @@ TEST_F(DevActivityRulesTest, TheRoleDataListsTheHallAndTheLimitedActivities) {
     for (const Value& r : data["limitActivitys"].items()) limited.push_back(r["uitype"].asInt());
     EXPECT_EQ(hall, (std::vector<int64_t>{DevActivities::LOGIN_DAYS, DevActivities::ONLINE, DevActivities::CHARGE,
                                           DevActivities::SPEND_RANK}));
-    EXPECT_EQ(limited, (std::vector<int64_t>{104, 106}));
+    EXPECT_EQ(limited, (std::vector<int64_t>{104, 106, 107, 108, 109}));
     const Value login = find(data["activitys"], DevActivities::LOGIN_DAYS);
     EXPECT_EQ(states(login), (std::vector<int64_t>{1, 3, 3})) << "the first day is reached";
     EXPECT_EQ(login["lestime"].asInt(), DevActivities::DAYS);
@@ -151,6 +155,105 @@ TEST_F(DevActivityRulesTest, TheGiftCodeIsRedeemedOncePerRole) {
     EXPECT_FALSE(pushed(20007).isNull()) << "the items are told";
     EXPECT_EQ(call(c, 24, 240000, Value::map({{"cdkey", DevGiftCodeRules::CODE}}))["rs"].asInt(), DevGiftCodeRules::REDEEMED);
     EXPECT_EQ(role.attr(GOLD), gold + 100);
+}
+
+TEST_F(DevActivityRulesTest, TheTurntableDrawsWhatTheDaysSpendingAllowsAgainEveryDay) {
+    EXPECT_EQ(roleData()["turntableInfos"][0], Value::map({{"id", DevTimedEvents::TURNTABLE}, {"times", 0}, {"jifen", 0}}));
+    auto turn = [&](int64_t times) {
+        return call(c, 23, 230022, Value::map({{"times", times}, {"activityId", DevTimedEvents::TURNTABLE}}));
+    };
+    EXPECT_EQ(turn(10)["rs"].asInt(), DevTimedEvents::NOT_REACHED) << "one draw for nothing spent";
+    const Value first = turn(1);
+    ASSERT_EQ(first["rs"].asInt(), 0);
+    ASSERT_EQ(first["rewards"].size(), 1u);
+    const int64_t id = first["rewards"][0].asInt();
+    EXPECT_GE(id, 21);
+    EXPECT_LE(id, 32);
+    EXPECT_FALSE(pushed(20007).isNull()) << "the slot's goods are told";
+    EXPECT_EQ(turn(1)["rs"].asInt(), DevTimedEvents::NOT_REACHED);
+    role.setAttr(SPENT, role.attr(SPENT) + 199 * 10);
+    const Value ten = turn(10);
+    EXPECT_EQ(ten["rewards"].size(), 10u) << "199 gold spent earns a draw";
+    EXPECT_GT(ten["jifen"].asInt(), first["jifen"].asInt());
+    EXPECT_EQ(roleData()["turntableInfos"][0]["times"].asInt(), 11);
+    advance(24 * 3600);
+    EXPECT_EQ(roleData()["turntableInfos"][0]["times"].asInt(), 0);
+    EXPECT_EQ(turn(1)["rs"].asInt(), 0) << "yesterday's spending counts no more, the day's draw does";
+    EXPECT_EQ(turn(1)["rs"].asInt(), DevTimedEvents::NOT_REACHED);
+}
+
+TEST_F(DevActivityRulesTest, AnEmperorTierReachedTodayIsPaidOnceWithItsPicks) {
+    roleData();
+    role.setAttr(DevTimedEvents::TODAY_CHARGE, 2000);
+    struct Case {
+        const char* what;
+        int64_t tier;
+        Value picks;
+        int64_t rs;
+    } cases[] = {
+        {"a fixed tier reached", 1, Value(), 0},
+        {"claimed already", 1, Value(), DevTimedEvents::CLAIMED},
+        {"not reached", 4, Value(), DevTimedEvents::NOT_REACHED},
+        {"a choice tier without its pick", 3, Value::list(), DevTimedEvents::BAD_REQUEST},
+        {"a pick gated at VIP 3", 3, Value::list({4}), DevTimedEvents::BAD_REQUEST},
+        {"a pick of another group", 3, Value::list({7}), DevTimedEvents::BAD_REQUEST},
+        {"a choice tier with its pick", 3, Value::list({2}), 0},
+        {"another activity's tier", 6, Value(), DevTimedEvents::BAD_REQUEST},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Value request = Value::map({{"id", k.tier}, {"activityId", DevTimedEvents::EMPEROR}});
+        if (!k.picks.isNull()) request.set("choiceIds", k.picks);
+        const Value reply = call(c, 23, 230023, request);
+        EXPECT_EQ(reply["rs"].asInt(), k.rs);
+        if (k.rs == 0) {
+            EXPECT_EQ(reply["id"].asInt(), k.tier);
+        }
+    }
+    const Value record = roleData()["kindreward"][0];
+    EXPECT_EQ(record["hasgetId"], Value::list({1, 3}));
+    EXPECT_EQ(record["choiceInfo"][1], Value::map({{"id", 3}, {"choiceIds", Value::list({2})}}));
+    advance(24 * 3600);
+    EXPECT_FALSE(roleData()["kindreward"][0].has("hasgetId")) << "a new day claims afresh";
+    EXPECT_EQ(role.attr(DevTimedEvents::TODAY_CHARGE), 0);
+}
+
+TEST_F(DevActivityRulesTest, TheRecruitTakesTheFreeDrawThenGoldAndTrainsAFullKind) {
+    EXPECT_EQ(roleData()["theleague"][0]["free"].asInt(), 1);
+    role.setAttr(GOLD, 100000);
+    auto recruit = [&](int64_t times) {
+        return call(c, 23, 230024, Value::map({{"activityId", DevTimedEvents::RECRUIT}, {"times", times}}));
+    };
+    auto energies = [](const Value& reply) {
+        int64_t n = 0;
+        for (const Value& t : reply["times"].items()) n += t["times"].asInt();
+        return n;
+    };
+    EXPECT_EQ(energies(recruit(1)), 1);
+    EXPECT_EQ(role.attr(GOLD), 100000) << "the free draw";
+    EXPECT_EQ(roleData()["theleague"][0]["free"].asInt(), 0);
+    recruit(1);
+    EXPECT_EQ(role.attr(GOLD), 100000 - 20);
+    EXPECT_EQ(energies(recruit(10)), 10);
+    EXPECT_EQ(role.attr(GOLD), 100000 - 20 - 190);
+    auto train = [&](int64_t id) {
+        return call(c, 23, 230025, Value::map({{"activityId", DevTimedEvents::RECRUIT}, {"id", id}}));
+    };
+    auto& events = role.state<DevTimedEvents>();
+    const int64_t short1 = events.fragments(1) < 20 ? 1 : 2;
+    if (events.fragments(short1) < 20) {
+        EXPECT_EQ(train(short1)["rs"].asInt(), DevTimedEvents::NOT_REACHED);
+    }
+    while (events.fragments(1) < 20) recruit(10);
+    const int64_t held = events.fragments(1), soldiers = role.soldier(104);
+    const Value trained = train(1);
+    EXPECT_EQ(trained["rs"].asInt(), 0);
+    EXPECT_EQ(trained["attr"], Value::map({{"type", 1}, {"value", held - 20}}));
+    EXPECT_EQ(role.soldier(104), soldiers + 10);
+    role.setAttr(GOLD, 19);
+    EXPECT_EQ(recruit(1)["rs"].asInt(), DevTimedEvents::NO_GOLD);
+    advance(24 * 3600);
+    EXPECT_EQ(roleData()["theleague"][0]["free"].asInt(), 1);
 }
 
 }  // namespace

@@ -377,7 +377,7 @@ TEST_F(DevGameServerTest, TenRequestsComeBackInOneFrameInOrder) {
                                            {2, 20301, Value::map()},
                                            {2, 20000, Value::map()},
                                            {28, 280015, Value::map()},
-                                           {2, 20016, Value::map()},
+                                           {2, 20018, Value::map()},
                                            {28, 280010, Value::map()},
                                            {2, 20501, Value::map()}};
     const std::size_t seen = c.messages().size();
@@ -395,7 +395,7 @@ TEST_F(DevGameServerTest, TenRequestsComeBackInOneFrameInOrder) {
     EXPECT_EQ(replies[8].fields, Value::map({{"rs", -10}}));
     EXPECT_EQ(replies[9].fields, Value::map({{"rs", 0}, {"energyRefTime", 0}})) << "energy is full";
     EXPECT_EQ(log.count("devserver: no answer"), 2u);
-    EXPECT_TRUE(log.has("devserver: no answer to module 2 command 20016"));
+    EXPECT_TRUE(log.has("devserver: no answer to module 2 command 20018"));
 }
 
 TEST_F(DevGameServerTest, AFrameThatLiesIsRefusedWholeAndTheNextConnectionIsServed) {

@@ -50,7 +50,7 @@ TEST_F(DevServerRegistryTest, ACommandWithoutRulesIsRefusedAloneWithOneInfoLine)
         uint32_t cmdId;
     };
     // Commands that no module's rules answer, one of the last module's among them.
-    const std::vector<Case> cases = {{10, 100000}, {34, 340099}, {2, 20016}};
+    const std::vector<Case> cases = {{10, 100000}, {34, 340099}, {2, 20018}};
     for (const Case& k : cases) {
         const std::string name = std::to_string(k.moduleId) + " command " + std::to_string(k.cmdId);
         SCOPED_TRACE(name);

@@ -10,8 +10,10 @@
 #include "game/proxy/ConsigliereProxy.h"
 #include "game/proxy/DungeonProxy.h"
 #include "game/proxy/DungeonXProxy.h"
+#include "game/proxy/EmperorAwardProxy.h"
 #include "game/proxy/EquipProxy.h"
 #include "game/proxy/FriendProxy.h"
+#include "game/proxy/GeneralAndSoldierProxy.h"
 #include "game/proxy/HeroProxy.h"
 #include "game/proxy/ItemBuffProxy.h"
 #include "game/proxy/ItemProxy.h"
@@ -21,6 +23,7 @@
 #include "game/proxy/LotteryProxy.h"
 #include "game/proxy/MailProxy.h"
 #include "game/proxy/PartsProxy.h"
+#include "game/proxy/PopularSupportProxy.h"
 #include "game/proxy/RankProxy.h"
 #include "game/proxy/RedPointProxy.h"
 #include "game/proxy/RoleProxy.h"
@@ -50,6 +53,7 @@ void registerGameProxies(framework::ProxyFactories& proxies) {
     proxies["Vip"] = [] { return engine::make<VipProxy>(); };
     proxies["VipRebate"] = [] { return engine::make<VipRebateProxy>(); };
     proxies["VIPBox"] = [] { return engine::make<VIPBoxProxy>(); };
+    proxies["EmperorAward"] = [] { return engine::make<EmperorAwardProxy>(); };
     proxies["Activity"] = [] { return engine::make<ActivityProxy>(); };
     proxies["System"] = [] { return engine::make<SystemProxy>(); };
     proxies["Building"] = [] { return engine::make<BuildingProxy>(); };
@@ -61,6 +65,7 @@ void registerGameProxies(framework::ProxyFactories& proxies) {
     proxies["Friend"] = [] { return engine::make<FriendProxy>(); };
     proxies["Equip"] = [] { return engine::make<EquipProxy>(); };
     proxies["Lottery"] = [] { return engine::make<LotteryProxy>(); };
+    proxies["GeneralAndSoldier"] = [] { return engine::make<GeneralAndSoldierProxy>(); };
     proxies["Consigliere"] = [] { return engine::make<ConsigliereProxy>(); };
     proxies["Parts"] = [] { return engine::make<PartsProxy>(); };
     proxies["Hero"] = [] { return engine::make<HeroProxy>(); };
@@ -72,6 +77,7 @@ void registerGameProxies(framework::ProxyFactories& proxies) {
     proxies["Rank"] = [] { return engine::make<RankProxy>(); };
     proxies["Arena"] = [] { return engine::make<ArenaProxy>(); };
     proxies["Dungeon"] = [] { return engine::make<DungeonProxy>(); };
+    proxies["PopularSupport"] = [] { return engine::make<PopularSupportProxy>(); };
     proxies["TeamDetail"] = [] { return engine::make<TeamDetailProxy>(); };
     proxies["DungeonX"] = [] { return engine::make<DungeonXProxy>(); };
     proxies["LimitExp"] = [] { return engine::make<LimitExpProxy>(); };
@@ -80,11 +86,7 @@ void registerGameProxies(framework::ProxyFactories& proxies) {
 }
 
 const std::vector<std::string_view>& proxiesWithoutClass() {
-    static const std::vector<std::string_view> keys = {
-        "EmperorAward",
-        "GeneralAndSoldier",
-        "PopularSupport",
-    };
+    static const std::vector<std::string_view> keys = {};
     return keys;
 }
 

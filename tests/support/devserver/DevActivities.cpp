@@ -5,6 +5,7 @@
 #include "support/devserver/DevLocalDay.h"
 #include "support/devserver/DevRole.h"
 #include "support/devserver/DevTables.h"
+#include "support/devserver/DevTimedEvents.h"
 #include "support/devserver/DevVip.h"
 
 namespace testsupport {
@@ -62,7 +63,8 @@ bool DevActivities::ended(int64_t activityId) const {
     return closed.count(activityId) > 0 || (_start > 0 && _seen >= _start + DAYS) ||
            (activityId != LOGIN_DAYS && activityId != ONLINE && activityId != CHARGE &&
             activityId != SPEND_RANK && activityId != DevVip::CHEST_ACTIVITY &&
-            activityId != DevVip::REBATE_ACTIVITY);
+            activityId != DevVip::REBATE_ACTIVITY && activityId != DevTimedEvents::TURNTABLE &&
+            activityId != DevTimedEvents::EMPEROR && activityId != DevTimedEvents::RECRUIT);
 }
 
 int64_t DevActivities::progress(int64_t activityId) const {
@@ -110,6 +112,9 @@ Value DevActivities::record(int64_t activityId, int64_t rank) const {
         {SPEND_RANK, {5, 4, "消费排行", "活动期间消费金币越多，排名越高。"}},
         {DevVip::CHEST_ACTIVITY, {104, 1, "VIP宝箱", "VIP专属宝箱，每日限购。"}},
         {DevVip::REBATE_ACTIVITY, {106, 2, "充值返利", "充值即可领取返利。"}},
+        {DevTimedEvents::TURNTABLE, {107, 3, "每日转盘", "每日消费金币即可转动转盘，赢取积分与奖励。"}},
+        {DevTimedEvents::EMPEROR, {108, 4, "皇帝封赏", "每日充值达到要求，即可领取封赏。"}},
+        {DevTimedEvents::RECRUIT, {109, 5, "限时招募", "招募获得碎片，集齐即可训练士兵。"}},
     };
     const Def& def = defs.at(activityId);
     const int64_t end = _start + DAYS;
@@ -130,7 +135,8 @@ Value DevActivities::record(int64_t activityId, int64_t rank) const {
                                {"total", activityId == CHARGE ? 500 : 0},
                                {"effectId", activityId == DevVip::CHEST_ACTIVITY ? DevVip::CHEST_EFFECT_GROUP
                                             : activityId == DevVip::REBATE_ACTIVITY ? DevVip::REBATE_EFFECT_GROUP
-                                                                                   : 0},
+                                            : def.uitype >= 107                     ? DevTimedEvents::EFFECT_GROUP
+                                                                                    : 0},
                                {"conditiontype", 0},
                                {"effectInfos", rowsOf(activityId)},
                                {"buttons", Value::list()}});
@@ -152,7 +158,8 @@ Value DevActivities::hallList(int64_t rank) const {
 
 Value DevActivities::limitedList() const {
     Value list = Value::list();
-    for (int64_t id : {DevVip::CHEST_ACTIVITY, DevVip::REBATE_ACTIVITY}) {
+    for (int64_t id : {DevVip::CHEST_ACTIVITY, DevVip::REBATE_ACTIVITY, DevTimedEvents::TURNTABLE,
+                       DevTimedEvents::EMPEROR, DevTimedEvents::RECRUIT}) {
         const Value r = record(id, 0);
         if (!r.isNull()) list.push(r);
     }

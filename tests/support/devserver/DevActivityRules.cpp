@@ -4,6 +4,7 @@
 
 #include "support/devserver/DevActivities.h"
 #include "support/devserver/DevRole.h"
+#include "support/devserver/DevTimedEvents.h"
 #include "support/devserver/DevWorld.h"
 
 namespace testsupport {
@@ -20,6 +21,7 @@ Value refused(int rs) { return Value::map({{"rs", rs}}); }
 
 void DevActivityRules::newRole(DevRole& role, double /*now*/) {
     role.states().add<DevActivities>(role, _tables);
+    role.states().add<DevTimedEvents>(role, _tables, static_cast<uint64_t>(role.number()));
 }
 
 void DevActivityRules::addToRoleData(const DevWorld& world, DevRole& role, Value& actor, Value& data,
@@ -32,6 +34,12 @@ void DevActivityRules::addToRoleData(const DevWorld& world, DevRole& role, Value
     data.set("activitys", hall);
     data.set("limitActivitys", activities->limitedList());
     actor.set("totalOnlineTime", activities->onlineToday());
+    if (auto* events = role.states().find<DevTimedEvents>()) {
+        events->dayOf(wallSeconds);
+        data.set("turntableInfos", events->turntableInfos());
+        data.set("kindreward", events->kindreward());
+        data.set("theleague", events->theleague());
+    }
 }
 
 void DevActivityRules::answered(const DevCall& call) {
@@ -61,7 +69,22 @@ std::optional<Value> DevActivityRules::answer(const DevCall& call) {
                                {"activityRankInfo", Value::list({Value::map({{"activityid", DevActivities::SPEND_RANK},
                                                                             {"rank", rankOf(_world, role)}})})}});
         case 230019: return ranking(call.fields, role);
+        case 230022:
+        case 230023:
+        case 230024:
+        case 230025: return timedEvent(call);
         default: return refused(BAD_REQUEST);
+    }
+}
+
+Value DevActivityRules::timedEvent(const DevCall& call) {
+    DevTimedEvents& events = call.role->state<DevTimedEvents>();
+    events.dayOf(call.serverTime);
+    switch (call.cmdId) {
+        case 230022: return events.turn(call.fields);
+        case 230023: return events.claimTier(call.fields);
+        case 230024: return events.recruit(call.fields);
+        default: return events.train(call.fields);
     }
 }
 

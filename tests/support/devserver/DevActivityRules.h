@@ -9,11 +9,13 @@
 // the server runs no later activity (rs 0). 230012 answers today's online
 // seconds; 230013 the role's place in the spending ranking; 230019
 // {activityid} that ranking over every role of the world that spent gold,
-// top RANK_SIZE. After every answered request of the role, whoever answered
-// it, a hall whose rows or progress changed is pushed as 230007. The
-// limited kinds this server does not run (slot machines, recharge share,
-// red packets, turntables: 230003, 230005, 230006, 230016, 230018, 230022)
-// are refused with -1, as an unknown activity. Refusals change nothing: -1
+// top RANK_SIZE. The timed events of DevTimedEvents answer the turntable's
+// draw (230022), the emperor award's claim (230023) and the limited
+// recruit's draw and training (230024, 230025). After every answered request
+// of the role, whoever answered it, a hall whose rows or progress changed is
+// pushed as 230007. The limited kinds this server does not run (slot
+// machines, recharge share, red packets: 230003, 230005, 230006, 230016,
+// 230018) are refused with -1, as an unknown activity. Refusals change nothing: -1
 // a bad request or unknown activity, -3 a row not reached, -6 claimed.
 #include <cstdint>
 #include <vector>
@@ -36,8 +38,8 @@ public:
     DevActivityRules(DevTables& tables, DevWorld& world) : _tables(tables), _world(world) {}
 
     std::vector<uint32_t> commands() const override {
-        return {230001, 230003, 230005, 230006, 230008, 230010, 230011,
-                230012, 230013, 230016, 230018, 230019, 230022};
+        return {230001, 230003, 230005, 230006, 230008, 230010, 230011, 230012, 230013,
+                230016, 230018, 230019, 230022, 230023, 230024, 230025};
     }
     std::optional<engine::Value> answer(const DevCall& call) override;
     void newRole(DevRole& role, double now) override;
@@ -50,6 +52,7 @@ public:
 
 private:
     engine::Value claim(const engine::Value& request, DevRole& role);
+    engine::Value timedEvent(const DevCall& call);
     engine::Value close(const engine::Value& request, DevRole& role);
     engine::Value ranking(const engine::Value& request, DevRole& role) const;
     // The roles that spent gold, most first.

@@ -10,6 +10,7 @@
 #include "support/devserver/DevCity.h"
 #include "support/devserver/DevCommanderRules.h"
 #include "support/devserver/DevCounsellors.h"
+#include "support/devserver/DevDailyGifts.h"
 #include "support/devserver/DevGenerals.h"
 #include "support/devserver/DevHeroes.h"
 #include "support/devserver/DevLegions.h"
@@ -93,7 +94,10 @@ const Regeneration* regeneration(uint32_t cmdId) {
 
 }  // namespace
 
-void DevRoleRules::newRole(DevRole& role, double) { role.states().add<DevRegeneration>(); }
+void DevRoleRules::newRole(DevRole& role, double) {
+    role.states().add<DevRegeneration>();
+    role.states().add<DevDailyGifts>(role, static_cast<uint64_t>(role.number()));
+}
 
 std::optional<Value> DevRoleRules::answer(const DevCall& call) {
     if (!call.role) return std::nullopt;
@@ -118,6 +122,10 @@ std::optional<Value> DevRoleRules::answer(const DevCall& call) {
         case 20500:
         case 20501:
         case 20502: return regenerate(call.cmdId, role, call.now);
+        case 20015:
+        case 20016:
+        case 20600:
+        case 20601: return dailyGift(call, role);
         default: return std::nullopt;
     }
 }
@@ -137,6 +145,9 @@ Value DevRoleRules::roleData(DevRole& role, double now, int64_t wallSeconds) {
     actor.set("worldTileX", tile.first);
     actor.set("worldTileY", tile.second);
     if (auto* commander = role.states().find<DevCommander>()) commander->addToActor(actor, wallSeconds);
+    DevDailyGifts& gifts = role.state<DevDailyGifts>();
+    gifts.dayOf(wallSeconds);
+    actor.set("supportRefresh", gifts.refreshes());
     Value data = Value::map(
         {{"rs", 0},
          {"actorInfo", actor},
@@ -163,6 +174,8 @@ Value DevRoleRules::roleData(DevRole& role, double now, int64_t wallSeconds) {
          {"mails", role.state<DevMailbox>().summaries()},
          {"rankinfos", DevRankRules::boards(_services.world, role)},
          {"dungeonInfos", role.state<DevCampaign>().listInfo()},
+         {"legionrewardinfo", gifts.record()},
+         {"supportReward", gifts.cards()},
          {"friBleInfos", DevFriendRules::friBleInfos(_services.world, role, wallSeconds)},
          {"autoUpgradeInfo",
           Value::map({{"type", city.autoType}, {"autoRemainTime", city.autoRemainTime(now)}})}});
@@ -176,6 +189,17 @@ Value DevRoleRules::roleData(DevRole& role, double now, int64_t wallSeconds) {
     }
     if (auto* skills = role.states().find<DevSkills>()) data.set("skillInfos", skills->skillInfos());
     return data;
+}
+
+Value DevRoleRules::dailyGift(const DevCall& call, DevRole& role) {
+    DevDailyGifts& gifts = role.state<DevDailyGifts>();
+    gifts.dayOf(call.serverTime);
+    switch (call.cmdId) {
+        case 20015: return gifts.claimDay(call.fields["dayNum"].asInt());
+        case 20016: return gifts.draw(call.fields["type"].asInt());
+        case 20600: return gifts.refresh();
+        default: return gifts.takeCard(call.fields["id"]);
+    }
 }
 
 Value DevRoleRules::createRole(const Value& fields, DevRole& role) {

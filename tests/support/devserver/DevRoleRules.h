@@ -4,7 +4,9 @@
 // role's creation (the client's name rule, names unique in the world), the
 // tutorial's reward once, the recent contacts (the scripted players of
 // DevScriptedPlayers.h), and the regeneration steps of prosperity, energy
-// and crusade energy (a step is confirmed once due, never past the ceiling).
+// and crusade energy (a step is confirmed once due, never past the ceiling),
+// and the daily gifts of DevDailyGifts.h: the open-server days (20015), the
+// daily login gift (20016) and popular support (20600, 20601).
 #include <map>
 
 #include "support/devserver/DevModuleRules.h"
@@ -23,7 +25,7 @@ public:
     explicit DevRoleRules(const DevServices& services) : _services(services) {}
 
     std::vector<uint32_t> commands() const override {
-        return {20000, 20008, 20301, 20400, 20500, 20501, 20502};
+        return {20000, 20008, 20015, 20016, 20301, 20400, 20500, 20501, 20502, 20600, 20601};
     }
     std::optional<engine::Value> answer(const DevCall& call) override;
     void newRole(DevRole& role, double now) override;
@@ -35,6 +37,7 @@ public:
 private:
     engine::Value roleData(DevRole& role, double now, int64_t wallSeconds);
     engine::Value createRole(const engine::Value& fields, DevRole& role);
+    engine::Value dailyGift(const DevCall& call, DevRole& role);
     engine::Value regenerate(uint32_t cmdId, DevRole& role, double now);
 
     DevServices _services;
