@@ -49,6 +49,7 @@
 #include "modules/mainScene/MainSceneModule.h"
 #include "modules/map/MapModule.h"
 #include "modules/mainScene/view/CityDialogOpeners.h"
+#include "modules/openServerGift/OpenServerGiftModule.h"
 #include "modules/parts/PartsModule.h"
 #include "modules/partsGod/PartsGodModule.h"
 #include "modules/partsStrengthen/PartsStrengthenModule.h"
@@ -63,6 +64,7 @@
 #include "modules/station/StationModule.h"
 #include "modules/task/TaskModule.h"
 #include "modules/team/TeamModule.h"
+#include "modules/tigerMachine/TigerMachineModule.h"
 #include "modules/toolbar/ToolbarModule.h"
 #include "modules/unlock/UnlockModule.h"
 #include "modules/vipBox/VipBoxModule.h"
@@ -104,6 +106,8 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["EspecialGoodsUseModule"] = factoryOf<EspecialGoodsUseModule>();
     setup.modules["GainModule"] = factoryOf<GainModule>();
     setup.modules["HeroGetModule"] = factoryOf<HeroGetModule>();
+    setup.modules["OpenServerGiftModule"] = factoryOf<OpenServerGiftModule>();
+    setup.modules["TigerMachineModule"] = factoryOf<TigerMachineModule>();
     setup.modules["UnlockModule"] = factoryOf<UnlockModule>();
     setup.modules["HeroHallModule"] = factoryOf<HeroHallModule>();
     setup.modules["HeroModule"] = factoryOf<HeroModule>();

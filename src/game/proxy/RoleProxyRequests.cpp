@@ -78,6 +78,10 @@ void RoleProxy::onTriggerNet20015Resp(const Value& data) {
 }
 
 void RoleProxy::onTriggerNet20016Resp(const Value& data) {
+    // The day's draw counts as taken only when the server hands out its
+    // rewards (rs 0 with rewardInfo, after a draw or in the state of a day
+    // already drawn): a refused draw leaves it open, and red dot 12 with it.
+    if (framework::replySucceeded(data) && data["rewardInfo"].size() > 0) setTigerMachinePoint();
     sendNotification(AppEvent::PROXY_EVERYDAYLOGGIFT_INFO_UPDATE, data);
 }
 
