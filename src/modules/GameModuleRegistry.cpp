@@ -14,6 +14,7 @@
 #include "modules/consigliereImg/ConsigliereImgModule.h"
 #include "modules/consigliereRecruit/ConsigliereRecruitModule.h"
 #include "modules/createRole/CreateRoleModule.h"
+#include "modules/dayTurntable/DayTurntableModule.h"
 #include "modules/drama/DramaModule.h"
 #include "modules/dungeon/DungeonModule.h"
 #include "modules/dungeonX/DungeonXModule.h"
@@ -94,6 +95,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["BattleModule"] = factoryOf<BattleModule>();
     setup.modules["CheckTeamModule"] = factoryOf<CheckTeamModule>();
     setup.modules["CreateRoleModule"] = factoryOf<CreateRoleModule>();
+    setup.modules["DayTurntableModule"] = factoryOf<DayTurntableModule>();
     setup.modules["DramaModule"] = factoryOf<DramaModule>();
     setup.modules["DungeonModule"] = factoryOf<DungeonModule>();
     setup.modules["DungeonXModule"] = factoryOf<DungeonXModule>();

@@ -1,0 +1,138 @@
+// The daily turntable over the real stores: the draws the day's spending
+// earns, a press refused without enough draws, a draw that brings the slot
+// of the last reward drawn under the pointer however long the wheel turned
+// before the answer, a failed draw that only ends the waiting, and the daily
+// reset that counts the draws again.
+#include "modules/dayTurntable/panel/DayTurntablePanel.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ActivityScreenFixture.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/Text.h"
+#include "game/proxy/ActivityProxy.h"
+#include "modules/dayTurntable/DayTurntableModule.h"
+#include "modules/dayTurntable/view/DayTurntableView.h"
+
+namespace entrytest {
+namespace {
+
+using engine::Value;
+
+constexpr int64_t ACTIVITY = 2001;
+constexpr int VIP = 114, SPENT = 215;
+
+struct DayTurntableTest : ActivityScreenFixture {
+    game::DayTurntablePanel& open(int64_t vip, int64_t spent, int64_t used) {
+        addModule("RechargeModule");
+        start();
+        const Value record = Value::map({{"activityId", ACTIVITY}, {"uitype", 107}, {"effectId", 1},
+                                         {"startTime", ACTIVITY_START}, {"endTime", ACTIVITY_END}});
+        game->netChannel().deliver(
+            2, 20000,
+            Value::map({{"actorInfo", actorRecord("赵云", {{VIP, vip}, {SPENT, spent}})},
+                        {"buildingInfos", buildingList({buildingRecord(1, 1, 5)})},
+                        {"limitActivitys", Value::list({record})},
+                        {"turntableInfos", Value::list({Value::map({{"id", ACTIVITY}, {"times", used}, {"jifen", 0}})})}}));
+        step(0.5);
+        activities().setCurActivityData(record);
+        openModule("DayTurntableModule");
+        step(0.5);
+        return panel();
+    }
+    game::ActivityProxy& activities() { return *dynamic_cast<game::ActivityProxy*>(game->getProxy("Activity")); }
+    game::DayTurntablePanel& panel() {
+        auto* module = dynamic_cast<game::DayTurntableModule*>(state()->getModule("DayTurntableModule"));
+        return *module->getDayTurntableView()->getDayTurntablePanel();
+    }
+    std::string drawsShown() { return panel().child<engine::Text>("bottomPanel/numLab")->getString(); }
+    double restAngle() {
+        const double r = std::fmod(panel().getChildByName("topPanel/circleImg")->getRotation(), 360.0);
+        return std::round(r < 0 ? r + 360 : r);
+    }
+    bool popupShown() {
+        component::UIGetProp* popup = panel().getRewardPopup();
+        return popup && popup->getLayer() && popup->getLayer()->isVisible();
+    }
+};
+
+TEST_F(DayTurntableTest, TheDaysSpendingAndVipEarnTheDraws) {
+    struct Case {
+        int64_t vip, spent, used;
+        std::string shown;
+    } cases[] = {{0, 0, 0, "1/1"}, {3, 400, 1, "3/4"}, {0, 199, 5, "0/2"}, {1, 2000, 0, "12/12"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        game::DayTurntablePanel& wheel = open(c.vip, c.spent, c.used);
+        ASSERT_TRUE(wheel.isVisible());
+        EXPECT_EQ(drawsShown(), c.shown);
+        EXPECT_EQ(wheel.child<engine::Text>("topPanel/timeLab")->getString(), "1/5 09:03-1/12 21:30");
+        if (c.vip == 3) stage.render("DayTurntablePanel");
+        endRun();
+    }
+}
+
+TEST_F(DayTurntableTest, APressWithTooFewDrawsSendsNothing) {
+    game::DayTurntablePanel& wheel = open(0, 199 * 8, 0);
+    ASSERT_EQ(wheel.getAvailable(), 9);
+    auto* ten = wheel.child<engine::CheckBox>("bottomPanel/tenCB");
+    ten->setSelected(true);
+    tap(ten);
+    EXPECT_EQ(wheel.getRequest()["times"].asInt(), 10);
+    tap(wheel.child("topPanel/startImg"));
+    EXPECT_TRUE(sent(230022).empty());
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back(), game::DayTurntablePanel::TOO_FEW);
+}
+
+TEST_F(DayTurntableTest, TheWheelStopsOnTheSlotOfTheLastRewardDrawn) {
+    struct Case {
+        const char* what;
+        double waited;  // seconds the wheel turned before the answer
+        Value rewards;
+        double angle;
+    } cases[] = {
+        {"row 27 at once", 0.1, Value::list({27}), 180},
+        {"row 27 after a long wait", 7.3, Value::list({27}), 180},
+        {"ten rows ending on 21", 2.0, Value::list({22, 23, 27, 28, 29, 30, 31, 32, 24, 21}), 0},
+        {"a row not on the wheel", 1.0, Value::list({5}), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game::DayTurntablePanel& wheel = open(0, 0, 0);
+        EXPECT_EQ(wheel.slotOf(27), 7);
+        tap(wheel.child("topPanel/startImg"));
+        ASSERT_EQ(sent(230022).back(), R"({"times":1,"activityId":2001})");
+        EXPECT_TRUE(wheel.isRequesting());
+        step(1);
+        tap(wheel.child("topPanel/startImg"));
+        ASSERT_FALSE(toasts.empty());
+        EXPECT_EQ(toasts.back(), game::DayTurntablePanel::BUSY);
+        step(c.waited);
+        game->netChannel().deliver(23, 230022, Value::map({{"rs", 0}, {"rewards", c.rewards}, {"jifen", 24}}));
+        for (int i = 0; i < 100 && !popupShown(); ++i) step(0.1);
+        ASSERT_TRUE(popupShown());
+        EXPECT_EQ(restAngle(), c.angle);
+        EXPECT_FALSE(wheel.isRequesting());
+        endRun();
+    }
+}
+
+TEST_F(DayTurntableTest, AFailedDrawEndsTheWaitingAndTheDailyResetCountsAgain) {
+    game::DayTurntablePanel& wheel = open(2, 600, 3);
+    EXPECT_EQ(drawsShown(), "2/5");
+    tap(wheel.child("topPanel/startImg"));
+    game->netChannel().deliver(23, 230022, Value::map({{"rs", -3}}));
+    step(1);
+    EXPECT_FALSE(wheel.isRequesting());
+    EXPECT_FALSE(popupShown());
+    game->netChannel().deliver(2, 20002, Value::map({{"diffs", Value::list({Value::map({{"typeid", SPENT}, {"value", 0}})})}}));
+    game->netChannel().deliver(3, 30103, Value::map());
+    step(0.5);
+    EXPECT_EQ(drawsShown(), "2/2") << "the VIP's draws alone";
+}
+
+}  // namespace
+}  // namespace entrytest
