@@ -57,6 +57,7 @@
 #include "modules/partsWarehouse/PartsWarehouseModule.h"
 #include "modules/personInfo/PersonInfoModule.h"
 #include "modules/recharge/RechargeModule.h"
+#include "modules/redPacket/RedPacketModule.h"
 #include "modules/region/RegionModule.h"
 #include "modules/roleInfo/RoleInfoModule.h"
 #include "modules/scienceMuseum/ScienceMuseumModule.h"
@@ -109,6 +110,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["GainModule"] = factoryOf<GainModule>();
     setup.modules["HeroGetModule"] = factoryOf<HeroGetModule>();
     setup.modules["OpenServerGiftModule"] = factoryOf<OpenServerGiftModule>();
+    setup.modules["RedPacketModule"] = factoryOf<RedPacketModule>();
     setup.modules["TigerMachineModule"] = factoryOf<TigerMachineModule>();
     setup.modules["UnlockModule"] = factoryOf<UnlockModule>();
     setup.modules["HeroHallModule"] = factoryOf<HeroHallModule>();
