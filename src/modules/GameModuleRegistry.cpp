@@ -18,6 +18,7 @@
 #include "modules/drama/DramaModule.h"
 #include "modules/dungeon/DungeonModule.h"
 #include "modules/dungeonX/DungeonXModule.h"
+#include "modules/emperorAward/EmperorAwardModule.h"
 #include "modules/equip/EquipModule.h"
 #include "modules/equipImg/EquipImgModule.h"
 #include "modules/equipSoul/EquipSoulModule.h"
@@ -32,6 +33,7 @@
 #include "modules/legion/LegionModule.h"
 #include "modules/legionAdvice/LegionAdviceModule.h"
 #include "modules/friend/FriendModule.h"
+#include "modules/generalAndSoldier/GeneralAndSoldierModule.h"
 #include "modules/mail/MailModule.h"
 #include "modules/rank/RankModule.h"
 #include "modules/legionApply/LegionApplyModule.h"
@@ -56,6 +58,7 @@
 #include "modules/partsStrengthen/PartsStrengthenModule.h"
 #include "modules/partsWarehouse/PartsWarehouseModule.h"
 #include "modules/personInfo/PersonInfoModule.h"
+#include "modules/popularSupport/PopularSupportModule.h"
 #include "modules/recharge/RechargeModule.h"
 #include "modules/redPacket/RedPacketModule.h"
 #include "modules/region/RegionModule.h"
@@ -100,6 +103,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["DramaModule"] = factoryOf<DramaModule>();
     setup.modules["DungeonModule"] = factoryOf<DungeonModule>();
     setup.modules["DungeonXModule"] = factoryOf<DungeonXModule>();
+    setup.modules["EmperorAwardModule"] = factoryOf<EmperorAwardModule>();
     setup.modules["EquipImgModule"] = factoryOf<EquipImgModule>();
     setup.modules["ConsigliereModule"] = factoryOf<ConsigliereModule>();
     setup.modules["ConsigliereImgModule"] = factoryOf<ConsigliereImgModule>();
@@ -108,8 +112,10 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["EquipSoulModule"] = factoryOf<EquipSoulModule>();
     setup.modules["EspecialGoodsUseModule"] = factoryOf<EspecialGoodsUseModule>();
     setup.modules["GainModule"] = factoryOf<GainModule>();
+    setup.modules["GeneralAndSoldierModule"] = factoryOf<GeneralAndSoldierModule>();
     setup.modules["HeroGetModule"] = factoryOf<HeroGetModule>();
     setup.modules["OpenServerGiftModule"] = factoryOf<OpenServerGiftModule>();
+    setup.modules["PopularSupportModule"] = factoryOf<PopularSupportModule>();
     setup.modules["RedPacketModule"] = factoryOf<RedPacketModule>();
     setup.modules["TigerMachineModule"] = factoryOf<TigerMachineModule>();
     setup.modules["UnlockModule"] = factoryOf<UnlockModule>();
