@@ -35,6 +35,9 @@ void MailModule::initModule() {
     view->addEventListener(MailEvent::SHOWFT_AGAIN_REQ, Callback::of<&MailModule::onShowFightAgainReq>(this));
     view->addEventListener(MailEvent::GET_SYSREWARD_REQ, Callback::of<&MailModule::onGetSysRewardReq>(this));
     view->addEventListener(MailEvent::MAIL_FIGHT_REQ, Callback::of<&MailModule::onMailFightReq>(this));
+    view->addEventListener(MailEvent::GET_LATERPERSON_REQ, Callback::of<&MailModule::onLaterPersonReq>(this));
+    addEventListener(Value(int64_t{RECENT_MODULE}), Value(int64_t{RECENT_COMMAND}),
+                     Callback::of<&MailModule::onLaterPersonResp>(this));
 
     const std::string mail(GameProxys::Mail);
     addProxyEventListener(mail, std::string(AppEvent::PROXY_MAIL_INFO),
@@ -100,6 +103,12 @@ void MailModule::onMailFightReq(const Value& record) {
 }
 
 void MailModule::onMailInfo(const Value& counts) { getMailView()->onMailInfo(counts); }
+
+void MailModule::onLaterPersonReq() { sendServerMessage(RECENT_MODULE, RECENT_COMMAND, Value::map()); }
+
+void MailModule::onLaterPersonResp(const Value& reply) {
+    if (reply["rs"].asInt() == 0) getMailView()->onLaterPersonResp(reply["infos"]);
+}
 
 void MailModule::onPlayerInfo(const Value& reply) {
     if (reply["rs"].asInt() == 0) getMailView()->onContactResp(reply);

@@ -21,6 +21,8 @@ class MailView;
 class MailModule : public framework::BasicModule {
 public:
     static constexpr int NEW_MAIL_TEXT = 1207;
+    // The recent contacts the recipient picker lists.
+    static constexpr int RECENT_MODULE = 2, RECENT_COMMAND = 20400;
     static constexpr int NEW_MAIL_UNIT_TEXT = 1208;
 
     explicit MailModule(const std::string& stateName);
@@ -38,6 +40,8 @@ private:
     void onShowFightAgainReq(const engine::Value& record);
     void onGetSysRewardReq(const engine::Value& record);
     void onMailFightReq(const engine::Value& record);
+    void onLaterPersonReq();
+    void onLaterPersonResp(const engine::Value& reply);
 
     void onMailInfo(const engine::Value& counts);
     void onNewMail(const engine::Value& reply);

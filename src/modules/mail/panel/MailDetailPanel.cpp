@@ -8,6 +8,7 @@
 #include "game/proxy/MailProxy.h"
 #include "modules/mail/MailAddressing.h"
 #include "modules/mail/event/MailEvent.h"
+#include "modules/mail/panel/MailSelectFriendPanel.h"
 #include "modules/mail/view/MailView.h"
 
 namespace game {
@@ -50,6 +51,13 @@ void MailDetailPanel::initPanel() {
     addTouchEventListener(child("deleteBtn"), take<&MailDetailPanel::onDeleteTap>());
     addTouchEventListener(child("contactBtn"), take<&MailDetailPanel::onContactTap>());
     addTouchEventListener(child("wBackBtn"), take<&MailDetailPanel::onReplyTap>());
+    addTouchEventListener(child("addBtn"), take<&MailDetailPanel::onAddTap>());
+}
+
+void MailDetailPanel::onAddTap() {
+    GC_PANEL_GUARD();
+    if (BasicPanel* picker = getPanel(MailSelectFriendPanel::NAME))
+        picker->show(Value::map({{"nameEditBox", Value(_nameBox.get())}}));
 }
 
 void MailDetailPanel::setComposeMode(bool compose) {

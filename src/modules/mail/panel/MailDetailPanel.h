@@ -54,6 +54,8 @@ public:
     void onDeleteTap();
     void onContactTap();
     void onReplyTap();
+    // The recipient picker, filling the name box.
+    void onAddTap();
     // The other party's card, opened from mail: its block blocks mail and
     // its write button writes in this window.
     void onContactResp(const engine::Value& reply);

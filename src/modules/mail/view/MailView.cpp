@@ -11,6 +11,7 @@
 #include "modules/mail/panel/MailSystemPanel.h"
 #include "modules/mail/panel/MailPanel.h"
 #include "modules/mail/panel/MailReportInfoPanel.h"
+#include "modules/mail/panel/MailSelectFriendPanel.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ void MailView::registerPanels() {
     registerPanel<MailMainPanel>();
     registerPanel<MailActionPanel>();
     registerPanel<MailDetailPanel>();
+    registerPanel<MailSelectFriendPanel>();
     registerPanel<MailReportInfoPanel>();
 }
 
@@ -73,6 +75,11 @@ void MailView::setExtraAction(const Value& data) {
 
 void MailView::onMailInfo(const Value& counts) {
     if (isPanelShown(MailPanel::NAME)) getMailPanel()->onOpenModule(counts);
+}
+
+void MailView::onLaterPersonResp(const Value& infos) {
+    if (isPanelShown(MailSelectFriendPanel::NAME))
+        static_cast<MailSelectFriendPanel*>(getPanel(MailSelectFriendPanel::NAME))->onLaterPersonResp(infos);
 }
 
 void MailView::onContactResp(const Value& reply) {

@@ -29,6 +29,8 @@ public:
     void onMailInfo(const engine::Value& counts);
     // A player card answer, shown by the reader only while it is shown.
     void onContactResp(const engine::Value& reply);
+    // The recent contacts, for the picker while it is shown.
+    void onLaterPersonResp(const engine::Value& infos);
     // A mail's detail opens in the panel of its kind.
     void showDetail(const engine::Value& info, bool closeModule = false);
     void onReadMailResp(const engine::Value& reply);
