@@ -23,6 +23,7 @@
 #include "modules/equipImg/EquipImgModule.h"
 #include "modules/equipSoul/EquipSoulModule.h"
 #include "modules/especialGoodsUse/EspecialGoodsUseModule.h"
+#include "modules/fightingCap/FightingCapModule.h"
 #include "modules/gain/GainModule.h"
 #include "modules/hero/HeroModule.h"
 #include "modules/heroGet/HeroGetModule.h"
@@ -111,6 +112,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["EquipModule"] = factoryOf<EquipModule>();
     setup.modules["EquipSoulModule"] = factoryOf<EquipSoulModule>();
     setup.modules["EspecialGoodsUseModule"] = factoryOf<EspecialGoodsUseModule>();
+    setup.modules["FightingCapModule"] = factoryOf<FightingCapModule>();
     setup.modules["GainModule"] = factoryOf<GainModule>();
     setup.modules["GeneralAndSoldierModule"] = factoryOf<GeneralAndSoldierModule>();
     setup.modules["HeroGetModule"] = factoryOf<HeroGetModule>();
