@@ -5,6 +5,7 @@
 #include "framework/module/ReplyCode.h"
 #include "game/events/AppEvent.h"
 #include "game/manager/access/ChatAccess.h"
+#include "game/proxy/ChatProxy.h"
 #include "game/proxy/LegionProxy.h"
 #include "game/proxy/MailProxy.h"
 #include "game/proxy/RoleProxy.h"
@@ -36,6 +37,8 @@ void MailModule::initModule() {
     view->addEventListener(MailEvent::GET_SYSREWARD_REQ, Callback::of<&MailModule::onGetSysRewardReq>(this));
     view->addEventListener(MailEvent::MAIL_FIGHT_REQ, Callback::of<&MailModule::onMailFightReq>(this));
     view->addEventListener(MailEvent::GET_LATERPERSON_REQ, Callback::of<&MailModule::onLaterPersonReq>(this));
+    view->addEventListener(MailEvent::SHIELD_MAIL_REQ, Callback::of<&MailModule::onShieldMailReq>(this));
+    view->addEventListener(MailEvent::DELETE_SHIELD_REQ, Callback::of<&MailModule::onDeleteShieldReq>(this));
     addEventListener(Value(int64_t{RECENT_MODULE}), Value(int64_t{RECENT_COMMAND}),
                      Callback::of<&MailModule::onLaterPersonResp>(this));
 
@@ -57,6 +60,8 @@ void MailModule::initModule() {
                           Callback::of<&MailModule::onPlayerInfo>(this));
     addProxyEventListener(chat, std::string(AppEvent::PROXY_SELF_WRITEMAIL),
                           Callback::of<&MailModule::onSelfWriteMail>(this));
+    addProxyEventListener(chat, std::string(AppEvent::PROXY_SHIELDCHAT_INFO),
+                          Callback::of<&MailModule::onShieldInfo>(this));
 }
 
 void MailModule::onOpenModule(const Value& data) {
@@ -103,6 +108,18 @@ void MailModule::onMailFightReq(const Value& record) {
 }
 
 void MailModule::onMailInfo(const Value& counts) { getMailView()->onMailInfo(counts); }
+
+void MailModule::onShieldMailReq(const Value& record) {
+    if (auto* chat = proxy<ChatProxy>()) chat->onShieldPlayerListReq(record["type"].asInt());
+}
+
+void MailModule::onDeleteShieldReq(const Value& record) {
+    if (auto* chat = proxy<ChatProxy>()) chat->onTriggerNet140007Req(record);
+}
+
+void MailModule::onShieldInfo(const Value& list) {
+    if (list["rs"].asInt() == 0 && list["type"].asInt() == MAIL_BLOCK) getMailView()->onShieldInfoResp(list);
+}
 
 void MailModule::onLaterPersonReq() { sendServerMessage(RECENT_MODULE, RECENT_COMMAND, Value::map()); }
 

@@ -23,6 +23,7 @@ public:
     static constexpr int NEW_MAIL_TEXT = 1207;
     // The recent contacts the recipient picker lists.
     static constexpr int RECENT_MODULE = 2, RECENT_COMMAND = 20400;
+    static constexpr int64_t MAIL_BLOCK = 0;
     static constexpr int NEW_MAIL_UNIT_TEXT = 1208;
 
     explicit MailModule(const std::string& stateName);
@@ -41,6 +42,10 @@ private:
     void onGetSysRewardReq(const engine::Value& record);
     void onMailFightReq(const engine::Value& record);
     void onLaterPersonReq();
+    void onShieldMailReq(const engine::Value& record);
+    void onDeleteShieldReq(const engine::Value& record);
+    // A block list; the mail's (type 0) shows in its dialog.
+    void onShieldInfo(const engine::Value& list);
     void onLaterPersonResp(const engine::Value& reply);
 
     void onMailInfo(const engine::Value& counts);

@@ -182,7 +182,8 @@ std::optional<Value> DevChatRules::answer(const DevCall& call) {
         if (!held && list.size() >= BLOCK_CAP) return rs(NOT_ALLOWED);
         if (!held)
             list.push_back(
-                Value::map({{"playerId", info["playerId"]}, {"name", info["name"]}, {"iconId", info["iconId"]}}));
+                Value::map({{"playerId", info["playerId"]}, {"name", info["name"]}, {"iconId", info["iconId"]},
+                            {"level", info["level"]}}));
         return rs(0);
     }
     case 140006:

@@ -15,6 +15,7 @@ using engine::Value;
 
 void MailActionPanel::registerEvents() {
     addTouchEventListener(child("friendBtn"), take<&MailActionPanel::onFriendTap>());
+    addTouchEventListener(child("badBtn"), take<&MailActionPanel::onShieldTap>());
     addTouchEventListener(child("littleBtn"), take<&MailActionPanel::onDeleteAllTap>());
     addTouchEventListener(child("writeBtn"), take<&MailActionPanel::onWriteTap>());
 }
@@ -42,6 +43,11 @@ void MailActionPanel::onFriendTap() {
     GC_PANEL_GUARD();
     dispatchEvent(MailEvent::SHOW_OTHER_EVENT, Value(std::string(ModuleName::FriendModule)));
     dispatchEvent(MailEvent::HIDE_SELF_EVENT, Value::map());
+}
+
+void MailActionPanel::onShieldTap() {
+    GC_PANEL_GUARD();
+    dispatchEvent(MailEvent::SHIELD_MAIL_REQ, Value::map({{"type", MAIL_BLOCK}}));
 }
 
 void MailActionPanel::onDeleteAllTap() {

@@ -1,7 +1,8 @@
 #pragma once
 // The strip under the mail lists: how many mails of the current kind there
 // are and how many are unread (also that tab's badge), and the actions:
-// friends (opens the friends window and closes this one), delete every mail
+// friends (opens the friends window and closes this one), the mail block
+// list (shown in its dialog when it arrives), delete every mail
 // of the current kind after a confirmation, and write (the composer in
 // place of the lists).
 #include <cstdint>
@@ -17,6 +18,7 @@ public:
     static constexpr const char* NAME = "MailActionPanel";
     static constexpr int NOTHING_TO_DELETE_TEXT = 1201;
     static constexpr int DELETE_ALL_TEXT = 1205;
+    static constexpr int64_t MAIL_BLOCK = 0;
 
     MailActionPanel(framework::BasicView& view, const std::string& name)
         : BasicPanel(view, name, engine::Value(), nullptr, false, "MailActionPanel") {}
@@ -36,6 +38,7 @@ public:
     }
 
     void onFriendTap();
+    void onShieldTap();
     void onDeleteAllTap();
     void onDeleteAllConfirmed();
     void onWriteTap();

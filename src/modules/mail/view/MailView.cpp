@@ -12,6 +12,7 @@
 #include "modules/mail/panel/MailPanel.h"
 #include "modules/mail/panel/MailReportInfoPanel.h"
 #include "modules/mail/panel/MailSelectFriendPanel.h"
+#include "modules/mail/panel/MailShieldPanel.h"
 
 namespace game {
 
@@ -26,6 +27,7 @@ void MailView::registerPanels() {
     registerPanel<MailActionPanel>();
     registerPanel<MailDetailPanel>();
     registerPanel<MailSelectFriendPanel>();
+    registerPanel<MailShieldPanel>();
     registerPanel<MailReportInfoPanel>();
 }
 
@@ -80,6 +82,13 @@ void MailView::onMailInfo(const Value& counts) {
 void MailView::onLaterPersonResp(const Value& infos) {
     if (isPanelShown(MailSelectFriendPanel::NAME))
         static_cast<MailSelectFriendPanel*>(getPanel(MailSelectFriendPanel::NAME))->onLaterPersonResp(infos);
+}
+
+void MailView::onShieldInfoResp(const Value& list) {
+    auto* dialog = static_cast<MailShieldPanel*>(getPanel(MailShieldPanel::NAME));
+    if (!dialog) return;
+    if (!dialog->isVisible()) dialog->show();
+    dialog->onShieldInfoResp(list);
 }
 
 void MailView::onContactResp(const Value& reply) {

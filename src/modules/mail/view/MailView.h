@@ -31,6 +31,8 @@ public:
     void onContactResp(const engine::Value& reply);
     // The recent contacts, for the picker while it is shown.
     void onLaterPersonResp(const engine::Value& infos);
+    // The mail block list, shown in its dialog.
+    void onShieldInfoResp(const engine::Value& list);
     // A mail's detail opens in the panel of its kind.
     void showDetail(const engine::Value& info, bool closeModule = false);
     void onReadMailResp(const engine::Value& reply);
