@@ -72,6 +72,10 @@ void PersonInfoModule::initModule() {
     addEventListener(Value(ROLE_MODULE), Value(PRESTIGE_CMD),
                      Callback::of<&PersonInfoModule::onPrestigeResp>(this));
 
+    addProxyEventListener(std::string(GameProxys::Building), std::string(AppEvent::PROXY_BUILDING_MULT_UPDATE),
+                          Callback::of<&PersonInfoModule::onBuildingUpdate>(this));
+    addProxyEventListener(std::string(GameProxys::Building), std::string(AppEvent::BUILDING_AUTO_UPGRATE),
+                          Callback::of<&PersonInfoModule::onAutoUpgrateUpdate>(this));
     addProxyEventListener(std::string(GameProxys::Role),
                           std::string(AppEvent::PROXY_UPDATE_ROLE_INFO),
                           Callback::of<&PersonInfoModule::onRoleInfoUpdate>(this));
@@ -131,6 +135,10 @@ void PersonInfoModule::onBuildUpgradeReq(const Value& record) {
         default: break;
     }
 }
+
+void PersonInfoModule::onBuildingUpdate() { getPersonInfoView()->onBuildingUpdate(); }
+
+void PersonInfoModule::onAutoUpgrateUpdate(const Value& n) { getPersonInfoView()->onAutoUpgrateUpdate(n.asInt()); }
 
 void PersonInfoModule::onBuildBuyVipReq() {
     if (auto* buildings = proxy<BuildingProxy>()) buildings->buyVipBuilding();

@@ -29,6 +29,8 @@ public:
     void onItemSkillReq(const engine::Value& record);
     void onBuildUpgradeReq(const engine::Value& record);
     void onBuildBuyVipReq();
+    void onBuildingUpdate();
+    void onAutoUpgrateUpdate(const engine::Value& n);
     void onEnergyReq();
 
     void onRankResp(const engine::Value& reply);

@@ -103,7 +103,8 @@ engine::Widget* FightingCapMainPanel::getRow(int64_t type) {
     return nullptr;
 }
 
-Value FightingCapMainPanel::advice(const ConfigRow& row, double percent) const {
+Value FightingCapMainPanel::advice(const ConfigRow& row, double percent) {
+    GC_PANEL_GUARD(Value::list());
     const FightingCapSnapshot& s = _snapshot;
     const int64_t type = row.getInt("type");
     const bool full = percent >= 100;

@@ -63,7 +63,7 @@ public:
 
 private:
     // The advice segments of a row at its percentage.
-    engine::Value advice(const ConfigRow& row, double percent) const;
+    engine::Value advice(const ConfigRow& row, double percent);
 
     std::vector<int64_t> _rowIds;  // the shown rows' keys, in order
     engine::ListView* _listView = nullptr;

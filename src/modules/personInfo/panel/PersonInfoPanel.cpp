@@ -1,6 +1,7 @@
 #include "modules/personInfo/panel/PersonInfoPanel.h"
 
 #include "game/GameOf.h"
+#include "modules/personInfo/panel/PersonInfoBuildPanel.h"
 #include "modules/personInfo/panel/PersonInfoDetailsPanel.h"
 #include "modules/personInfo/panel/PersonInfoSkillPanel.h"
 #include "modules/personInfo/view/PersonInfoView.h"
@@ -20,6 +21,7 @@ void PersonInfoPanel::initPanel() {
         _tabs = engine::make<component::UITabControl>(game->uiServices(), *this);
         _tabs->addTabPanel(PersonInfoDetailsPanel::NAME, getTextWord(DETAILS_TAB_TEXT));
         _tabs->addTabPanel(PersonInfoSkillPanel::NAME, getTextWord(SKILL_TAB_TEXT));
+        _tabs->addTabPanel(PersonInfoBuildPanel::NAME, getTextWord(BUILD_TAB_TEXT));
         _tabs->setTabSelectByName(PersonInfoDetailsPanel::NAME);
     }
 }

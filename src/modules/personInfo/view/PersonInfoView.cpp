@@ -1,6 +1,7 @@
 #include "modules/personInfo/view/PersonInfoView.h"
 
 #include "modules/personInfo/event/PersonInfoEvent.h"
+#include "modules/personInfo/panel/PersonInfoBuildPanel.h"
 #include "modules/personInfo/panel/PersonInfoDetailsPanel.h"
 #include "modules/personInfo/panel/PersonInfoMRRewardPanel.h"
 #include "modules/personInfo/panel/PersonInfoPanel.h"
@@ -14,6 +15,7 @@ void PersonInfoView::registerPanels() {
     registerPanel<PersonInfoPanel>();
     registerPanel<PersonInfoDetailsPanel>();
     registerPanel<PersonInfoSkillPanel>();
+    registerPanel<PersonInfoBuildPanel>();
     registerPanel<PersonInfoMRRewardPanel>();
 }
 
@@ -74,6 +76,18 @@ void PersonInfoView::setFirstPanelShow() { getPersonInfoPanel()->selectDetailsTa
 void PersonInfoView::onUpdateRoleInfo() {
     if (auto* details = builtPanel<PersonInfoDetailsPanel>()) details->onUpdateDetailsInfo();
     if (auto* skills = builtPanel<PersonInfoSkillPanel>()) skills->onUpdateSkillInfo();
+    if (auto* buildings = builtPanel<PersonInfoBuildPanel>(); buildings && buildings->isVisible())
+        buildings->onUpdateBuildInfo();
+}
+
+void PersonInfoView::onBuildingUpdate() {
+    if (auto* buildings = builtPanel<PersonInfoBuildPanel>(); buildings && buildings->isVisible())
+        buildings->buildingUpdateResp();
+}
+
+void PersonInfoView::onAutoUpgrateUpdate(int64_t n) {
+    if (auto* buildings = builtPanel<PersonInfoBuildPanel>(); buildings && buildings->isVisible())
+        buildings->onAutoUpgrateUpdate(n);
 }
 
 void PersonInfoView::onItemInfoUpdate() {

@@ -35,6 +35,10 @@ public:
 
     // Refreshes from the module.
     void onUpdateRoleInfo();
+    // The buildings tab, when shown: the building list changed, or the
+    // auto-upgrade (1 time bought, 2 switched).
+    void onBuildingUpdate();
+    void onAutoUpgrateUpdate(int64_t n);
     void onItemInfoUpdate();
     // The skill store's event: its first element is the command that caused it.
     void onSkillInfoUpdate(const engine::Value& list);
