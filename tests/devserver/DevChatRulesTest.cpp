@@ -101,6 +101,31 @@ TEST_F(DevChatRulesTest, TheScriptedMembersOfALegionTalkNowAndThen) {
     EXPECT_EQ(heard().size(), 1u) << "once in a while only";
 }
 
+TEST_F(DevChatRulesTest, ACardCarriesEveryFigureTheCardShows) {
+    struct Case {
+        const char* what;
+        Value ask;
+        const char* name;
+        int64_t level;
+        const char* legion;
+    } cases[] = {
+        {"a scripted city's owner", Value::map({{"playerId", Value(DevRole::idBytes(9011))}}), "张辽", 12, "虎豹骑"},
+        {"a scripted player without a city", Value::map({{"name", "貂蝉"}}), "貂蝉", 10, ""},
+        {"a role", Value::map({{"playerId", id2}}), "关羽", -1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Value info = call(c1, 14, 140001, c.ask)["info"];
+        EXPECT_EQ(info["name"], Value(c.name));
+        if (c.level >= 0) {
+            EXPECT_EQ(info["level"], Value(c.level));
+        }
+        EXPECT_EQ(info["legion"], Value(c.legion));
+        for (const char* field : {"iconId", "capacity", "militaryRank", "boom", "boomUpLimit", "cityIcon"})
+            EXPECT_TRUE(info.has(field)) << field;
+    }
+}
+
 TEST_F(DevChatRulesTest, EachKindHasItsOwnBlockList) {
     const Value scripted = Value(DevRole::idBytes(9001));
     EXPECT_EQ(call(c1, 14, 140005, Value::map({{"type", 1}, {"playerId", scripted}}))["rs"].asInt(), 0);

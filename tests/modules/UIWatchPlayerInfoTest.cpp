@@ -199,6 +199,7 @@ TEST_F(UIWatchPlayerInfoTest, EachButtonHandsThePlayerOnAndHidesTheCard) {
         bool fromMail, friendBefore;
         std::string tapped;
         std::vector<std::string> calls;
+        std::string legion = "西凉铁骑";  // the player's own
     } cases[] = {
         {"add a stranger", false, Value(), false, false, "friendBtn", {"Friend.addFriendReq " + id}},
         {"remove a friend", true, Value(), false, true, "rankPanel/friendBtn", {"Friend.removeFriendReq " + id}},
@@ -212,14 +213,16 @@ TEST_F(UIWatchPlayerInfoTest, EachButtonHandsThePlayerOnAndHidesTheCard) {
          {R"(Chat.enterWriteMsg {"moduleName":"MailModule","extraMsg":{"type":"writeMail","isCloseModule":true,"name":"张辽"}})"}},
         {"bookmark a city", std::nullopt, city(110, 102), false, false, "collectBtn", {"collect 110,102 张辽"}},
         {"attack a city", std::nullopt, city(110, 102), false, false, "attackBtn", {"attack 110,102"}},
+        {"garrison a city of the own legion", std::nullopt, city(110, 102), false, false, "attackBtn",
+         {"garrison 110,102"}, "虎豹骑"},
         {"spy on a city", std::nullopt, city(110, 102), false, false, "spyBtn", {"spy 110,102"}},
         {"back to the own city", std::nullopt, city(HOME_X, HOME_Y), false, false, "cityBtn", {"show MainSceneModule"}},
         {"to the legion base", std::nullopt, city(HOME_X, HOME_Y), false, false, "legionBtn",
          {"show LegionSceneModule"}},
     };
-    joinLegion("西凉铁骑");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        joinLegion(c.legion);
         auto& friends = *dynamic_cast<modulestest::FakeFriend*>(game->getProxy("Friend"));
         friends.friends = c.friendBefore ? Value::list({info()}) : Value::list();
         make(c.isRank);
