@@ -80,12 +80,48 @@ TEST_F(PersonInfoBuildPanelTest, AShortResourceGreysTheRowUntilTheResourcesComeW
 
 TEST_F(PersonInfoBuildPanelTest, WithinTheFreeTimeTheSpeedUpButtonFinishesForFree) {
     // A VIP 0 player finishes upgrades of up to 300 seconds for free.
-    loginWith({buildingRecord(1, 1, 5), buildingRecord(4, 8, 3, 300), buildingRecord(4, 9, 3, 301)});
+    loginWith({buildingRecord(1, 1, 5), buildingRecord(4, 8, 3, 300), buildingRecord(4, 9, 3, 400)});
     EXPECT_EQ(button(4, 8, "speedBtn")->getTitleText(), word(Panel::FREE_TEXT));
-    EXPECT_EQ(button(4, 9, "speedBtn")->getTitleText(), word(Panel::SPEED_TEXT));
+    EXPECT_EQ(button(4, 9, "speedBtn")->getTitleText(), word(Panel::SPEED_TEXT)) << "no legion to ask";
     tap(button(4, 8, "speedBtn"));
     step(0.25);
     EXPECT_EQ(sent(280004), std::vector<std::string>{R"({"buildingType":4,"index":8,"useType":1})"});
+}
+
+TEST_F(PersonInfoBuildPanelTest, PastTheFreeTimeAPlayerInALegionAsksItForHelpFirst) {
+    // The help list and the legion asked at login are answered, so the
+    // client's send window has room for the request.
+    for (auto [module, command] : {std::pair{28, 280015}, std::pair{22, 220200}})
+        gameServer.answer(module, command, [this, module, command](const testsupport::TestGameServer::Message&, const Value&) {
+            return std::vector{gameServer.message(module, command, Value::map({{"rs", 0}}))};
+        });
+    addModule("RechargeModule");
+    start();
+    Value actor = actorRecord("赵云");
+    actor.set("legionId", std::string("\x07\0\0\0\0\0\0\0", 8));
+    game->netChannel().deliver(
+        2, 20000,
+        Value::map({{"actorInfo", actor}, {"buildingInfos", buildingList({buildingRecord(1, 1, 5), buildingRecord(4, 9, 3, 400)})}}));
+    step(0.5);
+    openCommander(Panel::NAME);
+    forgetSent();
+    EXPECT_EQ(button(4, 9, "speedBtn")->getTitleText(), word(Panel::HELP_TEXT));
+    tap(button(4, 9, "speedBtn"));
+    step(0.25);
+    EXPECT_EQ(sent(280017).size(), 1u);
+    EXPECT_TRUE(sent(280004).empty());
+}
+
+TEST_F(PersonInfoBuildPanelTest, TheGoldIsGreenFromTheAutoUpgradePrice) {
+    for (int64_t gold : {238, 237}) {
+        SCOPED_TRACE(gold);
+        loginWith({buildingRecord(1, 1, 5)}, {{P::POWER_gold, gold}});
+        auto* number = tab().child<engine::Text>("autoPanel/goldNum");
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(number->getString(), std::to_string(gold));
+        EXPECT_EQ(number->getTextColor().g, gold >= 238 ? 239 : 62);
+        endRun();
+    }
 }
 
 TEST_F(PersonInfoBuildPanelTest, TheSwitchWithNoTimeLeftOffersThePurchase) {
