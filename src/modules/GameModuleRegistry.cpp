@@ -60,6 +60,7 @@
 #include "modules/partsWarehouse/PartsWarehouseModule.h"
 #include "modules/personInfo/PersonInfoModule.h"
 #include "modules/popularSupport/PopularSupportModule.h"
+#include "modules/pullBarActivity/PullBarActivityModule.h"
 #include "modules/recharge/RechargeModule.h"
 #include "modules/redPacket/RedPacketModule.h"
 #include "modules/region/RegionModule.h"
@@ -118,6 +119,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["HeroGetModule"] = factoryOf<HeroGetModule>();
     setup.modules["OpenServerGiftModule"] = factoryOf<OpenServerGiftModule>();
     setup.modules["PopularSupportModule"] = factoryOf<PopularSupportModule>();
+    setup.modules["PullBarActivityModule"] = factoryOf<PullBarActivityModule>();
     setup.modules["RedPacketModule"] = factoryOf<RedPacketModule>();
     setup.modules["TigerMachineModule"] = factoryOf<TigerMachineModule>();
     setup.modules["UnlockModule"] = factoryOf<UnlockModule>();

@@ -1,0 +1,111 @@
+// The slot machine over the real stores: the free pull with no question and
+// no price, a ten-pull's one combination on the reels and its rewards ten
+// times over, the ten-pull box ticked again after a ten-pull, and the reward
+// table of a group.
+#include "modules/pullBarActivity/panel/PullBarActivityPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ActivityScreenFixture.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+#include "game/proxy/ActivityProxy.h"
+#include "modules/pullBarActivity/PullBarActivityModule.h"
+#include "modules/pullBarActivity/panel/PullBarInfo.h"
+#include "modules/pullBarActivity/view/PullBarActivityView.h"
+
+namespace entrytest {
+namespace {
+
+using engine::Value;
+
+constexpr int64_t ACTIVITY = 4001, EFFECT = 7;
+constexpr int GOLD = 206;
+
+Value labaInfo(int64_t free, int64_t type, int64_t combination) {
+    return Value::map({{"id", EFFECT}, {"activityId", ACTIVITY}, {"free", free}, {"type", type}, {"price", 50},
+                       {"tenPrice", 450}, {"startTime", ActivityScreenFixture::ACTIVITY_START}, {"endTime", ActivityScreenFixture::ACTIVITY_END},
+                       {"rewardgroup", 102}, {"rewardgroupId", combination}});
+}
+
+struct PullBarActivityTest : ActivityScreenFixture {
+    game::PullBarActivityPanel& open(const Value& laba, int64_t gold = 10000) {
+        addModule("RechargeModule");
+        start();
+        const Value record = Value::map({{"activityId", ACTIVITY}, {"uitype", 101}, {"effectId", EFFECT}, {"info", "拉霸赢大奖"},
+                                         {"startTime", ActivityScreenFixture::ACTIVITY_START}, {"endTime", ActivityScreenFixture::ACTIVITY_END}});
+        game->netChannel().deliver(2, 20000,
+                                   Value::map({{"actorInfo", actorRecord("赵云", {{GOLD, gold}})},
+                                               {"buildingInfos", buildingList({buildingRecord(1, 1, 5)})},
+                                               {"limitActivitys", Value::list({record})}}));
+        step(0.5);
+        game->netChannel().deliver(23, 230003, Value::map({{"rs", 0}, {"labaInfo", laba}}));
+        step(0.2);
+        dynamic_cast<game::ActivityProxy*>(game->getProxy("Activity"))->setCurActivityData(record);
+        openModule("PullBarActivityModule");
+        step(0.5);
+        return panel();
+    }
+    game::PullBarActivityPanel& panel() {
+        auto* module = dynamic_cast<game::PullBarActivityModule*>(state()->getModule("PullBarActivityModule"));
+        return *module->getPullBarActivityView()->getPullBarActivityPanel();
+    }
+    std::string price() { return panel().child<engine::Text>("bottom/drawBtn/num")->getString(); }
+    bool boxShown() { return panel().child("Image_14/choiceType")->isVisible(); }
+};
+
+TEST_F(PullBarActivityTest, TheFreePullGoesAtOnceWithNoPrice) {
+    game::PullBarActivityPanel& machine = open(labaInfo(1, 1, 21));
+    ASSERT_TRUE(machine.isVisible());
+    EXPECT_FALSE(boxShown());
+    EXPECT_EQ(price(), "0");
+    tap(machine.child("bottom/drawBtn"));
+    step(0.2);
+    EXPECT_EQ(sent(230003).back(), R"({"activityId":4001,"type":1})");
+    EXPECT_EQ(boxText(), "") << "no question";
+}
+
+TEST_F(PullBarActivityTest, ATenPullShowsOneCombinationAndTenTimesItsRewards) {
+    game::PullBarActivityPanel& machine = open(labaInfo(0, 2, 21));
+    EXPECT_TRUE(boxShown());
+    EXPECT_EQ(price(), "50");
+    auto* box = machine.child<engine::CheckBox>("Image_14/choiceType");
+    box->setSelected(true);
+    tap(box);
+    EXPECT_EQ(price(), "450");
+    step(0.5);
+    tap(machine.child("bottom/drawBtn"));
+    step(0.5);
+    tapBox("okBtn");
+    step(0.2);
+    EXPECT_EQ(sent(230003).back(), R"({"activityId":4001,"type":10})");
+    // Row 21 of group 102 is three of symbol 1, paid by FixRewardConfig 521.
+    game->netChannel().deliver(23, 230003, Value::map({{"rs", 0}, {"labaInfo", labaInfo(0, 10, 21)}}));
+    step(2);
+    const auto symbols = machine.getShownSymbols();
+    EXPECT_EQ(std::count(symbols.begin(), symbols.end(), 1), 3);
+    const Value rewards = machine.getShownRewards();
+    ASSERT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(rewards[0]["typeid"].asInt(), 206);
+    EXPECT_EQ(rewards[0]["num"].asInt(), 1000) << "100 gold ten times";
+    EXPECT_TRUE(box->isSelected()) << "a ten-pull leaves the box ticked";
+    stage.render("PullBarActivityPanel");
+}
+
+TEST_F(PullBarActivityTest, TheRewardTableListsTheGroupsTwelveRows) {
+    game::PullBarActivityPanel& machine = open(labaInfo(1, 1, 21));
+    tap(machine.child("Image_14/helpBtn"));
+    step(0.5);
+    auto* module = dynamic_cast<game::PullBarActivityModule*>(state()->getModule("PullBarActivityModule"));
+    auto* info = dynamic_cast<game::PullBarInfo*>(module->getPullBarActivityView()->getPanel(game::PullBarInfo::NAME));
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(info->isVisible());
+    EXPECT_EQ(info->getGroup(), 102);
+    EXPECT_EQ(info->child<engine::ListView>("mainPanel/listView")->getItemCount(), 12u);
+}
+
+}  // namespace
+}  // namespace entrytest
