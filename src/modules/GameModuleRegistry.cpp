@@ -8,6 +8,7 @@
 #include "modules/bag/BagModule.h"
 #include "modules/barrack/BarrackModule.h"
 #include "modules/battle/BattleModule.h"
+#include "modules/chargeShare/ChargeShareModule.h"
 #include "modules/chat/ChatModule.h"
 #include "modules/checkTeam/CheckTeamModule.h"
 #include "modules/consigliere/ConsigliereModule.h"
@@ -99,6 +100,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["BagModule"] = factoryOf<BagModule>();
     setup.modules["BarrackModule"] = factoryOf<BarrackModule>();
     setup.modules["BattleModule"] = factoryOf<BattleModule>();
+    setup.modules["ChargeShareModule"] = factoryOf<ChargeShareModule>();
     setup.modules["CheckTeamModule"] = factoryOf<CheckTeamModule>();
     setup.modules["CreateRoleModule"] = factoryOf<CreateRoleModule>();
     setup.modules["DayTurntableModule"] = factoryOf<DayTurntableModule>();
