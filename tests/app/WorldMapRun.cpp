@@ -4,7 +4,11 @@
 
 #include "component/UIWorldBuilding.h"
 #include "engine/input/TouchDispatcher.h"
+#include "modules/battle/BattleModule.h"
+#include "modules/battle/panel/BattleResultPanel.h"
+#include "modules/battle/view/BattleView.h"
 #include "modules/map/MapModule.h"
+#include "modules/map/panel/BanditPanel.h"
 #include "modules/map/view/MapView.h"
 #include "modules/map/view/WorldMap.h"
 #include "support/devserver/DevMapRules.h"
@@ -69,6 +73,33 @@ testsupport::DevRole* toTheMapAroundTheCity(ClientRun& run) {
                !map->isLoading();
     }, 240)) << "the tiles around the named city are drawn";
     return role;
+}
+
+bool beatTheCampBeside(ClientRun& run, testsupport::DevRole& role) {
+    game::WorldMap* map = worldMapLayer(run);
+    component::UIWorldBuilding* camp = map ? campBeside(*map, cityOf(run, role)) : nullptr;
+    if (!camp) return false;
+    tapTile(run, camp);
+    framework::BasicPanel* bandit = mapModule(run)->getMapView()->getPanel(game::BanditPanel::NAME);
+    const auto button = [&](const char* name) { return dynamic_cast<engine::Widget*>(bandit->getStoredWidget(name)); };
+    if (!run.pumpUntil([&] { return bandit->isVisible() && button("fightBtn") && button("fightBtn")->isVisible(); }))
+        return false;
+    run.stepSeconds(1);
+    press(button("maxFightBtn"));
+    run.stepSeconds(1);
+    press(button("fightBtn"));
+    game::BattleModule* battle = nullptr;
+    if (!run.pumpUntil([&] {
+            battle = dynamic_cast<game::BattleModule*>(run.state()->getModule("BattleModule"));
+            return battle && battle->isModuleVisible() && battle->getBattle();
+        }))
+        return false;
+    game::BattleResultPanel& result = *battle->getBattleView()->getBattleResultPanel();
+    if (!run.pumpUntil([&] { return result.isVisible(); }, 60 * 120)) return false;
+    run.stepSeconds(2.5, 1.0 / 60);
+    const bool won = result.child("mainPanel/vImg")->isVisible();
+    press(result.child("mainPanel/exitBtn"));
+    return run.pumpUntil([&] { return !battle->isModuleVisible() && worldMapOnScreen(run); }) && won;
 }
 
 }  // namespace entrytest

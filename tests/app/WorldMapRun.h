@@ -35,5 +35,9 @@ void tapTile(ClientRun& run, const component::UIWorldBuilding* node);
 // From role creation into the city, then by the scene button onto the map
 // around the city, its tiles drawn; the server's role, or null.
 testsupport::DevRole* toTheMapAroundTheCity(ClientRun& run);
+// On the map around the city: the camp beside it is tapped, its set-up
+// attacks with the best line-up, the replay runs to its result and its exit
+// leads back onto the map. Whether the battle was won.
+bool beatTheCampBeside(ClientRun& run, testsupport::DevRole& role);
 
 }  // namespace entrytest

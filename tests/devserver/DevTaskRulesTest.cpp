@@ -94,6 +94,7 @@ TEST_F(DevTaskRulesTest, TheMainLineCountsDeedsAndStatesAndAClaimOpensTheNextQue
     EXPECT_EQ(quest(claimed["taskInfos"], 1, 2)["num"], Value(1));
     EXPECT_EQ(ids(claimed["taskInfos"], 1), (std::vector<int64_t>{1, 101, 201, 2}));
     EXPECT_EQ(pushedAttr(201), 5000 + 3000) << "its own reward";
+    EXPECT_EQ(pushedAttr(110), 3) << "its 300 experience takes a new role past levels 1 and 2";
     EXPECT_EQ(claim(1, 1)["rs"], Value(Rules::BAD_REQUEST)) << "claimed once";
 
     // An upgrade the city finishes counts for every quest that follows upgrades.
@@ -191,7 +192,9 @@ TEST_F(DevTaskRulesTest, TiersAndBoxesOpenOnceTheirPointsAreReached) {
     const int64_t experience = role.attr(101);
     const Value box = call(c, 19, 190004, Value::map({{"id", 2}}));
     EXPECT_EQ(box.toJson(), R"({"rs":0,"id":2})");
-    EXPECT_EQ(pushedAttr(101), experience + 17500) << "an even box adds the level's experience";
+    // An even box adds the level's experience, which takes level 10 past its need and those of 11 and 12.
+    EXPECT_EQ(pushedAttr(110), 13);
+    EXPECT_EQ(pushedAttr(101), experience + 17500 - 2300 - 3557 - 5502);
     EXPECT_EQ(call(c, 19, 190004, Value::map({{"id", 2}}))["rs"], Value(Rules::BAD_REQUEST)) << "opened once";
     EXPECT_EQ(call(c, 19, 190004, Value::map({{"id", 11}}))["rs"], Value(Rules::BAD_REQUEST));
 

@@ -11,7 +11,7 @@
 namespace testsupport {
 namespace {
 
-constexpr int VIP_LEVEL = 114, GOLD = 206;
+constexpr int EXPERIENCE = 101, LEVEL = 110, VIP_LEVEL = 114, GOLD = 206;
 constexpr int ITEM = 401, RESOURCE = 407;
 
 engine::Value pair(int64_t id, int64_t value) {
@@ -52,6 +52,18 @@ void DevRole::setAttr(int id, int64_t value) {
     if (id == GOLD && value < attr(id)) ++deeds.goldSpends;
     _attrs[id] = value;
     _journal.changed(DevJournal::Ledger::Attribute, id);
+    if (id == EXPERIENCE) levelUpByExperience();
+}
+
+void DevRole::levelUpByExperience() {
+    // The top level's row needs nothing: the experience stays there.
+    for (;;) {
+        const int64_t need = _tables.find("CommanderConfig", {{"leve", attr(LEVEL)}})["exp"].asInt();
+        if (need <= 0 || attr(EXPERIENCE) < need) return;
+        _attrs[EXPERIENCE] -= need;
+        _attrs[LEVEL] = attr(LEVEL) + 1;
+        _journal.changed(DevJournal::Ledger::Attribute, LEVEL);
+    }
 }
 
 void DevRole::give(const engine::Value& fixedRewards) {

@@ -43,6 +43,8 @@ public:
     DevDeeds deeds;
 
     int64_t attr(int id) const;
+    // Experience is what the current level has gathered: once it reaches the
+    // level's CommanderConfig need, the role levels up with the rest kept.
     void setAttr(int id, int64_t value);
     int64_t item(int id) const;
     void setItem(int id, int64_t count);
@@ -80,6 +82,8 @@ public:
     engine::Value attrList(const std::set<int>& ids) const;
 
 private:
+    void levelUpByExperience();
+
     DevTables& _tables;
     std::string _account;
     int64_t _number;
