@@ -1,6 +1,7 @@
 #include "modules/GameModuleRegistry.h"
 
 #include "component/shop/ShopDialogOpeners.h"
+#include "modules/activity/ActivityModule.h"
 #include "modules/activityCenter/ActivityCenterModule.h"
 #include "modules/arena/ArenaModule.h"
 #include "modules/arenaMail/ArenaMailModule.h"
@@ -167,6 +168,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["ToolbarModule"] = factoryOf<ToolbarModule>();
     setup.modules["VipBoxModule"] = factoryOf<VipBoxModule>();
     setup.modules["ActivityCenterModule"] = factoryOf<ActivityCenterModule>();
+    setup.modules["ActivityModule"] = factoryOf<ActivityModule>();
     setup.modules["VipRebateModule"] = factoryOf<VipRebateModule>();
     setup.modules["WarehouseModule"] = factoryOf<WarehouseModule>();
     setup.modules["WorldBossModule"] = factoryOf<WorldBossModule>();
