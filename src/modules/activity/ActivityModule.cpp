@@ -44,6 +44,10 @@ void ActivityModule::onHideModule() {
     if (services()) services()->timerManager().remove(Callback::of<&ActivityModule::askRankRefresh>(this), this);
 }
 
+void ActivityModule::onShowOtherHandler(const Value& record) {
+    sendNotification(AppEvent::MODULE_EVENT, AppEvent::MODULE_OPEN_EVENT, record);
+}
+
 void ActivityModule::askRankRefresh() {
     if (auto* activities = proxy<ActivityProxy>()) activities->onTriggerNet230013Req(Value::map());
 }

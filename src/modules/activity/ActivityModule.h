@@ -20,6 +20,8 @@ public:
     void initModule() override;
     void onOpenModule(const engine::Value& data) override;
     void onHideModule() override;
+    // The open record goes on whole: a building goal carries its building.
+    void onShowOtherHandler(const engine::Value& record) override;
     ActivityView* getActivityView() const;
 
     void onGetRewardReq(const engine::Value& record);

@@ -125,7 +125,7 @@ Value DevActivities::record(int64_t activityId, int64_t rank) const {
                                {"title", def.name},
                                {"info", def.info},
                                {"bgIcon", std::to_string(def.uitype)},
-                               {"artIcon", 0},
+                               {"artIcon", 1},
                                {"startTime", _start},
                                {"endTime", end},
                                {"lestime", end - _seen},
