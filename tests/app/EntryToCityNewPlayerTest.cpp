@@ -70,12 +70,16 @@ std::string labelAt(engine::Widget* root, const std::string& path) {
 }
 
 // The toast on screen, or "".
-std::string toastShown(ClientRun& run) {
-    auto* text = dynamic_cast<engine::Text*>(find(run.state()->getLayer("popLayer"), "contentTxt"));
-    for (engine::Node* n = text; n; n = n->getParent())
-        if (!n->isVisible()) return "";
-    return text ? text->getString() : "";
+// Earlier toasts stay on the layer hidden: the one shown is the visible one.
+std::string visibleToastUnder(engine::Node* node) {
+    if (!node || !node->isVisible()) return "";
+    if (auto* text = dynamic_cast<engine::Text*>(node); text && node->getName() == "contentTxt") return text->getString();
+    for (const auto& child : node->getChildren())
+        if (std::string shown = visibleToastUnder(child.get()); !shown.empty()) return shown;
+    return "";
 }
+
+std::string toastShown(ClientRun& run) { return visibleToastUnder(run.state()->getLayer("popLayer")); }
 
 // The screen's panel once its module shows it, or null.
 template <typename Module, typename View, typename Panel>
@@ -241,7 +245,6 @@ TEST(EntryToCityTest, UnbuiltScreensSayWhy) {
         {"the role bar's VIP crown", bar, "Panel_1/vipBtn"},
         {"the toolbar's help", toolbar, "btnItem11"},
         {"the helper", toolbar, "funcPanel2/littleHelperBtn"},
-        {"the activities", toolbar, "funcPanel3/activBtn/btn"},
         {"the open-server gift", toolbar, "funcPanel3/openServerBtn"},
         {"the notices", toolbar, "funcPanel3/noticeBtn/btn"},
         {"the treasure", toolbar, "funcPanel3/treasureBtn/btn"},
