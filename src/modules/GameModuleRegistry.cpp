@@ -3,6 +3,7 @@
 #include "component/shop/ShopDialogOpeners.h"
 #include "modules/activity/ActivityModule.h"
 #include "modules/activityCenter/ActivityCenterModule.h"
+#include "modules/activityRank/ActivityRankModule.h"
 #include "modules/arena/ArenaModule.h"
 #include "modules/arenaMail/ArenaMailModule.h"
 #include "modules/arenaShop/ArenaShopModule.h"
@@ -169,6 +170,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["VipBoxModule"] = factoryOf<VipBoxModule>();
     setup.modules["ActivityCenterModule"] = factoryOf<ActivityCenterModule>();
     setup.modules["ActivityModule"] = factoryOf<ActivityModule>();
+    setup.modules["ActivityRankModule"] = factoryOf<ActivityRankModule>();
     setup.modules["VipRebateModule"] = factoryOf<VipRebateModule>();
     setup.modules["WarehouseModule"] = factoryOf<WarehouseModule>();
     setup.modules["WorldBossModule"] = factoryOf<WorldBossModule>();

@@ -62,6 +62,7 @@ TEST(EntryToCityTest, ActivityRewardClaimed) {
         engine::Widget* claim = rows.empty() ? nullptr : framework::BasicPanel::child(rows[0], "getBtn");
         return claim && claim->isVisible() && claim->isEnabled();
     })) << "the first day's row can be claimed";
+    run.stepSeconds(1);  // the hall's slide ends
     run.stage.render("activity-hall-login-days");
 
     const int64_t gold = role->attr(GOLD);
@@ -80,10 +81,10 @@ TEST(EntryToCityTest, ActivityRewardClaimed) {
     ASSERT_TRUE(run.pumpUntil([&] { return hall->getCodeField() != nullptr; }));
     hall->getCodeField()->setText(testsupport::DevGiftCodeRules::CODE);
     run.stepSeconds(1);
+    run.stage.render("activity-hall-gift-code");
     const int64_t before = role->attr(GOLD);
     press(hall->child<engine::Widget>("Panel_bg/bgImg10/getBtn"));
     ASSERT_TRUE(run.pumpUntil([&] { return role->attr(GOLD) == before + 100; })) << "the code's reward";
-    run.stage.render("activity-hall-gift-code");
 
     run.stepSeconds(1);
     press(dynamic_cast<engine::Widget*>(hall->getCloseBtn()));
