@@ -36,6 +36,7 @@
 #include "support/devserver/DevSystemRules.h"
 #include "support/devserver/DevTaskRules.h"
 #include "support/devserver/DevVipRules.h"
+#include "support/devserver/DevWarlordsRules.h"
 #include "support/devserver/DevWorld.h"
 #include "support/devserver/DevWorldBossRules.h"
 #include "support/devserver/DevWorldRules.h"
@@ -84,6 +85,7 @@ DevRuleRegistry::DevRuleRegistry(const DevServices& services) : _services(servic
     add(30, std::make_unique<DevHeroRules>(services.tables));
     add(31, std::make_unique<DevBattleActivityRules>());
     add(32, std::make_unique<DevWorldBossRules>(services));
+    add(33, std::make_unique<DevWarlordsRules>(services));
     add(34, std::make_unique<DevBanditRules>(services));
 }
 
