@@ -79,6 +79,7 @@
 #include "modules/unlock/UnlockModule.h"
 #include "modules/vipBox/VipBoxModule.h"
 #include "modules/vipRebate/VipRebateModule.h"
+#include "modules/warlords/WarlordsModule.h"
 #include "modules/warehouse/WarehouseModule.h"
 #include "modules/worldBoss/WorldBossModule.h"
 
@@ -172,6 +173,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["ActivityModule"] = factoryOf<ActivityModule>();
     setup.modules["ActivityRankModule"] = factoryOf<ActivityRankModule>();
     setup.modules["VipRebateModule"] = factoryOf<VipRebateModule>();
+    setup.modules["WarlordsModule"] = factoryOf<WarlordsModule>();
     setup.modules["WarehouseModule"] = factoryOf<WarehouseModule>();
     setup.modules["WorldBossModule"] = factoryOf<WorldBossModule>();
     setup.downloader = [](GameBaseState& state) { return std::make_unique<UIDownloading>(state); };
