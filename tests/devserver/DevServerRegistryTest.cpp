@@ -88,8 +88,8 @@ TEST_F(DevServerRegistryTest, AModuleHoldsSeveralRulesFilesAndACommandAnsweredTw
          "devserver: module 5 command 50000 is answered twice"},
         {"a file naming the second file's command", 5, {50099},
          "devserver: module 5 command 50099 is answered twice"},
-        {"a file naming a command twice itself", 33, {330001, 330001},
-         "devserver: module 33 command 330001 is answered twice"},
+        {"a file naming a command twice itself", 18, {180001, 180001},
+         "devserver: module 18 command 180001 is answered twice"},
     };
     std::vector<FeatureRules*> taken;
     for (const Case& k : cases) {
@@ -115,7 +115,7 @@ TEST_F(DevServerRegistryTest, AModuleHoldsSeveralRulesFilesAndACommandAnsweredTw
     EXPECT_EQ(registry.find(5, 50001), battles);
     EXPECT_EQ(registry.find(5, 50098), nullptr) << "a refused file answers none of its commands";
     EXPECT_EQ(registry.find(31, 310002), nullptr);
-    EXPECT_EQ(registry.find(33, 330001), nullptr);
+    EXPECT_EQ(registry.find(18, 180001), nullptr);
 
     testsupport::DevRole& role = registry.newRole("newcomer", 0);
     for (FeatureRules* file : taken) EXPECT_EQ(file->madeFor, std::vector<std::string>{"newcomer"});
