@@ -80,6 +80,7 @@
 #include "modules/vipBox/VipBoxModule.h"
 #include "modules/vipRebate/VipRebateModule.h"
 #include "modules/warlords/WarlordsModule.h"
+#include "modules/warlordsRank/WarlordsRankModule.h"
 #include "modules/warehouse/WarehouseModule.h"
 #include "modules/worldBoss/WorldBossModule.h"
 
@@ -174,6 +175,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["ActivityRankModule"] = factoryOf<ActivityRankModule>();
     setup.modules["VipRebateModule"] = factoryOf<VipRebateModule>();
     setup.modules["WarlordsModule"] = factoryOf<WarlordsModule>();
+    setup.modules["WarlordsRankModule"] = factoryOf<WarlordsRankModule>();
     setup.modules["WarehouseModule"] = factoryOf<WarehouseModule>();
     setup.modules["WorldBossModule"] = factoryOf<WorldBossModule>();
     setup.downloader = [](GameBaseState& state) { return std::make_unique<UIDownloading>(state); };

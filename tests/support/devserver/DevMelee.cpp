@@ -288,7 +288,7 @@ Value DevMelee::legionRanks() const {
         int64_t capacity = 0;
         for (const Entry& e : side->entries) capacity += e.capacity;
         out.push(Value::map({{"rank", side->rank}, {"name", side->name}, {"level", side->level},
-                             {"wins", static_cast<int64_t>(side->entries.size())}, {"capacity", capacity}}));
+                             {"memberNum", static_cast<int64_t>(side->entries.size())}, {"capacity", capacity}}));
     }
     return out;
 }

@@ -74,7 +74,8 @@ public:
     // The reports a list holds for a reader: 1 all, 2 his legion's, 3 his own.
     engine::Value reports(int list, uint64_t legionId, uint64_t playerId) const;
     engine::Value combatProgress(double now) const;
-    // {rank, name, legionName, level, wins, capacity} by best streak, and legions by place.
+    // {rank, name, legionName, level, wins, capacity} by best streak, and
+    // {rank, name, level, memberNum, capacity} of the legions by place.
     engine::Value memberRanks() const;
     engine::Value legionRanks() const;
     const engine::Value* battle(int64_t id) const;

@@ -21,6 +21,8 @@ DevMelee& meleeOf(DevStates& world, DevWorld& owner, DevTables& tables) {
     return world.add<DevMelee>(owner, tables);
 }
 
+constexpr int64_t MEMBER_REWARDS = 1, LEGION_REWARDS = 2;  // CRankingRewardConfig groups
+
 int64_t whole(double seconds) { return static_cast<int64_t>(std::ceil(seconds)); }
 
 }  // namespace
@@ -92,7 +94,8 @@ std::optional<Value> DevWarlordsRules::answer(const DevCall& call) {
             Value own = Value::map({{"rank", 0}, {"name", mine}});
             for (const Value& row : ranks.items())
                 if (row["name"].asText() == mine) own = row;
-            return Value::map({{"rs", 0}, {"rankingreward", Value::list()}, {"myInfos", own}, {"memberInfos", ranks}});
+            return Value::map({{"rs", 0}, {"rankingreward", call.cmdId == 330007 ? MEMBER_REWARDS : LEGION_REWARDS},
+                               {"myInfos", own}, {"memberInfos", ranks}});
         }
         default: return std::nullopt;
     }

@@ -10,9 +10,9 @@
 // 1} cancels and starts the cool-down; 330004 gives the signed-up line-up;
 // 330005 the battlefield: the reports for all, the legion and the role, and
 // the fight's progress; 330007 ranks members by their best streak, 330008
-// legions by their place, each with the role's own line (no reward rows: the
-// rank reward table does not ship); 330009 {battleId} pushes that duel's
-// battle (50000).
+// legions by their place, each with the role's own line and its reward group
+// of CRankingRewardConfig (1 the streaks, 2 the legions); 330009 {battleId}
+// pushes that duel's battle (50000).
 // Refusals change nothing: -1 a bad request, -2 not now, -3 in the cool-down.
 #include <cstdint>
 #include <optional>
