@@ -80,6 +80,7 @@
 #include "modules/vipBox/VipBoxModule.h"
 #include "modules/vipRebate/VipRebateModule.h"
 #include "modules/warlords/WarlordsModule.h"
+#include "modules/warlordsField/WarlordsFieldModule.h"
 #include "modules/warlordsRank/WarlordsRankModule.h"
 #include "modules/warehouse/WarehouseModule.h"
 #include "modules/worldBoss/WorldBossModule.h"
@@ -174,6 +175,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["ActivityModule"] = factoryOf<ActivityModule>();
     setup.modules["ActivityRankModule"] = factoryOf<ActivityRankModule>();
     setup.modules["VipRebateModule"] = factoryOf<VipRebateModule>();
+    setup.modules["WarlordsFieldModule"] = factoryOf<WarlordsFieldModule>();
     setup.modules["WarlordsModule"] = factoryOf<WarlordsModule>();
     setup.modules["WarlordsRankModule"] = factoryOf<WarlordsRankModule>();
     setup.modules["WarehouseModule"] = factoryOf<WarehouseModule>();

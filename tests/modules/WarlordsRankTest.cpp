@@ -103,10 +103,12 @@ TEST_F(WarlordsRankTest, TheRewardPopUpIsRebuiltOnlyForAnotherGroup) {
     EXPECT_EQ(label(rewards, "ListView/Panel_row/rankLab"), "第1名");
     stage.render("WarlordsRankRewardPanel");
     rewards.hide();
+    step(0.5);
     tap(view().getWarlordsRankPerPanel()->child("downPanel/rewardBtn"));
     step(0.5);
     EXPECT_EQ(rewards.builds(), 1) << "the same group draws nothing again";
     rewards.hide();
+    step(0.5);
     legionTab();
     answer(330008, reply(2, Value::map({{"rank", 1}}), Value::list()));
     tap(view().getWarlordsRankLegionPanel()->child("downPanel/rewardBtn"));

@@ -41,6 +41,11 @@ void WarlordsRankRewardPanel::onShowHandler(const Value& group) {
                                               take<&WarlordsRankRewardPanel::renderRow>());
 }
 
+int WarlordsRankRewardPanel::builds() {
+    GC_PANEL_GUARD(0);
+    return _builds;
+}
+
 void WarlordsRankRewardPanel::renderRow(const Value& args) {
     GC_PANEL_GUARD();
     auto* row = dynamic_cast<engine::Widget*>(args.at(1).asObject());

@@ -30,7 +30,8 @@ public:
     void onShowHandler(const engine::Value& group) override;
 
     void renderRow(const engine::Value& args);
-    int builds() const { return _builds; }
+    // How many times the list was built, for the rule that the same group draws nothing.
+    int builds();
 
 private:
     std::optional<engine::Value> _group;
