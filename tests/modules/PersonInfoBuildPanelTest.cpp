@@ -2,8 +2,9 @@
 // upgrades first and shortest first, then idle buildings by level; an idle
 // row greyed while a resource is short turns ready when the resources come,
 // without a rebuild; an upgrade within the VIP free time finishes for free
-// from the speed-up button; the auto-upgrade switch with no time left
-// offers the purchase.
+// from the speed-up button, past it a player in a legion asks it for help
+// once; the gold turns green at the auto-upgrade price; the auto-upgrade
+// switch with no time left offers the purchase.
 #include "modules/personInfo/panel/PersonInfoBuildPanel.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +111,12 @@ TEST_F(PersonInfoBuildPanelTest, PastTheFreeTimeAPlayerInALegionAsksItForHelpFir
     step(0.25);
     EXPECT_EQ(sent(280017).size(), 1u);
     EXPECT_TRUE(sent(280004).empty());
+    game->netChannel().deliver(28, 280017, Value::map({{"rs", 0}, {"index", 9}, {"buildingType", 4}}));
+    step(1.5);  // the tab's one-second refresh
+    EXPECT_EQ(button(4, 9, "speedBtn")->getTitleText(), word(Panel::SPEED_TEXT)) << "help was asked once";
+    tap(button(4, 9, "speedBtn"));
+    step(0.25);
+    EXPECT_EQ(sent(280017).size(), 1u) << "the speed-up dialog instead of asking again";
 }
 
 TEST_F(PersonInfoBuildPanelTest, TheGoldIsGreenFromTheAutoUpgradePrice) {
