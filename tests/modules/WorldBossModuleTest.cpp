@@ -9,6 +9,7 @@
 #include "WorldBossFixture.h"
 #include "engine/text/LabelAtlas.h"
 #include "game/manager/access/SoldierAccess.h"
+#include "game/manager/TimerManager.h"
 #include "game/proxy/BattleProxy.h"
 
 namespace entrytest {
@@ -334,6 +335,30 @@ TEST_F(WorldBossModuleTest, TheOwnBattleIsReplayedWhenTheStrikeEndsAndNeverAfter
         EXPECT_EQ(battlesOpened(), c.replays + 1) << "the hold is disarmed afterwards";
         endRun();
     }
+}
+
+TEST_F(WorldBossModuleTest, TheRankingOpensOnTheFirstAnswerAndRefreshesWhileOpen) {
+    loginBoss();
+    openBoss();
+    deliverBoss();
+    auto refreshing = [this] {
+        return services->timerManager().has(panel().take<&game::WorldBossPanel::sendRankInfoReq>(), &panel());
+    };
+    tapPanel("bottomPanel/rankBtn");
+    EXPECT_EQ(sent(320006), std::vector<std::string>{R"({"monsterId":1})"});
+    EXPECT_TRUE(refreshing());
+    EXPECT_EQ(panel().getRankPanel(), nullptr) << "the popup waits for the answer";
+    deliver(320004, Value::map({{"myRank", 2}, {"nowHp", TOTAL_HP}, {"infos", Value::list()}}));
+    deliver(320006, Value::map({{"rs", 0}, {"rankId", 3},
+                                {"ranks", Value::list({Value::map({{"rank", 1}, {"name", "马超"}, {"level", 40}, {"damage", 90000}}),
+                                                       Value::map({{"rank", 2}, {"name", SELF}, {"level", 30}, {"damage", 12345}})})}}));
+    component::UIRankPanel* ranking = panel().getRankPanel();
+    ASSERT_NE(ranking, nullptr);
+    EXPECT_TRUE(ranking->isVisible());
+    EXPECT_EQ(label("bottomPanel/titleBgImg/descLab"), "当前排名：2");
+    ranking->onCloseTouch();
+    step(0.5);
+    EXPECT_FALSE(refreshing()) << "closing the ranking stops its refresh";
 }
 
 TEST_F(WorldBossModuleTest, TheBossDeathClearsTheStageAndShowsTheKillList) {

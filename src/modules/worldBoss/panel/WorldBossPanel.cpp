@@ -74,6 +74,8 @@ std::string formatted(const std::string& pattern, const Value& arg) {
 }  // namespace
 
 void WorldBossPanel::finalize() {
+    if (_rankPanel) _rankPanel->finalize();
+    _rankPanel = nullptr;
     if (_stage) _stage->finalize();
     _stage = nullptr;
     if (_bossModel) _bossModel->finalize();
@@ -477,9 +479,42 @@ void WorldBossPanel::sendRankInfoReq() {
         store->onTriggerNet320006Req(Value::map({{"monsterId", _activityData["monsterId"]}}));
 }
 
-void WorldBossPanel::updateRankView(const Value& /*reply*/) {
+void WorldBossPanel::updateRankView(const Value& reply) {
     GC_PANEL_GUARD();
     showRank();
+    auto* store = proxy<BattleActivityProxy>();
+    Value rows = Value::list();
+    for (const Value& row : reply["ranks"].items()) {
+        Value shown = row.clone();
+        shown.set("rankValue", row["damage"]);
+        rows.push(shown);
+    }
+    const Value own = Value::map({{"rank", store ? store->getMyRank() : 0}, {"rankValue", _damageText}});
+    const Value record = Value::map({{"rankData", Value::map({{"activityRankInfos", rows}, {"myRankInfo", own}})},
+                                     {"num", _damageText},
+                                     {"rankID", reply["rankId"]},
+                                     {"titleText", getTextWord(RANK_TITLE_TEXT)}});
+    if (_rankPanel) {
+        _rankPanel->updateData(record);
+        return;
+    }
+    Game* game = gameOf(getView().getState());
+    if (!game) return;
+    _rankPanel = engine::make<component::UIRankPanel>(game->uiServices(), getParent(), *this,
+                                                      Callback::bind(this, [this] { onRankPanelClosed(); },
+                                                                     "WorldBossPanel.rankClosed"),
+                                                      record);
+}
+
+void WorldBossPanel::onRankPanelClosed() {
+    GC_PANEL_GUARD();
+    if (Services* services = getView().services())
+        services->timerManager().remove(take<&WorldBossPanel::sendRankInfoReq>(), this);
+}
+
+component::UIRankPanel* WorldBossPanel::getRankPanel() {
+    GC_PANEL_GUARD(nullptr);
+    return _rankPanel.get();
 }
 
 void WorldBossPanel::setTeamIcon(const Value& icon) {

@@ -23,6 +23,7 @@
 #include "component/SpineModel.h"
 #include "component/UICCBLayer.h"
 #include "component/UIParticle.h"
+#include "component/UIRankPanel.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Value.h"
 #include "framework/module/BasicPanel.h"
@@ -96,6 +97,7 @@ public:
     bool isInit();
     int64_t getBattleState();
     WorldBossStage* getStage();
+    component::UIRankPanel* getRankPanel();
 
 private:
     int64_t activityId();
@@ -118,6 +120,7 @@ private:
     void onBossDieEnd();
     void resetData(bool killed);
     void onOwnStrikeEnd();
+    void onRankPanelClosed();
 
     engine::Value _itemData;
     engine::Value _activityData;
@@ -136,6 +139,7 @@ private:
     engine::RefPtr<component::SpineModel> _bossModel;
     engine::RefPtr<component::UICCBLayer> _smoke;
     std::unique_ptr<component::UIParticle> _sparks;
+    engine::RefPtr<component::UIRankPanel> _rankPanel;
 };
 
 }  // namespace game
