@@ -21,6 +21,9 @@ public:
         setup.transports[shelltest::InProcessTransport::NAME] =
             shelltest::InProcessTransport::factory(gameServer);
         setup.transport = shelltest::InProcessTransport::NAME;
+        // A role of level 8 or more asks the hunts' histories with its data:
+        // unanswered, they would hold the send window shut.
+        for (uint32_t cmd : {150000u, 150001u}) gameServer.answer(15, cmd, engine::Value::map({{"rs", 0}}));
     }
     // The transport refers to the server: the game goes first.
     ~CityServerFixture() override {

@@ -92,6 +92,7 @@ TEST_F(LotteryEquipTest, AKindWithFreeDrawsComesToTheFrontAndDrawsWithoutAsking)
     EXPECT_FALSE(shown("downPanel/tenBtn")) << "only kind 3 draws nine";
     EXPECT_EQ(lottery.getNormalPrice(), 0);
 
+    forgetSent();  // the login's history requests
     tap(lottery.child("downPanel/normalBtn"));
     EXPECT_EQ(boxText(), "");
     EXPECT_EQ(sent(150001), std::vector<std::string>{R"({"type":1})"});
