@@ -2,7 +2,8 @@
 // earns, a press refused without enough draws, a draw that brings the slot
 // of the last reward drawn under the pointer however long the wheel turned
 // before the answer, a failed draw that only ends the waiting, and the daily
-// reset that counts the draws again.
+// reset that counts the draws again, and the ranking popup refused while a
+// draw is asked, refreshed by a ranking reply while it shows.
 #include "modules/dayTurntable/panel/DayTurntablePanel.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 
 #include "ActivityScreenFixture.h"
 #include "engine/ui/CheckBox.h"
+#include "component/UIRankPanel.h"
 #include "engine/ui/Text.h"
 #include "game/proxy/ActivityProxy.h"
 #include "modules/dayTurntable/DayTurntableModule.h"
@@ -132,6 +134,40 @@ TEST_F(DayTurntableTest, AFailedDrawEndsTheWaitingAndTheDailyResetCountsAgain) {
     game->netChannel().deliver(3, 30103, Value::map());
     step(0.5);
     EXPECT_EQ(drawsShown(), "2/2") << "the VIP's draws alone";
+}
+
+TEST_F(DayTurntableTest, TheRankingShowsTheScoreAndFollowsEachReply) {
+    game::DayTurntablePanel& wheel = open(0, 0, 0);
+    tap(wheel.child("topPanel/startImg"));
+    step(1);
+    tap(wheel.child("bottomPanel/rankBtn"));
+    EXPECT_EQ(wheel.getRankPopup(), nullptr) << "refused while the draw is asked";
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back(), game::DayTurntablePanel::BUSY);
+    game->netChannel().deliver(23, 230022, Value::map({{"rs", 0}, {"rewards", Value::list({27})}, {"jifen", 24}}));
+    auto rankingReply = [&](int64_t score) {
+        game->netChannel().deliver(
+            23, 230019,
+            Value::map({{"rs", 0}, {"activityId", ACTIVITY},
+                        {"activityRankInfos", Value::list({Value::map({{"rank", 1}, {"name", "赵云"}, {"level", 1}, {"rankValue", score}})})},
+                        {"myRankInfo", Value::map({{"rank", 1}, {"rankValue", score}})}}));
+    };
+    rankingReply(24);
+    step(1);
+    tap(wheel.child("bottomPanel/rankBtn"));
+    step(0.2);
+    component::UIRankPanel* ranking = wheel.getRankPopup();
+    ASSERT_NE(ranking, nullptr);
+    EXPECT_TRUE(ranking->isVisible());
+    auto* score = dynamic_cast<engine::Text*>(ranking->getChildByName("mainPanel/score_label"));
+    ASSERT_NE(score, nullptr);
+    EXPECT_EQ(score->getString(), "24") << "the score of the last draw";
+    game->netChannel().deliver(23, 230022, Value::map({{"rs", 0}, {"rewards", Value::list({21})}, {"jifen", 29}}));
+    rankingReply(29);
+    step(0.5);
+    EXPECT_EQ(score->getString(), "29") << "a ranking reply refreshes the open popup";
+    auto* place = dynamic_cast<engine::Text*>(ranking->getChildByName("mainPanel/count_label"));
+    EXPECT_EQ(place->getString(), "1");
 }
 
 }  // namespace

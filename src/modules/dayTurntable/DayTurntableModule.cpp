@@ -29,6 +29,8 @@ void DayTurntableModule::initModule() {
                           Callback::of<&DayTurntableModule::onDrawResult>(this));
     addProxyEventListener(store, std::string(AppEvent::PROXY_RESET_TTDATA),
                           Callback::of<&DayTurntableModule::onDailyReset>(this));
+    addProxyEventListener(store, std::string(AppEvent::PROXY_ACTIVITY_PARTSGOD_UPDATERANKDATA),
+                          Callback::of<&DayTurntableModule::onRankData>(this));
 }
 
 void DayTurntableModule::onOpenModule(const Value& data) {
@@ -52,5 +54,7 @@ void DayTurntableModule::sendRankReq() {
 void DayTurntableModule::onDrawResult(const Value& rewards) { getDayTurntableView()->onDrawResult(rewards); }
 
 void DayTurntableModule::onDailyReset() { getDayTurntableView()->onDailyReset(); }
+
+void DayTurntableModule::onRankData() { getDayTurntableView()->onRankData(); }
 
 }  // namespace game

@@ -24,6 +24,7 @@ public:
     void sendRankReq();
     void onDrawResult(const engine::Value& rewards);
     void onDailyReset();
+    void onRankData();
 };
 
 }  // namespace game

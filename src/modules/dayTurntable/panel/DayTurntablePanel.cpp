@@ -46,6 +46,8 @@ void DayTurntablePanel::finalize() {
     _icons.clear();
     if (_rewardPopup) _rewardPopup->removeFromParent();
     _rewardPopup = nullptr;
+    if (_rankPopup) _rankPopup->finalize();
+    _rankPopup = nullptr;
     if (_listof) _listof->finalize();
     if (_mars) _mars->finalize();
     _listof.reset();
@@ -71,7 +73,15 @@ void DayTurntablePanel::initPanel() {
     if (auto* w = child("bottomPanel/tipBtn")) addTouchEventListener(w, take<&DayTurntablePanel::onTipTouch>());
 }
 
-void DayTurntablePanel::onShowHandler(const Value& /*data*/) {
+void DayTurntablePanel::onShowHandler(const Value& /*data*/) { resetWheel(); }
+
+void DayTurntablePanel::onRankClosed() {
+    GC_PANEL_GUARD();
+    resetWheel();
+}
+
+void DayTurntablePanel::resetWheel() {
+    GC_PANEL_GUARD();
     if (!_listof) {
         if (engine::Widget* rank = child("bottomPanel/rankBtn")) {
             _listof = std::make_unique<component::UIMovieClip>("rpg-listof");
@@ -367,10 +377,49 @@ void DayTurntablePanel::stopAll() {
     }
 }
 
+component::UIRankPanel* DayTurntablePanel::getRankPopup() {
+    GC_PANEL_GUARD(nullptr);
+    return _rankPopup.get();
+}
+
+Value DayTurntablePanel::rankRecord() {
+    GC_PANEL_GUARD(Value());
+    auto* activities = proxy<ActivityProxy>();
+    Services* services = getView().services();
+    if (!activities || !services) return Value();
+    const int64_t activityId = activities->getCurActivityData()["activityId"].asInt();
+    const Value points = activities->getAllJifen();
+    const ConfigRow row = services->configData().getConfigById("CurrentRankingConfig", Value(_rankingID));
+    const std::string tip = framework::formatPrintf(getTextWord(RANK_TIP_TEXT),
+                                                    {row.get("ntegralcondition"), row.get("levelcondition"), row.get("number")})
+                                .value_or("");
+    return Value::map({{"rankData", activities->getRankInfoById(activityId)},
+                       {"num", points.isNull() ? activities->getTurnTableInfo(activityId)["jifen"] : points},
+                       {"tipText", tip},
+                       {"rankID", _rankingID}});
+}
+
 void DayTurntablePanel::onRankTouch() {
     GC_PANEL_GUARD();
-    // The ranking popup is not built yet: the wheel goes on turning.
-    if (_requesting) showSysMessage(BUSY);
+    Game* game = gameOf(getView().getState());
+    if (!game) return;
+    if (_requesting) {
+        showSysMessage(BUSY);
+        return;
+    }
+    stopAll();
+    if (!_rankPopup) {
+        _rankPopup = engine::make<component::UIRankPanel>(game->uiServices(), getParent(), *this,
+                                                          take<&DayTurntablePanel::onRankClosed>(), rankRecord());
+        _rankPopup->setTitle(true, TITLE_IMAGE, true);
+    } else {
+        _rankPopup->updateData(rankRecord());
+    }
+}
+
+void DayTurntablePanel::onRankData() {
+    GC_PANEL_GUARD();
+    if (_rankPopup && _rankPopup->isVisible()) _rankPopup->updateData(rankRecord());
 }
 
 void DayTurntablePanel::onTipTouch() {

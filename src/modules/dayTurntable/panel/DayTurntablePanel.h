@@ -5,7 +5,8 @@
 // with enough draws asks the server and turns it fast until the answer, then
 // spins it three or four more turns to rest with the slot of the last reward
 // drawn under the pointer, whatever angle the turning had reached, and lists
-// the rewards. Closing and the ranking are refused while a draw is asked.
+// the rewards. Closing and the ranking are refused while a draw is asked; the
+// ranking popup stops the wheel, and closing it sets the wheel turning anew.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "component/UIGetProp.h"
 #include "component/UIIcon.h"
 #include "component/UIMovieClip.h"
+#include "component/UIRankPanel.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Value.h"
 #include "framework/module/BasicPanel.h"
@@ -36,7 +38,8 @@ public:
     static constexpr double IDLE_SPEED = 5;    // degrees a second while idle
     static constexpr double SPIN_SPEED = 400;  // degrees a second while asking and spinning
     static constexpr int64_t DEFAULT_LIMIT = 199;
-    static constexpr int TEN_TEXT = 280000, LOTTERY_TEXT = 280001, ALL_TEXT = 280002, TIP_TEXT = 280004;
+    static constexpr int TEN_TEXT = 280000, LOTTERY_TEXT = 280001, ALL_TEXT = 280002, RANK_TIP_TEXT = 280003,
+                         TIP_TEXT = 280004;
 
     DayTurntablePanel(framework::BasicView& view, const std::string& name)
         : BasicPanel(view, name, engine::Value(true), nullptr, false, "DayTurntablePanel") {}
@@ -53,6 +56,9 @@ public:
     void onStartTouch();
     void onTenTouch();
     void onRankTouch();
+    // A ranking reply: refreshes the ranking popup while it is on screen.
+    void onRankData();
+    void onRankClosed();
     void onTipTouch();
     void idleStep();
     void finalSpin();
@@ -65,6 +71,7 @@ public:
     // The slot (1 to 12) a CurrentRewardConfig row sits in; 1 for a row not on the wheel.
     int slotOf(int64_t rowId);
     component::UIGetProp* getRewardPopup();
+    component::UIRankPanel* getRankPopup();
 
 private:
     void fillWheel(int64_t group);
@@ -72,6 +79,8 @@ private:
     void startIdle();
     void wobble(double step);
     void stopAll();
+    void resetWheel();
+    engine::Value rankRecord();
     engine::Value rewardsOf(const engine::Value& ids);
 
     int64_t _available = 0;
@@ -90,6 +99,7 @@ private:
     std::map<int64_t, int> _slots;
     std::map<const engine::Node*, engine::RefPtr<component::UIIcon>> _icons;
     engine::RefPtr<component::UIGetProp> _rewardPopup;
+    engine::RefPtr<component::UIRankPanel> _rankPopup;
     std::unique_ptr<component::UIMovieClip> _listof;
     std::unique_ptr<component::UIMovieClip> _mars;
 };

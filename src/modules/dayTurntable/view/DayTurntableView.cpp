@@ -26,6 +26,11 @@ void DayTurntableView::onDailyReset() {
     if (panel->isVisible()) panel->count();
 }
 
+void DayTurntableView::onRankData() {
+    DayTurntablePanel* panel = getDayTurntablePanel();
+    if (panel->isVisible()) panel->onRankData();
+}
+
 void DayTurntableView::hideModuleHandler() {
     dispatchEvent(DayTurntableEvent::HIDE_SELF_EVENT, engine::Value::map());
 }

@@ -13,6 +13,7 @@ public:
     DayTurntablePanel* getDayTurntablePanel();
     void onDrawResult(const engine::Value& rewards);
     void onDailyReset();
+    void onRankData();
     void hideModuleHandler();
     void onShowView(const engine::Value& data, std::optional<bool> isInit = std::nullopt,
                     bool refreshShown = false) override;
