@@ -123,7 +123,7 @@ void UIRankPanel::updateData(Value record) {
     auto* role = _owner.proxy<game::RoleAccess>();
     BasicPanel::setText(root, "mainPanel/level_label",
                         std::to_string(role ? role->getRoleAttrValue(game::PlayerPowerDefine::POWER_level) : 0));
-    const Value score = record.has("num") ? record["num"] : mine["rankValue"];
+    const Value score = record["num"].isNull() ? mine["rankValue"] : record["num"];
     BasicPanel::setText(root, "mainPanel/score_label", std::to_string(score.asInt()));
     if (auto* list = BasicPanel::child<engine::ListView>(root, "mainPanel/listView")) {
         const Value rows = ranking["activityRankInfos"].isList() ? ranking["activityRankInfos"] : Value::list();

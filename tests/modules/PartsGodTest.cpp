@@ -9,11 +9,12 @@
 
 #include "ActivityScreenFixture.h"
 #include "component/UIIcon.h"
+#include "component/UIRankPanel.h"
+#include "engine/ui/Text.h"
 #include "game/events/AppEvent.h"
 #include "modules/partsGod/PartsGodModule.h"
 #include "modules/partsGod/panel/PartsGodCreatePanel.h"
 #include "modules/partsGod/view/PartsGodView.h"
-#include "support/LogCapture.h"
 
 namespace entrytest {
 namespace {
@@ -235,23 +236,30 @@ TEST_F(PartsGodTest, TheRankButtonNamesTheConditionsAndTheLatestScore) {
         {{"activityRankInfos", Value::list({Value::map({{"rank", 1}, {"name", "关羽"}, {"rankValue", 96}})})},
          {"myRankInfo", Value::map({{"rank", 0}, {"rankValue", 16}})}});
     activity->ranks.set(std::to_string(ACTIVITY), ranking);
-    game->services().logger().setLevel("INFO");
-    testsupport::LogCapture log(engine::LogLevel::Info);
     const std::string tip = "积分达到500且等级达到10级方可上榜，排行榜显示前20名";
     tap(forging.child(PartsGodCreatePanel::RANK_BTN));
     Value expected = Value::map({{"rankData", ranking}, {"num", Value()}, {"tipText", tip}, {"rankID", 1}});
-    EXPECT_TRUE(log.has("PartsGodCreatePanel: no rank pop-up to open with " + expected.toJson()))
-        << "before any forge the score is the ranking's own";
+    EXPECT_EQ(forging.rankRecord().toJson(), expected.toJson());
+    component::UIRankPanel* popup = forging.getRankPanel();
+    ASSERT_NE(popup, nullptr);
+    const auto score = [&] {
+        auto* label = dynamic_cast<engine::Text*>(popup->getChildByName("mainPanel/score_label"));
+        return label ? label->getString() : "<none>";
+    };
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(score(), "16") << "before any forge the score is the ranking's own";
+    EXPECT_TRUE(popup->getChildByName("mainPanel/tip_btn")->isVisible());
+    popup->onCloseTouch();
 
     forge(PartsGodCreatePanel::ONE_BTN);
     reply({2}, 24);
     run(4);
     tap(forging.child(PartsGodCreatePanel::SURE_BTN));
     run(2);
-    log.clear();
     tap(forging.child(PartsGodCreatePanel::RANK_BTN));
-    expected.set("num", 24);
-    EXPECT_TRUE(log.has("PartsGodCreatePanel: no rank pop-up to open with " + expected.toJson()));
+    EXPECT_EQ(forging.getRankPanel(), popup) << "made once";
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(score(), "24") << "the latest forge's score";
 }
 
 }  // namespace

@@ -50,6 +50,8 @@ void PartsGodCreatePanel::finalize() {
     releaseIcon(_single.icon);
     _single.flash.reset();
     _rankEffect.reset();
+    if (_rankPanel) _rankPanel->finalize();
+    _rankPanel = nullptr;
     _handles.reset();
     dropForgeLoops();
     BasicPanel::finalize();
@@ -256,9 +258,20 @@ Value PartsGodCreatePanel::rankRecord() {
 
 void PartsGodCreatePanel::onRankTouch() {
     GC_PANEL_GUARD();
-    // The activities' rank pop-up is not built yet: say what it would show.
-    framework::logger::info("PartsGodCreatePanel: no rank pop-up to open with %s",
-                            rankRecord().toJson().c_str());
+    if (_rankPanel) {
+        _rankPanel->updateData(rankRecord());
+        return;
+    }
+    Game* game = gameOf(getView().getState());
+    if (!game || !getParent()) return;
+    _rankPanel = engine::make<component::UIRankPanel>(game->uiServices(), getParent(), *this, engine::Callback(),
+                                                      rankRecord());
+    _rankPanel->setTitle(true, RANK_TITLE, true);
+}
+
+component::UIRankPanel* PartsGodCreatePanel::getRankPanel() {
+    GC_PANEL_GUARD(nullptr);
+    return _rankPanel.get();
 }
 
 component::UIIcon* PartsGodCreatePanel::wallIcon(int slot) {

@@ -21,6 +21,7 @@
 
 #include "component/UIIcon.h"
 #include "component/UIMovieClip.h"
+#include "component/UIRankPanel.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Value.h"
@@ -54,6 +55,7 @@ public:
     static constexpr const char* ONE_BTN = "bottom_panel/one_btn";
     static constexpr const char* TEN_BTN = "bottom_panel/ten_btn";
     static constexpr const char* RANK_BTN = "bottom_panel/rank_btn";
+    static constexpr const char* RANK_TITLE = "partsGod";
     static constexpr const char* TARGET = "bottom_panel/targetPanel";
     static constexpr const char* TIP_PANEL = "tipinfo_panel";
     static constexpr const char* SURE_BTN = "Panel_16/sure_btn";
@@ -99,6 +101,8 @@ public:
 
     // What the rank pop-up opens with: {rankData, num, tipText, rankID}.
     engine::Value rankRecord();
+    // The rank pop-up, made on the rank button's first tap.
+    component::UIRankPanel* getRankPanel();
     // The wall's icons 1 to 20 and the reveal slots' (ten-slot 1 to 10, 0 the single one).
     component::UIIcon* wallIcon(int slot);
     component::UIIcon* giftIcon(int slot);
@@ -142,6 +146,7 @@ private:
     engine::Value _request;
     engine::Value _rewardData;
     std::unique_ptr<component::UIMovieClip> _rankEffect;
+    engine::RefPtr<component::UIRankPanel> _rankPanel;
     std::unique_ptr<component::UIMovieClip> _handles;
     std::unique_ptr<component::UIMovieClip> _textureCycle;
     std::unique_ptr<component::UIMovieClip> _handlesCycle;
