@@ -1,6 +1,5 @@
 #include "component/UIWatchPlayerInfo.h"
 
-#include <cstdio>
 
 #include "component/ComponentUtils.h"
 #include "component/UiServices.h"
@@ -24,12 +23,6 @@ using engine::Value;
 namespace {
 
 std::string word(int id) { return std::string(game::TextWords::getTextWord(id).value_or("")); }
-
-std::string cityPicture(int64_t number) {
-    char path[64];
-    std::snprintf(path, sizeof path, UIWatchPlayerInfo::CITY_PICTURE, static_cast<int>(number));
-    return path;
-}
 
 // A full bar once the prosperity reaches its limit, a limit of 0 included.
 double boomPercent(int64_t boom, int64_t limit) {
@@ -144,7 +137,7 @@ void UIWatchPlayerInfo::fill() {
     if (auto* bar = dynamic_cast<engine::LoadingBar*>(getChildByName("boomTrack/boomBar")))
         bar->setPercent(boomPercent(boom, limit));
     if (auto* city = dynamic_cast<engine::ImageView*>(getChildByName("cityImg"))) {
-        const engine::Size size = _services.textures.updateImageView(city, cityPicture(info["cityIcon"].asInt()));
+        const engine::Size size = _services.textures.updateImageView(city, ComponentUtils::getWorldBuildingUrl(info["cityIcon"].asInt()));
         if (size.width > 0) city->setContentSize(size);
     }
     fillButtons(info, _tile);

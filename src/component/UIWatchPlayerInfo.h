@@ -45,7 +45,6 @@ public:
     static constexpr int TITLE_TEXT = 506, NO_POSITION_TEXT = 308, GARRISON_TEXT = 111, ATTACK_TEXT = 732,
                          REMOVE_FRIEND_TEXT = 1109, ADD_FRIEND_TEXT = 1105;
     static constexpr int MAIL_BLOCK = 0, CHAT_BLOCK = 1;
-    static constexpr const char* CITY_PICTURE = "images/map/building%02d.png";
 
     UIWatchPlayerInfo(UiServices& services, engine::Node* parent, framework::BasicPanel& owner, bool visible,
                       std::optional<bool> isRank);

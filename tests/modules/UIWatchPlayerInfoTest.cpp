@@ -7,9 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "MapScreenFixture.h"
+#include "component/ComponentUtils.h"
 #include "component/WatchPlayerInfoHost.h"
+#include "engine/draw/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
+#include "game/const/ModuleConfig.h"
 
 namespace entrytest {
 namespace {
@@ -63,8 +67,9 @@ struct UIWatchPlayerInfoTest : MapScreenFixture {
     }
     void make(std::optional<bool> isRank) {
         if (card) card->finalize();
-        card = engine::make<component::UIWatchPlayerInfo>(game->uiServices(), view()->getParent(), *owner, false,
-                                                          isRank);
+        // On the layer the world map puts it on, above the map's own buttons.
+        card = engine::make<component::UIWatchPlayerInfo>(
+            game->uiServices(), owner->getLayer(std::string(game::ModuleLayer::UI_2_LAYER)), *owner, false, isRank);
     }
     static Value info(const std::string& legion = "虎豹骑", int64_t boom = 900, int64_t limit = 1200) {
         return Value::map({{"playerId", std::string("\x0b\x23\0\0\0\0\0\0", 8)},
@@ -188,6 +193,21 @@ TEST_F(UIWatchPlayerInfoTest, TheCardShowsThePlayerAndItsProsperityBar) {
     make(std::nullopt);
     show(info(), city(110, 102));
     stage.render("UIWatchPlayerInfo");
+}
+
+// Every city look the world map draws is also the card's picture, never the fallback box.
+TEST_F(UIWatchPlayerInfoTest, EveryCityIconShowsItsCityPicture) {
+    make(false);
+    for (int64_t icon = 1; icon <= 8; ++icon) {
+        SCOPED_TRACE(icon);
+        Value player = info();
+        player.set("cityIcon", icon);
+        show(player);
+        auto* city = dynamic_cast<engine::ImageView*>(card->getChildByName("cityImg"));
+        ASSERT_NE(city, nullptr);
+        EXPECT_EQ(city->getImage().name, component::ComponentUtils::getWorldBuildingUrl(icon));
+        EXPECT_FALSE(engine::Sprite::createWithSpriteFrameName(city->getImage().name)->isPlaceholder());
+    }
 }
 
 TEST_F(UIWatchPlayerInfoTest, EachButtonHandsThePlayerOnAndHidesTheCard) {
