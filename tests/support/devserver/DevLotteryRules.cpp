@@ -7,6 +7,8 @@
 #include "support/devserver/DevLottery.h"
 #include "support/devserver/DevRole.h"
 #include "support/devserver/DevTables.h"
+#include "support/devserver/DevTreasure.h"
+#include "support/devserver/DevWorld.h"
 
 namespace testsupport {
 namespace {
@@ -34,22 +36,36 @@ int64_t stored(const DevGenerals& generals) {
 
 }  // namespace
 
+DevLotteryRules::DevLotteryRules(DevTables& tables, DevWorld& world) : _tables(tables), _world(world) {
+    _world.states().add<DevTreasureHistories>();
+}
+
 void DevLotteryRules::newRole(DevRole& role, double now) {
     role.states().add<DevLottery>(static_cast<uint64_t>(role.number()), now);
+    role.states().add<DevTreasure>(static_cast<uint64_t>(role.number()), now);
 }
 
 std::optional<Value> DevLotteryRules::answer(const DevCall& call) {
     if (!call.role) return std::nullopt;
-    DevLottery& lottery = call.role->state<DevLottery>();
+    DevRole& role = *call.role;
+    DevLottery& lottery = role.state<DevLottery>();
     lottery.settle(call.now);
+    role.state<DevTreasure>().settle(call.now);
+    const DevTreasureHistories& histories = _world.states().get<DevTreasureHistories>();
     switch (call.cmdId) {
         case 150000:
-            return Value::map(
-                {{"rs", 0}, {"histories", Value::list()}, {"equipLotterInfos", lottery.infos(call.now)}});
+            return Value::map({{"rs", 0},
+                               {"histories", histories.list(1)},
+                               {"itemCount", role.item(ticketOf(_tables, 1))},
+                               {"equipLotterInfos", lottery.infos(call.now)}});
         case 150001:
-            if (!call.fields.has("type")) return Value::map({{"rs", 0}, {"histories", Value::list()}});
-            return draw(call, *call.role);
-        default: return std::nullopt;
+            if (!call.fields.has("type"))
+                return Value::map(
+                    {{"rs", 0}, {"histories", histories.list(2)}, {"itemCount", role.item(ticketOf(_tables, 2))}});
+            return draw(call, role);
+        case 150002: return hunt(call, role);
+        case 150003: return buy(call, role);
+        default: return hero(call, role);
     }
 }
 

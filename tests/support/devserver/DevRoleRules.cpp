@@ -26,6 +26,7 @@
 #include "support/devserver/DevSkillRules.h"
 #include "support/devserver/DevSystemRules.h"
 #include "support/devserver/DevTasks.h"
+#include "support/devserver/DevTreasure.h"
 #include "support/devserver/DevTroops.h"
 #include "support/devserver/DevVip.h"
 #include "support/devserver/DevWorld.h"
@@ -144,6 +145,9 @@ Value DevRoleRules::roleData(DevRole& role, double now, int64_t wallSeconds) {
     const auto tile = _services.world.states().get<DevCityTiles>().tileOf(role);
     actor.set("worldTileX", tile.first);
     actor.set("worldTileY", tile.second);
+    DevTreasure& treasure = role.state<DevTreasure>();
+    treasure.settle(now);
+    actor.set("tanbaoFrees", treasure.tanbaoFrees());
     if (auto* commander = role.states().find<DevCommander>()) commander->addToActor(actor, wallSeconds);
     DevDailyGifts& gifts = role.state<DevDailyGifts>();
     gifts.dayOf(wallSeconds);

@@ -68,7 +68,7 @@ DevRuleRegistry::DevRuleRegistry(const DevServices& services) : _services(servic
     add(13, std::make_unique<DevOrdnanceRules>(services.tables));
     add(14, std::make_unique<DevChatRules>(services));
     add(25, std::make_unique<DevShareRules>(services));
-    add(15, std::make_unique<DevLotteryRules>(services.tables));
+    add(15, std::make_unique<DevLotteryRules>(services.tables, services.world));
     add(16, std::make_unique<DevMailRules>(services));
     add(17, std::make_unique<DevFriendRules>(services));
     add(19, std::make_unique<DevTaskRules>(services.tables));
