@@ -50,6 +50,7 @@
 #include "modules/legionWelfare/LegionWelfareModule.h"
 #include "modules/loader/LoaderModule.h"
 #include "modules/limitExp/LimitExpModule.h"
+#include "modules/littleHelper/LittleHelperModule.h"
 #include "modules/lotteryEquip/LotteryEquipModule.h"
 #include "modules/loader/UIDownloading.h"
 #include "modules/login/LoginModule.h"
@@ -151,6 +152,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["RankModule"] = factoryOf<RankModule>();
     setup.modules["LoaderModule"] = factoryOf<LoaderModule>();
     setup.modules["LimitExpModule"] = factoryOf<LimitExpModule>();
+    setup.modules["LittleHelperModule"] = factoryOf<LittleHelperModule>();
     setup.modules["LoginModule"] = factoryOf<LoginModule>();
     setup.modules["LotteryEquipModule"] = factoryOf<LotteryEquipModule>();
     setup.modules["MainSceneModule"] = factoryOf<MainSceneModule>();

@@ -244,7 +244,6 @@ TEST(EntryToCityTest, UnbuiltScreensSayWhy) {
     const Case cases[] = {
         {"the role bar's VIP crown", bar, "Panel_1/vipBtn"},
         {"the toolbar's help", toolbar, "btnItem11"},
-        {"the helper", toolbar, "funcPanel2/littleHelperBtn"},
         {"the open-server gift", toolbar, "funcPanel3/openServerBtn"},
         {"the notices", toolbar, "funcPanel3/noticeBtn/btn"},
         {"the treasure", toolbar, "funcPanel3/treasureBtn/btn"},
