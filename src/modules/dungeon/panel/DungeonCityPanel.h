@@ -7,38 +7,25 @@
 // effect before the battle starts (onFightCallback).
 #include <string>
 
-#include "engine/core/Ref.h"
+#include "component/team/TeamSetUpPanel.h"
 #include "engine/core/Value.h"
-#include "framework/module/BasicPanel.h"
 #include "game/manager/access/TeamDetailAccess.h"
 
 namespace game {
 
-class UITeamDetailPanel;
-
-class DungeonCityPanel : public framework::BasicPanel, public FightCallbackHost {
+class DungeonCityPanel : public TeamSetUpPanel, public FightCallbackHost {
 public:
     static constexpr const char* NAME = "DungeonCityPanel";
-    static constexpr const char* TITLE_IMAGE = "budui";
     static constexpr int SET_UP_TYPE = 0;
 
-    DungeonCityPanel(framework::BasicView& view, const std::string& name);
-    ~DungeonCityPanel() override;
+    DungeonCityPanel(framework::BasicView& view, const std::string& name)
+        : TeamSetUpPanel(view, name, "DungeonCityPanel", SET_UP_TYPE) {}
 
-    void initPanel() override;
-    void finalize() override;
     // The city's entry {id, star, _info (its design row)}.
-    void onShowHandler(const engine::Value& entry) override;
-    void onClosePanelHandler() override;
+    void onShowHandler(const engine::Value& entry) override { showSetUp(entry); }
     void onFightCallback(const engine::Callback& start) override;
     // A tutorial's tap: the set-up filled with the best-fight line-up.
     void setMaxFightTeam();
-    // While the panel shows.
-    UITeamDetailPanel* getSetUp();
-
-private:
-    engine::Value _entry;
-    engine::RefPtr<UITeamDetailPanel> _setUp;
 };
 
 }  // namespace game

@@ -6,33 +6,21 @@
 // given the new event on later ones and released with the panel.
 #include <string>
 
-#include "engine/core/Ref.h"
+#include "component/team/TeamSetUpPanel.h"
 #include "engine/core/Value.h"
-#include "framework/module/BasicPanel.h"
 
 namespace game {
 
-class UITeamDetailPanel;
-
-class DungeonXCityPanel : public framework::BasicPanel {
+class DungeonXCityPanel : public TeamSetUpPanel {
 public:
     static constexpr const char* NAME = "DungeonXCityPanel";
-    static constexpr const char* TITLE_IMAGE = "budui";
     static constexpr int SET_UP_TYPE = 6;
 
-    DungeonXCityPanel(framework::BasicView& view, const std::string& name);
-    ~DungeonXCityPanel() override;
+    DungeonXCityPanel(framework::BasicView& view, const std::string& name)
+        : TeamSetUpPanel(view, name, "DungeonXCityPanel", SET_UP_TYPE) {}
 
-    void initPanel() override;
-    void finalize() override;
     // The stronghold's event record with its design row under `_info`.
     void onShowHandler(const engine::Value& event) override;
-    void onClosePanelHandler() override;
-    // While the panel shows.
-    UITeamDetailPanel* getSetUp();
-
-private:
-    engine::RefPtr<UITeamDetailPanel> _setUp;
 };
 
 }  // namespace game

@@ -6,33 +6,21 @@
 // first show, given the new stage on later ones and released with the panel.
 #include <string>
 
-#include "engine/core/Ref.h"
+#include "component/team/TeamSetUpPanel.h"
 #include "engine/core/Value.h"
-#include "framework/module/BasicPanel.h"
 
 namespace game {
 
-class UITeamDetailPanel;
-
-class LimitExpCityPanel : public framework::BasicPanel {
+class LimitExpCityPanel : public TeamSetUpPanel {
 public:
     static constexpr const char* NAME = "limitExpCityPanel";
-    static constexpr const char* TITLE_IMAGE = "budui";
     static constexpr int SET_UP_TYPE = 2;
 
-    LimitExpCityPanel(framework::BasicView& view, const std::string& name);
-    ~LimitExpCityPanel() override;
+    LimitExpCityPanel(framework::BasicView& view, const std::string& name)
+        : TeamSetUpPanel(view, name, "LimitExpCityPanel", SET_UP_TYPE) {}
 
-    void initPanel() override;
-    void finalize() override;
     // {data: the expedition state, _info: the stage's design row}.
-    void onShowHandler(const engine::Value& event) override;
-    void onClosePanelHandler() override;
-    // While the panel shows.
-    UITeamDetailPanel* getSetUp();
-
-private:
-    engine::RefPtr<UITeamDetailPanel> _setUp;
+    void onShowHandler(const engine::Value& stage) override;
 };
 
 }  // namespace game
