@@ -75,6 +75,7 @@ Game::Game(Services& services, const GameSetup& setup, GameEngine engine)
         *_spineEffectPool});
     _uiKit = std::make_unique<component::GameUiKit>(*_uiServices);
     _versionManager = std::make_unique<VersionManager>(_services.files());
+    if (_setup.guides) _guides = _setup.guides(*this);
 
     buildStates();
     for (const auto& entry : GameProxyMap::entries) {

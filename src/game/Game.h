@@ -133,6 +133,8 @@ public:
     CityDialogs& cityDialogs() { return _cityDialogs; }
     RewardManager& rewardManager() { return _rewards; }
     EffectQueueManager& effectQueueManager() override { return *_effectQueue; }
+    // The tutorial's runner, or null when the setup makes none.
+    GuideRunner* guides() { return _guides.get(); }
     VersionManager& versionManager() { return *_versionManager; }
     // Asks the boot to rebuild the game; this Game is finalised at once.
     void reLoadGame();
@@ -177,6 +179,7 @@ private:
     CityDialogs _cityDialogs;
     RewardManager _rewards;
     engine::RefPtr<EffectQueueManager> _effectQueue;
+    std::unique_ptr<GuideRunner> _guides;
     std::unique_ptr<VersionManager> _versionManager;
     int _versionRetryNumber = 0;
     std::map<int, bool> _subcontractFinish;

@@ -13,6 +13,8 @@
 // - downloader: the sub-package check a state makes on first need; without
 //   one every package counts as shipped and every module opens.
 // - cityDialogs: the openers of the city's dialogs, which the Game copies.
+// - guides: makes the Game's tutorial runner; without one no guide runs and
+//   a start of the new-player tutorial counts as its skip.
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,10 +27,12 @@
 #include "game/const/GlobalConfig.h"
 #include "game/manager/CityDialogs.h"
 #include "game/net/NetTransport.h"
+#include "game/manager/GuideRunner.h"
 #include "game/states/SubPackageCheck.h"
 
 namespace game {
 
+class Game;
 class GameBaseState;
 
 struct GameSetup {
@@ -38,6 +42,7 @@ struct GameSetup {
     using StateFactory = std::function<engine::RefPtr<framework::BaseState>()>;
     // Gets the state whose overlays the check uses.
     using DownloaderFactory = std::function<std::unique_ptr<SubPackageCheck>(GameBaseState&)>;
+    using GuideFactory = std::function<std::unique_ptr<GuideRunner>(Game&)>;
 
     framework::ProxyFactories proxies;
     std::map<std::string, ModuleFactory> modules;
@@ -46,6 +51,7 @@ struct GameSetup {
     std::string transport = "websocket";
     DownloaderFactory downloader;
     CityDialogs cityDialogs;
+    GuideFactory guides;
     // Start in the "Test" state (when one is registered) instead of the update state.
     bool isOpenTestState = GlobalConfig::isOpenTestState;
 };

@@ -53,6 +53,7 @@ void GameBaseState::initialize() {
     _game->moduleJumpManager().init(*this, *_msgCenter);
     if (auto* role = proxy<RoleAccess>()) _game->rewardManager().init(*role);
     _game->effectQueueManager().init(this);
+    if (GuideRunner* guides = _game->guides()) guides->init(*this);
     createScene();
     addEventHandler();
     registerModules();
@@ -100,6 +101,7 @@ void GameBaseState::finalize() {
     }
     if (!_game || !_gameLayer) return;
     removeHandler();
+    if (GuideRunner* guides = _game->guides()) guides->finalize();
     _game->layoutReader().animations().releaseAll();
     _game->engine().audio.stopAllEffects();
     _game->engine().audio.stopBackgroundMusic();
@@ -604,8 +606,18 @@ void GameBaseState::sendServerMessage(int moduleId, int64_t cmdId, const engine:
 // The skip of the new-player tutorial leaves its done key and claims the
 // new-player gift, whose success shows the HUD a new player's city hides; a
 // closed guide gate starts no tutorial, so nothing is claimed.
+bool GameBaseState::isGuideRunning() const {
+    GuideRunner* guides = _game ? _game->guides() : nullptr;
+    return guides && guides->isStartGuide();
+}
+
 void GameBaseState::triggerGuide(int guideId) {
-    if (!_game || guideId != NEW_PLAYER_GUIDE) return;
+    if (!_game) return;
+    if (GuideRunner* guides = _game->guides()) {
+        guides->trigger(guideId, guideId != NEW_PLAYER_GUIDE);
+        return;
+    }
+    if (guideId != NEW_PLAYER_GUIDE) return;
     Services& services = _game->services();
     if (!services.gameConfig().isTriggerGuide) return;
     services.localDB().setValueForKey("guide" + std::to_string(guideId), engine::Value("true"));

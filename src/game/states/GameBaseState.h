@@ -111,9 +111,11 @@ public:
     void resetInitState() override;
     void gameLogout() override;
     framework::UiKit& getUiKit() override;
-    // No tutorial runs yet: the new-player tutorial (NEW_PLAYER_GUIDE) ends
-    // as skipped the moment it starts, the others do nothing.
-    bool isGuideRunning() const override { return false; }
+    // Through the Game's guide runner. Role creation's start of the
+    // new-player tutorial is the only one that honours the guide's done key;
+    // every other starter replays its guide. Without a runner no guide runs
+    // and the new-player tutorial ends as skipped the moment it starts.
+    bool isGuideRunning() const override;
     void triggerGuide(int guideId) override;
     framework::GameServerInterface* getGameServer() override { return _gameServer.get(); }
     void setGameServer(const engine::RefPtr<framework::GameServerInterface>& gameServer) override {
