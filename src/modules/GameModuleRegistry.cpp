@@ -28,6 +28,7 @@
 #include "modules/especialGoodsUse/EspecialGoodsUseModule.h"
 #include "modules/fightingCap/FightingCapModule.h"
 #include "modules/gain/GainModule.h"
+#include "modules/guide/GuideModule.h"
 #include "modules/hero/HeroModule.h"
 #include "modules/heroGet/HeroGetModule.h"
 #include "modules/heroHall/HeroHallModule.h"
@@ -124,6 +125,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["FightingCapModule"] = factoryOf<FightingCapModule>();
     setup.modules["GainModule"] = factoryOf<GainModule>();
     setup.modules["GeneralAndSoldierModule"] = factoryOf<GeneralAndSoldierModule>();
+    setup.modules["GuideModule"] = factoryOf<GuideModule>();
     setup.modules["HeroGetModule"] = factoryOf<HeroGetModule>();
     setup.modules["OpenServerGiftModule"] = factoryOf<OpenServerGiftModule>();
     setup.modules["PopularSupportModule"] = factoryOf<PopularSupportModule>();
