@@ -4,6 +4,7 @@
 
 #include "engine/action/CallFunc.h"
 #include "engine/action/Sequence.h"
+#include "framework/utils/ColorUtils.h"
 #include "framework/utils/NodeUtils.h"
 #include "game/const/TwoLevelShells.h"
 
@@ -11,6 +12,16 @@ namespace component {
 
 engine::RefPtr<UITip> UITip::create(UiServices& services, engine::Node* parent, double minHeight) {
     return engine::RefPtr<UITip>(new UITip(services, parent, minHeight));
+}
+
+void UITip::showPlainLines(UiServices& services, engine::Node* parent, const std::vector<std::string>& texts) {
+    engine::Value lines = engine::Value::list();
+    for (const std::string& text : texts)
+        lines.push(engine::Value::list({engine::Value::map(
+            {{"content", text},
+             {"foneSize", framework::ColorUtils::tipSize20},
+             {"color", std::string(framework::ColorUtils::wordColorDark1601)}})}));
+    create(services, parent)->setTip(lines);
 }
 
 UITip::UITip(UiServices& services, engine::Node* parent, double minHeight)

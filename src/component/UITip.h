@@ -7,6 +7,8 @@
 // It opens and closes at once; initAction and closeAction are the pop-up
 // and its reverse on the frame for an owner that wants them.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "component/SelfHold.h"
 #include "component/TipLineLabel.h"
@@ -27,6 +29,9 @@ public:
     static engine::RefPtr<UITip> create(UiServices& services, engine::Node* parent,
                                         double minHeight = DEFAULT_MIN_HEIGHT);
     ~UITip() override;
+
+    // A tip of plain lines, one text each, in the tips' size and dark text colour.
+    static void showPlainLines(UiServices& services, engine::Node* parent, const std::vector<std::string>& texts);
 
     void setAllTipLine(const engine::Value& lines) { setTip(lines); }
     void setTip(const engine::Value& lines);

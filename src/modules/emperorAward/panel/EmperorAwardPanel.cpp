@@ -195,13 +195,9 @@ void EmperorAwardPanel::onTipTouch() {
     GC_PANEL_GUARD();
     Game* game = gameOf(getView().getState());
     if (!game) return;
-    Value lines = Value::list();
-    for (int i = 0; i < TIP_LINES; ++i) {
-        lines.push(Value::list({Value::map({{"content", getTextWord(TIP_TEXT + i)},
-                                            {"foneSize", framework::ColorUtils::tipSize20},
-                                            {"color", std::string(framework::ColorUtils::wordColorDark1601)}})}));
-    }
-    component::UITip::create(game->uiServices(), getParent())->setTip(lines);
+    std::vector<std::string> texts;
+    for (int i = 0; i < TIP_LINES; ++i) texts.push_back(getTextWord(TIP_TEXT + i));
+    component::UITip::showPlainLines(game->uiServices(), getParent(), texts);
 }
 
 void EmperorAwardPanel::onRechargeTouch() {

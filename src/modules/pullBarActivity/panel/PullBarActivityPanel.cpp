@@ -291,11 +291,9 @@ void PullBarActivityPanel::touchTipBtn() {
     GC_PANEL_GUARD();
     Game* game = gameOf(getView().getState());
     if (!game) return;
-    Value lines = Value::list();
-    for (int i = 0; i < 3; ++i) {
-        lines.push(Value::list({Value::map({{"content", getTextWord(TIP_TEXT + i)}, {"foneSize", 20}, {"color", "#eed6aa"}})}));
-    }
-    component::UITip::create(game->uiServices(), getParent())->setTip(lines);
+    std::vector<std::string> texts;
+    for (int i = 0; i < 3; ++i) texts.push_back(getTextWord(TIP_TEXT + i));
+    component::UITip::showPlainLines(game->uiServices(), getParent(), texts);
 }
 
 }  // namespace game
