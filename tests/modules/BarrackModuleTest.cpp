@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "BarrackFixture.h"
+#include "component/ComponentUtils.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -137,6 +138,17 @@ TEST_F(BarrackModuleTest, JumpsMakeTheirBuildingTheViewedOne) {
     step(0.5);
     EXPECT_FALSE(state()->isModuleShow("BarrackModule")) << "the player has no such barracks";
     EXPECT_EQ(toasts, (std::vector<std::string>{"主公，您还没有这座建筑"}));
+}
+
+TEST_F(BarrackModuleTest, TheTutorialClosesTheScreenThroughTheCloseButtonItFindsByName) {
+    loginCity();
+    openBarrack(9, 2);
+    ASSERT_TRUE(state()->isModuleShow("BarrackModule"));
+    auto* close = dynamic_cast<engine::Widget*>(frame().getStoredWidget("closeBtn"));
+    ASSERT_NE(close, nullptr);
+    EXPECT_TRUE(component::ComponentUtils::touch(close, engine::TouchEventType::Ended));
+    step(0.5);
+    EXPECT_FALSE(state()->isModuleShow("BarrackModule"));
 }
 
 TEST_F(BarrackModuleTest, ItemRepliesToastOnlyOnSuccessWhileShown) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "RoleInfoFixture.h"
+#include "component/ComponentUtils.h"
 
 namespace entrytest {
 namespace {
@@ -67,6 +68,24 @@ TEST_F(RoleInfoModuleTest, TheButtonsAskForTheirScreensThroughTheModuleManager) 
     EXPECT_EQ(pages, std::vector<std::string>{"file:///android_asset/html/vip.html"})
         << "the VIP page, in the native web view";
     ASSERT_NE(panel().getChildByName("Panel_1/heandBtnImg/headImg"), nullptr);
+}
+
+TEST_F(RoleInfoModuleTest, TheTutorialPressesTheHeadAndTheResourcesItFindsByName) {
+    start();
+    listenOpens();
+    struct Case {
+        const char* published;
+        std::vector<std::string> opens;
+    };
+    for (const Case& c : {Case{"headBtn", {"PersonInfoModule"}}, Case{"warehouseBtn", {"WarehouseModule"}}}) {
+        SCOPED_TRACE(c.published);
+        opened.clear();
+        auto* widget = dynamic_cast<engine::Widget*>(panel().getStoredWidget(c.published));
+        ASSERT_NE(widget, nullptr);
+        EXPECT_TRUE(component::ComponentUtils::touch(widget, engine::TouchEventType::Ended));
+        step(0.5);
+        EXPECT_EQ(opened, c.opens);
+    }
 }
 
 }  // namespace

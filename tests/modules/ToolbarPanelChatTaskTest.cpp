@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ToolbarFixture.h"
+#include "component/ComponentUtils.h"
 #include "component/TipLineLabel.h"
 #include "support/LogCapture.h"
 
@@ -131,6 +132,15 @@ TEST_F(ToolbarPanelChatTaskTest, TheTaskTipShowsProgressAndClaimsAFinishedQuest)
     EXPECT_EQ(progress(), (Strings{"进度:", "已达成"})) << "three stars, not 3/3";
     EXPECT_FALSE(shown("funcPanel4/taskBtn/Image_89"));
     press("funcPanel4/taskBtn");
+    EXPECT_EQ(calls, Strings{R"(Task.onTriggerNet190001Req {"tableType":1,"typeId":301})"});
+}
+
+TEST_F(ToolbarPanelChatTaskTest, TheTutorialClaimsAFinishedQuestThroughTheTipItFindsByName) {
+    start();
+    taskChanged(mainTask(3, 3, 10));
+    auto* tip = dynamic_cast<engine::Widget*>(panel().getStoredWidget("taskTips"));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(component::ComponentUtils::touch(tip, engine::TouchEventType::Ended));
     EXPECT_EQ(calls, Strings{R"(Task.onTriggerNet190001Req {"tableType":1,"typeId":301})"});
 }
 

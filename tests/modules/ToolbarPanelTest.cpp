@@ -66,6 +66,29 @@ TEST_F(ToolbarPanelTest, TheTutorialFlagOnTheFirstButtonGoesToTheNewestDungeon) 
     EXPECT_EQ(calls, Strings{"Dungeon.onExterInstanceSender 0"});
 }
 
+TEST_F(ToolbarPanelTest, TheTutorialPressesTheButtonsItFindsByName) {
+    start();
+    open("MainSceneModule");
+    attrs({{P::POWER_level, 30}});  // past the screens' opening levels
+    role().initOpenServerData(
+        Value::map({{"type", 1}, {"allDay", 3}, {"canGet", Value::list()}}));
+    // The scene button last: the map it opens changes the button's scene.
+    for (const auto& [published, screen] :
+         std::vector<std::pair<std::string, std::string>>{{"btnItem8", "HeroModule"},
+                                                          {"treasureBtn", "TreasureModule"},
+                                                          {"activBtn", "ActivityModule"},
+                                                          {"openServerGiftBtn", "OpenServerGiftModule"},
+                                                          {"sceneBtn", "MapModule"}}) {
+        SCOPED_TRACE(published);
+        opened.clear();
+        auto* widget = dynamic_cast<engine::Widget*>(panel().getStoredWidget(published));
+        ASSERT_NE(widget, nullptr);
+        EXPECT_TRUE(component::ComponentUtils::touch(widget, engine::TouchEventType::Ended));
+        seconds(0.5);
+        EXPECT_EQ(opened, Strings{screen});
+    }
+}
+
 TEST_F(ToolbarPanelTest, TheSceneButtonToastsAtOnceAndItsLabelWaitsForTheModule) {
     start();
     open("MainSceneModule");

@@ -37,6 +37,7 @@ void BarrackPanel::finalize() {
 void BarrackPanel::initPanel() {
     BasicPanel::initPanel();
     setBgType(ModulePanelBgType::BLACKFULL);
+    storeWidget("closeBtn", getCloseBtn());
     if (Game* game = gameOf(getView().getState())) {
         _tabs = engine::make<component::UITabControl>(game->uiServices(), *this);
         const int labels[] = {BUILD_TAB_TEXT, PRODUCE_TAB_TEXT, QUEUE_TAB_TEXT};

@@ -1,7 +1,7 @@
 #pragma once
 // The barracks screen's tab shell: the full-screen frame with the title
-// image of the building kind and the building's level, the close button,
-// and the tab strip of the build, produce and queue tabs, whose labels
+// image of the building kind and the building's level, the close button
+// (published as "closeBtn" for the tutorial), and the tab strip of the build, produce and queue tabs, whose labels
 // name the building kind (texts 8<type>1 to 8<type>3).
 #include "component/UITabControl.h"
 #include "engine/core/Ref.h"

@@ -107,7 +107,10 @@ void MapInfoPanel::registerEvents() {
     wire("mainPanel/posBtn", take<&MapInfoPanel::onPosTouch>());
     wire("mainPanel/goBtn", take<&MapInfoPanel::onGoTouch>());
     wire("mainPanel/socialBtn", take<&MapInfoPanel::onSocialTouch>());
-    wire("searchBtn", take<&MapInfoPanel::onSearchTouch>());
+    if (auto* search = child("searchBtn")) {
+        addTouchEventListener(search, take<&MapInfoPanel::onSearchTouch>());
+        storeWidget("searchBtn", search);  // the tutorial's target
+    }
     wire("mapBtn", take<&MapInfoPanel::onMiniMapTouch>());
     wire("mainPanel/resPanel/resBtn", take<&MapInfoPanel::onResTouch>());
     wire("mainPanel/resPanel/banditBtn", take<&MapInfoPanel::onBuyCrusadeEnergyTouch>());

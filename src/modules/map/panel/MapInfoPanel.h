@@ -2,8 +2,8 @@
 // The bar over the world map: the five resources and the crusade energy, a
 // coordinate entry with its keypad and go button, the way back to the own
 // city with an arrow at the frame's edge pointing to it and the distance,
-// and the buttons for bookmarks, the nearby search, the mini map, the
-// warehouse and buying crusade energy.
+// and the buttons for bookmarks, the nearby search (the tutorial's
+// "searchBtn"), the mini map, the warehouse and buying crusade energy.
 //
 // The coordinates change only through the keypad. A typed number above 999
 // is refused digit by digit; a tile outside the map (600 or more) is refused

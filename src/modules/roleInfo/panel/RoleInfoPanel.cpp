@@ -100,8 +100,10 @@ void RoleInfoPanel::registerEvents() {
                           take<&RoleInfoPanel::onFightTouch>());
     addTouchEventListener(child<engine::Widget>("Panel_1/monryBtn"),
                           take<&RoleInfoPanel::onGoldTouch>());
-    addTouchEventListener(child<engine::Widget>("Panel_1/resPanel/resBtn"),
-                          take<&RoleInfoPanel::onResTouch>());
+    if (auto* resources = child<engine::Widget>("Panel_1/resPanel/resBtn")) {
+        addTouchEventListener(resources, take<&RoleInfoPanel::onResTouch>());
+        storeWidget("warehouseBtn", resources);
+    }
     addTouchEventListener(child<engine::Widget>("Panel_1/Panel_btn"),
                           take<&RoleInfoPanel::onHeadTouch>());
 }
@@ -169,8 +171,10 @@ void RoleInfoPanel::updateHead() {
     Game* game = gameOf(getView().getState());
     if (!game) return;
     _headImg = engine::make<component::UIHeadImg>(game->uiServices(), holder, record, this);
-    if (engine::Button* button = _headImg->getButton())
+    if (engine::Button* button = _headImg->getButton()) {
         addTouchEventListener(button, take<&RoleInfoPanel::onHeadTouch>());
+        storeWidget("headBtn", button);
+    }
 }
 
 void RoleInfoPanel::updateRoleLvName() {

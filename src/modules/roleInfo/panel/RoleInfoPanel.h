@@ -3,7 +3,8 @@
 // level, energy, gold, highest fighting capacity and the five stored
 // resources with how full each store is, re-read from the role proxy on
 // every full refresh. Its buttons ask the view to open the screen behind
-// them; the resources jump to the warehouse.
+// them; the resources jump to the warehouse. The tutorial finds the head's
+// button as "headBtn" and the resources' as "warehouseBtn".
 #include <string>
 
 #include "component/UICCBLayer.h"

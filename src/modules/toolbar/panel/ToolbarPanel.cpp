@@ -89,6 +89,7 @@ void ToolbarPanel::registerEvents() {
     }
     if (auto* scene = child<engine::Widget>("mainPanel/sceneBtn")) {
         addTouchEventListener(scene, take<&ToolbarPanel::onSceneBtnTouch>());
+        storeWidget("sceneBtn", scene);
         _sceneIndex = CITY_INDEX;
         setSceneName();
     }

@@ -7,7 +7,10 @@
 // which the module calls when a scene module really opens. The panel and its
 // "mainPanel" take no touches, so taps between the widgets reach the map
 // underneath. The role proxy holds the panel for the bag button's position
-// until the panel is finalised.
+// until the panel is finalised. The tutorial finds the bottom buttons as
+// "btnItem<n>", and the scene button, the quest tip and the treasure,
+// activity and open-server gift buttons as "sceneBtn", "taskTips",
+// "treasureBtn", "activBtn" and "openServerGiftBtn".
 #include <array>
 #include <map>
 #include <optional>

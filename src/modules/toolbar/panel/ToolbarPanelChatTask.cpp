@@ -55,8 +55,10 @@ void ToolbarPanel::registerChatAndTask() {
     for (const char* path : {"mainPanel/chatPanel", "mainPanel/chatPanel/infoImg"})
         if (auto* w = dynamic_cast<engine::Widget*>(getChildByName(path)))
             addTouchEventListener(w, take<&ToolbarPanel::onChatBtnTouch>());
-    if (auto* task = child<engine::Widget>("funcPanel4/taskBtn"))
+    if (auto* task = child<engine::Widget>("funcPanel4/taskBtn")) {
         addTouchEventListener(task, take<&ToolbarPanel::onTaskTipsTouch>());
+        storeWidget("taskTips", task);
+    }
     for (const char* name : {"talkNameTxt", "talkTxt", "infoImg"})
         if (engine::Node* n = getChildByName(std::string(CHAT) + name))
             n->setPositionY(n->getPositionY() + CHAT_LIFT);

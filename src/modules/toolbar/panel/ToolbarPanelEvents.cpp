@@ -50,15 +50,19 @@ constexpr int64_t LOGIN_GIFTS_RUN = 1;
 
 void ToolbarPanel::registerEventButtons() {
     GC_PANEL_GUARD();
-    auto wire = [this](const char* path, const engine::Callback& callback) {
-        if (auto* w = dynamic_cast<engine::Widget*>(getChildByName(path)))
-            addTouchEventListener(w, callback);
+    // `published`: the name the tutorial finds the button under.
+    auto wire = [this](const char* path, const engine::Callback& callback,
+                       const char* published = nullptr) {
+        auto* w = dynamic_cast<engine::Widget*>(getChildByName(path));
+        if (!w) return;
+        addTouchEventListener(w, callback);
+        if (published) storeWidget(published, w);
     };
     wire("funcPanel3/shopBtn/btn", take<&ToolbarPanel::onShopBtnTouch>());
     wire("funcPanel3/lotteryEpBtn/btn", take<&ToolbarPanel::onLotteryEpBtnTouch>());
-    wire("funcPanel3/treasureBtn/btn", take<&ToolbarPanel::onTreasureBtnTouch>());
-    wire("funcPanel3/openServerBtn", take<&ToolbarPanel::onOpenServerTouch>());
-    wire("funcPanel3/activBtn/btn", take<&ToolbarPanel::onActivBtnTouch>());
+    wire("funcPanel3/treasureBtn/btn", take<&ToolbarPanel::onTreasureBtnTouch>(), "treasureBtn");
+    wire("funcPanel3/openServerBtn", take<&ToolbarPanel::onOpenServerTouch>(), "openServerGiftBtn");
+    wire("funcPanel3/activBtn/btn", take<&ToolbarPanel::onActivBtnTouch>(), "activBtn");
     wire("funcPanel3/noticeBtn/btn", take<&ToolbarPanel::onNoticeTouch>());
     wire("funcPanel3/legionGiftBtn/btn", take<&ToolbarPanel::onLGiftTouch>());
     wire("funcPanel3/activityCenter/btn", take<&ToolbarPanel::onActivityCenterTouch>());
