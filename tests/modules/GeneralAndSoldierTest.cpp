@@ -1,8 +1,8 @@
 // The limited recruit over the real stores: both soldier kinds with the
 // fragments held, training only at a full bar, the free single draw sent at
 // once and given back when the server refuses it, the ten-draw priced at
-// its own price even with a free draw left, and too little gold leading to
-// the recharge prompt.
+// its own price even with a free draw left, too little gold leading to
+// the recharge prompt, and a unit's picture opening its soldier popup.
 #include "modules/generalAndSoldier/panel/GeneralAndSoldierPanel.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +43,13 @@ struct GeneralAndSoldierTest : ActivityScreenFixture {
         return text ? text->getString() : "<no " + path + ">";
     }
     std::string recruitTitle() { return panel().child<engine::Button>("bottomPanel/recruitBtn")->getTitleText(); }
+    // The soldier popup on the top layer, found by its share button; null before the first.
+    engine::Node* soldierPopup() {
+        engine::Node* top = state()->getLayer("uiTopLayer");
+        engine::Node* node = find(top, "worldShareBtn");
+        while (node && node->getParent() != top) node = node->getParent();
+        return node;
+    }
     int64_t freeLeft() { return dynamic_cast<game::GeneralAndSoldierProxy*>(game->getProxy("GeneralAndSoldier"))->getIsFree(); }
 };
 
@@ -112,6 +119,23 @@ TEST_F(GeneralAndSoldierTest, TheTenDrawPaysItsOwnPriceEvenWithAFreeDrawLeft) {
     EXPECT_TRUE(sent(230024).empty()) << "100 gold is short of 190";
     EXPECT_EQ(prompts(), 1);
     EXPECT_EQ(freeLeft(), 1);
+}
+
+TEST_F(GeneralAndSoldierTest, AUnitPictureOpensItsSoldierPopup) {
+    game::GeneralAndSoldierPanel& recruit = open(1, 0, 0);
+    const std::string left = label("leftPanel/nameLab"), right = label("rightPanel/nameLab");
+    ASSERT_NE(left, right);
+    EXPECT_EQ(soldierPopup(), nullptr);
+    tap(recruit.child("leftPanel/unitImg"));
+    step(0.2);
+    engine::Node* popup = soldierPopup();
+    ASSERT_NE(popup, nullptr) << "on the top layer";
+    EXPECT_TRUE(showsText(popup, left));
+    tap(recruit.child("rightPanel/unitImg"));
+    step(0.2);
+    EXPECT_EQ(soldierPopup(), popup) << "made once";
+    EXPECT_TRUE(showsText(popup, right));
+    EXPECT_FALSE(showsText(popup, left));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "framework/utils/Printf.h"
 #include "game/GameOf.h"
 #include "game/const/ModuleConfig.h"
+#include "game/manager/access/SoldierAccess.h"
 #include "game/proxy/GeneralAndSoldierProxy.h"
 #include "modules/generalAndSoldier/view/GeneralAndSoldierView.h"
 
@@ -41,6 +42,8 @@ void GeneralAndSoldierPanel::initPanel() {
     for (const char* side : SIDES) {
         if (auto* w = child(std::string(side) + "/trainBtn"))
             addTouchEventListener(w, take<&GeneralAndSoldierPanel::onTrainTouch>());
+        if (auto* w = child(std::string(side) + "/unitImg"))
+            addTouchEventListener(w, take<&GeneralAndSoldierPanel::onUnitTouch>());
     }
 }
 
@@ -81,8 +84,10 @@ void GeneralAndSoldierPanel::refresh() {
         const std::string panel = SIDES[i];
         if (!side.isMap()) continue;
         setText(panel + "/nameLab", side["name"].asText());
-        if (auto* image = child<engine::ImageView>(panel + "/unitImg"))
+        if (auto* image = child<engine::ImageView>(panel + "/unitImg")) {
             game->uiServices().textures.updateImageView(image, "images/barrackIcon/" + (side["icon"].isText() ? side["icon"].asText() : std::to_string(side["icon"].asInt())) + ".png");
+            image->setProperty("typeid", side["typeid"]);
+        }
         const int64_t held = side["currentNum"].asInt(), needed = side["needNum"].asInt();
         setText(panel + "/numLab", std::to_string(held) + "/" + std::to_string(needed));
         const int64_t percent = needed > 0 ? std::min<int64_t>(100, held * 100 / needed) : 0;
@@ -150,6 +155,14 @@ void GeneralAndSoldierPanel::onTrainTouch(const Value& touch) {
         return;
     }
     recruit->onTriggerNet230025Req(sender->getProperty("ID").asInt());
+}
+
+void GeneralAndSoldierPanel::onUnitTouch(const Value& touch) {
+    GC_PANEL_GUARD();
+    auto* sender = dynamic_cast<engine::Node*>(touch["sender"].asObject());
+    auto* soldiers = proxy<SoldierAccess>();
+    if (!sender || !soldiers) return;
+    soldiers->showSoldierInfo(*this, sender->getProperty("typeid").asInt());
 }
 
 void GeneralAndSoldierPanel::onHelpTouch() {

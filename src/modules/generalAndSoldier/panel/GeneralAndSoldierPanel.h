@@ -5,7 +5,8 @@
 // draw (free while the day's free draw is left) or ten. A paid draw asks
 // first and checks the gold; the free one goes at once and is taken before
 // the answer, given back if the server refuses. Accepted replies update the
-// counts: a recruit's 1.5 s later, a training's at once.
+// counts: a recruit's 1.5 s later, a training's at once. A tap on a unit's
+// picture opens the soldier popup of its type.
 #include <cstdint>
 #include <string>
 
@@ -38,6 +39,8 @@ public:
     void onRecruitConfirmed();
     void sendRecruit();
     void onTrainTouch(const engine::Value& touch);
+    // The soldier popup of the side's unit, with the player's own record.
+    void onUnitTouch(const engine::Value& touch);
     void onHelpTouch();
     void onRecruitResp(const engine::Value& reply);
     void onTrainResp(const engine::Value& reply);
