@@ -2,8 +2,9 @@
 // earns, a press refused without enough draws, a draw that brings the slot
 // of the last reward drawn under the pointer however long the wheel turned
 // before the answer, a failed draw that only ends the waiting, and the daily
-// reset that counts the draws again, and the ranking popup refused while a
-// draw is asked, refreshed by a ranking reply while it shows.
+// reset that counts the draws again, the ranking popup refused while a
+// draw is asked, refreshed by a ranking reply while it shows, the start
+// picture following the finger, and the points each reward's draw gives.
 #include "modules/dayTurntable/panel/DayTurntablePanel.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +12,10 @@
 #include <cmath>
 
 #include "ActivityScreenFixture.h"
-#include "engine/ui/CheckBox.h"
+#include "component/ComponentUtils.h"
 #include "component/UIRankPanel.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "game/proxy/ActivityProxy.h"
 #include "modules/dayTurntable/DayTurntableModule.h"
@@ -53,6 +56,17 @@ struct DayTurntableTest : ActivityScreenFixture {
     double restAngle() {
         const double r = std::fmod(panel().getChildByName("topPanel/circleImg")->getRotation(), 360.0);
         return std::round(r < 0 ? r + 360 : r);
+    }
+    std::string pointerImage() { return panel().child<engine::ImageView>("topPanel/startBtn")->getImage().name; }
+    // Taps the item icon made in `holder` and tells whether its card shows `line`.
+    bool iconCardShows(engine::Node* holder, const std::string& line) {
+        engine::Node* icon = find(holder, "Icon");
+        if (!icon) return false;
+        for (const auto& part : icon->getChildren()) {
+            if (part->getName().starts_with("iconImg")) tap(part.get());
+        }
+        step(0.1);
+        return showsText(panel().getParent(), line);
     }
     bool popupShown() {
         component::UIGetProp* popup = panel().getRewardPopup();
@@ -168,6 +182,41 @@ TEST_F(DayTurntableTest, TheRankingShowsTheScoreAndFollowsEachReply) {
     EXPECT_EQ(score->getString(), "29") << "a ranking reply refreshes the open popup";
     auto* place = dynamic_cast<engine::Text*>(ranking->getChildByName("mainPanel/count_label"));
     EXPECT_EQ(place->getString(), "1");
+}
+
+TEST_F(DayTurntableTest, TheStartPictureFollowsTheFinger) {
+    game::DayTurntablePanel& wheel = open(0, 0, 0);
+    auto* start = wheel.child<engine::Widget>("topPanel/startImg");
+    const std::string rest = pointerImage();
+    EXPECT_EQ(rest, "images/dayTurntable/startBg.png");
+    component::ComponentUtils::touch(start, engine::TouchEventType::Began);
+    EXPECT_EQ(pointerImage(), "images/dayTurntable/btnBg.png");
+    component::ComponentUtils::touch(start, engine::TouchEventType::Canceled);
+    EXPECT_EQ(pointerImage(), rest) << "a touch taken away";
+    EXPECT_TRUE(sent(230022).empty());
+    component::ComponentUtils::touch(start, engine::TouchEventType::Began);
+    component::ComponentUtils::touch(start, engine::TouchEventType::Ended);
+    EXPECT_EQ(pointerImage(), rest) << "a press let go";
+    EXPECT_EQ(sent(230022).size(), 1u);
+}
+
+TEST_F(DayTurntableTest, EachRewardNamesThePointsItsDrawGives) {
+    struct Case {
+        int slot;
+        std::string line;
+    } cases[] = {{1, "抽中可获得积分：5"}, {6, "抽中可获得积分：3"}, {7, "抽中可获得积分：24"}};
+    game::DayTurntablePanel& wheel = open(0, 0, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        engine::Node* slot = wheel.getChildByName("topPanel/circleImg/iconImg" + std::to_string(c.slot));
+        EXPECT_TRUE(iconCardShows(slot, c.line));
+    }
+    tap(wheel.child("topPanel/startImg"));
+    game->netChannel().deliver(23, 230022, Value::map({{"rs", 0}, {"rewards", Value::list({28})}, {"jifen", 6}}));
+    for (int i = 0; i < 100 && !popupShown(); ++i) step(0.1);
+    ASSERT_TRUE(popupShown());
+    EXPECT_TRUE(iconCardShows(panel().getRewardPopup()->getChildByName("mainPanel/ListView_1"), "抽中可获得积分：6"))
+        << "the reward won";
 }
 
 }  // namespace

@@ -39,6 +39,14 @@ constexpr double WOBBLE_DEGREES = 2;
 
 std::string monthDayTime(int64_t seconds) { return framework::TimeUtils::setTimestampToString(seconds); }
 
+// A wheel row's reward with the points its draw gives as the icon's extra line.
+Value withPoints(const Value& reward, const ConfigRow& row) {
+    return Value::map({{"power", reward["power"]},
+                       {"typeid", reward["typeid"]},
+                       {"num", reward["num"]},
+                       {"otherInfo", std::string(DayTurntablePanel::POINTS_LINE) + std::to_string(row.getInt("ntegral"))}});
+}
+
 }  // namespace
 
 void DayTurntablePanel::finalize() {
@@ -67,6 +75,7 @@ void DayTurntablePanel::initPanel() {
         component::TouchOptions options;
         options.began = take<&DayTurntablePanel::onStartPress>();
         addTouchEventListener(w, take<&DayTurntablePanel::onStartTouch>(), options);
+        component::ComponentUtils::setCancelCallback(w, take<&DayTurntablePanel::onStartCancel>());
     }
     if (auto* w = child(TEN_BOX)) addTouchEventListener(w, take<&DayTurntablePanel::onTenTouch>());
     if (auto* w = child("bottomPanel/rankBtn")) addTouchEventListener(w, take<&DayTurntablePanel::onRankTouch>());
@@ -161,15 +170,13 @@ void DayTurntablePanel::fillWheel(int64_t group) {
         for (const Value& id : row.getJson("item").items()) {
             Value reward = tables.getRewardConfigById(id);
             if (reward.isNull()) continue;
-            reward.set("tip", std::string(POINTS_LINE) + std::to_string(row.getInt("ntegral")));
-            rewards.push_back(reward);
+            rewards.push_back(withPoints(reward, row));
         }
     }
     for (int k = 1; k <= SLOTS && static_cast<std::size_t>(k) <= rewards.size(); ++k) {
         engine::Node* slot = getChildByName(std::string(WHEEL) + "/iconImg" + std::to_string(k));
         if (!slot) continue;
-        const Value& r = rewards[static_cast<std::size_t>(k - 1)];
-        const Value shown = Value::map({{"power", r["power"]}, {"typeid", r["typeid"]}, {"num", r["num"]}});
+        const Value& shown = rewards[static_cast<std::size_t>(k - 1)];
         auto found = _icons.find(slot);
         if (found != _icons.end()) {
             found->second->updateData(shown);
@@ -254,6 +261,11 @@ void DayTurntablePanel::onStartPress() {
     showPointer(PRESSED_BG);
 }
 
+void DayTurntablePanel::onStartCancel() {
+    GC_PANEL_GUARD();
+    showPointer(START_BG);
+}
+
 void DayTurntablePanel::onStartTouch() {
     GC_PANEL_GUARD();
     showPointer(START_BG);
@@ -334,10 +346,7 @@ Value DayTurntablePanel::rewardsOf(const Value& ids) {
         for (const Value& fixed : row.getJson("item").items()) {
             const Value reward = tables.getRewardConfigById(fixed);
             if (reward.isNull()) continue;
-            out.push(Value::map({{"power", reward["power"]},
-                                 {"typeid", reward["typeid"]},
-                                 {"num", reward["num"]},
-                                 {"tip", std::string(POINTS_LINE) + std::to_string(row.getInt("ntegral"))}}));
+            out.push(withPoints(reward, row));
         }
     }
     return out;

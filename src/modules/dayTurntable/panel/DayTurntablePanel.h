@@ -54,6 +54,8 @@ public:
     void onDrawResult(const engine::Value& rewards);
     void onStartPress();
     void onStartTouch();
+    // A touch the engine took away puts the pointer's own picture back.
+    void onStartCancel();
     void onTenTouch();
     void onRankTouch();
     // A ranking reply: refreshes the ranking popup while it is on screen.
