@@ -61,6 +61,8 @@ TEST_F(PopularSupportTest, TheNextRefreshIsFreeThenPricedUpToTwentyGold) {
         SCOPED_TRACE(c.refreshes);
         game::PopularSupportPanel& popup = open(3, c.refreshes);
         ASSERT_TRUE(popup.isVisible());
+        EXPECT_EQ(popup.getParent(), state()->getModule("PopularSupportModule")->getRootNode())
+            << "no screen layer of drawing order 5: the module's own node";
         EXPECT_EQ(label("mainPanel/refreshTimesLab"), c.shown);
         EXPECT_EQ(label("mainPanel/currentNumLab"), "3");
         EXPECT_EQ(label("mainPanel/maxNumLab"), "/10");

@@ -10,6 +10,7 @@
 #include "framework/utils/Printf.h"
 #include "game/GameOf.h"
 #include "game/const/GameConfig.h"
+#include "game/const/ModuleConfig.h"
 #include "game/const/PlayerPowerDefine.h"
 #include "game/manager/Services.h"
 #include "game/proxy/PopularSupportProxy.h"
@@ -39,6 +40,10 @@ const char* faceOf(int64_t quality) {
 int64_t nextPrice(int64_t left, int64_t step) { return std::min((1 - left) * step, PopularSupportPanel::MAX_PRICE); }
 
 }  // namespace
+
+PopularSupportPanel::PopularSupportPanel(framework::BasicView& view, const std::string& name)
+    : BasicPanel(view, name, Value(CONTENT_HEIGHT), view.getLayer(std::to_string(ModuleLayer::UI_Z_ORDER_5)), false,
+                 "PopularSupportPanel") {}
 
 void PopularSupportPanel::finalize() {
     for (auto& [holder, icon] : _icons) icon->finalize();

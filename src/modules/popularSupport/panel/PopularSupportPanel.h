@@ -27,8 +27,9 @@ public:
     static constexpr int64_t MAX_PRICE = 20;
     static constexpr double FLY_DISTANCE = 600;
 
-    PopularSupportPanel(framework::BasicView& view, const std::string& name)
-        : BasicPanel(view, name, engine::Value(CONTENT_HEIGHT), nullptr, false, "PopularSupportPanel") {}
+    // Made on the screen layer of drawing order 5 when the state has one, else
+    // on the module's own node.
+    PopularSupportPanel(framework::BasicView& view, const std::string& name);
 
     void finalize() override;
     void initPanel() override;
