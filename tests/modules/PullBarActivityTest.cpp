@@ -1,7 +1,8 @@
 // The slot machine over the real stores: the free pull with no question and
 // no price, a ten-pull's one combination on the reels and its rewards ten
-// times over, the ten-pull box ticked again after a ten-pull, and the reward
-// table of a group.
+// times over, the ten-pull box ticked again after a ten-pull, the reels at
+// rest on the result's symbols however long they spun before the answer, and
+// the reward table of a group.
 #include "modules/pullBarActivity/panel/PullBarActivityPanel.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 
 #include "ActivityScreenFixture.h"
 #include "engine/ui/CheckBox.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "game/proxy/ActivityProxy.h"
@@ -55,6 +57,18 @@ struct PullBarActivityTest : ActivityScreenFixture {
     }
     std::string price() { return panel().child<engine::Text>("bottom/drawBtn/num")->getString(); }
     bool boxShown() { return panel().child("Image_14/choiceType")->isVisible(); }
+    // The picture of the reel's item that covers the middle of its window.
+    std::string inWindow(int reel) {
+        auto* list = panel().child<engine::ListView>("Image_14/ListView_" + std::to_string(reel));
+        const double middle = list->getContentSize().height / 2;
+        const double inner = list->getInnerContainerPosition().y;
+        for (const auto& item : list->getItems()) {
+            const double bottom = inner + item->getPositionY();
+            if (bottom <= middle && middle < bottom + item->getContentSize().height)
+                return framework::BasicPanel::child<engine::ImageView>(item.get(), "symbolImg")->getImage().name;
+        }
+        return "<none>";
+    }
 };
 
 TEST_F(PullBarActivityTest, TheFreePullGoesAtOnceWithNoPrice) {
@@ -93,6 +107,26 @@ TEST_F(PullBarActivityTest, ATenPullShowsOneCombinationAndTenTimesItsRewards) {
     EXPECT_EQ(rewards[0]["num"].asInt(), 1000) << "100 gold ten times";
     EXPECT_TRUE(box->isSelected()) << "a ten-pull leaves the box ticked";
     stage.render("PullBarActivityPanel");
+}
+
+TEST_F(PullBarActivityTest, TheReelsRestOnTheResultHoweverLongTheySpun) {
+    // Row 27 of group 102 is a pair of symbol 1 with a 4.
+    for (double waited : {0.1, 7.3}) {
+        SCOPED_TRACE(waited);
+        game::PullBarActivityPanel& machine = open(labaInfo(1, 1, 21));
+        tap(machine.child("bottom/drawBtn"));
+        step(waited);
+        game->netChannel().deliver(23, 230003, Value::map({{"rs", 0}, {"labaInfo", labaInfo(0, 1, 27)}}));
+        step(2);
+        auto symbols = machine.getShownSymbols();
+        for (int reel = 1; reel <= game::PullBarActivityPanel::REELS; ++reel) {
+            EXPECT_EQ(inWindow(reel), "images/pullBarActivity/" + std::to_string(symbols[reel - 1]) + ".png")
+                << "reel " << reel;
+        }
+        std::sort(symbols.begin(), symbols.end());
+        EXPECT_EQ(symbols, (std::array<int64_t, 3>{1, 1, 4}));
+        endRun();
+    }
 }
 
 TEST_F(PullBarActivityTest, TheRewardTableListsTheGroupsTwelveRows) {
