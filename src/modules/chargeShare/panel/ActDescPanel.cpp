@@ -26,8 +26,7 @@ constexpr int GOLD_PER_YUAN = 10;
 }  // namespace
 
 void ActDescPanel::finalize() {
-    for (auto& [holder, icon] : _icons) icon->finalize();
-    _icons.clear();
+    _icons.finalize();
     BasicPanel::finalize();
 }
 
@@ -73,17 +72,10 @@ void ActDescPanel::renderRow(const Value& args) {
     }
     engine::Widget* holder = child(row, "img_icon");
     if (!holder) return;
-    const Value shown = Value::map({{"power", reward["power"]}, {"typeid", reward["typeid"]}, {"num", reward["num"]}});
-    auto found = _icons.find(holder);
-    if (found != _icons.end()) {
-        found->second->updateData(shown);
-        return;
-    }
     component::UIIconOptions options;
     options.panel = this;
-    auto icon = engine::make<component::UIIcon>(game->uiServices(), holder, shown, options);
-    icon->setPosition(holder->getContentSize().width / 2, holder->getContentSize().height / 2);
-    _icons[holder] = icon;
+    _icons.showCentred(game->uiServices(), holder, holder,
+                       Value::map({{"power", reward["power"]}, {"typeid", reward["typeid"]}, {"num", reward["num"]}}), options);
 }
 
 void ActDescPanel::onRechargeTouch() {

@@ -3,9 +3,8 @@
 // recharge button, the rules popup and one row per package tier of
 // LegionShareConfig with the gold that earns it and the package's name and
 // icon.
-#include <map>
 
-#include "component/UIIcon.h"
+#include "component/RowIcons.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Value.h"
 #include "framework/module/BasicPanel.h"
@@ -28,7 +27,7 @@ public:
     void onTipsTouch();
 
 private:
-    std::map<const engine::Widget*, engine::RefPtr<component::UIIcon>> _icons;
+    component::RowIcons _icons;
 };
 
 }  // namespace game

@@ -24,8 +24,7 @@ constexpr int64_t SECOND_MS = 1000;
 }  // namespace
 
 void GetRewardPanel::finalize() {
-    for (auto& [holder, icon] : _icons) icon->finalize();
-    _icons.clear();
+    _icons.finalize();
     BasicPanel::finalize();
 }
 
@@ -90,17 +89,10 @@ void GetRewardPanel::renderRow(const Value& args) {
     }
     engine::Widget* holder = child(row, "img_icon");
     if (!holder || !reward.isMap()) return;
-    const Value shown = Value::map({{"power", reward["power"]}, {"typeid", reward["typeid"]}, {"num", reward["num"]}});
-    auto found = _icons.find(holder);
-    if (found != _icons.end()) {
-        found->second->updateData(shown);
-        return;
-    }
     component::UIIconOptions options;
     options.panel = this;
-    auto icon = engine::make<component::UIIcon>(game->uiServices(), holder, shown, options);
-    icon->setPosition(holder->getContentSize().width / 2, holder->getContentSize().height / 2);
-    _icons[holder] = icon;
+    _icons.showCentred(game->uiServices(), holder, holder,
+                       Value::map({{"power", reward["power"]}, {"typeid", reward["typeid"]}, {"num", reward["num"]}}), options);
 }
 
 void GetRewardPanel::update() {

@@ -5,9 +5,8 @@
 // claim removes the row that was tapped, by its running number, even when
 // another package of the same tier is open.
 #include <cstdint>
-#include <map>
 
-#include "component/UIIcon.h"
+#include "component/RowIcons.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Value.h"
 #include "framework/module/BasicPanel.h"
@@ -37,7 +36,7 @@ public:
 
 private:
     int64_t _claimedPos = 0;
-    std::map<const engine::Widget*, engine::RefPtr<component::UIIcon>> _icons;
+    component::RowIcons _icons;
 };
 
 }  // namespace game

@@ -50,8 +50,7 @@ Value withPoints(const Value& reward, const ConfigRow& row) {
 }  // namespace
 
 void DayTurntablePanel::finalize() {
-    for (auto& [holder, icon] : _icons) icon->finalize();
-    _icons.clear();
+    _icons.finalize();
     if (_rewardPopup) _rewardPopup->removeFromParent();
     _rewardPopup = nullptr;
     if (_rankPopup) _rankPopup->finalize();
@@ -176,17 +175,9 @@ void DayTurntablePanel::fillWheel(int64_t group) {
     for (int k = 1; k <= SLOTS && static_cast<std::size_t>(k) <= rewards.size(); ++k) {
         engine::Node* slot = getChildByName(std::string(WHEEL) + "/iconImg" + std::to_string(k));
         if (!slot) continue;
-        const Value& shown = rewards[static_cast<std::size_t>(k - 1)];
-        auto found = _icons.find(slot);
-        if (found != _icons.end()) {
-            found->second->updateData(shown);
-            continue;
-        }
         component::UIIconOptions options;
         options.panel = this;
-        auto icon = engine::make<component::UIIcon>(game->uiServices(), slot, shown, options);
-        icon->setPosition(slot->getContentSize().width / 2, slot->getContentSize().height / 2);
-        _icons[slot] = icon;
+        _icons.showCentred(game->uiServices(), slot, slot, rewards[static_cast<std::size_t>(k - 1)], options);
     }
 }
 

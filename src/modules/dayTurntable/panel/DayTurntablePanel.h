@@ -11,8 +11,8 @@
 #include <map>
 #include <memory>
 
+#include "component/RowIcons.h"
 #include "component/UIGetProp.h"
-#include "component/UIIcon.h"
 #include "component/UIMovieClip.h"
 #include "component/UIRankPanel.h"
 #include "engine/core/Ref.h"
@@ -99,7 +99,7 @@ private:
     int64_t _limit = DEFAULT_LIMIT;
     int64_t _rankingID = 0;
     std::map<int64_t, int> _slots;
-    std::map<const engine::Node*, engine::RefPtr<component::UIIcon>> _icons;
+    component::RowIcons _icons;
     engine::RefPtr<component::UIGetProp> _rewardPopup;
     engine::RefPtr<component::UIRankPanel> _rankPopup;
     std::unique_ptr<component::UIMovieClip> _listof;

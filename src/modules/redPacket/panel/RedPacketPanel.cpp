@@ -22,8 +22,7 @@ using engine::Value;
 using framework::setShown;
 
 void RedPacketPanel::finalize() {
-    for (auto& [holder, icon] : _icons) icon->finalize();
-    _icons.clear();
+    _icons.finalize();
     BasicPanel::finalize();
 }
 
@@ -80,17 +79,10 @@ void RedPacketPanel::fill(const Value& activity) {
         const Value triple = static_cast<std::size_t>(k) <= samples.size() ? samples.at(static_cast<std::size_t>(k - 1)) : Value();
         setShown(slot, triple.isList());
         if (!triple.isList()) continue;
-        const Value shown = Value::map({{"power", triple.at(0)}, {"typeid", triple.at(1)}, {"num", triple.at(2)}});
-        auto found = _icons.find(slot);
-        if (found != _icons.end()) {
-            found->second->updateData(shown);
-            continue;
-        }
         component::UIIconOptions options;
         options.panel = this;
-        auto icon = engine::make<component::UIIcon>(game->uiServices(), slot, shown, options);
-        icon->setPosition(slot->getContentSize().width / 2, slot->getContentSize().height / 2);
-        _icons[slot] = icon;
+        _icons.showCentred(game->uiServices(), slot, slot,
+                           Value::map({{"power", triple.at(0)}, {"typeid", triple.at(1)}, {"num", triple.at(2)}}), options);
     }
 }
 

@@ -6,10 +6,9 @@
 // little gold a box leads to the recharge prompt and nothing is sent,
 // otherwise a box confirms the amount and sends 230016.
 #include <cstdint>
-#include <map>
 #include <string>
 
-#include "component/UIIcon.h"
+#include "component/RowIcons.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Value.h"
 #include "framework/module/BasicPanel.h"
@@ -45,7 +44,7 @@ private:
     engine::Value _balance;
     int64_t _price = 0;
     int64_t _discount = 0;
-    std::map<const engine::Widget*, engine::RefPtr<component::UIIcon>> _icons;
+    component::RowIcons _icons;
 };
 
 }  // namespace game
