@@ -1,11 +1,13 @@
 #include "modules/chargeShare/view/ChargeShareView.h"
 
-#include "modules/chargeShare/event/ChargeShareEvent.h"
 #include "modules/chargeShare/panel/ActDescPanel.h"
 #include "modules/chargeShare/panel/ChargeSharePanel.h"
 #include "modules/chargeShare/panel/GetRewardPanel.h"
 
 namespace game {
+
+ChargeShareView::ChargeShareView(const engine::RefPtr<engine::Node>& root)
+    : MainPanelView(root, "ChargeShareView", ChargeSharePanel::NAME) {}
 
 void ChargeShareView::registerPanels() {
     registerPanel<ChargeSharePanel>();
@@ -21,11 +23,6 @@ GetRewardPanel* ChargeShareView::getGetRewardPanel() {
     return static_cast<GetRewardPanel*>(getPanel(GetRewardPanel::NAME));
 }
 
-void ChargeShareView::onShowView(const engine::Value& data, std::optional<bool> isInit, bool) {
-    BasicView::onShowView(data, isInit, false);
-    getChargeSharePanel()->show();
-}
-
 void ChargeShareView::saveData(const engine::Value& packages) {
     GetRewardPanel* page = getGetRewardPanel();
     if (page->isVisible()) page->initView(packages);
@@ -39,7 +36,5 @@ void ChargeShareView::removeItem() {
     ChargeSharePanel* main = getChargeSharePanel();
     if (main->isVisible()) main->updateRad();
 }
-
-void ChargeShareView::hideModuleHandler() { dispatchEvent(ChargeShareEvent::HIDE_SELF_EVENT, engine::Value::map()); }
 
 }  // namespace game

@@ -1,23 +1,20 @@
 #pragma once
 // The recharge share's view: the main panel with the tab bar, shown on every
 // show, and its two tab pages.
-#include "framework/module/BasicView.h"
+#include "framework/module/MainPanelView.h"
 
 namespace game {
 
 class ChargeSharePanel;
 class GetRewardPanel;
 
-class ChargeShareView : public framework::BasicView {
+class ChargeShareView : public framework::MainPanelView {
 public:
-    explicit ChargeShareView(const engine::RefPtr<engine::Node>& root) : BasicView(root, "ChargeShareView") {}
+    explicit ChargeShareView(const engine::RefPtr<engine::Node>& root);
     ChargeSharePanel* getChargeSharePanel();
     GetRewardPanel* getGetRewardPanel();
     void saveData(const engine::Value& packages);
     void removeItem();
-    void hideModuleHandler();
-    void onShowView(const engine::Value& data, std::optional<bool> isInit = std::nullopt,
-                    bool refreshShown = false) override;
 
 protected:
     void registerPanels() override;

@@ -1,19 +1,16 @@
 #include "modules/dayTurntable/view/DayTurntableView.h"
 
-#include "modules/dayTurntable/event/DayTurntableEvent.h"
 #include "modules/dayTurntable/panel/DayTurntablePanel.h"
 
 namespace game {
+
+DayTurntableView::DayTurntableView(const engine::RefPtr<engine::Node>& root)
+    : MainPanelView(root, "DayTurntableView", DayTurntablePanel::NAME) {}
 
 void DayTurntableView::registerPanels() { registerPanel<DayTurntablePanel>(); }
 
 DayTurntablePanel* DayTurntableView::getDayTurntablePanel() {
     return static_cast<DayTurntablePanel*>(getPanel(DayTurntablePanel::NAME));
-}
-
-void DayTurntableView::onShowView(const engine::Value& data, std::optional<bool> isInit, bool) {
-    BasicView::onShowView(data, isInit, false);
-    getDayTurntablePanel()->show();
 }
 
 void DayTurntableView::onDrawResult(const engine::Value& rewards) {
@@ -29,10 +26,6 @@ void DayTurntableView::onDailyReset() {
 void DayTurntableView::onRankData() {
     DayTurntablePanel* panel = getDayTurntablePanel();
     if (panel->isVisible()) panel->onRankData();
-}
-
-void DayTurntableView::hideModuleHandler() {
-    dispatchEvent(DayTurntableEvent::HIDE_SELF_EVENT, engine::Value::map());
 }
 
 }  // namespace game

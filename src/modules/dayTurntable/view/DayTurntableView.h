@@ -1,22 +1,19 @@
 #pragma once
 // The daily turntable's view: its one panel, shown again on each show of the
 // module; the draw results and the daily reset go to it while it is shown.
-#include "framework/module/BasicView.h"
+#include "framework/module/MainPanelView.h"
 
 namespace game {
 
 class DayTurntablePanel;
 
-class DayTurntableView : public framework::BasicView {
+class DayTurntableView : public framework::MainPanelView {
 public:
-    explicit DayTurntableView(const engine::RefPtr<engine::Node>& root) : BasicView(root, "DayTurntableView") {}
+    explicit DayTurntableView(const engine::RefPtr<engine::Node>& root);
     DayTurntablePanel* getDayTurntablePanel();
     void onDrawResult(const engine::Value& rewards);
     void onDailyReset();
     void onRankData();
-    void hideModuleHandler();
-    void onShowView(const engine::Value& data, std::optional<bool> isInit = std::nullopt,
-                    bool refreshShown = false) override;
 
 protected:
     void registerPanels() override;

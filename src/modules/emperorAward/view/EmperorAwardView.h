@@ -1,20 +1,17 @@
 #pragma once
 // The emperor award's view: its one panel, shown on every opening and again
 // after every accepted claim.
-#include "framework/module/BasicView.h"
+#include "framework/module/MainPanelView.h"
 
 namespace game {
 
 class EmperorAwardPanel;
 
-class EmperorAwardView : public framework::BasicView {
+class EmperorAwardView : public framework::MainPanelView {
 public:
-    explicit EmperorAwardView(const engine::RefPtr<engine::Node>& root) : BasicView(root, "EmperorAwardView") {}
+    explicit EmperorAwardView(const engine::RefPtr<engine::Node>& root);
     EmperorAwardPanel* getEmperorAwardPanel();
     void updatePanel();
-    void hideModuleHandler();
-    void onShowView(const engine::Value& data, std::optional<bool> isInit = std::nullopt,
-                    bool refreshShown = false) override;
 
 protected:
     void registerPanels() override;

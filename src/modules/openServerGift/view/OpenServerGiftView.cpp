@@ -1,9 +1,11 @@
 #include "modules/openServerGift/view/OpenServerGiftView.h"
 
-#include "modules/openServerGift/event/OpenServerGiftEvent.h"
 #include "modules/openServerGift/panel/OpenServerGiftPanel.h"
 
 namespace game {
+
+OpenServerGiftView::OpenServerGiftView(const engine::RefPtr<engine::Node>& root)
+    : MainPanelView(root, "OpenServerGiftView", OpenServerGiftPanel::NAME) {}
 
 void OpenServerGiftView::registerPanels() { registerPanel<OpenServerGiftPanel>(); }
 
@@ -11,18 +13,9 @@ OpenServerGiftPanel* OpenServerGiftView::getOpenServerGiftPanel() {
     return static_cast<OpenServerGiftPanel*>(getPanel(OpenServerGiftPanel::NAME));
 }
 
-void OpenServerGiftView::onShowView(const engine::Value& data, std::optional<bool> isInit, bool) {
-    BasicView::onShowView(data, isInit, false);
-    getOpenServerGiftPanel()->show();
-}
-
 void OpenServerGiftView::updaOpenServerGiftView() {
     OpenServerGiftPanel* panel = getOpenServerGiftPanel();
     if (panel->isVisible()) panel->updateOpenServerView();
-}
-
-void OpenServerGiftView::hideModuleHandler() {
-    dispatchEvent(OpenServerGiftEvent::HIDE_SELF_EVENT, engine::Value::map());
 }
 
 }  // namespace game

@@ -1,20 +1,17 @@
 #pragma once
 // The open-server gift's view: its one panel, shown on every opening; the
 // role store's record updates redraw it.
-#include "framework/module/BasicView.h"
+#include "framework/module/MainPanelView.h"
 
 namespace game {
 
 class OpenServerGiftPanel;
 
-class OpenServerGiftView : public framework::BasicView {
+class OpenServerGiftView : public framework::MainPanelView {
 public:
-    explicit OpenServerGiftView(const engine::RefPtr<engine::Node>& root) : BasicView(root, "OpenServerGiftView") {}
+    explicit OpenServerGiftView(const engine::RefPtr<engine::Node>& root);
     OpenServerGiftPanel* getOpenServerGiftPanel();
     void updaOpenServerGiftView();
-    void hideModuleHandler();
-    void onShowView(const engine::Value& data, std::optional<bool> isInit = std::nullopt,
-                    bool refreshShown = false) override;
 
 protected:
     void registerPanels() override;

@@ -4,15 +4,13 @@
 
 namespace game {
 
+PopularSupportView::PopularSupportView(const engine::RefPtr<engine::Node>& root)
+    : MainPanelView(root, "PopularSupportView", PopularSupportPanel::NAME) {}
+
 void PopularSupportView::registerPanels() { registerPanel<PopularSupportPanel>(); }
 
 PopularSupportPanel* PopularSupportView::getPopularSupportPanel() {
     return static_cast<PopularSupportPanel*>(getPanel(PopularSupportPanel::NAME));
-}
-
-void PopularSupportView::onShowView(const engine::Value& data, std::optional<bool> isInit, bool) {
-    BasicView::onShowView(data, isInit, false);
-    getPopularSupportPanel()->show();
 }
 
 void PopularSupportView::onRefreshResp(const engine::Value& reply) {

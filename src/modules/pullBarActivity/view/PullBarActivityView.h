@@ -1,20 +1,17 @@
 #pragma once
 // The slot machine's view: the main panel, shown on every show, the reward
 // table popup and the reward list popup.
-#include "framework/module/BasicView.h"
+#include "framework/module/MainPanelView.h"
 
 namespace game {
 
 class PullBarActivityPanel;
 
-class PullBarActivityView : public framework::BasicView {
+class PullBarActivityView : public framework::MainPanelView {
 public:
-    explicit PullBarActivityView(const engine::RefPtr<engine::Node>& root) : BasicView(root, "PullBarActivityView") {}
+    explicit PullBarActivityView(const engine::RefPtr<engine::Node>& root);
     PullBarActivityPanel* getPullBarActivityPanel();
     void updateLabaInfo(const engine::Value& played);
-    void hideModuleHandler();
-    void onShowView(const engine::Value& data, std::optional<bool> isInit = std::nullopt,
-                    bool refreshShown = false) override;
 
 protected:
     void registerPanels() override;

@@ -1,9 +1,11 @@
 #include "modules/redPacket/view/RedPacketView.h"
 
-#include "modules/redPacket/event/RedPacketEvent.h"
 #include "modules/redPacket/panel/RedPacketPanel.h"
 
 namespace game {
+
+RedPacketView::RedPacketView(const engine::RefPtr<engine::Node>& root)
+    : MainPanelView(root, "RedPacketView", RedPacketPanel::NAME) {}
 
 void RedPacketView::registerPanels() { registerPanel<RedPacketPanel>(); }
 
@@ -11,16 +13,9 @@ RedPacketPanel* RedPacketView::getRedPacketPanel() {
     return static_cast<RedPacketPanel*>(getPanel(RedPacketPanel::NAME));
 }
 
-void RedPacketView::onShowView(const engine::Value& data, std::optional<bool> isInit, bool) {
-    BasicView::onShowView(data, isInit, false);
-    getRedPacketPanel()->show();
-}
-
 void RedPacketView::updateView(const engine::Value& activity) {
     RedPacketPanel* panel = getRedPacketPanel();
     if (panel->isVisible()) panel->fill(activity);
 }
-
-void RedPacketView::hideModuleHandler() { dispatchEvent(RedPacketEvent::HIDE_SELF_EVENT, engine::Value::map()); }
 
 }  // namespace game

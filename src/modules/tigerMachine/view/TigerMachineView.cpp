@@ -4,15 +4,13 @@
 
 namespace game {
 
+TigerMachineView::TigerMachineView(const engine::RefPtr<engine::Node>& root)
+    : MainPanelView(root, "TigerMachineView", TigerMachinePanel::NAME) {}
+
 void TigerMachineView::registerPanels() { registerPanel<TigerMachinePanel>(); }
 
 TigerMachinePanel* TigerMachineView::getTigerMachinePanel() {
     return static_cast<TigerMachinePanel*>(getPanel(TigerMachinePanel::NAME));
-}
-
-void TigerMachineView::onShowView(const engine::Value& data, std::optional<bool> isInit, bool) {
-    BasicView::onShowView(data, isInit, false);
-    getTigerMachinePanel()->show();
 }
 
 void TigerMachineView::updatePanelResp(const engine::Value& reply) { getTigerMachinePanel()->updatePanel(reply); }

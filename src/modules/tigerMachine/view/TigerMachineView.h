@@ -1,19 +1,17 @@
 #pragma once
 // The daily login gift's view: its one panel, shown when the view is made
 // and on every opening; the role store's replies go to the panel.
-#include "framework/module/BasicView.h"
+#include "framework/module/MainPanelView.h"
 
 namespace game {
 
 class TigerMachinePanel;
 
-class TigerMachineView : public framework::BasicView {
+class TigerMachineView : public framework::MainPanelView {
 public:
-    explicit TigerMachineView(const engine::RefPtr<engine::Node>& root) : BasicView(root, "TigerMachineView") {}
+    explicit TigerMachineView(const engine::RefPtr<engine::Node>& root);
     TigerMachinePanel* getTigerMachinePanel();
     void updatePanelResp(const engine::Value& reply);
-    void onShowView(const engine::Value& data, std::optional<bool> isInit = std::nullopt,
-                    bool refreshShown = false) override;
 
 protected:
     void registerPanels() override;
