@@ -12,7 +12,7 @@ namespace game {
 using engine::Value;
 
 void ShieldChatPanel::finalize() {
-    _heads.clear();
+    _heads.finalize();
     BasicPanel::finalize();
 }
 
@@ -46,21 +46,7 @@ void ShieldChatPanel::renderRow(const Value& args) {
         clear->setProperty("playerId", record["playerId"]);
         addTouchEventListener(clear, take<&ShieldChatPanel::onClearTouch>());
     }
-    const Value head = Value::map({{"icon", record["iconId"]},
-                                   {"preName1", "headIcon"},
-                                   {"isCreatPendant", false},
-                                   {"isCreatButton", false}});
-    if (engine::Node* holder = child(row, "Image_26/icon")) {
-        auto found = _heads.find(holder);
-        if (found == _heads.end())
-            found = _heads.emplace(holder, engine::make<component::UIHeadImg>(game->uiServices(), holder, head, this))
-                        .first;
-        else
-            found->second->updateData(head);
-        const int64_t icon = record["iconId"].asInt();
-        found->second->setHeadSquare(icon == 0 ? component::UIHeadImg::DEFAULT_HEAD
-                                               : icon == 1 ? component::UIHeadImg::NOTICE_HEAD : icon);
-    }
+    _heads.showSquare(game->uiServices(), child(row, "Image_26/icon"), record["iconId"], this);
 }
 
 void ShieldChatPanel::onClearTouch(const Value& touch) {

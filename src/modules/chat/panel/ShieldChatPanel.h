@@ -3,10 +3,9 @@
 // blocked players out of 30, and a row per player with the name, a square
 // head without pendant and a button that unblocks; the store then asks the
 // list again and the dialog redraws.
-#include <map>
 #include <string>
 
-#include "component/UIHeadImg.h"
+#include "component/RowHeads.h"
 #include "framework/module/BasicPanel.h"
 
 namespace game {
@@ -32,7 +31,7 @@ public:
     void onCloseTouch();
 
 private:
-    std::map<engine::Node*, engine::RefPtr<component::UIHeadImg>> _heads;
+    component::RowHeads _heads;
 };
 
 }  // namespace game

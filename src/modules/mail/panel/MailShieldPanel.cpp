@@ -18,8 +18,7 @@ void MailShieldPanel::initPanel() {
 }
 
 void MailShieldPanel::finalize() {
-    for (auto& [holder, head] : _heads) head->finalize();
-    _heads.clear();
+    _heads.finalize();
     BasicPanel::finalize();
 }
 
@@ -45,19 +44,7 @@ void MailShieldPanel::renderRow(const Value& args) {
         remove->setProperty("playerId", record["playerId"]);
         addTouchEventListener(remove, take<&MailShieldPanel::onRemoveTouch>());
     }
-    const Value head = Value::map(
-        {{"icon", record["iconId"]}, {"preName1", "headIcon"}, {"isCreatPendant", false}, {"isCreatButton", false}});
-    if (engine::Node* holder = child(row, "headImg")) {
-        auto found = _heads.find(holder);
-        if (found == _heads.end())
-            found = _heads.emplace(holder, engine::make<component::UIHeadImg>(game->uiServices(), holder, head, this))
-                        .first;
-        else
-            found->second->updateData(head);
-        const int64_t icon = record["iconId"].asInt();
-        found->second->setHeadSquare(icon == 0 ? component::UIHeadImg::DEFAULT_HEAD
-                                               : icon == 1 ? component::UIHeadImg::NOTICE_HEAD : icon);
-    }
+    _heads.showSquare(game->uiServices(), child(row, "headImg"), record["iconId"], this);
 }
 
 void MailShieldPanel::onRemoveTouch(const Value& touch) {

@@ -4,9 +4,8 @@
 // 30, and a row per player with the name, the level, a square head and a
 // button that unblocks; the chat store then asks the list again and the
 // dialog redraws.
-#include <map>
 
-#include "component/UIHeadImg.h"
+#include "component/RowHeads.h"
 #include "framework/module/BasicPanel.h"
 
 namespace game {
@@ -31,7 +30,7 @@ public:
     void onRemoveTouch(const engine::Value& touch);
 
 private:
-    std::map<engine::Node*, engine::RefPtr<component::UIHeadImg>> _heads;
+    component::RowHeads _heads;
 };
 
 }  // namespace game
