@@ -4,7 +4,6 @@
 
 #include "component/ComponentUtils.h"
 #include "component/UiServices.h"
-#include "engine/scene/Director.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -41,22 +40,11 @@ EmperorAwardPopPanel::Size EmperorAwardPopPanel::sizeFor(std::size_t rows) {
 }
 
 EmperorAwardPopPanel::EmperorAwardPopPanel(Game& game, engine::Node* parent, framework::BasicPanel& owner)
-    : Ref("EmperorAwardPopPanel"), _game(game), _owner(owner) {
+    : Ref("EmperorAwardPopPanel"),
+      _game(game),
+      _owner(owner),
+      _shell(game.uiServices(), parent, LAYOUT, TITLE, engine::Callback::of<&EmperorAwardPopPanel::hide>(this)) {
     component::UiServices& services = game.uiServices();
-    const engine::Size win = engine::Director::current()->getWinSize();
-    _layer = engine::Layout::create();
-    _layer->setContentSize({640, 960});
-    _layer->setAnchorPoint({0.5, 0.5});
-    _layer->setPosition(win.width / 2, win.height / 2);
-    _layer->setVisible(false);
-    if (parent) parent->addChild(_layer);
-    _frame = std::make_unique<component::UISecLvPanelBg>(services, _layer.get(),
-                                                         engine::Callback::of<&EmperorAwardPopPanel::hide>(this));
-    _frame->setTitle(TITLE);
-    _frame->hideCloseBtn(false);
-    _skin = std::make_unique<component::UISkin>(services.layouts, LAYOUT);
-    _skin->setParent(_layer.get());
-    _skin->setVisible(false);
     if (engine::Widget* list = getChildByName("mainPanel/listView")) _listY = list->getPositionY() + list->getContentSize().height;
     if (engine::Widget* sure = getChildByName("mainPanel/sureBtn"))
         services.utils.addTouchEventListener(sure, engine::Callback::of<&EmperorAwardPopPanel::onSureTouch>(this));
@@ -65,29 +53,19 @@ EmperorAwardPopPanel::EmperorAwardPopPanel(Game& game, engine::Node* parent, fra
 EmperorAwardPopPanel::~EmperorAwardPopPanel() { finalize(); }
 
 void EmperorAwardPopPanel::finalize() {
-    if (_frame) _frame->finalize();
-    _frame.reset();
-    if (_skin) _skin->finalize();
-    _skin.reset();
-    if (_layer) _layer->removeFromParent();
-    _layer = nullptr;
+    _shell.finalize();
 }
 
-engine::Widget* EmperorAwardPopPanel::getChildByName(const std::string& path) const {
-    return _skin ? _skin->getChildByName(path) : nullptr;
-}
+engine::Widget* EmperorAwardPopPanel::getChildByName(const std::string& path) const { return _shell.getChildByName(path); }
 
-bool EmperorAwardPopPanel::isVisible() const { return _skin && _skin->isVisible(); }
+bool EmperorAwardPopPanel::isVisible() const { return _shell.isVisible(); }
 
-void EmperorAwardPopPanel::hide() {
-    if (_skin) _skin->setVisible(false);
-    if (_layer) _layer->setVisible(false);
-}
+void EmperorAwardPopPanel::hide() { _shell.hide(); }
 
 void EmperorAwardPopPanel::open(int64_t tierId, int64_t choicenum, engine::Callback onConfirm) {
     auto* list = dynamic_cast<engine::ListView*>(getChildByName("mainPanel/listView"));
     auto* award = dynamic_cast<EmperorAwardProxy*>(_owner.getProxy("EmperorAward"));
-    if (!_skin || !list || !award) return;
+    if (!list || !award) return;
     _tierId = tierId;
     _choicenum = choicenum;
     _onConfirm = std::move(onConfirm);
@@ -114,12 +92,11 @@ void EmperorAwardPopPanel::open(int64_t tierId, int64_t choicenum, engine::Callb
     list->setPositionY(_listY - size.list + size.lift);
     if (engine::Widget* sure = getChildByName("mainPanel/sureBtn"))
         sure->setPositionY(list->getPositionY() - SURE_GAP - sure->getContentSize().height / 2);
-    _frame->setContentHeight(size.frame);
-    _frame->hideCloseBtn(false);
+    _shell.frame()->setContentHeight(size.frame);
+    _shell.frame()->hideCloseBtn(false);
     list->refreshView();
     list->jumpToTop();
-    _layer->setVisible(true);
-    _skin->setVisible(true);
+    _shell.show();
 }
 
 void EmperorAwardPopPanel::fill(const Value& candidates, bool locked, engine::ListView* list, std::size_t& index) {

@@ -7,15 +7,12 @@
 // its claimed picks read-only. The frame has no close button: confirming is
 // the only way out. The award panel makes it once and reuses it.
 #include <cstdint>
-#include <memory>
 #include <vector>
 
-#include "component/UISecLvPanelBg.h"
-#include "component/UISkin.h"
+#include "component/DialogShell.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Value.h"
-#include "engine/ui/Layout.h"
 
 namespace framework {
 class BasicPanel;
@@ -60,9 +57,7 @@ private:
 
     Game& _game;
     framework::BasicPanel& _owner;
-    engine::RefPtr<engine::Layout> _layer;
-    std::unique_ptr<component::UISecLvPanelBg> _frame;
-    std::unique_ptr<component::UISkin> _skin;
+    component::DialogShell _shell;
     double _listY = 0;
     int64_t _tierId = 0;
     int64_t _choicenum = 0;

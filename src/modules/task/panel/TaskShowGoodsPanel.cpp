@@ -2,7 +2,6 @@
 
 #include "component/ComponentUtils.h"
 #include "component/UiServices.h"
-#include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "framework/utils/NodeUtils.h"
@@ -16,24 +15,12 @@ namespace game {
 using engine::Value;
 
 TaskShowGoodsPanel::TaskShowGoodsPanel(Game& game, engine::Node* parent, framework::BasicPanel& owner)
-    : Ref("TaskShowGoodsPanel"), _game(game), _owner(owner) {
+    : Ref("TaskShowGoodsPanel"),
+      _game(game),
+      _owner(owner),
+      _shell(game.uiServices(), parent, LAYOUT, TITLE, engine::Callback::of<&TaskShowGoodsPanel::hide>(this)) {
     component::UiServices& services = game.uiServices();
-    const engine::Size win = engine::Director::current()->getWinSize();
-    _layer = engine::Layout::create();
-    _layer->setContentSize({640, 960});
-    _layer->setAnchorPoint({0.5, 0.5});
-    _layer->setPosition(win.width / 2, win.height / 2);
-    _layer->setVisible(false);
-    if (parent) parent->addChild(_layer);
-    _frame = std::make_unique<component::UISecLvPanelBg>(services, _layer.get(),
-                                                         engine::Callback::of<&TaskShowGoodsPanel::hide>(this));
-    _frame->setContentHeight(CONTENT_HEIGHT);
-    _frame->setTitle(TITLE);
-    _frame->hideCloseBtn(false);
-
-    _skin = std::make_unique<component::UISkin>(services.layouts, LAYOUT);
-    _skin->setParent(parent);
-    _skin->setVisible(false);
+    _shell.frame()->setContentHeight(CONTENT_HEIGHT);
     if (engine::Widget* main = getChildByName("mainPanel")) {
         main->setTouchEnabled(true);
         services.utils.addTouchEventListener(main, engine::Callback::of<&TaskShowGoodsPanel::hide>(this));
@@ -45,26 +32,18 @@ TaskShowGoodsPanel::TaskShowGoodsPanel(Game& game, engine::Node* parent, framewo
 TaskShowGoodsPanel::~TaskShowGoodsPanel() { finalize(); }
 
 void TaskShowGoodsPanel::finalize() {
-    if (_frame) _frame->finalize();
-    _frame.reset();
-    if (_skin) _skin->finalize();
-    _skin.reset();
-    if (_layer) _layer->removeFromParent();
-    _layer = nullptr;
+    _shell.finalize();
 }
 
-engine::Widget* TaskShowGoodsPanel::getChildByName(const std::string& path) const {
-    return _skin ? _skin->getChildByName(path) : nullptr;
-}
+engine::Widget* TaskShowGoodsPanel::getChildByName(const std::string& path) const { return _shell.getChildByName(path); }
 
-bool TaskShowGoodsPanel::isVisible() const { return _skin && _skin->isVisible(); }
+bool TaskShowGoodsPanel::isVisible() const { return _shell.isVisible(); }
 
 void TaskShowGoodsPanel::updateInfos(const Value& box, TaskProxy& tasks, engine::Callback onClose) {
     _tasks = &tasks;
     _onClose = std::move(onClose);
-    if (!_skin) return;
-    _skin->setVisible(true);
-    _layer->setVisible(true);
+    if (!_shell.frame()) return;
+    _shell.show();
     updateGoods(box);
     auto* sure = dynamic_cast<engine::Button*>(getChildByName("mainPanel/sureBtn"));
     if (!sure) return;
@@ -94,7 +73,7 @@ void TaskShowGoodsPanel::updateGoods(const Value& box) {
             _game.services().configData().getConfigById("ActiveExpConfig", box["lv"]).getInt("activelv");
         rewards.push(Value::map({{"power", EXPERIENCE_POWER}, {"typeid", EXPERIENCE}, {"num", experience}}));
     }
-    component::ComponentUtils::renderAllGoods(_game.uiServices(), list, background, _frame.get(), sure, rewards,
+    component::ComponentUtils::renderAllGoods(_game.uiServices(), list, background, _shell.frame(), sure, rewards,
                                               &_owner);
 }
 
@@ -104,8 +83,7 @@ void TaskShowGoodsPanel::onSureBtnTouch() {
 }
 
 void TaskShowGoodsPanel::hide() {
-    if (_skin) _skin->setVisible(false);
-    if (_layer) _layer->setVisible(false);
+    _shell.hide();
     if (_onClose) _onClose();
 }
 

@@ -5,14 +5,11 @@
 // A claim asks the server and closes; closing (by the claim or by a touch
 // outside the button) hands back to the exploit panel, which draws again.
 // The exploit panel makes it once, on the screen's root node.
-#include <memory>
 
-#include "component/UISecLvPanelBg.h"
-#include "component/UISkin.h"
+#include "component/DialogShell.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Value.h"
-#include "engine/ui/Layout.h"
 
 namespace framework {
 class BasicPanel;
@@ -48,9 +45,7 @@ public:
 private:
     Game& _game;
     framework::BasicPanel& _owner;
-    engine::RefPtr<engine::Layout> _layer;
-    std::unique_ptr<component::UISecLvPanelBg> _frame;
-    std::unique_ptr<component::UISkin> _skin;
+    component::DialogShell _shell;
     TaskProxy* _tasks = nullptr;
     engine::Callback _onClose;
     engine::Value _boxId;
