@@ -19,18 +19,6 @@ struct DevChatRulesTest : DevServerFixture {
         server.world().role("k1")->name = "赵云";
         server.world().role("k2")->name = "关羽";
     }
-    // The next push of a command that reaches a client.
-    Value nextPush(LoopbackWebSocketClient& client, uint32_t cmdId) {
-        std::size_t seen = 0;
-        for (int turn = 0; turn < 50; ++turn) {
-            advance(0.1);
-            pump.pumpUntil([&] { return client.messages().size() > seen; }, 5);
-            for (; seen < client.messages().size(); ++seen)
-                for (const Reply& r : decode(client.messages()[seen]))
-                    if (r.cmdId == cmdId) return r.fields;
-        }
-        return Value();
-    }
     LoopbackWebSocketClient& c1 = loggedIn("k1");
     LoopbackWebSocketClient& c2 = loggedIn("k2");
     const Value id2 = Value(DevRole::idBytes(server.world().role("k2")->playerId()));

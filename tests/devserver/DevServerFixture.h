@@ -144,6 +144,19 @@ struct DevServerFixture : ::testing::Test {
         return c;
     }
     void advance(double seconds) { director.stepFrame(seconds); }
+    // The first frame of a command the client was sent, the clock moving
+    // 0.1 s a turn for up to 5 s until one arrives; null when none does.
+    Value nextPush(LoopbackWebSocketClient& client, uint32_t cmdId) {
+        std::size_t seen = 0;
+        for (int turn = 0; turn < 50; ++turn) {
+            advance(0.1);
+            pump.pumpUntil([&] { return client.messages().size() > seen; }, 5);
+            for (; seen < client.messages().size(); ++seen)
+                for (const Reply& r : decode(client.messages()[seen]))
+                    if (r.cmdId == cmdId) return r.fields;
+        }
+        return Value();
+    }
 
     engine::Director director;
     DevGameServer server{director};

@@ -15,17 +15,6 @@ using testsupport::DevShareRules;
 
 struct DevShareRulesTest : DevServerFixture {
     DevShareRulesTest() { server.world().role("k1")->setSoldier(401, 12); }
-    Value nextPush(LoopbackWebSocketClient& client, uint32_t cmdId) {
-        std::size_t seen = 0;
-        for (int turn = 0; turn < 50; ++turn) {
-            advance(0.1);
-            pump.pumpUntil([&] { return client.messages().size() > seen; }, 5);
-            for (; seen < client.messages().size(); ++seen)
-                for (const Reply& r : decode(client.messages()[seen]))
-                    if (r.cmdId == cmdId) return r.fields;
-        }
-        return Value();
-    }
     LoopbackWebSocketClient& c1 = loggedIn("k1");
     LoopbackWebSocketClient& c2 = loggedIn("k2");
 };
