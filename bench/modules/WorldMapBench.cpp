@@ -9,11 +9,12 @@
 //   list again (nothing redrawn), and BM_WorldMapTakeListWithEffects, every
 //   resource point at level 30 or more, so each plays its level effect.
 //   BM_WorldMapTakeListAmongMarchLines: the same 7 x 7 list taken while 0
-//   or 800 marches' lines are on the map, some of them leading into the
-//   list; the second argument 0 takes the same list again, so only the
-//   frames run (the lines' dots move in each). Goal: 0.5 ms with 800 lines
-//   beyond its frames (the changed list less the unchanged one). Peer: the
-//   case of 0 lines.
+//   or 800 marches' lines are on the floor, some of them leading into the
+//   list: the map's own up to its cap on task teams, the rest made raw on
+//   the floor as the map makes each (counter lines); the second argument 0
+//   takes the same list again, so only the frames run (the lines' dots move
+//   in each). Goal: 0.5 ms with 800 lines beyond its frames (the changed
+//   list less the unchanged one). Peer: the case of 0 lines.
 //   BM_WorldMapScroll: 2,000 tiles of scrolling in a straight line, there
 //   and back, a 9 x 9 list at each request; the counters give the most live
 //   tile nodes and records, bounded by the 21 x 21 square kept.
@@ -180,16 +181,22 @@ BENCHMARK(BM_WorldMapTakeUnchangedList)->Unit(benchmark::kMicrosecond);
 
 // Defined with the march lines' benchmark below.
 Value marches(int count);
+std::vector<engine::RefPtr<component::UIDottedLine>> drawLines(WorldStage& world, int count,
+                                                               int first = 0);
 
 void BM_WorldMapTakeListAmongMarchLines(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
     WorldStage world;
     world.open(300, 300);
     int level = 1;
     world.takeAll(resourceSquare(300, 300, 3, level));
-    world.map->updateTaskInfos(marches(static_cast<int>(state.range(0))));
+    world.map->updateTaskInfos(marches(count));
+    const int own = static_cast<int>(world.map->getLines().size());
+    auto others = drawLines(world, count - own, own);
     const bool changed = state.range(1) != 0;
     for (auto _ : state) world.takeAll(resourceSquare(300, 300, 3, changed ? ++level : level));
-    state.counters["lines"] = static_cast<double>(world.map->getLines().size());
+    state.counters["lines"] = static_cast<double>(own + static_cast<int>(others.size()));
+    for (auto& line : others) line->finalize();
 }
 BENCHMARK(BM_WorldMapTakeListAmongMarchLines)
     ->Args({0, 1})
@@ -261,12 +268,13 @@ double secondsOf(const std::function<void()>& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-// The lines of `count` marches' routes, each made as the map makes an attack's.
-std::vector<engine::RefPtr<component::UIDottedLine>> drawLines(WorldStage& world, int count) {
+// The lines of `count` marches' routes from the `first`-th, each made as the map makes an attack's.
+std::vector<engine::RefPtr<component::UIDottedLine>> drawLines(WorldStage& world, int count,
+                                                               int first) {
     std::vector<engine::RefPtr<component::UIDottedLine>> lines;
     lines.reserve(static_cast<std::size_t>(count));
     const engine::Rect view = world.map->lineView();
-    for (int i = 0; i < count; ++i) {
+    for (int i = first; i < first + count; ++i) {
         const Route r = routeOf(i);
         auto target = world.services.textures.createSprite("images/map/bg_Selected.png");
         auto line = component::UIDottedLine::create(
