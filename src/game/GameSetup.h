@@ -13,8 +13,7 @@
 // - downloader: the sub-package check a state makes on first need; without
 //   one every package counts as shipped and every module opens.
 // - cityDialogs: the openers of the city's dialogs, which the Game copies.
-// - guides: makes the Game's tutorial runner; without one no guide runs and
-//   a start of the new-player tutorial counts as its skip.
+// - guides: makes the Game's tutorial runner; without one no guide runs.
 #include <functional>
 #include <map>
 #include <memory>

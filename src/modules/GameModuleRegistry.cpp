@@ -1,6 +1,8 @@
 #include "modules/GameModuleRegistry.h"
 
 #include "component/shop/ShopDialogOpeners.h"
+#include "game/Game.h"
+#include "game/manager/guide/GuideManager.h"
 #include "modules/activity/ActivityModule.h"
 #include "modules/activityCenter/ActivityCenterModule.h"
 #include "modules/activityRank/ActivityRankModule.h"
@@ -185,6 +187,9 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["WarehouseModule"] = factoryOf<WarehouseModule>();
     setup.modules["WorldBossModule"] = factoryOf<WorldBossModule>();
     setup.downloader = [](GameBaseState& state) { return std::make_unique<UIDownloading>(state); };
+    setup.guides = [](Game& game) {
+        return std::make_unique<GuideManager>(game, game.getMsgCenter(), game.moduleJumpManager());
+    };
     fillCityDialogs(setup.cityDialogs);
     fillShopDialogs(setup.cityDialogs);
 }

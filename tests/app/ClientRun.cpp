@@ -136,7 +136,42 @@ bool showsText(engine::Node* root, const std::string& shown) {
     return false;
 }
 
-testsupport::DevRole* createTheRole(ClientRun& run) {
+engine::Widget* shownNamed(engine::Node* root, const std::string& name) {
+    if (!root || !root->isVisible()) return nullptr;
+    if (root->getName() == name) return dynamic_cast<engine::Widget*>(root);
+    for (const auto& child : root->getChildren()) {
+        if (engine::Widget* found = shownNamed(child.get(), name)) return found;
+    }
+    return nullptr;
+}
+
+bool skipTheTutorial(ClientRun& run) {
+    engine::Widget* skip = nullptr;
+    const bool offered = run.pumpUntil([&] {
+        framework::BasicModule* overlay = run.state()->getModule("GuideModule");
+        framework::BasicPanel* panel = overlay ? overlay->getPanel("GuidePanel") : nullptr;
+        skip = panel && overlay->isModuleVisible() ? shownNamed(panel->getPanelRoot(), "skipBtn") : nullptr;
+        return skip != nullptr;
+    });
+    EXPECT_TRUE(offered) << "the tutorial's overlay offers its skip";
+    if (!offered) return false;
+    press(skip);
+    engine::Widget* ok = nullptr;
+    const bool asked = run.pumpUntil([&] {
+        ok = shownNamed(run.stage.director.getRunningScene(), "okBtn");
+        return ok != nullptr;
+    });
+    EXPECT_TRUE(asked) << "the skip asks first";
+    if (!asked) return false;
+    press(ok);
+    const bool ended = run.pumpUntil([&] {
+        return !run.state()->isGuideRunning() && !run.state()->isModuleShow("GuideModule");
+    });
+    EXPECT_TRUE(ended) << "the skip ends the tutorial and closes its overlay";
+    return ended;
+}
+
+testsupport::DevRole* createTheRoleIntoItsTutorial(ClientRun& run) {
     EXPECT_TRUE(run.pumpUntil([&] { return run.sceneEntries == 1; }, 3600))
         << "the city is entered";
     EXPECT_TRUE(run.config().isNewPlayer) << "the login answered 5";
@@ -157,10 +192,17 @@ testsupport::DevRole* createTheRole(ClientRun& run) {
     if (!create) return nullptr;
     component::ComponentUtils::touch(create, engine::TouchEventType::Ended);
     EXPECT_TRUE(run.pumpUntil([&] { return !role->name.empty(); })) << "20008 was accepted";
-    // The world map opened behind role creation comes forward.
+    // The world map opened behind role creation comes forward once the client has the answer.
+    EXPECT_TRUE(run.pumpUntil([&] { return run.state()->isGuideRunning(); }, 120))
+        << "role creation starts the tutorial";
     EXPECT_TRUE(run.pumpUntil([&] { return worldMapOnScreen(run); }, 120))
         << "the world map is on screen after role creation";
     return role;
+}
+
+testsupport::DevRole* createTheRole(ClientRun& run) {
+    testsupport::DevRole* role = createTheRoleIntoItsTutorial(run);
+    return role && skipTheTutorial(run) ? role : nullptr;
 }
 
 testsupport::DevRole* enterTheCityAsANewRole(ClientRun& run) {
@@ -317,6 +359,7 @@ bool reachTheNamedCity(ClientRun& run) {
     EXPECT_FALSE(run.state()->isModuleShow("MainSceneModule")) << "and closes itself";
     component::ComponentUtils::touch(create, engine::TouchEventType::Ended);
     if (!run.pumpUntil([&] { return !role->name.empty(); })) return false;
+    if (!skipTheTutorial(run)) return false;
     run.openModule("MainSceneModule");
     return run.pumpUntil([&] {
         return panelShown(run, "MainScenePanel") &&

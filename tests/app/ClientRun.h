@@ -98,16 +98,23 @@ private:
 engine::Node* find(engine::Node* root, const std::string& name);
 // Whether a visible label under `root` shows `shown`.
 bool showsText(engine::Node* root, const std::string& shown);
+// The first widget under `root` named `name` on a path of visible nodes.
+engine::Widget* shownNamed(engine::Node* root, const std::string& name);
 
 // The launch account enters the city and creates its role there, and the
-// world map opened behind role creation comes forward; the server's role,
-// or null when that failed.
+// world map opened behind role creation comes forward with the new-player
+// tutorial over it; the server's role, or null when that failed.
+testsupport::DevRole* createTheRoleIntoItsTutorial(ClientRun& run);
+// The same, with the tutorial skipped (skipTheTutorial).
 testsupport::DevRole* createTheRole(ClientRun& run);
+// The new-player tutorial as a player leaves it: the overlay's skip button,
+// then the box's OK; the guide ends and the overlay closes.
+bool skipTheTutorial(ClientRun& run);
 // The same, then the toolbar's scene button leads into the city.
 testsupport::DevRole* enterTheCityAsANewRole(ClientRun& run);
 // From the start to the city of a named role: the city asks for role
-// creation itself, the role is named, and the city opens again as the
-// toolbar's scene button opens it.
+// creation itself, the role is named, the tutorial is skipped, and the city
+// opens again as the toolbar's scene button opens it.
 bool reachTheNamedCity(ClientRun& run);
 
 // The city screen's module, once the scene state has made it.

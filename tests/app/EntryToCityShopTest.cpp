@@ -26,16 +26,6 @@ using namespace entrytest;
 constexpr int GOLD = 206, IRON = 202;
 constexpr int64_t THOUSAND_IRON = 1001;  // 5 gold in the iron list
 
-// The first visible widget under `root` named `name`.
-engine::Widget* shownNamed(engine::Node* root, const std::string& name) {
-    if (!root || !root->isVisible()) return nullptr;
-    if (root->getName() == name) return dynamic_cast<engine::Widget*>(root);
-    for (const auto& child : root->getChildren()) {
-        if (engine::Widget* found = shownNamed(child.get(), name)) return found;
-    }
-    return nullptr;
-}
-
 // The command centre's upgrade dialog of a role set up by `prepare`, on the next login.
 framework::BasicPanel* upgradeDialog(ClientRun& run, const std::function<void(testsupport::DevRole&)>& prepare) {
     if (!reachTheNamedCity(run)) return nullptr;

@@ -85,8 +85,8 @@ public:
         return *uiKit;
     }
     bool isGuideRunning() const override { return false; }
-    void triggerGuide(int guideId) override {
-        calls.push_back("triggerGuide " + std::to_string(guideId));
+    void triggerGuide(int guideId, bool force) override {
+        calls.push_back("triggerGuide " + std::to_string(guideId) + (force ? " force" : ""));
     }
     framework::GameServerInterface* getGameServer() override { return gameServer.get(); }
     void setGameServer(const engine::RefPtr<framework::GameServerInterface>& server) override {

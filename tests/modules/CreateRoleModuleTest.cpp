@@ -98,6 +98,7 @@ TEST_F(CreateRoleModuleTest, AnAcceptedNameReopensTheMapReleasesTheScreenStartsT
                                                       "module_open_event MapModule preload",
                                                       "module_close_event CreateRoleModule"}));
     EXPECT_EQ(guides, std::vector<int>{104});
+    EXPECT_EQ(unforcedGuides(), std::vector<int>{104}) << "its done key keeps it to one run";
     const game::GameConfig& config = services->gameConfig();
     EXPECT_EQ(config.actorid, std::string("\x08\x07\x06\x05\x04\x03\x02\x01", 8));
     EXPECT_EQ(config.actorName, "赵云");

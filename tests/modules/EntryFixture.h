@@ -22,12 +22,17 @@
 namespace entrytest {
 
 // A state that knows the scene's screen modules and records the guides it
-// is asked to start, for the screens the scene state opens.
+// is asked to start (and apart, those started without force), for the
+// screens the scene state opens.
 class ScreenState : public game::GameBaseState {
 public:
     explicit ScreenState(std::vector<int>& guides)
         : GameBaseState("ScreenState", "Test"), _guides(guides) {}
-    void triggerGuide(int guideId) override { _guides.push_back(guideId); }
+    void triggerGuide(int guideId, bool force) override {
+        _guides.push_back(guideId);
+        if (!force) unforcedGuides.push_back(guideId);
+    }
+    std::vector<int> unforcedGuides;
 
 protected:
     void registerModules() override {
@@ -92,6 +97,11 @@ public:
         return dynamic_cast<game::GameBaseState*>(game->getCurBaseState());
     }
     bool inState(const std::string& kind) const { return state() && state()->liveKind() == kind; }
+    // The guides the screens' state was asked to start without force.
+    std::vector<int> unforcedGuides() const {
+        auto* screens = dynamic_cast<ScreenState*>(state());
+        return screens ? screens->unforcedGuides : std::vector<int>{};
+    }
     bool pumpUntil(const std::function<bool()>& done, int frames = 600) {
         return pump.pumpUntil(done, frames);
     }

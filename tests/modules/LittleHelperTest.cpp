@@ -53,6 +53,7 @@ TEST_F(LittleHelperTest, ATopicClosesTheMenuAndStartsItsGuide) {
         step(0.5);
         EXPECT_FALSE(menuOpen());
         EXPECT_EQ(guides, std::vector<int>{c.guide});
+        EXPECT_TRUE(unforcedGuides().empty()) << "a topic starts again every time";
     }
 }
 

@@ -99,6 +99,7 @@ TEST_F(MainTaskPanelTest, AGoButtonStartsTheRowsGuideThenJumpsAndClosesTheScreen
         tap(go);
         step(0.5);
         EXPECT_EQ(guides, c.guides);
+        EXPECT_TRUE(unforcedGuides().empty()) << "a quest's guide starts with force, whichever it is";
         EXPECT_EQ(opened("MainSceneModule"), c.cityAndRoleBar);
         EXPECT_EQ(opened("RoleInfoModule"), c.cityAndRoleBar);
         EXPECT_TRUE(opened("MapModule")) << "the row's jump";

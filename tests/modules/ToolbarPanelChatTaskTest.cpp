@@ -153,6 +153,7 @@ TEST_F(ToolbarPanelChatTaskTest, AnUnfinishedQuestStartsItsGuide) {
     press("funcPanel4/taskBtn");
     EXPECT_EQ(opened, (Strings{"MainSceneModule", "RoleInfoModule"}));
     EXPECT_EQ(guides, std::vector<int>{104});
+    EXPECT_TRUE(unforcedGuides().empty()) << "a quest's guide starts with force, whichever it is";
 }
 
 }  // namespace

@@ -61,9 +61,10 @@ public:
     virtual void resetInitState() = 0;
     virtual void gameLogout() = 0;
     virtual UiKit& getUiKit() = 0;
-    // Whether a tutorial step is running, and starting the tutorial of an id.
+    // Whether a tutorial step is running, and starting the tutorial of an id;
+    // force starts it even when its done key says it ran on this device.
     virtual bool isGuideRunning() const = 0;
-    virtual void triggerGuide(int guideId) = 0;
+    virtual void triggerGuide(int guideId, bool force) = 0;
     // The local game-server simulation the state holds, or null (as it starts).
     virtual GameServerInterface* getGameServer() = 0;
     virtual void setGameServer(const engine::RefPtr<GameServerInterface>& gameServer) = 0;

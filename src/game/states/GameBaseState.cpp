@@ -603,25 +603,13 @@ void GameBaseState::sendServerMessage(int moduleId, int64_t cmdId, const engine:
         engine::Value::map({{"moduleId", moduleId}, {"cmdId", cmdId}, {"obj", record}}));
 }
 
-// The skip of the new-player tutorial leaves its done key and claims the
-// new-player gift, whose success shows the HUD a new player's city hides; a
-// closed guide gate starts no tutorial, so nothing is claimed.
 bool GameBaseState::isGuideRunning() const {
     GuideRunner* guides = _game ? _game->guides() : nullptr;
     return guides && guides->isStartGuide();
 }
 
-void GameBaseState::triggerGuide(int guideId) {
-    if (!_game) return;
-    if (GuideRunner* guides = _game->guides()) {
-        guides->trigger(guideId, guideId != NEW_PLAYER_GUIDE);
-        return;
-    }
-    if (guideId != NEW_PLAYER_GUIDE) return;
-    Services& services = _game->services();
-    if (!services.gameConfig().isTriggerGuide) return;
-    services.localDB().setValueForKey("guide" + std::to_string(guideId), engine::Value("true"));
-    sendServerMessage(AppEvent::NET_M2, AppEvent::NET_M2_C20301, engine::Value::map());
+void GameBaseState::triggerGuide(int guideId, bool force) {
+    if (GuideRunner* guides = _game ? _game->guides() : nullptr) guides->trigger(guideId, force);
 }
 
 void GameBaseState::gameEventLog(int64_t eventId) {

@@ -57,8 +57,6 @@ public:
     static constexpr int LOADING_OPEN_DELAY_MS = 60;
     // The loading overlay stays at least this long.
     static constexpr double LOADING_MIN_SECONDS = 1.2;
-    // The new-player tutorial, whose end claims the new-player gift.
-    static constexpr int NEW_PLAYER_GUIDE = 104;
 
     void enter(engine::Ref* owner, const engine::Value& data) override;
     void exit(engine::Ref* owner, const engine::Value& data) override;
@@ -116,7 +114,7 @@ public:
     // every other starter replays its guide. Without a runner no guide runs
     // and the new-player tutorial ends as skipped the moment it starts.
     bool isGuideRunning() const override;
-    void triggerGuide(int guideId) override;
+    void triggerGuide(int guideId, bool force) override;
     framework::GameServerInterface* getGameServer() override { return _gameServer.get(); }
     void setGameServer(const engine::RefPtr<framework::GameServerInterface>& gameServer) override {
         _gameServer = gameServer;

@@ -53,8 +53,9 @@ void CreateRoleModule::onCreateRoleResp(const engine::Value& reply) {
     sendModuleEvent(AppEvent::MODULE_CLOSE_EVENT, std::string(ModuleName::MapModule), true);
     sendModuleEvent(AppEvent::MODULE_OPEN_EVENT, std::string(ModuleName::MapModule), true);
     onHideSelfHandler();
+    // Unforced: the tutorial's done key keeps it to one run per actor on this device.
     if (framework::GameStateInterface* state = getGameState())
-        state->triggerGuide(NEW_PLAYER_GUIDE);
+        state->triggerGuide(NEW_PLAYER_GUIDE, false);
     Game* game = gameOf(getGameState());
     if (!game) return;
     GameConfig& config = game->services().gameConfig();

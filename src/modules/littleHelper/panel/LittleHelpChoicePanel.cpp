@@ -59,7 +59,7 @@ void LittleHelpChoicePanel::onTopicTouch(const engine::Value& touch) {
     framework::GameStateInterface* state = getView().getState();
     hide();
     static_cast<LittleHelperView&>(getView()).hideModuleHandler();
-    if (state && guide) state->triggerGuide(guide);
+    if (state && guide) state->triggerGuide(guide, true);
 }
 
 }  // namespace game

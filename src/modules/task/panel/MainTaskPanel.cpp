@@ -158,7 +158,7 @@ void MainTaskPanel::onGoBtn(const Value& touch) {
         static_cast<TaskView&>(getView()).hideModuleHandler();
         left = true;
         if (framework::GameStateInterface* state = getView().getState())
-            state->triggerGuide(record["guideID"].asInt32());
+            state->triggerGuide(record["guideID"].asInt32(), true);
     }
     const std::string jump = record["jumpmodule"].asText();
     if (!jump.empty()) {

@@ -225,7 +225,7 @@ void ToolbarPanel::onTaskTipsTouch() {
         openModule(std::string(ModuleName::MainSceneModule));
         openModule(std::string(ModuleName::RoleInfoModule));
         if (framework::GameStateInterface* state = getView().getState())
-            state->triggerGuide(conf["guideID"].asInt32());
+            state->triggerGuide(conf["guideID"].asInt32(), true);
         return;
     }
     if (Game* game = gameOf(getView().getState()))

@@ -332,7 +332,7 @@ void ToolbarPanel::touchNoticTip(const Value& touch) {
     auto* sender = dynamic_cast<engine::Node*>(touch["sender"].asObject());
     if (sender && sender->getName() == "Button_2") {
         if (framework::GameStateInterface* state = getView().getState())
-            state->triggerGuide(EMPTY_PLOT_GUIDE);
+            state->triggerGuide(EMPTY_PLOT_GUIDE, true);
     }
     setShown(getChildByName("funcPanel2/noticePanel"), false);
 }
