@@ -44,6 +44,10 @@ UIWorldBuilding::UIWorldBuilding(UiServices& services, const Value& record,
                                  UIWorldBuildingOwner& mapPanel, WorldTileFaults& faults)
     : _services(services), _mapPanel(mapPanel), _faults(faults), _worldTileInfo(record) {
     _tileType = static_cast<int>(record["tileType"].asInt());
+    // The tutorial presses its targets through their tap handler: the city's
+    // node and the camp's then do what a tap on them does.
+    setProperty("touchCallback",
+                engine::Callback::bind(this, [this](const Value&) { onClickEvent(); }, "world tile tap"));
     renderTile();
 }
 

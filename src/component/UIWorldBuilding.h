@@ -3,7 +3,8 @@
 // tile, a resource point with its level label and (from level 30) its
 // effect, a player's city with its name bar, legion badge and shield, or a
 // bandit camp with its title and rest countdown, which replaces whatever the
-// tile holds. A tap on it goes to the matching action of the map panel.
+// tile holds. A tap on it goes to the matching action of the map panel, and
+// so does the tutorial's press through the node's "touchCallback".
 //
 // The record is never updated in place: a changed tile gets a new node. A
 // record the node cannot draw (a tile off the map, an unknown tileType, a
