@@ -153,6 +153,31 @@ TEST_F(RoleProxyCelebrationTest, EachGainFlyCarriesAnUntouchableIconOfItsGood) {
     EXPECT_EQ(pop->getChildrenCount(), 0u) << "each fly goes with its icon once it has risen";
 }
 
+// The push's own items reach the bag as usual; the popup shows the gift's.
+TEST_F(RoleProxyCelebrationTest, TheNewPlayerGiftPopsUpWithItsOwnFourItemsAndGoes) {
+    struct Toolbar : game::ToolbarAccess {
+        engine::Vec2 getBtnItem5Pos() override { return {520, 60}; }
+    } toolbar;
+    role->syncNetRecv(20000, Value::map({{"actorInfo", Value::map({{"name", "曹操"}})}}));
+    role->setToolbarPanel(&toolbar);
+    role->syncNetRecv(20007, Value::map({{"gettype", game::RoleProxy::GUIDE_REWARD_TYPE},
+                                         {"itemList", Value::list({item(2048, 2)})}}));
+    ASSERT_EQ(pop->getChildrenCount(), 1u) << "the gift's popup alone";
+    auto* gift = dynamic_cast<engine::Widget*>(pop->getChildren()[0].get());
+    ASSERT_NE(gift, nullptr);
+    EXPECT_NE(engine::findWidgetByPath(gift, "mainPanel/Image_11"), nullptr);
+    auto url = [&](int64_t typeId) {
+        return component::ComponentUtils::getUrlByPowerAndID(configData, 401, typeId);
+    };
+    for (int64_t typeId : {1001, 1010, 1019, 4014})
+        EXPECT_NE(imageShowing(gift, url(typeId)), nullptr) << typeId;
+    EXPECT_EQ(imageShowing(gift, url(2048)), nullptr) << "not the push's";
+    EXPECT_EQ(items->getItemNumByType(2048), 2);
+    stepMs(2500);
+    EXPECT_EQ(pop->getChildrenCount(), 0u);
+    role->setToolbarPanel(nullptr);
+}
+
 TEST_F(RoleProxyCelebrationTest, BeforeTheRoleHasANameNothingPopsUp) {
     role->syncNetRecv(20000, Value::map({{"actorInfo", Value::map({{"name", ""}})}}));
     role->syncNetRecv(20007,

@@ -210,7 +210,6 @@ TEST_F(RoleProxyRewardTest, TheTutorialRewardShowsNothingOfThePush) {
                                         {"itemList", Value::list({item(101, 3)})}}));
     EXPECT_EQ(game.effects->waiting(), 0u);
     EXPECT_EQ(log.count("获得物品"), 0u);
-    EXPECT_EQ(log.count("tutorial reward panel"), 1u);
     EXPECT_EQ(items.getItemNumByType(101), 3);
 }
 

@@ -158,6 +158,9 @@ public:
     engine::Value getPresentationList(const engine::Value& push, bool withDiffs) const;
     // Gains only, one record per (typeid, power) with the amounts summed.
     static engine::Value mergeRewards(const engine::Value& records);
+    // The new-player gift's popup on the top layer, flying to the registered
+    // toolbar's bag button; it shows the gift's fixed items, not the push's.
+    void showGuideRewardPanel();
     // The toolbar stores its bag button's position, then registers itself, once
     // its buttons are wired; it must stay registered while it lives.
     void setBtnItem5Pos(double x, double y) { _bagItemPos = {x, y}; }

@@ -6,6 +6,7 @@
 
 #include "component/GameUiKit.h"
 #include "component/UIGetProp.h"
+#include "component/UIGuideRewardWithAct.h"
 #include "component/UIIcon.h"
 #include "component/UIMovieClip.h"
 #include "component/UIRewardWithAct.h"
@@ -131,10 +132,7 @@ Value RoleProxy::getPresentationList(const Value& push, bool withDiffs) const {
 void RoleProxy::onTriggerNet20007Resp(const Value& data) {
     const int64_t gettype = data["gettype"].asInt();
     const Presentation shown = getPresentation(gettype);
-    if (shown.guidePanel) {
-        framework::logger::info("gettype %d: the tutorial reward panel is not part of this build",
-                                gettype);
-    }
+    if (shown.guidePanel) showGuideRewardPanel();
     if (shown.flies) onBagFreshFly(getPresentationList(data, false));
     if (shown.popup || shown.bagFly) showRewardPanel(getPresentationList(data, true), shown);
     if (data.has("diffs")) applyDiffs(data["diffs"]);
@@ -223,6 +221,12 @@ Value RoleProxy::mergeRewards(const Value& records) {
         if (!found) merged.push(record.clone());
     }
     return merged;
+}
+
+void RoleProxy::showGuideRewardPanel() {
+    component::UiServices* services = uiServices();
+    engine::Node* layer = getCurGameLayer(std::string(ModuleLayer::UI_TOP_LAYER));
+    if (services && layer) component::UIGuideRewardWithAct::create(*services, layer, _toolbarPanel);
 }
 
 void RoleProxy::showRewardPanel(const Value& records, const Presentation& shown) {
