@@ -61,6 +61,8 @@ TEST(EntryToCityTest, LevelBattleReplayedToItsResult) {
     // Archers of its own; the next login brings them.
     role->setSoldier(ARCHER, ARCHERS);
     const int64_t woundedBefore = role->state<testsupport::DevTroops>().wounded[ARCHER];
+    // The new-player gift holds the reward's item too: taken already, it cannot come between.
+    role->tutorialRewarded = true;
     const int64_t itemsBefore = role->item(REWARD_ITEM);
     run.restart();
     ASSERT_TRUE(run.pumpUntil([&] { return run.sceneEntries == 1 && cityOnScreen(run); }, 3600));

@@ -381,9 +381,12 @@ TEST_F(DevGameServerTest, TenRequestsComeBackInOneFrameInOrder) {
                                            {28, 280010, Value::map()},
                                            {2, 20501, Value::map()}};
     const std::size_t seen = c.messages().size();
-    const std::vector<Reply> replies = exchange(c, requests);
+    std::vector<Reply> replies = exchange(c, requests);
     EXPECT_EQ(c.messages().size(), seen + 1);
-    ASSERT_EQ(replies.size(), 10u);
+    ASSERT_EQ(replies.size(), 11u);
+    // The new-player gift's push follows its claim in the same frame.
+    EXPECT_EQ(replies[4].cmdId, 20007u);
+    replies.erase(replies.begin() + 4);
     for (std::size_t i = 0; i < replies.size(); ++i) {
         EXPECT_EQ(replies[i].moduleId, requests[i].moduleId);
         EXPECT_EQ(replies[i].cmdId, requests[i].cmdId);

@@ -1,8 +1,11 @@
 // The development server's role answers that the special items read: the
 // recent contacts are the scripted players, and a renamed role keeps its
 // name into the next role data; and the daily gifts: the open-server days,
-// the daily login gift after them, and popular support's cards.
+// the daily login gift after them, and popular support's cards; and the
+// new-player gift the tutorial's end claims.
 #include "support/devserver/DevRoleRules.h"
+
+#include <map>
 
 #include "DevServerFixture.h"
 #include "support/devserver/DevDailyGifts.h"
@@ -12,6 +15,7 @@ namespace devservertest {
 namespace {
 
 using testsupport::DevDailyGifts;
+using testsupport::DevRoleRules;
 
 constexpr int GOLD = 206;
 
@@ -95,6 +99,33 @@ TEST_F(DevRoleRulesTest, PopularSupportRefreshesFreeThenForGoldAndAClaimSpendsAP
     const Value next = call(c, 2, 20000);
     EXPECT_EQ(next["actorInfo"]["supportRefresh"].asInt(), 0);
     EXPECT_EQ(role.attr(DevDailyGifts::SUPPORT), DevDailyGifts::START_SUPPORT) << "topped up to the cap";
+}
+
+TEST_F(DevRoleRulesTest, TheNewPlayerGiftIsGivenOnceAndPushedAsTheTutorialsReward) {
+    LoopbackWebSocketClient& c = loggedIn("n1");
+    testsupport::DevRole& role = *server.role("n1");
+    EXPECT_EQ(call(c, 2, 20000)["actorInfo"]["newGift"], Value(0));
+    role.setItem(4014, 2);
+    role.journal().clear();
+    std::map<int, int64_t> before;
+    for (const auto& [typeId, num] : DevRoleRules::NEW_PLAYER_GIFT) before[typeId] = role.item(typeId);
+
+    EXPECT_EQ(call(c, 2, 20301), Value::map({{"rs", 0}}));
+    ASSERT_EQ(following().size(), 1u) << "the gift alone, no second push of its items";
+    const Value gift = pushed(20007);
+    EXPECT_EQ(gift["gettype"], Value(DevRoleRules::GIFT_GETTYPE));
+    Value expected = Value::list();
+    for (const auto& [typeId, num] : DevRoleRules::NEW_PLAYER_GIFT) {
+        EXPECT_EQ(role.item(typeId), before[typeId] + num) << typeId;
+        expected.push(Value::map({{"typeid", typeId}, {"num", before[typeId] + num}}));
+    }
+    EXPECT_EQ(gift["itemList"], expected) << "the bag's new counts";
+    EXPECT_EQ(role.item(4014), 5);
+
+    EXPECT_EQ(call(c, 2, 20301), Value::map({{"rs", DevRoleRules::GIFT_CLAIMED}}));
+    EXPECT_TRUE(following().empty());
+    EXPECT_EQ(role.item(4014), 5);
+    EXPECT_EQ(call(c, 2, 20000)["actorInfo"]["newGift"], Value(1)) << "the city claims it no more";
 }
 
 }  // namespace

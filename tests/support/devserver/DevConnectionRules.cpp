@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "support/devserver/DevRole.h"
 #include "support/devserver/DevSessions.h"
 #include "support/devserver/DevWorld.h"
 
@@ -9,10 +10,14 @@ namespace testsupport {
 
 using engine::Value;
 
+void DevConnectionRules::newRole(DevRole& role, double) { role.states().add<DevEventLog>(); }
+
 std::optional<Value> DevConnectionRules::answer(const DevCall& call) {
     switch (call.cmdId) {
-        case 9999:
-        case 10002: return Value::map({{"rs", 0}});
+        case 9999: return Value::map({{"rs", 0}});
+        case 10002:
+            if (call.role) call.role->state<DevEventLog>().eventIds.push_back(call.fields["eventId"].asInt());
+            return Value::map({{"rs", 0}});
         case 10000: return login(call);
         default: return std::nullopt;
     }

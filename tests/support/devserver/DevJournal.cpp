@@ -21,6 +21,11 @@ void DevJournal::made(Ledger ledger, int id) {
     _entries.insert({Cause::Made, ledger, id});
 }
 
+void DevJournal::told(Ledger ledger, int id) {
+    _entries.erase({Cause::Changed, ledger, id});
+    _entries.erase({Cause::Made, ledger, id});
+}
+
 void DevJournal::push(uint32_t moduleId, uint32_t cmdId, engine::Value record) {
     _pushes.push_back({moduleId, cmdId, std::move(record)});
 }

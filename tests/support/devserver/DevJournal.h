@@ -31,6 +31,8 @@ public:
     void changed(Ledger ledger, int id);
     // An entry a finished order made: told as made, not as spent.
     void made(Ledger ledger, int id);
+    // An entry a rule's own push tells already: no ledger push for it.
+    void told(Ledger ledger, int id);
     void push(uint32_t moduleId, uint32_t cmdId, engine::Value record);
 
     // The pending pushes with the role's values of now; the journal is empty after.

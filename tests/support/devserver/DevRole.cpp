@@ -138,7 +138,10 @@ engine::Value DevRole::actorInfo() const {
     std::set<int> all;
     for (const auto& [id, value] : _attrs) all.insert(id);
     return engine::Value::map(
-        {{"attrInfos", attrList(all)}, {"name", name}, {"playerId", idBytes(playerId())}});
+        {{"attrInfos", attrList(all)},
+         {"name", name},
+         {"playerId", idBytes(playerId())},
+         {"newGift", tutorialRewarded ? 1 : 0}});
 }
 
 std::string DevRole::idBytes(uint64_t id) {

@@ -39,7 +39,7 @@ public:
     int64_t number() const { return _number; }
     DevTables& tables() { return _tables; }
     std::string name;
-    bool tutorialRewarded = false;
+    bool tutorialRewarded = false;  // the new-player gift is taken
     DevDeeds deeds;
 
     int64_t attr(int id) const;
@@ -73,7 +73,8 @@ public:
     static std::string idBytes(uint64_t id);
     // The id of those bytes (0 for none).
     static uint64_t idOfBytes(std::string_view bytes);
-    // The login record's role: attributes, name and player id.
+    // The login record's role: attributes, name, player id and whether the
+    // new-player gift is taken (`newGift` 1).
     engine::Value actorInfo() const;
     engine::Value itemList(const std::set<int>& ids) const;
     // Every item the role holds, for the login record.

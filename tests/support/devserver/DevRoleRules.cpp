@@ -107,11 +107,7 @@ std::optional<Value> DevRoleRules::answer(const DevCall& call) {
     switch (call.cmdId) {
         case 20000: return roleData(role, call.now, call.serverTime);
         case 20008: return createRole(call.fields, role);
-        case 20301: {
-            const int rs = role.tutorialRewarded ? -1 : 0;
-            role.tutorialRewarded = true;
-            return Value::map({{"rs", rs}});
-        }
+        case 20301: return newPlayerGift(role);
         case 20400: {
             Value infos = Value::list();
             for (const DevScriptedPlayer& p : SCRIPTED_PLAYERS)
@@ -193,6 +189,20 @@ Value DevRoleRules::roleData(DevRole& role, double now, int64_t wallSeconds) {
     }
     if (auto* skills = role.states().find<DevSkills>()) data.set("skillInfos", skills->skillInfos());
     return data;
+}
+
+Value DevRoleRules::newPlayerGift(DevRole& role) {
+    if (role.tutorialRewarded) return Value::map({{"rs", GIFT_CLAIMED}});
+    role.tutorialRewarded = true;
+    std::set<int> given;
+    for (const auto& [typeId, num] : NEW_PLAYER_GIFT) {
+        role.setItem(typeId, role.item(typeId) + num);
+        role.journal().told(DevJournal::Ledger::Item, typeId);
+        given.insert(typeId);
+    }
+    role.journal().push(2, 20007,
+                        Value::map({{"gettype", GIFT_GETTYPE}, {"itemList", role.itemList(given)}}));
+    return Value::map({{"rs", 0}});
 }
 
 Value DevRoleRules::dailyGift(const DevCall& call, DevRole& role) {
