@@ -83,8 +83,6 @@ TEST_F(GuideModuleTest, TheHighlightFliesToItsTargetAndTakesTapsOnceItHasArrived
     EXPECT_TRUE(guidePanel()->isTouchBlocked()) << "still flying";
     frames(0.1);
     EXPECT_FALSE(guidePanel()->isTouchBlocked());
-    frames(0.6);
-    stage.render("GuidePanel-area-click");
     tapAnywhere();
     frames(0.1);
     EXPECT_EQ(taps, std::vector<std::string>{"okBtn ended"});
