@@ -8,6 +8,7 @@
 
 #include "WorldBossFixture.h"
 #include "engine/ui/ListView.h"
+#include "modules/worldBoss/panel/InspireBanner.h"
 
 namespace entrytest {
 namespace {
@@ -46,6 +47,23 @@ TEST_F(InspirePanelTest, EachKindShowsItsLevel) {
     EXPECT_EQ(rowLabel(2), "急速暴击 Lv.0");
     EXPECT_EQ(rowLabel(3), "急速伤害 Lv.3");
     stage.render("InspirePanel");
+}
+
+TEST_F(InspirePanelTest, TheInspireBannerFliesOnTheButtonAndOverEveryRow) {
+    openInspire(1000);
+    auto banners = [](engine::Node* on) {
+        int n = 0;
+        for (const auto& node : on->getChildren()) n += node->getName() == game::InspireBanner::CLIP;
+        return n;
+    };
+    EXPECT_EQ(banners(panel().child("bottomPanel/inspireBtn")), 1);
+    for (int kind = 1; kind <= 3; ++kind)
+        EXPECT_EQ(banners(framework::BasicPanel::child(row(kind), "iconImg")), 1) << kind;
+    levelUp(2);
+    tapBox("okBtn");
+    step(0.5);
+    deliver(320002, Value::map({{"rs", 0}}));
+    EXPECT_EQ(banners(framework::BasicPanel::child(row(2), "iconImg")), 1) << "a redrawn row keeps its one banner";
 }
 
 TEST_F(InspirePanelTest, TheNextLevelCostsTwentyTimesTheLevelAfterIt) {

@@ -11,6 +11,7 @@
 #include "game/manager/Services.h"
 #include "game/manager/TextureManager.h"
 #include "game/proxy/BattleActivityProxy.h"
+#include "modules/worldBoss/panel/InspireBanner.h"
 #include "modules/worldBoss/view/WorldBossView.h"
 
 namespace game {
@@ -25,6 +26,12 @@ int64_t levelOf(const framework::BasicPanel& panel, const Value& activity, const
 }
 
 }  // namespace
+
+void InspirePanel::finalize() {
+    for (auto& banner : _banners) banner->finalize();
+    _banners.clear();
+    BasicPanel::finalize();
+}
 
 void InspirePanel::initPanel() {
     BasicPanel::initPanel();
@@ -62,6 +69,10 @@ void InspirePanel::renderItem(const Value& args) {
     if (Game* game = gameOf(getView().getState()); icon && game)
         game->uiServices().textures.updateImageView(icon, framework::formatPrintf(ICON_IMAGE, {record["icon"]}).value_or(""));
     setText(row, "descLab", record["info"].asText());
+    if (engine::Widget* frame = child(row, "iconImg"); frame && !frame->getProperty("banner").asBool()) {
+        frame->setProperty("banner", true);
+        _banners.push_back(InspireBanner::plant(frame, BANNER_X, BANNER_Y, BANNER_SCALE));
+    }
     if (auto* button = child(row, "lvUpBtn")) {
         button->setProperty("record", record);
         addTouchEventListener(button, take<&InspirePanel::sendLevelUpReq>());

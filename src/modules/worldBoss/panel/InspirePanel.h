@@ -5,7 +5,12 @@
 // confirmation with the gold read at the tap; a kind at its top level gives
 // toast 280101 and gold short of the price opens the recharge prompt
 // instead of the request. The store holds the levels: a success raises the
-// kind last asked for, only while this dialog is shown.
+// kind last asked for, only while this dialog is shown. Each row flies the
+// inspire banner over its picture.
+#include <memory>
+#include <vector>
+
+#include "component/UIMovieClip.h"
 #include "engine/core/Value.h"
 #include "framework/module/BasicPanel.h"
 
@@ -17,10 +22,12 @@ public:
     static constexpr int CONTENT_HEIGHT = 650;
     static constexpr int TITLE_TEXT = 280100, TOP_LEVEL_TEXT = 280101, PRICE_TEXT = 280102, DONE_TEXT = 280103;
     static constexpr const char* ICON_IMAGE = "images/otherIcon/%d.png";
+    static constexpr double BANNER_X = 8, BANNER_Y = 84, BANNER_SCALE = 0.8;
 
     InspirePanel(framework::BasicView& view, const std::string& name)
         : BasicPanel(view, name, engine::Value(CONTENT_HEIGHT), nullptr, false, "InspirePanel") {}
 
+    void finalize() override;
     void initPanel() override;
     void onShowHandler(const engine::Value& data) override;
 
@@ -35,6 +42,7 @@ private:
     engine::Value _configData = engine::Value::list();
     engine::Value _curData;
     engine::Value _pending;  // {ID, price, gold} of the confirmation on show
+    std::vector<std::unique_ptr<component::UIMovieClip>> _banners;
 };
 
 }  // namespace game

@@ -24,6 +24,7 @@
 #include "game/proxy/BattleActivityProxy.h"
 #include "game/proxy/BattleProxy.h"
 #include "game/proxy/RoleProxy.h"
+#include "modules/worldBoss/panel/InspireBanner.h"
 #include "modules/worldBoss/panel/InspirePanel.h"
 #include "modules/worldBoss/panel/WorldBossHpBar.h"
 #include "modules/worldBoss/panel/WorldBossTeamSetPanel.h"
@@ -44,6 +45,9 @@ constexpr int SPARKS_Z = 100;
 constexpr const char* SMOKE = "rgb-boss-smoke";
 constexpr int HP_LABEL_Z = 3;
 constexpr int TOP_Z = 10;
+// The inspire banner flies at the button's left end, clear of its title.
+constexpr const char* INSPIRE_BTN = "bottomPanel/inspireBtn";
+constexpr double INSPIRE_BANNER_X = 20, INSPIRE_BANNER_Y = 34;
 
 int64_t remainOf(const framework::BasicPanel& panel, const std::string& key) {
     auto* store = panel.proxy<BattleActivityProxy>();
@@ -84,6 +88,8 @@ void WorldBossPanel::finalize() {
     _smoke = nullptr;
     if (_sparks) _sparks->finalize();
     _sparks.reset();
+    if (_inspireBanner) _inspireBanner->finalize();
+    _inspireBanner.reset();
     BasicPanel::finalize();
 }
 
@@ -95,6 +101,7 @@ void WorldBossPanel::initPanel() {
         if (engine::Widget* w = child(bar)) w->setLocalZOrder(TOP_Z);
     for (const char* label : {"topPanel/infoPanel/HpBgImg/numLab", "topPanel/infoPanel/HpBgImg/percentLab"})
         if (engine::Widget* w = child(label)) w->setLocalZOrder(HP_LABEL_Z);
+    _inspireBanner = InspireBanner::plant(child(INSPIRE_BTN), INSPIRE_BANNER_X, INSPIRE_BANNER_Y);
     Game* game = gameOf(getView().getState());
     if (!game) return;
     engine::Widget* boss = child("middlePanel/bossPanel");
@@ -130,7 +137,7 @@ void WorldBossPanel::registerEvents() {
     wire("topPanel/setBtn", take<&WorldBossPanel::showTeamPanel>());
     wire("bottomPanel/tipsBtn", take<&WorldBossPanel::showTips>());
     wire("bottomPanel/attackBtn", take<&WorldBossPanel::sendAttackReq>());
-    wire("bottomPanel/inspireBtn", take<&WorldBossPanel::sendInspireReq>());
+    wire(INSPIRE_BTN, take<&WorldBossPanel::sendInspireReq>());
     wire("bottomPanel/rankBtn", take<&WorldBossPanel::showRankPanel>());
     wire("bottomPanel/titleBgImg/autoCB", take<&WorldBossPanel::autoBattle>());
 }

@@ -22,6 +22,7 @@
 
 #include "component/SpineModel.h"
 #include "component/UICCBLayer.h"
+#include "component/UIMovieClip.h"
 #include "component/UIParticle.h"
 #include "component/UIRankPanel.h"
 #include "engine/core/Ref.h"
@@ -139,6 +140,7 @@ private:
     engine::RefPtr<component::SpineModel> _bossModel;
     engine::RefPtr<component::UICCBLayer> _smoke;
     std::unique_ptr<component::UIParticle> _sparks;
+    std::unique_ptr<component::UIMovieClip> _inspireBanner;
     engine::RefPtr<component::UIRankPanel> _rankPanel;
 };
 
