@@ -32,8 +32,17 @@ constexpr const char* SIDES[] = {"leftPanel", "rightPanel"};
 
 }  // namespace
 
+void GeneralAndSoldierPanel::finalize() {
+    if (_effects) _effects->finalize();
+    _effects = nullptr;
+    BasicPanel::finalize();
+}
+
 void GeneralAndSoldierPanel::initPanel() {
     BasicPanel::initPanel();
+    if (Game* game = gameOf(getView().getState()))
+        _effects = engine::make<GeneralAndSoldierEffects>(game->uiServices(), child("animPanel"),
+                                                          child("animPanel/goldPlate"), child("animPanel/silverPlate"));
     setBgType(ModulePanelBgType::NONE);
     setTitle(true, TITLE_IMAGE, true);
     if (auto* w = child("bottomPanel/tenBtn")) addTouchEventListener(w, take<&GeneralAndSoldierPanel::onTenTouch>());
@@ -60,6 +69,7 @@ void GeneralAndSoldierPanel::onShowHandler(const Value& /*data*/) {
     _cost = recruit->getPrice().first;
     setText("bottomPanel/priceLab", std::to_string(_cost));
     refresh();
+    if (_effects) _effects->addHalos(child("leftPanel/trainBtn"), child("rightPanel/trainBtn"));
 }
 
 int64_t GeneralAndSoldierPanel::getTimes() {
@@ -70,6 +80,11 @@ int64_t GeneralAndSoldierPanel::getTimes() {
 int64_t GeneralAndSoldierPanel::getCost() {
     GC_PANEL_GUARD(0);
     return _cost;
+}
+
+GeneralAndSoldierEffects* GeneralAndSoldierPanel::getEffects() {
+    GC_PANEL_GUARD(nullptr);
+    return _effects.get();
 }
 
 void GeneralAndSoldierPanel::refresh() {
@@ -186,6 +201,7 @@ void GeneralAndSoldierPanel::onRecruitResp(const Value& reply) {
     recruit->updateWithRecruit(reply);
     root->runAction(engine::Sequence::create(engine::DelayTime::create(REFRESH_DELAY),
                                              engine::CallFunc::create(take<&GeneralAndSoldierPanel::refresh>())));
+    if (_effects) _effects->playRecruit(reply["times"]);
 }
 
 void GeneralAndSoldierPanel::onTrainResp(const Value& reply) {
@@ -194,6 +210,8 @@ void GeneralAndSoldierPanel::onTrainResp(const Value& reply) {
     if (!recruit) return;
     recruit->updateWithTrain(reply);
     refresh();
+    // An odd id is the left side's kind, an even one the right side's.
+    if (_effects) _effects->playUpgrade(child(std::string(SIDES[reply["id"].asInt() % 2 != 0 ? 0 : 1]) + "/unitImg"));
 }
 
 }  // namespace game

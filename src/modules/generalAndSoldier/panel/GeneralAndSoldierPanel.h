@@ -5,13 +5,16 @@
 // draw (free while the day's free draw is left) or ten. A paid draw asks
 // first and checks the gold; the free one goes at once and is taken before
 // the answer, given back if the server refuses. Accepted replies update the
-// counts: a recruit's 1.5 s later, a training's at once. A tap on a unit's
-// picture opens the soldier popup of its type.
+// counts: a recruit's 1.5 s later, a training's at once; its animations
+// are GeneralAndSoldierEffects'. A tap on a unit's picture opens the
+// soldier popup of its type.
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Value.h"
 #include "framework/module/BasicPanel.h"
+#include "modules/generalAndSoldier/panel/GeneralAndSoldierEffects.h"
 
 namespace game {
 
@@ -28,6 +31,7 @@ public:
     GeneralAndSoldierPanel(framework::BasicView& view, const std::string& name)
         : BasicPanel(view, name, engine::Value(true), nullptr, false, "GeneralAndSoldierPanel") {}
 
+    void finalize() override;
     void initPanel() override;
     void onShowHandler(const engine::Value& data) override;
     void onClosePanelHandler() override;
@@ -47,12 +51,14 @@ public:
 
     int64_t getTimes();
     int64_t getCost();
+    GeneralAndSoldierEffects* getEffects();
 
 private:
     void setRecruitTitle();
 
     int64_t _times = 1;
     int64_t _cost = 0;
+    engine::RefPtr<GeneralAndSoldierEffects> _effects;
 };
 
 }  // namespace game
