@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "ActivityScreenFixture.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
@@ -127,6 +128,29 @@ TEST_F(PullBarActivityTest, TheReelsRestOnTheResultHoweverLongTheySpun) {
         EXPECT_EQ(symbols, (std::array<int64_t, 3>{1, 1, 4}));
         endRun();
     }
+}
+
+TEST_F(PullBarActivityTest, AHeraldCheersOnTheBackgroundWithoutEnd) {
+    game::PullBarActivityPanel& machine = open(labaInfo(1, 1, 21));
+    // The skeletons standing on the background's node, through their model roots.
+    auto heralds = [&machine] {
+        std::vector<engine::SkeletonAnimation*> found;
+        for (const auto& root : machine.child("ImageBg/node")->getChildren())
+            for (const auto& node : root->getChildren())
+                if (auto* skeleton = dynamic_cast<engine::SkeletonAnimation*>(node.get())) found.push_back(skeleton);
+        return found;
+    };
+    ASSERT_EQ(heralds().size(), 1u);
+    engine::SkeletonAnimation& herald = *heralds().front();
+    EXPECT_EQ(herald.getCurrentAnimationName(), game::PullBarActivityPanel::HERALD_ANIMATION);
+    EXPECT_NE(herald.getData().pages.at(0).find("model/10003/"), std::string::npos) << herald.getData().pages.at(0);
+    step(2.5);
+    const engine::SkeletonAnimationData* cheer = herald.getData().findAnimation("animation");
+    ASSERT_NE(cheer, nullptr);
+    EXPECT_LT(herald.getTrackTime(), cheer->duration) << "the cheer loops";
+    stage.render("PullBarActivityPanel-herald");
+    machine.updateInfo(Value(false));
+    EXPECT_EQ(heralds().size(), 1u) << "a refresh makes no second herald";
 }
 
 TEST_F(PullBarActivityTest, TheRewardTableListsTheGroupsTwelveRows) {

@@ -95,5 +95,29 @@ TEST_F(RedPacketTest, TheBadgeAndTheSamplesFollowTheRow) {
     for (int k = 1; k <= 4; ++k) EXPECT_TRUE(packet.child("topPanel/img_icon" + std::to_string(k))->isVisible()) << k;
 }
 
+TEST_F(RedPacketTest, EveryShowSpringsThePacketUpAsThePageFills) {
+    game::RedPacketPanel& packet = open(1000, 10000);
+    step(0.5);
+    engine::Widget* bag = packet.child("topPanel/redbagImg");
+    engine::Widget* badge = packet.child("topPanel/badgeImg");
+    EXPECT_DOUBLE_EQ(bag->getScaleX(), 1.0);
+    EXPECT_DOUBLE_EQ(bag->getRotation(), 0.0);
+    EXPECT_DOUBLE_EQ(badge->getScaleX(), 1.0);
+    packet.hide();
+    step(0.2);
+    packet.show();
+    step(0.125);
+    EXPECT_LT(bag->getScaleX(), 0.9) << "the packet springs up again";
+    EXPECT_LT(bag->getOpacity(), 255);
+    EXPECT_LT(badge->getScaleX(), 0.1) << "the badge waits for it";
+    EXPECT_EQ(label("bottomPanel/lab_use"), "1000") << "the page fills at once, not at the end";
+    step(0.8);
+    EXPECT_DOUBLE_EQ(bag->getScaleX(), 1.0);
+    EXPECT_DOUBLE_EQ(bag->getRotation(), 0.0);
+    EXPECT_EQ(bag->getOpacity(), 255);
+    EXPECT_DOUBLE_EQ(badge->getScaleX(), 1.0);
+    EXPECT_EQ(packet.child("topPanel/alt_num")->getOpacity(), 255);
+}
+
 }  // namespace
 }  // namespace entrytest

@@ -72,6 +72,8 @@ public:
     void rotate(const char* animation, const char* bone, std::vector<Key> keys) { timeline(animation, bone, "rotate", keys); }
     void translate(const char* animation, const char* bone, std::vector<Key> keys) { timeline(animation, bone, "translate", keys); }
     void duration(const char* animation, double seconds) { animationOf(animation).set("duration", seconds); }
+    // A second name for an animation, moving as the first does.
+    void alias(const char* animation, const char* name) { _animations.set(name, animationOf(animation).clone()); }
     void event(const char* animation, double time, const char* name) {
         Value a = animationOf(animation);
         if (!a.has("events")) a.set("events", Value::list());
@@ -223,6 +225,17 @@ std::string modelJson(const std::string& line, int grade) {
     return rig.json();
 }
 
+// The slot machine's herald: a soldier of the sword-and-shield line whose
+// animation "animation" is his cheer with the sword raised, played looped.
+std::string heraldJson(int grade) {
+    Rig rig;
+    rig.bone("root", nullptr, 0, 0, 0, gradeScale("dao", grade));
+    rider(rig, "dao", grade, "root", false);
+    durations(rig);
+    rig.alias("win", "animation");
+    return rig.json();
+}
+
 std::string burstJson() {
     Value skeleton = Value::map(
         {{"bones", Value::list({Value::map({{"name", "root"}}), Value::map({{"name", "spark"}, {"parent", "root"}})})},
@@ -252,10 +265,11 @@ bool writeText(const std::filesystem::path& path, const std::string& text, std::
 
 bool isRig(const std::string& rig) {
     return rig == "dao" || rig == "qi" || rig == "qiang" || rig == "gong" || rig == "niu" || rig == "boss" ||
-           rig == "burst";
+           rig == "herald" || rig == "burst";
 }
 
 std::string rigSkeletonJson(const std::string& rig, int grade) {
+    if (rig == "herald") return heraldJson(grade);
     return rig == "burst" ? burstJson() : modelJson(rig, grade);
 }
 

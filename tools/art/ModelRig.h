@@ -10,7 +10,8 @@
 namespace art {
 
 // "dao", "qi", "qiang", "gong", "niu" (battle models, grade 1-9), "boss" (the world boss, a
-// brute with a club at more than twice a soldier's size) or "burst" (an effect).
+// brute with a club at more than twice a soldier's size), "herald" (a sword-and-shield soldier whose
+// "animation" is a looped cheer) or "burst" (an effect).
 bool isRig(const std::string& rig);
 std::string rigSkeletonJson(const std::string& rig, int grade);
 std::string rigAtlasJson(const std::string& rig);

@@ -43,6 +43,8 @@ std::string symbolPicture(int64_t symbol) { return "images/pullBarActivity/" + s
 }  // namespace
 
 void PullBarActivityPanel::finalize() {
+    if (_herald) _herald->finalize();
+    _herald = nullptr;
     for (auto& spin : _spins) {
         if (spin) spin->finalize();
         spin.reset();
@@ -173,6 +175,14 @@ void PullBarActivityPanel::refresh(const Value& laba) {
     }
     if (_reelsMade) return;
     _reelsMade = true;
+    Game* game = gameOf(getView().getState());
+    if (engine::Widget* node = child("ImageBg/node"); node && game) {
+        _herald = engine::make<component::SpineModel>(game->uiServices().spineModels, HERALD_MODEL, node);
+        _herald->playAnimation(HERALD_ANIMATION, true);
+        // Drawn at battle size facing left: grown and turned towards the reels.
+        _herald->setScale(HERALD_SCALE);
+        _herald->setDirection(-1);
+    }
     for (int i = 0; i < REELS; ++i) {
         engine::ListView* reel = getReel(i);
         if (!reel) continue;

@@ -5,11 +5,13 @@
 // gold. A result writes the three symbols of its combination, in a shuffled
 // order, into the reels' stopping items, spins the reels to them and 1.6 s
 // after the reply lists the combination's rewards (ten times over for a
-// ten-pull). A newer result replaces the timers of an older one.
+// ten-pull). A newer result replaces the timers of an older one. A herald
+// (model 10003) cheers on the background from the first refresh.
 #include <array>
 #include <cstdint>
 #include <memory>
 
+#include "component/SpineModel.h"
 #include "component/UIGetProp.h"
 #include "component/UIMovieClip.h"
 #include "engine/core/Ref.h"
@@ -32,6 +34,9 @@ public:
     static constexpr int64_t FREE = 1, SINGLE = 2, TEN = 10;
     static constexpr double SPIN_DELAY = 0.1, REWARD_DELAY = 1.6;
     static constexpr int64_t DEFAULT_GROUP = 101;
+    static constexpr int HERALD_MODEL = 10003;
+    static constexpr const char* HERALD_ANIMATION = "animation";
+    static constexpr double HERALD_SCALE = 2.2;
 
     PullBarActivityPanel(framework::BasicView& view, const std::string& name)
         : BasicPanel(view, name, engine::Value(true), nullptr, false, "PullBarActivityPanel") {}
@@ -71,6 +76,7 @@ private:
     bool _reelsMade = false;
     std::array<std::unique_ptr<component::UIMovieClip>, REELS> _spins;
     engine::RefPtr<component::UIGetProp> _rewardPopup;
+    engine::RefPtr<component::SpineModel> _herald;
 };
 
 }  // namespace game

@@ -47,6 +47,7 @@ void RedPacketPanel::initPanel() {
 void RedPacketPanel::onClosePanelHandler() { static_cast<RedPacketView&>(getView()).hideModuleHandler(); }
 
 void RedPacketPanel::onShowHandler(const Value& /*data*/) {
+    playAction(OPEN_ACTION);
     auto* activities = proxy<ActivityProxy>();
     if (activities) fill(activities->getCurActivityData());
 }

@@ -4,7 +4,8 @@
 // share the balance may not pay), the discount badge and up to four sample
 // rewards of the activity's RedBagConfig row. Paying asks first: with too
 // little gold a box leads to the recharge prompt and nothing is sent,
-// otherwise a box confirms the amount and sends 230016.
+// otherwise a box confirms the amount and sends 230016. Every show plays
+// the layout's "open", the packet springing up, as the page fills.
 #include <cstdint>
 #include <string>
 
@@ -19,6 +20,7 @@ class RedPacketPanel : public framework::BasicPanel {
 public:
     static constexpr const char* NAME = "RedPacketPanel";
     static constexpr const char* TITLE_IMAGE = "redbag";
+    static constexpr const char* OPEN_ACTION = "open";
     static constexpr int TITLE_TEXT = 249996, TIP_TEXT = 250015, SHORT_TEXT = 250021, PAY_TEXT = 230115;
     static constexpr int LABEL_TEXT = 250023;
     static constexpr int SAMPLES = 4;
