@@ -181,7 +181,8 @@ TEST_F(DevServerBoundsTest, OutOfDescriptorsTheListenerRestsUntilOneIsFree) {
         ASSERT_TRUE(pump.pumpUntil([&] { return late.open(); }, 200));
     }
     advance(testsupport::LoopbackListener::REST_SECONDS);
-    EXPECT_EQ(waitSetSize(), waited + 1) << "both listeners and the late connection";
+    // An idle connection is waited on through the server's readiness set, which the wait set holds already.
+    EXPECT_EQ(waitSetSize(), waited) << "both listeners and the readiness set, the late connection in it";
     EXPECT_EQ(call(late, 1, 10000, Value::map({{"account", "late"}})), Value::map({{"rs", 5}}));
 }
 

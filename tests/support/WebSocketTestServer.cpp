@@ -1,6 +1,7 @@
 #include "support/WebSocketTestServer.h"
 
 #include <openssl/evp.h>
+#include <sys/epoll.h>
 
 #include <algorithm>
 #include <cctype>
@@ -84,11 +85,20 @@ struct WebSocketTestServer::Connection {
     std::string fragment;
     bool fragmentText = false;  // the opcode of the message's first frame
     bool lastText = false;
+    bool watched = false;  // in the readiness set, so a quiet pump may pass it by
     LatestRecords<std::string> received;
+
+    // Nothing to do until its peer sends or closes: a pump reads it only
+    // when the readiness set says so, which keeps a pump over many idle
+    // connections from costing a read call each.
+    bool quiet() const {
+        return watched && requestSeen && !refused && !deaf && !hangUp && next >= script.size() &&
+               in.empty() && out.empty() && flood.empty();
+    }
 };
 
 WebSocketTestServer::WebSocketTestServer(engine::Director& director, std::uint16_t port)
-    : _director(director), _port(port), _listener(_port) {
+    : _director(director), _port(port), _listener(_port), _readiness(::epoll_create1(EPOLL_CLOEXEC)) {
     _pollerId = director.addPoller("websocket test server", [this] { pump(); });
 }
 
@@ -113,11 +123,17 @@ void WebSocketTestServer::pump() {
         } else {
             c->script = _scripts[std::min(_connections.size(), _scripts.size() - 1)];
         }
+        epoll_event watch{};
+        watch.events = EPOLLIN;
+        watch.data.u64 = c->index;
+        c->watched = _readiness.valid() &&
+                     ::epoll_ctl(_readiness.get(), EPOLL_CTL_ADD, c->socket.get(), &watch) == 0;
         _connections.push_back(std::move(c));
     }
+    const std::vector<bool> readable = readableConnections();
     for (auto& owned : _connections) {
         Connection& c = *owned;
-        if (!c.socket.valid()) continue;
+        if (!c.socket.valid() || (c.quiet() && !readable[c.index])) continue;
         bool alive =
             c.deaf || readAvailable(c.socket.get(), c.in, READ_PER_PUMP) != ReadResult::Closed;
         if (c.refused) c.in.clear();
@@ -136,6 +152,16 @@ void WebSocketTestServer::pump() {
             drop(c);
         }
     }
+}
+
+std::vector<bool> WebSocketTestServer::readableConnections() const {
+    std::vector<bool> readable(_connections.size(), false);
+    if (!_readiness.valid() || _connections.empty()) return readable;
+    // Room for every connection, so one call reports each ready one.
+    std::vector<epoll_event> events(_connections.size());
+    const int n = ::epoll_wait(_readiness.get(), events.data(), static_cast<int>(events.size()), 0);
+    for (int i = 0; i < n; ++i) readable[events[static_cast<std::size_t>(i)].data.u64] = true;
+    return readable;
 }
 
 void WebSocketTestServer::readHandshake(Connection& c, double now) {
@@ -317,8 +343,10 @@ void WebSocketTestServer::onMessage(Connection& c, std::string message) {
 
 void WebSocketTestServer::appendWaitSet(std::vector<pollfd>& fds) const {
     _listener.appendWaitSet(fds, _director.getClock().monotonic());
+    // The readiness set stands for every quiet connection: it is readable when any of them is.
+    if (_readiness.valid()) fds.push_back({_readiness.get(), POLLIN, 0});
     for (const auto& c : _connections) {
-        if (!c->socket.valid()) continue;
+        if (!c->socket.valid() || c->quiet()) continue;
         short events = POLLIN;
         if (!c->out.empty()) events |= POLLOUT;
         fds.push_back({c->socket.get(), events, 0});

@@ -162,11 +162,14 @@ private:
     void onMessage(Connection& c, std::string message);
     void refuse(Connection& c, int code, const std::string& reason);
     void drop(Connection& c);
+    // Which connections have input or an end waiting, by index.
+    std::vector<bool> readableConnections() const;
 
     engine::Director& _director;
     int _pollerId = 0;
     std::uint16_t _port = 0;
     LoopbackListener _listener;
+    SocketFd _readiness;  // an epoll set of the connections' sockets
     Limits _limits;
     Refusal _refusal;
     std::vector<Script> _scripts;

@@ -40,6 +40,8 @@ std::set<int> DevJournal::ids(Ledger ledger, Cause cause) const {
 
 std::vector<DevJournal::Push> DevJournal::take(const DevRole& role) {
     std::vector<Push> out = std::exchange(_pushes, {});
+    // Taken for every session on every poll, so a role with nothing changed costs nothing.
+    if (_entries.empty()) return out;
     const std::set<int> attrs = ids(Ledger::Attribute, Cause::Changed);
     if (!attrs.empty())
         out.push_back({2, 20002, engine::Value::map({{"diffs", role.attrList(attrs)}})});

@@ -68,8 +68,9 @@ void DevSessions::pushToAccount(const std::string& account, uint32_t moduleId, u
 }
 
 void DevSessions::deliverJournals(DevWorld& world) {
-    for (const auto& [connection, session] : _sessions) {
-        DevRole* role = world.role(session.account);
+    for (auto& [connection, session] : _sessions) {
+        if (!session.role) session.role = world.role(session.account);
+        DevRole* role = session.role;
         if (!role) continue;
         for (const DevJournal::Push& p : role->journal().take(*role))
             push(connection, p.moduleId, p.cmdId, p.record);

@@ -14,6 +14,7 @@
 
 namespace testsupport {
 
+class DevRole;
 class DevWorld;
 
 class DevSessions {
@@ -42,6 +43,8 @@ private:
     struct Session {
         std::string account;
         double nextHeartbeat = 0;
+        // Found once the account's role is made; the world never replaces a role.
+        DevRole* role = nullptr;
     };
 
     void push(std::size_t connection, uint32_t moduleId, uint32_t cmdId,
