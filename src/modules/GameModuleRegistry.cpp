@@ -80,6 +80,7 @@
 #include "modules/team/TeamModule.h"
 #include "modules/tigerMachine/TigerMachineModule.h"
 #include "modules/toolbar/ToolbarModule.h"
+#include "modules/treasure/TreasureModule.h"
 #include "modules/unlock/UnlockModule.h"
 #include "modules/vipBox/VipBoxModule.h"
 #include "modules/vipRebate/VipRebateModule.h"
@@ -176,6 +177,7 @@ void registerGameModules(GameSetup& setup) {
     setup.modules["TaskModule"] = factoryOf<TaskModule>();
     setup.modules["TeamModule"] = factoryOf<TeamModule>();
     setup.modules["ToolbarModule"] = factoryOf<ToolbarModule>();
+    setup.modules["TreasureModule"] = factoryOf<TreasureModule>();
     setup.modules["VipBoxModule"] = factoryOf<VipBoxModule>();
     setup.modules["ActivityCenterModule"] = factoryOf<ActivityCenterModule>();
     setup.modules["ActivityModule"] = factoryOf<ActivityModule>();

@@ -1,0 +1,115 @@
+// The treasure screen's shell over the real stores: the lord level that opens
+// it, every open landing on the normal tab with the held tokens and the free
+// hunts of the lottery store, the hero tab locked below level 20, and the
+// hunt replies routed to the panel of their kind.
+#include "modules/treasure/TreasureModule.h"
+
+#include <gtest/gtest.h>
+
+#include "TreasureScreenFixture.h"
+
+namespace entrytest {
+namespace {
+
+using engine::Value;
+using game::TreasureNorPanel;
+using game::TreasureSpePanel;
+
+struct TreasureModuleTest : TreasureScreenFixture {};
+
+TEST_F(TreasureModuleTest, TheScreenOpensFromLordLevelEight) {
+    for (int64_t level : {7, 8}) {
+        SCOPED_TRACE(level);
+        login({.level = level});
+        openModule("TreasureModule");
+        step(0.5);
+        EXPECT_EQ(module() != nullptr, level == 8);
+        EXPECT_EQ(toastShown("主公等级达到8级开放"), level == 7);
+        endRun();
+    }
+}
+
+TEST_F(TreasureModuleTest, EveryOpenLandsOnTheNormalTabWithTheStoresCounts) {
+    login({.level = 8, .normalTokens = 6, .freeNormal = 1});
+    openTreasure();
+    ASSERT_EQ(currentTab(), TreasureNorPanel::NAME);
+    game::TreasureHuntPanel& normal = hunt(1);
+    EXPECT_EQ(label(normal, "topPanel2/lucky"), "6");
+    EXPECT_EQ(label(normal, "topPanel2/moneyC"), "1000");
+    EXPECT_EQ(title(normal), "免费") << "the free normal hunt the role data carries";
+    EXPECT_EQ(view().getData()["type"].asInt(), 3);
+    EXPECT_TRUE(sent(150002).empty());
+    EXPECT_TRUE(sent(150003).empty());
+    stage.render("TreasurePanel-normal");
+
+    tap(frame().getStoredWidget("tabBtn2"));
+    step(0.5);
+    ASSERT_EQ(currentTab(), TreasureSpePanel::NAME);
+    frame().onClosePanelHandler();
+    step(0.5);
+    EXPECT_FALSE(module()->isModuleVisible());
+    openTreasure();
+    EXPECT_EQ(currentTab(), TreasureNorPanel::NAME);
+    EXPECT_TRUE(hunt(1).isVisible());
+    EXPECT_FALSE(hunt(2).isVisible());
+}
+
+TEST_F(TreasureModuleTest, TheHeroTabOpensFromLevelTwenty) {
+    struct Case {
+        int64_t level;
+        const char* opener;  // the tab an open names, or a tap on the hero tab
+        std::string tab;
+        bool toast;
+    };
+    const Case cases[] = {
+        {10, "TreasureSpePanel", TreasureSpePanel::NAME, false},
+        {10, "TreasureHeroPanel", TreasureNorPanel::NAME, true},
+        {10, "", TreasureNorPanel::NAME, true},
+        {20, "", game::TreasurePanel::HERO_PANEL, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + " " + c.opener);
+        login({.level = c.level});
+        openTreasure(c.opener);
+        if (std::string(c.opener).empty()) {
+            tap(frame().getStoredWidget("tabBtn3"));
+            step(0.5);
+        }
+        EXPECT_EQ(currentTab(), c.tab);
+        EXPECT_EQ(toastShown("主公20级开启武将招募"), c.toast);
+        endRun();
+    }
+}
+
+TEST_F(TreasureModuleTest, GoodRepliesReachThePanelOfTheirKind) {
+    struct Case {
+        const char* what;
+        std::function<void(TreasureModuleTest&)> reply;
+        int64_t normalTokens, specialTokens;
+        bool single, tenFold;
+    };
+    const Case cases[] = {
+        {"normal tokens bought", [](auto& t) { t.bought(1, 7, 0, 0); }, 7, 2, false, false},
+        {"special tokens bought", [](auto& t) { t.bought(2, 5, 0, 0); }, 3, 5, false, false},
+        {"a refused purchase", [](auto& t) { t.bought(1, 9, 0, 0, 0, -2); }, 3, 2, false, false},
+        {"one find", [](auto& t) { t.hunted(1, 2, 1); }, 2, 2, true, false},
+        {"three finds", [](auto& t) { t.hunted(1, 0, 3); }, 0, 2, false, false},
+        {"ten finds", [](auto& t) { t.hunted(1, 0, 10); }, 0, 2, false, true},
+        {"a refused hunt", [](auto& t) { t.hunted(1, 0, 1, -3); }, 3, 2, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        login({.normalTokens = 3, .specialTokens = 2});
+        openTreasure();
+        c.reply(*this);
+        EXPECT_EQ(items().getItemNumByType(game::LotteryProxy::NORMAL_TICKET), c.normalTokens);
+        EXPECT_EQ(items().getItemNumByType(game::LotteryProxy::SPECIAL_TICKET), c.specialTokens);
+        EXPECT_EQ(popupShown(hunt(1).getRewardPopup()), c.single);
+        EXPECT_EQ(popupShown(hunt(1).getTenRewardPopup()), c.tenFold);
+        EXPECT_EQ(toastShown("购买成功！"), c.tenFold);
+        endRun();
+    }
+}
+
+}  // namespace
+}  // namespace entrytest
