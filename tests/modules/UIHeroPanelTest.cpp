@@ -181,6 +181,10 @@ TEST_F(UIHeroPanelTest,
     // At level 20 the buy button opens the draws; below it only says when.
     tap(dynamic_cast<engine::Widget*>(bottom->getChildByName("buyBtn")));
     EXPECT_EQ(notes.back(), "open TreasureModule");
+    // The treasure screen it opened stands over this one until it closes.
+    send(game::AppEvent::MODULE_EVENT, game::AppEvent::MODULE_CLOSE_EVENT,
+         Value::map({{"moduleName", "TreasureModule"}}));
+    step(0.5);
     attrs({{110, 19}});
     const std::size_t before = notes.size();
     tap(dynamic_cast<engine::Widget*>(bottom->getChildByName("buyBtn")));
