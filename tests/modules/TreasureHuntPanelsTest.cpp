@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "TreasureScreenFixture.h"
+#include "engine/ui/Layout.h"
 
 namespace entrytest {
 namespace {
@@ -188,6 +189,38 @@ TEST_F(TreasureHuntPanelsTest, ASingleHuntSpendsOnlyItsOwnKindsFreeHunt) {
         EXPECT_EQ(freeHunts(), c.after);
         endRun();
     }
+}
+
+TEST_F(TreasureHuntPanelsTest, TheCoverShowsTheKindsHistoryTickerAndHidesWithIt) {
+    login({.normalTokens = 2});
+    openTreasure();
+    game::TreasureHuntPanel& normal = hunt(1);
+    const Value find = Value::map({{"power", 401}, {"typeid", game::LotteryProxy::NORMAL_TICKET}, {"num", 2}});
+    game->netChannel().deliver(
+        15, 150000,
+        Value::map({{"rs", 0}, {"histories", Value::list({Value::map({{"name", "张飞"}, {"reward", find}})})}}));
+    step(0.5);
+    game::RichTextAnimation* ticker = normal.getRichText();
+    ASSERT_NE(ticker, nullptr);
+    ASSERT_EQ(ticker->lineCount(), 1u);
+    ASSERT_NE(ticker->getLayer(), nullptr);
+    EXPECT_TRUE(ticker->getLayer()->isVisible());
+
+    tap(normal.child(SINGLE_BTN));
+    step(0.5);
+    EXPECT_FALSE(ticker->getLayer()->isVisible()) << "the band goes with the cover";
+    EXPECT_FALSE(shown(normal, "coverPanel"));
+    tapSpot(normal, 4);
+    hunted(1, 1, 1);
+    confirm(normal.getRewardPopup());
+    EXPECT_TRUE(ticker->getLayer()->isVisible());
+    EXPECT_TRUE(shown(normal, "coverPanel"));
+
+    frame().onClosePanelHandler();
+    step(0.5);
+    EXPECT_EQ(normal.getRichText(), nullptr) << "the close button drops the ticker";
+    openTreasure();
+    ASSERT_NE(hunt(1).getRichText(), nullptr) << "the next show makes a new one";
 }
 
 }  // namespace

@@ -40,6 +40,14 @@ TEST_F(TreasureModuleTest, EveryOpenLandsOnTheNormalTabWithTheStoresCounts) {
     EXPECT_EQ(view().getData()["type"].asInt(), 3);
     EXPECT_TRUE(sent(150002).empty());
     EXPECT_TRUE(sent(150003).empty());
+    // Another player's find scrolls across the cover.
+    game->netChannel().deliver(
+        15, 150000,
+        Value::map({{"rs", 0},
+                    {"histories", Value::list({Value::map(
+                                      {{"name", "张飞"},
+                                       {"reward", Value::map({{"power", 401}, {"typeid", 4014}, {"num", 2}})}})})}}));
+    step(6);
     stage.render("TreasurePanel-normal");
 
     tap(frame().getStoredWidget("tabBtn2"));

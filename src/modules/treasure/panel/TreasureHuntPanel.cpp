@@ -37,6 +37,8 @@ void TreasureHuntPanel::finalize() {
         if (*popup) (*popup)->removeFromParent();
         *popup = nullptr;
     }
+    if (_richText) _richText->removeAll();
+    _richText = nullptr;
     BasicPanel::finalize();
 }
 
@@ -85,7 +87,13 @@ void TreasureHuntPanel::onShowHandler(const Value& /*data*/) {
     showHistories();
 }
 
-void TreasureHuntPanel::onClosePanelHandler() { _histories = Value(); }
+void TreasureHuntPanel::onClosePanelHandler() { dropTicker(); }
+
+void TreasureHuntPanel::dropTicker() {
+    GC_PANEL_GUARD();
+    if (_richText) _richText->removeAll();
+    _richText = nullptr;
+}
 
 void TreasureHuntPanel::askHistory() {
     GC_PANEL_GUARD();
@@ -108,11 +116,19 @@ void TreasureHuntPanel::showHistories() {
     if (!lottery) return;
     _histories = lottery->getHistoriesMap(_kind.type);
     if (_histories.isNull()) askHistory();
+    const Value list = _histories.isNull() ? Value::list() : _histories;
+    if (!_richText)
+        _richText = RichTextAnimation::create(*this, list, child("coverPanel"));
+    else
+        _richText->updateTextInfos(list);
 }
 
 void TreasureHuntPanel::setCoverShown(bool shown) {
     GC_PANEL_GUARD();
-    framework::setShown(child("coverPanel"), shown);
+    if (_richText)
+        _richText->setVisible(shown);
+    else
+        framework::setShown(child("coverPanel"), shown);
 }
 
 void TreasureHuntPanel::onUpdateRoleInfoOpenFun() {
@@ -294,6 +310,11 @@ int64_t TreasureHuntPanel::getLotteryPrice() {
 int64_t TreasureHuntPanel::getPressed() {
     GC_PANEL_GUARD(0);
     return _type;
+}
+
+RichTextAnimation* TreasureHuntPanel::getRichText() {
+    GC_PANEL_GUARD(nullptr);
+    return _richText.get();
 }
 
 component::UIGetProp* TreasureHuntPanel::getRewardPopup() {

@@ -16,6 +16,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Value.h"
 #include "framework/module/BasicPanel.h"
+#include "modules/treasure/core/RichTextAnimation.h"
 
 namespace engine {
 class Button;
@@ -72,6 +73,8 @@ public:
     int64_t getLotteryPrice();
     // 1 or 10 after a press of the single or the ten-fold button, 0 before.
     int64_t getPressed();
+    // The kind's history ticker, none before the first show and after the close button.
+    RichTextAnimation* getRichText();
     component::UIGetProp* getRewardPopup();
     component::UIGetProp* getTenRewardPopup();
 
@@ -83,6 +86,7 @@ protected:
     void onRewardConfirmed();
     // The cover with the ticker over the spots, or off them.
     void setCoverShown(bool shown);
+    void dropTicker();
     void showCounts();
     void setSingleTitle(int text);
     int64_t heldTokens();
@@ -99,6 +103,7 @@ protected:
     int64_t _pendingPrice = 0;
     engine::WeakRef<engine::Widget> _sender;
     engine::Value _histories;
+    engine::RefPtr<RichTextAnimation> _richText;
     engine::RefPtr<component::UIGetProp> _uiGetProp;
     engine::RefPtr<component::UIGetProp> _UIResourceGet;
 };
