@@ -1,6 +1,7 @@
 #include "engine/core/Ref.h"
 
 #include "engine/core/BlockPool.h"
+#include "engine/core/Prefetch.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -42,6 +43,8 @@ Graves& graves() {
 std::vector<const Ref*>& buried() { return graves().buried; }
 
 constexpr std::size_t SWEEP_PREFETCH_AHEAD = 8;
+// A sprite's size: its destruction reads fields from its first line to its last.
+constexpr std::size_t SWEEP_PREFETCH_BYTES = 384;
 
 // Room for the nodes of 800 march lines (their 19,000 dots take 7 MB) beside
 // a screen's own. Under AddressSanitizer nothing is pooled, so that a freed
@@ -99,9 +102,10 @@ void Graveyard::sweep() {
         std::vector<const Ref*> batch = std::exchange(g.buried, std::move(g.spare));
         g.buried.clear();
         for (std::size_t i = 0; i < batch.size(); ++i) {
-            // Buried objects lie cold, each in a line of its own: asking for the
-            // ones a few places on now overlaps their cache misses with this delete.
-            if (i + SWEEP_PREFETCH_AHEAD < batch.size()) __builtin_prefetch(batch[i + SWEEP_PREFETCH_AHEAD]);
+            // Buried objects lie cold: asking for the ones a few places on now
+            // overlaps their cache misses with this delete.
+            if (i + SWEEP_PREFETCH_AHEAD < batch.size())
+                prefetchObject(batch[i + SWEEP_PREFETCH_AHEAD], SWEEP_PREFETCH_BYTES);
             const Ref* ref = batch[i];
             ref->_buried = false;
             // Retained again after it was buried (re-parented in the same frame): it lives on.

@@ -35,12 +35,30 @@ struct Entry {
 
 using EntryPtr = std::shared_ptr<Entry>;
 
+// What tells one callback from another, as its equality does: the function
+// and the object's liveness token. The index keys entries by these addresses
+// alone, so that indexing a schedule copies no callback (a lambda's copy is
+// an allocation) and most callbacks, which have one schedule, need no list.
+// The entry holds its callback, so neither address is reused while it is
+// indexed.
+struct CallbackKey {
+    Callback::FunctionKey function = 0;
+    const void* life = nullptr;
+    friend bool operator==(const CallbackKey&, const CallbackKey&) = default;
+};
+struct CallbackKeyHash {
+    std::size_t operator()(const CallbackKey& k) const {
+        return std::hash<Callback::FunctionKey>()(k.function) * 31u + std::hash<const void*>()(k.life);
+    }
+};
+CallbackKey keyOf(const Callback& cb) { return {cb.functionKey(), cb.ownerKey()}; }
+
 }  // namespace
 
 struct Scheduler::Impl {
     std::vector<EntryPtr> order;    // by priority, then by when scheduled
     std::vector<EntryPtr> pending;  // scheduled during a pass; merged after it
-    std::unordered_map<Callback, std::vector<EntryPtr>, Callback::Hash> byCallback;
+    std::unordered_multimap<CallbackKey, EntryPtr, CallbackKeyHash> byCallback;
     struct OwnerRecord {
         std::vector<EntryPtr> entries;
         bool paused = false;
@@ -58,10 +76,10 @@ struct Scheduler::Impl {
         if (e->removed) return;
         e->removed = true;
         ++removedInOrder;
-        auto c = indexed & BY_CALLBACK ? byCallback.find(e->cb) : byCallback.end();
-        if (c != byCallback.end()) {
-            std::erase(c->second, e);
-            if (c->second.empty()) byCallback.erase(c);
+        if (indexed & BY_CALLBACK) {
+            auto [c, end] = byCallback.equal_range(keyOf(e->cb));
+            while (c != end && c->second != e) ++c;
+            if (c != end) byCallback.erase(c);
         }
         auto o = e->ownerKey && (indexed & BY_OWNER) ? byOwner.find(e->ownerKey) : byOwner.end();
         if (o != byOwner.end()) {
@@ -89,7 +107,7 @@ struct Scheduler::Impl {
     }
 
     void add(const EntryPtr& e) {
-        byCallback[e->cb].push_back(e);
+        byCallback.emplace(keyOf(e->cb), e);
         // Entries without an owner are never looked up by owner; listed together
         // they would make each removal a search through all of them.
         if (e->ownerKey) {
@@ -107,10 +125,8 @@ struct Scheduler::Impl {
     }
 
     EntryPtr find(const Callback& cb, const void* ownerKey) const {
-        auto c = byCallback.find(cb);
-        if (c == byCallback.end()) return nullptr;
-        for (const auto& e : c->second) {
-            if (e->ownerKey == ownerKey) return e;
+        for (auto [c, end] = byCallback.equal_range(keyOf(cb)); c != end; ++c) {
+            if (c->second->ownerKey == ownerKey) return c->second;
         }
         return nullptr;
     }
@@ -153,11 +169,16 @@ void Scheduler::scheduleOnce(const Callback& cb, double delay, const Ref* owner)
 }
 
 void Scheduler::unschedule(const Callback& cb) {
-    auto c = _impl->byCallback.find(cb);
-    if (c == _impl->byCallback.end()) return;
-    std::vector<EntryPtr> entries = std::move(c->second);
-    _impl->byCallback.erase(c);
-    for (auto& e : entries) _impl->remove(e, Impl::BY_OWNER);
+    auto [c, end] = _impl->byCallback.equal_range(keyOf(cb));
+    if (c == end) return;
+    // Taken out of the index before any is removed: letting go of a callback
+    // may run code that schedules again. Most callbacks have one schedule.
+    EntryPtr first = std::move(c->second);
+    std::vector<EntryPtr> others;
+    for (auto o = std::next(c); o != end; ++o) others.push_back(std::move(o->second));
+    _impl->byCallback.erase(c, end);
+    _impl->remove(first, Impl::BY_OWNER);
+    for (auto& e : others) _impl->remove(e, Impl::BY_OWNER);
 }
 
 void Scheduler::unscheduleAllFor(const Ref* owner) {
@@ -180,7 +201,7 @@ void Scheduler::unscheduleAll() {
     if (!m.updating) m.compact();
 }
 
-bool Scheduler::isScheduled(const Callback& cb) const { return _impl->byCallback.count(cb) != 0; }
+bool Scheduler::isScheduled(const Callback& cb) const { return _impl->byCallback.count(keyOf(cb)) != 0; }
 
 void Scheduler::pauseTarget(const Ref* owner) {
     if (!owner || !owner->mayBeRegisteredIn(Ref::SCHEDULES)) return;
@@ -204,11 +225,7 @@ bool Scheduler::isTargetPaused(const Ref* owner) const {
     return o != _impl->byOwner.end() && o->second.paused;
 }
 
-std::size_t Scheduler::count() const {
-    std::size_t n = 0;
-    for (const auto& [cb, entries] : _impl->byCallback) n += entries.size();
-    return n;
-}
+std::size_t Scheduler::count() const { return _impl->byCallback.size(); }
 
 void Scheduler::update(double dt, double scale) {
     Impl& m = *_impl;

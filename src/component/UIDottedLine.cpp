@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/Prefetch.h"
 #include "framework/utils/TimeUtils.h"
 
 namespace component {
@@ -20,6 +21,7 @@ constexpr double TIME_TEXT_RISE = 80;
 constexpr int TIME_FONT_SIZE = 18;
 // Far beyond any route on the map; keeps the place arithmetic in range.
 constexpr int MOST_PLACES = 1 << 30;
+constexpr std::size_t DOT_PREFETCH_AHEAD = 4;
 
 struct DirectionRange {
     double from, to;
@@ -193,7 +195,13 @@ void UIDottedLine::update() {
 
 void UIDottedLine::finalize() {
     _services.timers.remove(engine::Callback::of<&UIDottedLine::update>(this), this);
-    for (auto& dot : _dots) dot->removeFromParentAndCleanup(true);
+    for (std::size_t i = 0; i < _dots.size(); ++i) {
+        // A map's many lines lie cold by the time they go: what taking a dot
+        // out reads, asked for a few dots ahead.
+        if (i + DOT_PREFETCH_AHEAD < _dots.size())
+            engine::prefetchObject(_dots[i + DOT_PREFETCH_AHEAD].get(), 2 * engine::CACHE_LINE_BYTES);
+        _dots[i]->removeFromParentAndCleanup(true);
+    }
     _dots.clear();
     _dotFrame = nullptr;
     _places = 0;  // a later view makes no dots
