@@ -127,5 +127,20 @@ TEST_F(UIWorldBuildingTest, ACampReplacesTheTileCountsItsRestDownAndRefusesTapsW
     EXPECT_EQ(panel.calls, std::vector<std::string>{"bandit 30,40"});
 }
 
+TEST_F(UIWorldBuildingTest, TheTutorialsPressOfAPublishedTileGoesWhereATapGoes) {
+    panel.role->cityTile = {30, 40};
+    panel.bandits->place(7, 31, 40, 3);
+    auto own = make(city(30, 40, "曹操"));
+    auto camp = make(tile(31, 40));
+    for (engine::Node* published : {static_cast<engine::Node*>(panel.selfBuilding),
+                                    static_cast<engine::Node*>(panel.banditDungeon)}) {
+        ASSERT_NE(published, nullptr);
+        engine::Callback press = published->getProperty("touchCallback").asFunction();
+        ASSERT_TRUE(press);
+        press(Value::map({{"event", "ended"}}));
+    }
+    EXPECT_EQ(panel.calls, (std::vector<std::string>{"player 30,40", "bandit 31,40"}));
+}
+
 }  // namespace
 }  // namespace modulestest
