@@ -99,6 +99,17 @@ TEST_F(UIWorldBuildingTest, ATapGoesToTheActionOfTheTileAndTheCityTileIsTheTutor
     EXPECT_EQ(panel.selfBuilding->getWorldTileInfo()["x"], Value(30));
 }
 
+TEST_F(UIWorldBuildingTest, TheTutorialsPressOnTheCityOrTheCampIsATapOnIt) {
+    panel.role->cityTile = {30, 40};
+    panel.bandits->place(7, 31, 40, 3);
+    for (const Value& record : {city(30, 40, "曹操"), tile(31, 40)}) {
+        engine::Callback press = make(record)->getProperty("touchCallback").asFunction();
+        ASSERT_TRUE(press);
+        press(Value::map({{"event", "ended"}}));
+    }
+    EXPECT_EQ(panel.calls, (std::vector<std::string>{"player 30,40", "bandit 31,40"}));
+}
+
 TEST_F(UIWorldBuildingTest, ACampReplacesTheTileCountsItsRestDownAndRefusesTapsWhileResting) {
     panel.role->cityTile = {30, 40};
     panel.bandits->place(7, 30, 40, 3);
