@@ -155,7 +155,7 @@ private:
 };
 
 TEST(EntryToCityTest, TutorialResumedAfterRestart) {
-    constexpr int LEFT_AT = 16;  // at the bandit camp, its strongest team set
+    constexpr int LEFT_AT = 37;  // in the campaign's first chapter, its first stage's team set
     ClientRun run;
     TutorialPlayer player(run);
     testsupport::DevRole* role = createTheRoleIntoItsTutorial(run);
