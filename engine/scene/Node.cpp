@@ -295,38 +295,56 @@ void Node::notify(const char* eventName) {
 // Most nodes are leaves (a map's dots, a label's letters): they take no
 // snapshot of a child list that is empty.
 
+namespace {
+
+// Calls `event` on each of the children as they were when the walk began,
+// as a snapshot does. A single child (a text's label, an effect's picture)
+// is held by itself instead of in a copied list.
+template <class Event>
+void forEachChildAsItWas(const std::vector<RefPtr<Node>>& children, const Event& event) {
+    if (children.size() == 1) {
+        const RefPtr<Node> only = children.front();
+        event(*only);
+        return;
+    }
+    const std::vector<RefPtr<Node>> snapshot = children;
+    for (const auto& c : snapshot) event(*c);
+}
+
+}  // namespace
+
 void Node::onEnter() {
     _running = true;
     resume();
     notify("enter");
     if (_children.empty()) return;
-    for (auto& c : childrenSnapshot()) {
-        if (c->_parent == this && !c->_running) c->onEnter();
-    }
+    forEachChildAsItWas(getChildren(), [this](Node& c) {
+        if (c._parent == this && !c._running) c.onEnter();
+    });
 }
 
 void Node::onEnterTransitionDidFinish() {
     notify("enterTransitionFinish");
     if (_children.empty()) return;
-    for (auto& c : childrenSnapshot()) {
-        if (c->_parent == this && c->_running) c->onEnterTransitionDidFinish();
-    }
+    forEachChildAsItWas(getChildren(), [this](Node& c) {
+        if (c._parent == this && c._running) c.onEnterTransitionDidFinish();
+    });
 }
 
 void Node::onExitTransitionDidStart() {
     notify("exitTransitionStart");
     if (_children.empty()) return;
-    for (auto& c : childrenSnapshot()) {
-        if (c->_parent == this && c->_running) c->onExitTransitionDidStart();
-    }
+    forEachChildAsItWas(getChildren(), [this](Node& c) {
+        if (c._parent == this && c._running) c.onExitTransitionDidStart();
+    });
 }
 
 void Node::onExit() {
     notify("exit");
     if (!_children.empty()) {
-        for (auto& c : childrenSnapshot()) {
-            if (c->_parent == this && c->_running) c->onExit();
-        }
+        forEachChildAsItWas(getChildren(), [this](Node& c) {
+            if (c._parent == this && c._running) c.onExit();
+        });
     }
     pause();
     _running = false;
@@ -338,9 +356,9 @@ void Node::cleanup() {
     if (mayBeRegisteredIn(TOUCH_LISTENERS)) removeTouchListenersEverywhere(this);
     notify("cleanup");
     if (_children.empty()) return;
-    for (auto& c : childrenSnapshot()) {
-        if (c->_parent == this) c->cleanup();
-    }
+    forEachChildAsItWas(getChildren(), [this](Node& c) {
+        if (c._parent == this) c.cleanup();
+    });
 }
 
 // ---- actions ----------------------------------------------------------------
