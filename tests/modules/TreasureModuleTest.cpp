@@ -1,12 +1,15 @@
 // The treasure screen's shell over the real stores: the lord level that opens
 // it, every open landing on the normal tab with the held tokens and the free
-// hunts of the lottery store, the hero tab locked below level 20, and the
+// hunts of the lottery store, the hero tab locked below level 20, a hero hunt
+// under way asked about before its tab is left or the screen closed, and the
 // hunt replies routed to the panel of their kind.
 #include "modules/treasure/TreasureModule.h"
 
 #include <gtest/gtest.h>
 
 #include "TreasureScreenFixture.h"
+#include "framework/utils/Printf.h"
+#include "modules/treasure/panel/TreasureHeroPanel.h"
 
 namespace entrytest {
 namespace {
@@ -85,6 +88,50 @@ TEST_F(TreasureModuleTest, TheHeroTabOpensFromLevelTwenty) {
         }
         EXPECT_EQ(currentTab(), c.tab);
         EXPECT_EQ(toastShown("主公20级开启武将招募"), c.toast);
+        endRun();
+    }
+}
+
+TEST_F(TreasureModuleTest, AHeroHuntUnderWayIsAskedAboutBeforeItsTabIsLeftOrTheScreenClosed) {
+    struct Case {
+        const char* what;
+        bool close;  // else the normal tab is tapped
+        std::string box;
+        std::string tab;  // after the player agrees; "" when the screen has closed
+        bool ended;
+    };
+    const Case cases[] = {
+        {"to the normal tab", false, "本次招募还剩%d秒，确定结束吗？", TreasureNorPanel::NAME, true},
+        {"closing, the hunt kept", true, "本次招募还剩%d秒，是否保留卡牌稍后继续？", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        login({.level = 20});
+        const Value hunt = Value::map({{"status", 1}, {"lasttime", 300}, {"opentimes", 1}, {"lotterytimes", 1},
+                                       {"refreshtimes", 0}, {"indexes", Value::list({0})},
+                                       {"rewards", Value::list({Value::map({{"power", 401}, {"typeid", 4043}, {"num", 1}})})}});
+        game->netChannel().deliver(15, 150004, Value::map({{"rs", 0}, {"info", hunt}}));
+        openTreasure();
+        tap(frame().getStoredWidget("tabBtn3"));
+        step(0.5);
+        ASSERT_EQ(currentTab(), game::TreasurePanel::HERO_PANEL);
+        EXPECT_EQ(view().getHeroPanel()->getCurType(), game::TreasureHeroPanel::PICKING);
+        forgetSent();
+        if (c.close) {
+            tap(frame().getCloseBtn());
+        } else {
+            tap(frame().getStoredWidget("tabBtn1"));
+        }
+        step(0.1);
+        EXPECT_EQ(boxText(), framework::formatPrintf(c.box, {Value(lottery().getHeroRemainTime())}).value_or(""));
+        EXPECT_EQ(currentTab(), game::TreasurePanel::HERO_PANEL) << "nothing changes before the player answers";
+        tapBox("okBtn");
+        step(1);
+        EXPECT_EQ(module()->isModuleVisible(), !c.tab.empty());
+        if (!c.tab.empty()) {
+            EXPECT_EQ(currentTab(), c.tab);
+        }
+        EXPECT_EQ(sent(150008).size(), c.ended ? 1u : 0u);
         endRun();
     }
 }

@@ -2,7 +2,6 @@
 
 #include "component/UICCBLayer.h"
 #include "component/UIIcon.h"
-#include "component/UITabControl.h"
 #include "component/UiServices.h"
 #include "component/shop/GoldCheck.h"
 #include "engine/action/Actions.h"
@@ -19,6 +18,8 @@
 #include "game/proxy/LotteryProxy.h"
 #include "game/proxy/RoleProxy.h"
 #include "modules/treasure/core/RichTextAnimation.h"
+#include "modules/treasure/event/TreasureEvent.h"
+#include "modules/treasure/panel/TreasurePanel.h"
 
 namespace game {
 namespace {
@@ -646,9 +647,9 @@ void TreasureHeroPanel::onGathered() {
 
 void TreasureHeroPanel::closeScreen() {
     GC_PANEL_GUARD();
-    if (auto* tabs = dynamic_cast<component::UITabControl*>(getTabControl()))
-        tabs->setOldSelectIndex(1);
-    dispatchEvent(HIDE_SELF_EVENT);
+    // The next opening's switch to the normal tab then does not count as leaving this tab.
+    if (auto* main = dynamic_cast<TreasurePanel*>(getView().getPanel(TreasurePanel::NAME))) main->setOldSelectIndex(1);
+    dispatchEvent(TreasureEvent::HIDE_SELF_EVENT);
     drop(_richText);
     hide();
 }
@@ -673,7 +674,9 @@ bool TreasureHeroPanel::isSaveAndExitNew(const std::string& newPanelName) {
 void TreasureHeroPanel::onLeaveConfirmed() {
     GC_PANEL_GUARD();
     endHunt();
-    changeTabSelectByName(_newPanelName);
+    // The main panel's tab bar asks again, and this tab now lets it go.
+    if (auto* main = dynamic_cast<TreasurePanel*>(getView().getPanel(TreasurePanel::NAME)))
+        main->changeTabSelectByName(_newPanelName);
 }
 
 void TreasureHeroPanel::endHunt() {

@@ -48,7 +48,6 @@ class RichTextAnimation;
 class TreasureHeroPanel : public framework::BasicPanel {
 public:
     static constexpr const char* NAME = "TreasureHeroPanel";
-    static constexpr const char* HIDE_SELF_EVENT = "hide_self_event";
     static constexpr const char* BOX_EFFECT = "rpg-kapqai";
     static constexpr int64_t unLockLevel = 20;
     static constexpr int maxCardCount = 9;

@@ -3,6 +3,7 @@
 #include "framework/module/BasicView.h"
 #include "game/GameOf.h"
 #include "game/proxy/LotteryProxy.h"
+#include "modules/treasure/panel/TreasureHeroPanel.h"
 #include "modules/treasure/panel/TreasureNorPanel.h"
 #include "modules/treasure/panel/TreasureSpePanel.h"
 #include "modules/treasure/view/TreasureView.h"
@@ -29,9 +30,13 @@ void TreasurePanel::initPanel() {
     setTitle(true, TITLE_IMAGE, true);
 }
 
-bool TreasurePanel::isUnlockHeroLottery(const std::string& panelName, const std::optional<std::string>& /*previous*/) {
+bool TreasurePanel::isUnlockHeroLottery(const std::string& panelName, const std::optional<std::string>& previous) {
     GC_PANEL_GUARD(false);
-    if (panelName != HERO_PANEL) return true;
+    // Leaving a hunt under way asks the hero tab first; it switches on by itself once the player agrees.
+    if (panelName != HERO_PANEL) {
+        TreasureHeroPanel* hero = heroTab();
+        return previous != HERO_PANEL || !hero || !hero->isVisible() || hero->isSaveAndExitNew(panelName);
+    }
     auto* lottery = proxy<LotteryProxy>();
     const bool unlocked = lottery && lottery->isUnlockHeroLottery();
     framework::BasicPanel* hero = heroTab();
@@ -40,8 +45,13 @@ bool TreasurePanel::isUnlockHeroLottery(const std::string& panelName, const std:
 }
 
 void TreasurePanel::onClosePanelHandler() {
+    // A hunt under way may be kept: the hero tab asks, then closes the screen itself.
+    if (TreasureHeroPanel* hero = heroTab(); hero && hero->isVisible()) {
+        hero->isSaveAndExit(true);
+        return;
+    }
     for (const char* name : {TreasureNorPanel::NAME, TreasureSpePanel::NAME}) getPanel(name)->onClosePanelHandler();
-    if (framework::BasicPanel* hero = heroTab()) hero->onClosePanelHandler();
+    if (TreasureHeroPanel* hero = heroTab()) hero->onClosePanelHandler();
     static_cast<TreasureView&>(getView()).hideModuleHandler();
 }
 
@@ -65,9 +75,9 @@ component::UITabControl* TreasurePanel::getTabs() {
     return _tabs.get();
 }
 
-framework::BasicPanel* TreasurePanel::heroTab() {
+TreasureHeroPanel* TreasurePanel::heroTab() {
     GC_PANEL_GUARD(nullptr);
-    return getPanel(HERO_PANEL);
+    return static_cast<TreasureHeroPanel*>(getPanel(HERO_PANEL));
 }
 
 }  // namespace game

@@ -3,8 +3,10 @@
 // its close button and the tab bar of the three hunts (normal, special, hero
 // cards; their buttons published as "tabBtn1" to "tabBtn3"). The hero tab
 // opens at lord level 20: below it the lottery store says so in a toast and
-// the tab bar stays where it was. The close button lets each hunt tab clear
-// its ticker, then closes the module.
+// the tab bar stays where it was; leaving the hero tab with a hunt under way
+// waits for the hero tab's answer. The close button hands a shown hero tab
+// the closing (it may keep its hunt), else lets each hunt tab clear its
+// ticker and closes the module.
 #include <optional>
 #include <string>
 
@@ -13,6 +15,8 @@
 #include "framework/module/BasicPanel.h"
 
 namespace game {
+
+class TreasureHeroPanel;
 
 class TreasurePanel : public framework::BasicPanel {
 public:
@@ -35,9 +39,7 @@ public:
     // The tab the bar counts as left at its next change (1 the normal tab).
     void setOldSelectIndex(int index = 1);
     component::UITabControl* getTabs();
-    // The hero tab's content: the view's panel of that name, none while the
-    // view registers no such panel (the tab then shows empty).
-    framework::BasicPanel* heroTab();
+    TreasureHeroPanel* heroTab();
 
 private:
     engine::RefPtr<component::UITabControl> _tabs;

@@ -1,6 +1,7 @@
 #include "modules/treasure/view/TreasureView.h"
 
 #include "modules/treasure/event/TreasureEvent.h"
+#include "modules/treasure/panel/TreasureHeroPanel.h"
 #include "modules/treasure/panel/TreasureNorPanel.h"
 #include "modules/treasure/panel/TreasurePanel.h"
 #include "modules/treasure/panel/TreasureSpePanel.h"
@@ -11,12 +12,17 @@ void TreasureView::registerPanels() {
     registerPanel<TreasurePanel>();
     registerPanel<TreasureNorPanel>();
     registerPanel<TreasureSpePanel>();
+    registerPanel<TreasureHeroPanel>();
 }
 
 void TreasureView::initView() { getTreasurePanel()->show(); }
 
 TreasurePanel* TreasureView::getTreasurePanel() {
     return static_cast<TreasurePanel*>(getPanel(TreasurePanel::NAME));
+}
+
+TreasureHeroPanel* TreasureView::getHeroPanel() {
+    return static_cast<TreasureHeroPanel*>(getPanel(TreasureHeroPanel::NAME));
 }
 
 TreasureHuntPanel* TreasureView::getHuntPanel(int64_t kind) {
@@ -54,6 +60,7 @@ void TreasureView::onUpdateRoleInfo() {
         TreasureHuntPanel* panel = getHuntPanel(kind);
         if (panel->isVisible()) panel->onUpdateRoleInfoOpenFun();
     }
+    if (TreasureHeroPanel* hero = getHeroPanel(); hero->isVisible()) hero->onUpdateRoleInfoOpenFun();
 }
 
 void TreasureView::onHeroLotteryUpdate(const engine::Value& /*data*/) {
@@ -61,6 +68,7 @@ void TreasureView::onHeroLotteryUpdate(const engine::Value& /*data*/) {
         TreasureHuntPanel* panel = getHuntPanel(kind);
         if (panel->isVisible()) panel->onHistoriesUpdate();
     }
+    if (TreasureHeroPanel* hero = getHeroPanel(); hero->isVisible()) hero->onHeroLotteryUpdate();
 }
 
 }  // namespace game

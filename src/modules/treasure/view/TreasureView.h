@@ -3,12 +3,14 @@
 // It hands a hunt-state record to the normal and the special panel (each
 // acts only while shown) and keeps the last one, which those panels apply
 // again each time they are shown; a hunt's reward goes to the panel of its
-// kind, and the role's and the histories' changes to the panels shown.
+// kind, the role's and the histories' changes to the panels shown, and the
+// hero hunt's record to the hero tab while it shows.
 #include "engine/core/Value.h"
 #include "framework/module/BasicView.h"
 
 namespace game {
 
+class TreasureHeroPanel;
 class TreasurePanel;
 class TreasureHuntPanel;
 
@@ -19,6 +21,7 @@ public:
     TreasurePanel* getTreasurePanel();
     // The normal (1) or the special (2) hunt's panel; any other kind is the special one.
     TreasureHuntPanel* getHuntPanel(int64_t kind);
+    TreasureHeroPanel* getHeroPanel();
     // The last hunt-state record handed on, null before the first.
     const engine::Value& getData() const { return _data; }
 
