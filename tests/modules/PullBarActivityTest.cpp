@@ -1,13 +1,15 @@
 // The slot machine over the real stores: the free pull with no question and
 // no price, a ten-pull's one combination on the reels and its rewards ten
 // times over, the ten-pull box ticked again after a ten-pull, the reels at
-// rest on the result's symbols however long they spun before the answer, and
-// the reward table of a group.
+// rest on the result's symbols however long they spun before the answer,
+// reels one and two stopping together with reel three half a second later,
+// and the reward table of a group.
 #include "modules/pullBarActivity/panel/PullBarActivityPanel.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "ActivityScreenFixture.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -58,10 +60,14 @@ struct PullBarActivityTest : ActivityScreenFixture {
     }
     std::string price() { return panel().child<engine::Text>("bottom/drawBtn/num")->getString(); }
     bool boxShown() { return panel().child("Image_14/choiceType")->isVisible(); }
-    // The picture of the reel's item that covers the middle of its window.
-    std::string inWindow(int reel) {
-        auto* list = panel().child<engine::ListView>("Image_14/ListView_" + std::to_string(reel));
-        const double middle = list->getContentSize().height / 2;
+    engine::ListView* reelList(int reel) {
+        return panel().child<engine::ListView>("Image_14/ListView_" + std::to_string(reel));
+    }
+    // The picture of the reel's item on the pay line, the middle of the
+    // lower of the window's two rows.
+    std::string onPayLine(int reel) {
+        auto* list = reelList(reel);
+        const double middle = list->getContentSize().height / 4;
         const double inner = list->getInnerContainerPosition().y;
         for (const auto& item : list->getItems()) {
             const double bottom = inner + item->getPositionY();
@@ -121,7 +127,7 @@ TEST_F(PullBarActivityTest, TheReelsRestOnTheResultHoweverLongTheySpun) {
         step(2);
         auto symbols = machine.getShownSymbols();
         for (int reel = 1; reel <= game::PullBarActivityPanel::REELS; ++reel) {
-            EXPECT_EQ(inWindow(reel), "images/pullBarActivity/" + std::to_string(symbols[reel - 1]) + ".png")
+            EXPECT_EQ(onPayLine(reel), "images/pullBarActivity/" + std::to_string(symbols[reel - 1]) + ".png")
                 << "reel " << reel;
         }
         std::sort(symbols.begin(), symbols.end());
@@ -151,6 +157,33 @@ TEST_F(PullBarActivityTest, AHeraldCheersOnTheBackgroundWithoutEnd) {
     stage.render("PullBarActivityPanel-herald");
     machine.updateInfo(Value(false));
     EXPECT_EQ(heralds().size(), 1u) << "a refresh makes no second herald";
+}
+
+TEST_F(PullBarActivityTest, ReelsOneAndTwoStopTogetherAndReelThreeHalfASecondLater) {
+    game::PullBarActivityPanel& machine = open(labaInfo(1, 1, 21));
+    tap(machine.child("bottom/drawBtn"));
+    game->netChannel().deliver(23, 230003, Value::map({{"rs", 0}, {"labaInfo", labaInfo(0, 1, 27)}}));
+    // Where each reel rests, as a share of its scroll range from the top.
+    const struct {
+        int reel;
+        double percent;
+        bool stoppedAtOnePointTwo;
+    } stops[] = {{1, 10, true}, {2, 90.5, true}, {3, 10, false}};
+    const auto atRest = [this](int reel, double percent) {
+        auto* list = reelList(reel);
+        const double range = list->getInnerContainerSize().height - list->getContentSize().height;
+        return !list->isAutoScrolling() && std::abs(list->getInnerContainerPosition().y + range * (1 - percent / 100)) < 0.5;
+    };
+    step(1.2);
+    for (const auto& s : stops) {
+        SCOPED_TRACE(s.reel);
+        EXPECT_EQ(atRest(s.reel, s.percent), s.stoppedAtOnePointTwo);
+    }
+    step(0.5);
+    for (const auto& s : stops) {
+        SCOPED_TRACE(s.reel);
+        EXPECT_TRUE(atRest(s.reel, s.percent));
+    }
 }
 
 TEST_F(PullBarActivityTest, TheRewardTableListsTheGroupsTwelveRows) {

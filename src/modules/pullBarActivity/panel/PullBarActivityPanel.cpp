@@ -34,8 +34,12 @@ constexpr const char* DRAW = "bottom/drawBtn";
 constexpr const char* BOX = "Image_14/choiceType";
 constexpr double ITEM_SIZE = 110;
 constexpr int SPIN_TAG = 7101, REWARD_TAG = 7102;
-// Where each reel stops (item from 1) and how long it takes to get there.
+// The item (from 1) that takes each reel's result, and where in its scroll
+// range and how fast each reel goes to stop: reels 1 and 2 together, reel 3
+// half a second later. The reel windows are two items high, so these stops
+// put the result items side by side on the lower row.
 constexpr std::array<int, PullBarActivityPanel::REELS> STOP_ITEM{3, 11, 3};
+constexpr std::array<double, PullBarActivityPanel::REELS> STOP_PERCENT{10, 90.5, 10};
 constexpr std::array<double, PullBarActivityPanel::REELS> SCROLL_SECONDS{1.0, 1.0, 1.5};
 
 std::string symbolPicture(int64_t symbol) { return "images/pullBarActivity/" + std::to_string(symbol) + ".png"; }
@@ -250,15 +254,10 @@ void PullBarActivityPanel::realDraw() {
 
 void PullBarActivityPanel::setDrawState() {
     GC_PANEL_GUARD();
-    // The reels stop with their stopping item in the window, whatever the
-    // window's height: the percent is that item's place in the scroll range.
     for (int i = 0; i < REELS; ++i) {
         engine::ListView* reel = getReel(i);
-        if (!reel) continue;
-        const double range = ITEMS * ITEM_SIZE - reel->getContentSize().height;
-        const double top = (STOP_ITEM[static_cast<std::size_t>(i)] - 1) * ITEM_SIZE;
-        reel->scrollToPercentVertical(range > 0 ? std::min(100.0, top * 100 / range) : 0,
-                                      SCROLL_SECONDS[static_cast<std::size_t>(i)], true);
+        const auto at = static_cast<std::size_t>(i);
+        if (reel) reel->scrollToPercentVertical(STOP_PERCENT[at], SCROLL_SECONDS[at], true);
     }
 }
 
