@@ -4,6 +4,7 @@
 #include "component/UICCBLayer.h"
 #include "component/UIGuideReward.h"
 #include "component/UIIcon.h"
+#include "component/UIRewardWithAct.h"
 #include "component/UiServices.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
@@ -46,18 +47,7 @@ UIGuideRewardWithAct::UIGuideRewardWithAct(UiServices& services, engine::Node* p
     engine::RefPtr<engine::Widget> root = UIGuideReward::loadLayout(services, parent);
     _root = root.get();
     if (!root) return;
-    if (!root->getChildByName(MASK_NAME)) {
-        auto mask = engine::Layout::create();
-        mask->setContentSize(engine::Director::current()->getWinSize());
-        mask->setPosition(0, 0);
-        mask->setAnchorPoint({0, 0});
-        mask->setBackGroundColorType(engine::BackGroundColorType::Solid);
-        mask->setBackGroundColor(engine::Color3B{0, 0, 0});
-        mask->setBackGroundColorOpacity(MASK_OPACITY);
-        mask->setTouchEnabled(false);
-        mask->setName(MASK_NAME);
-        root->addChild(mask);
-    }
+    if (!root->getChildByName(MASK_NAME)) root->addChild(UIRewardWithAct::createMask(MASK_OPACITY, false));
     engine::Widget* mainPanel = engine::findWidgetByPath(root.get(), "mainPanel");
     if (!mainPanel) return;
     _mainPanel = mainPanel;

@@ -27,20 +27,25 @@ engine::RefPtr<UIRewardWithAct> UIRewardWithAct::create(UiServices& services, en
     return engine::RefPtr<UIRewardWithAct>(new UIRewardWithAct(services, parent, isShowBag));
 }
 
-UIRewardWithAct::UIRewardWithAct(UiServices& services, engine::Node* parent, bool isShowBag)
-    : Ref("UIRewardWithAct"), _services(services), _isShowBag(isShowBag) {
-    if (!parent) return;
-    _layout = dynamic_cast<engine::Layout*>(parent->getChildByName(MASK_NAME));
-    if (_layout.get()) return;
+engine::RefPtr<engine::Layout> UIRewardWithAct::createMask(uint8_t opacity, bool swallowsTouches) {
     auto mask = engine::Layout::create();
     mask->setContentSize(engine::Director::current()->getWinSize());
     mask->setPosition(0, 0);
     mask->setAnchorPoint({0, 0});
     mask->setBackGroundColorType(engine::BackGroundColorType::Solid);
     mask->setBackGroundColor(engine::Color3B{0, 0, 0});
-    mask->setBackGroundColorOpacity(MASK_OPACITY);
-    mask->setTouchEnabled(true);
+    mask->setBackGroundColorOpacity(opacity);
+    mask->setTouchEnabled(swallowsTouches);
     mask->setName(MASK_NAME);
+    return mask;
+}
+
+UIRewardWithAct::UIRewardWithAct(UiServices& services, engine::Node* parent, bool isShowBag)
+    : Ref("UIRewardWithAct"), _services(services), _isShowBag(isShowBag) {
+    if (!parent) return;
+    _layout = dynamic_cast<engine::Layout*>(parent->getChildByName(MASK_NAME));
+    if (_layout.get()) return;
+    auto mask = createMask(MASK_OPACITY, true);
     parent->addChild(mask);
     _layout = mask.get();
 }

@@ -38,6 +38,8 @@ public:
     void show(const engine::Value& rewards, const engine::Vec2& bagPosition);
     // Icon i (from 1) of n.
     static engine::Vec2 getShowPos(int i, int n);
+    // The named black shade over the whole window that a celebration stands on.
+    static engine::RefPtr<engine::Layout> createMask(uint8_t opacity, bool swallowsTouches);
     engine::RefPtr<UICCBLayer> addCcbInPos(const std::string& name, const engine::Vec2* position,
                                            engine::Node* parent);
 
