@@ -266,14 +266,16 @@ void PullBarActivityPanel::showReward() {
     Services* services = getView().services();
     Game* game = gameOf(getView().getState());
     if (!services || !game || !_result.isMap()) return;
-    for (auto& spin : _spins) {
+    for (std::size_t i = 0; i < _spins.size(); ++i) {
+        const auto& spin = _spins[i];
         if (!spin) continue;
         spin->setVisible(false);
-        auto stop = std::make_unique<component::UIMovieClip>("rgb-laba-jiesu");
+        // Held by the panel, so a panel closed before the stop has played frees it too.
+        auto& stop = _stops[i];
+        stop = std::make_unique<component::UIMovieClip>("rgb-laba-jiesu");
         stop->setParent(spin->getRootNode() ? spin->getRootNode()->getParent() : nullptr);
         stop->setPosition(spin->getPositionX(), spin->getPositionY());
-        component::UIMovieClip* shown = stop.release();
-        shown->play(false, engine::Callback::bind(this, [shown] { delete shown; }));
+        stop->play(false, engine::Callback::bind(this, [this, i] { _stops[i].reset(); }));
     }
     ConfigDataManager& tables = services->configData();
     const ConfigRow row = tables.getConfigById("LaBaRewardConfig", _result["rewardgroupId"]);

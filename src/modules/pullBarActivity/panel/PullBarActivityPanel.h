@@ -75,6 +75,7 @@ private:
     std::array<int64_t, REELS> _symbols{};
     bool _reelsMade = false;
     std::array<std::unique_ptr<component::UIMovieClip>, REELS> _spins;
+    std::array<std::unique_ptr<component::UIMovieClip>, REELS> _stops;  // the stop flash over each reel
     engine::RefPtr<component::UIGetProp> _rewardPopup;
     engine::RefPtr<component::SpineModel> _herald;
 };
