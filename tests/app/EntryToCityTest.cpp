@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,21 @@ using namespace entrytest;
 using engine::Value;
 using game::AppEvent;
 
+// The city's living half (standing and walking soldiers, the boat on the
+// water, the bird) moves from the frame the city was shown, which real I/O
+// may move by a few frames; the frame without it must repeat exactly.
+void hideTheLivingCity(engine::Node* node) {
+    static const std::set<std::string> living{"soldierPanel", "movPos1", "movPos2",
+                                              "movieChipPos_water", "movPos_bird"};
+    if (living.count(node->getName())) node->setVisible(false);
+    for (const auto& child : node->getChildren()) hideTheLivingCity(child.get());
+}
+
+engine::Image renderTheStillCity(ClientRun& run, const std::string& frameName) {
+    hideTheLivingCity(run.stage.director.getRunningScene());
+    return run.stage.render(frameName);
+}
+
 // The frames one run renders on its way: the login screen and the city after ten minutes.
 std::vector<engine::Image> playToTheCity(const std::string& frameName) {
     std::vector<engine::Image> frames;
@@ -60,7 +76,8 @@ std::vector<engine::Image> playToTheCity(const std::string& frameName) {
     EXPECT_EQ(run.heartbeats - before, 20) << "one heartbeat every 30 s";
     EXPECT_NE(run.state()->getLoadingType(), Value(1)) << "the silence overlay never showed";
     EXPECT_EQ(run.state()->liveKind(), "SceneState");
-    frames.push_back(run.stage.render(frameName + "-city"));
+    run.stage.render(frameName + "-city");
+    frames.push_back(renderTheStillCity(run, frameName + "-city-still"));
     return frames;
 }
 
@@ -70,9 +87,9 @@ TEST(EntryToCityTest, TheClientPlaysFromItsStartIntoTheCityAndRepeatsExactly) {
     ASSERT_EQ(first.size(), 2u);
     ASSERT_EQ(second.size(), first.size());
     // The server stamps a request on the frame its bytes arrive, which real
-    // I/O may move by a frame or two: what moves in the city (a countdown
-    // ring, the boat on the lake) may stand that far apart, and nothing else.
-    constexpr double MOVING_SHARE = 0.01;
+    // I/O may move by a few frames: a countdown ring may stand that far
+    // apart, and nothing else.
+    constexpr double MOVING_SHARE = 0.001;
     for (std::size_t i = 0; i < first.size(); ++i) {
         ASSERT_EQ(first[i].rgba.size(), second[i].rgba.size());
         std::size_t differing = 0;
