@@ -1,6 +1,7 @@
 #include "support/devserver/DevCity.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "support/devserver/DevLineUp.h"
 #include "support/devserver/DevRole.h"
@@ -62,9 +63,10 @@ int64_t DevCity::commandLevel() const {
 
 int64_t DevCity::highestLevel(int type) const {
     int64_t top = 0;
-    for (const auto& [key, b] : _buildings) {
-        if (key.first == type) top = std::max(top, b.level);
-    }
+    // Keys order by type first: the type's buildings stand together.
+    for (auto it = _buildings.lower_bound({type, INT_MIN});
+         it != _buildings.end() && it->first.first == type; ++it)
+        top = std::max(top, it->second.level);
     return top;
 }
 

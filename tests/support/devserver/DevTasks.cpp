@@ -14,12 +14,15 @@
 namespace testsupport {
 
 using engine::Value;
+using Measure = DevTasks::Measure;
+
+enum class DevTasks::Measure : uint8_t {
+    None, Upgrades, Researches, Recruits, BanditWins, Collected, GoldSpends, BuildingLevel, HeroOnFirstPost
+};
 
 namespace {
 
 constexpr int ACTIVE_POINTS = 208, LEVEL = 110;
-
-enum class Measure { None, Upgrades, Researches, Recruits, BanditWins, Collected, GoldSpends, BuildingLevel, HeroOnFirstPost };
 
 // What the quests count, as the server's tables know it: the main line by
 // its condition kind, the daily quests by their kind (ID / 10), the
@@ -77,19 +80,29 @@ Value DevTasks::row(const Quest& q) const {
     return q.design;
 }
 
-int64_t DevTasks::target(const Quest& q) const { return row(q)["finishcond2"].asInt(); }
+const DevTasks::Counting& DevTasks::counting(const Quest& q) const {
+    if (q.counting) return *q.counting;
+    const Value r = row(q);
+    Counting c{Measure::None};
+    switch (q.table) {
+        case MAIN: c.measure = lookup(MAIN_KINDS, r["stype"].asInt()); break;
+        case DAILY: c.measure = lookup(DAILY_KINDS, q.typeId / 10); break;
+        case ACTIVE: c.measure = lookup(ACTIVE_QUESTS, q.typeId); break;
+        default: c.measure = lookup(EXPLOIT_QUESTS, q.typeId); break;
+    }
+    if (c.measure == Measure::BuildingLevel) c.building = jumpBuilding(r["jumpmodule"].asText());
+    c.target = r["finishcond2"].asInt();
+    c.openLevel = r["opencond"].asInt();
+    c.finishNum = r["finishNum"].asInt();
+    return q.counting.emplace(c);
+}
+
+int64_t DevTasks::target(const Quest& q) const { return counting(q).target; }
 
 int64_t DevTasks::measure(const Quest& q) const {
-    const Value r = row(q);
-    Measure what = Measure::None;
-    switch (q.table) {
-        case MAIN: what = lookup(MAIN_KINDS, r["stype"].asInt()); break;
-        case DAILY: what = lookup(DAILY_KINDS, q.typeId / 10); break;
-        case ACTIVE: what = lookup(ACTIVE_QUESTS, q.typeId); break;
-        default: what = lookup(EXPLOIT_QUESTS, q.typeId); break;
-    }
+    const Counting& c = counting(q);
     const DevDeeds& d = _role.deeds;
-    switch (what) {
+    switch (c.measure) {
         case Measure::Upgrades: return d.upgrades;
         case Measure::Researches: return d.researches;
         case Measure::Recruits: return d.recruits;
@@ -98,7 +111,7 @@ int64_t DevTasks::measure(const Quest& q) const {
         case Measure::GoldSpends: return d.goldSpends;
         case Measure::BuildingLevel: {
             const DevCity* city = _role.states().find<DevCity>();
-            return city ? city->highestLevel(jumpBuilding(r["jumpmodule"].asText())) : 0;
+            return city ? city->highestLevel(c.building) : 0;
         }
         case Measure::HeroOnFirstPost: {
             const DevHeroes* heroes = _role.states().find<DevHeroes>();
@@ -127,7 +140,7 @@ void DevTasks::openMain(int type, int64_t afterOrder) {
     if (next.isNull()) return;
     _quests.push_back({MAIN, next["ID"].asInt()});
     begin(_quests.back());
-    update(_quests.back());
+    update(_quests.back(), _role.attr(LEVEL));
 }
 
 void DevTasks::claimMain(Quest& q) {
@@ -179,18 +192,20 @@ std::vector<DevTasks::Quest*> DevTasks::quests(int table) {
     return out;
 }
 
-bool DevTasks::counts(const Quest& q) const {
+bool DevTasks::counts(const Quest& q, int64_t level) const {
     switch (q.table) {
         case MAIN: return q.state == 0;
         case DAILY: return q.accept == 1 && q.state == 0;
-        case ACTIVE: return q.state == 0 && _role.attr(LEVEL) >= row(q)["opencond"].asInt();
-        default:
-            return q.finishTimes < row(q)["finishNum"].asInt() && _role.attr(LEVEL) >= row(q)["opencond"].asInt();
+        case ACTIVE: return q.state == 0 && level >= counting(q).openLevel;
+        default: {
+            const Counting& c = counting(q);
+            return q.finishTimes < c.finishNum && level >= c.openLevel;
+        }
     }
 }
 
-bool DevTasks::update(Quest& q) {
-    if (!counts(q)) return false;
+bool DevTasks::update(Quest& q, int64_t level) {
+    if (!counts(q, level)) return false;
     const int64_t now = measure(q);
     if (now < 0) return false;
     const int64_t num = now - q.from;
@@ -204,7 +219,7 @@ bool DevTasks::update(Quest& q) {
     } else if (q.table == EXPLOIT) {
         ++q.finishTimes;
         // A quest done as often as the day allows keeps its count; another time starts afresh.
-        if (q.finishTimes < row(q)["finishNum"].asInt()) begin(q);
+        if (q.finishTimes < counting(q).finishNum) begin(q);
     } else {
         q.state = 1;
     }
@@ -230,8 +245,10 @@ std::vector<const DevTasks::Quest*> DevTasks::look(int64_t wallSeconds) {
     if (_day != 0 && day > _day) startDay();
     _day = std::max(_day, day);
     std::vector<const Quest*> changed;
+    // Bringing quests up to date pays activity points, never experience: the level stands.
+    const int64_t level = _role.attr(LEVEL);
     for (Quest& q : _quests) {
-        if (update(q)) changed.push_back(&q);
+        if (update(q, level)) changed.push_back(&q);
     }
     return changed;
 }

@@ -9,6 +9,7 @@
 // quests again.
 #include <cstdint>
 #include <list>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -24,6 +25,16 @@ class DevTasks : public DevState {
 public:
     enum Table { MAIN = 1, DAILY = 2, ACTIVE = 3, EXPLOIT = 4 };
     static constexpr int DAILY_OFFERS = 5;
+    // What a quest counts, the server's own knowledge.
+    enum class Measure : uint8_t;
+    // What a quest's design row says of counting it.
+    struct Counting {
+        Measure measure;
+        int building = 0;       // the building type whose level it counts
+        int64_t target = 0;     // the count that finishes it
+        int64_t openLevel = 0;  // the role level it opens at
+        int64_t finishNum = 0;  // the times a day it can be done
+    };
     struct Quest {
         int table = 0;
         int64_t typeId = 0;
@@ -32,8 +43,10 @@ public:
         int accept = 0;
         int finishTimes = 0;
         int64_t from = 0;  // the measure when the count began
-        // Its design row, kept from the first look-up: every request counts every quest.
+        // Its design row and what the row says of counting it, kept from the
+        // first look-up: every request counts every quest.
         mutable engine::Value design = engine::Value();
+        mutable std::optional<Counting> counting = std::nullopt;
     };
 
     DevTasks(DevRole& role, DevTables& tables);
@@ -64,13 +77,15 @@ public:
     std::set<int64_t> boxesOpened;
 
 private:
-    bool counts(const Quest& q) const;
+    // Whether the quest counts now for a role of `level`.
+    bool counts(const Quest& q, int64_t level) const;
     engine::Value row(const Quest& q) const;
+    const Counting& counting(const Quest& q) const;
     void startDay();
     void openMain(int type, int64_t afterOrder);
     void begin(Quest& q);
-    // Brings one quest up to date; true when its record changed.
-    bool update(Quest& q);
+    // Brings one quest up to date for a role of `level`; true when its record changed.
+    bool update(Quest& q, int64_t level);
 
     DevRole& _role;
     DevTables& _tables;
