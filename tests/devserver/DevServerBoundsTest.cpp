@@ -171,8 +171,9 @@ TEST_F(DevServerBoundsTest, OutOfDescriptorsTheListenerRestsUntilOneIsFree) {
         ASSERT_FALSE(hog.taken.empty());
         pump.pumpFrames(5);
         EXPECT_FALSE(late.open());
-        // Accepting needs a descriptor before it looks for a connection, so both listeners rest.
-        EXPECT_EQ(waitSetSize(), waited - 2) << "no listener is waited on while it rests";
+        // Only a listener with a connection waiting tries to accept: the game's rests, the
+        // admin centre's, with nobody waiting, is still waited on.
+        EXPECT_EQ(waitSetSize(), waited - 1) << "no listener is waited on while it rests";
         EXPECT_EQ(call(probe, 1, 9999, Value::map({{"type", 1}})), Value::map({{"rs", 0}}));
         hog.taken.pop_back();
         pump.pumpFrames(5);

@@ -79,6 +79,10 @@ SocketFd acceptPending(int listener, bool* exhausted) {
 std::vector<SocketFd> LoopbackListener::acceptAll(double now) {
     std::vector<SocketFd> accepted;
     if (!_socket.valid() || now < _restUntil) return accepted;
+    // Servers ask at every frame, and a refused accept costs the system a
+    // socket made and dropped: ask only when a connection waits.
+    pollfd waiting{_socket.get(), POLLIN, 0};
+    if (::poll(&waiting, 1, 0) <= 0 || !(waiting.revents & POLLIN)) return accepted;
     bool exhausted = false;
     for (SocketFd fd = acceptPending(_socket.get(), &exhausted); fd.valid();
          fd = acceptPending(_socket.get(), &exhausted)) {
