@@ -105,10 +105,10 @@ TEST_F(LotteryEquipTest, APaidDrawIsAskedAtItsPriceThenGoldChecked) {
         std::string question;
         std::vector<std::string> sent;
     };
-    for (const Case& c : {Case{"downPanel/tenBtn", 900, "是否花费900元宝招募装备？", {R"({"type":4})"}},
-                          Case{"downPanel/tenBtn", 899, "是否花费900元宝招募装备？", {}},
-                          Case{"downPanel/normalBtn", 100, "是否花费100元宝招募装备？", {R"({"type":3})"}},
-                          Case{"downPanel/normalBtn", 57, "是否花费100元宝招募装备？", {}}}) {
+    for (const Case& c : {Case{"downPanel/tenBtn", 900, "是否花费900元宝？", {R"({"type":4})"}},
+                          Case{"downPanel/tenBtn", 899, "是否花费900元宝？", {}},
+                          Case{"downPanel/normalBtn", 100, "是否花费100元宝？", {R"({"type":3})"}},
+                          Case{"downPanel/normalBtn", 57, "是否花费100元宝？", {}}}) {
         SCOPED_TRACE(std::string(c.button) + " " + std::to_string(c.gold));
         LotteryEquipPanel& lottery =
             open(Value::list({kind(1, 0, 600, 20), kind(2, 0, 3600, 50), kind(3, 0, 86400, 100, 9)}), c.gold);

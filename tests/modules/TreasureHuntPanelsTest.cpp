@@ -36,13 +36,13 @@ TEST_F(TreasureHuntPanelsTest, MissingTokensAreBoughtAfterTheAnswerAndTheGoldChe
         std::vector<std::string> bought;
     };
     const Case cases[] = {
-        {1, 0, 15, SINGLE_BTN, true, "是否花费15元宝招募装备？", {R"({"type":1,"num":1})"}},
-        {2, 0, 45, SINGLE_BTN, true, "是否花费45元宝招募装备？", {R"({"type":2,"num":1})"}},
-        {1, 0, 1000, SINGLE_BTN, false, "是否花费15元宝招募装备？", {}},
-        {1, 0, 14, SINGLE_BTN, true, "是否花费15元宝招募装备？", {}},
-        {1, 3, 105, TEN_BTN, true, "是否花费105元宝招募装备？", {R"({"type":1,"num":10,"autoTenBuy":10})"}},
-        {1, 3, 104, TEN_BTN, true, "是否花费105元宝招募装备？", {}},
-        {2, 9, 45, TEN_BTN, true, "是否花费45元宝招募装备？", {R"({"type":2,"num":10,"autoTenBuy":10})"}},
+        {1, 0, 15, SINGLE_BTN, true, "是否花费15元宝？", {R"({"type":1,"num":1})"}},
+        {2, 0, 45, SINGLE_BTN, true, "是否花费45元宝？", {R"({"type":2,"num":1})"}},
+        {1, 0, 1000, SINGLE_BTN, false, "是否花费15元宝？", {}},
+        {1, 0, 14, SINGLE_BTN, true, "是否花费15元宝？", {}},
+        {1, 3, 105, TEN_BTN, true, "是否花费105元宝？", {R"({"type":1,"num":10,"autoTenBuy":10})"}},
+        {1, 3, 104, TEN_BTN, true, "是否花费105元宝？", {}},
+        {2, 9, 45, TEN_BTN, true, "是否花费45元宝？", {R"({"type":2,"num":10,"autoTenBuy":10})"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.kind) + " " + c.button + " " + std::to_string(c.gold) + (c.ok ? " OK" : " Cancel"));
@@ -164,7 +164,7 @@ TEST_F(TreasureHuntPanelsTest, AFreeNormalHuntMovesTheSingleButtonAndHidesTheTen
             EXPECT_EQ(boxText(), "") << "a free hunt only uncovers the spots";
             EXPECT_FALSE(shown(normal, "coverPanel"));
         } else {
-            EXPECT_EQ(boxText(), "是否花费15元宝招募装备？");
+            EXPECT_EQ(boxText(), "是否花费15元宝？");
         }
         EXPECT_TRUE(sent(150003).empty());
         endRun();
