@@ -225,6 +225,88 @@ TEST(EntryToCityTest, RechargeCreditedAndShown) {
     EXPECT_EQ(labelAt(screen->getTopPanel(), "barbg/ProgressBar_5/bartxt"), "5000/10000");
 }
 
+// Below lord level 8 the open-server gift and the treasure hunts are locked,
+// and the web pages have no view on the desktop: each of these taps opens
+// no screen and says why, in a toast or a logged line naming the page.
+TEST(EntryToCityTest, TapsThatOpenNoScreenSayWhy) {
+    ClientRun run;
+    ASSERT_TRUE(reachTheNamedCity(run));
+    run.restart();  // a returning player's city, with every HUD group
+    ASSERT_TRUE(run.pumpUntil([&] { return run.sceneEntries == 1 && groupsShown(run); }, 3600));
+    run.stepSeconds(1);
+    testsupport::LogCapture log(engine::LogLevel::Warn);
+    game::ToolbarPanel* toolbar = toolbarOf(run);
+    auto* roleBar = dynamic_cast<game::RoleInfoModule*>(run.state()->getModule("RoleInfoModule"));
+    ASSERT_NE(roleBar, nullptr);
+    framework::BasicPanel* bar = roleBar->getRoleInfoView()->getRoleInfoPanel();
+    const std::string LOCKED = "主公等级达到8级开放";
+    const std::string NO_WEB_VIEW = "showWebHtmlView: no web view on this platform for ";
+    struct Case {
+        const char* what;
+        framework::BasicPanel* panel;
+        const char* path;
+        std::string toast;   // or empty
+        std::string logged;  // a part of a new line, or empty
+        const char* module;  // the screen it would open, or null
+    };
+    const Case cases[] = {
+        {"the role bar's VIP crown", bar, "Panel_1/vipBtn", "", NO_WEB_VIEW + "html/vip.html", nullptr},
+        {"the toolbar's help", toolbar, "btnItem11", "", NO_WEB_VIEW + "html/help.html", nullptr},
+        {"the notices", toolbar, "funcPanel3/noticeBtn/btn", "", "service=Notice.GetNotice", nullptr},
+        {"the open-server gift", toolbar, "funcPanel3/openServerBtn", LOCKED, "", "TigerMachineModule"},
+        {"the treasure hunts", toolbar, "funcPanel3/treasureBtn/btn", LOCKED, "", "TreasureModule"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Node* node = c.panel->getChildByName(c.path);
+        if (!node) node = c.panel->getStoredWidget(c.path);
+        ASSERT_NE(node, nullptr) << c.path;
+        const std::size_t before = log.lines().size();
+        press(dynamic_cast<engine::Widget*>(node));
+        run.stepSeconds(0.5);
+        EXPECT_EQ(toastShown(run), c.toast);
+        if (!c.logged.empty()) {
+            bool found = false;
+            for (std::size_t i = before; i < log.lines().size(); ++i)
+                found = found || log.lines()[i].text.find(c.logged) != std::string::npos;
+            EXPECT_TRUE(found) << "a line holding " << c.logged;
+        }
+        if (c.module) {
+            EXPECT_EQ(run.state()->getModule(c.module), nullptr) << c.module;
+        }
+        run.stepSeconds(4);  // the toast goes
+    }
+
+    run.openModule("RechargeModule");
+    game::RechargePanel* screen = nullptr;
+    auto rechargeScreen = [&] {
+        screen = shownPanel(run, "RechargeModule", &game::RechargeModule::getRechargeView,
+                            &game::RechargeView::getRechargePanel);
+        return screen && screen->getTopPanel();
+    };
+    ASSERT_TRUE(run.pumpUntil(rechargeScreen));
+    run.stepSeconds(1);
+    EXPECT_EQ(screen->getTopPanel()->getName(), "Panel_top_0") << "a first recharge's header";
+
+    ASSERT_EQ(recharge(run, 5000), 200);
+    EXPECT_TRUE(run.pumpUntil([&] {
+        return showsText(run.state()->getLayer("popLayer"), "成功购买5000元宝") ||
+               showsText(run.state()->getLayer("uiTopLayer"), "成功购买5000元宝");
+    })) << "the box names the gold credited";
+    EXPECT_EQ(screen->getTopPanel()->getName(), "Panel_top_0") << "the open screen stays as it was";
+
+    run.boot->game()->getMsgCenter().sendNotification(
+        std::string(game::AppEvent::MODULE_EVENT), std::string(game::AppEvent::MODULE_CLOSE_EVENT),
+        engine::Value::map({{"moduleName", "RechargeModule"}}));
+    run.stepSeconds(1);
+    run.openModule("RechargeModule");
+    ASSERT_TRUE(run.pumpUntil(rechargeScreen));
+    run.stepSeconds(1);
+    EXPECT_EQ(screen->getTopPanel()->getName(), "Panel_top") << "the VIP standing's header";
+    EXPECT_EQ(labelAt(screen->getTopPanel(), "Image_vip/vipTxt"), "5");
+    EXPECT_EQ(labelAt(screen->getTopPanel(), "barbg/ProgressBar_5/bartxt"), "5000/10000");
+}
+
 TEST(EntryToCityTest, UnbuiltScreensSayWhy) {
     ClientRun run;
     ASSERT_TRUE(reachTheNamedCity(run));
