@@ -215,6 +215,17 @@ TEST_F(TextureManagerTest, StartupPreloadIsCompleteOnlyAfterAllItsRequestsReport
     EXPECT_FALSE(log.has("ui/guiNew_ui_resouce_big_0.plist"));
 }
 
+// What the start-up preload names is what the build ships: no page, frame
+// list or background it reads is missing.
+TEST_F(TextureManagerTest, StartupPreloadFindsEveryPageAndFrameList) {
+    textures.preLoadStartupImages();
+    graphics.textures().waitForPending();
+    stepMs(100 * (game::TextureManager::startupPlists().size() + 1));
+    ASSERT_TRUE(textures.preLoadComplete());
+    for (const std::string& line : log.at(engine::LogLevel::Error))
+        EXPECT_TRUE(line.find("\"ui/") == std::string::npos && line.find("\"bg/") == std::string::npos) << line;
+}
+
 // The start-up preload serves screens opened much later, or never: its
 // textures keep no pixels until drawn. A module's preload is shown at once
 // and keeps what it decoded for that first draw.

@@ -49,9 +49,9 @@ constexpr const char* BOX_IMAGES[] = {"", "images/common/Icon_chest3.png",
                                       "images/common/Icon_chest1.png",
                                       "images/common/Icon_chest2.png"};
 constexpr int BOUNCE_TAG = 7101;
-constexpr const char* OPEN_CITY = "images/dungeon/city_open.png";
-constexpr const char* WON_CITY = "images/dungeon/city_star.png";
-constexpr const char* LOCKED_CITY = "images/dungeon/city_lock.png";
+constexpr const char* OPEN_CITY = "images/dungeonIcon/city_open.png";
+constexpr const char* WON_CITY = "images/dungeonIcon/city_star.png";
+constexpr const char* LOCKED_CITY = "images/dungeonIcon/city_lock.png";
 
 std::string cityName(int slot) { return "city" + std::to_string(slot); }
 const char* cityTable(int64_t kind) {
