@@ -216,14 +216,13 @@ TEST_F(TextureManagerTest, StartupPreloadIsCompleteOnlyAfterAllItsRequestsReport
 }
 
 // What the start-up preload names is what the build ships: no page, frame
-// list or background it reads is missing.
+// list, background or skeleton effect page it reads is missing.
 TEST_F(TextureManagerTest, StartupPreloadFindsEveryPageAndFrameList) {
     textures.preLoadStartupImages();
     graphics.textures().waitForPending();
     stepMs(100 * (game::TextureManager::startupPlists().size() + 1));
     ASSERT_TRUE(textures.preLoadComplete());
-    for (const std::string& line : log.at(engine::LogLevel::Error))
-        EXPECT_TRUE(line.find("\"ui/") == std::string::npos && line.find("\"bg/") == std::string::npos) << line;
+    EXPECT_EQ(log.at(engine::LogLevel::Error), std::vector<std::string>{});
 }
 
 // The start-up preload serves screens opened much later, or never: its

@@ -241,12 +241,11 @@ std::vector<std::string> TextureManager::startupTextures() {
     pages({"component", "titleIcon", "otherIcon", "dungeonIcon", "region", "itemIcon", "map",
            "otherIcon", "skillIcon", "soldierIcon", "titleIcon", "barrack2Icon", "barrackIcon",
            "productIcon", "headIcon", "titleIcon"});
-    for (const char* effect :
-         {"xuli_blue/skeleton.pvr.ccz", "qiang01_hit/skeleton.pvr.ccz", "qiang01_atk/skeleton.png",
-          "gong01_hit/skeleton.png", "gong01_atk/skeleton.png", "bu01_hit/skeleton.pvr.ccz",
-          "bu01_hit/skeleton2.pvr.ccz", "qi01_atk/skeleton.pvr.ccz",
-          "qi01_atk/skeleton2.pvr.ccz"}) {
-        files.push_back(std::string("effect/spine/") + effect);
+    // The skeleton effects ship one page each, "skeleton.png" (docs/skeletons.md): an
+    // effect once drawn on two compressed pages is asked for that page twice.
+    for (const char* effect : {"xuli_blue", "qiang01_hit", "qiang01_atk", "gong01_hit", "gong01_atk",
+                               "bu01_hit", "bu01_hit", "qi01_atk", "qi01_atk"}) {
+        files.push_back(std::string("effect/spine/") + effect + "/skeleton.png");
     }
     return files;
 }
