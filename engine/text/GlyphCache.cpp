@@ -44,13 +44,16 @@ GlyphCache::Page& GlyphCache::place(PageSet& set, int w, int h, PixelRect& rect)
         rect = {0, 0, w, h};
         return set.pages.back();
     }
-    if (set.shelfPage >= 0 && set.shelfX + needW > PAGE_SIDE) {
+    if (set.shelfPage >= 0 && set.shelfX + needW > set.shelfSide) {
         set.shelfX = 0;
         set.shelfY += set.shelfHeight;
         set.shelfHeight = 0;
     }
-    if (set.shelfPage < 0 || set.shelfY + needH > PAGE_SIDE) {
-        set.pages.push_back(newPage(PAGE_SIDE, PAGE_SIDE));
+    if (set.shelfPage < 0 || set.shelfY + needH > set.shelfSide || needW > set.shelfSide) {
+        set.shelfSide = set.shelfPage < 0 && needW <= FIRST_PAGE_SIDE && needH <= FIRST_PAGE_SIDE
+                            ? FIRST_PAGE_SIDE
+                            : PAGE_SIDE;
+        set.pages.push_back(newPage(set.shelfSide, set.shelfSide));
         set.shelfPage = static_cast<int>(set.pages.size()) - 1;
         set.shelfX = set.shelfY = set.shelfHeight = 0;
     }

@@ -6,7 +6,9 @@
 // page is white with the glyph's coverage as alpha: the vertex colour gives
 // each layer (text, outline, shadow) its colour. Glyphs are packed on
 // shelves with a pixel of space around each; a full page opens the next, and
-// a glyph larger than a page gets a page of its own size. The cache keeps
+// a glyph larger than a page gets a page of its own size. A set's first page
+// is a quarter of the others: most styles show a few dozen glyphs, and every
+// page is a texture held whole by the backend. The cache keeps
 // each glyph's coverage, a byte a pixel, and a page's texture is composed
 // from them: once uploaded it holds no pixels of its own, and a new glyph
 // goes up as its own region.
@@ -42,6 +44,7 @@ struct CachedGlyph {
 class GlyphCache {
 public:
     static constexpr int PAGE_SIDE = 512;
+    static constexpr int FIRST_PAGE_SIDE = 256;
 
     // Null when the glyph is not on a page yet.
     const CachedGlyph* find(const GlyphPageKey& key, std::uint32_t glyph) const;
@@ -71,6 +74,7 @@ private:
     struct PageSet {
         std::vector<Page> pages;
         int shelfPage = -1;  // the index of the page glyphs are packed on
+        int shelfSide = 0;   // that page's width and height
         int shelfX = 0, shelfY = 0, shelfHeight = 0;
         std::unordered_map<std::uint32_t, CachedGlyph> glyphs;
     };

@@ -104,10 +104,14 @@ TEST(GlyphCacheTest, PacksGlyphsWithoutOverlapAndOpensPagesAsNeeded) {
     GlyphPageKey key{"font.ttf", 0, 24, 0};
     Image cell(30, 40);
     for (std::size_t i = 3; i < cell.rgba.size(); i += 4) cell.rgba[i] = 200;
-    // A page holds 16 columns and 12 shelves of 31 x 41 cells.
-    const std::uint32_t count = 16 * 12 + 1;
+    // The first page holds 8 columns and 6 shelves of 31 x 41 cells, the next
+    // 16 and 12: all but its last cell are filled.
+    const std::uint32_t count = 8 * 6 + 16 * 12 - 1;
     for (std::uint32_t g = 0; g < count; ++g) cache.add(key, g, cell, 0, 0);
     EXPECT_EQ(cache.pageCount(), 2u);
+    EXPECT_EQ(cache.find(key, 0)->page->width(), GlyphCache::FIRST_PAGE_SIDE);
+    EXPECT_EQ(cache.find(key, 8 * 6 - 1)->page, cache.find(key, 0)->page);
+    EXPECT_EQ(cache.find(key, 8 * 6)->page->width(), GlyphCache::PAGE_SIDE);
     for (std::uint32_t a = 0; a < count; ++a) {
         const CachedGlyph& ga = *cache.find(key, a);
         EXPECT_LE(ga.rect.x + ga.rect.w, GlyphCache::PAGE_SIDE);
