@@ -28,10 +28,14 @@
 //   removal costs.
 //   BM_WorldMapHostileMarchesArrival: a task-team list of 500 marches from
 //   corner to corner of the map and 500 from far outside it taken by the
-//   layer, with the frame after it. Goal: 16 ms. Peer: BM_WorldMapTakeList.
-//   BM_WorldMapDragFrameWithHostileMarches: BM_WorldMapDragFrame with that
-//   list drawn; the counters give the lines and dots kept. Goal: 2 ms.
-//   Peer: BM_WorldMapDragFrame.
+//   layer, with the frame after it: 800 lines across the map, the map's own
+//   up to its cap on task teams and the rest made raw as the map makes each
+//   (the previous list's lines go first). Goal: 16 ms. Peer:
+//   BM_WorldMapTakeList.
+//   BM_WorldMapDragFrameWithHostileMarches: BM_WorldMapDragFrame with those
+//   800 lines drawn, the raw ones following the view as the map's own do;
+//   the counters give the lines and dots kept. Goal: 2 ms. Peer:
+//   BM_WorldMapDragFrame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -50,6 +54,7 @@ namespace {
 
 using engine::Value;
 using modulestest::Vec2;
+using Lines = std::vector<engine::RefPtr<component::UIDottedLine>>;
 
 struct WorldStage : modulestest::WorldMapFixture {
     using WorldMapFixture::map;
@@ -100,10 +105,29 @@ Value hostileMarches(int64_t firstId) {
     return list;
 }
 
-std::size_t dotsOf(const game::WorldMap& map) {
+constexpr int HOSTILE_LINES = 800;
+
+// Defined with the march lines' benchmark below.
+struct Route {
+    int sx, sy, tx, ty;
+};
+Route routeOf(int i);
+Route acrossTheMap(int) { return {0, 0, 599, 599}; }
+Lines drawLines(WorldStage& world, int count, int first = 0, Route (*route)(int) = routeOf);
+
+// Every dot of the map's lines and of `others`.
+std::size_t dotsOf(const game::WorldMap& map, const Lines& others) {
     std::size_t dots = 0;
     for (const auto& [key, line] : map.getLines()) dots += line->getDots().size();
+    for (const auto& line : others) dots += line->getDots().size();
     return dots;
+}
+
+// The hostile list taken by the map, and the lines beyond its cap made raw.
+Lines takeHostileMarches(WorldStage& world, int64_t firstId) {
+    world.map->updateTaskInfos(hostileMarches(firstId));
+    const int own = static_cast<int>(world.map->getLines().size());
+    return drawLines(world, HOSTILE_LINES - own, own, acrossTheMap);
 }
 
 void BM_WorldMapHostileMarchesArrival(benchmark::State& state) {
@@ -111,13 +135,16 @@ void BM_WorldMapHostileMarchesArrival(benchmark::State& state) {
     world.open(300, 300);
     world.takeAll(resourceSquare(300, 300, 10, 12));
     int64_t firstId = 1;
+    Lines others;
     for (auto _ : state) {
-        world.map->updateTaskInfos(hostileMarches(firstId));
+        for (auto& line : others) line->finalize();
+        others = takeHostileMarches(world, firstId);
         world.frame();
         firstId += 1000;  // a new list: every line is drawn again
     }
-    state.counters["lines"] = static_cast<double>(world.map->getLines().size());
-    state.counters["dots"] = static_cast<double>(dotsOf(*world.map));
+    state.counters["lines"] = static_cast<double>(world.map->getLines().size() + others.size());
+    state.counters["dots"] = static_cast<double>(dotsOf(*world.map, others));
+    for (auto& line : others) line->finalize();
 }
 BENCHMARK(BM_WorldMapHostileMarchesArrival)->Unit(benchmark::kMillisecond);
 
@@ -125,9 +152,10 @@ void dragFrames(benchmark::State& state, bool withTiles, bool withMarches = fals
     auto world = std::make_unique<WorldStage>();
     world->open(300, 300);
     if (withTiles) world->takeAll(resourceSquare(300, 300, 10, 12));
+    Lines others;
     if (withMarches) {
-        world->map->updateTaskInfos(hostileMarches(1));
-        state.counters["lines"] = static_cast<double>(world->map->getLines().size());
+        others = takeHostileMarches(*world, 1);
+        state.counters["lines"] = static_cast<double>(world->map->getLines().size() + others.size());
     }
     state.counters["nodes"] = static_cast<double>(world->map->getTileNodeCount());
     engine::TouchDispatcher& touches = world->stage.director.getTouchDispatcher();
@@ -139,10 +167,13 @@ void dragFrames(benchmark::State& state, bool withTiles, bool withMarches = fals
         if (x > 600 || x < 40) step = -step;
         touches.queueTouches(engine::TouchPhase::Moved, {engine::TouchPoint{0, {x, 480}}});
         world->frame();
+        // As the map moves its own lines' views with the floor.
+        for (auto& line : others) line->setView(world->map->lineView());
     }
     touches.queueTouches(engine::TouchPhase::Ended, {engine::TouchPoint{0, {x, 480}}});
     world->frame();
-    if (withMarches) state.counters["dots"] = static_cast<double>(dotsOf(*world->map));
+    if (withMarches) state.counters["dots"] = static_cast<double>(dotsOf(*world->map, others));
+    for (auto& line : others) line->finalize();
 }
 
 void BM_WorldMapDragFrameWithHostileMarches(benchmark::State& state) { dragFrames(state, true, true); }
@@ -181,8 +212,6 @@ BENCHMARK(BM_WorldMapTakeUnchangedList)->Unit(benchmark::kMicrosecond);
 
 // Defined with the march lines' benchmark below.
 Value marches(int count);
-std::vector<engine::RefPtr<component::UIDottedLine>> drawLines(WorldStage& world, int count,
-                                                               int first = 0);
 
 void BM_WorldMapTakeListAmongMarchLines(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
@@ -238,9 +267,6 @@ BENCHMARK(BM_WorldMapScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The i-th march's route, from around the city to a tile three to six tiles
 // away: each line a dozen dots or more.
-struct Route {
-    int sx, sy, tx, ty;
-};
 Route routeOf(int i) {
     const int sx = 300 + i % 7 - 3, sy = 300 + i / 7 % 7 - 3;
     return {sx, sy, sx + 3 + i % 4, sy - 3 - i % 3};
@@ -269,13 +295,12 @@ double secondsOf(const std::function<void()>& work) {
 }
 
 // The lines of `count` marches' routes from the `first`-th, each made as the map makes an attack's.
-std::vector<engine::RefPtr<component::UIDottedLine>> drawLines(WorldStage& world, int count,
-                                                               int first) {
-    std::vector<engine::RefPtr<component::UIDottedLine>> lines;
-    lines.reserve(static_cast<std::size_t>(count));
+Lines drawLines(WorldStage& world, int count, int first, Route (*route)(int)) {
+    Lines lines;
+    lines.reserve(static_cast<std::size_t>(std::max(0, count)));
     const engine::Rect view = world.map->lineView();
     for (int i = first; i < first + count; ++i) {
-        const Route r = routeOf(i);
+        const Route r = route(i);
         auto target = world.services.textures.createSprite("images/map/bg_Selected.png");
         auto line = component::UIDottedLine::create(
             world.services, game::MapDef::worldTileToScreen(r.sx, r.sy),
@@ -296,7 +321,7 @@ void BM_WorldMapMarchLines(benchmark::State& state) {
     double made = 0, drawn = 0, dropped = 0, linear = 0;
     std::size_t lineNodes = 0;
     for (auto _ : state) {
-        std::vector<engine::RefPtr<component::UIDottedLine>> lines;
+        Lines lines;
         made += secondsOf([&] { lines = drawLines(world, count); });
         drawn += secondsOf([&] { renderer.buildVertexList(*world.stage.scene, toWindow); });
         // The nodes the drop takes away, in a copy of the floor's list.

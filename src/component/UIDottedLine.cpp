@@ -5,7 +5,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/core/Prefetch.h"
 #include "framework/utils/TimeUtils.h"
 
 namespace component {
@@ -21,7 +20,6 @@ constexpr double TIME_TEXT_RISE = 80;
 constexpr int TIME_FONT_SIZE = 18;
 // Far beyond any route on the map; keeps the place arithmetic in range.
 constexpr int MOST_PLACES = 1 << 30;
-constexpr std::size_t DOT_PREFETCH_AHEAD = 4;
 
 struct DirectionRange {
     double from, to;
@@ -81,6 +79,9 @@ UIDottedLine::UIDottedLine(UiServices& services, const Vec2& start, const Vec2& 
         std::isfinite(length)
             ? static_cast<int>(std::min(std::floor(length / DOT_SPACING), double(MOST_PLACES)))
             : 0;
+    // Every dot of a line shows one picture, drawn by one node.
+    _dotNode = engine::RepeatedSprite::create(services.textures.createSprite(DOT_TEMPLATE));
+    parent->addChild(_dotNode, LINE_Z_ORDER);
     setView(view);
     _direction = directionFor(_degrees);
     _dirNode = UICCBLayer::create(services.files, _direction.effect, parent);
@@ -118,38 +119,22 @@ std::pair<int, int> UIDottedLine::placesIn(const std::optional<engine::Rect>& vi
 }
 
 void UIDottedLine::setView(const std::optional<engine::Rect>& view) {
-    if (_parent.expired()) return;
-    const auto [first, last] = placesIn(view);
-    const int oldLast = _firstPlace + static_cast<int>(_dots.size()) - 1;
-    if (first == _firstPlace && last == oldLast) return;
-    std::vector<engine::RefPtr<engine::Node>> kept;
-    for (int i = first; i <= last; ++i) {
-        if (i >= _firstPlace && i <= oldLast) {
-            kept.push_back(_dots[static_cast<std::size_t>(i - _firstPlace)]);
-            continue;
-        }
-        auto dot = makeDot();
-        dot->setPosition(_startPos + _unit * (DOT_SPACING * i));
-        dot->setRotation(-_degrees);  // the engine turns clockwise
-        _parent.get()->addChild(dot, LINE_Z_ORDER);
-        kept.push_back(dot);
-    }
-    for (int i = _firstPlace; i <= oldLast; ++i)
-        if (i < first || i > last)
-            _dots[static_cast<std::size_t>(i - _firstPlace)]->removeFromParentAndCleanup(true);
-    _dots = std::move(kept);
-    _firstPlace = first;
+    if (!_dotNode) return;
+    const auto shown = placesIn(view);
+    if (shown == _shownPlaces) return;
+    const auto [first, last] = shown;
+    std::vector<engine::RepeatedSprite::Place> dots;
+    dots.reserve(static_cast<std::size_t>(std::max(0, last - first + 1)));
+    // Turned to follow the line; the engine turns clockwise.
+    for (int i = first; i <= last; ++i)
+        dots.push_back({_startPos + _unit * (DOT_SPACING * i), -_degrees});
+    _dotNode->setPlaces(std::move(dots));
+    _shownPlaces = shown;
 }
 
-engine::RefPtr<engine::Sprite> UIDottedLine::makeDot() {
-    // Every dot of a line shows one picture: a frame each would be made and
-    // freed a thousand times over when a map's marches come and go.
-    if (!_dotFrame) {
-        auto model = _services.textures.createSprite(DOT_TEMPLATE);
-        if (model->isPlaceholder()) return model;
-        _dotFrame = model->getSpriteFrame();
-    }
-    return engine::Sprite::createWithSpriteFrame(_dotFrame);
+const std::vector<engine::RepeatedSprite::Place>& UIDottedLine::getDots() const {
+    static const std::vector<engine::RepeatedSprite::Place> none;
+    return _dotNode ? _dotNode->getPlaces() : none;
 }
 
 void UIDottedLine::addTimeText(engine::Node& parent, const Vec2& at) {
@@ -195,16 +180,8 @@ void UIDottedLine::update() {
 
 void UIDottedLine::finalize() {
     _services.timers.remove(engine::Callback::of<&UIDottedLine::update>(this), this);
-    for (std::size_t i = 0; i < _dots.size(); ++i) {
-        // A map's many lines lie cold by the time they go: what taking a dot
-        // out reads, asked for a few dots ahead.
-        if (i + DOT_PREFETCH_AHEAD < _dots.size())
-            engine::prefetchObject(_dots[i + DOT_PREFETCH_AHEAD].get(), 2 * engine::CACHE_LINE_BYTES);
-        _dots[i]->removeFromParentAndCleanup(true);
-    }
-    _dots.clear();
-    _dotFrame = nullptr;
-    _places = 0;  // a later view makes no dots
+    if (_dotNode) _dotNode->removeFromParentAndCleanup(true);
+    _dotNode = nullptr;  // a later view places no dots
     if (_targetNode) _targetNode->removeFromParentAndCleanup(true);
     _targetNode = nullptr;
     if (_timeText) _timeText->removeFromParentAndCleanup(true);

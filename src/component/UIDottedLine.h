@@ -18,23 +18,26 @@
 // [0, total] and the total to MAX_TOTAL_SECONDS (an arrival time too), so
 // the label stays short and the count cannot overflow.
 //
-// Dots are made only inside the line's view (the part of the floor on screen,
-// with a margin), and at most MAX_DOTS of them: a route from far outside the
-// map costs what a route across it does. setView moves the view; dots that
-// leave it are taken away, dots that enter it are made.
+// Dots are placed only inside the line's view (the part of the floor on
+// screen, with a margin), and at most MAX_DOTS of them: a route from far
+// outside the map costs what a route across it does. setView moves the view
+// and the dots with it. A line's dots are one node on the parent, drawn
+// between its target picture and its effect: a map of many marches holds
+// a few nodes a line, not one a dot.
 //
 // The line owns what it placed on the parent; finalize removes it all and
 // stops the timer.
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "component/UICCBLayer.h"
 #include "component/UiServices.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
-#include "engine/draw/Sprite.h"
+#include "engine/draw/RepeatedSprite.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "framework/utils/ZeroDivisors.h"
@@ -76,8 +79,10 @@ public:
     void update();
     void finalize();
 
-    const std::vector<engine::RefPtr<engine::Node>>& getDots() const { return _dots; }
-    // Null for a line of zero length.
+    // Where the dots stand, in the parent's coordinates, from the start on.
+    const std::vector<engine::RepeatedSprite::Place>& getDots() const;
+    // Both null for a line of zero length.
+    engine::RepeatedSprite* getDotNode() const { return _dotNode.get(); }
     UICCBLayer* getDirNode() const { return _dirNode.get(); }
     const Direction& getDirection() const { return _direction; }
     engine::Text* getTimeText() const { return _timeText.get(); }
@@ -90,15 +95,13 @@ private:
     // The places [first, last] of the line's dots that lie in the view.
     std::pair<int, int> placesIn(const std::optional<engine::Rect>& view) const;
     void addTimeText(engine::Node& parent, const engine::Vec2& at);
-    engine::RefPtr<engine::Sprite> makeDot();
 
     UiServices& _services;
     engine::WeakRef<engine::Node> _parent;
     engine::RefPtr<engine::Node> _targetNode;
-    std::vector<engine::RefPtr<engine::Node>> _dots;  // places _firstPlace onwards
-    engine::RefPtr<engine::SpriteFrame> _dotFrame;     // the picture every dot shows
-    int _firstPlace = 0;
-    int _places = 0;  // dot places along the whole line
+    engine::RefPtr<engine::RepeatedSprite> _dotNode;
+    std::pair<int, int> _shownPlaces{1, 0};  // [first, last] of the dots placed
+    int _places = 0;                         // dot places along the whole line
     double _degrees = 0;
     engine::Vec2 _unit;
     engine::RefPtr<UICCBLayer> _dirNode;

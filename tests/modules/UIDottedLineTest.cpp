@@ -84,11 +84,12 @@ TEST_F(UIDottedLineTest, DotsStandEveryTwentyFivePointsLeavingTwoPlacesEmptyAtEa
     EXPECT_FALSE(route->getDirection().mirrored);
     ASSERT_EQ(route->getDots().size(), 8u);
     for (std::size_t i = 0; i < 8; ++i) {
-        EXPECT_NEAR(distance(s, route->getDots()[i]->getPosition()), 75 + 25.0 * i, 1e-9);
-        EXPECT_NEAR(route->getDots()[i]->getRotation(), -26.565, 0.001) << "turned to follow the line";
+        EXPECT_NEAR(distance(s, route->getDots()[i].position), 75 + 25.0 * i, 1e-9);
+        EXPECT_NEAR(route->getDots()[i].rotation, -26.565, 0.001) << "turned to follow the line";
     }
     EXPECT_EQ(route->getTargetNode()->getPosition(), e);
     EXPECT_EQ(route->getTargetNode()->getLocalZOrder(), UIDottedLine::LINE_Z_ORDER);
+    EXPECT_EQ(route->getDotNode()->getLocalZOrder(), UIDottedLine::LINE_Z_ORDER);
     route->finalize();
 
     struct Case {
@@ -99,7 +100,7 @@ TEST_F(UIDottedLineTest, DotsStandEveryTwentyFivePointsLeavingTwoPlacesEmptyAtEa
         auto l = line({0, 0}, {0, -c.length});
         EXPECT_EQ(l->getDots().size(), c.dots) << c.length;
         if (c.dots) {
-            EXPECT_EQ(l->getDots()[0]->getPosition(), Vec2(0, -75));
+            EXPECT_EQ(l->getDots()[0].position, Vec2(0, -75));
         }
         EXPECT_EQ(l->getDirection().effect, "rgb-chubing-xia");
         l->finalize();
@@ -217,10 +218,10 @@ TEST_F(UIDottedLineTest, ARouteOfAnyLengthMakesItsDotsOnlyInItsViewAndNeverPastT
         SCOPED_TRACE(std::to_string(c.start.x) + " to " + std::to_string(c.end.x));
         auto l = line(c.start, c.end, c.view);
         EXPECT_EQ(l->getDots().size(), c.dots);
-        EXPECT_EQ(floor->getChildrenCount(), c.dots + 3) << "the dots, the target, the effect and the time";
+        EXPECT_EQ(floor->getChildrenCount(), 4u) << "the dots, the target, the effect and the time";
         for (const auto& dot : l->getDots()) {
             if (c.view) {
-                EXPECT_TRUE(c.view->containsPoint(dot->getPosition()));
+                EXPECT_TRUE(c.view->containsPoint(dot.position));
             }
         }
         l->finalize();
@@ -231,14 +232,14 @@ TEST_F(UIDottedLineTest, ARouteOfAnyLengthMakesItsDotsOnlyInItsViewAndNeverPastT
 TEST_F(UIDottedLineTest, MovingTheViewKeepsTheDotsInItAndFinalizeEndsIt) {
     auto l = line({0, 0}, {100000, 0}, engine::Rect{0, -10, 1000, 20});
     ASSERT_EQ(l->getDots().size(), 38u);  // 75 ... 1000
-    const engine::Node* kept = l->getDots().back().get();
+    const Vec2 kept = l->getDots().back().position;
     l->setView(engine::Rect{900, -10, 1000, 20});
     ASSERT_EQ(l->getDots().size(), 41u);  // 900 ... 1900
-    EXPECT_EQ(l->getDots().front()->getPosition(), Vec2(900, 0));
-    EXPECT_EQ(l->getDots()[4].get(), kept) << "a dot still in view is the same dot";
+    EXPECT_EQ(l->getDots().front().position, Vec2(900, 0));
+    EXPECT_EQ(l->getDots()[4].position, kept) << "a dot still in view stands where it stood";
     l->setView(engine::Rect{0, 500, 1000, 20});
     EXPECT_TRUE(l->getDots().empty());
-    EXPECT_EQ(floor->getChildrenCount(), 3u);
+    EXPECT_EQ(floor->getChildrenCount(), 4u);
     l->finalize();
     l->setView(std::nullopt);
     EXPECT_TRUE(l->getDots().empty());

@@ -487,8 +487,8 @@ TEST_F(WorldMapTest, RoutesFromOffTheMapDrawNoLineAndOneAcrossItDrawsOnlyWhatIsO
     map->gotoTileXY(100, 100);
     EXPECT_GT(across->getDots().size(), 10u) << "the dots follow the screen";
     for (const auto& dot : across->getDots()) {
-        EXPECT_LT(std::abs(dot->getPosition().x - centre.x), 600);
-        EXPECT_LT(std::abs(dot->getPosition().y - centre.y), 800);
+        EXPECT_LT(std::abs(dot.position.x - centre.x), 600);
+        EXPECT_LT(std::abs(dot.position.y - centre.y), 800);
     }
     map->gotoTileXY(550, 50);
     EXPECT_TRUE(across->getDots().empty()) << "far from the route";
