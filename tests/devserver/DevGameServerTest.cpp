@@ -153,6 +153,28 @@ TEST_F(DevGameServerTest, HeartbeatsEveryThirtySecondsAndTheDailyResetAtLocalMid
     EXPECT_EQ(reset[0].cmdId, 30103u);
 }
 
+TEST_F(DevGameServerTest, EachConnectionHearsItsHeartbeatsFromItsOwnLogin) {
+    const int64_t start = director.getClock().wallSeconds();
+    LoopbackWebSocketClient& early = loggedIn("hb-early");
+    for (int second = 1; second <= 10; ++second) advance(1);
+    LoopbackWebSocketClient& late = loggedIn("hb-late");
+    for (int second = 11; second <= 75; ++second) advance(1);
+    // The login's reply and two beats each.
+    ASSERT_TRUE(pump.pumpUntil(
+        [&] { return early.messages().size() >= 3 && late.messages().size() >= 3; }, 200));
+    auto beats = [&](const LoopbackWebSocketClient& c) {
+        std::vector<int64_t> at;
+        for (std::size_t i = 0; i < c.messages().size(); ++i) {
+            for (const Reply& r : decode(c.messages()[i])) {
+                if (r.cmdId == 8888u) at.push_back(r.fields["serverTime"].asInt() - start);
+            }
+        }
+        return at;
+    };
+    EXPECT_EQ(beats(early), (std::vector<int64_t>{30, 60}));
+    EXPECT_EQ(beats(late), (std::vector<int64_t>{40, 70}));
+}
+
 TEST_F(DevGameServerTest, CommandCentreUpgradeEndsOnItsSecondAndIsConfirmedOnce) {
     LoopbackWebSocketClient& c = loggedIn("cc");
     const Value role = call(c, 2, 20000);

@@ -129,11 +129,16 @@ void WebSocketTestServer::pump() {
         c->watched = _readiness.valid() &&
                      ::epoll_ctl(_readiness.get(), EPOLL_CTL_ADD, c->socket.get(), &watch) == 0;
         _connections.push_back(std::move(c));
+        _passable.push_back(false);
     }
     const std::vector<bool> readable = readableConnections();
-    for (auto& owned : _connections) {
-        Connection& c = *owned;
-        if (!c.socket.valid() || (c.quiet() && !readable[c.index])) continue;
+    for (std::size_t i = 0; i < _connections.size(); ++i) {
+        if (_passable[i] && !readable[i]) continue;
+        Connection& c = *_connections[i];
+        if (!c.socket.valid() || (c.quiet() && !readable[i])) {
+            _passable[i] = true;
+            continue;
+        }
         bool alive =
             c.deaf || readAvailable(c.socket.get(), c.in, READ_PER_PUMP) != ReadResult::Closed;
         if (c.refused) c.in.clear();
@@ -151,6 +156,7 @@ void WebSocketTestServer::pump() {
         } else if (c.hangUp && c.out.empty()) {
             drop(c);
         }
+        _passable[i] = !c.socket.valid() || c.quiet();
     }
 }
 
@@ -203,6 +209,7 @@ void WebSocketTestServer::refuse(Connection& c, int code, const std::string& rea
 
 void WebSocketTestServer::drop(Connection& c) {
     c.socket.reset();
+    ++_drops;
     c.in = {};
     c.out = {};
     c.fragment = {};
@@ -253,23 +260,27 @@ void WebSocketTestServer::send(std::size_t connection, const std::string& messag
     if (connection >= _connections.size()) return;
     Connection& c = *_connections[connection];
     if (c.open && !c.closeSent && c.socket.valid()) c.out += frame(OP_BINARY, message);
+    _passable[connection] = false;
 }
 
 void WebSocketTestServer::write(std::size_t connection, const std::string& bytes) {
     if (connection >= _connections.size()) return;
     Connection& c = *_connections[connection];
     if (c.open && !c.closeSent && c.socket.valid()) c.out += bytes;
+    _passable[connection] = false;
 }
 
 void WebSocketTestServer::flood(std::size_t connection, const std::string& message) {
     if (connection >= _connections.size()) return;
     _connections[connection]->flood = message.empty() ? std::string() : frame(OP_BINARY, message);
+    _passable[connection] = false;
 }
 
 void WebSocketTestServer::close(std::size_t connection, int code) {
     if (connection >= _connections.size()) return;
     Connection& c = *_connections[connection];
     if (c.open && !c.closeSent && c.socket.valid()) startClose(c, code);
+    _passable[connection] = false;
 }
 
 void WebSocketTestServer::readFrames(Connection& c) {
@@ -345,17 +356,22 @@ void WebSocketTestServer::appendWaitSet(std::vector<pollfd>& fds) const {
     _listener.appendWaitSet(fds, _director.getClock().monotonic());
     // The readiness set stands for every quiet connection: it is readable when any of them is.
     if (_readiness.valid()) fds.push_back({_readiness.get(), POLLIN, 0});
-    for (const auto& c : _connections) {
-        if (!c->socket.valid() || c->quiet()) continue;
+    for (std::size_t i = 0; i < _connections.size(); ++i) {
+        if (_passable[i]) continue;
+        const Connection& c = *_connections[i];
+        if (!c.socket.valid() || c.quiet()) continue;
         short events = POLLIN;
-        if (!c->out.empty()) events |= POLLOUT;
-        fds.push_back({c->socket.get(), events, 0});
+        if (!c.out.empty()) events |= POLLOUT;
+        fds.push_back({c.socket.get(), events, 0});
     }
 }
 
 void WebSocketTestServer::stop() {
     _listener.close();
-    for (auto& c : _connections) c->socket.reset();
+    for (auto& c : _connections) {
+        if (c->socket.valid()) ++_drops;
+        c->socket.reset();
+    }
 }
 
 std::size_t WebSocketTestServer::bufferedBytes() const {

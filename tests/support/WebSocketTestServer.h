@@ -151,6 +151,9 @@ public:
     bool clientClosed(std::size_t connection) const;
     // The connection's socket is gone.
     bool finished(std::size_t connection) const;
+    // How many connections' sockets have gone so far: while it stands, no
+    // connection has finished.
+    std::size_t drops() const { return _drops; }
 
 private:
     struct Connection;
@@ -174,6 +177,11 @@ private:
     Refusal _refusal;
     std::vector<Script> _scripts;
     std::vector<std::unique_ptr<Connection>> _connections;
+    // By connection: known quiet or gone since it was last pumped, so a pump
+    // or a wait set passes it by without reading the connection itself. What
+    // gives a connection something to do from outside a pump clears it.
+    std::vector<bool> _passable;
+    std::size_t _drops = 0;
 };
 
 }  // namespace testsupport

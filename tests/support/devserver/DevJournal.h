@@ -37,6 +37,8 @@ public:
 
     // The pending pushes with the role's values of now; the journal is empty after.
     std::vector<Push> take(const DevRole& role);
+    // Whether a take would give anything.
+    bool pending() const { return !_pushes.empty() || !_entries.empty(); }
     // Forgets what is pending (the role data the client asked for tells all of it).
     void clear();
     // The attributes changed since the last poll.

@@ -1,7 +1,9 @@
 #include "support/devserver/DevSessions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <limits>
 
 #include "support/devserver/DevCodec.h"
 #include "support/devserver/DevRole.h"
@@ -24,6 +26,7 @@ void DevSessions::login(std::size_t connection, const std::string& account, doub
         }
     }
     _sessions[connection] = Session{account, now + HEARTBEAT_SECONDS};
+    _nextHeartbeat = std::min(_nextHeartbeat, now + HEARTBEAT_SECONDS);
 }
 
 const std::string* DevSessions::account(std::size_t connection) const {
@@ -44,6 +47,10 @@ double DevSessions::nextMidnight(double after) {
 void DevSessions::tick(double now, double wall) {
     const bool midnight = wall >= _midnight;
     if (midnight) _midnight = nextMidnight(wall);
+    const std::size_t drops = _game.socketServer().drops();
+    if (!midnight && drops == _dropsSeen && !DevRole::due(_nextHeartbeat, now)) return;
+    _dropsSeen = drops;
+    _nextHeartbeat = std::numeric_limits<double>::infinity();
     for (auto it = _sessions.begin(); it != _sessions.end();) {
         if (_game.socketServer().finished(it->first)) {
             it = _sessions.erase(it);
@@ -56,6 +63,7 @@ void DevSessions::tick(double now, double wall) {
             while (DevRole::due(s.nextHeartbeat, now)) s.nextHeartbeat += HEARTBEAT_SECONDS;
         }
         if (midnight) push(it->first, 3, 30103, engine::Value::map({{"blessStateLog", 4}}));
+        _nextHeartbeat = std::min(_nextHeartbeat, s.nextHeartbeat);
         ++it;
     }
 }
@@ -71,7 +79,7 @@ void DevSessions::deliverJournals(DevWorld& world) {
     for (auto& [connection, session] : _sessions) {
         if (!session.role) session.role = world.role(session.account);
         DevRole* role = session.role;
-        if (!role) continue;
+        if (!role || !role->journal().pending()) continue;
         for (const DevJournal::Push& p : role->journal().take(*role))
             push(connection, p.moduleId, p.cmdId, p.record);
     }

@@ -7,6 +7,7 @@
 // made up. A connection that is gone is forgotten at the next tick. Pushes
 // of what happens by itself go out as the server polls.
 #include <cstddef>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -54,6 +55,10 @@ private:
     TestGameServer& _game;
     std::map<std::size_t, Session> _sessions;  // by connection
     double _midnight;
+    // A tick passes the sessions by until a heartbeat is due, midnight comes
+    // or a connection has gone since the last pass.
+    double _nextHeartbeat = std::numeric_limits<double>::infinity();
+    std::size_t _dropsSeen = 0;
 };
 
 }  // namespace testsupport
