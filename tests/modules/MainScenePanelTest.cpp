@@ -9,10 +9,12 @@
 #include "component/ComponentUtils.h"
 #include "engine/draw/ProgressTimer.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "game/const/PlayerPowerDefine.h"
 
 #include <cmath>
+#include <functional>
 
 namespace entrytest {
 namespace {
@@ -228,8 +230,10 @@ TEST_F(MainScenePanelTest, ResearchRingsCountOneUnitAndTroopRingsEveryUnit) {
         int type, id;
         double unit;
         int64_t count;
+        const char* icon;  // the science's icon, the soldier kind
     };
-    for (const Case& c : {Case{8, 12, 360, 1}, Case{9, 2, 3, 100}}) {
+    for (const Case& c : {Case{8, 12, 360, 1, "images/productIcon/10001.png"},
+                          Case{9, 2, 3, 100, "images/productIcon/101.png"}}) {
         SCOPED_TRACE(c.type);
         engine::Node* product = part(panel().getBuildingWidget(c.id), "infoPanel/productPanel");
         ASSERT_TRUE(product && product->isVisible());
@@ -245,6 +249,16 @@ TEST_F(MainScenePanelTest, ResearchRingsCountOneUnitAndTroopRingsEveryUnit) {
         EXPECT_NEAR(ring->getPercentage(), (total - left) / total * 100, 1e-9);
         EXPECT_NE(part(product, "proIcon"), nullptr);
         EXPECT_FALSE(part(product, "proIcon")->getChildren().empty()) << "the product's icon";
+        const engine::ImageView* picture = nullptr;
+        std::function<void(engine::Node*)> find = [&](engine::Node* node) {
+            if (auto* image = dynamic_cast<engine::ImageView*>(node); image && urlOf(image) == c.icon)
+                picture = image;
+            for (const auto& child : node->getChildren()) find(child.get());
+        };
+        find(part(product, "proIcon"));
+        ASSERT_NE(picture, nullptr) << c.icon;
+        EXPECT_EQ(picture->getImage().name, c.icon) << "its own frame, not the fallback";
+        EXPECT_FALSE(engine::Sprite::createWithSpriteFrameName(c.icon)->isPlaceholder());
     }
 }
 
