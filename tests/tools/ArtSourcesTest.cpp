@@ -178,6 +178,23 @@ TEST_F(ArtSourcesTest, EveryNamedPictureHasASourceOrStandsOnTheUndrawnList) {
                 if (!sharing.count(picture)) named.emplace(picture, table);
             }
     }
+    // A running production line shows what it makes: a science, a workshop
+    // product or a soldier kind trained or remoulded.
+    for (const auto& [table, column] : {std::pair{"MuseumConfig", "icon"}, std::pair{"ItemMadeConfig", "icon"},
+                                        std::pair{"ArmProductConfig", "ID"}, std::pair{"ArmRemouldConfig", "ID"}}) {
+        for (const auto& row : tableRows(table))
+            named.emplace("images/productIcon/" + std::to_string(row.at(column).asInt()) + ".png", table);
+    }
+    // A soldier kind is drawn by its model's picture, on a card and as a figure.
+    std::map<int64_t, int64_t> modelIds;
+    for (const auto& row : tableRows("ModelGroConfig")) modelIds[row.at("ID").asInt()] = row.at("modelID").asInt();
+    for (const auto& row : tableRows("ArmKindsConfig")) {
+        ASSERT_TRUE(modelIds.count(row.at("model").asInt())) << "soldier kind " << row.at("ID").asInt();
+        for (const char* folder : {"barrack2Icon", "barrackIcon"})
+            named.emplace("images/" + std::string(folder) + "/" +
+                              std::to_string(modelIds.at(row.at("model").asInt())) + ".png",
+                          "ArmKindsConfig");
+    }
 
     std::string missing;
     for (const auto& [picture, where] : named) {
