@@ -2,9 +2,10 @@
 // player plays it: every tap lands where the overlay points (the highlighted
 // widget, or the adviser's box of a dialogue); a battle the tutorial starts,
 // whose screen stands above the overlay, is left by its own exit button once
-// the tutorial has taken its result, and a celebration popup above the
-// overlay is closed by a tap. A client that quits in the middle of it goes on
-// from what it stored when it starts again.
+// the tutorial has taken its result, a celebration popup above the overlay
+// is closed by a tap, and a box that asks above it is answered yes. A client
+// that quits in the middle of it goes on from what it stored when it starts
+// again.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -83,6 +84,7 @@ public:
             const bool drawn = _run.pumpUntil([&] {
                 at = battleExit();
                 if (!at) at = celebration();
+                if (!at) at = askingBox();
                 if (!at) at = pointedAt();
                 return at || done() || !_run.state()->isGuideRunning();
             }, DRAWING_FRAMES);
@@ -151,8 +153,37 @@ private:
         return std::nullopt;
     }
 
+    // A box that asks above the overlay (a step's target without what it
+    // needs offers to pay instead): the player says yes, as the tutorial
+    // leads him to do what the box offers.
+    std::optional<engine::Vec2> askingBox() const {
+        engine::Widget* ok = shownNamed(_run.state()->getLayer("uiTopLayer"), "okBtn");
+        if (!ok) return std::nullopt;
+        return middleOf(ok);
+    }
+
     ClientRun& _run;
 };
+
+// The tutorial's step logs in order, through that step (from 1).
+std::vector<int64_t> stepsThrough(int step) {
+    std::vector<int64_t> logged;
+    for (int n = 1; n <= step; ++n) logged.push_back(TUTORIAL * 1000 + n);
+    return logged;
+}
+
+TEST(EntryToCityTest, TutorialPlayedToItsGift) {
+    // As far as the role can pay: the second recruiting asks for more iron
+    // than a new role holds by then.
+    constexpr int REACHED = 55;
+    ClientRun run;
+    TutorialPlayer player(run);
+    testsupport::DevRole* role = createTheRoleIntoItsTutorial(run);
+    ASSERT_NE(role, nullptr);
+    ASSERT_TRUE(player.playThrough(REACHED));
+    EXPECT_EQ(player.steps, stepsThrough(REACHED + 1));
+    EXPECT_EQ(player.claims, 0);
+}
 
 TEST(EntryToCityTest, TutorialResumedAfterRestart) {
     constexpr int LEFT_AT = 37;  // in the campaign's first chapter, its first stage's team set

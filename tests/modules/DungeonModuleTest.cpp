@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "DungeonScreenFixture.h"
+#include "component/ComponentUtils.h"
 #include "component/team/UITeamDetailPanel.h"
 #include "engine/ui/ScrollView.h"
 
@@ -166,6 +167,28 @@ TEST_F(DungeonModuleTest, AnAllowedFightPlaysTheAttackBeforeANewCitysBattleOnly)
     step(2);
     EXPECT_TRUE(sent(50000).empty()) << "a refusal starts nothing";
     EXPECT_TRUE(cityPanel().isVisible()) << "and the set-up stays open";
+}
+
+TEST_F(DungeonModuleTest, ACityPressedWithAnArgumentOpensOnTheStrongestTeam) {
+    enter();
+    answerRecord(dungeonRecord(CHAPTER, {3, 0}));
+    openDungeon(CHAPTER);
+    struct Case {
+        const char* how;
+        Value argument;
+        bool filled;
+    };
+    for (const Case& c : {Case{"a player's tap", Value(), false},
+                          Case{"the tutorial's press", Value(true), true}}) {
+        SCOPED_TRACE(c.how);
+        ASSERT_TRUE(component::ComponentUtils::touch(city(2), engine::TouchEventType::Ended, c.argument));
+        step(0.5);
+        ASSERT_TRUE(cityPanel().isVisible());
+        ASSERT_NE(cityPanel().getSetUp(), nullptr);
+        EXPECT_EQ(cityPanel().getSetUp()->getMemberList().size() > 0, c.filled);
+        cityPanel().hide();
+        step(0.5);
+    }
 }
 
 TEST_F(DungeonModuleTest, AFightThatCannotBePaidAsksNothing) {

@@ -275,7 +275,9 @@ void DungeonMapPanel::layOutCity(int slot, const Value& entry, bool open) {
             _wired[index] = true;
             addTouchEventListener(
                 city, engine::Callback::bind(
-                          this, [this, slot] { onCallItemTouch(slot); }, "dungeon city"));
+                          this,
+                          [this, slot](const Value& touch) { onCallItemTouch(slot, touch["value"]); },
+                          "dungeon city"));
         }
     }
 
