@@ -4,9 +4,10 @@
 // between accounts. A feature's rules file adds its state when the holder is
 // made and reaches it by type afterwards; the holder owns its states and
 // settles them in the order they were added.
-#include <map>
+#include <atomic>
+#include <cstddef>
 #include <memory>
-#include <typeindex>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -25,28 +26,45 @@ public:
     State& add(Args&&... args) {
         auto owned = std::make_unique<State>(std::forward<Args>(args)...);
         State& state = *owned;
-        _byType[std::type_index(typeid(State))] = &state;
+        const std::size_t at = slot<State>();
+        if (_bySlot.size() <= at) _bySlot.resize(at + 1);
+        _bySlot[at] = &state;
         _states.push_back(std::move(owned));
         return state;
     }
     // The state of that type, or null before it is added.
     template <class State>
     State* find() const {
-        auto it = _byType.find(std::type_index(typeid(State)));
-        return it == _byType.end() ? nullptr : static_cast<State*>(it->second);
+        const std::size_t at = slot<State>();
+        return at < _bySlot.size() ? static_cast<State*>(_bySlot[at]) : nullptr;
     }
     // The state of that type; it must have been added.
     template <class State>
     State& get() const {
-        return static_cast<State&>(*_byType.at(std::type_index(typeid(State))));
+        State* state = find<State>();
+        if (!state) throw std::out_of_range("no state of that type was added");
+        return *state;
     }
     void settle(double now) {
         for (const auto& state : _states) state->settle(now);
     }
 
 private:
+    // Each state type's place in _bySlot, given at its first use: every
+    // request reaches several states, and a look-up by type name compares
+    // names.
+    template <class State>
+    static std::size_t slot() {
+        static const std::size_t at = nextSlot();
+        return at;
+    }
+    static std::size_t nextSlot() {
+        static std::atomic<std::size_t> next{0};
+        return next++;
+    }
+
     std::vector<std::unique_ptr<DevState>> _states;
-    std::map<std::type_index, DevState*> _byType;
+    std::vector<DevState*> _bySlot;  // by slot<State>(), null where none was added
 };
 
 }  // namespace testsupport

@@ -80,8 +80,7 @@ Value DevTasks::row(const Quest& q) const {
     return q.design;
 }
 
-const DevTasks::Counting& DevTasks::counting(const Quest& q) const {
-    if (q.counting) return *q.counting;
+const DevTasks::Counting& DevTasks::readCounting(const Quest& q) const {
     const Value r = row(q);
     Counting c{Measure::None};
     switch (q.table) {
@@ -241,9 +240,13 @@ void DevTasks::startDay() {
 }
 
 std::vector<const DevTasks::Quest*> DevTasks::look(int64_t wallSeconds) {
-    const int64_t day = localDay(wallSeconds);
-    if (_day != 0 && day > _day) startDay();
-    _day = std::max(_day, day);
+    // A frame's requests come in one second: its local day is found once.
+    if (wallSeconds != _lookedAt) {
+        const int64_t day = localDay(wallSeconds);
+        if (_day != 0 && day > _day) startDay();
+        _day = std::max(_day, day);
+        _lookedAt = wallSeconds;
+    }
     std::vector<const Quest*> changed;
     // Bringing quests up to date pays activity points, never experience: the level stands.
     const int64_t level = _role.attr(LEVEL);

@@ -80,7 +80,10 @@ private:
     // Whether the quest counts now for a role of `level`.
     bool counts(const Quest& q, int64_t level) const;
     engine::Value row(const Quest& q) const;
-    const Counting& counting(const Quest& q) const;
+    const Counting& counting(const Quest& q) const {
+        return q.counting ? *q.counting : readCounting(q);
+    }
+    const Counting& readCounting(const Quest& q) const;
     void startDay();
     void openMain(int type, int64_t afterOrder);
     void begin(Quest& q);
@@ -91,6 +94,7 @@ private:
     DevTables& _tables;
     std::list<Quest> _quests;  // pointers to quests stay valid while others come and go
     int64_t _day = 0;  // the local day last looked at; 0 before the first look
+    int64_t _lookedAt = -1;  // the wall second of the last look
     int64_t _offers = 0;  // daily lists offered so far, which picks the next one
 };
 
