@@ -175,6 +175,19 @@ TEST_F(DevGameServerTest, EachConnectionHearsItsHeartbeatsFromItsOwnLogin) {
     EXPECT_EQ(beats(late), (std::vector<int64_t>{40, 70}));
 }
 
+TEST_F(DevGameServerTest, WhatARoleWasToldWhileAwayComesAfterItsNextLogin) {
+    loggedIn("away");
+    const std::size_t gone = server.game().socketServer().connectionCount() - 1;
+    clients.pop_back();
+    ASSERT_TRUE(pump.pumpUntil([&] { return server.game().socketServer().finished(gone); }, 200));
+    pump.pumpFrames(2);  // a tick after the socket went forgets the session
+    // Told as a rule tells another role, with nobody there to hear it.
+    server.role("away")->journal().push(
+        14, 140003, Value::map({{"chatInfo", Value::map({{"context", "归来"}})}}));
+    LoopbackWebSocketClient& back = loggedIn("away");
+    EXPECT_EQ(nextPush(back, 140003)["chatInfo"]["context"], Value("归来"));
+}
+
 TEST_F(DevGameServerTest, CommandCentreUpgradeEndsOnItsSecondAndIsConfirmedOnce) {
     LoopbackWebSocketClient& c = loggedIn("cc");
     const Value role = call(c, 2, 20000);

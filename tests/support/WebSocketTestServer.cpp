@@ -131,7 +131,7 @@ void WebSocketTestServer::pump() {
         _connections.push_back(std::move(c));
         _passable.push_back(false);
     }
-    const std::vector<bool> readable = readableConnections();
+    const std::vector<bool>& readable = readableConnections();
     for (std::size_t i = 0; i < _connections.size(); ++i) {
         if (_passable[i] && !readable[i]) continue;
         Connection& c = *_connections[i];
@@ -160,14 +160,15 @@ void WebSocketTestServer::pump() {
     }
 }
 
-std::vector<bool> WebSocketTestServer::readableConnections() const {
-    std::vector<bool> readable(_connections.size(), false);
-    if (!_readiness.valid() || _connections.empty()) return readable;
+const std::vector<bool>& WebSocketTestServer::readableConnections() {
+    _readable.assign(_connections.size(), false);
+    if (!_readiness.valid() || _connections.empty()) return _readable;
     // Room for every connection, so one call reports each ready one.
-    std::vector<epoll_event> events(_connections.size());
-    const int n = ::epoll_wait(_readiness.get(), events.data(), static_cast<int>(events.size()), 0);
-    for (int i = 0; i < n; ++i) readable[events[static_cast<std::size_t>(i)].data.u64] = true;
-    return readable;
+    _events.resize(_connections.size());
+    const int n =
+        ::epoll_wait(_readiness.get(), _events.data(), static_cast<int>(_events.size()), 0);
+    for (int i = 0; i < n; ++i) _readable[_events[static_cast<std::size_t>(i)].data.u64] = true;
+    return _readable;
 }
 
 void WebSocketTestServer::readHandshake(Connection& c, double now) {

@@ -31,6 +31,8 @@
 #include "support/LatestRecords.h"
 #include "support/LoopbackSocket.h"
 
+struct epoll_event;
+
 namespace engine {
 class Director;
 }
@@ -166,7 +168,7 @@ private:
     void refuse(Connection& c, int code, const std::string& reason);
     void drop(Connection& c);
     // Which connections have input or an end waiting, by index.
-    std::vector<bool> readableConnections() const;
+    const std::vector<bool>& readableConnections();
 
     engine::Director& _director;
     int _pollerId = 0;
@@ -181,6 +183,9 @@ private:
     // or a wait set passes it by without reading the connection itself. What
     // gives a connection something to do from outside a pump clears it.
     std::vector<bool> _passable;
+    // What readableConnections() fills, kept from pump to pump.
+    std::vector<bool> _readable;
+    std::vector<epoll_event> _events;
     std::size_t _drops = 0;
 };
 

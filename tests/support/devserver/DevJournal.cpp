@@ -12,13 +12,17 @@ constexpr int SPENT = 59, MADE = 21;
 }  // namespace
 
 void DevJournal::changed(Ledger ledger, int id) {
+    const bool was = pending();
     _entries.insert({Cause::Changed, ledger, id});
     if (ledger == Ledger::Attribute) _polled.insert(id);
+    tellIfNowPending(was);
 }
 
 void DevJournal::made(Ledger ledger, int id) {
+    const bool was = pending();
     _entries.erase({Cause::Changed, ledger, id});
     _entries.insert({Cause::Made, ledger, id});
+    tellIfNowPending(was);
 }
 
 void DevJournal::told(Ledger ledger, int id) {
@@ -27,7 +31,13 @@ void DevJournal::told(Ledger ledger, int id) {
 }
 
 void DevJournal::push(uint32_t moduleId, uint32_t cmdId, engine::Value record) {
+    const bool was = pending();
     _pushes.push_back({moduleId, cmdId, std::move(record)});
+    tellIfNowPending(was);
+}
+
+void DevJournal::tellIfNowPending(bool wasPending) const {
+    if (!wasPending && _onPending) _onPending();
 }
 
 std::set<int> DevJournal::ids(Ledger ledger, Cause cause) const {

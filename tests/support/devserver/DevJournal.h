@@ -8,6 +8,7 @@
 // ones as 20007 of gettype 21) and empties the journal. The sync poll reads
 // the attribute changes on its own record, whether or not they were pushed.
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -39,6 +40,9 @@ public:
     std::vector<Push> take(const DevRole& role);
     // Whether a take would give anything.
     bool pending() const { return !_pushes.empty() || !_entries.empty(); }
+    // Called each time the journal comes to hold something after holding
+    // nothing, so a deliverer need not ask every journal; none by default.
+    void onPending(std::function<void()> tell) { _onPending = std::move(tell); }
     // Forgets what is pending (the role data the client asked for tells all of it).
     void clear();
     // The attributes changed since the last poll.
@@ -47,10 +51,12 @@ public:
 private:
     enum class Cause { Changed, Made };
     std::set<int> ids(Ledger ledger, Cause cause) const;
+    void tellIfNowPending(bool wasPending) const;
 
     std::set<std::tuple<Cause, Ledger, int>> _entries;
     std::vector<Push> _pushes;
     std::set<int> _polled;
+    std::function<void()> _onPending;
 };
 
 }  // namespace testsupport

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <iterator>
 #include <limits>
+#include <utility>
 
 #include "support/devserver/DevCodec.h"
 #include "support/devserver/DevRole.h"
@@ -14,18 +16,44 @@ namespace testsupport {
 DevSessions::DevSessions(TestGameServer& game, double wallNow)
     : _game(game), _midnight(nextMidnight(wallNow)) {}
 
+DevSessions::~DevSessions() {
+    for (auto& [connection, session] : _sessions) unbind(session);
+}
+
+void DevSessions::bind(std::size_t connection, Session& session, DevRole& role) {
+    session.role = &role;
+    role.journal().onPending([this, connection] { _due.insert(connection); });
+    if (role.journal().pending()) _due.insert(connection);
+}
+
+void DevSessions::unbind(Session& session) {
+    if (session.role) session.role->journal().onPending({});
+    session.role = nullptr;
+}
+
+void DevSessions::forget(std::size_t connection) {
+    auto it = _sessions.find(connection);
+    if (it == _sessions.end()) return;
+    unbind(it->second);
+    _sessions.erase(it);
+}
+
 void DevSessions::login(std::size_t connection, const std::string& account, double now) {
     // The account's older connections hear why and are closed.
     for (auto it = _sessions.begin(); it != _sessions.end();) {
         if (it->first != connection && it->second.account == account) {
             push(it->first, 1, 9998, engine::Value::map({{"rs", 1}, {"reason", ""}}));
             _game.socketServer().close(it->first, 1000);
+            unbind(it->second);
             it = _sessions.erase(it);
         } else {
             ++it;
         }
     }
-    _sessions[connection] = Session{account, now + HEARTBEAT_SECONDS};
+    Session& session = _sessions[connection];
+    unbind(session);
+    session = Session{account, now + HEARTBEAT_SECONDS};
+    _unbound.insert(connection);
     _nextHeartbeat = std::min(_nextHeartbeat, now + HEARTBEAT_SECONDS);
 }
 
@@ -53,6 +81,7 @@ void DevSessions::tick(double now, double wall) {
     _nextHeartbeat = std::numeric_limits<double>::infinity();
     for (auto it = _sessions.begin(); it != _sessions.end();) {
         if (_game.socketServer().finished(it->first)) {
+            unbind(it->second);
             it = _sessions.erase(it);
             continue;
         }
@@ -76,9 +105,16 @@ void DevSessions::pushToAccount(const std::string& account, uint32_t moduleId, u
 }
 
 void DevSessions::deliverJournals(DevWorld& world) {
-    for (auto& [connection, session] : _sessions) {
-        if (!session.role) session.role = world.role(session.account);
-        DevRole* role = session.role;
+    for (auto it = _unbound.begin(); it != _unbound.end();) {
+        auto found = _sessions.find(*it);
+        DevRole* role = found == _sessions.end() ? nullptr : world.role(found->second.account);
+        if (role) bind(found->first, found->second, *role);
+        it = found == _sessions.end() || role ? _unbound.erase(it) : std::next(it);
+    }
+    // Only the journals that came to hold something are asked, in the order of their connections.
+    for (std::size_t connection : std::exchange(_due, {})) {
+        auto found = _sessions.find(connection);
+        DevRole* role = found == _sessions.end() ? nullptr : found->second.role;
         if (!role || !role->journal().pending()) continue;
         for (const DevJournal::Push& p : role->journal().take(*role))
             push(connection, p.moduleId, p.cmdId, p.record);

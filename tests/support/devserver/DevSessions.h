@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <limits>
 #include <map>
+#include <set>
 #include <string>
 
 #include "support/TestGameServer.h"
@@ -22,12 +23,16 @@ class DevSessions {
 public:
     static constexpr double HEARTBEAT_SECONDS = 30;
 
-    // `wallNow` starts the count to the first midnight. The game server must outlive the sessions.
+    // `wallNow` starts the count to the first midnight. The game server and
+    // the world's roles must outlive the sessions.
     DevSessions(TestGameServer& game, double wallNow);
+    ~DevSessions();
+    DevSessions(const DevSessions&) = delete;
+    DevSessions& operator=(const DevSessions&) = delete;
 
     // Binds the connection to the account at `now`.
     void login(std::size_t connection, const std::string& account, double now);
-    void forget(std::size_t connection) { _sessions.erase(connection); }
+    void forget(std::size_t connection);
     // The account the connection plays, or null.
     const std::string* account(std::size_t connection) const;
 
@@ -51,9 +56,14 @@ private:
     void push(std::size_t connection, uint32_t moduleId, uint32_t cmdId,
               const engine::Value& record);
     static double nextMidnight(double after);
+    // The session hears when its role's journal comes to hold something.
+    void bind(std::size_t connection, Session& session, DevRole& role);
+    static void unbind(Session& session);
 
     TestGameServer& _game;
     std::map<std::size_t, Session> _sessions;  // by connection
+    std::set<std::size_t> _unbound;  // sessions whose role was not found yet
+    std::set<std::size_t> _due;  // sessions whose role's journal came to hold something
     double _midnight;
     // A tick passes the sessions by until a heartbeat is due, midnight comes
     // or a connection has gone since the last pass.
