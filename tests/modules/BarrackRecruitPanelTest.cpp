@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "BarrackFixture.h"
+#include "component/ComponentUtils.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -93,6 +94,27 @@ TEST_F(BarrackRecruitPanelTest, BarracksAtLevelTwelveOffersTheFirstFourTypes) {
     produce().onAddArmUseTouch(cell(1));
     step(0.5);
     EXPECT_TRUE(dialog().isVisible());
+}
+
+TEST_F(BarrackRecruitPanelTest, AProductPressedWithACountOpensTheDialogAtThatCount) {
+    namespace P = game::PlayerPowerDefine;
+    start();
+    login({buildingRecord(1, 1, 20), buildingRecord(9, 2, 12)},
+          {{P::POWER_level, 30}, {P::POWER_iron, 5000}, {P::POWER_wood, 5000},
+           {P::POWER_stones, 5000}, {P::POWER_food, 5000}});
+    openBarrack(9, 2, "BarrackRecruitPanel");
+    step(0.5);
+    ASSERT_TRUE(component::ComponentUtils::touch(cell(1), engine::TouchEventType::Ended));
+    step(0.5);
+    ASSERT_TRUE(dialog().isVisible());
+    const int64_t chosen = dialog().getCount();
+    ASSERT_NE(chosen, 10) << "a tap without a count lets the dialog choose";
+    dialog().hide();
+    step(0.5);
+    ASSERT_TRUE(component::ComponentUtils::touch(cell(1), engine::TouchEventType::Ended, Value(10)));
+    step(0.5);
+    ASSERT_TRUE(dialog().isVisible());
+    EXPECT_EQ(dialog().getCount(), 10);
 }
 
 TEST_F(BarrackRecruitPanelTest, ALockByThePlayersLevelNamesBothNeeds) {

@@ -234,7 +234,10 @@ void BarrackRecruitPanel::renderItemRow(const Value& args) {
 
 void BarrackRecruitPanel::onProductTouch(const Value& touch) {
     GC_PANEL_GUARD();
-    onAddArmUseTouch(dynamic_cast<engine::Widget*>(touch["sender"].asObject()));
+    // The tutorial presses a product with the count it wants recruited.
+    const Value& preset = touch["value"];
+    onAddArmUseTouch(dynamic_cast<engine::Widget*>(touch["sender"].asObject()),
+                     preset.isNumber() ? std::optional<int64_t>(preset.asInt()) : std::nullopt);
 }
 
 void BarrackRecruitPanel::onAddArmUseTouch(engine::Widget* sender,
