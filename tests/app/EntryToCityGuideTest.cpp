@@ -17,6 +17,7 @@
 #include "engine/core/Value.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/WidgetPath.h"
 #include "framework/event/MsgCenter.h"
 #include "framework/module/BasicModule.h"
 #include "framework/module/BasicPanel.h"
@@ -165,24 +166,48 @@ private:
     ClientRun& _run;
 };
 
-// The tutorial's step logs in order, through that step (from 1).
-std::vector<int64_t> stepsThrough(int step) {
-    std::vector<int64_t> logged;
-    for (int n = 1; n <= step; ++n) logged.push_back(TUTORIAL * 1000 + n);
-    return logged;
+// The new-player gift's popup on the top layer: its title shown.
+bool giftShown(ClientRun& run) {
+    engine::Node* top = run.state()->getLayer("uiTopLayer");
+    if (!top) return false;
+    for (const auto& child : top->getChildren()) {
+        auto* popup = dynamic_cast<engine::Widget*>(child.get());
+        if (child->getName() == "root" && popup && onScreen(engine::findWidgetByPath(popup, "mainPanel/Image_11/titleImg")))
+            return true;
+    }
+    return false;
 }
 
 TEST(EntryToCityTest, TutorialPlayedToItsGift) {
-    // As far as the role can pay: the second recruiting asks for more iron
-    // than a new role holds by then.
-    constexpr int REACHED = 55;
+    constexpr int STEPS = 98;
     ClientRun run;
     TutorialPlayer player(run);
     testsupport::DevRole* role = createTheRoleIntoItsTutorial(run);
     ASSERT_NE(role, nullptr);
-    ASSERT_TRUE(player.playThrough(REACHED));
-    EXPECT_EQ(player.steps, stepsThrough(REACHED + 1));
-    EXPECT_EQ(player.claims, 0);
+    // The bandit camp's battle, then the second recruiting's count.
+    ASSERT_TRUE(player.playThrough(16));
+    run.stepSeconds(3, 1.0 / 60);
+    run.stage.render("tutorial-battle");
+    ASSERT_TRUE(player.playThrough(55));
+    run.stepSeconds(1, 1.0 / 60);
+    run.stage.render("tutorial-barracks");
+    // The gift's popup goes in about 2.3 s, so it is looked for on every frame.
+    bool gift = false;
+    const auto giftSeen = [&] { return gift = gift || giftShown(run); };
+    ASSERT_TRUE(player.playUntil([&] {
+        giftSeen();
+        return !run.state()->isGuideRunning();
+    })) << "at step " << player.snapshot();
+    ASSERT_TRUE(run.pumpUntil(giftSeen, 600)) << "the gift's popup shows";
+    run.stage.render("tutorial-gift");
+    EXPECT_EQ(player.claims, 1);
+    EXPECT_TRUE(role->tutorialRewarded);
+    std::vector<int64_t> inOrder;
+    for (int step = 1; step <= STEPS; ++step) inOrder.push_back(TUTORIAL * 1000 + step);
+    EXPECT_EQ(player.steps, inOrder) << "every step logged once, in order, and no skip";
+    EXPECT_EQ(run.boot->services()->localDB().getValueForKey("guide104"), "true");
+    EXPECT_EQ(player.snapshot(), "") << "the ended guide leaves no snapshot";
+    EXPECT_FALSE(run.state()->isModuleShow("GuideModule"));
 }
 
 TEST(EntryToCityTest, TutorialResumedAfterRestart) {

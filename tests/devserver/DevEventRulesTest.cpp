@@ -120,13 +120,13 @@ TEST_F(DevEventRulesTest, AStarBoxOnceItsStarsAreWonGivesItsRewardOnce) {
     EXPECT_EQ(claim(1)["rs"], Value(DevEventRules::NO_BOX)) << "no stars yet";
     wonUpTo("e4", 1109);  // four cities, twelve stars
     EXPECT_EQ(record(client, 101)["boxes"].toJson(), "[1]");
-    const int64_t items = role("e4").item(4045);
+    const int64_t items = role("e4").item(4051);
     const Value claimed = claim(1);
     EXPECT_EQ(claimed.toJson(), R"({"rs":0})") << "no box left to claim";
-    EXPECT_EQ(role("e4").item(4045), items + 5) << "fixed reward 99";
+    EXPECT_EQ(role("e4").item(4051), items + 1) << "fixed reward 99, the recruit book";
     EXPECT_EQ(claim(1)["rs"], Value(DevEventRules::NO_BOX)) << "claimed already";
     EXPECT_EQ(claim(2)["rs"], Value(DevEventRules::NO_BOX)) << "24 stars not won";
-    EXPECT_EQ(role("e4").item(4045), items + 5);
+    EXPECT_EQ(role("e4").item(4051), items + 1);
 }
 
 TEST_F(DevEventRulesTest, OnlyACityWonWithThreeStarsIsSweptAndEachSweepIsAFightWithItsCosts) {
