@@ -24,6 +24,7 @@
 #include "game/events/AppEvent.h"
 #include "game/manager/LocalDBManager.h"
 #include "modules/guide/panel/GuidePanel.h"
+#include "support/devserver/DevHeroes.h"
 #include "support/devserver/DevRole.h"
 
 namespace {
@@ -208,6 +209,11 @@ TEST(EntryToCityTest, TutorialPlayedToItsGift) {
     EXPECT_EQ(run.boot->services()->localDB().getValueForKey("guide104"), "true");
     EXPECT_EQ(player.snapshot(), "") << "the ended guide leaves no snapshot";
     EXPECT_FALSE(run.state()->isModuleShow("GuideModule"));
+    EXPECT_EQ(role->item(4051), 0) << "the recruit book was used";
+    bool placed = false;
+    for (const auto& [id, hero] : role->state<testsupport::DevHeroes>().heroes())
+        placed = placed || hero["heroPosition"].asInt() == 1;
+    EXPECT_TRUE(placed) << "a hero stands on troop position 1";
 }
 
 TEST(EntryToCityTest, TutorialResumedAfterRestart) {

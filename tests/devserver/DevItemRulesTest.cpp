@@ -1,6 +1,6 @@
 // The development server's item use: resources added by the item's effect
-// times the count, a timed item's buff pushed, the new count in the reply,
-// and refusals that change nothing.
+// times the count, a timed item's buff pushed, the recruit book's hero, the
+// new count in the reply, and refusals that change nothing.
 #include "support/devserver/DevItemRules.h"
 
 #include <map>
@@ -10,6 +10,7 @@
 
 #include "DevServerFixture.h"
 #include "support/devserver/DevCity.h"
+#include "support/devserver/DevHeroes.h"
 #include "support/devserver/DevRole.h"
 
 namespace devservertest {
@@ -63,6 +64,20 @@ TEST_F(DevItemRulesTest, ABuffGoesOutInTheScaleOfItsGainsRow) {
         EXPECT_EQ(buff["powerId"], Value(c.powerId));
         EXPECT_EQ(buff["value"], Value(c.value));
     }
+}
+
+TEST_F(DevItemRulesTest, TheRecruitBookGivesItsHero) {
+    LoopbackWebSocketClient& client = loggedIn("h1");
+    testsupport::DevRole& role = *server.role("h1");
+    role.setItem(4051, 1);
+    const std::size_t held = role.state<testsupport::DevHeroes>().heroes().size();
+    const Value reply = use(client, 4051, Value(1));
+    EXPECT_EQ(reply["rs"], Value(0));
+    EXPECT_EQ(reply["iteminfos"].toJson(), R"([{"typeid":4051,"num":0}])");
+    EXPECT_EQ(role.state<testsupport::DevHeroes>().heroes().size(), held + 1);
+    const Value told = pushed(20007)["heros"];
+    ASSERT_EQ(told.size(), 1u) << "the new hero is pushed";
+    EXPECT_EQ(told[0]["heroId"], Value(8));
 }
 
 TEST_F(DevItemRulesTest, RefusalsChangeNothing) {

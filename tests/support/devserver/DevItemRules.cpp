@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "support/devserver/DevCity.h"
+#include "support/devserver/DevHeroes.h"
 #include "support/devserver/DevRole.h"
 #include "support/devserver/DevTables.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 using engine::Value;
 
-constexpr int ITEM = 401, RESOURCE = 407, FIRST_POWER = 401, LAST_POWER = 409;
+constexpr int ITEM = 401, RESOURCE = 407, HERO = 409, FIRST_POWER = 401, LAST_POWER = 409;
 constexpr uint32_t ITEM_MODULE = 9, BUFF_PUSH = 90003;
 constexpr int64_t APPEARANCE_TYPE = 18;
 constexpr int GOLD = 206;
@@ -27,9 +28,11 @@ bool isPower(const Value& entry) {
     return entry[0].asInt() >= FIRST_POWER && entry[0].asInt() <= LAST_POWER;
 }
 
-// A reward triple of a resource or an item; other powers are not given here.
+// A reward triple of a resource, an item or a hero (the recruit book's);
+// other powers are not given here.
 bool isReward(const Value& entry) {
-    return entry.size() == 3 && (entry[0].asInt() == RESOURCE || entry[0].asInt() == ITEM);
+    const int64_t power = entry[0].asInt();
+    return entry.size() == 3 && (power == RESOURCE || power == ITEM || power == HERO);
 }
 
 bool isTimed(const Value& entry) {
@@ -83,10 +86,15 @@ void DevItemRules::applyEffect(DevTables& tables, DevRole& role, int64_t itemId,
         if (isReward(entry)) {
             const int what = entry[1].asInt32();
             const int64_t amount = entry[2].asInt() * times;
-            if (id == RESOURCE)
+            if (id == RESOURCE) {
                 role.setAttr(what, role.attr(what) + amount);
-            else
+            } else if (id == HERO) {
+                DevHeroes& heroes = role.state<DevHeroes>();
+                for (int64_t i = 0; i < amount; ++i) heroes.addHero(what);
+                heroes.tell();
+            } else {
                 role.setItem(what, role.item(what) + amount);
+            }
         } else if (isTimed(entry)) {
             // Used again, a buff runs on for as long again.
             const int64_t seconds = entry[2].asInt() * 60 * times;
