@@ -1147,7 +1147,9 @@ bool ProtoRegistry::hasFile(std::string_view protoFileName) const {
 }
 
 bool ProtoRegistry::hasMessage(std::string_view fullName) const {
-    return _impl->pool->FindMessageTypeByName(std::string(fullName)) != nullptr;
+    // Through the schemas encode and decode keep: a check before each of them finds the
+    // message once, not once in the pool and again among the schemas.
+    return _impl->find(fullName) != nullptr;
 }
 
 void ProtoRegistry::reload() { _impl->fresh(); }
