@@ -113,14 +113,15 @@ std::optional<std::string> DevGameServer::check(const TestGameServer::Request& r
     if (!request.sound) return request.fault;
     for (std::size_t i = 0; i < request.messages.size(); ++i) {
         const Message& m = request.messages[i];
-        const std::string entry = "entry " + std::to_string(i + 1) + ": ";
+        // Written only for a fault: every request of every frame passes here.
+        auto entry = [i] { return "entry " + std::to_string(i + 1) + ": "; };
         if (m.moduleId < 1 || m.moduleId > DevRuleRegistry::LAST_MODULE)
-            return entry + "module " + std::to_string(m.moduleId);
+            return entry() + "module " + std::to_string(m.moduleId);
         const std::string name = c2sName(m.moduleId, m.cmdId);
         Value decoded = Value::map();
         if (_game.registry().hasMessage(name)) {
             engine::ProtoDecoded result = _game.registry().decode(name, m.body);
-            if (!result.ok) return entry + name + " does not decode";
+            if (!result.ok) return entry() + name + " does not decode";
             decoded = result.value;
         }
         fields.push_back(decoded);
