@@ -38,6 +38,9 @@ class Texture : public Ref {
 public:
     // Reads the image again from where it came from; null when it cannot.
     using ImageSource = std::function<std::optional<Image>()>;
+    // Has the image read again on a texture thread, for the source to take
+    // up; false when it cannot.
+    using DecodeElsewhere = std::function<bool()>;
 
     static RefPtr<Texture> create(Image image, const TextureOptions& options = {},
                                   PixelFormat format = PixelFormat::RGBA8888, std::string key = {},
@@ -62,6 +65,19 @@ public:
     // let its own go and is not uploaded; ignored otherwise, or when their
     // size is not the texture's.
     void takePixels(Image image);
+    // Whether its next upload reads its pixels again first: it let them go
+    // before being uploaded.
+    bool readsPixelsToUpload() const {
+        return _released && !_composed && !_target && !isUploaded();
+    }
+    // Reads them now, ahead of that upload (which lets them go again).
+    void readPixelsToUpload() const {
+        if (_released) restorePixels(false);
+    }
+    // Has them read again on the texture thread of the cache it came from,
+    // for its upload to take; false when it has no such way.
+    bool decodeElsewhere() const { return _decodeElsewhere && _decodeElsewhere(); }
+    void setDecodeElsewhere(DecodeElsewhere decode) { _decodeElsewhere = std::move(decode); }
     // Whether a backend holds this texture's upload.
     bool isUploaded() const { return _id && !_backendLife.expired(); }
     // Gives back the backend's copy and lets the pixels go as above, for a
@@ -97,6 +113,7 @@ private:
     // Mutable: reading the pixels back fills them in again.
     mutable Image _image;
     ImageSource _source;
+    DecodeElsewhere _decodeElsewhere;
     mutable bool _released = false;
     mutable bool _readBack = false;
     std::string _key;

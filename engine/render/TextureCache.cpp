@@ -47,9 +47,78 @@ Image framedBox() {
     return box;
 }
 
+// A decode the texture thread was asked for, which a draw needing the same
+// file's pixels takes over instead of decoding the file a second time.
+struct FileDecode {
+    enum class Stage { Queued, Running, Done, Taken };
+    Stage stage = Stage::Queued;
+    std::optional<Image> image;
+    std::string why;
+};
+
+// The decodes under way by file; shared by the cache, its thread and the
+// textures' sources, which may outlive the cache.
+class FileDecodes {
+public:
+    // Null when the file has a decode under way already.
+    std::shared_ptr<FileDecode> open(const std::string& file) {
+        std::lock_guard lock(_mutex);
+        auto [it, fresh] = _byFile.try_emplace(file);
+        if (!fresh) return nullptr;
+        it->second = std::make_shared<FileDecode>();
+        return it->second;
+    }
+    // On the texture thread: false when a draw took the decode over first.
+    bool start(FileDecode& decode) {
+        std::lock_guard lock(_mutex);
+        if (decode.stage == FileDecode::Stage::Taken) return false;
+        decode.stage = FileDecode::Stage::Running;
+        return true;
+    }
+    void end(FileDecode& decode, std::optional<Image> image, std::string why) {
+        {
+            std::lock_guard lock(_mutex);
+            if (decode.stage == FileDecode::Stage::Taken) return;
+            decode.image = std::move(image);
+            decode.why = std::move(why);
+            decode.stage = FileDecode::Stage::Done;
+        }
+        _ended.notify_all();
+    }
+    // For a draw: the decode's pixels (once it has ended, when it has begun),
+    // or null when it has not begun and is the caller's to do now.
+    std::optional<Image> take(const std::string& file, std::string* why) {
+        std::unique_lock lock(_mutex);
+        auto it = _byFile.find(file);
+        if (it == _byFile.end()) return std::nullopt;
+        FileDecode& decode = *it->second;
+        _ended.wait(lock, [&] { return decode.stage != FileDecode::Stage::Running; });
+        const bool ended = decode.stage == FileDecode::Stage::Done;
+        decode.stage = FileDecode::Stage::Taken;
+        if (!ended) return std::nullopt;
+        *why = std::move(decode.why);
+        return std::move(decode.image);
+    }
+    // On the main thread once the texture thread is through with it: its
+    // pixels, unless a draw took them.
+    std::optional<Image> close(const std::string& file, const std::shared_ptr<FileDecode>& decode,
+                               bool* taken) {
+        std::lock_guard lock(_mutex);
+        if (auto it = _byFile.find(file); it != _byFile.end() && it->second == decode)
+            _byFile.erase(it);
+        *taken = decode->stage == FileDecode::Stage::Taken;
+        return *taken ? std::nullopt : std::move(decode->image);
+    }
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _ended;
+    std::map<std::string, std::shared_ptr<FileDecode>> _byFile;
+};
+
 }  // namespace
 
-struct TextureCache::State {
+struct TextureCache::State : std::enable_shared_from_this<TextureCache::State> {
     // Work for the texture thread; what it gives back runs on the main thread.
     using Job = std::function<std::function<void()>()>;
     struct Waiting {
@@ -69,6 +138,7 @@ struct TextureCache::State {
     RefPtr<Texture> placeholder;
     // Shared with the textures' sources, which may outlive the cache.
     std::shared_ptr<std::size_t> mainThreadDecodes = std::make_shared<std::size_t>(0);
+    std::shared_ptr<FileDecodes> decodes = std::make_shared<FileDecodes>();
 
     // Worker side.
     std::mutex mutex;
@@ -88,13 +158,22 @@ struct TextureCache::State {
                           const std::string& file = {}) {
         Texture::ImageSource source;
         if (!file.empty())
-            source = [file, count = mainThreadDecodes]() {
-                ++*count;
+            source = [file, count = mainThreadDecodes, decodes = decodes]() {
                 std::string why;
+                // A decode ahead under way has this draw wait for its pixels
+                // rather than read the file again beside it.
+                if (auto ahead = decodes->take(file, &why)) return ahead;
+                ++*count;
                 return loadImageFile(file, &why);
             };
         auto texture =
             Texture::create(std::move(image), options, defaultFormat, key, std::move(source));
+        if (!file.empty())
+            texture->setDecodeElsewhere([weakSelf = weak_from_this(), key] {
+                auto self = weakSelf.lock();
+                if (self) self->decodeAhead(key, {});
+                return self != nullptr;
+            });
         if (letsPixelsGoAtLoad || options.pixelsWhenDrawn) texture->letPixelsGo();
         textures[key] = texture;
         return texture;
@@ -102,9 +181,10 @@ struct TextureCache::State {
 
     // A decode of `key` has ended: a texture cached meanwhile (loaded now by
     // a caller that could not wait) is kept, and given its pixels back when
-    // it had let them go before its first upload.
+    // it had let them go before its first upload. `taken`: a draw took the
+    // pixels over.
     void finish(const std::string& key, const std::string& file, std::optional<Image> image,
-                const std::string& why) {
+                const std::string& why, bool taken) {
         auto it = waiting.find(key);
         if (it == waiting.end()) return;
         Waiting w = std::move(it->second);
@@ -116,7 +196,7 @@ struct TextureCache::State {
                 texture->takePixels(std::move(*image));
         } else if (image) {
             texture = store(key, std::move(*image), w.options, file);
-        } else {
+        } else if (!taken) {
             report(key, why);
         }
         for (const Callback& cb : w.callbacks) cb(texture ? Value(texture.get()) : Value());
@@ -132,25 +212,46 @@ struct TextureCache::State {
         wake.notify_one();
     }
 
-    // Decodes the file of `key` on the worker and finishes it on the main thread.
+    // Decodes the file of `key` on the worker and finishes it on the main
+    // thread; a draw that needs the pixels meanwhile takes the decode over.
     void enqueueDecode(const std::string& key, const std::shared_ptr<State>& self,
                        Derive derive = {}) {
         const std::string file = resolver(key);
         std::weak_ptr<State> weakSelf = self;
+        // A second decode of a file under way (for more pictures made from
+        // it) keeps its pixels to itself.
+        std::shared_ptr<FileDecode> shared = decodes->open(file);
         enqueue(
-            [weakSelf, key, file, derive = std::move(derive)]() -> std::function<void()> {
+            [weakSelf, key, file, derive = std::move(derive), decodes = decodes,
+             shared]() -> std::function<void()> {
                 auto why = std::make_shared<std::string>();
-                auto image = std::make_shared<std::optional<Image>>(loadImageFile(file, why.get()));
+                auto image = std::make_shared<std::optional<Image>>();
+                if (!shared || decodes->start(*shared) || derive)
+                    *image = loadImageFile(file, why.get());
                 auto derived = std::make_shared<std::vector<std::pair<std::string, Image>>>();
                 if (*image && derive) *derived = derive(**image);
-                return [weakSelf, key, file, image, why, derived] {
+                if (shared) decodes->end(*shared, std::move(*image), *why);
+                return [weakSelf, key, file, image, why, derived, decodes, shared] {
                     auto self = weakSelf.lock();
                     if (!self) return;
-                    self->finish(key, file, std::move(*image), *why);
+                    bool taken = false;
+                    if (shared) *image = decodes->close(file, shared, &taken);
+                    self->finish(key, file, std::move(*image), *why, taken);
                     self->adoptDerived(key, std::move(*derived));
                 };
             },
             self);
+    }
+
+    void decodeAhead(const std::string& path, Derive derive) {
+        auto found = textures.find(path);
+        const bool pixelsNeeded =
+            found == textures.end() ||
+            (!found->second->holdsPixels() && !found->second->isUploaded() && !letsPixelsGoAtLoad);
+        if (!pixelsNeeded && !derive) return;
+        if (!derive && waiting.count(path)) return;
+        if (pixelsNeeded) waiting.try_emplace(path);
+        enqueueDecode(path, shared_from_this(), std::move(derive));
     }
 
     void adoptDerived(const std::string& key, std::vector<std::pair<std::string, Image>> derived) {
@@ -235,14 +336,7 @@ void TextureCache::addImageAsync(const std::string& path, Callback done,
 }
 
 void TextureCache::decodeAhead(const std::string& path, Derive derive) {
-    State& s = *_state;
-    auto found = getTextureForKey(path);
-    const bool pixelsNeeded =
-        !found || (!found->holdsPixels() && !found->isUploaded() && !s.letsPixelsGoAtLoad);
-    if (!pixelsNeeded && !derive) return;
-    if (!derive && s.waiting.count(path)) return;
-    if (pixelsNeeded) s.waiting.try_emplace(path);
-    s.enqueueDecode(path, _state, std::move(derive));
+    _state->decodeAhead(path, std::move(derive));
 }
 
 std::size_t TextureCache::mainThreadDecodeCount() const { return *_state->mainThreadDecodes; }

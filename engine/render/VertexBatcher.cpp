@@ -500,8 +500,29 @@ std::pair<std::size_t, std::size_t> VertexBatcher::footprints(std::size_t batch)
     return _footprintsOf[batch] = {first, _footprints.size()};
 }
 
+void VertexBatcher::readFirstDrawnPixels() const {
+    std::vector<const Texture*> unread;
+    for (const Group& group : _groups) {
+        const Texture* t = _batches[group.first].texture;
+        if (t && t->readsPixelsToUpload() &&
+            std::find(unread.begin(), unread.end(), t) == unread.end())
+            unread.push_back(t);
+    }
+    if (unread.empty()) return;
+    auto pixels = [](const Texture* t) {
+        return static_cast<std::int64_t>(t->width()) * t->height();
+    };
+    std::sort(unread.begin(), unread.end(),
+              [&](const Texture* a, const Texture* b) { return pixels(a) > pixels(b); });
+    // Its upload waits for the thread's pixels, or reads them itself when
+    // the thread has not begun yet.
+    if (unread.front()->decodeElsewhere()) unread.erase(unread.begin());
+    for (auto t = unread.rbegin(); t != unread.rend(); ++t) (*t)->readPixelsToUpload();
+}
+
 FrameStats VertexBatcher::flush(RenderBackend& backend) {
     regroup();
+    readFirstDrawnPixels();
     bool clipped = false;
     for (const Group& group : _groups) {
         const Batch& b = _batches[group.first];

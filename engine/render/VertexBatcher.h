@@ -111,6 +111,11 @@ private:
     void regroup() const;
     // The frame's counts over the groups regroup() made.
     FrameStats counts() const;
+    // Textures drawn for the first time that let their pixels go have them
+    // read side by side before the draw calls: the largest on its texture
+    // thread, the others here meanwhile, so the frame waits for the largest
+    // decode rather than for them all.
+    void readFirstDrawnPixels() const;
     // The group a batch may join, or none (a new group at the end).
     std::size_t groupToJoin(std::size_t batch) const;
     // Whether two batches' footprints meet; true too once `tests` run out.

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 #include "engine/draw/Sprite.h"
 #include "engine/render/Image.h"
@@ -398,6 +402,65 @@ TEST_F(TextureCacheTest, DecodesAheadOnTheTextureThreadSoTheFirstDrawOnlyUploads
     cache.waitForPending();
     queue.drain();
     EXPECT_FALSE(checked->holdsPixels());
+}
+
+// A first draw that comes while the texture thread decodes the same file
+// ahead waits for that decode and takes its pixels instead of reading the
+// file a second time; one whose decode has not begun yet reads the file
+// itself, and the thread leaves that decode out. Either way the picture is
+// drawn whole and nothing is reported.
+TEST_F(TextureCacheTest, AFirstDrawTakesOverTheDecodeAheadOfItsFile) {
+    testsupport::writePng(testsupport::solidImage(2, 2, {0, 0, 255, 255}),
+                          folder.file("under-way.png"));
+    testsupport::writePng(testsupport::solidImage(2, 2, {0, 0, 255, 255}),
+                          folder.file("not-begun.png"));
+    TextureOptions checkedOnly;
+    checkedOnly.pixelsWhenDrawn = true;
+    for (const char* name : {"under-way.png", "not-begun.png"})
+        cache.addImageAsync(folder.file(name), Callback(), checkedOnly);
+    cache.waitForPending();
+    queue.drain();
+    RefPtr<Texture> underWay = cache.getTextureForKey(folder.file("under-way.png"));
+    RefPtr<Texture> notBegun = cache.getTextureForKey(folder.file("not-begun.png"));
+    ASSERT_TRUE(underWay && notBegun);
+    ASSERT_FALSE(underWay->holdsPixels());
+    LogCapture log;
+    const std::size_t decodes = cache.mainThreadDecodeCount();
+
+    // The thread holds on in the middle of the first decode, with the second
+    // queued behind it, until the draws have begun.
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool decoding = false, go = false;
+    cache.decodeAhead(folder.file("under-way.png"), [&](const Image&) {
+        std::unique_lock lock(mutex);
+        decoding = true;
+        changed.notify_all();
+        changed.wait(lock, [&] { return go; });
+        return std::vector<std::pair<std::string, Image>>();
+    });
+    cache.decodeAhead(folder.file("not-begun.png"));
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return decoding; });
+    }
+    RecordingBackend backend;
+    EXPECT_NE(notBegun->bind(backend), 0u);
+    EXPECT_EQ(cache.mainThreadDecodeCount(), decodes + 1) << "the decode not begun is the draw's";
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::lock_guard lock(mutex);
+        go = true;
+        changed.notify_all();
+    });
+    EXPECT_NE(underWay->bind(backend), 0u);
+    release.join();
+    EXPECT_EQ(cache.mainThreadDecodeCount(), decodes + 1) << "the decode under way is taken";
+    cache.waitForPending();
+    queue.drain();
+    EXPECT_TRUE(drawsBlue(underWay, "texture-decode-taken-over"));
+    EXPECT_TRUE(drawsBlue(notBegun, "texture-decode-not-begun"));
+    EXPECT_EQ(log.count("not loaded"), 0u);
 }
 
 TEST_F(TextureCacheTest, DefaultPixelFormatAppliesToTexturesLoadedAfterwards) {

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/draw/Sprite.h"
+#include "engine/render/RecordingBackend.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
@@ -116,6 +119,67 @@ TEST(VertexBatcherTest, APanelOfOnePageDrawsInACallPerPage) {
     const Image grouped = r.render("batcher-one-page-panel");
     EXPECT_EQ(r.stats().drawCalls, 4);  // backgrounds | page | titles | levels
     expectSameFrame(grouped, drawnInOrder(r));
+}
+
+// Textures drawn for the first time that let their pixels go have them read
+// before the draw calls: the largest on the texture thread when it has one
+// (its upload then takes them up), the others here smallest first, each once
+// however many of the frame's batches draw it; one uploaded already is not
+// read at all.
+TEST(VertexBatcherTest, AFramesFirstDrawnPicturesAreReadSideBySide) {
+    struct Case {
+        const char* name;
+        bool thread;
+        std::vector<std::string> reads;
+    };
+    const Case cases[] = {
+        {"with a texture thread", true, {"thread 8x8", "read 2x2", "read 4x4", "read 8x8"}},
+        {"without", false, {"read 2x2", "read 4x4", "read 8x8"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> reads;
+        RecordingBackend backend;
+        auto picture = [&](int side) {
+            const std::string name = std::to_string(side) + "x" + std::to_string(side);
+            auto texture = Texture::create(
+                testsupport::solidImage(side, side, testsupport::BLUE), {}, PixelFormat::RGBA8888,
+                name, [&reads, name, side] {
+                    reads.push_back("read " + name);
+                    return std::optional(testsupport::solidImage(side, side, testsupport::BLUE));
+                });
+            if (c.thread)
+                texture->setDecodeElsewhere([&reads, name] {
+                    reads.push_back("thread " + name);
+                    return true;
+                });
+            return texture;
+        };
+        RefPtr<Texture> uploaded = picture(16);
+        ASSERT_NE(uploaded->bind(backend), 0u);
+        RefPtr<Texture> small = picture(2), middle = picture(4), large = picture(8);
+        for (Texture* t : {small.get(), middle.get(), large.get()}) t->letPixelsGo();
+        reads.clear();
+
+        VertexBatcher batcher;
+        auto quad = [&](Texture* texture, float x) {
+            const RenderVertex corners[4] = {{x, 0, 255, 255, 255, 255, 0, 0},
+                                             {x + 10, 0, 255, 255, 255, 255, 1, 0},
+                                             {x + 10, 10, 255, 255, 255, 255, 1, 1},
+                                             {x, 10, 255, 255, 255, 255, 0, 1}};
+            batcher.addQuad(texture, BlendMode::Normal, corners);
+        };
+        quad(middle.get(), 0);
+        quad(large.get(), 5);  // over the middle one, so the two of middle stay apart
+        quad(uploaded.get(), 40);
+        quad(middle.get(), 2);
+        quad(small.get(), 60);
+        const int before = backend.texturesCreated();
+        batcher.flush(backend);
+        EXPECT_EQ(reads, c.reads) << c.name;
+        EXPECT_EQ(backend.texturesCreated(), before + 3) << c.name;
+        for (Texture* t : {small.get(), middle.get(), large.get()})
+            EXPECT_TRUE(t->isUploaded()) << c.name << " " << t->key();
+    }
 }
 
 }  // namespace
