@@ -256,6 +256,54 @@ TEST_F(GameBaseStateTest, AStateChangeUnloadsTheTexturesOnlyTheOldSceneDrew) {
     EXPECT_EQ(textures.count(), 2u);
 }
 
+// A module that shows one picture on its root and lets it go when finalised,
+// as a module's view does with its panels.
+class PictureModule : public framework::BasicModule {
+public:
+    PictureModule(const std::string& state, std::string file)
+        : BasicModule(state, "PictureModule"), _file(std::move(file)) {}
+    void initModule() override {
+        BasicModule::initModule();
+        _picture = engine::Sprite::create(_file);
+        getRootNode()->addChild(_picture);
+    }
+    void finalize() override {
+        if (_picture) _picture->removeFromParent();
+        _picture = nullptr;
+        BasicModule::finalize();
+    }
+
+private:
+    std::string _file;
+    engine::RefPtr<engine::Sprite> _picture;
+};
+
+// A finalised module's screen is gone as well: a tick later what only it
+// drew gives its upload back, and what something else holds stays uploaded.
+TEST_F(GameBaseStateTest, AFinalisedModuleUnloadsTheTexturesOnlyItDrew) {
+    start("Scene", {{"AModule", ModuleLevel::FREE_LEVEL, ModuleLayer::UI_3_LAYER, false, NONE}});
+    testsupport::writePng(testsupport::solidImage(2, 2, {0, 0, 255, 255}), temp.file("old.png"));
+    testsupport::writePng(testsupport::solidImage(2, 2, {0, 255, 0, 255}), temp.file("kept.png"));
+    setup.modules["AModule"] = [this](const std::string& state) {
+        return engine::RefPtr<framework::BasicModule>(
+            engine::make<PictureModule>(state, temp.file("old.png")));
+    };
+    step(1.25);  // past the state's first tick, which unloads for the scene it replaced
+    open("AModule");
+    engine::TextureCache& textures = stage.graphics.textures();
+    engine::RefPtr<engine::Texture> kept = textures.addImage(temp.file("kept.png"));
+    engine::RecordingBackend backend;
+    engine::Texture* old = textures.getTextureForKey(temp.file("old.png")).get();
+    ASSERT_TRUE(old);
+    for (engine::Texture* t : {old, kept.get()}) ASSERT_NE(t->bind(backend), 0u);
+
+    send(AppEvent::MODULE_EVENT, AppEvent::MODULE_FINALIZE_EVENT, Value::map({{"moduleName", "AModule"}}));
+    step(1.25);
+    for (engine::Texture* t : {old, kept.get()}) ASSERT_NE(t->bind(backend), 0u);
+    EXPECT_EQ(backend.texturesCreated(), 3) << "only the module's texture uploaded anew";
+    EXPECT_EQ(textures.count(), 2u);
+}
+
 // A sub-package check that refuses group 1 and passes every other, writing
 // what it is asked into the journal.
 class CheckStandIn : public game::SubPackageCheck {

@@ -65,7 +65,7 @@ void GameBaseState::createScene() {
     engine::Director& director = _game->director();
     if (director.getRunningScene()) {
         director.replaceScene(_gameScene);
-        _sceneReplacedAt = director.getTotalFrames();
+        _screenDroppedAt = director.getTotalFrames();
     } else {
         director.runWithScene(_gameScene);
     }
@@ -94,7 +94,7 @@ void GameBaseState::exit(engine::Ref* /*owner*/, const engine::Value& /*data*/) 
 
 void GameBaseState::finalize() {
     _isExit = true;
-    _sceneReplacedAt.reset();
+    _screenDroppedAt.reset();
     if (_gameServer) {
         _gameServer->finalize();
         _gameServer = nullptr;
@@ -460,6 +460,7 @@ void GameBaseState::finalizeModule(const engine::Value& record) {
     removeFromStackAll(name);
     module->finalize();
     _moduleList.erase(name);
+    _screenDroppedAt = _game->director().getTotalFrames();
     resetModuleView(false);
     showSourceModule(*module);
     if (module->moduleLevel == ModuleLevel::FREE_LEVEL) _showFreeModuleMap.erase(name);
@@ -473,8 +474,8 @@ void GameBaseState::changeState(const engine::Value& record) {
 
 void GameBaseState::update() {
     if (_isExit) return;
-    if (_sceneReplacedAt && _game->director().getTotalFrames() > *_sceneReplacedAt) {
-        _sceneReplacedAt.reset();
+    if (_screenDroppedAt && _game->director().getTotalFrames() > *_screenDroppedAt) {
+        _screenDroppedAt.reset();
         _game->engine().graphics.textures().unloadUnused();
     }
     const int64_t now = nowSeconds();
@@ -496,6 +497,7 @@ void GameBaseState::timeFinalizeModule(const std::string& name) {
     removeFromStackAll(name);
     module->finalize();
     _moduleList.erase(name);
+    _screenDroppedAt = _game->director().getTotalFrames();
     const ModuleLoadEntry* entry = ModuleLoadMap::find(name);
     engine::Graphics& graphics = _game->engine().graphics;
     for (auto plist : entry->plists) graphics.spriteFrames().removeSpriteFramesFromFile(std::string(plist));

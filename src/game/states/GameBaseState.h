@@ -180,9 +180,11 @@ private:
     std::string _name;
     bool _isExit = true;
     engine::RefPtr<engine::Scene> _gameScene;
-    // The frame that replaced the previous state's scene: that scene is freed
-    // at its end, so from a later frame on nothing of it holds a texture.
-    std::optional<uint64_t> _sceneReplacedAt;
+    // The frame that let go of a whole screen: the previous state's scene,
+    // which is freed at its end, or a finalised module. From a later frame on
+    // nothing of it holds a texture, and the textures only the cache holds
+    // give back their uploads.
+    std::optional<uint64_t> _screenDroppedAt;
     std::unique_ptr<GameLayer> _gameLayer;
     engine::RefPtr<engine::EventListenerKeyboard> _debugKeyListener;
     std::unique_ptr<DebugConsole> _debugConsole;
