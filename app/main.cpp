@@ -126,6 +126,11 @@ int main(int argc, char** argv) {
     // memory. Left to itself glibc raises this threshold after the first large
     // free and keeps what follows in its heap.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // The heap's free top goes back to the system only past 4 MB: at glibc's
+    // 128 KB every burst of frees at the top and the allocations after it
+    // cost a system call each way and the pages faulted in anew, a tenth of
+    // the main thread's work on the way to the city in a window.
+    mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
     game::GameSetup setup;
     game::registerGameProxies(setup.proxies);
     game::registerGameModules(setup);
