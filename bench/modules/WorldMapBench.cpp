@@ -303,7 +303,7 @@ Lines drawLines(WorldStage& world, int count, int first, Route (*route)(int)) {
         const Route r = route(i);
         auto target = world.services.textures.createSprite("images/map/bg_Selected.png");
         auto line = component::UIDottedLine::create(
-            world.services, game::MapDef::worldTileToScreen(r.sx, r.sy),
+            world.services, world.map->lineClock(), game::MapDef::worldTileToScreen(r.sx, r.sy),
             game::MapDef::worldTileToScreen(r.tx, r.ty), world.map->getFloor(), target, view);
         line->setMoveData(10, 600);
         lines.push_back(line);

@@ -49,19 +49,21 @@ UIDottedLine::Direction UIDottedLine::directionFor(double degrees) {
     return {DIRECTIONS.front().effect, false};  // only NaN gets here
 }
 
-engine::RefPtr<UIDottedLine> UIDottedLine::create(UiServices& services, const Vec2& start,
-                                                  const Vec2& end, engine::Node* parent,
+engine::RefPtr<UIDottedLine> UIDottedLine::create(UiServices& services, UIDottedLineClock& clock,
+                                                  const Vec2& start, const Vec2& end,
+                                                  engine::Node* parent,
                                                   engine::RefPtr<engine::Node> targetNode,
                                                   std::optional<engine::Rect> view) {
     return engine::RefPtr<UIDottedLine>(
-        new UIDottedLine(services, start, end, parent, std::move(targetNode), view));
+        new UIDottedLine(services, clock, start, end, parent, std::move(targetNode), view));
 }
 
-UIDottedLine::UIDottedLine(UiServices& services, const Vec2& start, const Vec2& end,
-                           engine::Node* parent, engine::RefPtr<engine::Node> targetNode,
+UIDottedLine::UIDottedLine(UiServices& services, UIDottedLineClock& clock, const Vec2& start,
+                           const Vec2& end, engine::Node* parent,
+                           engine::RefPtr<engine::Node> targetNode,
                            const std::optional<engine::Rect>& view)
     : Ref("UIDottedLine"),
-      _services(services),
+      _clock(&clock),
       _parent(parent),
       _targetNode(std::move(targetNode)),
       _startPos(start),
@@ -90,8 +92,10 @@ UIDottedLine::UIDottedLine(UiServices& services, const Vec2& start, const Vec2& 
     if (_direction.mirrored) _dirNode->setDir(-1);
     addTimeText(*parent, start);
     if (_targetNode) _targetNode->setPosition(end);
-    services.timers.add(1000, engine::Callback::of<&UIDottedLine::update>(this), this);
+    _clock->start(*this, _tick);
 }
+
+UIDottedLine::~UIDottedLine() { _clock->stop(_tick); }
 
 std::pair<int, int> UIDottedLine::placesIn(const std::optional<engine::Rect>& view) const {
     // The part [from, to] of the line, in points from its start, inside the view.
@@ -159,7 +163,7 @@ void UIDottedLine::setArrivalTime(int64_t seconds) {
     _totalTime = std::clamp<int64_t>(seconds, 0, MAX_TOTAL_SECONDS);
     if (!_timeText) {
         addTimeText(*_parent.get(), _end);
-        _services.timers.add(1000, engine::Callback::of<&UIDottedLine::update>(this), this);
+        _clock->start(*this, _tick);
     }
     update();
 }
@@ -179,7 +183,7 @@ void UIDottedLine::update() {
 }
 
 void UIDottedLine::finalize() {
-    _services.timers.remove(engine::Callback::of<&UIDottedLine::update>(this), this);
+    _clock->stop(_tick);
     if (_dotNode) _dotNode->removeFromParentAndCleanup(true);
     _dotNode = nullptr;  // a later view places no dots
     if (_targetNode) _targetNode->removeFromParentAndCleanup(true);

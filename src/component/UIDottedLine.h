@@ -26,7 +26,7 @@
 // a few nodes a line, not one a dot.
 //
 // The line owns what it placed on the parent; finalize removes it all and
-// stops the timer.
+// stops its steps on the map's clock.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "component/UICCBLayer.h"
+#include "component/UIDottedLineClock.h"
 #include "component/UiServices.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
@@ -61,10 +62,13 @@ public:
     // from the x axis); each range includes both its ends, the first wins.
     static Direction directionFor(double degrees);
 
-    static engine::RefPtr<UIDottedLine> create(UiServices& services, const engine::Vec2& start,
-                                               const engine::Vec2& end, engine::Node* parent,
+    // The clock steps the line's time once a second.
+    static engine::RefPtr<UIDottedLine> create(UiServices& services, UIDottedLineClock& clock,
+                                               const engine::Vec2& start, const engine::Vec2& end,
+                                               engine::Node* parent,
                                                engine::RefPtr<engine::Node> targetNode,
                                                std::optional<engine::Rect> view = std::nullopt);
+    ~UIDottedLine() override;
 
     // Elapsed and total seconds; only a line with an effect moves.
     void setMoveData(int64_t alreadyTime, int64_t totalTime);
@@ -88,15 +92,16 @@ public:
     engine::Text* getTimeText() const { return _timeText.get(); }
 
 private:
-    UIDottedLine(UiServices& services, const engine::Vec2& start, const engine::Vec2& end,
-                 engine::Node* parent, engine::RefPtr<engine::Node> targetNode,
-                 const std::optional<engine::Rect>& view);
+    UIDottedLine(UiServices& services, UIDottedLineClock& clock, const engine::Vec2& start,
+                 const engine::Vec2& end, engine::Node* parent,
+                 engine::RefPtr<engine::Node> targetNode, const std::optional<engine::Rect>& view);
 
     // The places [first, last] of the line's dots that lie in the view.
     std::pair<int, int> placesIn(const std::optional<engine::Rect>& view) const;
     void addTimeText(engine::Node& parent, const engine::Vec2& at);
 
-    UiServices& _services;
+    engine::RefPtr<UIDottedLineClock> _clock;
+    UIDottedLineClock::Slot _tick;
     engine::WeakRef<engine::Node> _parent;
     engine::RefPtr<engine::Node> _targetNode;
     engine::RefPtr<engine::RepeatedSprite> _dotNode;

@@ -22,7 +22,7 @@ struct UIDottedLineTest : WorldMapFixture {
     UIDottedLineTest() { stage.scene->addChild(floor); }
     engine::RefPtr<UIDottedLine> line(const Vec2& start, const Vec2& end,
                                       std::optional<engine::Rect> view = std::nullopt) {
-        return UIDottedLine::create(services, start, end, floor.get(),
+        return UIDottedLine::create(services, *clock, start, end, floor.get(),
                                     services.textures.createSprite("images/map/bg_Selected.png"), view);
     }
     static double distance(const Vec2& a, const Vec2& b) { return std::hypot(a.x - b.x, a.y - b.y); }
@@ -31,6 +31,7 @@ struct UIDottedLineTest : WorldMapFixture {
         return layer ? layer->getPosition() : Vec2(-1, -1);
     }
     engine::RefPtr<engine::Node> floor = engine::Node::create();
+    engine::RefPtr<component::UIDottedLineClock> clock = component::UIDottedLineClock::create(timers);
 };
 
 TEST_F(UIDottedLineTest, TheAngleTablesRangesIncludeBothEndsAndTheFirstWins) {
@@ -135,6 +136,37 @@ TEST_F(UIDottedLineTest, TheMarkerStepsOnceASecondWithTheTimeLeftAndWithoutATota
     EXPECT_EQ(floor->getChildrenCount(), 0u);
     EXPECT_EQ(l->getDirNode(), nullptr);
     EXPECT_EQ(timers.count(), 0u) << "the second timer is gone";
+}
+
+TEST_F(UIDottedLineTest, EachLineTicksASecondAfterItWasMadeAndADroppedOneLeavesTheOthersTicking) {
+    auto timeOf = [](const engine::RefPtr<UIDottedLine>& l) { return l->getTimeText()->getString(); };
+    std::vector<engine::RefPtr<UIDottedLine>> early;
+    for (int i = 0; i < 3; ++i) {
+        early.push_back(line({0, 0}, {400, 0}));
+        early.back()->setMoveData(0, 100);
+    }
+    stepMs(500);
+    auto late = line({0, 0}, {0, 400});
+    late->setMoveData(0, 100);
+    early[0]->finalize();  // mid-second
+    stepMs(500);
+    EXPECT_EQ(timeOf(early[1]), "01:39");
+    EXPECT_EQ(timeOf(early[2]), "01:39");
+    EXPECT_EQ(timeOf(late), "01:40") << "a line made half a second later ticks half a second later";
+    stepMs(500);
+    EXPECT_EQ(timeOf(late), "01:39");
+    EXPECT_EQ(timeOf(early[1]), "01:39");
+
+    early[2]->finalize();
+    stepMs(500);
+    EXPECT_EQ(timeOf(early[1]), "01:38") << "the line left of its frame ticks on";
+    early[1]->finalize();
+    stepMs(1000);
+    EXPECT_EQ(timeOf(late), "01:38");
+    EXPECT_EQ(clock->groupCount(), 1u);
+    late->finalize();
+    EXPECT_EQ(clock->groupCount(), 0u);
+    EXPECT_EQ(timers.count(), 0u);
 }
 
 TEST_F(UIDottedLineTest, AMarchWithoutATotalTimeWarnsOnceHoweverOftenItIsGiven) {

@@ -68,7 +68,10 @@ engine::RefPtr<WorldMap> WorldMap::create(component::UiServices& services, World
 }
 
 WorldMap::WorldMap(component::UiServices& services, WorldMapOwner& mapPanel)
-    : UIBaseMap("WorldMap"), _services(services), _mapPanel(mapPanel) {
+    : UIBaseMap("WorldMap"),
+      _services(services),
+      _mapPanel(mapPanel),
+      _lineClock(component::UIDottedLineClock::create(services.timers)) {
     const engine::Size visible = getContentSize();
     halfWidth = visible.width / 2;
     halfHeight = visible.height / 2;
@@ -460,7 +463,7 @@ engine::RefPtr<UIDottedLine> WorldMap::drawDottedLine(const MapDef::Tile& start,
     auto targetNode = _services.textures.createSprite(picture);
     auto stored = _oldWorldTileInfoMap.find(MapDef::tileKey(target.x, target.y));
     if (stored != _oldWorldTileInfoMap.end()) setTargetNodeScale(stored->second, targetNode.get());
-    return UIDottedLine::create(_services, s, e, _floor.get(), targetNode, lineView());
+    return UIDottedLine::create(_services, *_lineClock, s, e, _floor.get(), targetNode, lineView());
 }
 
 engine::Rect WorldMap::lineView() const {

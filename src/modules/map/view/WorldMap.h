@@ -89,6 +89,8 @@ public:
     WorldMapFloor* getFloor() const { return _floor.get(); }
     // The floor on screen, where march lines make their dots.
     engine::Rect lineView() const;
+    // What steps the march lines' times.
+    component::UIDottedLineClock& lineClock() const { return *_lineClock; }
     std::size_t getTileNodeCount() const { return _worldTileNode.size(); }
     std::size_t getTileRecordCount() const { return _oldWorldTileInfoMap.size(); }
     std::size_t getFillerCount() const { return _fillers.size(); }
@@ -149,6 +151,7 @@ private:
     component::UiServices& _services;
     WorldMapOwner& _mapPanel;
     engine::RefPtr<WorldMapFloor> _floor;
+    engine::RefPtr<component::UIDottedLineClock> _lineClock;
     double halfWidth = 0, halfHeight = 0, visibleHeight = 0;
     double mostTopY = 0, mostRightX = 0;
     MapDef::Tile _reqTile, _currTile;
