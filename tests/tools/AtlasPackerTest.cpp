@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 
 #include "AtlasSpec.h"
 #include "AtlasWriter.h"
@@ -17,6 +18,30 @@ namespace {
 using Rect5 = std::array<int, 5>;
 
 Rect5 rectOf(const art::PackedFrame& f) { return {f.page, f.x, f.y, f.width, f.height}; }
+
+std::string frameLines(int count, int w, int h, const std::string& name) {
+    std::string lines;
+    for (int i = 0; i < count; ++i)
+        lines += "images/f/" + name + std::to_string(i) + ".png\t" + std::to_string(w) + "x" +
+                 std::to_string(h) + "\n";
+    return lines;
+}
+
+// Sizes from a fixed seed, so the set is the same at every run.
+std::string scatteredLines(int count, int smallest, int largest) {
+    std::string lines;
+    unsigned seed = 12345;
+    auto next = [&] {
+        seed = seed * 1103515245u + 12345u;
+        return smallest + static_cast<int>((seed >> 8) % static_cast<unsigned>(largest - smallest + 1));
+    };
+    for (int i = 0; i < count; ++i) {
+        int w = next(), h = next();
+        lines += "images/f/s" + std::to_string(i) + ".png\t" + std::to_string(w) + "x" +
+                 std::to_string(h) + "\n";
+    }
+    return lines;
+}
 
 art::PackedAtlas packText(const std::string& text) {
     std::string why;
@@ -57,6 +82,73 @@ TEST_F(AtlasPackerTest, PlacedFramesFlowAroundPinsWithAOnePixelGap) {
     EXPECT_EQ(rectOf(atlas.frames[3]), rectOf(atlas.frames[1]));
     EXPECT_TRUE(atlas.frames[3].shared);
     EXPECT_EQ(atlas.pageSizes.at(0), (std::pair<int, int>{44, 12}));
+}
+
+// A page is uploaded whole, so it must hold its frames with little room to
+// spare, whatever their shapes; and no frame may touch another or the page's
+// edge, or sampling bleeds one into the other.
+TEST_F(AtlasPackerTest, PagesHoldTheirFramesTightlyWithAOnePixelGap) {
+    struct Case {
+        const char* name;
+        std::function<std::string()> text;
+    };
+    auto shipped = [](const char* folder) {
+        return [folder] {
+            const std::string file = testsupport::sourceDir() + "/tools/art/atlas/" + folder + ".atlas";
+            return engine::FileUtils().readText(file).value_or("");
+        };
+    };
+    const Case cases[] = {
+        {"equal icons", [] { return "folder f\n" + frameLines(90, 80, 80, "i"); }},
+        {"filling the page's width",
+         [] { return "folder f\n" + frameLines(1, 1023, 2046, "a") + frameLines(1, 1022, 2046, "b"); }},
+        {"city pieces",
+         [] {
+             return "folder f\n" + frameLines(8, 320, 720, "b") + frameLines(30, 160, 140, "h") +
+                    frameLines(40, 48, 48, "t") + frameLines(10, 200, 40, "n");
+         }},
+        {"strips both ways",
+         [] {
+             return "folder f\n" + frameLines(12, 600, 24, "w") + frameLines(12, 24, 400, "t") +
+                    frameLines(30, 64, 64, "s");
+         }},
+        {"around a pin",
+         [] {
+             return "folder f\nimages/f/pin.png\t300x300\t@0,200,150\n" + frameLines(40, 90, 60, "a") +
+                    frameLines(20, 40, 120, "b");
+         }},
+        {"scattered sizes", [] { return "folder f\n" + scatteredLines(60, 16, 240); }},
+        {"mainScene", shipped("mainScene")},
+        {"map", shipped("map")},
+        {"guide", shipped("guide")},
+        {"gui", shipped("gui")},
+        {"itemIcon", shipped("itemIcon")},
+    };
+    for (const Case& c : cases) {
+        art::PackedAtlas atlas = packText(c.text());
+        ASSERT_FALSE(atlas.pageSizes.empty()) << c.name;
+        const auto [pageWidth, pageHeight] = atlas.pageSizes[0];
+        long framesArea = 0;
+        for (std::size_t i = 0; i < atlas.frames.size(); ++i) {
+            const art::PackedFrame& f = atlas.frames[i];
+            if (f.shared || f.page != 0) continue;
+            EXPECT_GE(f.x, 1) << c.name << " " << f.key;
+            EXPECT_GE(f.y, 1) << c.name << " " << f.key;
+            EXPECT_LE(f.x + f.width + 1, pageWidth) << c.name << " " << f.key;
+            EXPECT_LE(f.y + f.height + 1, pageHeight) << c.name << " " << f.key;
+            framesArea += static_cast<long>(f.width + 1) * (f.height + 1);
+            for (std::size_t j = 0; j < i; ++j) {
+                const art::PackedFrame& o = atlas.frames[j];
+                if (o.shared || o.page != 0) continue;
+                bool apart = f.x + f.width < o.x || o.x + o.width < f.x || f.y + f.height < o.y ||
+                             o.y + o.height < f.y;
+                EXPECT_TRUE(apart) << c.name << ": " << f.key << " touches " << o.key;
+            }
+        }
+        const long pageArea = static_cast<long>(pageWidth) * pageHeight;
+        EXPECT_LE(pageArea, framesArea * 115 / 100)
+            << c.name << ": a page of " << pageWidth << "x" << pageHeight;
+    }
 }
 
 TEST_F(AtlasPackerTest, RowsWrapAtThePageEdge) {

@@ -1,9 +1,12 @@
 #pragma once
 // Places the frames of one folder's atlas on its pages. Pinned entries keep
-// the page and corner they are given; the others go on page 0, row by row
-// from (1, 1) with a one-pixel gap, around whatever is pinned there. Shared
-// entries take an earlier entry's rectangle. Every frame must lie within a
-// 2048 x 2048 page and distinct frames of a page must not overlap.
+// the page and corner they are given; the others go on page 0, around
+// whatever is pinned there, with a one-pixel gap to every other frame and to
+// the page's edges, packed so that the page (which is uploaded whole) is as
+// small as the packer finds: its width is chosen per atlas. Shared entries
+// take an earlier entry's rectangle. Every frame must lie within a
+// 2048 x 2048 page and distinct frames of a page must not overlap. The same
+// description always gives the same placement.
 #include <optional>
 #include <string>
 #include <vector>
