@@ -76,9 +76,12 @@ void snapUpright(RenderVertex* c) {
 
 }  // namespace
 
-// A pixel of margin: rasterisers differ on which pixels an edge between two draws touches.
+// Bounds that only touch share no pixel on any backend: a pixel-centre
+// rasteriser leaves the centres on a right or bottom edge to the draw beyond
+// it, and the software renderer draws from coordinates moved down to whole
+// pixels (or truncated), which keeps two draws apart whose bounds were.
 bool VertexBatcher::overlaps(const Bounds& a, const Bounds& b) {
-    return a.x0 < b.x1 + 1 && b.x0 < a.x1 + 1 && a.y0 < b.y1 + 1 && b.y0 < a.y1 + 1;
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
 }
 
 VertexBatcher::Bounds VertexBatcher::unite(const Bounds& a, const Bounds& b) {

@@ -73,6 +73,38 @@ TEST(VertexBatcherTest, ABatchMovesAheadOnlyPastDrawsItDoesNotOverlap) {
     expectSameFrame(grouped, drawnInOrder(r));
 }
 
+// Draws that only touch (a row of buttons, a bar under a strip) may change
+// places; one reaching a pixel into its neighbour may not.
+TEST(VertexBatcherTest, DrawsThatOnlyTouchMoveAheadPastEachOther) {
+    struct Case {
+        const char* name;
+        double stepX, stepY;  // from one sprite to the next
+        double startX;
+        int drawCalls;
+    };
+    const Case cases[] = {
+        {"touching at whole pixels", 100, 0, 150, 2},
+        {"touching between pixels", 100, 0, 150.4, 2},
+        {"touching above and below", 0, 100, 150, 2},
+        {"a pixel over", 99, 0, 150, 4},
+    };
+    for (const Case& c : cases) {
+        HeadlessRender r;
+        // Translucent, so that the order shows wherever two overlap.
+        auto red = solidTexture(10, 10, {255, 0, 0, 160});
+        auto green = solidTexture(10, 10, {0, 255, 0, 160});
+        for (int i = 0; i < 4; ++i) {
+            auto s = Sprite::createWithTexture(i % 2 ? green : red);
+            s->setPosition(c.startX + c.stepX * i, 200 + c.stepY * i);
+            s->setScale(10);
+            r.scene->addChild(s);
+        }
+        const Image grouped = r.render("batcher-touching");
+        EXPECT_EQ(r.stats().drawCalls, c.drawCalls) << c.name;
+        expectSameFrame(grouped, drawnInOrder(r));
+    }
+}
+
 // A panel whose images are frames of one atlas page, in rows of the widget
 // kinds panels are made of: a call for the rows' backgrounds, one for the
 // page, one for each text style's glyph page, whatever the number of rows.
