@@ -32,11 +32,12 @@ UIDottedLineClock::UIDottedLineClock(game::TimerManager& timers)
 
 void UIDottedLineClock::start(UIDottedLine& line, Slot& slot) {
     stop(slot);
-    Group* group = _groups.empty() ? nullptr : _groups.back().get();
+    Group* group = _newest;
     // A group whose timer the manager cancelled (a state's end) takes no more lines.
     if (!group || !group->open || !_timers.has(group->tickCallback(), group)) {
-        _groups.push_back(engine::RefPtr<Group>(new Group()));
-        group = _groups.back().get();
+        group = _newest = new Group();
+        group->retain();  // until its last line stops
+        ++_groupCount;
         _timers.add(1000, group->tickCallback(), group);
         // A timer of no delay runs in the very next pass.
         _timers.add(0, group->closeCallback(), group, 1);
@@ -56,11 +57,9 @@ void UIDottedLineClock::stop(Slot& slot) {
     if (!members.empty()) return;
     _timers.remove(group->tickCallback(), group);
     _timers.remove(group->closeCallback(), group);
-    for (auto it = _groups.begin(); it != _groups.end(); ++it)
-        if (it->get() == group) {
-            _groups.erase(it);
-            break;
-        }
+    if (group == _newest) _newest = nullptr;
+    --_groupCount;
+    group->release();
 }
 
 }  // namespace component

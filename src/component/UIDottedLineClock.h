@@ -3,10 +3,11 @@
 // the scheduler's next pass would run their own one-second timers in one
 // phase, so they share one timer: a map of many marches holds a timer for
 // each frame that made lines, and a dropped line leaves a list in place of
-// cancelling a schedule of its own. A group's timer goes with its last line;
-// a line holds the clock, so the clock outlives its groups.
+// cancelling a schedule of its own. A group holds itself while it has lines:
+// its timer and its memory go with its last line, whichever frame made it,
+// so dropping a line costs the same however many groups there are. A line
+// holds the clock, so the clock outlives its groups.
 #include <cstddef>
-#include <vector>
 
 #include "engine/core/Ref.h"
 
@@ -34,13 +35,14 @@ public:
     void start(UIDottedLine& line, Slot& slot);
     void stop(Slot& slot);
     // The timers the lines hold.
-    std::size_t groupCount() const { return _groups.size(); }
+    std::size_t groupCount() const { return _groupCount; }
 
 private:
     explicit UIDottedLineClock(game::TimerManager& timers);
 
     game::TimerManager& _timers;
-    std::vector<engine::RefPtr<Group>> _groups;
+    Group* _newest = nullptr;  // the one a line started now may join; null once it is gone
+    std::size_t _groupCount = 0;
 };
 
 }  // namespace component
