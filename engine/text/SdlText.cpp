@@ -99,6 +99,23 @@ struct LineExtent {
 struct TextRasterizer::Impl {
     struct Layout;
 
+    // One face of a font file, opened once for every size and outline its
+    // texts ask: SDL_ttf reads a face's tables into memory for each font it
+    // opens (a CJK face's glyph locations alone are 200 KB), so a font per
+    // size would hold them a dozen times over. The face is set to the size
+    // and outline of whichever use comes next.
+    struct Face {
+        TTF_Font* ttf = nullptr;  // null: the file cannot be opened
+        int size = 0, outline = 0;
+    };
+    // A face at one size and outline, with what layouts read of it.
+    struct SizedFont {
+        Face* face = nullptr;
+        int size = 0, outline = 0;
+        int lineSkip = 0, ascent = 0;
+        std::unordered_map<char32_t, GlyphMetrics> metrics;  // read on the plain font only
+    };
+
     TextRasterizer* owner = nullptr;
     bool ttfReady = false;
     std::size_t renders = 0;
@@ -107,43 +124,73 @@ struct TextRasterizer::Impl {
     FcConfig* fontconfig = FcInitLoadConfigAndFonts();
     std::map<std::string, FontFile> registered;
     FontFile defaultFont;
-    std::map<std::tuple<std::string, int, int, int>, TTF_Font*> fonts;
+    std::map<std::tuple<std::string, int>, Face> faces;
+    std::map<std::tuple<std::string, int, int, int>, std::unique_ptr<SizedFont>> fonts;
     std::set<std::string> reported;
     std::map<std::string, FontFile> resolved;  // by style font name, cleared when fonts change
-    std::map<TTF_Font*, std::unordered_map<char32_t, GlyphMetrics>> metrics;
     GlyphCache glyphs;
     std::function<std::string(const std::string&)> resolver = [](const std::string& name) {
         return name;
     };
 
     ~Impl() {
-        for (auto& [key, font] : fonts)
-            if (font) TTF_CloseFont(font);
+        for (auto& [key, face] : faces)
+            if (face.ttf) TTF_CloseFont(face.ttf);
         if (ttfReady) TTF_Quit();
         if (fontconfig) FcConfigDestroy(fontconfig);
     }
 
-    TTF_Font* open(const FontFile& file, int size, int outline) {
-        auto key = std::make_tuple(file.path, file.face, size, outline);
-        auto it = fonts.find(key);
-        if (it != fonts.end()) return it->second;
-        TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), size, file.face);
-        if (font && outline > 0) TTF_SetFontOutline(font, outline);
-        if (!font && reported.insert(file.path).second)
-            logError("font \"" + file.path + "\" cannot be opened: " + TTF_GetError());
-        fonts[key] = font;
-        return font;
+    // The face set to the font's size and outline, for SDL_ttf to read; null
+    // when the face has no such size (a bitmap font's strikes).
+    static TTF_Font* use(SizedFont& font) {
+        Face& face = *font.face;
+        if (face.size != font.size) {
+            if (TTF_SetFontSize(face.ttf, font.size) != 0) return nullptr;
+            face.size = font.size;
+        }
+        if (face.outline != font.outline) {
+            TTF_SetFontOutline(face.ttf, font.outline);
+            face.outline = font.outline;
+        }
+        return face.ttf;
     }
 
-    const GlyphMetrics& metricsOf(std::unordered_map<char32_t, GlyphMetrics>& cache,
-                                  TTF_Font* font, char32_t cp) {
-        auto it = cache.find(cp);
-        if (it != cache.end()) return it->second;
+    SizedFont* open(const FontFile& file, int size, int outline) {
+        auto key = std::make_tuple(file.path, file.face, size, outline);
+        auto it = fonts.find(key);
+        if (it != fonts.end()) return it->second.get();
+        auto [known, added] = faces.try_emplace(std::make_tuple(file.path, file.face));
+        Face& face = known->second;
+        if (added) {
+            face.ttf = TTF_OpenFontIndex(file.path.c_str(), size, file.face);
+            face.size = size;
+            if (!face.ttf && reported.insert(file.path).second)
+                logError("font \"" + file.path + "\" cannot be opened: " + TTF_GetError());
+        }
+        std::unique_ptr<SizedFont>& font = fonts[key];
+        if (!face.ttf) return nullptr;
+        font = std::make_unique<SizedFont>();
+        font->face = &face;
+        font->size = size;
+        font->outline = outline;
+        TTF_Font* ttf = use(*font);
+        if (!ttf) {
+            font.reset();
+            return nullptr;
+        }
+        font->lineSkip = TTF_FontLineSkip(ttf);
+        font->ascent = TTF_FontAscent(ttf);
+        return font.get();
+    }
+
+    const GlyphMetrics& metricsOf(SizedFont& font, char32_t cp) {
+        auto it = font.metrics.find(cp);
+        if (it != font.metrics.end()) return it->second;
         GlyphMetrics m;
         int minY = 0;
-        if (TTF_GlyphMetrics32(font, cp, &m.minX, &m.maxX, &minY, &m.maxY, &m.advance) != 0)
+        if (TTF_GlyphMetrics32(use(font), cp, &m.minX, &m.maxX, &minY, &m.maxY, &m.advance) != 0)
             m = GlyphMetrics{};
-        return cache.emplace(cp, m).first->second;
+        return font.metrics.emplace(cp, m).first->second;
     }
 
     // The glyph's image from the page set, rasterised and added when missing
@@ -199,7 +246,7 @@ FontFile TextRasterizer::resolve(const std::string& font) {
 
 std::size_t TextRasterizer::openFonts() const {
     std::size_t n = 0;
-    for (auto& [key, font] : _impl->fonts) n += font != nullptr;
+    for (auto& [key, face] : _impl->faces) n += face.ttf != nullptr;
     return n;
 }
 
@@ -212,8 +259,8 @@ struct TextRasterizer::Impl::Layout {
         int width = 0, startX = 0;       // the pen starts at startX from the line's left
     };
     FontFile file;
-    TTF_Font* font = nullptr;
-    TTF_Font* outlineFont = nullptr;
+    SizedFont* font = nullptr;
+    SizedFont* outlineFont = nullptr;
     std::vector<char32_t> glyphs;
     std::vector<const GlyphMetrics*> metrics;
     std::vector<Line> lines;
@@ -312,14 +359,13 @@ TextRasterizer::Impl::Layout TextRasterizer::Impl::layout(const std::string& utf
     out.outlineFont = outline ? open(out.file, style.size, out.outline) : nullptr;
     out.shadowX = static_cast<int>(dx);
     out.shadowY = static_cast<int>(dy);
-    out.lineSkip = std::max(1, TTF_FontLineSkip(out.font));
-    out.ascent = TTF_FontAscent(out.font);
+    out.lineSkip = std::max(1, out.font->lineSkip);
+    out.ascent = out.font->ascent;
     if (utf8.empty()) return out;
 
-    auto& cache = metrics[out.font];
     out.glyphs = codePoints(utf8);
     out.metrics.reserve(out.glyphs.size());
-    for (char32_t cp : out.glyphs) out.metrics.push_back(&metricsOf(cache, out.font, cp));
+    for (char32_t cp : out.glyphs) out.metrics.push_back(&metricsOf(*out.font, cp));
     // Lines: paragraphs split at '\n', then at break opportunities within the
     // width; past the line count that fits the cap, the text is refused.
     std::size_t maxLines = static_cast<std::size_t>(MAX_IMAGE_SIDE / out.lineSkip);
@@ -370,13 +416,13 @@ const CachedGlyph& TextRasterizer::Impl::glyph(const GlyphPageKey& key, const La
     // of any part left of it and the line's top is the ascent above the
     // baseline; the outline font's image is the plain one grown by the
     // outline on every side.
-    const GlyphMetrics& m = metrics[l.font][cp];
+    const GlyphMetrics& m = l.font->metrics[cp];
     int penX = std::max(0, -m.minX) + (ring ? l.outline : 0);
     int top = std::max(0, m.maxY - l.ascent) + (ring ? l.outline : 0);
     Image ink;
     int inkX = 0, inkY = 0;
     SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* s = TTF_RenderGlyph32_Blended(ring ? l.outlineFont : l.font, cp, white);
+    SDL_Surface* s = TTF_RenderGlyph32_Blended(use(ring ? *l.outlineFont : *l.font), cp, white);
     SDL_Surface* argb = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     if (s) SDL_FreeSurface(s);
     if (argb) {

@@ -1,7 +1,8 @@
 #pragma once
-// Text to glyphs: fonts by name or file, one open font per (file, face,
-// size, outline), line breaking within a width (at spaces, and between any
-// two characters of Chinese text), alignment, shadow and outline. A text is
+// Text to glyphs: fonts by name or file, one open face per font file and
+// face index whatever sizes and outlines its texts use, line breaking within
+// a width (at spaces, and between any two characters of Chinese text),
+// alignment, shadow and outline. A text is
 // laid out as quads over glyph pages shared by every text of its font, size
 // and outline (the GlyphCache); only glyphs not yet on a page are rasterised.
 // Measuring lays the text out the same way but touches no glyph image, so a
@@ -113,7 +114,7 @@ public:
     // How many renders so far: layouts that had to rasterise glyphs.
     std::size_t renderCount() const;
     const GlyphCache& glyphCache() const;
-    // How many fonts are open (one per file, face, size and outline).
+    // How many font faces are open (one per file and face index).
     std::size_t openFonts() const;
 
     struct Impl;

@@ -124,18 +124,20 @@ TEST_F(LabelTest, ShadowAndOutlineAddTheirColours) {
     EXPECT_EQ(countPixels(frame, x0, y0, x1, y1, dark), 0);
 }
 
-TEST_F(LabelTest, KeepsOneOpenFontPerFileFaceSizeAndOutline) {
+TEST_F(LabelTest, OpensEachFontFaceOnceWhateverItsSizesAndOutlines) {
     TextRasterizer& text = r.graphics.text();
-    std::size_t start = text.openFonts();
     auto a = Label::create("a", "", 21);
+    const std::size_t opened = text.openFonts();  // the default face, open from here on
+    ASSERT_GE(opened, 1u);
     auto b = Label::create("b", "", 21);
-    EXPECT_EQ(text.openFonts(), start + 1);
     b->enableOutline({0, 0, 0, 255}, 2);
-    EXPECT_EQ(text.openFonts(), start + 2);
     auto c = Label::create("c", "", 22);
-    EXPECT_EQ(text.openFonts(), start + 3);
-    a->enableOutline({255, 0, 0, 255}, 2);  // the same outlined font as b's
-    EXPECT_EQ(text.openFonts(), start + 3);
+    a->enableOutline({255, 0, 0, 255}, 3);
+    EXPECT_EQ(text.openFonts(), opened);
+    // Another face of the same file is a font of its own.
+    text.registerFont("second face", FontFile{text.defaultFont().path, 1});
+    auto d = Label::create("d", "second face", 21);
+    EXPECT_EQ(text.openFonts(), opened + 1);
 }
 
 TEST_F(LabelTest, RegisteredNamesResolveAndUnknownFontsFallBackWithOneLine) {
