@@ -256,28 +256,6 @@ TEST_F(GameBaseStateTest, AStateChangeUnloadsTheTexturesOnlyTheOldSceneDrew) {
     EXPECT_EQ(textures.count(), 2u);
 }
 
-// A module that shows one picture on its root and lets it go when finalised,
-// as a module's view does with its panels.
-class PictureModule : public framework::BasicModule {
-public:
-    PictureModule(const std::string& state, std::string file)
-        : BasicModule(state, "PictureModule"), _file(std::move(file)) {}
-    void initModule() override {
-        BasicModule::initModule();
-        _picture = engine::Sprite::create(_file);
-        getRootNode()->addChild(_picture);
-    }
-    void finalize() override {
-        if (_picture) _picture->removeFromParent();
-        _picture = nullptr;
-        BasicModule::finalize();
-    }
-
-private:
-    std::string _file;
-    engine::RefPtr<engine::Sprite> _picture;
-};
-
 // A finalised module's screen is gone as well: a tick later what only it
 // drew gives its upload back, and what something else holds stays uploaded.
 TEST_F(GameBaseStateTest, AFinalisedModuleUnloadsTheTexturesOnlyItDrew) {

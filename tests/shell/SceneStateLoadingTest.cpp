@@ -12,6 +12,7 @@
 #include "engine/anim/SkeletonCache.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/io/SqliteSyncHook.h"
+#include "engine/render/RecordingBackend.h"
 #include "support/LogCapture.h"
 #include "support/NeutralSoldierAccess.h"
 #include "support/TestPaths.h"
@@ -311,6 +312,33 @@ TEST_F(SceneStateLoadingTest, RoleDataBeforeThePreloadingEntersTheCity30MsAfterI
     EXPECT_EQ(notedWith("scene enter"), (Strings{"1980 scene enter"}))
         << "30 ms after the preloading ended";
     EXPECT_EQ(notedWith("close LoaderModule"), (Strings{"2010 close LoaderModule"}));
+}
+
+// Nothing shows the loader again in the state, so its closing at the entry
+// releases it too: a tick later the pictures only it drew give their uploads
+// back, and what the city holds stays uploaded.
+TEST_F(SceneStateLoadingTest, TheLoaderClosedAtTheEntryIsReleasedWithThePicturesOnlyItDrew) {
+    testsupport::writePng(testsupport::solidImage(2, 2, {0, 0, 255, 255}), temp.file("film.png"));
+    testsupport::writePng(testsupport::solidImage(2, 2, {0, 255, 0, 255}), temp.file("city.png"));
+    setup.modules["LoaderModule"] = [this](const std::string& state) {
+        return engine::RefPtr<framework::BasicModule>(
+            engine::make<PictureModule>(state, temp.file("film.png")));
+    };
+    enterScene();
+    stepTo(100);
+    engine::TextureCache& textures = stage.graphics.textures();
+    engine::Texture* film = textures.getTextureForKey(temp.file("film.png")).get();
+    ASSERT_TRUE(film) << "the loader shows its picture";
+    engine::RefPtr<engine::Texture> city = textures.addImage(temp.file("city.png"));
+    engine::RecordingBackend backend;
+    for (engine::Texture* t : {film, city.get()}) ASSERT_NE(t->bind(backend), 0u);
+
+    deliver(2, 20000, roleData(20));
+    stepTo(3100);  // past the state's next tick
+    ASSERT_EQ(notedWith("close LoaderModule"), (Strings{"2010 close LoaderModule"}));
+    EXPECT_FALSE(scenePtr->getModule("LoaderModule"));
+    EXPECT_FALSE(film->isUploaded());
+    EXPECT_TRUE(city->isUploaded());
 }
 
 TEST_F(SceneStateLoadingTest, LeavingTheStateEndsTheLoadingAndTheNextEntryStartsAfresh) {

@@ -16,6 +16,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/draw/Sprite.h"
 #include "engine/io/FileUtils.h"
 #include "framework/module/BasicModule.h"
 #include "framework/module/BasicProxy.h"
@@ -81,6 +82,28 @@ public:
 
 private:
     std::vector<std::string>& _journal;
+};
+
+// A module that shows one picture on its root and lets it go when finalised,
+// as a module's view does with its panels.
+class PictureModule : public framework::BasicModule {
+public:
+    PictureModule(const std::string& state, std::string file)
+        : BasicModule(state, "PictureModule"), _file(std::move(file)) {}
+    void initModule() override {
+        BasicModule::initModule();
+        _picture = engine::Sprite::create(_file);
+        getRootNode()->addChild(_picture);
+    }
+    void finalize() override {
+        if (_picture) _picture->removeFromParent();
+        _picture = nullptr;
+        BasicModule::finalize();
+    }
+
+private:
+    std::string _file;
+    engine::RefPtr<engine::Sprite> _picture;
 };
 
 class ShellFixture : public ::testing::Test {

@@ -88,6 +88,7 @@ public:
     void delayHideLoader();
     void tryEnterScene();
     void enterScene();
+    // Closes the loader and releases it.
     void delayHideLoaderModule();
     // A null noAction or delay is left out of the notification.
     void setLoadProgress(double percent, const engine::Value& noAction = engine::Value(),

@@ -74,8 +74,14 @@ void SceneState::openLoaderModule() {
 }
 
 void SceneState::delayHideLoaderModule() {
+    const engine::Value loader =
+        engine::Value::map({{"moduleName", std::string(ModuleName::LoaderModule)}});
     sendNotification(std::string(AppEvent::MODULE_EVENT), std::string(AppEvent::MODULE_CLOSE_EVENT),
-                     engine::Value::map({{"moduleName", std::string(ModuleName::LoaderModule)}}));
+                     loader);
+    // Nothing shows the loader again in this state (the next loading is a new
+    // state's), so its full-screen pictures and opening film go with it.
+    sendNotification(std::string(AppEvent::MODULE_EVENT),
+                     std::string(AppEvent::MODULE_FINALIZE_EVENT), loader);
 }
 
 void SceneState::startSceneLoading() {
