@@ -30,7 +30,9 @@ std::uint8_t mul(std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8
 }  // namespace
 
 Renderer::Renderer(RenderBackend& backend)
-    : _backend(backend), _white(Texture::create(whitePixel(), {Sampling::Nearest, false})) {}
+    : _backend(backend), _white(Texture::create(whitePixel(), {Sampling::Nearest, false})) {
+    _batcher.setFillTexture(_white.get());
+}
 
 Renderer::~Renderer() = default;
 

@@ -30,6 +30,11 @@ constexpr std::size_t MAX_FOOTPRINTS = 64;
 
 constexpr std::size_t NONE = static_cast<std::size_t>(-1);
 
+// The fills a frame keeps as covers of what was drawn before them: the
+// largest, so a screen's background is among them however many small fills
+// lie over it.
+constexpr std::size_t MAX_COVERS = 8;
+
 // SDL's software renderer draws a two-triangle rectangle whose source is one
 // texel column or row of a larger texture untextured, in the vertex colour
 // (a nine-slice's one-texel centre came out white).
@@ -435,9 +440,13 @@ void VertexBatcher::regroup() const {
     _footprintsOf.assign(_batches.size(), {NONE, NONE});
     for (std::size_t i = 0; i < _batches.size(); ++i) {
         const std::size_t first = _batches[i].firstVertex;
-        const Bounds area =
+        _batchBounds[i] =
             boundsOf(_vertices.data() + first, static_cast<int>(vertexEnd(i) - first));
-        _batchBounds[i] = area;
+    }
+    findHidden();
+    for (std::size_t i = 0; i < _batches.size(); ++i) {
+        if (_hidden[i]) continue;
+        const Bounds& area = _batchBounds[i];
         const std::size_t g = groupToJoin(i);
         if (g == NONE) {
             _groups.push_back({i, i, area});
@@ -447,6 +456,81 @@ void VertexBatcher::regroup() const {
         _nextInGroup[group.last] = i;
         group.last = i;
         group.area = unite(group.area, area);
+    }
+}
+
+void VertexBatcher::findHidden() const {
+    _hidden.assign(_batches.size(), 0);
+    _covers.clear();
+    if (!_fill) return;
+    // From the last batch back, so that the covers are those drawn after the batch tested.
+    for (std::size_t i = _batches.size(); i-- > 0;) {
+        const Batch& b = _batches[i];
+        const Bounds& area = _batchBounds[i];
+        // Every pixel any backend may give the batch, on the output and in its clip.
+        PixelBox reach{static_cast<int>(std::floor(area.x0)), static_cast<int>(std::floor(area.y0)),
+                       static_cast<int>(std::ceil(area.x1)), static_cast<int>(std::ceil(area.y1))};
+        if (_width > 0 && _height > 0) {
+            reach = {std::max(reach.x0, 0), std::max(reach.y0, 0), std::min(reach.x1, _width),
+                     std::min(reach.y1, _height)};
+        }
+        if (b.clip && b.clip->size() == 1) {
+            const PixelRect& c = b.clip->front();
+            reach = {std::max(reach.x0, c.x), std::max(reach.y0, c.y),
+                     std::min(reach.x1, c.x + c.w), std::min(reach.y1, c.y + c.h)};
+        }
+        // None of its pixels shows: off the output or its clip, or beneath a cover.
+        const bool covered = reach.x1 <= reach.x0 || reach.y1 <= reach.y0 ||
+                             std::any_of(_covers.begin(), _covers.end(), [&](const PixelBox& c) {
+            return c.x0 <= reach.x0 && c.y0 <= reach.y0 && reach.x1 <= c.x1 && reach.y1 <= c.y1;
+        });
+        if (covered) {
+            _hidden[i] = 1;
+            continue;
+        }
+        if (b.texture == _fill && b.blend == BlendMode::Normal &&
+            (!b.clip || b.clip->size() == 1))
+            addCovers(i);
+    }
+}
+
+void VertexBatcher::addCovers(std::size_t batch) const {
+    const Batch& b = _batches[batch];
+    const RenderVertex* v = _vertices.data() + b.firstVertex;
+    const int* index = _indices.data() + b.firstIndex;
+    auto area = [](const PixelBox& c) {
+        return static_cast<std::int64_t>(c.x1 - c.x0) * (c.y1 - c.y0);
+    };
+    for (std::size_t k = 0; k + 6 <= b.indexCount; k += 3) {
+        // A quad as appendQuad lays it out: two triangles over its four corners.
+        const int q = index[k];
+        const int expected[6] = {q, q + 1, q + 2, q, q + 2, q + 3};
+        if (!std::equal(expected, expected + 6, index + k)) continue;
+        const RenderVertex* c = v + q;
+        const bool upright =
+            c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x;
+        if (!upright || c[0].a != 255 || c[1].a != 255 || c[2].a != 255 || c[3].a != 255)
+            continue;
+        k += 3;
+        // The pixels every backend fills: those lying wholly inside the quad.
+        PixelBox cover{static_cast<int>(std::ceil(std::min(c[0].x, c[2].x))),
+                       static_cast<int>(std::ceil(std::min(c[0].y, c[2].y))),
+                       static_cast<int>(std::floor(std::max(c[0].x, c[2].x))),
+                       static_cast<int>(std::floor(std::max(c[0].y, c[2].y)))};
+        if (b.clip) {
+            const PixelRect& r = b.clip->front();
+            cover = {std::max(cover.x0, r.x), std::max(cover.y0, r.y),
+                     std::min(cover.x1, r.x + r.w), std::min(cover.y1, r.y + r.h)};
+        }
+        if (cover.x1 <= cover.x0 || cover.y1 <= cover.y0) continue;
+        if (_covers.size() < MAX_COVERS) {
+            _covers.push_back(cover);
+            continue;
+        }
+        auto smallest = std::min_element(
+            _covers.begin(), _covers.end(),
+            [&](const PixelBox& x, const PixelBox& y) { return area(x) < area(y); });
+        if (area(*smallest) < area(cover)) *smallest = cover;
     }
 }
 

@@ -16,7 +16,9 @@
 // pieces join the unclipped vertex list, so a masked subtree costs no more
 // draw calls than an unclipped one. A clip given with its outline (a mask of
 // one convex shape, on a backend that fills by pixel centres) cuts along the
-// outline instead, in a few slanted pieces rather than one per row.
+// outline instead, in a few slanted pieces rather than one per row. A batch
+// wholly beneath a plain fill drawn later at full opacity (a screen's
+// background over the one it hides) is not drawn at all.
 #include <cstddef>
 #include <memory>
 #include <utility>
@@ -61,6 +63,9 @@ public:
     // Moves upright quads to whole pixels, for a backend that truncates
     // rectangles; off by default, as the move costs every quad its share.
     void setSnapUpright(bool snap) { _snapUpright = snap; }
+    // The texture of plain fills, one opaque texel: an upright quad of it at
+    // full opacity hides what lies wholly beneath it. None by default.
+    void setFillTexture(const Texture* fill) { _fill = fill; }
     // Clip for what follows; null draws everywhere. The outline, when given,
     // keeps the same pixels as the clip's rectangles, within their bounds.
     void setClip(std::shared_ptr<const ClipRegion> clip,
@@ -107,8 +112,16 @@ private:
     static Bounds unite(const Bounds& a, const Bounds& b);
     static float areaOf(const Bounds& b);
     std::size_t vertexEnd(std::size_t batch) const;
-    // Sorts the batches into groups (_groups) for drawing.
+    // Sorts the batches into groups (_groups) for drawing, leaving out those hidden.
     void regroup() const;
+    // Window pixels, [x0, x1) by [y0, y1).
+    struct PixelBox {
+        int x0, y0, x1, y1;
+    };
+    // Marks in _hidden the batches wholly beneath an opaque fill drawn after them.
+    void findHidden() const;
+    // Adds the batch's opaque fill quads to _covers.
+    void addCovers(std::size_t batch) const;
     // The frame's counts over the groups regroup() made.
     FrameStats counts() const;
     // Textures drawn for the first time that let their pixels go have them
@@ -169,6 +182,9 @@ private:
     mutable std::vector<Bounds> _batchBounds;
     mutable std::vector<Bounds> _footprints;
     mutable std::vector<std::pair<std::size_t, std::size_t>> _footprintsOf;  // by batch
+    mutable std::vector<char> _hidden;                                        // by batch
+    mutable std::vector<PixelBox> _covers;  // scratch of findHidden
+    const Texture* _fill = nullptr;
     std::vector<RenderVertex> _joinedVertices;
     std::vector<int> _joinedIndices;
     int _width = 0, _height = 0;

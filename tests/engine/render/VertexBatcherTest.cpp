@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/draw/LayerColor.h"
 #include "engine/draw/Sprite.h"
 #include "engine/render/RecordingBackend.h"
 #include "engine/render/SpriteFrame.h"
@@ -100,6 +101,46 @@ TEST(VertexBatcherTest, DrawsThatOnlyTouchMoveAheadPastEachOther) {
             r.scene->addChild(s);
         }
         const Image grouped = r.render("batcher-touching");
+        EXPECT_EQ(r.stats().drawCalls, c.drawCalls) << c.name;
+        expectSameFrame(grouped, drawnInOrder(r));
+    }
+}
+
+// A screen's opaque background over the screen it hides: what lies wholly
+// beneath it is not drawn, and the frame is the one drawn in order.
+TEST(VertexBatcherTest, WhatAnOpaqueFillHidesIsNotDrawn) {
+    struct Case {
+        const char* name;
+        std::uint8_t fillOpacity;
+        Rect fill;          // design units, y up
+        bool spriteAfter;   // one more sprite over the fill
+        int drawCalls;
+    };
+    const Case cases[] = {
+        {"over all", 255, Rect(0, 0, 640, 960), false, 1},
+        {"translucent", 254, Rect(0, 0, 640, 960), false, 3},
+        {"over all but a pixel of one", 255, Rect(0, 0, 640, 749), false, 2},
+        {"under a later one", 255, Rect(0, 0, 640, 960), true, 2},
+    };
+    for (const Case& c : cases) {
+        HeadlessRender r;
+        auto red = solidTexture(10, 10, {255, 0, 0, 160});
+        auto green = solidTexture(10, 10, {0, 255, 0, 160});
+        auto add = [&](const RefPtr<Texture>& texture, double x, double y) {
+            auto s = Sprite::createWithTexture(texture);
+            s->setPosition(x, y);
+            s->setScale(10);
+            r.scene->addChild(s);
+        };
+        add(red, 150, 600);
+        add(green, 200, 700);  // reaching up to y 750
+        add(red, 250, 600);
+        auto fill = LayerColor::create({20, 40, 60, 255}, c.fill.size.width, c.fill.size.height);
+        fill->setPosition(c.fill.origin.x, c.fill.origin.y);
+        fill->setOpacity(c.fillOpacity);
+        r.scene->addChild(fill);
+        if (c.spriteAfter) add(green, 400, 300);
+        const Image grouped = r.render("batcher-hidden");
         EXPECT_EQ(r.stats().drawCalls, c.drawCalls) << c.name;
         expectSameFrame(grouped, drawnInOrder(r));
     }
