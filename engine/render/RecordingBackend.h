@@ -17,6 +17,7 @@ public:
         std::vector<RenderVertex> vertices;
         std::vector<int> indices;
         BackendTextureId target = 0;  // the target texture drawn into, 0 for the window
+        int writesBefore = 0;         // uploads and region updates before this call
     };
 
     RecordingBackend(int width = 640, int height = 960) : _width(width), _height(height) {}
@@ -50,7 +51,7 @@ public:
     }
     void drawTriangles(BackendTextureId texture, BlendMode blend, const RenderVertex* v,
                        int vertexCount, const int* idx, int indexCount) override {
-        Call call{texture, blend, _clip, {}, {}, _target};
+        Call call{texture, blend, _clip, {}, {}, _target, static_cast<int>(_textures) + _regionsUpdated};
         if (_keep) {
             call.vertices.assign(v, v + vertexCount);
             call.indices.assign(idx, idx + indexCount);

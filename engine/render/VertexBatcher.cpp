@@ -610,8 +610,18 @@ void VertexBatcher::readFirstDrawnPixels() const {
 FrameStats VertexBatcher::flush(RenderBackend& backend) {
     regroup();
     readFirstDrawnPixels();
-    bool clipped = false;
+    // Every upload and every part written into a texture goes before the
+    // first draw: a texture written after a draw of the frame that uses it
+    // has the driver draw what came before and wait for it first.
+    std::vector<BackendTextureId> ids;
+    ids.reserve(_groups.size());
     for (const Group& group : _groups) {
+        Texture* texture = _batches[group.first].texture;
+        ids.push_back(texture ? texture->bind(backend) : 0);
+    }
+    bool clipped = false;
+    for (std::size_t g = 0; g < _groups.size(); ++g) {
+        const Group& group = _groups[g];
         const Batch& b = _batches[group.first];
         const RenderVertex* vertices = _vertices.data() + b.firstVertex;
         std::size_t vertexCount = vertexEnd(group.first) - b.firstVertex;
@@ -634,7 +644,7 @@ FrameStats VertexBatcher::flush(RenderBackend& backend) {
             indices = _joinedIndices.data();
             indexCount = _joinedIndices.size();
         }
-        BackendTextureId id = b.texture ? b.texture->bind(backend) : 0;
+        const BackendTextureId id = ids[g];
         auto draw = [&] {
             backend.drawTriangles(id, b.blend, vertices, static_cast<int>(vertexCount), indices,
                                   static_cast<int>(indexCount));

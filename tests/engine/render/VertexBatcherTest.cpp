@@ -146,6 +146,39 @@ TEST(VertexBatcherTest, WhatAnOpaqueFillHidesIsNotDrawn) {
     }
 }
 
+// A frame's uploads, and the parts written into a glyph page since its
+// upload, go to the backend before the frame's first draw, however late in
+// the frame the texture is drawn.
+TEST(VertexBatcherTest, AFramesTextureWritesComeBeforeItsDraws) {
+    RecordingBackend backend;
+    auto drawn = solidTexture(4, 4, testsupport::BLUE);
+    ASSERT_NE(drawn->bind(backend), 0u);
+    auto page = Texture::createComposed(
+        8, 8, [] { return std::optional(testsupport::solidImage(8, 8, testsupport::BLUE)); });
+    ASSERT_NE(page->bind(backend), 0u);
+    page->replaceRegion(testsupport::solidImage(2, 2, testsupport::RED), 1, 1);
+    auto fresh = solidTexture(4, 4, testsupport::GREEN);
+    const int writesBefore = backend.texturesCreated() + backend.regionsUpdated();
+
+    VertexBatcher batcher;
+    auto quad = [&](Texture* texture, float x) {
+        const RenderVertex corners[4] = {{x, 0, 255, 255, 255, 255, 0, 0},
+                                         {x + 10, 0, 255, 255, 255, 255, 1, 0},
+                                         {x + 10, 10, 255, 255, 255, 255, 1, 1},
+                                         {x, 10, 255, 255, 255, 255, 0, 1}};
+        batcher.addQuad(texture, BlendMode::Normal, corners);
+    };
+    quad(drawn.get(), 0);
+    quad(page.get(), 20);
+    quad(fresh.get(), 40);
+    batcher.flush(backend);
+    ASSERT_EQ(backend.calls.size(), 3u);
+    EXPECT_EQ(backend.regionsUpdated(), 1);
+    EXPECT_EQ(backend.texturesCreated() + backend.regionsUpdated(), writesBefore + 2);
+    for (const RecordingBackend::Call& call : backend.calls)
+        EXPECT_EQ(call.writesBefore, writesBefore + 2) << "draw of texture " << call.texture;
+}
+
 // A panel whose images are frames of one atlas page, in rows of the widget
 // kinds panels are made of: a call for the rows' backgrounds, one for the
 // page, one for each text style's glyph page, whatever the number of rows.
