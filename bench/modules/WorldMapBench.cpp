@@ -26,6 +26,11 @@
 //   linear_drop_ms, the same lines' nodes found and erased one by one in a
 //   copy of the floor's child list, as a sibling list searched for each
 //   removal costs.
+//   BM_WorldMapMarchLinesFrameByFrame: BM_WorldMapMarchLines's lines made
+//   one a scheduler pass, as marches the server reports one by one are, so
+//   each line's seconds run on a timer of its own; dropped, nodes freed,
+//   timed. Goal: dropping linear in the count, as in one frame. Peer:
+//   BM_WorldMapMarchLines, the same lines made in one frame.
 //   BM_WorldMapHostileMarchesArrival: a task-team list of 500 marches from
 //   corner to corner of the map and 500 from far outside it taken by the
 //   layer, with the frame after it: 800 lines across the map, the map's own
@@ -355,6 +360,42 @@ void BM_WorldMapMarchLines(benchmark::State& state) {
     state.SetComplexityN(count);
 }
 BENCHMARK(BM_WorldMapMarchLines)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(800)
+    ->UseManualTime()
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_WorldMapMarchLinesFrameByFrame(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    WorldStage world;
+    world.open(300, 300);
+    world.takeAll(resourceSquare(300, 300, 10, 12));
+    engine::Scheduler& scheduler = world.stage.director.getScheduler();
+    double dropped = 0;
+    std::size_t timers = 0;
+    for (auto _ : state) {
+        Lines lines;
+        for (int i = 0; i < count; ++i) {
+            Lines one = drawLines(world, 1, i);
+            lines.push_back(one.front());
+            scheduler.update(0, 1);  // the pass after the frame that made it
+        }
+        timers = world.map->lineClock().groupCount();
+        const double drop = secondsOf([&] {
+            for (auto& line : lines) line->finalize();
+            lines.clear();
+            engine::Graveyard::sweep();
+        });
+        dropped += drop;
+        state.SetIterationTime(drop);
+    }
+    state.counters["drop_ms"] = dropped / static_cast<double>(state.iterations()) * 1e3;
+    state.counters["line_timers"] = static_cast<double>(timers);
+    state.SetComplexityN(count);
+}
+BENCHMARK(BM_WorldMapMarchLinesFrameByFrame)
     ->Arg(50)
     ->Arg(200)
     ->Arg(800)
