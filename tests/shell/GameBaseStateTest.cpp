@@ -282,6 +282,27 @@ TEST_F(GameBaseStateTest, AFinalisedModuleUnloadsTheTexturesOnlyItDrew) {
     EXPECT_EQ(textures.count(), 2u);
 }
 
+// The uploads go two frames after the drop, before the next screen's own
+// come in, not at the state's next once-a-second tick.
+TEST_F(GameBaseStateTest, AFinalisedModulesUploadsGoTwoFramesLater) {
+    start("Scene", {{"AModule", ModuleLevel::FREE_LEVEL, ModuleLayer::UI_3_LAYER, false, NONE}});
+    testsupport::writePng(testsupport::solidImage(2, 2, {0, 0, 255, 255}), temp.file("old.png"));
+    setup.modules["AModule"] = [this](const std::string& state) {
+        return engine::RefPtr<framework::BasicModule>(
+            engine::make<PictureModule>(state, temp.file("old.png")));
+    };
+    step(1.25);
+    open("AModule");
+    engine::Texture* old = stage.graphics.textures().getTextureForKey(temp.file("old.png")).get();
+    ASSERT_TRUE(old);
+    engine::RecordingBackend backend;
+    ASSERT_NE(old->bind(backend), 0u);
+
+    send(AppEvent::MODULE_EVENT, AppEvent::MODULE_FINALIZE_EVENT, Value::map({{"moduleName", "AModule"}}));
+    for (int frame = 0; frame < 2; ++frame) stage.director.stepFrame(0.01);
+    EXPECT_FALSE(old->isUploaded());
+}
+
 // A sub-package check that refuses group 1 and passes every other, writing
 // what it is asked into the journal.
 class CheckStandIn : public game::SubPackageCheck {

@@ -65,7 +65,7 @@ void GameBaseState::createScene() {
     engine::Director& director = _game->director();
     if (director.getRunningScene()) {
         director.replaceScene(_gameScene);
-        _screenDroppedAt = director.getTotalFrames();
+        screenDropped();
     } else {
         director.runWithScene(_gameScene);
     }
@@ -95,6 +95,9 @@ void GameBaseState::exit(engine::Ref* /*owner*/, const engine::Value& /*data*/) 
 void GameBaseState::finalize() {
     _isExit = true;
     _screenDroppedAt.reset();
+    if (_game)
+        _game->director().getScheduler().unschedule(
+            engine::Callback::of<&GameBaseState::unloadDroppedScreen>(this));
     if (_gameServer) {
         _gameServer->finalize();
         _gameServer = nullptr;
@@ -460,7 +463,7 @@ void GameBaseState::finalizeModule(const engine::Value& record) {
     removeFromStackAll(name);
     module->finalize();
     _moduleList.erase(name);
-    _screenDroppedAt = _game->director().getTotalFrames();
+    screenDropped();
     resetModuleView(false);
     showSourceModule(*module);
     if (module->moduleLevel == ModuleLevel::FREE_LEVEL) _showFreeModuleMap.erase(name);
@@ -470,14 +473,31 @@ void GameBaseState::changeState(const engine::Value& record) {
     if (framework::BaseState* state = _game->getState(record["stateName"].asText())) _game->changeState(state);
 }
 
+// ---- released screens
+
+void GameBaseState::screenDropped() {
+    _screenDroppedAt = _game->director().getTotalFrames();
+    // Checked every frame: once a frame's sweep has freed the screen's nodes
+    // (whichever phase of a frame, or no frame, let them go), the uploads go,
+    // before the next screen's own come in.
+    _game->director().getScheduler().schedule(
+        engine::Callback::of<&GameBaseState::unloadDroppedScreen>(this),
+        engine::Scheduler::Options{}, this);
+}
+
+void GameBaseState::unloadDroppedScreen() {
+    if (_screenDroppedAt && _game->director().getTotalFrames() <= *_screenDroppedAt + 1) return;
+    _game->director().getScheduler().unschedule(
+        engine::Callback::of<&GameBaseState::unloadDroppedScreen>(this));
+    if (!_screenDroppedAt) return;
+    _screenDroppedAt.reset();
+    _game->engine().graphics.textures().unloadUnused();
+}
+
 // ---- timed release
 
 void GameBaseState::update() {
     if (_isExit) return;
-    if (_screenDroppedAt && _game->director().getTotalFrames() > *_screenDroppedAt) {
-        _screenDroppedAt.reset();
-        _game->engine().graphics.textures().unloadUnused();
-    }
     const int64_t now = nowSeconds();
     std::vector<std::string> idle;
     for (const auto& [name, module] : _moduleList) {
@@ -497,7 +517,7 @@ void GameBaseState::timeFinalizeModule(const std::string& name) {
     removeFromStackAll(name);
     module->finalize();
     _moduleList.erase(name);
-    _screenDroppedAt = _game->director().getTotalFrames();
+    screenDropped();
     const ModuleLoadEntry* entry = ModuleLoadMap::find(name);
     engine::Graphics& graphics = _game->engine().graphics;
     for (auto plist : entry->plists) graphics.spriteFrames().removeSpriteFramesFromFile(std::string(plist));

@@ -171,6 +171,8 @@ private:
     void closeModuleSteps(const std::string& name);
     void autoSetZOrder(framework::BasicModule& module);
     void timeFinalizeModule(const std::string& name);
+    void screenDropped();
+    void unloadDroppedScreen();
     void delayResetModuleView();
     void removeFromStack(const std::string& name);
     void removeFromStackAll(const std::string& name);
@@ -181,9 +183,9 @@ private:
     bool _isExit = true;
     engine::RefPtr<engine::Scene> _gameScene;
     // The frame that let go of a whole screen: the previous state's scene,
-    // which is freed at its end, or a finalised module. From a later frame on
-    // nothing of it holds a texture, and the textures only the cache holds
-    // give back their uploads.
+    // which is freed at its end, or a finalised module. Two frames on nothing
+    // of it holds a texture, and the textures only the cache holds give back
+    // their uploads.
     std::optional<uint64_t> _screenDroppedAt;
     std::unique_ptr<GameLayer> _gameLayer;
     engine::RefPtr<engine::EventListenerKeyboard> _debugKeyListener;
