@@ -87,8 +87,9 @@ Value resourceSquare(int cx, int cy, int r, int level, int fromLevel = 1) {
     Value list = Value::list();
     for (int x = cx - r; x <= cx + r; ++x)
         for (int y = cy - r; y <= cy + r; ++y)
-            list.push((x + y) % 3 == 0 ? modulestest::resource(x, y, 1 + (x + y) % 5, fromLevel + level % 20, 1)
-                                       : modulestest::tile(x, y));
+            list.push((x + y) % 3 == 0
+                          ? modulestest::resource(x, y, 1 + (x + y) % 5, fromLevel + level % 20, 1)
+                          : modulestest::tile(x, y));
     if (level % 2) list.push(modulestest::city(cx, cy, "甲", level));
     return list;
 }
@@ -160,7 +161,8 @@ void dragFrames(benchmark::State& state, bool withTiles, bool withMarches = fals
     Lines others;
     if (withMarches) {
         others = takeHostileMarches(*world, 1);
-        state.counters["lines"] = static_cast<double>(world->map->getLines().size() + others.size());
+        state.counters["lines"] =
+            static_cast<double>(world->map->getLines().size() + others.size());
     }
     state.counters["nodes"] = static_cast<double>(world->map->getTileNodeCount());
     engine::TouchDispatcher& touches = world->stage.director.getTouchDispatcher();
@@ -181,7 +183,9 @@ void dragFrames(benchmark::State& state, bool withTiles, bool withMarches = fals
     for (auto& line : others) line->finalize();
 }
 
-void BM_WorldMapDragFrameWithHostileMarches(benchmark::State& state) { dragFrames(state, true, true); }
+void BM_WorldMapDragFrameWithHostileMarches(benchmark::State& state) {
+    dragFrames(state, true, true);
+}
 BENCHMARK(BM_WorldMapDragFrameWithHostileMarches)->Unit(benchmark::kMicrosecond);
 
 void BM_WorldMapDragFrame(benchmark::State& state) { dragFrames(state, true); }
@@ -359,13 +363,16 @@ void BM_WorldMapMarchLines(benchmark::State& state) {
     state.counters["floor_nodes"] = static_cast<double>(world.map->getFloor()->getChildrenCount());
     state.SetComplexityN(count);
 }
-BENCHMARK(BM_WorldMapMarchLines)
-    ->Arg(50)
-    ->Arg(200)
-    ->Arg(800)
-    ->UseManualTime()
-    ->Complexity(benchmark::oN)
-    ->Unit(benchmark::kMillisecond);
+// 50, 200 and 800 lines, each drop timed by hand and fitted to a linear cost.
+void marchLineCounts(benchmark::internal::Benchmark* b) {
+    b->Arg(50)
+        ->Arg(200)
+        ->Arg(800)
+        ->UseManualTime()
+        ->Complexity(benchmark::oN)
+        ->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_WorldMapMarchLines)->Apply(marchLineCounts);
 
 void BM_WorldMapMarchLinesFrameByFrame(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
@@ -395,12 +402,6 @@ void BM_WorldMapMarchLinesFrameByFrame(benchmark::State& state) {
     state.counters["line_timers"] = static_cast<double>(timers);
     state.SetComplexityN(count);
 }
-BENCHMARK(BM_WorldMapMarchLinesFrameByFrame)
-    ->Arg(50)
-    ->Arg(200)
-    ->Arg(800)
-    ->UseManualTime()
-    ->Complexity(benchmark::oN)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorldMapMarchLinesFrameByFrame)->Apply(marchLineCounts);
 
 }  // namespace

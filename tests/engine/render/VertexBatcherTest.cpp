@@ -41,6 +41,15 @@ Image drawnInOrder(HeadlessRender& r) {
     return frame ? *frame : Image();
 }
 
+// A 10 by 10 square of the whole texture at (x, 0), opaque white.
+void addSquare(VertexBatcher& batcher, Texture* texture, float x) {
+    const RenderVertex corners[4] = {{x, 0, 255, 255, 255, 255, 0, 0},
+                                     {x + 10, 0, 255, 255, 255, 255, 1, 0},
+                                     {x + 10, 10, 255, 255, 255, 255, 1, 1},
+                                     {x, 10, 255, 255, 255, 255, 0, 1}};
+    batcher.addQuad(texture, BlendMode::Normal, corners);
+}
+
 void expectSameFrame(const Image& grouped, const Image& inOrder) {
     ASSERT_EQ(grouped.width, inOrder.width);
     ASSERT_EQ(grouped.height, inOrder.height);
@@ -112,8 +121,8 @@ TEST(VertexBatcherTest, WhatAnOpaqueFillHidesIsNotDrawn) {
     struct Case {
         const char* name;
         std::uint8_t fillOpacity;
-        Rect fill;          // design units, y up
-        bool spriteAfter;   // one more sprite over the fill
+        Rect fill;         // design units, y up
+        bool spriteAfter;  // one more sprite over the fill
         int drawCalls;
     };
     const Case cases[] = {
@@ -161,13 +170,7 @@ TEST(VertexBatcherTest, AFramesTextureWritesComeBeforeItsDraws) {
     const int writesBefore = backend.texturesCreated() + backend.regionsUpdated();
 
     VertexBatcher batcher;
-    auto quad = [&](Texture* texture, float x) {
-        const RenderVertex corners[4] = {{x, 0, 255, 255, 255, 255, 0, 0},
-                                         {x + 10, 0, 255, 255, 255, 255, 1, 0},
-                                         {x + 10, 10, 255, 255, 255, 255, 1, 1},
-                                         {x, 10, 255, 255, 255, 255, 0, 1}};
-        batcher.addQuad(texture, BlendMode::Normal, corners);
-    };
+    auto quad = [&](Texture* texture, float x) { addSquare(batcher, texture, x); };
     quad(drawn.get(), 0);
     quad(page.get(), 20);
     quad(fresh.get(), 40);
@@ -267,13 +270,7 @@ TEST(VertexBatcherTest, AFramesFirstDrawnPicturesAreReadSideBySide) {
         reads.clear();
 
         VertexBatcher batcher;
-        auto quad = [&](Texture* texture, float x) {
-            const RenderVertex corners[4] = {{x, 0, 255, 255, 255, 255, 0, 0},
-                                             {x + 10, 0, 255, 255, 255, 255, 1, 0},
-                                             {x + 10, 10, 255, 255, 255, 255, 1, 1},
-                                             {x, 10, 255, 255, 255, 255, 0, 1}};
-            batcher.addQuad(texture, BlendMode::Normal, corners);
-        };
+        auto quad = [&](Texture* texture, float x) { addSquare(batcher, texture, x); };
         quad(middle.get(), 0);
         quad(large.get(), 5);  // over the middle one, so the two of middle stay apart
         quad(uploaded.get(), 40);
