@@ -42,14 +42,16 @@ using engine::Value;
 using game::AppEvent;
 
 // The city's living half (standing and walking soldiers, the boat on the
-// water, the bird) moves from the frame the city was shown, and the help
-// button pulses from the frame the toolbar was made, which real I/O may move
-// by a few frames; the frame without them must repeat exactly.
+// water, the bird, the buildings that bob, such as the boat at the dock)
+// moves from the frame the city was shown, and the help button pulses from
+// the frame the toolbar was made, which real I/O may move by a few frames;
+// the frame without them must repeat exactly.
 void hideTheLivingCity(engine::Node* node) {
     static const std::set<std::string> living{"soldierPanel", "movPos1", "movPos2",
                                               "movieChipPos_water", "movPos_bird",
                                               "littleHelperBtn"};
-    if (living.count(node->getName())) node->setVisible(false);
+    if (living.count(node->getName()) || node->getProperty("moving").asBool())
+        node->setVisible(false);
     for (const auto& child : node->getChildren()) hideTheLivingCity(child.get());
 }
 
