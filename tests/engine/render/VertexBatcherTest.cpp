@@ -41,6 +41,14 @@ Image drawnInOrder(HeadlessRender& r) {
     return frame ? *frame : Image();
 }
 
+// A sprite of the texture at (x, y), drawn ten times its size.
+void addTenfold(HeadlessRender& r, const RefPtr<Texture>& texture, double x, double y) {
+    auto s = Sprite::createWithTexture(texture);
+    s->setPosition(x, y);
+    s->setScale(10);
+    r.scene->addChild(s);
+}
+
 // A 10 by 10 square of the whole texture at (x, 0), opaque white.
 void addSquare(VertexBatcher& batcher, Texture* texture, float x) {
     const RenderVertex corners[4] = {{x, 0, 255, 255, 255, 255, 0, 0},
@@ -65,10 +73,7 @@ TEST(VertexBatcherTest, ABatchMovesAheadOnlyPastDrawsItDoesNotOverlap) {
     auto red = solidTexture(10, 10, {255, 0, 0, 160});
     auto green = solidTexture(10, 10, {0, 255, 0, 160});
     auto add = [&](const RefPtr<Texture>& texture, double x, double y) {
-        auto s = Sprite::createWithTexture(texture);
-        s->setPosition(x, y);
-        s->setScale(10);
-        r.scene->addChild(s);
+        addTenfold(r, texture, x, y);
     };
     add(red, 150, 600);    // a
     add(green, 200, 600);  // b, over a's right half
@@ -136,10 +141,7 @@ TEST(VertexBatcherTest, WhatAnOpaqueFillHidesIsNotDrawn) {
         auto red = solidTexture(10, 10, {255, 0, 0, 160});
         auto green = solidTexture(10, 10, {0, 255, 0, 160});
         auto add = [&](const RefPtr<Texture>& texture, double x, double y) {
-            auto s = Sprite::createWithTexture(texture);
-            s->setPosition(x, y);
-            s->setScale(10);
-            r.scene->addChild(s);
+            addTenfold(r, texture, x, y);
         };
         add(red, 150, 600);
         add(green, 200, 700);  // reaching up to y 750
